@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds (Release) and runs every benchmark under bench/, printing their figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/install-deps.sh
+BUILD_DIR=${ORVAN_BUILD_DIR:-build/bench}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVAN_BUILD_BENCHMARKS=ON
+cmake --build "$BUILD_DIR"
+for b in "$BUILD_DIR"/bench/*/bench_* "$BUILD_DIR"/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  QT_QPA_PLATFORM=offscreen "$b" "$@"
+done
