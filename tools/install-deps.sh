@@ -18,6 +18,14 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri
 )
 
+# Further packages may be listed one per line in tools/deps/*.list.
+for f in "$(dirname "$0")"/deps/*.list; do
+  [ -f "$f" ] || continue
+  while read -r p _; do
+    case "$p" in ''|'#'*) ;; *) PACKAGES+=("$p") ;; esac
+  done < "$f"
+done
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
