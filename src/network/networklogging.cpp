@@ -1,0 +1,3 @@
+#include "network/networklogging.h"
+
+Q_LOGGING_CATEGORY(lcNetwork, "orvan.network")

@@ -1,0 +1,80 @@
+// Reads the primitive values of the game protocol (integers in a fixed byte
+// order, booleans, scaled decimals, byte runs, Latin-1 strings) from any
+// QIODevice. Every read checks first that the whole value is there and throws
+// std::runtime_error otherwise, so a message reader gets whole values or stops
+// with the device positioned where the failing value begins.
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QTcpSocket;
+
+namespace orvan::shared {
+
+class TIODeviceReader
+{
+public:
+    // The reader keeps the device alive through the shared pointer; the
+    // aliasing constructor of std::shared_ptr covers a device owned by
+    // something else.
+    TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> pDevice);
+    TIODeviceReader(const TIODeviceReader&) = delete;
+    TIODeviceReader& operator=(const TIODeviceReader&) = delete;
+    virtual ~TIODeviceReader();
+
+    virtual bool isOpen() const;
+    virtual bool open(QIODevice::OpenMode mode);
+    virtual void close();
+
+    virtual quint8 readUInt8();
+    virtual quint8 peekUInt8();
+    virtual quint16 readUInt16();
+    virtual quint32 readUInt32();
+    virtual quint64 readUInt64();
+    virtual qint8 readInt8();
+    virtual qint16 readInt16();
+    virtual qint32 readInt32();
+    virtual qint64 readInt64();
+    virtual QString readString8();
+    virtual QString readString16();
+    virtual QByteArray readBytes(qint64 count);
+    virtual QByteArray peekBytes(qint64 count);
+    virtual bool readBool();
+    // One byte of decimal places p, then an unsigned 32-bit v:
+    // (v - 2147483647) / 10^p.
+    virtual double readDouble();
+
+    virtual qint64 bytesAvailable() const;
+    // Whether count bytes can be read now. Never throws.
+    virtual bool isAvailable(qint64 count) const;
+    // True only when no byte remains.
+    virtual bool isAtEnd() const;
+    virtual bool seek(qint64 position);
+    virtual void skipTo(qint64 position);
+    virtual qint64 pos() const;
+    virtual qint64 size() const;
+    // Throws unless count bytes can be read now; every read runs it first.
+    virtual void ensureAvailable(qint64 count) const;
+
+    QIODevice* device() const { return m_pDevice.get(); }
+
+    // Checks up to this many bytes by peeking into a per-thread scratch buffer.
+    static constexpr qint64 ScratchBufferSize = 1024 * 1024;
+
+    // The decimal encoding shared with the protocol reader.
+    static double decodeScaledDecimal(quint8 precision, quint32 value);
+
+private:
+    std::shared_ptr<QIODevice> m_pDevice;
+    std::shared_ptr<QDataStream> m_pStream;
+    QTcpSocket* m_pSocket = nullptr;
+    bool m_OpenedByMe = false;
+};
+
+} // namespace orvan::shared

@@ -1,0 +1,83 @@
+// Places and sizes on the world map: a field (x east, y south, z the floor
+// from 0 highest to 15 deepest; 7 is ground level), a size in fields, and a
+// position and size in sub-field units (32 per field; floors not divided).
+#pragma once
+
+#include "shared/coordinate/coordinate.h"
+#include "worldmap/creaturemovedirection.h"
+
+#include <QMetaType>
+
+#include <iosfwd>
+
+class QDebug;
+
+namespace orvan::worldmap {
+
+constexpr qint32 SubfieldsPerField = 32;
+constexpr qint32 HighestGroundFloor = 7;
+constexpr qint32 DeepestFloor = 15;
+
+class TWorldMapExtent;
+
+class TWorldMapCoordinate : public ::shared::TCoordinate
+{
+public:
+    using TCoordinate::TCoordinate;
+    TWorldMapCoordinate() = default;
+    explicit TWorldMapCoordinate(const ::shared::TCoordinate& other) : TCoordinate(other) {}
+
+    TWorldMapCoordinate operator+(const ::shared::TExtent& extent) const { return TWorldMapCoordinate(add(extent)); }
+    bool isAboveGround() const { return z <= HighestGroundFloor; }
+};
+
+// Lexicographic by x, then y, then z: the key order of every map by field.
+inline bool operator<(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b)
+{
+    if (a.x != b.x)
+        return a.x < b.x;
+    if (a.y != b.y)
+        return a.y < b.y;
+    return a.z < b.z;
+}
+
+class TWorldMapExtent : public ::shared::TExtent
+{
+public:
+    using TExtent::TExtent;
+    TWorldMapExtent() = default;
+
+    // The direction of a one-field step on one floor; any other extent throws
+    // std::invalid_argument "<x>,<y>,<z> cannot be mapped to a single step!".
+    orvan::creatures::ECreatureMoveDirection toMoveDirection() const;
+};
+
+class TWorldMapSubfieldCoordinate : public ::shared::TCoordinate
+{
+public:
+    using TCoordinate::TCoordinate;
+    TWorldMapSubfieldCoordinate() = default;
+    // The centre of the field.
+    explicit TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& field)
+        : TCoordinate(SubfieldsPerField * field.x + SubfieldsPerField / 2,
+                      SubfieldsPerField * field.y + SubfieldsPerField / 2, field.z)
+    {
+    }
+};
+
+class TWorldMapSubfieldExtent : public ::shared::TExtent
+{
+public:
+    using TExtent::TExtent;
+    TWorldMapSubfieldExtent() = default;
+};
+
+} // namespace orvan::worldmap
+
+namespace shared {
+// Text form "x,y,z", for every value of the family.
+std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate);
+QDebug operator<<(QDebug debug, const TCoordinate& coordinate);
+} // namespace shared
+
+Q_DECLARE_METATYPE(orvan::worldmap::TWorldMapCoordinate)
