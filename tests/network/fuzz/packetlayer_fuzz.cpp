@@ -9,6 +9,7 @@
 #include "support/packetstack.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_packetlayer";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
+    // Broken payloads are logged on every run; the log would drown the fuzzer.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("orvan.network=false"));
+        return true;
+    }();
+    Q_UNUSED(quiet);
 
     const uint8_t mode = data[0];
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
