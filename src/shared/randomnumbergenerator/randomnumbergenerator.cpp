@@ -1,0 +1,98 @@
+#include "shared/randomnumbergenerator/randomnumbergenerator.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+#ifdef Q_OS_LINUX
+#include <sys/random.h>
+#endif
+
+namespace shared {
+
+std::uint32_t systemRandomSeed()
+{
+#ifdef Q_OS_LINUX
+    std::uint32_t seed = 0;
+    if (getrandom(&seed, sizeof(seed), 0) == static_cast<ssize_t>(sizeof(seed)))
+        return seed;
+#endif
+    return std::random_device()();
+}
+
+TRandomNumberGenerator::TRandomNumberGenerator()
+{
+    m_Engine.seed(systemRandomSeed());
+}
+
+TRandomNumberGenerator::TRandomNumberGenerator(std::uint32_t seed)
+    : m_Engine(seed)
+{
+}
+
+std::shared_ptr<TRandomNumberGenerator> TRandomNumberGenerator::instance()
+{
+    static const std::shared_ptr<TRandomNumberGenerator> generator = std::make_shared<TRandomNumberGenerator>();
+    return generator;
+}
+
+template<typename T>
+T TRandomNumberGenerator::uniformInteger(T minimum, T maximum)
+{
+    Q_ASSERT_X(minimum <= maximum, "TRandomNumberGenerator::getRandomNumber", "Min <= Max");
+    return std::uniform_int_distribution<T>(minimum, maximum)(m_Engine);
+}
+
+float TRandomNumberGenerator::canonicalFloat()
+{
+    // The top 24 bits fill a float's mantissa exactly, so the value stays
+    // below 1 (generate_canonical may round up to 1).
+    return static_cast<float>(m_Engine() >> 8) * (1.0f / 16777216.0f);
+}
+
+unsigned long TRandomNumberGenerator::getRandomNumber(unsigned long minimum, unsigned long maximum)
+{
+    return uniformInteger(minimum, maximum);
+}
+
+unsigned long long TRandomNumberGenerator::getRandomNumber(unsigned long long minimum, unsigned long long maximum)
+{
+    return uniformInteger(minimum, maximum);
+}
+
+long TRandomNumberGenerator::getRandomNumber(long minimum, long maximum)
+{
+    return uniformInteger(minimum, maximum);
+}
+
+long long TRandomNumberGenerator::getRandomNumber(long long minimum, long long maximum)
+{
+    return uniformInteger(minimum, maximum);
+}
+
+unsigned int TRandomNumberGenerator::getRandomNumber(unsigned int minimum, unsigned int maximum)
+{
+    return uniformInteger(minimum, maximum);
+}
+
+int TRandomNumberGenerator::getRandomNumber(int minimum, int maximum)
+{
+    return uniformInteger(minimum, maximum);
+}
+
+float TRandomNumberGenerator::getRandomNumber(float minimum, float maximum)
+{
+    Q_ASSERT_X(minimum <= maximum, "TRandomNumberGenerator::getRandomNumber", "Min <= Max");
+    const float value = minimum + (maximum - minimum) * canonicalFloat();
+    // Rounding of the product can land on the maximum for wide ranges.
+    return value < maximum ? value : std::nextafter(maximum, minimum);
+}
+
+double TRandomNumberGenerator::getRandomNumber(double minimum, double maximum)
+{
+    Q_ASSERT_X(minimum <= maximum, "TRandomNumberGenerator::getRandomNumber", "Min <= Max");
+    const double value = minimum + (maximum - minimum) * static_cast<double>(canonicalFloat());
+    return value < maximum ? value : std::nextafter(maximum, minimum);
+}
+
+} // namespace shared
