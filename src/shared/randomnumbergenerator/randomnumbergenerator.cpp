@@ -43,6 +43,19 @@ T TRandomNumberGenerator::uniformInteger(T minimum, T maximum)
     return std::uniform_int_distribution<T>(minimum, maximum)(m_Engine);
 }
 
+namespace {
+
+double interpolate(double minimum, double maximum, float canonical)
+{
+    const double width = maximum - minimum;
+    if (std::isfinite(width))
+        return minimum + width * static_cast<double>(canonical);
+    // Only the very widest double ranges overflow the width.
+    return minimum * (1.0 - static_cast<double>(canonical)) + maximum * static_cast<double>(canonical);
+}
+
+} // namespace
+
 float TRandomNumberGenerator::canonicalFloat()
 {
     // The top 24 bits fill a float's mantissa exactly, so the value stays
@@ -83,15 +96,16 @@ int TRandomNumberGenerator::getRandomNumber(int minimum, int maximum)
 float TRandomNumberGenerator::getRandomNumber(float minimum, float maximum)
 {
     Q_ASSERT_X(minimum <= maximum, "TRandomNumberGenerator::getRandomNumber", "Min <= Max");
-    const float value = minimum + (maximum - minimum) * canonicalFloat();
-    // Rounding of the product can land on the maximum for wide ranges.
+    // In double, the width of the widest float range cannot overflow.
+    const auto value = static_cast<float>(interpolate(minimum, maximum, canonicalFloat()));
+    // Rounding can land on the maximum, which the range excludes.
     return value < maximum ? value : std::nextafter(maximum, minimum);
 }
 
 double TRandomNumberGenerator::getRandomNumber(double minimum, double maximum)
 {
     Q_ASSERT_X(minimum <= maximum, "TRandomNumberGenerator::getRandomNumber", "Min <= Max");
-    const double value = minimum + (maximum - minimum) * static_cast<double>(canonicalFloat());
+    const double value = interpolate(minimum, maximum, canonicalFloat());
     return value < maximum ? value : std::nextafter(maximum, minimum);
 }
 
