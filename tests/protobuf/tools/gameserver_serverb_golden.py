@@ -1,48 +1,11 @@
 #!/usr/bin/env python3
 """Independent writer of the golden bytes in gameserver_serverb_golden_test.cpp.
 
-Encodes a few server-message envelopes by hand from the proto2 wire rules
-(varint, int32 negatives as ten-byte varints, length-delimited, fixed64),
-without any protobuf library, and prints each as a hex string. Run it and
+Encodes a few server-message envelopes by hand (protowire.py: the proto2 wire
+rules without any protobuf library) and prints each as a hex string. Run it and
 paste the output when a message's expected bytes change.
 """
-import struct
-
-VARINT, FIXED64, LEN = 0, 1, 2
-
-
-def varint(value):
-    if value < 0:  # int32/int64 negatives take ten bytes
-        value += 1 << 64
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(byte | 0x80)
-        else:
-            out.append(byte)
-            return bytes(out)
-
-
-def tag(number, wire_type):
-    return varint((number << 3) | wire_type)
-
-
-def vint(number, value):
-    return tag(number, VARINT) + varint(value)
-
-
-def sub(number, payload):
-    return tag(number, LEN) + varint(len(payload)) + payload
-
-
-def text(number, value):
-    return sub(number, value.encode("utf-8"))
-
-
-def double(number, value):
-    return tag(number, FIXED64) + struct.pack("<d", value)
+from protowire import double, sub, text, vint
 
 
 def envelope(kind, body, sequence_number, connection_type):
