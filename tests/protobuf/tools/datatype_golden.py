@@ -6,39 +6,13 @@ any protocol-buffer library, and prints the C++ table rows. Re-run after
 changing a sample and paste the output into the test.
 """
 
-
-def varint(value):
-    if value < 0:
-        value += 1 << 64  # negative int32/int64/enum values take ten bytes
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(byte | 0x80)
-        else:
-            out.append(byte)
-            return bytes(out)
+import protowire
 
 
-def key(number, wire_type):
-    return varint((number << 3) | wire_type)
-
-
-def vi(number, value):
-    return key(number, 0) + varint(value)
-
-
-def ld(number, payload):
-    return key(number, 2) + varint(len(payload)) + payload
-
-
-def text(number, value):
-    return ld(number, value.encode("utf-8"))
-
-
-def fixed32(number, raw4):
-    return key(number, 5) + raw4
+vi = protowire.vint
+ld = protowire.sub
+text = protowire.text
+single = protowire.single
 
 
 def coordinate(x, y, z):
@@ -141,7 +115,7 @@ sample(
 
 sample(
     "SkillInfo",
-    vi(1, 12) + vi(2, 10) + vi(3, 11) + fixed32(4, bytes.fromhex("14ae3642")),  # 45.67f
+    vi(1, 12) + vi(2, 10) + vi(3, 11) + single(4, 45.67),
 )
 
 for name, payload in SAMPLES:
