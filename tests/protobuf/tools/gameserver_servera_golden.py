@@ -1,53 +1,12 @@
 #!/usr/bin/env python3
 """Independent writer of the golden bytes in gameserver_envelope_test.cpp.
 
-Encodes server-message envelopes and bodies by hand from the proto2 wire rules
-(varints, negative int32/int64 as ten-byte varints, length-delimited fields,
-fixed64 doubles, fixed32 floats, unpacked repeated scalars), without any protobuf library, and
+Encodes server-message envelopes and bodies by hand with the shared wire
+encoder (protowire.py, no protobuf library), repeated scalars unpacked, and
 prints each case as a hex string. Run it and paste the output when a case's
 expected bytes change.
 """
-import struct
-
-VARINT, FIXED64, LEN, FIXED32 = 0, 1, 2, 5
-
-
-def varint(value):
-    if value < 0:
-        value += 1 << 64
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(byte | 0x80)
-        else:
-            out.append(byte)
-            return bytes(out)
-
-
-def tag(number, wire_type):
-    return varint((number << 3) | wire_type)
-
-
-def vint(number, value):
-    return tag(number, VARINT) + varint(value)
-
-
-def sub(number, payload):
-    return tag(number, LEN) + varint(len(payload)) + payload
-
-
-def text(number, value):
-    return sub(number, value.encode("utf-8"))
-
-
-def double(number, value):
-    return tag(number, FIXED64) + struct.pack("<d", value)
-
-
-def single(number, value):
-    return tag(number, FIXED32) + struct.pack("<f", value)
+from protowire import double, single, sub, text, vint
 
 
 def coordinate(x, y, z):
