@@ -1,5 +1,7 @@
 // Client request envelopes against bytes written by an independent encoder
 // (tests/protobuf/tools/request_golden.py).
+#include "hexbytes.h"
+
 #include "protocol/gameclient.pb.h"
 #include "protocol/gameclient_cyclopedia.pb.h"
 #include "protocol/gameclient_login.pb.h"
@@ -19,25 +21,8 @@
 namespace {
 
 using namespace orvan::protobuf::protocol;
-
-std::string toHex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex.push_back(digits[c >> 4]);
-        hex.push_back(digits[c & 0x0F]);
-    }
-    return hex;
-}
-
-std::string fromHex(const std::string& hex)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
+using orvan::protobuf::test::fromHex;
+using orvan::protobuf::test::toHex;
 
 void setColors(OutfitColor* colors, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail)
 {
