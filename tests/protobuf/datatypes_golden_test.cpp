@@ -23,29 +23,13 @@
 #include "protocol/types_store.pb.h"
 #include "protocol/worldtypes.pb.h"
 
+#include "hexbytes.h"
+
 namespace pp = orvan::protobuf::protocol;
+using orvan::protobuf::test::fromHex;
+using orvan::protobuf::test::toHex;
 
 namespace {
-
-std::string toHex(const std::string& bytes)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0x0F];
-    }
-    return hex;
-}
-
-std::string fromHex(const std::string& hex)
-{
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return bytes;
-}
 
 void setColors(pp::OutfitColor* colors, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail)
 {
