@@ -17,8 +17,10 @@
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_map.pb.h"
 #include "protocol/gameserver_player.pb.h"
+#include "protocol/gameserver_social.pb.h"
 #include "protocol/types_common.pb.h"
 #include "protocol/types_general.pb.h"
+#include "protocol/types_social.pb.h"
 #include "protocol/types_character.pb.h"
 #include "protocol/worldtypes.pb.h"
 #include "hexbytes.h"
@@ -39,6 +41,7 @@ const std::string kPlayerDataBasic = "089f01fa091108011080b1ef86071803280128ac02
 const std::string kDamageMessage = "08b401a20b410818120a0880fa011098f201180718e7ffffffffffffffff0120b40128fdffffffffffffffff0130234216596f75206c6f736520323820686974706f696e74732e";
 const std::string kTalkSay = "08aa01d20a2008e7241204416c646f187820012a07086410c80118073a0668c3a96c6c6f4000";
 const std::string kPlayerSkills = "08a1018a0a2c0a040850104b4a0a0d00002841150000a0407a0808f0d71c10d0bb1ba2010d080110feffffffffffffffff01";
+const std::string kHighscores = "08b1018a0b5708001207417572656c69611a07417572656c69612000200228ffffffffffffffffff01321008ffffffffffffffffff011203416c6c38ffffffffffffffffff0148035001583268ffffffffffffffffff0178018001d804";
 const std::string kStream = "0a05081ef201000a0808a3019a0a02082a";
 
 constexpr uint32_t kCreatureId = 0x10000001;
@@ -225,6 +228,28 @@ TEST(GameserverBodies, SerialiseAsTheIndependentWriterDoes)
              boost->set_boost(-2);
          },
          kPlayerSkills},
+        {"highscores",
+         [](pp::GameserverMessage& m) {
+             m.set_type(pp::GAMESERVER_MESSAGE_TYPE_HIGHSCORES);
+             auto* body = m.MutableExtension(pp::gameserver_message_highscores);
+             body->set_error(pp::HIGHSCORES_NO_ERROR);
+             body->add_worlds("Aurelia");
+             body->set_selected_world("Aurelia");
+             body->add_world_types(pp::OPEN_PVP);
+             body->add_world_types(pp::HARDCORE_PVP);
+             body->set_filter_value(-1);
+             auto* filter = body->add_vocation_filters();
+             filter->set_vocation_filter(pp::VOCATION_FILTER_ANY);
+             filter->set_name("All");
+             body->set_selected_vocation_filter(pp::VOCATION_FILTER_ANY);
+             body->set_selected_category(3);
+             body->set_page(1);
+             body->set_total_pages(50);
+             body->set_selected_index(-1);
+             body->set_score_type(pp::HIGHSCORES_POINTS);
+             body->set_data_age(600);
+         },
+         kHighscores},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -57,6 +57,13 @@ def cases():
                       + sub(15, vint(1, 470000) + vint(2, 450000))
                       + sub(20, vint(1, 1) + vint(2, -2)))
 
+    # Negative enum and int32 values take ten bytes.
+    highscores = envelope(177, 177,
+                          vint(1, 0) + text(2, "Aurelia") + text(3, "Aurelia") + vint(4, 0) + vint(4, 2)
+                          + vint(5, -1) + sub(6, vint(1, -1) + text(2, "All"))
+                          + vint(7, -1) + vint(9, 3) + vint(10, 1) + vint(11, 50)
+                          + vint(13, -1) + vint(15, 1) + vint(16, 600))
+
     stream = sub(1, envelope(30, 30, b"")) + sub(1, envelope(163, 163, vint(1, 42)))
 
     return [
@@ -69,6 +76,7 @@ def cases():
         ("kDamageMessage", damage),
         ("kTalkSay", talk),
         ("kPlayerSkills", skills),
+        ("kHighscores", highscores),
         ("kStream", stream),
     ]
 
