@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "hexbytes.h"
 #include "protocol/gameserver.pb.h"
 #include "protocol/gameserver_bestiary.pb.h"
 #include "protocol/gameserver_cyclopedia.pb.h"
@@ -20,28 +21,10 @@
 #include "protocol/gameserver_store.pb.h"
 
 namespace pp = orvan::protobuf::protocol;
+using orvan::protobuf::test::fromHex;
+using orvan::protobuf::test::toHex;
 
 namespace {
-
-std::string hexOf(const std::string& bytes)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 0x0F];
-    }
-    return hex;
-}
-
-std::string bytesOf(const std::string& hex)
-{
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return bytes;
-}
 
 pp::GameserverMessage envelope(pp::EGameserverMessageType type, uint32_t sequenceNumber,
                                pp::EConnectionType connection)
@@ -182,7 +165,7 @@ TEST(GameserverServerBGolden, EnvelopesSerialiseToTheIndependentWritersBytes)
 {
     for (const auto& golden : kGoldenEnvelopes) {
         SCOPED_TRACE(golden.name);
-        EXPECT_EQ(hexOf(golden.build().SerializeAsString()), golden.expectedHex);
+        EXPECT_EQ(toHex(golden.build().SerializeAsString()), golden.expectedHex);
     }
 }
 
@@ -191,7 +174,7 @@ TEST(GameserverServerBGolden, IndependentBytesParseIntoTheSameEnvelope)
     for (const auto& golden : kGoldenEnvelopes) {
         SCOPED_TRACE(golden.name);
         pp::GameserverMessage parsed;
-        ASSERT_TRUE(parsed.ParseFromString(bytesOf(golden.expectedHex)));
+        ASSERT_TRUE(parsed.ParseFromString(fromHex(golden.expectedHex)));
         EXPECT_TRUE(parsed.IsInitialized());
         EXPECT_EQ(parsed.SerializeAsString(), golden.build().SerializeAsString());
         EXPECT_TRUE(parsed.unknown_fields().empty());
@@ -204,7 +187,7 @@ TEST(GameserverServerBGolden, IndependentBytesParseIntoTheSameEnvelope)
 TEST(GameserverServerBGolden, ParsedValuesKeepPresenceSignAndOrder)
 {
     pp::GameserverMessage prey;
-    ASSERT_TRUE(prey.ParseFromString(bytesOf(kGoldenEnvelopes[0].expectedHex)));
+    ASSERT_TRUE(prey.ParseFromString(fromHex(kGoldenEnvelopes[0].expectedHex)));
     const auto& slot = prey.GetExtension(pp::gameserver_message_prey_data);
     EXPECT_TRUE(slot.has_time_until_free_list_reroll());
     EXPECT_EQ(slot.time_until_free_list_reroll(), 0u);
@@ -214,7 +197,7 @@ TEST(GameserverServerBGolden, ParsedValuesKeepPresenceSignAndOrder)
     EXPECT_EQ(slot.monsters(0).outfit().colors().detail(), 132u);
 
     pp::GameserverMessage race;
-    ASSERT_TRUE(race.ParseFromString(bytesOf(kGoldenEnvelopes[1].expectedHex)));
+    ASSERT_TRUE(race.ParseFromString(fromHex(kGoldenEnvelopes[1].expectedHex)));
     const auto& page = race.GetExtension(pp::gameserver_message_monster_cyclopedia_race);
     EXPECT_DOUBLE_EQ(page.mitigation(), 1.25);
     EXPECT_TRUE(page.resistances().empty());
@@ -222,14 +205,14 @@ TEST(GameserverServerBGolden, ParsedValuesKeepPresenceSignAndOrder)
     EXPECT_FALSE(page.has_can_assign_bonus_effect());
 
     pp::GameserverMessage effects;
-    ASSERT_TRUE(effects.ParseFromString(bytesOf(kGoldenEnvelopes[2].expectedHex)));
+    ASSERT_TRUE(effects.ParseFromString(fromHex(kGoldenEnvelopes[2].expectedHex)));
     const auto& charms = effects.GetExtension(pp::gameserver_message_monster_cyclopedia_bonus_effects);
     EXPECT_EQ(charms.bonus_points(), -5);
     EXPECT_TRUE(charms.has_remaining_assignable_bonus_effects());
     EXPECT_EQ(charms.remaining_assignable_bonus_effects(), 0u);
 
     pp::GameserverMessage blessings;
-    ASSERT_TRUE(blessings.ParseFromString(bytesOf(kGoldenEnvelopes[3].expectedHex)));
+    ASSERT_TRUE(blessings.ParseFromString(fromHex(kGoldenEnvelopes[3].expectedHex)));
     const auto& active = blessings.GetExtension(pp::gameserver_message_blessings);
     ASSERT_EQ(active.active_blessings_size(), 3);
     EXPECT_EQ(active.active_blessings(0), pp::BLESSING_ADVENTURER);
@@ -272,8 +255,8 @@ TEST(GameserverServerBGolden, NumbersOutsideClosedEnumsStayUnknown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         pp::GameserverMessage parsed;
-        ASSERT_TRUE(parsed.ParseFromString(bytesOf(c.wireHex)));
+        ASSERT_TRUE(parsed.ParseFromString(fromHex(c.wireHex)));
         EXPECT_FALSE(c.enumFieldSet(parsed));
-        EXPECT_EQ(hexOf(parsed.SerializeAsString()), c.wireHex);
+        EXPECT_EQ(toHex(parsed.SerializeAsString()), c.wireHex);
     }
 }
