@@ -27,19 +27,3 @@ orvan::creatures::ECreatureMoveDirection TWorldMapExtent::toMoveDirection() cons
 }
 
 } // namespace orvan::worldmap
-
-namespace shared {
-
-std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate)
-{
-    return stream << coordinate.x << ',' << coordinate.y << ',' << coordinate.z;
-}
-
-QDebug operator<<(QDebug debug, const TCoordinate& coordinate)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace() << coordinate.x << ',' << coordinate.y << ',' << coordinate.z;
-    return debug;
-}
-
-} // namespace shared

@@ -74,10 +74,4 @@ public:
 
 } // namespace orvan::worldmap
 
-namespace shared {
-// Text form "x,y,z", for every value of the family.
-std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate);
-QDebug operator<<(QDebug debug, const TCoordinate& coordinate);
-} // namespace shared
-
 Q_DECLARE_METATYPE(orvan::worldmap::TWorldMapCoordinate)

@@ -4,6 +4,10 @@
 
 #include <QtGlobal>
 
+#include <ostream>
+
+class QDebug;
+
 namespace shared {
 
 class TExtent;
@@ -11,8 +15,8 @@ class TExtent;
 class TCoordinate
 {
 public:
-    TCoordinate() = default;
-    TCoordinate(qint32 x, qint32 y, qint32 z) : x(x), y(y), z(z) {}
+    constexpr TCoordinate() = default;
+    constexpr TCoordinate(qint32 x, qint32 y, qint32 z) : x(x), y(y), z(z) {}
     TCoordinate(const TCoordinate&) = default;
     TCoordinate& operator=(const TCoordinate&) = default;
     virtual ~TCoordinate() = default;
@@ -20,9 +24,9 @@ public:
     // Component-wise sum; callers copy the result into the class they need.
     virtual TCoordinate add(const TExtent& extent) const;
 
-    qint32 getX() const { return x; }
-    qint32 getY() const { return y; }
-    qint32 getZ() const { return z; }
+    constexpr qint32 getX() const { return x; }
+    constexpr qint32 getY() const { return y; }
+    constexpr qint32 getZ() const { return z; }
 
     qint32 x = 0;
     qint32 y = 0;
@@ -33,24 +37,19 @@ class TExtent : public TCoordinate
 {
 public:
     using TCoordinate::TCoordinate;
-    TExtent() = default;
+    constexpr TExtent() = default;
     explicit TExtent(const TCoordinate& other) : TCoordinate(other) {}
 };
 
-inline TCoordinate TCoordinate::add(const TExtent& extent) const
-{
-    return TCoordinate(x + extent.x, y + extent.y, z + extent.z);
-}
-
-// Any two values of the family compare by their three components.
+// Any two members of the family compare by their three components.
 inline bool operator==(const TCoordinate& a, const TCoordinate& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
+inline bool operator!=(const TCoordinate& a, const TCoordinate& b) { return !(a == b); }
 
-inline bool operator!=(const TCoordinate& a, const TCoordinate& b)
-{
-    return !(a == b);
-}
+// "x,y,z" without spaces.
+std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate);
+QDebug operator<<(QDebug debug, const TCoordinate& coordinate);
 
 } // namespace shared
