@@ -15,7 +15,7 @@ using namespace orvan::protocol::test;
 
 namespace {
 
-QJsonObject runWriter()
+QJsonObject runWriterOnce()
 {
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
@@ -25,6 +25,17 @@ QJsonObject runWriter()
         return {};
     }
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+const QJsonObject& runWriter()
+{
+    static const QJsonObject document = runWriterOnce();
+    return document;
+}
+
+QByteArray wireOf(const QJsonValue& step)
+{
+    return QByteArray::fromHex(step.toObject().value(QLatin1String("wire")).toString().toLatin1());
 }
 
 orvan::appearances::TAppearanceTypeIDSet idSet(const QJsonObject& categories, const char* name)
@@ -88,4 +99,33 @@ TEST(ServerTranslatorGolden, MainRoadMessagesMatchTheIndependentWriter)
         EXPECT_EQ(translator.remaining(), 0);
     }
     EXPECT_GE(messages, 100);
+}
+
+// Every message cut short, after the same messages before it, fails with the
+// typed reader's exception: nothing reads past the data, and nothing takes a
+// partial body for a whole one.
+TEST(ServerTranslatorGolden, EveryMessageCutShortFails)
+{
+    const QJsonObject& document = runWriter();
+    const auto categories = categoriesOf(document.value(QLatin1String("categories")).toObject());
+    int cuts = 0;
+    for (const QJsonValue& caseValue : document.value(QLatin1String("cases")).toArray()) {
+        const QJsonObject testCase = caseValue.toObject();
+        SCOPED_TRACE(testCase.value(QLatin1String("name")).toString().toStdString());
+        const QJsonArray steps = testCase.value(QLatin1String("steps")).toArray();
+        QByteArray before;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QByteArray wire = wireOf(steps[i]);
+            for (int length = 0; length < wire.size(); ++length) {
+                TTranslatorFixture translator(before + wire.left(length), categories);
+                for (int j = 0; j < i; ++j)
+                    translator.translateServerMessage();
+                EXPECT_THROW(translator.translateServerMessage(), std::runtime_error)
+                    << "message " << i << " cut to " << length << " bytes";
+                ++cuts;
+            }
+            before += wire;
+        }
+    }
+    EXPECT_GT(cuts, 1000);
 }
