@@ -12,7 +12,8 @@ its message and compares.
 
 Prints one JSON document: {"categories": {...}, "cases": [{"name", "steps":
 [{"wire": hex, "expected": hex}]}]}.
-Run with --corpus DIR to write each case's wire bytes as a fuzzing seed.
+Run with --corpus DIR to write each case's wire bytes as a fuzzing seed of
+the translator's fuzz target (a mode byte 0, then the messages).
 """
 
 import json
@@ -729,7 +730,7 @@ if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--corpus":
         os.makedirs(sys.argv[2], exist_ok=True)
         for index, entry in enumerate(cases):
-            data = b"".join(bytes.fromhex(step["wire"]) for step in entry["steps"])
+            data = b"\x00" + b"".join(bytes.fromhex(step["wire"]) for step in entry["steps"])
             with open(os.path.join(sys.argv[2], "golden-%02d" % index), "wb") as out:
                 out.write(data)
     else:
