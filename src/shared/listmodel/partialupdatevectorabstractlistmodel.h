@@ -105,9 +105,11 @@ public:
 
     [[nodiscard]] virtual bool differsFrom(const TItems& items) const { return !(items == m_Items); }
 
+    // Rows have no children: answering the item count for a row too would
+    // make tree views and proxies descend forever.
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return static_cast<int>(m_Items.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_Items.size());
     }
 
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override

@@ -50,9 +50,11 @@ public:
     [[nodiscard]] virtual QVariant getItemData(const T& item, int role) const = 0;
     [[nodiscard]] virtual QVariant getDefaultData(int role) const { return QVariant(); }
 
+    // Rows have no children: answering the item count for a row too would
+    // make tree views and proxies descend forever.
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return static_cast<int>(m_Items.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_Items.size());
     }
 
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
