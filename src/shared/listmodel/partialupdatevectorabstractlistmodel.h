@@ -4,8 +4,7 @@
 // animations. Include this header only where a model is defined.
 #pragma once
 
-#include <QAbstractListModel>
-#include <QVariant>
+#include "shared/listmodel/vectorabstractlistmodelbase.h"
 
 #include <algorithm>
 #include <numeric>
@@ -28,33 +27,34 @@ struct TPartialUpdateVectorAbstractListModelIdentifierEqual
 
 template<typename T, typename Less = TPartialUpdateVectorAbstractListModelIdentifierLess<T>,
          typename Equal = TPartialUpdateVectorAbstractListModelIdentifierEqual<T>>
-class TPartialUpdateVectorAbstractListModel : public QAbstractListModel
+class TPartialUpdateVectorAbstractListModel : public TVectorAbstractListModelBase<T>
 {
 public:
-    using TItem = T;
-    using TItems = std::vector<T>;
+    using TBase = TVectorAbstractListModelBase<T>;
+    using typename TBase::TItems;
+    using TBase::m_Items;
 
     explicit TPartialUpdateVectorAbstractListModel(QObject* parent = nullptr)
-        : QAbstractListModel(parent)
+        : TBase(parent)
     {
     }
 
-    virtual void setItems(const TItems& items)
+    void setItems(const TItems& items) override
     {
         const int newCount = static_cast<int>(items.size());
         if (m_Items.empty()) {
             // The first fill keeps the given order.
             if (newCount == 0)
                 return;
-            beginInsertRows(QModelIndex(), 0, newCount - 1);
+            this->beginInsertRows(QModelIndex(), 0, newCount - 1);
             m_Items = items;
-            endInsertRows();
+            this->endInsertRows();
             return;
         }
         if (newCount == 0) {
-            beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
+            this->beginRemoveRows(QModelIndex(), 0, this->rowCount() - 1);
             m_Items.clear();
-            endRemoveRows();
+            this->endRemoveRows();
             return;
         }
         if (!differsFrom(items))
@@ -77,8 +77,8 @@ public:
                 if (m_Equal(m_Items[row], item)) {
                     if (!(m_Items[row] == item)) {
                         m_Items[row] = item;
-                        const QModelIndex changed = index(static_cast<int>(row), 0);
-                        emit dataChanged(changed, changed, {});
+                        const QModelIndex changed = this->index(static_cast<int>(row), 0);
+                        emit this->dataChanged(changed, changed, {});
                     }
                     ++row;
                     break;
@@ -98,44 +98,25 @@ public:
             removeItems(row, m_Items.size() - 1);
     }
 
-    virtual void clear() { setItems({}); }
-    [[nodiscard]] virtual const TItems& getItems() const { return m_Items; }
-    [[nodiscard]] virtual QVariant getItemData(const T& item, int role) const = 0;
-    [[nodiscard]] virtual QVariant getDefaultData(int role) const { return QVariant(); }
 
     [[nodiscard]] virtual bool differsFrom(const TItems& items) const { return !(items == m_Items); }
 
-    // Rows have no children: answering the item count for a row too would
-    // make tree views and proxies descend forever.
-    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_Items.size());
-    }
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (index.isValid() && index.row() < static_cast<int>(m_Items.size()))
-            return getItemData(m_Items[static_cast<std::size_t>(index.row())], role);
-        return getDefaultData(role);
-    }
-
-protected:
-    TItems m_Items;
 
 private:
     void insertItemAt(std::size_t row, const T& item)
     {
-        beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row));
+        this->beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row));
         m_Items.insert(m_Items.begin() + static_cast<std::ptrdiff_t>(row), item);
-        endInsertRows();
+        this->endInsertRows();
     }
 
     void removeItems(std::size_t first, std::size_t last)
     {
-        beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
+        this->beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
         m_Items.erase(m_Items.begin() + static_cast<std::ptrdiff_t>(first),
                       m_Items.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-        endRemoveRows();
+        this->endRemoveRows();
     }
 
     Less m_Less;

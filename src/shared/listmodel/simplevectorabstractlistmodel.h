@@ -5,67 +5,45 @@
 // Include this header only where a model is defined: it is a template.
 #pragma once
 
-#include <QAbstractListModel>
-#include <QVariant>
+#include "shared/listmodel/vectorabstractlistmodelbase.h"
 
 #include <vector>
 
 namespace shared {
 
 template<typename T>
-class TSimpleVectorAbstractListModel : public QAbstractListModel
+class TSimpleVectorAbstractListModel : public TVectorAbstractListModelBase<T>
 {
 public:
-    using TItem = T;
-    using TItems = std::vector<T>;
+    using TBase = TVectorAbstractListModelBase<T>;
+    using typename TBase::TItems;
+    using TBase::m_Items;
 
     explicit TSimpleVectorAbstractListModel(QObject* parent = nullptr)
-        : QAbstractListModel(parent)
+        : TBase(parent)
     {
     }
 
-    virtual void setItems(const TItems& items)
+    void setItems(const TItems& items) override
     {
-        const int oldCount = rowCount();
+        const int oldCount = this->rowCount();
         const int newCount = static_cast<int>(items.size());
         int commonCount = newCount;
         if (newCount < oldCount) {
-            beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
+            this->beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
             m_Items = items;
-            endRemoveRows();
+            this->endRemoveRows();
         } else if (newCount > oldCount) {
-            beginInsertRows(QModelIndex(), oldCount, newCount - 1);
+            this->beginInsertRows(QModelIndex(), oldCount, newCount - 1);
             m_Items = items;
-            endInsertRows();
+            this->endInsertRows();
             commonCount = oldCount;
         } else {
             m_Items = items;
         }
         if (commonCount > 0)
-            emit dataChanged(index(0, 0), index(commonCount - 1, 0), {});
+            emit this->dataChanged(this->index(0, 0), this->index(commonCount - 1, 0), {});
     }
-
-    virtual void clear() { setItems({}); }
-    [[nodiscard]] virtual const TItems& getItems() const { return m_Items; }
-    [[nodiscard]] virtual QVariant getItemData(const T& item, int role) const = 0;
-    [[nodiscard]] virtual QVariant getDefaultData(int role) const { return QVariant(); }
-
-    // Rows have no children: answering the item count for a row too would
-    // make tree views and proxies descend forever.
-    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_Items.size());
-    }
-
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (index.isValid() && index.row() < static_cast<int>(m_Items.size()))
-            return getItemData(m_Items[static_cast<std::size_t>(index.row())], role);
-        return getDefaultData(role);
-    }
-
-protected:
-    TItems m_Items;
 };
 
 } // namespace shared
