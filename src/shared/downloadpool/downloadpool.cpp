@@ -89,7 +89,8 @@ int TDownloadPool::getUnfinishedDownloadCount() const
 
 void TDownloadPool::setCache(QAbstractNetworkCache* cache)
 {
-    m_pManager->setCache(cache);
+    if (m_pManager)
+        m_pManager->setCache(cache);
 }
 
 bool TDownloadPool::dequeue(const QUrl& url)
@@ -118,7 +119,7 @@ void TDownloadPool::startPendingDownloads()
 
 void TDownloadPool::startDownload(const QUrl& url)
 {
-    QNetworkReplyWrapper* reply = m_pManager->get(QNetworkRequest(url));
+    QNetworkReplyWrapper* reply = m_pManager ? m_pManager->get(QNetworkRequest(url)) : nullptr;
     if (reply == nullptr) {
         emit failed(url, QNetworkReply::UnknownNetworkError, QStringLiteral("Could not start the download"));
         return;
