@@ -6,10 +6,30 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVAN_FUZZ_WITH_LSAN 1
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
+
+namespace {
+
+// Qt 5.15's JSON parser leaks the earlier value of a duplicated key; that is
+// the library's, not ours, and would stop every run at the first duplicate.
+QJsonDocument parseIgnoringParserLeaks(const uint8_t* data, size_t size)
+{
+#ifdef ORVAN_FUZZ_WITH_LSAN
+    __lsan::ScopedDisabler disabler;
+#endif
+    return QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    const QJsonDocument document = parseIgnoringParserLeaks(data, size);
     const QJsonObject object = document.object();
     shared::TJsonObjectValidator sticky(object);
     for (const QString& key : object.keys()) {
