@@ -17,11 +17,13 @@ const QStringList QuickCheckWords = {
     QStringLiteral("pass"), QStringLiteral("key"), QStringLiteral("token"), QStringLiteral("code"),
 };
 
+// Capture 1 of both expressions is the value to mask.
 const QRegularExpression& quotedValuePattern()
 {
     // "name": "value"  or  name: "value"  (value with escaped quotes allowed)
     static const QRegularExpression Pattern(
-        QStringLiteral(R"re(((?<![\w-])"?)re") + SecretNamePattern + QStringLiteral(R"re(("?\s*[:=]\s*")((?:[^"\\]|\\.)*)("))re"),
+        QStringLiteral(R"re((?<![\w-])"?)re") + SecretNamePattern +
+            QStringLiteral(R"re("?\s*[:=]\s*"((?:[^"\\]|\\.)*)")re"),
         QRegularExpression::CaseInsensitiveOption);
     return Pattern;
 }
@@ -31,7 +33,7 @@ const QRegularExpression& plainValuePattern()
     // name=value in queries and forms, name: value in plain text; stops at
     // the usual delimiters.
     static const QRegularExpression Pattern(
-        QStringLiteral(R"re(((?<![\w-]))re") + SecretNamePattern + QStringLiteral(R"re(\s*[=:]\s*)([^"\s&;,}\]]+))re"),
+        QStringLiteral(R"re((?<![\w-]))re") + SecretNamePattern + QStringLiteral(R"re(\s*[=:]\s*([^"\s&;,}\]]+))re"),
         QRegularExpression::CaseInsensitiveOption);
     return Pattern;
 }
@@ -62,8 +64,8 @@ QString redactSecrets(const QString& Text)
         [&Text](const QString& Word) { return Text.contains(Word, Qt::CaseInsensitive); });
     if (!MayHoldSecret)
         return Text;
-    const QString Quoted = replaceGroup(Text, quotedValuePattern(), 3);
-    return replaceGroup(Quoted, plainValuePattern(), 2);
+    const QString Quoted = replaceGroup(Text, quotedValuePattern(), 1);
+    return replaceGroup(Quoted, plainValuePattern(), 1);
 }
 
 } // namespace shared
