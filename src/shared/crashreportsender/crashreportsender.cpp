@@ -121,7 +121,7 @@ void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServ
 {
     const bool Success = pServerReply->error() == QNetworkReply::NoError;
     if (!Success)
-        qCCritical(lcCrashReportSender) << "Uploading crash report failed:" << pServerReply->errorString();
+        qCCritical(lcCrashReportSender).noquote() << "Uploading crash report failed:" << pServerReply->errorString();
     if (pServerReply == m_pPendingReply) {
         m_pPendingReply = nullptr;
         // Still referenced by the reply until this signal has returned.
