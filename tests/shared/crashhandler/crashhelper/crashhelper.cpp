@@ -18,7 +18,9 @@
 
 namespace {
 
-void crashWithSegmentationFault()
+// The sanitizers would report the null store themselves instead of
+// letting the signal through.
+__attribute__((no_sanitize("undefined", "address"))) void crashWithSegmentationFault()
 {
     volatile std::uintptr_t Address = 0;
     *reinterpret_cast<volatile int*>(Address) = 1;
