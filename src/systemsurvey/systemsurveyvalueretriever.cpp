@@ -1,5 +1,7 @@
 #include "systemsurvey/systemsurveyvalueretriever.h"
 
+#include "shared/names/names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -160,7 +162,7 @@ QString processorVendorName(const QByteArray& Identification)
         if (Text == Id)
             return QString::fromLatin1(Vendor);
     }
-    return QStringLiteral("Unknown Manufacturer");
+    return QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
 }
 
 QString processorBrandFromBytes(const QByteArray& BrandBytes)
@@ -257,7 +259,7 @@ TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
             processorVendorName(registerBytes(Leaf0.Ebx) + registerBytes(Leaf0.Edx) + registerBytes(Leaf0.Ecx));
         const quint32 HighestExtendedLeaf = cpuid(0x80000000).Eax;
         if (HighestExtendedLeaf < 0x80000004) {
-            Information.Brand = QStringLiteral("Acquiring Brand Name not supported");
+            Information.Brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
         } else {
             QByteArray BrandBytes;
             for (quint32 Leaf = 0x80000002; Leaf <= 0x80000004; ++Leaf) {
@@ -273,8 +275,8 @@ TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
         Information.HasSSE = (FeatureFlags >> 25) & 1U;
         Information.HasSSE2 = (FeatureFlags >> 26) & 1U;
     } else {
-        Information.Vendor = QStringLiteral("Unknown Manufacturer");
-        Information.Brand = QStringLiteral("Acquiring Brand Name not supported");
+        Information.Vendor = QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
+        Information.Brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
     }
     processorCounts(Information.NumaNodeCount, Information.PackageCount, Information.CoreCount,
                     Information.LogicalProcessorCount);

@@ -1,6 +1,8 @@
 #include "shared/crashhandler/crashhandler.h"
 
+#include "shared/clock/clockservice.h"
 #include "shared/crashhandler/signalsafewriter.h"
+#include "shared/names/names.h"
 #include "shared/logging/secretredaction.h"
 
 #include <QDateTime>
@@ -182,7 +184,7 @@ void retire(TSnapshot* pSnapshot)
 using crashdump::TSnapshot;
 
 const QString TCrashHandler::ProductNameKey = QStringLiteral("ProductName");
-const QString TCrashHandler::VersionKey = QStringLiteral("Version");
+const QString TCrashHandler::VersionKey = QString::fromLatin1(orvan::shared::crashAnnotationVersion);
 const QString TCrashHandler::TimestampKey = QStringLiteral("Timestamp");
 const QString TCrashHandler::LogMessagesKey = QStringLiteral("LogMessages");
 const QString TCrashHandler::ProductName = QStringLiteral("Orvan Client");
@@ -194,7 +196,7 @@ TCrashHandler& TCrashHandler::instance()
 }
 
 TCrashHandler::TCrashHandler()
-    : m_Clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    : m_pClock(std::make_shared<TClockService>())
 {
     std::lock_guard<std::mutex> Lock(m_Mutex);
     publishSnapshotLocked();
@@ -413,15 +415,15 @@ bool TCrashHandler::writeDumpCompanionFiles(const QString& DumpFolder, const QSt
     return Good;
 }
 
-void TCrashHandler::setClock(TClock Clock)
+void TCrashHandler::setClock(std::shared_ptr<const IClockService> pClock)
 {
     std::lock_guard<std::mutex> Lock(m_Mutex);
-    m_Clock = std::move(Clock);
+    m_pClock = std::move(pClock);
 }
 
 quint32 TCrashHandler::currentSeconds() const
 {
-    return static_cast<quint32>(m_Clock() / 1000);
+    return static_cast<quint32>(m_pClock->getMilliseconds() / 1000);
 }
 
 void TCrashHandler::pruneLogMessagesLocked(quint32 Now)

@@ -17,12 +17,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include <signal.h>
 
 namespace shared {
+
+class IClockService;
 
 namespace crashdump {
 struct TSnapshot;
@@ -33,8 +36,6 @@ class TCrashHandler
 public:
     using TAnnotations = std::map<QString, QString>;
     using TSessionDumpProvider = std::function<QByteArray()>;
-    // Milliseconds since the Unix epoch.
-    using TClock = std::function<std::int64_t()>;
 
     struct TLogMessage
     {
@@ -97,8 +98,9 @@ public:
     // not be written.
     bool writeDumpCompanionFiles(const QString& DumpFolder, const QString& DumpId);
 
-    // Replaces the clock behind message times and time stamps.
-    void setClock(TClock Clock);
+    // Replaces the clock behind message times and time stamps (real time
+    // by default).
+    void setClock(std::shared_ptr<const IClockService> pClock);
 
 private:
     static void handleSignal(int Signal, siginfo_t* pInfo, void* pContext);
@@ -116,7 +118,7 @@ private:
     TSessionDumpProvider m_SessionDumpProvider;
     QByteArray m_SessionDump;
     bool m_bHasSessionDump = false;
-    TClock m_Clock;
+    std::shared_ptr<const IClockService> m_pClock;
     QString m_DumpFolder;
     QString m_DumpId;
     QString m_Version;

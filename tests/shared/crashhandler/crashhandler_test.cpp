@@ -1,3 +1,4 @@
+#include "shared/clock/clockservice.h"
 #include "shared/crashhandler/anonymousclientid.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/crashhandler/operatingsystem.h"
@@ -31,16 +32,26 @@ QJsonObject readJsonObject(const QString& Path)
     return QJsonDocument::fromJson(readFile(Path)).object();
 }
 
-// A handler whose clock the test sets, in whole seconds.
+// A clock the test sets, in whole seconds.
+class TManualClock : public shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return Seconds.load() * 1'000'000'000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(Seconds.load()); }
+
+    std::atomic<qint64> Seconds{1'700'000'000};
+};
+
 class TCrashHandlerStore : public ::testing::Test
 {
 protected:
     TCrashHandlerStore()
     {
-        m_Handler.setClock([this] { return m_Seconds.load() * 1000; });
+        m_Handler.setClock(m_pClock);
     }
 
-    std::atomic<std::int64_t> m_Seconds{1'700'000'000};
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::atomic<qint64>& m_Seconds = m_pClock->Seconds;
     shared::TCrashHandler m_Handler;
     QTemporaryDir m_Folder;
 };
