@@ -1,3 +1,4 @@
+#include "protocol/converters/protocolvalueconverters.h"
 #include "protocol/messagequeue/protocolmessagekinds.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 
@@ -11,6 +12,7 @@
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_map.pb.h"
 #include "protocol/gameserver_store.pb.h"
+#include "protocol/types_common.pb.h"
 
 #include "common/testsupport.h"
 
@@ -350,8 +352,9 @@ TEST(ProtocolMessageQueueReceiving, FailingReceiverLosesOnlyItsMessage)
         TReceiveLog log(*pQueue);
         QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedTalkMessage, &log.context,
                          [&](const pb::GameserverMessageTalk& talk) {
+                             // A handler meets a value outside its converter's table.
                              if (talk.text() == "bad")
-                                 throw std::runtime_error("unhandled enum value");
+                                 orvan::protocol::toClientInventorySlot(pb::INVENTORY_POSITION_ANY);
                          });
         pQueue->enqueueGameserverMessage(talkMessage("bad"));
         pQueue->enqueueGameserverMessage(talkMessage("good"));
