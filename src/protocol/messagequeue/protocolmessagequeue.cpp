@@ -46,6 +46,48 @@ void startUnlessRunning(QTimer& timer)
         timer.start();
 }
 
+// One drain of a direction: takes the front message out before emitting it,
+// so that whatever a receiver does, a message is never emitted twice.
+// emitOne returns false when the queue has gone meanwhile.
+template <typename TState, typename TPointer, typename TEmitOne>
+void drain(const std::shared_ptr<TState>& pState, std::deque<TPointer>& fifo, QTimer& timer, TEmitOne emitOne)
+{
+    if (pState->emitting) {
+        // A receiver enqueued while we emit: the running drain takes it; the
+        // timer only covers a drain that waits in a nested event loop.
+        startUnlessRunning(timer);
+        return;
+    }
+    TReentrancyGuard guard(pState->emitting);
+    while (!fifo.empty()) {
+        const TPointer pMessage = std::move(fifo.front());
+        fifo.pop_front();
+        pState->currentKind = pMessage->type();
+        if (!emitOne(pMessage))
+            return;
+    }
+}
+
+// A drain run by its timer has only the event loop above it: a receiver's
+// exception ends here, logged, and what is left waits for the next timeout.
+template <typename TState, typename TPointer, typename TDrain>
+void drainFromTimer(const std::shared_ptr<TState>& pState, const std::deque<TPointer>& fifo, QTimer& timer,
+                    TDrain drainNow, QString (*describeKind)(int))
+{
+    const auto currentKind = [&] { return describeKind(pState->currentKind); };
+    try {
+        drainNow();
+    } catch (const std::exception& e) {
+        qCCritical(lcProtocolMessageQueue).noquote()
+            << "A receiver of" << currentKind() << "failed:" << e.what();
+    } catch (...) {
+        qCCritical(lcProtocolMessageQueue).noquote()
+            << "A receiver of" << currentKind() << "failed with an unknown exception";
+    }
+    if (pState->alive && !fifo.empty())
+        startUnlessRunning(timer);
+}
+
 } // namespace
 
 QString gameserverMessageKindName(int type)
@@ -86,6 +128,10 @@ TProtocolMessageQueue::~TProtocolMessageQueue()
 
 void TProtocolMessageQueue::enqueueGameserverMessage(const orvan::protobuf::TGameserverMessagePointer& pMessage)
 {
+    if (!pMessage) {
+        qCWarning(lcProtocolMessageQueue) << "An empty server message was not enqueued";
+        return;
+    }
     m_InboundMessages.push_back(pMessage);
     if (m_InboundTimer.interval() == 0)
         fireEmitSignalForNewProtocolMessage();
@@ -96,24 +142,13 @@ void TProtocolMessageQueue::enqueueGameserverMessage(const orvan::protobuf::TGam
 void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
 {
     const std::shared_ptr<TDrainState> pState = m_pInboundState;
-    if (pState->emitting) {
-        // A receiver enqueued while we emit: the running drain takes it; the
-        // timer only covers a drain that waits in a nested event loop.
-        startUnlessRunning(m_InboundTimer);
-        return;
-    }
-    TReentrancyGuard guard(pState->emitting);
-    while (!m_InboundMessages.empty()) {
-        const orvan::protobuf::TGameserverMessagePointer pMessage = std::move(m_InboundMessages.front());
-        m_InboundMessages.pop_front();
-        pState->currentKind = pMessage->type();
+    drain(pState, m_InboundMessages, m_InboundTimer, [&](const orvan::protobuf::TGameserverMessagePointer& pMessage) {
         emit receivedMessage(pMessage);
         if (!pState->alive)
-            return;
+            return false;
         emitTypedSignal(*pMessage);
-        if (!pState->alive)
-            return;
-    }
+        return pState->alive;
+    });
 }
 
 void TProtocolMessageQueue::emitTypedSignal(const pb::GameserverMessage& message)
@@ -130,31 +165,25 @@ void TProtocolMessageQueue::emitTypedSignal(const pb::GameserverMessage& message
 
 void TProtocolMessageQueue::onInboundTimer()
 {
-    const std::shared_ptr<TDrainState> pState = m_pInboundState;
-    try {
-        fireEmitSignalForNewProtocolMessage();
-    } catch (const std::exception& e) {
-        qCCritical(lcProtocolMessageQueue).noquote()
-            << "A receiver of the server message" << gameserverMessageKindName(pState->currentKind)
-            << "failed:" << e.what();
-    } catch (...) {
-        qCCritical(lcProtocolMessageQueue).noquote()
-            << "A receiver of the server message" << gameserverMessageKindName(pState->currentKind)
-            << "failed with an unknown exception";
-    }
-    if (pState->alive && !m_InboundMessages.empty())
-        startUnlessRunning(m_InboundTimer);
+    drainFromTimer(m_pInboundState, m_InboundMessages, m_InboundTimer,
+                   [this] { fireEmitSignalForNewProtocolMessage(); },
+                   [](int kind) { return QStringLiteral("the server message %1").arg(gameserverMessageKindName(kind)); });
 }
 
 void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage,
                                                                pb::EGameclientMessageType type)
 {
-    pMessage->set_type(type);
+    if (pMessage)
+        pMessage->set_type(type);
     enqueueGameclientMessage(pMessage);
 }
 
 void TProtocolMessageQueue::enqueueGameclientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage)
 {
+    if (!pMessage) {
+        qCWarning(lcProtocolMessageQueue) << "An empty client request was not enqueued";
+        return;
+    }
     const std::shared_ptr<TDrainState> pState = m_pOutboundState;
     m_OutboundMessages.push_back(pMessage);
     emit sendMessage(pMessage);
@@ -169,35 +198,17 @@ void TProtocolMessageQueue::enqueueGameclientMessage(const orvan::protobuf::TGam
 void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
 {
     const std::shared_ptr<TDrainState> pState = m_pOutboundState;
-    if (pState->emitting) {
-        startUnlessRunning(m_OutboundTimer);
-        return;
-    }
-    TReentrancyGuard guard(pState->emitting);
-    while (!m_OutboundMessages.empty()) {
-        const orvan::protobuf::TGameclientMessagePointer pMessage = std::move(m_OutboundMessages.front());
-        m_OutboundMessages.pop_front();
-        pState->currentKind = pMessage->type();
+    drain(pState, m_OutboundMessages, m_OutboundTimer, [&](const orvan::protobuf::TGameclientMessagePointer& pMessage) {
         emit clientMessageReadyToProcess(pMessage);
-        if (!pState->alive)
-            return;
-    }
+        return pState->alive;
+    });
 }
 
 void TProtocolMessageQueue::onOutboundTimer()
 {
-    const std::shared_ptr<TDrainState> pState = m_pOutboundState;
-    try {
-        fireEmitSignalForNewClientProtocolMessage();
-    } catch (const std::exception& e) {
-        qCCritical(lcProtocolMessageQueue) << "A receiver of the client request of type" << pState->currentKind
-                                           << "failed:" << e.what();
-    } catch (...) {
-        qCCritical(lcProtocolMessageQueue) << "A receiver of the client request of type" << pState->currentKind
-                                           << "failed with an unknown exception";
-    }
-    if (pState->alive && !m_OutboundMessages.empty())
-        startUnlessRunning(m_OutboundTimer);
+    drainFromTimer(m_pOutboundState, m_OutboundMessages, m_OutboundTimer,
+                   [this] { fireEmitSignalForNewClientProtocolMessage(); },
+                   [](int kind) { return QStringLiteral("the client request of type %1").arg(kind); });
 }
 
 } // namespace orvan::protocol

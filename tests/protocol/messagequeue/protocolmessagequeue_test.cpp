@@ -215,6 +215,11 @@ TEST(ProtocolMessageQueueReceiving, MessagesWithoutAKnownBody)
     EXPECT_EQ(received.count(), 4);
     EXPECT_EQ(talk.count(), 0);
 
+    // An empty pointer is no message at all.
+    pQueue->enqueueGameserverMessage(nullptr);
+    pQueue->enqueueGameclientMessage(nullptr);
+    EXPECT_EQ(received.count(), 4);
+
     // A body under another number than its type still reaches its own signal.
     pQueue->enqueueGameserverMessage(envelopeFromBytes(pb::GAMESERVER_MESSAGE_TYPE_TALK, 111, varint(1 << 3) + varint(9)));
     EXPECT_EQ(talk.count(), 0);
