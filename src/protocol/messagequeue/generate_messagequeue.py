@@ -160,8 +160,12 @@ def source(header_name, received, sent):
 
     out.append("void registerProtocolMessageMetaTypes()")
     out.append("{")
-    out.append(f'    qRegisterMetaType<std::shared_ptr<pb::GameserverMessage>>("orvan::protobuf::TGameserverMessagePointer");')
-    out.append(f'    qRegisterMetaType<std::shared_ptr<pb::GameclientMessage>>("orvan::protobuf::TGameclientMessagePointer");')
+    # The envelope pointers under their alias and their full name, so that
+    # queued connections find them whichever spelling a receiver declares.
+    for envelope in ("GameserverMessage", "GameclientMessage"):
+        pointer = f"std::shared_ptr<pb::{envelope}>"
+        out.append(f'    qRegisterMetaType<{pointer}>("orvan::protobuf::T{envelope}Pointer");')
+        out.append(f'    qRegisterMetaType<{pointer}>("std::shared_ptr<{NAMESPACE}::{envelope}>");')
     out.append(f'    qRegisterMetaType<pb::GameclientMessage>("{NAMESPACE}::GameclientMessage");')
     out.append(f'    qRegisterMetaType<pb::EGameclientMessageType>("{NAMESPACE}::EGameclientMessageType");')
     for k in received + sent:
