@@ -1,7 +1,5 @@
 #include "worldmap/worldmapcoordinate.h"
 
-#include <QDebug>
-
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -11,7 +9,9 @@ namespace orvan::worldmap {
 orvan::creatures::ECreatureMoveDirection TWorldMapExtent::toMoveDirection() const
 {
     using D = orvan::creatures::ECreatureMoveDirection;
-    if (z == 0) {
+    const qint32 x = m_X;
+    const qint32 y = m_Y;
+    if (m_Z == 0) {
         if (x == 0 && y == -1) return D::North;
         if (x == 1 && y == -1) return D::NorthEast;
         if (x == 1 && y == 0) return D::East;

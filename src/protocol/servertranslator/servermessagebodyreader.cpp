@@ -73,9 +73,9 @@ void TServerMessageBodyReader::logInvalidEnumValue(const char* field, quint64 va
 void TServerMessageBodyReader::readCoordinate(pp::Coordinate* coordinate, quint16 x)
 {
     const orvan::worldmap::TWorldMapCoordinate c = m_ProtocolReader.readCoordinate(x);
-    coordinate->set_x(static_cast<quint32>(c.x));
-    coordinate->set_y(static_cast<quint32>(c.y));
-    coordinate->set_z(static_cast<quint32>(c.z));
+    coordinate->set_x(static_cast<quint32>(c.getX()));
+    coordinate->set_y(static_cast<quint32>(c.getY()));
+    coordinate->set_z(static_cast<quint32>(c.getZ()));
 }
 
 void TServerMessageBodyReader::readAppearanceInstance(pp::AppearanceInstance* instance, quint16 typeId)

@@ -19,9 +19,9 @@ constexpr quint32 EffectGridWidth = 18;
 
 void setCoordinate(pp::Coordinate* target, const TWorldMapCoordinate& c)
 {
-    target->set_x(static_cast<quint32>(c.x));
-    target->set_y(static_cast<quint32>(c.y));
-    target->set_z(static_cast<quint32>(c.z));
+    target->set_x(static_cast<quint32>(c.getX()));
+    target->set_y(static_cast<quint32>(c.getY()));
+    target->set_z(static_cast<quint32>(c.getZ()));
 }
 
 } // namespace
@@ -50,9 +50,9 @@ quint32 TServerMessageBodyReader::readMapField(pp::MapField* field)
 void TServerMessageBodyReader::readMapArea(pp::MapArea* area, const TWorldMapCuboid& cuboid)
 {
     const TWorldMapExtent& extent = cuboid.extent;
-    if (extent.x <= 0 || extent.y <= 0 || extent.z <= 0)
+    if (extent.getX() <= 0 || extent.getY() <= 0 || extent.getZ() <= 0)
         return;
-    const qint64 count = static_cast<qint64>(extent.x) * extent.y * extent.z;
+    const qint64 count = static_cast<qint64>(extent.getX()) * extent.getY() * extent.getZ();
     pp::MapFields* fields = area->mutable_field_data()->mutable_fields();
     for (qint64 index = 0; index < count; ++index) {
         pp::MapField* field = fields->add_fields();
@@ -80,7 +80,8 @@ void TServerMessageBodyReader::readColumnOrRowArea(pp::MapArea* area, const TWor
                                                    TWorldMapCuboid (*areaOf)(const TWorldMapCoordinate&))
 {
     // The position moves first and keeps the move when the data then fails.
-    m_MapPosition = TWorldMapCoordinate(m_MapPosition.x + move.x, m_MapPosition.y + move.y, m_MapPosition.z + move.z);
+    m_MapPosition = TWorldMapCoordinate(m_MapPosition.getX() + move.getX(), m_MapPosition.getY() + move.getY(),
+                                        m_MapPosition.getZ() + move.getZ());
     readMapArea(area, areaOf(m_MapPosition));
 }
 
@@ -184,8 +185,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageGraphicalEffects* messa
             // The sum grows by at most 255 per record, one record per byte
             // read: it cannot wrap.
             offsetSum += u8();
-            current = TWorldMapCoordinate(start.x + static_cast<qint32>(offsetSum % EffectGridWidth),
-                                          start.y + static_cast<qint32>(offsetSum / EffectGridWidth), start.z);
+            current = TWorldMapCoordinate(start.getX() + static_cast<qint32>(offsetSum % EffectGridWidth),
+                                          start.getY() + static_cast<qint32>(offsetSum / EffectGridWidth), start.getZ());
             break;
         case 2:
             pendingDelay = u16();
@@ -205,7 +206,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageGraphicalEffects* messa
             missile->set_type_id(u16());
             const qint8 dx = s8();
             const qint8 dy = s8();
-            const TWorldMapCoordinate other(current.x + dx, current.y + dy, current.z);
+            const TWorldMapCoordinate other(current.getX() + dx, current.getY() + dy, current.getZ());
             auto* details = missile->MutableExtension(pp::missile_effect_appearance_instance);
             setCoordinate(details->mutable_from_position(), kind == 4 ? current : other);
             setCoordinate(details->mutable_to_position(), kind == 4 ? other : current);

@@ -66,10 +66,10 @@ TEST(ServerTranslatorMap, FullMapFieldOrderAndCoordinates)
         {{100, 100, 14}, 18 * 14 * 4, {{0, {94, 96, 12}}, {4 * 252 - 1, {108, 106, 15}}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.position.z);
+        SCOPED_TRACE(c.position.getZ());
         TTranslatorFixture translator(QByteArray(1, '\x64') +
-                                      coordinate(static_cast<quint16>(c.position.x), static_cast<quint16>(c.position.y),
-                                                 static_cast<quint8>(c.position.z)) +
+                                      coordinate(static_cast<quint16>(c.position.getX()), static_cast<quint16>(c.position.getY()),
+                                                 static_cast<quint8>(c.position.getZ())) +
                                       everyFieldEmpty(c.fields));
         const auto pMessage = translator.translateServerMessage();
         const pp::MapArea& area = fullMapArea(*pMessage);
