@@ -330,6 +330,7 @@ void TGameApplication::onClientPluginReadyToClose()
 {
     m_pPreventCloseEventFilter->setArmed(false);
     if (m_pMainWindow) {
+        qCInfo(lcClient) << "The client window closes.";
         ::shared::removeQtMessageHandler();
         m_pMainWindow->removeEventFilter(m_pPreventCloseEventFilter);
         onDelayedCliendWindowChanged();
