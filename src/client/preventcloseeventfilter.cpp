@@ -12,6 +12,8 @@ TPreventCloseEventFilter::TPreventCloseEventFilter(QObject* pParent)
 bool TPreventCloseEventFilter::eventFilter(QObject*, QEvent* pEvent)
 {
     if (m_bArmed && pEvent->type() == QEvent::Close) {
+        // Refused, so whoever asked (QWindow::close) learns the window stays.
+        pEvent->ignore();
         emit preventedClose();
         return true;
     }
