@@ -92,64 +92,65 @@ QUrl TOrvanConfig::urlValue(const QString& key, const QUrl& defaultValue) const
     return QUrl(text->trimmed());
 }
 
-quint32 TOrvanConfig::unsignedValue(const QString& group, const QString& key, quint32 defaultValue) const
+namespace {
+
+// A present value converted, 0 when it does not convert; the default when
+// the key is absent.
+template<typename TNumber, typename TConvert>
+TNumber convertedOr(const std::optional<QString>& text, TNumber defaultValue, TConvert convert)
 {
-    const auto text = presentText(group, key);
     if (!text)
         return defaultValue;
     bool ok = false;
-    const quint32 value = text->trimmed().toUInt(&ok);
-    return ok ? value : 0;
+    const TNumber value = convert(text->trimmed(), &ok);
+    return ok ? value : TNumber{};
+}
+
+} // namespace
+
+template<typename TNumber>
+TNumber TOrvanConfig::atLeast(const QString& group, const QString& key, TNumber value, TNumber minimum) const
+{
+    if (value >= minimum)
+        return value;
+    writeBack(group, key, QVariant::fromValue(minimum));
+    return minimum;
+}
+
+quint32 TOrvanConfig::unsignedValue(const QString& group, const QString& key, quint32 defaultValue) const
+{
+    return convertedOr(presentText(group, key), defaultValue,
+                       [](const QString& text, bool* ok) { return text.toUInt(ok); });
 }
 
 quint32 TOrvanConfig::unsignedValueAtLeast(const QString& group, const QString& key, quint32 defaultValue,
                                            quint32 minimum) const
 {
-    const quint32 value = unsignedValue(group, key, defaultValue);
-    if (value >= minimum)
-        return value;
-    writeBack(group, key, minimum);
-    return minimum;
+    return atLeast(group, key, unsignedValue(group, key, defaultValue), minimum);
 }
 
 qint64 TOrvanConfig::int64Value(const QString& group, const QString& key, qint64 defaultValue) const
 {
-    const auto text = presentText(group, key);
-    if (!text)
-        return defaultValue;
-    bool ok = false;
-    const qint64 value = text->trimmed().toLongLong(&ok);
-    return ok ? value : 0;
+    return convertedOr(presentText(group, key), defaultValue,
+                       [](const QString& text, bool* ok) { return text.toLongLong(ok); });
 }
 
 qint64 TOrvanConfig::int64ValueAtLeast(const QString& group, const QString& key, qint64 defaultValue,
                                        qint64 minimum) const
 {
-    const qint64 value = int64Value(group, key, defaultValue);
-    if (value >= minimum)
-        return value;
-    writeBack(group, key, minimum);
-    return minimum;
+    return atLeast(group, key, int64Value(group, key, defaultValue), minimum);
 }
 
 quint64 TOrvanConfig::uint64Value(const QString& group, const QString& key, quint64 defaultValue) const
 {
-    const auto text = presentText(group, key);
-    if (!text)
-        return defaultValue;
-    bool ok = false;
-    const quint64 value = text->trimmed().toULongLong(&ok);
-    return ok ? value : 0;
+    return convertedOr(presentText(group, key), defaultValue,
+                       [](const QString& text, bool* ok) { return text.toULongLong(ok); });
 }
 
 double TOrvanConfig::doubleValue(const QString& group, const QString& key, double defaultValue) const
 {
-    const auto text = presentText(group, key);
-    if (!text)
-        return defaultValue;
-    bool ok = false;
-    const double value = text->trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    return convertedOr(presentText(group, key), defaultValue,
+                       [](const QString& text, bool* ok) { return text.toDouble(ok); });
 }
 
 bool TOrvanConfig::boolValue(const QString& group, const QString& key, bool defaultValue) const

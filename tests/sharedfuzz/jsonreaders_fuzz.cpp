@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& key : object.keys()) {
         shared::TJsonObjectValidator validator(object);
         auto value = validator.member(key);
+        // Presence is the library's answer (keys with odd characters may not
+        // be found again); the validator must agree with it.
+        if (value.isValid() != object.contains(key) || validator.isValid() != object.contains(key))
+            std::abort();
         value.isInt();
         value.member(key).member(QStringLiteral("x")).isType(QJsonValue::Double);
         validator.arrayMember(key).first().isInt();
@@ -50,9 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         shared::readJsonObject(object, key);
         shared::readJsonArray(object, key);
     }
-    if (!sticky.isValid())
-        std::abort(); // every key asked for was present
+    // Once anything was missing, the object validator stays invalid.
+    const bool wasValid = sticky.isValid();
     if (!sticky.member(QStringLiteral("\x01missing")).isValid() && sticky.isValid())
+        std::abort();
+    if (!wasValid && sticky.member(object.keys().value(0)).isValid())
         std::abort();
     return 0;
 }

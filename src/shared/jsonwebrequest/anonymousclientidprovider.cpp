@@ -1,5 +1,7 @@
 #include "shared/jsonwebrequest/anonymousclientidprovider.h"
 
+#include "shared/crashhandler/anonymousclientid.h"
+
 #include <mutex>
 
 namespace shared {
@@ -24,7 +26,7 @@ QString anonymousClientIdForRequests()
         std::lock_guard<std::mutex> lock(g_ProviderMutex);
         provider = g_Provider;
     }
-    return provider ? provider() : QString();
+    return provider ? provider() : getAnonymousClientId();
 }
 
 } // namespace shared

@@ -1,6 +1,6 @@
-// Where JSON web requests get the machine's anonymous client id from. The
-// crash handler owns the id; start-up installs its getter here, so this
-// library stays free of the crash handler and tests can supply their own.
+// Where JSON web requests get the machine's anonymous client id from: the
+// crash handler's identifier unless another provider is installed (tests
+// supply their own).
 #pragma once
 
 #include <QString>
@@ -11,8 +11,7 @@ namespace shared {
 
 using TAnonymousClientIdProvider = std::function<QString()>;
 
-// Installs the provider; an empty function restores the default, which
-// answers an empty id.
+// Installs the provider; an empty function restores the default.
 void setAnonymousClientIdProvider(TAnonymousClientIdProvider provider);
 QString anonymousClientIdForRequests();
 

@@ -1,27 +1,18 @@
 #include "shared/memoryblob/readonlymemoryblob.h"
 
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/lzmacontainer.h"
 
 #include <QFile>
 
-#include <stdexcept>
-
 namespace shared {
-
-namespace {
-
-[[noreturn]] void throwFileError(const QString& fileName, const QString& reason)
-{
-    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2").arg(fileName, reason).toStdString());
-}
-
-} // namespace
 
 TReadOnlyMemoryBlob::TReadOnlyMemoryBlob(const QString& fileName)
     : m_FileName(fileName)
 {
-    if (!QFile::exists(fileName))
-        throwFileError(fileName, QStringLiteral("File does not exist"));
+    QFile file(fileName);
+    if (!file.exists())
+        throwIOError(file, QStringLiteral("File does not exist"));
 }
 
 TReadOnlyMemoryBlob::TReadOnlyMemoryBlob(const QByteArray& data)
@@ -36,12 +27,10 @@ QByteArray TReadOnlyMemoryBlob::getData() const
 
     QFile file(m_FileName);
     if (!file.open(QIODevice::ReadOnly))
-        throwFileError(m_FileName, QStringLiteral("Could not open file."));
-    if (file.error() != QFileDevice::NoError)
-        throwFileError(m_FileName, file.errorString());
+        throwIOError(file, QStringLiteral("Could not open file."));
+    throwIfFileError(file);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throwFileError(m_FileName, file.errorString());
+    throwIfFileError(file);
     return bytes;
 }
 

@@ -1,3 +1,4 @@
+#include "shared/crashhandler/anonymousclientid.h"
 #include "shared/jsonwebrequest/anonymousclientidprovider.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
@@ -145,7 +146,7 @@ TEST(ClientOptionsUploader, SendsOnceWithTheClientId)
     EXPECT_EQ(document.value("clientID").toString(), "machine-42");
     EXPECT_EQ(document.value("account").toString(), "someone");
     EXPECT_EQ(document.value("config").toString(), QString::fromUtf8("{\"volume\":\xc3\xa9}"));
-    EXPECT_EQ(shared::anonymousClientIdForRequests(), QString());
+    EXPECT_EQ(shared::anonymousClientIdForRequests(), shared::getAnonymousClientId());
 }
 
 } // namespace

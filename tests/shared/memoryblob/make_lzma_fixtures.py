@@ -10,23 +10,17 @@ import lzma
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "fixtures")
 
-
-def base128(value):
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(byte | 0x80)
-        else:
-            out.append(byte)
-            return bytes(out)
+# The container's sizes are the same unsigned base-128 numbers as protocol
+# buffer varints.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "protobuf", "tools"))
+from protowire import varint as base128  # noqa: E402
 
 
 def container(codec, unpacked_size, packed, padding=0):
