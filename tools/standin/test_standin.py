@@ -523,11 +523,12 @@ class GameSessions(unittest.TestCase):
         block = testclient.rsa_encrypt(testclient.secondary_block_plaintext(
             protocol.session_key_hash(running.config.session_key), token), protocol.load_rsa_key())
         secondary.send_plain(testclient.secondary_login_request(block))
-        # Both links now carry the same packets under the same sequence numbers.
-        on_secondary = secondary.read_packet()
-        on_primary = primary.read_packet()
+        # Both links now carry the same packets under the same sequence numbers;
+        # the copy is inflated once, as the session has one inflate stream.
+        on_secondary = secondary.read_frame()
+        on_primary = primary.read_frame()
         self.assertEqual(on_secondary, on_primary)
-        secondary._decoder = primary._decoder  # one inflate stream per session
+        self.assertEqual(primary.decode(on_primary)[1], [(protocol.OP_PING, {})])
         # A ping sent on both links is one request: answered once.
         primary.send(bytes([protocol.REQ_PING]))
         secondary._sequence = primary._sequence - 1

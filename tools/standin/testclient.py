@@ -214,11 +214,18 @@ class GameConnection:
             return None
         return read_server_messages(wire.strip_inner_length(frame[2]))
 
+    def read_frame(self):
+        """The next frame as it came: (sequence, compression kind, payload), or None once closed."""
+        return self._next_frame()
+
     def read_packet(self):
         """(sequence, messages) of the next encrypted packet, or None once closed."""
         frame = self._next_frame()
         if frame is None:
             return None
+        return self.decode(frame)
+
+    def decode(self, frame):
         sequence, kind, payload = frame
         body = wire.strip_inner_length(wire.xtea_decrypt(payload, self.key))
         if kind != wire.COMPRESSION_NONE:
