@@ -227,6 +227,8 @@ class GameServer:
             self._record(role, "error", reason=str(fault))
         except OSError as fault:
             self._record(role, "disconnected", reason=str(fault))
+        except Exception as fault:  # noqa: BLE001 - a stand-in fault ends this link, never the program
+            self._record(role, "error", reason="stand-in fault: %r" % fault)
         finally:
             _close(connection)
 

@@ -119,6 +119,14 @@ class LoginRequestLayout(unittest.TestCase):
                 else:
                     self.assertEqual(request["session_key"], extra["session_key"])
 
+    def test_demo_key_pair(self):
+        # The client's default login key is this modulus: 1024 bits, exponent 65537.
+        self.assertEqual((self.key["n"].bit_length(), self.key["e"]), (1024, 65537))
+        with open(os.path.join(HERE, "demo_rsa_key.json")) as key_file:
+            stored = json.load(key_file)
+        self.assertEqual(int(stored["p"], 16) * int(stored["q"], 16), self.key["n"])
+        self.assertEqual(len(stored["n"]), 256)
+
     def test_small_cipher_numbers_keep_128_bytes(self):
         # A cipher text with leading zero bytes (a small number) is still read whole.
         tiny = (5).to_bytes(128, "big")

@@ -86,7 +86,10 @@ class _Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):  # noqa: N802
         config = self.server.config
         transcript = self.server.transcript
-        length = int(self.headers.get("Content-Length") or 0)
+        try:
+            length = int(self.headers.get("Content-Length") or 0)
+        except ValueError:
+            length = -1
         if length < 0 or length > MAX_BODY:
             transcript.record("web", "request", path=self.path, error="body of %d bytes refused" % length)
             self._send(413, b"")
