@@ -1,7 +1,5 @@
 #include "worldmap/worldmapcoordinate.h"
 
-#include <QDebug>
-
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -11,7 +9,9 @@ namespace orvan::worldmap {
 orvan::creatures::ECreatureMoveDirection TWorldMapExtent::toMoveDirection() const
 {
     using D = orvan::creatures::ECreatureMoveDirection;
-    if (z == 0) {
+    const qint32 x = m_X;
+    const qint32 y = m_Y;
+    if (m_Z == 0) {
         if (x == 0 && y == -1) return D::North;
         if (x == 1 && y == -1) return D::NorthEast;
         if (x == 1 && y == 0) return D::East;
@@ -27,19 +27,3 @@ orvan::creatures::ECreatureMoveDirection TWorldMapExtent::toMoveDirection() cons
 }
 
 } // namespace orvan::worldmap
-
-namespace shared {
-
-std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate)
-{
-    return stream << coordinate.x << ',' << coordinate.y << ',' << coordinate.z;
-}
-
-QDebug operator<<(QDebug debug, const TCoordinate& coordinate)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace() << coordinate.x << ',' << coordinate.y << ',' << coordinate.z;
-    return debug;
-}
-
-} // namespace shared
