@@ -237,9 +237,9 @@ TEST(ClientApplication, StoredGeometryOutsideTheDesktopMovesTo20And20)
     storeWindowOptions(QRect(5000, 4000, 810, 620));
     EXPECT_TRUE(waitUntil([] { return window().geometry() == QRect(20, 20, 810, 620); }))
         << window().geometry().x() << "," << window().geometry().y();
-    settle();
-    // What the window then shows is what is stored.
-    EXPECT_EQ(storedGeometry(), QRect(20, 20, 810, 620));
+    // What the window then shows is what is stored (after the save delay,
+    // which a loaded machine may stretch).
+    EXPECT_TRUE(waitUntil([] { return storedGeometry() == QRect(20, 20, 810, 620); })) << storedGeometry().x();
 
     storeWindowOptions(QRect(100, 90, 830, 650));
     EXPECT_TRUE(waitUntil([] { return window().geometry() == QRect(100, 90, 830, 650); }));
