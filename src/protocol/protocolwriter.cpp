@@ -18,9 +18,9 @@ std::shared_ptr<orvan::shared::TIODeviceWriter> TProtocolWriter::getSharedMember
 
 void TProtocolWriter::writeCoordinate(const orvan::worldmap::TWorldMapCoordinate& coordinate)
 {
-    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.x));
-    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.y));
-    m_pWriter->writeUInt8(static_cast<quint8>(coordinate.z));
+    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.getX()));
+    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.getY()));
+    m_pWriter->writeUInt8(static_cast<quint8>(coordinate.getZ()));
 }
 
 } // namespace orvan::protocol

@@ -28,17 +28,17 @@ public:
     explicit TWorldMapCoordinate(const ::shared::TCoordinate& other) : TCoordinate(other) {}
 
     TWorldMapCoordinate operator+(const ::shared::TExtent& extent) const { return TWorldMapCoordinate(add(extent)); }
-    bool isAboveGround() const { return z <= HighestGroundFloor; }
+    bool isAboveGround() const { return getZ() <= HighestGroundFloor; }
 };
 
 // Lexicographic by x, then y, then z: the key order of every map by field.
 inline bool operator<(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b)
 {
-    if (a.x != b.x)
-        return a.x < b.x;
-    if (a.y != b.y)
-        return a.y < b.y;
-    return a.z < b.z;
+    if (a.getX() != b.getX())
+        return a.getX() < b.getX();
+    if (a.getY() != b.getY())
+        return a.getY() < b.getY();
+    return a.getZ() < b.getZ();
 }
 
 class TWorldMapExtent : public ::shared::TExtent
@@ -59,8 +59,8 @@ public:
     TWorldMapSubfieldCoordinate() = default;
     // The centre of the field.
     explicit TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& field)
-        : TCoordinate(SubfieldsPerField * field.x + SubfieldsPerField / 2,
-                      SubfieldsPerField * field.y + SubfieldsPerField / 2, field.z)
+        : TCoordinate(SubfieldsPerField * field.getX() + SubfieldsPerField / 2,
+                      SubfieldsPerField * field.getY() + SubfieldsPerField / 2, field.getZ())
     {
     }
 };
@@ -73,11 +73,5 @@ public:
 };
 
 } // namespace orvan::worldmap
-
-namespace shared {
-// Text form "x,y,z", for every value of the family.
-std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate);
-QDebug operator<<(QDebug debug, const TCoordinate& coordinate);
-} // namespace shared
 
 Q_DECLARE_METATYPE(orvan::worldmap::TWorldMapCoordinate)

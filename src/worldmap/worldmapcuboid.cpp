@@ -18,9 +18,9 @@ struct TFloorRange
 
 TFloorRange floorRangeForPosition(const TWorldMapCoordinate& position)
 {
-    if (position.z <= HighestGroundFloor)
+    if (position.getZ() <= HighestGroundFloor)
         return {0, HighestGroundFloor + 1};
-    return {position.z - 2, std::min(DeepestFloor - position.z, 2) + 3};
+    return {position.getZ() - 2, std::min(DeepestFloor - position.getZ(), 2) + 3};
 }
 
 } // namespace
@@ -39,9 +39,9 @@ TWorldMapCuboid TWorldMapCuboid::fromCoordinate(const TWorldMapCoordinate& coord
 
 bool TWorldMapCuboid::isValid() const
 {
-    if (extent.x <= 0 || extent.y <= 0 || extent.z <= 0)
+    if (extent.getX() <= 0 || extent.getY() <= 0 || extent.getZ() <= 0)
         return false;
-    const quint32 product = static_cast<quint32>(extent.x) * static_cast<quint32>(extent.y) * static_cast<quint32>(extent.z);
+    const quint32 product = static_cast<quint32>(extent.getX()) * static_cast<quint32>(extent.getY()) * static_cast<quint32>(extent.getZ());
     if (product == 0)
         return false;
     const TWorldMapCoordinate zero;
@@ -50,14 +50,14 @@ bool TWorldMapCuboid::isValid() const
 
 TWorldMapCuboid TWorldMapCuboid::intersection(const TWorldMapCuboid& other) const
 {
-    const TWorldMapCoordinate origin(std::max(highestTopLeftCoordinate.x, other.highestTopLeftCoordinate.x),
-                                     std::max(highestTopLeftCoordinate.y, other.highestTopLeftCoordinate.y),
-                                     std::max(highestTopLeftCoordinate.z, other.highestTopLeftCoordinate.z));
-    const TWorldMapCoordinate end(std::min(lowestBottomRightCoordinate.x, other.lowestBottomRightCoordinate.x),
-                                  std::min(lowestBottomRightCoordinate.y, other.lowestBottomRightCoordinate.y),
-                                  std::min(lowestBottomRightCoordinate.z, other.lowestBottomRightCoordinate.z));
-    const TWorldMapExtent size(end.x - origin.x, end.y - origin.y, end.z - origin.z);
-    if (size.x < 0 || size.y < 0 || size.z < 0)
+    const TWorldMapCoordinate origin(std::max(highestTopLeftCoordinate.getX(), other.highestTopLeftCoordinate.getX()),
+                                     std::max(highestTopLeftCoordinate.getY(), other.highestTopLeftCoordinate.getY()),
+                                     std::max(highestTopLeftCoordinate.getZ(), other.highestTopLeftCoordinate.getZ()));
+    const TWorldMapCoordinate end(std::min(lowestBottomRightCoordinate.getX(), other.lowestBottomRightCoordinate.getX()),
+                                  std::min(lowestBottomRightCoordinate.getY(), other.lowestBottomRightCoordinate.getY()),
+                                  std::min(lowestBottomRightCoordinate.getZ(), other.lowestBottomRightCoordinate.getZ()));
+    const TWorldMapExtent size(end.getX() - origin.getX(), end.getY() - origin.getY(), end.getZ() - origin.getZ());
+    if (size.getX() < 0 || size.getY() < 0 || size.getZ() < 0)
         return TWorldMapCuboid();
     return TWorldMapCuboid(origin, size);
 }
@@ -71,38 +71,38 @@ TWorldMapCuboid TWorldMapCuboid::wholeFloors(qint32 firstFloor, qint32 floorCoun
 TWorldMapCoordinate
 TWorldMapCuboid::calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(qint64 index) const
 {
-    const qint64 w = extent.x;
-    const qint64 h = extent.y;
-    const qint64 d = extent.z;
+    const qint64 w = extent.getX();
+    const qint64 h = extent.getY();
+    const qint64 d = extent.getZ();
     if (w <= 0 || h <= 0 || d <= 0)
         return highestTopLeftCoordinate;
     const qint32 iy = static_cast<qint32>(index % h);
     const qint32 ix = static_cast<qint32>((index / h) % w);
     const qint32 iz = static_cast<qint32>((index / (w * h)) % d);
-    return TWorldMapCoordinate(highestTopLeftCoordinate.x + ix - iz, highestTopLeftCoordinate.y + iy - iz,
-                               highestTopLeftCoordinate.z + iz);
+    return TWorldMapCoordinate(highestTopLeftCoordinate.getX() + ix - iz, highestTopLeftCoordinate.getY() + iy - iz,
+                               highestTopLeftCoordinate.getZ() + iz);
 }
 
 TWorldMapCoordinate TWorldMapCuboid::centerCoordinate() const
 {
     const auto& o = highestTopLeftCoordinate;
     const auto& e = lowestBottomRightCoordinate;
-    return TWorldMapCoordinate((e.x - o.x) / 2 + o.x, (e.y - o.y) / 2 + o.y, o.z);
+    return TWorldMapCoordinate((e.getX() - o.getX()) / 2 + o.getX(), (e.getY() - o.getY()) / 2 + o.getY(), o.getZ());
 }
 
 TWorldMapCuboid TWorldMapCuboid::floorLayerIncludingShearing(qint32 floor) const
 {
     const auto& o = highestTopLeftCoordinate;
-    return TWorldMapCuboid(TWorldMapCoordinate(o.x + o.z - floor, o.y + o.z - floor, floor),
-                           TWorldMapExtent(extent.x, extent.y, 1));
+    return TWorldMapCuboid(TWorldMapCoordinate(o.getX() + o.getZ() - floor, o.getY() + o.getZ() - floor, floor),
+                           TWorldMapExtent(extent.getX(), extent.getY(), 1));
 }
 
 bool TWorldMapCuboid::containsIncludingShearing(const TWorldMapCoordinate& q) const
 {
     const auto& o = highestTopLeftCoordinate;
     const auto& e = lowestBottomRightCoordinate;
-    const qint32 k = q.z - o.z;
-    return o.x <= q.x + k && q.x + k < e.x && o.y <= q.y + k && q.y + k < e.y && o.z <= q.z && q.z < e.z;
+    const qint32 k = q.getZ() - o.getZ();
+    return o.getX() <= q.getX() + k && q.getX() + k < e.getX() && o.getY() <= q.getY() + k && q.getY() + k < e.getY() && o.getZ() <= q.getZ() && q.getZ() < e.getZ();
 }
 
 bool operator==(const TWorldMapCuboid& a, const TWorldMapCuboid& b)
@@ -114,43 +114,43 @@ bool operator==(const TWorldMapCuboid& a, const TWorldMapCuboid& b)
 TWorldMapCuboid fullMapAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TFloorRange floors = floorRangeForPosition(p);
-    const qint32 s = p.z - floors.firstFloor;
-    return TWorldMapCuboid(TWorldMapCoordinate(p.x - 8 + s, p.y - 6 + s, floors.firstFloor),
+    const qint32 s = p.getZ() - floors.firstFloor;
+    return TWorldMapCuboid(TWorldMapCoordinate(p.getX() - 8 + s, p.getY() - 6 + s, floors.firstFloor),
                            TWorldMapExtent(FullAreaWidth, FullAreaHeight, floors.depth));
 }
 
 TWorldMapCuboid leftColumnAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
-    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(1, FullAreaHeight, full.extent.z));
+    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(1, FullAreaHeight, full.extent.getZ()));
 }
 
 TWorldMapCuboid rightColumnAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
     return TWorldMapCuboid(full.highestTopLeftCoordinate + TWorldMapExtent(FullAreaWidth - 1, 0, 0),
-                           TWorldMapExtent(1, FullAreaHeight, full.extent.z));
+                           TWorldMapExtent(1, FullAreaHeight, full.extent.getZ()));
 }
 
 TWorldMapCuboid topRowAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
-    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(FullAreaWidth, 1, full.extent.z));
+    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(FullAreaWidth, 1, full.extent.getZ()));
 }
 
 TWorldMapCuboid bottomRowAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
     return TWorldMapCuboid(full.highestTopLeftCoordinate + TWorldMapExtent(0, FullAreaHeight - 1, 0),
-                           TWorldMapExtent(FullAreaWidth, 1, full.extent.z));
+                           TWorldMapExtent(FullAreaWidth, 1, full.extent.getZ()));
 }
 
 TWorldMapCuboid topFloorAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCoordinate origin = fullMapAreaForPosition(p).highestTopLeftCoordinate;
-    if (p.z > HighestGroundFloor)
+    if (p.getZ() > HighestGroundFloor)
         return TWorldMapCuboid(origin, TWorldMapExtent(FullAreaWidth, FullAreaHeight, 1));
-    if (p.z == HighestGroundFloor)
+    if (p.getZ() == HighestGroundFloor)
         return TWorldMapCuboid(origin, TWorldMapExtent(FullAreaWidth, FullAreaHeight, 6));
     return TWorldMapCuboid(origin, TWorldMapExtent(0, 0, 0));
 }
@@ -159,13 +159,13 @@ TWorldMapCuboid bottomFloorAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
     const auto& o = full.highestTopLeftCoordinate;
-    const qint32 first = o.z;
-    const qint32 last = first + full.extent.z - 1;
-    const TWorldMapCoordinate deepest(o.x - (last - first), o.y - (last - first), last);
-    if (p.z >= 9 && p.z <= 13)
+    const qint32 first = o.getZ();
+    const qint32 last = first + full.extent.getZ() - 1;
+    const TWorldMapCoordinate deepest(o.getX() - (last - first), o.getY() - (last - first), last);
+    if (p.getZ() >= 9 && p.getZ() <= 13)
         return TWorldMapCuboid(deepest, TWorldMapExtent(FullAreaWidth, FullAreaHeight, 1));
-    if (p.z == HighestGroundFloor + 1)
-        return TWorldMapCuboid(TWorldMapCoordinate(o.x - 2, o.y - 2, first + 2),
+    if (p.getZ() == HighestGroundFloor + 1)
+        return TWorldMapCuboid(TWorldMapCoordinate(o.getX() - 2, o.getY() - 2, first + 2),
                                TWorldMapExtent(FullAreaWidth, FullAreaHeight, 3));
     return TWorldMapCuboid(deepest, TWorldMapExtent(0, 0, 0));
 }
@@ -173,18 +173,18 @@ TWorldMapCuboid bottomFloorAreaForPosition(const TWorldMapCoordinate& p)
 TWorldMapCoordinate areaCoordinateForIndex(const TWorldMapCuboid& area, const TWorldMapCoordinate& reference,
                                            qint64 index)
 {
-    const qint64 w = area.extent.x;
-    const qint64 h = area.extent.y;
-    const qint64 d = area.extent.z;
+    const qint64 w = area.extent.getX();
+    const qint64 h = area.extent.getY();
+    const qint64 d = area.extent.getZ();
     const auto& o = area.highestTopLeftCoordinate;
     if (w <= 0 || h <= 0 || d <= 0)
         return o;
     const qint32 iy = static_cast<qint32>(index % h);
     const qint32 ix = static_cast<qint32>((index / h) % w);
     const qint32 izPrime = static_cast<qint32>((index / (w * h)) % d);
-    const qint32 floor = reference.isAboveGround() ? o.z + static_cast<qint32>(d) - 1 - izPrime : o.z + izPrime;
-    const qint32 shear = floor - o.z;
-    return TWorldMapCoordinate(o.x + ix - shear, o.y + iy - shear, floor);
+    const qint32 floor = reference.isAboveGround() ? o.getZ() + static_cast<qint32>(d) - 1 - izPrime : o.getZ() + izPrime;
+    const qint32 shear = floor - o.getZ();
+    return TWorldMapCoordinate(o.getX() + ix - shear, o.getY() + iy - shear, floor);
 }
 
 } // namespace orvan::worldmap

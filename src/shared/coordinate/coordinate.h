@@ -1,8 +1,12 @@
-// Three signed 32-bit components: the base of every place and size on the
-// world map (fields, sub-field positions, extents and offsets).
+// Three signed 32-bit components: the base of the world-map coordinate
+// family, and its size/offset counterpart.
 #pragma once
 
 #include <QtGlobal>
+
+#include <ostream>
+
+class QDebug;
 
 namespace shared {
 
@@ -11,8 +15,8 @@ class TExtent;
 class TCoordinate
 {
 public:
-    TCoordinate() = default;
-    TCoordinate(qint32 x, qint32 y, qint32 z) : x(x), y(y), z(z) {}
+    constexpr TCoordinate() = default;
+    constexpr TCoordinate(qint32 x, qint32 y, qint32 z) : m_X(x), m_Y(y), m_Z(z) {}
     TCoordinate(const TCoordinate&) = default;
     TCoordinate& operator=(const TCoordinate&) = default;
     virtual ~TCoordinate() = default;
@@ -20,37 +24,31 @@ public:
     // Component-wise sum; callers copy the result into the class they need.
     virtual TCoordinate add(const TExtent& extent) const;
 
-    qint32 getX() const { return x; }
-    qint32 getY() const { return y; }
-    qint32 getZ() const { return z; }
+    constexpr qint32 getX() const { return m_X; }
+    constexpr qint32 getY() const { return m_Y; }
+    constexpr qint32 getZ() const { return m_Z; }
 
-    qint32 x = 0;
-    qint32 y = 0;
-    qint32 z = 0;
+protected:
+    qint32 m_X = 0;
+    qint32 m_Y = 0;
+    qint32 m_Z = 0;
 };
 
 class TExtent : public TCoordinate
 {
 public:
     using TCoordinate::TCoordinate;
-    TExtent() = default;
-    explicit TExtent(const TCoordinate& other) : TCoordinate(other) {}
 };
 
-inline TCoordinate TCoordinate::add(const TExtent& extent) const
-{
-    return TCoordinate(x + extent.x, y + extent.y, z + extent.z);
-}
-
-// Any two values of the family compare by their three components.
+// Any two members of the family compare by their three components.
 inline bool operator==(const TCoordinate& a, const TCoordinate& b)
 {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
+    return a.getX() == b.getX() && a.getY() == b.getY() && a.getZ() == b.getZ();
 }
+inline bool operator!=(const TCoordinate& a, const TCoordinate& b) { return !(a == b); }
 
-inline bool operator!=(const TCoordinate& a, const TCoordinate& b)
-{
-    return !(a == b);
-}
+// "x,y,z" without spaces.
+std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate);
+QDebug operator<<(QDebug debug, const TCoordinate& coordinate);
 
 } // namespace shared

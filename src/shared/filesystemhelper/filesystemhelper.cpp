@@ -1,0 +1,254 @@
+#include "shared/filesystemhelper/filesystemhelper.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonParseError>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcFileSystem, "orvan.shared.filesystem")
+
+namespace shared {
+
+void throwIOError(QFileDevice& file, const QString& errorText)
+{
+    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2")
+                                 .arg(file.fileName(), errorText)
+                                 .toStdString());
+}
+
+void throwIfFileError(QFileDevice& file)
+{
+    if (file.error() != QFileDevice::NoError)
+        throwIOError(file, file.errorString());
+}
+
+namespace {
+
+QByteArray readWholeFile(const QString& path, bool missingIsEmpty)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    if (missingIsEmpty && file.error() == QFileDevice::OpenError)
+        return {};
+    throwIfFileError(file);
+    QByteArray bytes = file.readAll();
+    throwIfFileError(file);
+    file.close();
+    throwIfFileError(file);
+    return bytes;
+}
+
+// Writes through a temporary file that replaces the target only once it is
+// complete; on any failure the temporary is discarded and the old file stays.
+void writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throwIOError(file, QStringLiteral("Could not open file."));
+    throwIfFileError(file);
+    const qint64 written = file.write(bytes);
+    throwIfFileError(file);
+    if (written != bytes.size())
+        throwIOError(file, QStringLiteral("Could not write all data to disk."));
+    if (!file.commit()) {
+        if (file.error() != QFileDevice::NoError)
+            throwIOError(file, file.errorString());
+        throwIOError(file, QStringLiteral("Could not write all data to disk."));
+    }
+}
+
+} // namespace
+
+QByteArray TFileSystemHelper::readFile(const QString& path)
+{
+    return readWholeFile(path, false);
+}
+
+QByteArray TFileSystemHelper::readFileIfPresent(const QString& path)
+{
+    return readWholeFile(path, true);
+}
+
+void TFileSystemHelper::writeFile(const QString& path, const QByteArray& bytes)
+{
+    writeWholeFile(path, bytes);
+}
+
+void TFileSystemHelper::writeTextFile(const QString& path, const QString& text)
+{
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setCodec("UTF-8");
+        stream << text;
+    }
+    try {
+        writeWholeFile(path, bytes);
+    } catch (const std::runtime_error& error) {
+        qCWarning(lcFileSystem) << "Writing text file failed:" << error.what();
+    }
+}
+
+void TFileSystemHelper::appendTextFile(const QString& path, const QString& text)
+{
+    // Appending cannot go through a temporary copy; it only ever adds to the
+    // end, so an interrupted append loses no earlier content.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        qCWarning(lcFileSystem) << "Appending to text file failed:" << path << file.errorString();
+        return;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << text;
+    stream.flush();
+    file.close();
+}
+
+void TFileSystemHelper::deleteFile(const QString& path)
+{
+    if (!QFile::remove(path))
+        throw std::runtime_error(QStringLiteral("Failed to delete file %1").arg(path).toStdString());
+}
+
+QDir TFileSystemHelper::ensureFolder(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists()) {
+        const bool created = dir.mkpath(dir.absolutePath());
+        dir.refresh();
+        if (!created || !dir.exists())
+            throw std::runtime_error(QStringLiteral("Failed to create folder: '%1'.")
+                                         .arg(QDir::toNativeSeparators(dir.path()))
+                                         .toStdString());
+    }
+    return dir;
+}
+
+QString TFileSystemHelper::confinedFilePath(const QDir& folder, const QString& name)
+{
+    const QString root = QDir::cleanPath(folder.absolutePath());
+    // A plain prefix test would let "/b/conf2/x" pass for the root "/b/conf".
+    const QString rootPrefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    const auto isInside = [&](const QString& candidate) { return candidate.startsWith(rootPrefix); };
+
+    const QString candidate = QDir::cleanPath(joinPath({root, name}));
+    if (isInside(candidate))
+        return candidate;
+
+    QString lastElement = QFileInfo(name).fileName();
+    if (lastElement.isEmpty())
+        lastElement = QDir(name).dirName();
+    const QString fallback = QDir::cleanPath(joinPath({root, lastElement}));
+    // A last element of ".." or "." still points at or above the folder.
+    return isInside(fallback) ? fallback : root;
+}
+
+void TFileSystemHelper::forEachLocalFile(const QString& path,
+                                         const std::function<void(const TLocalFileInfo&)>& function)
+{
+    if (!function)
+        throw std::bad_function_call();
+    for (const auto& info : listLocalFiles(path))
+        function(info);
+}
+
+std::vector<TLocalFileInfo> TFileSystemHelper::listLocalFiles(const QString& path)
+{
+    std::vector<TLocalFileInfo> files;
+    const auto entries = QDir(path).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    files.reserve(static_cast<std::size_t>(entries.size()));
+    for (const auto& entry : entries)
+        files.emplace_back(entry.absoluteFilePath(), static_cast<qint32>(entry.size()));
+    return files;
+}
+
+bool TFileSystemHelper::fileExists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool TFileSystemHelper::directoryExists(const QString& path)
+{
+    return QDir(path).exists();
+}
+
+QString TFileSystemHelper::joinPath(const std::vector<QString>& parts)
+{
+    QString joined;
+    for (const auto& part : parts) {
+        joined += QLatin1Char('/');
+        joined += part;
+    }
+    if (!joined.isEmpty())
+        joined.remove(0, 1);
+    return QDir::toNativeSeparators(joined);
+}
+
+QDir TFileSystemHelper::enterSubdirectory(const QString& parentPath, const QString& name)
+{
+    if (!directoryExists(parentPath))
+        throw std::runtime_error("Directory doesn't exist");
+    QDir dir(parentPath);
+    if (!dir.cd(name)) {
+        if (!dir.mkdir(name))
+            throw std::runtime_error("Failed to create subdirectory.");
+        dir.cd(name);
+    }
+    return dir;
+}
+
+std::shared_ptr<QSettings> TFileSystemHelper::openIniSettings(const QString& path)
+{
+    return std::make_shared<QSettings>(path, QSettings::IniFormat);
+}
+
+QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path, bool& parseFailed) const
+{
+    // The helper has no state; reading goes through the virtual operation so
+    // that a stand-in's files are seen here too.
+    const QByteArray bytes = const_cast<TFileSystemHelper*>(this)->readFileIfPresent(path);
+    QJsonParseError error{};
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (!bytes.isEmpty() && error.error != QJsonParseError::NoError) {
+        qCWarning(lcFileSystem).nospace() << "Json parse error in file " << path << ": " << error.errorString()
+                                          << " at offset " << error.offset;
+        parseFailed = true;
+        return {};
+    }
+    parseFailed = false;
+    return document;
+}
+
+std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& path, const char* format)
+{
+    const QByteArray bytes = readFileIfPresent(path);
+    if (bytes.isEmpty())
+        return nullptr;
+    QImage image = QImage::fromData(bytes, format);
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<QImage>(std::move(image));
+}
+
+void TFileSystemHelper::writeImage(const QImage& image, const QString& path, const char* format)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format) || encoded.isEmpty()) {
+        QFile file(path);
+        throwIOError(file, QStringLiteral("Could not encode image."));
+    }
+    buffer.close();
+    writeFile(path, encoded);
+}
+
+} // namespace shared

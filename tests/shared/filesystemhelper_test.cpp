@@ -1,0 +1,255 @@
+#include "shared/filesystemhelper/filesystemhelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+using shared::TFileSystemHelper;
+
+class FileSystemHelperTest : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_Dir.filePath(name); }
+
+    void createFile(const QString& name, const QByteArray& content) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    static QByteArray contentOf(const QString& filePath)
+    {
+        QFile file(filePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Runs the call and returns the text of the std::runtime_error it throws.
+    template<typename TCall>
+    static std::string runtimeErrorOf(TCall call)
+    {
+        try {
+            call();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "<no exception>";
+    }
+
+    QTemporaryDir m_Dir;
+    TFileSystemHelper m_Helper;
+};
+
+TEST_F(FileSystemHelperTest, ErrorTextsNameTheFileAndTheCause)
+{
+    const QString missing = path("missing.bin");
+    const QString inMissingFolder = path("nofolder/file.bin");
+    createFile("blocker", "x");
+
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.readFile(missing); }),
+              QStringLiteral("I/O error on file '%1': No such file or directory").arg(missing).toStdString());
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.writeFile(inMissingFolder, "data"); }),
+              QStringLiteral("I/O error on file '%1': Could not open file.").arg(inMissingFolder).toStdString());
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.deleteFile(missing); }),
+              QStringLiteral("Failed to delete file %1").arg(missing).toStdString());
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.ensureFolder(path("blocker/sub")); }),
+              QStringLiteral("Failed to create folder: '%1'.")
+                  .arg(QDir::toNativeSeparators(path("blocker/sub")))
+                  .toStdString());
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.enterSubdirectory(path("nofolder"), "sub"); }), "Directory doesn't exist");
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.enterSubdirectory(m_Dir.path(), "blocker"); }),
+              "Failed to create subdirectory.");
+}
+
+TEST_F(FileSystemHelperTest, ReadsWholeFilesAndTreatsOnlyAMissingFileAsEmpty)
+{
+    createFile("data.bin", QByteArray("\x00\x01\x02", 3));
+    EXPECT_EQ(m_Helper.readFile(path("data.bin")), QByteArray("\x00\x01\x02", 3));
+    EXPECT_EQ(m_Helper.readFileIfPresent(path("data.bin")), QByteArray("\x00\x01\x02", 3));
+    EXPECT_TRUE(m_Helper.readFileIfPresent(path("missing.bin")).isEmpty());
+    EXPECT_THROW(m_Helper.readFile(path("missing.bin")), std::runtime_error);
+}
+
+TEST_F(FileSystemHelperTest, WriteFileReplacesContentAndLeavesNoTemporaryBehind)
+{
+    createFile("options.json", "old content that is longer");
+    m_Helper.writeFile(path("options.json"), "new");
+    EXPECT_EQ(contentOf(path("options.json")), "new");
+
+    m_Helper.writeFile(path("empty.bin"), QByteArray());
+    EXPECT_TRUE(QFile::exists(path("empty.bin")));
+    EXPECT_EQ(contentOf(path("empty.bin")), QByteArray());
+
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"empty.bin", "options.json"}));
+}
+
+TEST_F(FileSystemHelperTest, WriteImageThatCannotBeEncodedThrowsAndKeepsTheOldFile)
+{
+    const QString target = path("shot.png");
+    const QString fresh = path("fresh.png");
+    createFile("shot.png", "previous picture");
+
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.writeImage(QImage(), target, "PNG"); }),
+              QStringLiteral("I/O error on file '%1': Could not encode image.").arg(target).toStdString());
+    EXPECT_EQ(contentOf(target), "previous picture");
+
+    EXPECT_THROW(m_Helper.writeImage(QImage(), fresh, "PNG"), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
+TEST_F(FileSystemHelperTest, ImagesRoundTripAndBadImagesReadAsNull)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30, 255));
+    m_Helper.writeImage(image, path("tile.png"), "PNG");
+
+    const auto read = m_Helper.readImage(path("tile.png"), "PNG");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->size(), QSize(3, 2));
+    EXPECT_EQ(read->pixel(2, 1), image.pixel(2, 1));
+
+    createFile("empty.png", "");
+    createFile("garbage.png", "not a picture");
+    EXPECT_EQ(m_Helper.readImage(path("missing.png"), "PNG"), nullptr);
+    EXPECT_EQ(m_Helper.readImage(path("empty.png"), "PNG"), nullptr);
+    EXPECT_EQ(m_Helper.readImage(path("garbage.png"), "PNG"), nullptr);
+}
+
+TEST_F(FileSystemHelperTest, TextFilesAreWrittenAndAppendedAsUtf8)
+{
+    m_Helper.writeTextFile(path("survey.txt"), QString::fromUtf8("first ä\n"));
+    m_Helper.appendTextFile(path("survey.txt"), "second\n");
+    EXPECT_EQ(contentOf(path("survey.txt")), QByteArray("first \xc3\xa4\nsecond\n"));
+
+    m_Helper.writeTextFile(path("survey.txt"), "replaced");
+    EXPECT_EQ(contentOf(path("survey.txt")), "replaced");
+    // Failures are not reported to the caller.
+    EXPECT_NO_THROW(m_Helper.writeTextFile(path("nofolder/x.txt"), "x"));
+    EXPECT_NO_THROW(m_Helper.appendTextFile(path("nofolder/x.txt"), "x"));
+}
+
+TEST_F(FileSystemHelperTest, ConfinedFilePathKeepsEveryNameInsideTheFolder)
+{
+    ASSERT_TRUE(QDir(m_Dir.path()).mkpath("conf"));
+    ASSERT_TRUE(QDir(m_Dir.path()).mkpath("conf2"));
+    const QDir folder(path("conf"));
+    const QString root = QDir::cleanPath(folder.absolutePath());
+
+    const struct
+    {
+        const char* name;
+        QString expected;
+    } cases[] = {
+        {"options.json", root + "/options.json"},
+        {"sub/options.json", root + "/sub/options.json"},
+        {"sub/../options.json", root + "/options.json"},
+        {"sub/", root + "/sub"},
+        {"../options.json", root + "/options.json"},
+        {"../../../etc/passwd", root + "/passwd"},
+        {"sub/../../x", root + "/x"},
+        // The sibling "conf2" shares the root's text as a prefix.
+        {"../conf2/x", root + "/x"},
+        {"../conf2", root + "/conf2"},
+        {"/etc/passwd", root + "/etc/passwd"},
+        // Names whose last element still steps out resolve to the folder.
+        {"..", root},
+        {"../", root},
+        {"a/../..", root},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_Helper.confinedFilePath(folder, c.name), c.expected) << c.name;
+}
+
+TEST_F(FileSystemHelperTest, JoinPathAddsOneSeparatorPerPartAndNothingElse)
+{
+    EXPECT_EQ(m_Helper.joinPath({}), QString());
+    EXPECT_EQ(m_Helper.joinPath({"a"}), "a");
+    EXPECT_EQ(m_Helper.joinPath({"/base", "conf", "config.ini"}), QDir::toNativeSeparators("/base/conf/config.ini"));
+    EXPECT_EQ(m_Helper.joinPath({"a", "", "b"}), QDir::toNativeSeparators("a//b"));
+    EXPECT_EQ(m_Helper.joinPath({"a/", "../b"}), QDir::toNativeSeparators("a//../b"));
+}
+
+TEST_F(FileSystemHelperTest, ListsOnlyFilesWithTheirSizes)
+{
+    ASSERT_TRUE(QDir(m_Dir.path()).mkpath("onlyfolders/sub"));
+    EXPECT_TRUE(m_Helper.listLocalFiles(path("onlyfolders")).empty());
+
+    createFile("a.txt", "12345");
+    createFile("b.txt", "");
+    std::map<QString, qint32> sizes;
+    m_Helper.forEachLocalFile(m_Dir.path(), [&](const shared::TLocalFileInfo& info) {
+        sizes[info.m_FilePath] = info.m_Size;
+    });
+    const std::map<QString, qint32> expected{{QFileInfo(path("a.txt")).absoluteFilePath(), 5},
+                                             {QFileInfo(path("b.txt")).absoluteFilePath(), 0}};
+    EXPECT_EQ(sizes, expected);
+    EXPECT_THROW(m_Helper.forEachLocalFile(m_Dir.path(), {}), std::bad_function_call);
+}
+
+TEST_F(FileSystemHelperTest, FoldersAreCreatedWithTheirParentsAndEntered)
+{
+    const QDir created = m_Helper.ensureFolder(path("a/b/c"));
+    EXPECT_TRUE(created.exists());
+    EXPECT_TRUE(m_Helper.directoryExists(path("a/b/c")));
+    EXPECT_TRUE(m_Helper.fileExists(path("a/b")));
+    EXPECT_FALSE(m_Helper.directoryExists(path("a/b/d")));
+
+    const QDir entered = m_Helper.enterSubdirectory(path("a"), "new");
+    EXPECT_EQ(entered.absolutePath(), QFileInfo(path("a/new")).absoluteFilePath());
+    EXPECT_TRUE(entered.exists());
+    EXPECT_EQ(m_Helper.enterSubdirectory(path("a"), "b").absolutePath(), QFileInfo(path("a/b")).absoluteFilePath());
+}
+
+TEST_F(FileSystemHelperTest, IniSettingsReadTheFile)
+{
+    createFile("config.ini", "[NETWORK]\nmaxConcurrentDownloads=7\n");
+    const auto settings = m_Helper.openIniSettings(path("config.ini"));
+    EXPECT_EQ(settings->value("NETWORK/maxConcurrentDownloads").toInt(), 7);
+}
+
+int g_JsonWarnings = 0;
+QtMessageHandler g_PreviousHandler = nullptr;
+
+void countJsonWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith("Json parse error in file"))
+        ++g_JsonWarnings;
+    else if (g_PreviousHandler)
+        g_PreviousHandler(type, context, message);
+}
+
+TEST_F(FileSystemHelperTest, JsonReadTellsMissingAndEmptyFilesFromMalformedOnes)
+{
+    createFile("empty.json", "");
+    createFile("brace.json", "{");
+    createFile("good.json", R"({"a": 1})");
+
+    g_JsonWarnings = 0;
+    g_PreviousHandler = qInstallMessageHandler(countJsonWarnings);
+    bool parseFailed = true;
+    EXPECT_TRUE(m_Helper.readJsonFileAsQJsonDocument(path("missing.json"), parseFailed).isNull());
+    EXPECT_FALSE(parseFailed);
+    parseFailed = true;
+    EXPECT_TRUE(m_Helper.readJsonFileAsQJsonDocument(path("empty.json"), parseFailed).isNull());
+    EXPECT_FALSE(parseFailed);
+    EXPECT_EQ(g_JsonWarnings, 0);
+
+    EXPECT_TRUE(m_Helper.readJsonFileAsQJsonDocument(path("brace.json"), parseFailed).isNull());
+    EXPECT_TRUE(parseFailed);
+    EXPECT_EQ(g_JsonWarnings, 1);
+
+    EXPECT_EQ(m_Helper.readJsonFileAsQJsonDocument(path("good.json"), parseFailed)["a"].toInt(), 1);
+    EXPECT_FALSE(parseFailed);
+    qInstallMessageHandler(g_PreviousHandler);
+}
+
+} // namespace
