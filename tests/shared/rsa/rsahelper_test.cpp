@@ -24,7 +24,7 @@ protected:
 
 TEST_F(RsaHelperTest, ShortPlainTextIsFilledWithFreshRandomBytes)
 {
-    const QByteArray plain = QByteArray(1, '\0') + QByteArray("thirty-nine bytes of login block text.");
+    const QByteArray plain = QByteArray(1, '\0') + QByteArray("thirty-nine bytes of a login block text");
     ASSERT_EQ(plain.size(), 40);
 
     const QByteArray first = helper.encrypt(plain);
