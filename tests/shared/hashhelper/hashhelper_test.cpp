@@ -13,7 +13,7 @@ struct THashVector
     const char* sha1;
 };
 
-const QByteArray twoBlockMessage = QByteArrayLiteral("abcdbcdecdefdefgefghfghighijhijkijkljklmjklmnklmnomnopnopq");
+const QByteArray twoBlockMessage = QByteArrayLiteral("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq");
 
 const THashVector vectors[] = {
     {"empty", QByteArray(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
