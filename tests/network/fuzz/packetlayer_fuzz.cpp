@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[0];
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
     const bool encrypted = (mode & 1) != 0;
-    const int pieceSize = 1 + ((mode >> 1) & 7) * 9;
+    // How the bytes arrive: from tiny pieces (a header split anywhere) to
+    // whole bursts.
+    static const int PieceSizes[] = {1, 3, 7, 16, 64, 256, 1024, 65536};
+    const int pieceSize = PieceSizes[(mode >> 1) & 7];
 
     // The helper is stateless between calls once keyed; seeding its random
     // pool on every run would dominate the fuzzer's time.
