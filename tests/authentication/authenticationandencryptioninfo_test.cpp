@@ -8,6 +8,8 @@
 
 #include "common/demorsakey.h"
 
+#include "support/countingrandomsource.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -16,14 +18,7 @@
 namespace orvan::authentication {
 namespace {
 
-// Counts up from the given byte, so every key it makes is known.
-TAuthenticationAndEncryptionInfo::TRandomSource countingSource(unsigned char start)
-{
-    return [next = start](unsigned char* bytes, std::size_t count) mutable {
-        for (std::size_t i = 0; i < count; ++i)
-            bytes[i] = next++;
-    };
-}
+using orvan::testsupport::countingSource;
 
 TEST(AuthenticationAndEncryptionInfoTest, SessionKeyRekeysTheSharedPacketCipherAtOnce)
 {

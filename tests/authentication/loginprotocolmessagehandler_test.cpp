@@ -6,6 +6,7 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "shared/xtea/xteahelper.h"
 
+#include "support/countingrandomsource.h"
 #include "support/logcapture.h"
 #include "support/loginrequestwriter.h"
 
@@ -22,6 +23,8 @@
 namespace orvan::authentication {
 namespace {
 
+using orvan::testsupport::countingSource;
+
 namespace pp = orvan::protobuf::protocol;
 using orvan::testsupport::decryptLoginBlock;
 using orvan::testsupport::writeLoginRequest;
@@ -29,14 +32,6 @@ using orvan::testsupport::writeSecondaryLoginRequest;
 
 constexpr int Windows = 1;
 constexpr int Linux = 3;
-
-TAuthenticationAndEncryptionInfo::TRandomSource countingSource(unsigned char start)
-{
-    return [next = start](unsigned char* bytes, std::size_t count) mutable {
-        for (std::size_t i = 0; i < count; ++i)
-            bytes[i] = next++;
-    };
-}
 
 pp::GameserverMessageLoginChallenge challenge(quint32 value, quint32 byte)
 {
