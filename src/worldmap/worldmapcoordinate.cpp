@@ -9,17 +9,15 @@ namespace orvan::worldmap {
 orvan::creatures::ECreatureMoveDirection TWorldMapExtent::toMoveDirection() const
 {
     using D = orvan::creatures::ECreatureMoveDirection;
-    const qint32 x = m_X;
-    const qint32 y = m_Y;
-    if (m_Z == 0) {
-        if (x == 0 && y == -1) return D::North;
-        if (x == 1 && y == -1) return D::NorthEast;
-        if (x == 1 && y == 0) return D::East;
-        if (x == 1 && y == 1) return D::SouthEast;
-        if (x == 0 && y == 1) return D::South;
-        if (x == -1 && y == 1) return D::SouthWest;
-        if (x == -1 && y == 0) return D::West;
-        if (x == -1 && y == -1) return D::NorthWest;
+    if (getZ() == 0) {
+        if (getX() == 0 && getY() == -1) return D::North;
+        if (getX() == 1 && getY() == -1) return D::NorthEast;
+        if (getX() == 1 && getY() == 0) return D::East;
+        if (getX() == 1 && getY() == 1) return D::SouthEast;
+        if (getX() == 0 && getY() == 1) return D::South;
+        if (getX() == -1 && getY() == 1) return D::SouthWest;
+        if (getX() == -1 && getY() == 0) return D::West;
+        if (getX() == -1 && getY() == -1) return D::NorthWest;
     }
     std::ostringstream message;
     message << *this << " cannot be mapped to a single step!";

@@ -8,6 +8,10 @@
 
 #include <QMetaType>
 
+#include <iosfwd>
+
+class QDebug;
+
 namespace orvan::worldmap {
 
 constexpr qint32 SubfieldsPerField = 32;
@@ -24,7 +28,7 @@ public:
     explicit TWorldMapCoordinate(const ::shared::TCoordinate& other) : TCoordinate(other) {}
 
     TWorldMapCoordinate operator+(const ::shared::TExtent& extent) const { return TWorldMapCoordinate(add(extent)); }
-    bool isAboveGround() const { return m_Z <= HighestGroundFloor; }
+    bool isAboveGround() const { return getZ() <= HighestGroundFloor; }
 };
 
 // Lexicographic by x, then y, then z: the key order of every map by field.

@@ -1,0 +1,3 @@
+#include "authentication/authenticationlogging.h"
+
+Q_LOGGING_CATEGORY(lcAuthentication, "authentication")

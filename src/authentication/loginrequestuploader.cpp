@@ -1,0 +1,188 @@
+#include "authentication/loginrequestuploader.h"
+
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/authenticationlogging.h"
+#include "authentication/logincredentials.h"
+#include "config/clientoptions.h"
+#include "shared/clock/clockservice.h"
+#include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QNetworkReply>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void initAuthenticationResources()
+{
+    Q_INIT_RESOURCE(authentication);
+}
+
+namespace orvan::authentication {
+
+namespace {
+
+enum ELoginErrorCode : int {
+    MissingTwoFactorToken = 6,
+    MissingEMailLoginCode = 8,
+    TooManyEMailCodeRequests = 9,
+    EMailCodeRequestedRecently = 10,
+};
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+TLoginRequestUploader::TLoginRequestUploader(QUrl loginAddress,
+                                             std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                                             std::shared_ptr<TAuthenticationJsonDocumentHelper> pDocumentHelper,
+                                             std::shared_ptr<::shared::IClockService> pClock,
+                                             std::shared_ptr<orvan::config::TClientOptions> pClientOptions)
+    : TJsonDocumentUploaderBase(nullptr, std::move(pSender)),
+      m_LoginAddress(std::move(loginAddress)),
+      m_pDocumentHelper(std::move(pDocumentHelper)),
+      m_pClock(std::move(pClock)),
+      m_pClientOptions(std::move(pClientOptions))
+{
+    initAuthenticationResources();
+    connect(this, &TJsonDocumentUploaderBase::finished, this, &TLoginRequestUploader::onFinished);
+}
+
+TLoginRequestUploader::~TLoginRequestUploader() = default;
+
+QString TLoginRequestUploader::loginServiceAddressProblem(const QUrl& address)
+{
+    if (address.isEmpty())
+        return QStringLiteral("No login service address is configured (\"loginWebService\" in group \"URLS\").");
+    if (!address.isValid() || address.host().isEmpty())
+        return QStringLiteral("The login service address is not a valid web address.");
+    const QString scheme = address.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return {};
+    if (scheme == QLatin1String("http") && isLoopbackHost(address.host()))
+        return {};
+    return QStringLiteral("The login service address must use https; the password is never sent unprotected.");
+}
+
+void TLoginRequestUploader::upload(const QUrl& url, const QJsonDocument& document)
+{
+    const QString problem = loginServiceAddressProblem(url);
+    if (problem.isEmpty()) {
+        TJsonDocumentUploaderBase::upload(url, document);
+        return;
+    }
+    // The address without user information: nothing secret reaches the log.
+    qCCritical(lcAuthentication).noquote()
+        << "Login request not sent to" << url.toDisplayString(QUrl::RemoveUserInfo) << "-" << problem;
+    // Reported like a failed transfer, and as late as a reply would come, so
+    // the login flow sees the same order of events either way.
+    QMetaObject::invokeMethod(
+        this,
+        [this, problem] {
+            TJsonDocumentUploaderBase::onFinished(QNetworkReply::ProtocolInvalidOperationError, problem, QByteArray());
+        },
+        Qt::QueuedConnection);
+}
+
+void TLoginRequestUploader::uploadLoginRequest(const TLoginCredentials& credentials)
+{
+    upload(m_LoginAddress, m_pDocumentHelper->createLoginRequest(credentials));
+}
+
+void TLoginRequestUploader::uploadEMailCodeRequest(const TLoginCredentials& credentials)
+{
+    upload(m_LoginAddress, m_pDocumentHelper->createEMailCodeRequest(credentials));
+}
+
+void TLoginRequestUploader::clearTutorialFlag(const QString& characterName)
+{
+    for (TCharacterListEntry& entry : m_Characters) {
+        if (entry.m_Name == characterName)
+            entry.m_Tutorial = false;
+    }
+}
+
+void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
+{
+    m_Characters.clear();
+    m_Worlds.clear();
+    m_PlaySessionData = TPlaySessionData();
+
+    const QJsonObject reply = ReplyFromServerJD.object();
+    if (!UploadSuccessful) {
+        handleFailure(reply);
+        return;
+    }
+    bool emailCodeRequestVerdict = false;
+    if (m_pDocumentHelper->parseEMailCodeRequestSuccessful(reply, emailCodeRequestVerdict)) {
+        emit emailCodeRequestSuccessful(emailCodeRequestVerdict);
+        return;
+    }
+    readLoginReply(reply);
+    emit loginSuccessful(m_Characters, m_Worlds, m_PlaySessionData);
+}
+
+void TLoginRequestUploader::handleFailure(const QJsonObject& reply)
+{
+    switch (getLastErrorCode()) {
+    case MissingTwoFactorToken:
+        emit loginFailedDueToMissingTwoFactorToken();
+        break;
+    case MissingEMailLoginCode:
+        m_pDocumentHelper->parseShowResendButton(reply, m_ShowResendButton);
+        emit loginFailedDueToMissingEMailLoginCode();
+        break;
+    case TooManyEMailCodeRequests:
+        emit tooManyEmailCodeRequests();
+        break;
+    case EMailCodeRequestedRecently:
+        emit alreadyRequestedEMailCodeRecently();
+        break;
+    case kInvalidJsonErrorCode:
+        emit loginFailedDueToInvalidServerResponse();
+        break;
+    default:
+        emit loginFailed(getLastErrorText());
+        break;
+    }
+}
+
+void TLoginRequestUploader::readLoginReply(const QJsonObject& reply)
+{
+    m_pDocumentHelper->parsePlayData(reply, m_Characters, m_Worlds);
+    m_pDocumentHelper->parseSession(reply, m_PlaySessionData);
+    TSurveyInvitationData survey;
+    if (m_pDocumentHelper->parseSurvey(reply, survey))
+        m_Survey = survey;
+    else
+        m_Survey.reset();
+    m_TradePayments.clear();
+    m_pDocumentHelper->parseCharacterTradePayments(reply, m_TradePayments);
+    m_ReturnerNotification = m_pDocumentHelper->parseReturnerNotification(reply);
+    m_ShowBalancingNotice = false;
+    if (m_pClientOptions)
+        m_ShowBalancingNotice = isBalancingNoticeDue();
+}
+
+bool TLoginRequestUploader::isBalancingNoticeDue() const
+{
+    QFile file(QString::fromLatin1(BalancingNoticeFile));
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const QJsonObject notice = QJsonDocument::fromJson(text.toUtf8()).object();
+    const qint64 noticeId = notice.value(QLatin1String("id")).toVariant().toLongLong();
+    const qint64 dateOfChanges = notice.value(QLatin1String("dateOfCurrentChanges")).toVariant().toLongLong();
+
+    const qint64 now = m_pClock ? m_pClock->getCurrentDateTime().toMSecsSinceEpoch() / 1000 : 0;
+    const auto age = static_cast<quint32>(now - dateOfChanges);
+    const auto seenVersion =
+        static_cast<quint32>(m_pClientOptions->getIntOption(orvan::config::emergencyDialogVersion));
+    return age <= BalancingNoticePeriodSeconds && seenVersion < static_cast<quint32>(noticeId);
+}
+
+} // namespace orvan::authentication

@@ -1,0 +1,3 @@
+#include "protocol/clienttranslator/clienttranslatorlogging.h"
+
+Q_LOGGING_CATEGORY(lcClientTranslator, "orvan.protocol.clienttranslator")

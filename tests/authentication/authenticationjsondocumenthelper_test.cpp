@@ -1,0 +1,238 @@
+// The login web service's two requests and every reading rule of its reply.
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/logincredentials.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+namespace orvan::authentication {
+namespace {
+
+QJsonObject json(const char* text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+    return document.object();
+}
+
+class AuthenticationJsonDocumentHelperTest : public ::testing::Test
+{
+protected:
+    TAuthenticationJsonDocumentHelper m_Helper;
+};
+
+TEST_F(AuthenticationJsonDocumentHelperTest, RequestsCarryTheirMembersInKeyOrder)
+{
+    TLoginCredentials credentials;
+    credentials.m_EMailAddress = QStringLiteral("a@b.invalid");
+    credentials.m_Password = QStringLiteral("p\"w");
+    credentials.m_SessionKey = QStringLiteral("never-sent");
+    EXPECT_EQ(m_Helper.createLoginRequest(credentials).toJson(QJsonDocument::Compact),
+              QByteArray(R"({"email":"a@b.invalid","password":"p\"w","stayloggedin":false,"type":"login"})"));
+
+    credentials.m_TwoFactorToken = QStringLiteral("123456");
+    credentials.m_EMailLoginCode = QStringLiteral("654321");
+    credentials.m_StayLoggedIn = true;
+    EXPECT_EQ(m_Helper.createLoginRequest(credentials).toJson(QJsonDocument::Compact),
+              QByteArray(R"({"email":"a@b.invalid","emailcode":"654321","password":"p\"w","stayloggedin":true,)"
+                         R"("token":"123456","type":"login"})"));
+    EXPECT_EQ(m_Helper.createEMailCodeRequest(credentials).toJson(QJsonDocument::Compact),
+              QByteArray(R"({"email":"a@b.invalid","password":"p\"w","type":"emailcoderequest"})"));
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, CharacterMembersAreReadCheckedAndClamped)
+{
+    TCharacterListEntry full;
+    ASSERT_TRUE(m_Helper.parseCharacter(
+        json(R"({"name":"Aldo","worldid":3,"level":42,"vocation":"Knight","ismale":true,"ishidden":true,)"
+             R"("ismaincharacter":true,"tutorial":true,"dailyrewardstate":1,"outfitid":128,"headcolor":78,)"
+             R"("torsocolor":69,"legscolor":58,"detailcolor":76,"addonsflags":3})"),
+        full));
+    TCharacterListEntry expected;
+    expected.m_Name = QStringLiteral("Aldo");
+    expected.m_WorldId = 3;
+    expected.m_Level = 42;
+    expected.m_Vocation = QStringLiteral("Knight");
+    expected.m_IsMale = expected.m_IsHidden = expected.m_IsMainCharacter = expected.m_Tutorial = true;
+    expected.m_DailyRewardState = DailyRewardStateNotCollected;
+    expected.m_OutfitId = 128;
+    expected.m_HeadColor = 78;
+    expected.m_TorsoColor = 69;
+    expected.m_LegsColor = 58;
+    expected.m_DetailColor = 76;
+    expected.m_FirstAddOn = expected.m_SecondAddOn = true;
+    EXPECT_EQ(full, expected);
+
+    struct
+    {
+        const char* object;
+        std::function<bool(const TCharacterListEntry&)> check;
+    } const cases[] = {
+        {R"({"name":"A","worldid":"7"})", [](auto& e) { return e.m_WorldId == 0; }},
+        {R"({"name":"A","worldid":-5,"level":1.5})", [](auto& e) { return e.m_WorldId == 0 && e.m_Level == 0; }},
+        {R"({"name":"A","worldid":1,"headcolor":300})", [](auto& e) { return e.m_HeadColor == 44; }},
+        {R"({"name":"A","worldid":1,"headcolor":200})", [](auto& e) { return e.m_HeadColor == 0; }},
+        {R"({"name":"A","worldid":1,"headcolor":133})", [](auto& e) { return e.m_HeadColor == 133; }},
+        {R"({"name":"A","worldid":1,"torsocolor":"5"})", [](auto& e) { return e.m_TorsoColor == 0; }},
+        {R"({"name":"A","worldid":1})", [](auto& e) { return e.m_DailyRewardState == DailyRewardStateNotAvailable; }},
+        {R"({"name":"A","worldid":1,"dailyrewardstate":7})", [](auto& e) { return e.m_DailyRewardState == 2; }},
+        {R"({"name":"A","worldid":1,"dailyrewardstate":-1})", [](auto& e) { return e.m_DailyRewardState == 0; }},
+        {R"({"name":"A","worldid":1,"outfitid":70000})", [](auto& e) { return e.m_OutfitId == 4464; }},
+        {R"({"name":"A","worldid":1,"addonsflags":6})", [](auto& e) { return !e.m_FirstAddOn && e.m_SecondAddOn; }},
+        {R"({"name":"A","worldid":1,"ismale":1,"vocation":5})",
+         [](auto& e) { return !e.m_IsMale && e.m_Vocation.isEmpty(); }},
+        {R"({"name":5,"worldid":1})", [](auto& e) { return e.m_Name.isEmpty(); }},
+    };
+    for (const auto& testCase : cases) {
+        TCharacterListEntry entry;
+        ASSERT_TRUE(m_Helper.parseCharacter(json(testCase.object), entry)) << testCase.object;
+        EXPECT_TRUE(testCase.check(entry)) << testCase.object;
+    }
+
+    TCharacterListEntry untouched;
+    EXPECT_FALSE(m_Helper.parseCharacter(json(R"({"name":"A","level":3})"), untouched));
+    EXPECT_FALSE(m_Helper.parseCharacter(json(R"({"worldid":1})"), untouched));
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberAndConvertsPlainly)
+{
+    const char* full = R"({"id":2,"name":"Nord","externaladdressprotected":"p.invalid",)"
+                       R"("externaladdressunprotected":"u.invalid","externalportprotected":7171,)"
+                       R"("externalportunprotected":7172,"previewstate":1,"location":"EU","pvptype":"x"})";
+    TWorldListEntry world;
+    ASSERT_TRUE(m_Helper.parseWorld(json(full), world));
+    EXPECT_EQ(world.m_Id, 2);
+    EXPECT_EQ(world.m_Name, QStringLiteral("Nord"));
+    EXPECT_EQ(world.m_ProtectedAddress, QStringLiteral("p.invalid"));
+    EXPECT_EQ(world.m_UnprotectedAddress, QStringLiteral("u.invalid"));
+    EXPECT_EQ(world.m_ProtectedPort, 7171);
+    EXPECT_EQ(world.m_UnprotectedPort, 7172);
+    EXPECT_EQ(world.m_PreviewState, 1);
+    EXPECT_EQ(world.m_Location, QStringLiteral("EU"));
+    EXPECT_EQ(world.m_PvpType, 0);
+
+    for (const char* member : {"id", "name", "externaladdressprotected", "externaladdressunprotected",
+                               "externalportprotected", "externalportunprotected", "previewstate", "location",
+                               "pvptype"}) {
+        QJsonObject missing = json(full);
+        missing.remove(QLatin1String(member));
+        TWorldListEntry entry;
+        entry.m_Name = QStringLiteral("kept");
+        EXPECT_FALSE(m_Helper.parseWorld(missing, entry)) << member;
+        EXPECT_EQ(entry.m_Name, QStringLiteral("kept"));
+    }
+    QJsonObject nulls = json(full);
+    nulls.insert(QStringLiteral("name"), QJsonValue());
+    ASSERT_TRUE(m_Helper.parseWorld(nulls, world));
+    EXPECT_TRUE(world.m_Name.isEmpty());
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, PlayDataNeedsBothArraysAndKeepsTheLaterWorldOfAnId)
+{
+    TCharacterList characters;
+    TWorldList worlds;
+    m_Helper.parsePlayData(json(R"({"playdata":{"characters":[{"name":"A","worldid":1}]}})"), characters, worlds);
+    m_Helper.parsePlayData(json(R"({"playdata":{"characters":[{"name":"A","worldid":1}],"worlds":{}}})"), characters,
+                           worlds);
+    m_Helper.parsePlayData(json(R"({"playdata":[]})"), characters, worlds);
+    EXPECT_TRUE(characters.empty());
+    EXPECT_TRUE(worlds.empty());
+
+    const char* reply = R"({"playdata":{"characters":[{"name":"A","worldid":1},5,{"name":"NoWorld"},)"
+                        R"({"name":"B","worldid":"1"}],"worlds":[)"
+                        R"({"id":1,"name":"First","externaladdressprotected":"","externaladdressunprotected":"",)"
+                        R"("externalportprotected":0,"externalportunprotected":0,"previewstate":0,"location":"",)"
+                        R"("pvptype":0},{"id":1,"name":"Second","externaladdressprotected":"",)"
+                        R"("externaladdressunprotected":"","externalportprotected":0,"externalportunprotected":0,)"
+                        R"("previewstate":0,"location":"","pvptype":0},{"id":3}]}})";
+    m_Helper.parsePlayData(json(reply), characters, worlds);
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0].m_Name, QStringLiteral("A"));
+    EXPECT_EQ(characters[1].m_Name, QStringLiteral("B"));
+    EXPECT_EQ(characters[1].m_WorldId, 0);
+    ASSERT_EQ(worlds.size(), 1u);
+    EXPECT_EQ(worlds.at(1).m_Name, QStringLiteral("Second"));
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, SessionStatusAndReturnerFlag)
+{
+    TPlaySessionData session;
+    m_Helper.parseSession(json(R"({"session":"none"})"), session);
+    EXPECT_EQ(session, TPlaySessionData());
+
+    m_Helper.parseSession(
+        json(R"({"session":{"sessionkey":"k","ispremium":true,"isreturner":true,"showrewardnews":true,)"
+             R"("fpstracking":true,"optiontracking":true,"recoverysetupcomplete":true,"premiumuntil":1700000000,)"
+             R"("status":"frozen"}})"),
+        session);
+    EXPECT_EQ(session.m_SessionKey, QStringLiteral("k"));
+    EXPECT_TRUE(session.m_IsPremium && session.m_IsReturner && session.m_ShowRewardNews && session.m_FpsTracking &&
+                session.m_OptionTracking && session.m_RecoverySetupComplete);
+    EXPECT_EQ(session.m_PremiumUntil, 1700000000);
+    EXPECT_EQ(session.m_AccountStatus, AccountStatusFrozen);
+
+    const std::pair<const char*, qint32> statuses[] = {{R"("suspended")", AccountStatusSuspended},
+                                                       {R"("Frozen")", AccountStatusNormal},
+                                                       {R"("active")", AccountStatusNormal},
+                                                       {"1", AccountStatusNormal}};
+    for (const auto& [status, expected] : statuses) {
+        TPlaySessionData data;
+        m_Helper.parseSession(json((QByteArray(R"({"session":{"status":)") + status + "}}").constData()), data);
+        EXPECT_EQ(data.m_AccountStatus, expected) << status;
+    }
+
+    EXPECT_TRUE(m_Helper.parseReturnerNotification(json(R"({"session":{"returnernotification":true}})")));
+    EXPECT_FALSE(m_Helper.parseReturnerNotification(json(R"({"session":{"returnernotification":1}})")));
+    EXPECT_FALSE(m_Helper.parseReturnerNotification(json(R"({"session":{}})")));
+    EXPECT_FALSE(m_Helper.parseReturnerNotification(json(R"({"returnernotification":true})")));
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, SurveyAndPaymentsTakeWhateverTheirElementsHold)
+{
+    TSurveyInvitationData survey;
+    EXPECT_FALSE(m_Helper.parseSurvey(json(R"({"survey":[]})"), survey));
+    EXPECT_TRUE(m_Helper.parseSurvey(json(R"({"survey":{}})"), survey));
+    EXPECT_EQ(survey, TSurveyInvitationData());
+    EXPECT_TRUE(m_Helper.parseSurvey(
+        json(R"({"survey":{"id":"12","endtimestamp":1700000000.6,"invitationtext":"Hi","invitationtoken":"t"}})"),
+        survey));
+    EXPECT_EQ(survey.m_Id, 12u);
+    EXPECT_EQ(survey.m_EndTimeStamp, 1700000001u);
+    EXPECT_EQ(survey.m_InvitationText, QStringLiteral("Hi"));
+    EXPECT_EQ(survey.m_InvitationToken, QStringLiteral("t"));
+    EXPECT_TRUE(m_Helper.parseSurvey(json(R"({"survey":{"id":4294967298}})"), survey));
+    EXPECT_EQ(survey.m_Id, 2u);
+
+    std::vector<orvan::trade::TDuePaymentInformation> payments;
+    EXPECT_FALSE(m_Helper.parseCharacterTradePayments(json(R"({"charactertradepayments":{}})"), payments));
+    EXPECT_FALSE(m_Helper.parseCharacterTradePayments(json(R"({"charactertradepayments":[]})"), payments));
+    EXPECT_TRUE(m_Helper.parseCharacterTradePayments(
+        json(R"({"charactertradepayments":[{"name":"Bryn","dueamount":250,"duetimestamp":"1700000000"},7]})"),
+        payments));
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[0], (orvan::trade::TDuePaymentInformation{QStringLiteral("Bryn"), 250, 1700000000u}));
+    EXPECT_EQ(payments[1], orvan::trade::TDuePaymentInformation());
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, ResendButtonAndEMailCodeVerdict)
+{
+    bool flag = true;
+    EXPECT_FALSE(m_Helper.parseShowResendButton(json("{}"), flag));
+    EXPECT_FALSE(flag);
+    EXPECT_TRUE(m_Helper.parseShowResendButton(json(R"({"showresendbutton":true})"), flag));
+    EXPECT_TRUE(flag);
+    EXPECT_FALSE(m_Helper.parseShowResendButton(json(R"({"showresendbutton":"yes"})"), flag));
+
+    bool value = true;
+    EXPECT_FALSE(m_Helper.parseEMailCodeRequestSuccessful(json(R"({"playdata":{}})"), value));
+    EXPECT_FALSE(value);
+    EXPECT_TRUE(m_Helper.parseEMailCodeRequestSuccessful(json(R"({"emailcoderequestsuccessful":true})"), value));
+    EXPECT_TRUE(value);
+    EXPECT_TRUE(m_Helper.parseEMailCodeRequestSuccessful(json(R"({"emailcoderequestsuccessful":false})"), value));
+    EXPECT_FALSE(value);
+}
+
+} // namespace
+} // namespace orvan::authentication

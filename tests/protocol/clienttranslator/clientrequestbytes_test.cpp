@@ -1,0 +1,852 @@
+// Wire bytes of single requests: the literal examples of the request layouts
+// and, where a layout gives none, bytes written by expected_request_bytes.py.
+#include "translatorfixture.h"
+
+namespace orvan::protocol::testing {
+
+namespace {
+
+struct TRequestBytesCase
+{
+    const char* name;
+    std::function<void(pp::GameclientMessage&)> build;
+    const char* expectedHex;
+};
+
+using M = pp::GameclientMessage;
+
+void setOutfit(pp::Outfit* outfit)
+{
+    outfit->set_outfit_id(128);
+    outfit->mutable_colors()->set_head(1);
+    outfit->mutable_colors()->set_torso(2);
+    outfit->mutable_colors()->set_legs(3);
+    outfit->mutable_colors()->set_detail(4);
+    outfit->set_addons(3);
+}
+
+const TRequestBytesCase Cases[] = {
+    // Translator and shared forms.
+    {"go north", [](M& m) { request(m, pp::gameclient_message_go_north); }, "65"},
+    {"type byte from the type field, body from the extension",
+     [](M& m) {
+         m.set_type(pp::GAMECLIENT_MESSAGE_TYPE_GONORTH);
+         m.MutableExtension(pp::gameclient_message_go_east);
+     },
+     "65"},
+    {"object reference on the map",
+     [](M& m) {
+         auto* look = request(m, pp::gameclient_message_look);
+         setMapPosition(look->mutable_position(), 32000, 31000, 7, 2);
+         setIdentifier(look->mutable_object(), 3031);
+     },
+     "8c" "007d187907d70b02"},
+    {"object from an unknown location with detail",
+     [](M& m) {
+         auto* look = request(m, pp::gameclient_message_look);
+         look->mutable_position()->set_unknown_location(true);
+         setIdentifier(look->mutable_object(), 3031, 5);
+     },
+     "8c" "ffff000000d70b05"},
+    {"object from an unknown location without detail",
+     [](M& m) {
+         auto* look = request(m, pp::gameclient_message_look);
+         look->mutable_position()->set_unknown_location(true);
+         setIdentifier(look->mutable_object(), 3031);
+     },
+     "8c" "ffff000000d70b00"},
+    {"text with a Latin-1 character", [](M& m) { request(m, pp::gameclient_message_add_buddy)->set_name("A\xC3\x84"); },
+     "dc" "020041c4"},
+    {"text with a character outside Latin-1",
+     [](M& m) { request(m, pp::gameclient_message_add_buddy)->set_name("\xE2\x82\xAC"); }, "dc" "01003f"},
+    {"absent fields are written as zero", [](M& m) { request(m, pp::gameclient_message_greet); }, "ee" "00000000"},
+    {"absent boolean is written as zero", [](M& m) { request(m, pp::gameclient_message_share_experience); }, "a8" "00"},
+
+    // Login and session (the encrypted blocks have their own tests).
+    {"ping", [](M& m) { request(m, pp::gameclient_message_ping); }, "1d"},
+    {"ping-back", [](M& m) { request(m, pp::gameclient_message_ping_back); }, "1e"},
+    {"connection ping-back does not write its connection",
+     [](M& m) {
+         request(m, pp::gameclient_message_connection_ping_back)->set_connection_type(pp::CONNECTION_TYPE_UNPROTECTED);
+     },
+     "1c"},
+    {"enter world", [](M& m) { request(m, pp::gameclient_message_enter_world); }, "0f"},
+    {"quit", [](M& m) { request(m, pp::gameclient_message_quit_game); }, "14"},
+
+    // Movement, objects, trade and friends.
+    {"path north, north, east",
+     [](M& m) {
+         auto* path = request(m, pp::gameclient_message_go_path);
+         path->add_steps(pp::STEP_DIRECTION_NORTH);
+         path->add_steps(pp::STEP_DIRECTION_NORTH);
+         path->add_steps(pp::STEP_DIRECTION_EAST);
+     },
+     "6403030301"},
+    {"move from a container slot to the map",
+     [](M& m) {
+         auto* move = request(m, pp::gameclient_message_move_object);
+         setContainerSlot(move->mutable_position(), 0, 2);
+         setIdentifier(move->mutable_object(), 3031);
+         setMapPosition(move->mutable_destination(), 32000, 31000, 7, 4);
+         move->set_amount(1);
+     },
+     "78ffff400002d70b02007d18790701"},
+    {"buy with ignore-capacity",
+     [](M& m) {
+         auto* buy = request(m, pp::gameclient_message_buy_object);
+         setIdentifier(buy->mutable_object(), 3031);
+         buy->set_amount(100);
+         buy->set_ignore_capacity(true);
+     },
+     "7ad70b0064000100"},
+    {"sell with a liquid type",
+     [](M& m) {
+         auto* sell = request(m, pp::gameclient_message_sell_object);
+         setIdentifier(sell->mutable_object(), 3031, 7);
+         sell->set_amount(5);
+         sell->set_ignore_equipped(true);
+     },
+     "7bd70b07050001"},
+    {"look at the counter-offer",
+     [](M& m) {
+         auto* look = request(m, pp::gameclient_message_look_trade);
+         look->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+         look->set_index(2);
+     },
+     "7e0102"},
+    {"friend search",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_friend_system_action);
+         action->set_action(pp::FRIENDSYSTEM_ACTION_SEARCHACCOUNT);
+         action->set_search_text("abc");
+     },
+     "810b0300616263"},
+    {"friend setting change",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_friend_system_action);
+         action->set_action(pp::FRIENDSYSTEM_ACTION_CHANGESETTING);
+         action->mutable_setting()->set_friend_group(static_cast<pp::EFriendSystemGroup>(2));
+         action->mutable_setting()->set_show_character_info(true);
+         action->mutable_setting()->set_allow_inspect(true);
+     },
+     "811002010001"},
+    {"friend group change",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_friend_system_action);
+         action->set_action(pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP);
+         action->set_target_id(55);
+         action->set_group(static_cast<pp::EFriendSystemGroup>(1));
+         action->set_search_text("not written");
+     },
+     "810a3700000001"},
+    {"character-trade highlights carry a tier only for upgradeable types",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_character_trade_configuration_action);
+         action->set_action(pp::CHECK_CONFIGURATION);
+         auto* configuration = action->mutable_request();
+         configuration->set_minimum_bid(5000);
+         configuration->set_auction_end(1700000000);
+         auto* tiered = configuration->add_highlighted_items();
+         tiered->set_object_type_id(3031);
+         tiered->set_upgrade_tier(2);
+         auto* plain = configuration->add_highlighted_items();
+         plain->set_object_type_id(3000);
+         plain->set_upgrade_tier(2);
+         configuration->add_highlighted_store_items()->set_object_type_id(3031);
+         configuration->add_highlighted_text_ids(70000);
+     },
+     "76028813000000f1536502d70b02b80b01d70b00017011"},
+    {"character-trade data request writes no configuration",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_character_trade_configuration_action);
+         action->set_action(pp::REQUEST_HIGHLIGHTS);
+         action->mutable_request()->set_minimum_bid(5000);
+     },
+     "7601"},
+    {"rotate west", [](M& m) { request(m, pp::gameclient_message_rotate_west); }, "72"},
+    {"close NPC trade", [](M& m) { request(m, pp::gameclient_message_close_npc_trade); }, "7c"},
+
+    // Stash, depot search, trackers, party hunt, team finder, skill wheel.
+    {"stash retrieval for the depot search",
+     [](M& m) {
+         auto* stash = request(m, pp::gameclient_message_stash_action);
+         stash->set_action(pp::STASH_ACTION_RETRIEVE);
+         setIdentifier(stash->mutable_objectidentifier(), 3031, 9);
+         stash->set_amount(250);
+         stash->set_retrieve_source(pp::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+     },
+     "2803d70bfa00000001"},
+    {"stow a stack from a container slot",
+     [](M& m) {
+         auto* stash = request(m, pp::gameclient_message_stash_action);
+         stash->set_action(pp::STASH_ACTION_STOW);
+         setContainerSlot(stash->mutable_position(), 1, 4);
+         setIdentifier(stash->mutable_objectidentifier(), 3031);
+         stash->set_amount(30);
+     },
+     "2800ffff410004d70b041e"},
+    {"depot-search retrieval with tier from the inbox",
+     [](M& m) {
+         auto* retrieve = request(m, pp::gameclient_message_depot_search_retrieve);
+         retrieve->mutable_object()->set_type_id(3031);
+         retrieve->mutable_object()->set_tier(2);
+         retrieve->set_source(pp::DEPOT_SEARCH_RETRIEVE_SOURCE_INBOX);
+     },
+     "29d70b0202"},
+    {"depot-search retrieval without tier from the depot",
+     [](M& m) { request(m, pp::gameclient_message_depot_search_retrieve)->mutable_object()->set_type_id(3031); },
+     "29d70b01"},
+    {"track a bestiary race",
+     [](M& m) {
+         auto* track = request(m, pp::gameclient_message_track_bestiary_race);
+         track->set_race_id(1234);
+         track->set_tracked(true);
+     },
+     "2ad20401"},
+    {"update one leader price",
+     [](M& m) {
+         auto* hunt = request(m, pp::gameclient_message_party_hunt_analyser);
+         hunt->set_action(pp::PARTY_HUNT_ACTION_UPDATE_PRICES);
+         auto* price = hunt->add_prices();
+         price->set_object_type_id(3031);
+         price->set_price(1500);
+     },
+     "2b020100d70bdc05000000000000"},
+    {"party hunt price mode",
+     [](M& m) {
+         auto* hunt = request(m, pp::gameclient_message_party_hunt_analyser);
+         hunt->set_action(pp::PARTY_HUNT_ACTION_SET_PRICE_MODE);
+         hunt->set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+     },
+     "2b0101"},
+    {"join a team keeps the low 16 bits of its id",
+     [](M& m) {
+         auto* join = request(m, pp::gameclient_message_team_finder_join_team);
+         join->set_action(pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM);
+         join->set_team_id(70000);
+     },
+     "2d0170110000"},
+    {"unlist a team",
+     [](M& m) {
+         request(m, pp::gameclient_message_team_finder_assemble_team)->set_action(pp::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
+     },
+     "2c01"},
+    {"team member status",
+     [](M& m) {
+         auto* team = request(m, pp::gameclient_message_team_finder_assemble_team);
+         team->set_action(pp::ASSEMBLE_TEAM_ACTION_CHANGEMEMBERSTATUS);
+         team->set_member_id(123);
+         team->set_member_status(pp::TEAM_FINDER_STATUS_ACCEPTED);
+     },
+     "2c027b00000003"},
+    {"team listing for a hunt",
+     [](M& m) {
+         auto* team = request(m, pp::gameclient_message_team_finder_assemble_team);
+         team->set_action(pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+         auto* settings = team->mutable_settings();
+         settings->set_min_level(100);
+         settings->set_max_level(200);
+         settings->set_vocation_mask(0x1E);
+         settings->set_team_size(5);
+         settings->set_free_slots(3);
+         settings->set_include_party(7);
+         settings->set_start_time(1700000000);
+         settings->mutable_activity()->set_activity_type(pp::TEAM_FINDER_ACTIVTY_HUNT);
+         settings->mutable_activity()->set_hunt_area_id(11);
+         settings->mutable_activity()->set_hunt_subarea_id(12);
+         settings->mutable_activity()->set_quest_id(99);
+     },
+     "2c036400c8001e050003000100f15365020b000c00"},
+    {"skill wheel with one gem in the second domain",
+     [](M& m) {
+         auto* wheel = request(m, pp::gameclient_message_apply_skill_wheel);
+         for (int slot = 0; slot < 36; ++slot)
+             wheel->add_points(static_cast<quint32>(slot));
+         wheel->set_second_domain_gem(5);
+     },
+     "62"
+     "00000100020003000400050006000700080009000a000b000c000d000e000f00100011001200130014001500160017001800"
+     "19001a001b001c001d001e001f002000210022002300"
+     "0001050000"},
+
+    // Chat, party and combat.
+    {"talk in say mode ignores channel and receiver",
+     [](M& m) {
+         auto* talk = request(m, pp::gameclient_message_talk);
+         talk->set_mode(pp::CHATMESSAGE_MODE_SAY);
+         talk->set_channel_id(9);
+         talk->set_receiver("Bob");
+         talk->set_text("hi");
+     },
+     "960102006869"},
+    {"talk to a game master writes receiver, no channel",
+     [](M& m) {
+         auto* talk = request(m, pp::gameclient_message_talk);
+         talk->set_mode(pp::CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO);
+         talk->set_channel_id(9);
+         talk->set_receiver("Bob");
+         talk->set_text("hi");
+     },
+     "96100300426f6202006869"},
+    {"talk in a channel cuts the channel id to 16 bits",
+     [](M& m) {
+         auto* talk = request(m, pp::gameclient_message_talk);
+         talk->set_mode(pp::CHATMESSAGE_MODE_CHANNEL);
+         talk->set_channel_id(70000);
+         talk->set_text("x");
+     },
+     "96077011010078"},
+    {"talk replaces a character outside Latin-1",
+     [](M& m) {
+         auto* talk = request(m, pp::gameclient_message_talk);
+         talk->set_mode(pp::CHATMESSAGE_MODE_SAY);
+         talk->set_text("a\xE2\x82\xAC" "b\xC3\xA9");
+     },
+     "96010400613f62e9"},
+    {"attack", [](M& m) {
+         auto* attack = request(m, pp::gameclient_message_attack);
+         attack->set_creature_id(16909060);
+         attack->set_second_creature_id(16909060);
+     },
+     "a10403020104030201"},
+    {"stop attacking", [](M& m) { request(m, pp::gameclient_message_attack); }, "a10000000000000000"},
+    {"podium without configuration",
+     [](M& m) { request(m, pp::gameclient_message_set_creature_podium_configuration)->set_creature_id(0x01020304); },
+     "9f040302010000000000000000000000"},
+    {"podium with configuration",
+     [](M& m) {
+         auto* podium = request(m, pp::gameclient_message_set_creature_podium_configuration);
+         podium->set_creature_id(9);
+         auto* configuration = podium->mutable_configuration();
+         setCoordinate(configuration->mutable_target()->mutable_coordinate(), 100, 200, 7);
+         configuration->mutable_target()->set_type_id(3031);
+         configuration->mutable_target()->set_stack_position(2);
+         configuration->set_direction(pp::CREATURE_DIRECTION_WEST);
+         configuration->set_show_socket(true);
+     },
+     "9f090000006400c80007d70b02030100"},
+
+    // Cyclopedia, bosstiary, highscores and inspection.
+    {"own houses", [](M& m) { request(m, pp::gameclient_message_cyclopedia_house_action); }, "ad000000"},
+    {"house bid of 2^32 + 5",
+     [](M& m) {
+         auto* house = request(m, pp::gameclient_message_cyclopedia_house_action);
+         house->set_action(pp::HOUSE_ACTION_BID);
+         house->set_house_id(0x01020304);
+         house->set_amount((quint64(1) << 32) + 5);
+     },
+     "ad01040302010500000001000000"},
+    {"house transfer",
+     [](M& m) {
+         auto* house = request(m, pp::gameclient_message_cyclopedia_house_action);
+         house->set_action(pp::HOUSE_ACTION_TRANSFER);
+         house->set_house_id(7);
+         house->set_date(1700000000);
+         house->set_new_owner("Al");
+         house->set_amount(1000);
+         house->set_town_name("not written");
+     },
+     "ad030700000000f153650200416ce803000000000000"},
+    {"own-character highscores write no page",
+     [](M& m) {
+         auto* highscores = request(m, pp::gameclient_message_highscores);
+         highscores->set_request_type(pp::HIGHSCORES_REQUEST_OWNCHARACTER);
+         highscores->set_category_id(3);
+         highscores->set_vocation(pp::VOCATION_FILTER_ANY);
+         highscores->set_world_name("Ab");
+         highscores->add_world_types(pp::OPEN_PVP);
+         highscores->add_world_types(pp::HARDCORE_PVP);
+         highscores->set_page(5);
+         highscores->set_entries_per_page(20);
+     },
+     "b10103ffffffff0200416202000214"},
+    {"regular highscores write the page",
+     [](M& m) {
+         auto* highscores = request(m, pp::gameclient_message_highscores);
+         highscores->set_category_id(1);
+         highscores->set_vocation(pp::VOCATION_FILTER_KNIGHT);
+         highscores->set_page(2);
+         highscores->set_entries_per_page(20);
+     },
+     "b1000101000000000000020014"},
+    {"inspect player, set allow all",
+     [](M& m) {
+         auto* inspect = request(m, pp::gameclient_message_inspect_player);
+         inspect->set_command(pp::INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL);
+         inspect->set_player_id(42);
+     },
+     "ce06"},
+    {"inspect an object on the map",
+     [](M& m) {
+         auto* inspect = request(m, pp::gameclient_message_inspect_object);
+         setMapPosition(inspect->mutable_position(), 100, 200, 7, 3);
+     },
+     "cd006400c80007"},
+    {"inspect a trade-list object",
+     [](M& m) {
+         auto* inspect = request(m, pp::gameclient_message_inspect_object);
+         inspect->set_location(pp::LOCATION_IDENTIFIER_NPCTRADE);
+         setIdentifier(inspect->mutable_object(), 3031);
+     },
+     "cd01d70b00"},
+    {"cyclopedia map request with all three fields resets only",
+     [](M& m) {
+         auto* map = request(m, pp::gameclient_message_cyclopedia_map_action);
+         map->set_reset_area_id(12);
+         map->set_donation_area_id(34);
+         map->set_donation_amount(56);
+     },
+     "db000c00"},
+    {"cyclopedia map donation keeps the low 32 bits",
+     [](M& m) {
+         auto* map = request(m, pp::gameclient_message_cyclopedia_map_action);
+         map->set_donation_area_id(34);
+         map->set_donation_amount((quint64(1) << 32) + 5);
+     },
+     "db01220005000000"},
+    {"character info deaths page",
+     [](M& m) {
+         auto* info = request(m, pp::gameclient_message_open_cyclopedia_character_info);
+         info->set_character_id(5);
+         info->set_info_type(pp::CHARACTERINFO_DATA_DEATHS);
+         info->set_entries_per_page(25);
+         info->set_page(2);
+     },
+     "e5050000000319000200"},
+    {"monster list by race ids",
+     [](M& m) {
+         auto* monsters = request(m, pp::gameclient_message_open_monster_cyclopedia_monsters);
+         monsters->set_search_type(pp::MONSTER_SEARCH_RACEID);
+         monsters->set_classification("not written");
+         monsters->add_race_ids(10);
+         monsters->add_race_ids(300);
+     },
+     "e20102000a002c01"},
+    {"bonus effect assignment",
+     [](M& m) {
+         auto* bonus = request(m, pp::gameclient_message_monster_bonus_effect_action);
+         bonus->set_bonus_effect_id(2);
+         bonus->set_action(pp::BONUS_EFFECT_ACTION_ASSIGN);
+         bonus->set_race_id(99);
+     },
+     "e402016300"},
+
+    // Prey, exaltation forge, outfits, imbuing and rewards.
+    {"regular fusion with the success-chance option",
+     [](M& m) {
+         auto* forge = request(m, pp::gameclient_message_exaltation_action);
+         forge->set_type_id(3000);
+         forge->set_tier(2);
+         forge->set_second_type_id(3001);
+         forge->set_success_chance_increased(true);
+     },
+     "bf0000b80b02b90b0100"},
+    {"convergence fusion writes no options",
+     [](M& m) {
+         auto* forge = request(m, pp::gameclient_message_exaltation_action);
+         forge->set_convergence(true);
+         forge->set_type_id(3000);
+         forge->set_tier(2);
+         forge->set_second_type_id(3001);
+         forge->set_success_chance_increased(true);
+     },
+     "bf0001b80b02b90b"},
+    {"hireling outfit without hireling id",
+     [](M& m) {
+         auto* outfit = request(m, pp::gameclient_message_set_outfit);
+         outfit->set_mode(pp::SETOUTFIT_HIRELING);
+         setOutfit(outfit->mutable_outfit());
+     },
+     "d3018000010203040300000000"},
+    {"show-off socket outfit without socket data",
+     [](M& m) {
+         auto* outfit = request(m, pp::gameclient_message_set_outfit);
+         outfit->set_mode(pp::SETOUTFIT_SHOW_OFF_SOCKET);
+         setOutfit(outfit->mutable_outfit());
+     },
+     "d3028000010203040300000000000000000000000000000000"},
+    {"player outfit with mount and summon",
+     [](M& m) {
+         auto* outfit = request(m, pp::gameclient_message_set_outfit);
+         setOutfit(outfit->mutable_outfit());
+         outfit->mutable_outfit()->set_object_type_id(999);
+         auto* mount = outfit->mutable_mount_and_summon();
+         mount->set_mount_id(370);
+         mount->mutable_mount_colors()->set_head(5);
+         mount->mutable_mount_colors()->set_torso(6);
+         mount->mutable_mount_colors()->set_legs(7);
+         mount->mutable_mount_colors()->set_detail(8);
+         mount->set_mount_character(true);
+         mount->set_summon_id(44);
+     },
+     "d30080000102030403720105060708012c0000"},
+    {"get outfit for a hireling",
+     [](M& m) {
+         auto* outfit = request(m, pp::gameclient_message_get_outfit);
+         outfit->set_mode(pp::GETOUTFIT_SELECT_FOR_HIRELING);
+         outfit->set_hireling_id(0x0A0B0C0D);
+         outfit->set_look_type(128);
+     },
+     "d2020d0c0b0a"},
+    {"prey list reroll", [](M& m) { request(m, pp::gameclient_message_prey_action)->set_slot(2); }, "eb0200"},
+    {"prey bestiary selection",
+     [](M& m) {
+         auto* prey = request(m, pp::gameclient_message_prey_action);
+         prey->set_slot(1);
+         prey->set_action(pp::PREY_SELECT_BESTIARY_MONSTER);
+         prey->set_race_id(1234);
+         prey->set_list_index(3);
+     },
+     "eb0104d204"},
+    {"hunting task start",
+     [](M& m) {
+         auto* task = request(m, pp::gameclient_message_prey_hunting_task_action);
+         task->set_action(pp::PREY_HUNTING_TASK_START_TASK);
+         task->set_big_amount(true);
+         task->set_race_id(77);
+     },
+     "ba0003014d00"},
+    {"gem reveal of a greater gem",
+     [](M& m) {
+         auto* atelier = request(m, pp::gameclient_message_gem_atelier);
+         atelier->set_action(pp::GEM_ATELIER_PLAYER_ACTION_REVEAL);
+         atelier->set_quality(pp::GEM_QUALITY_GREATER);
+     },
+     "e70102"},
+    {"daily reward collection",
+     [](M& m) {
+         auto* reward = request(m, pp::gameclient_message_collect_daily_reward);
+         reward->set_using_reward_shrine(true);
+         auto* first = reward->add_objects();
+         first->mutable_object()->set_type_id(3031);
+         first->set_count(10);
+         auto* second = reward->add_objects();
+         second->mutable_object()->set_type_id(3035);
+         second->set_count(1);
+     },
+     "da0102d70b0adb0b01"},
+
+    // Social, quests, reports and world interaction.
+    {"edit buddy keeps the icon low byte in 32 bits",
+     [](M& m) {
+         auto* buddy = request(m, pp::gameclient_message_edit_buddy)->mutable_buddy();
+         buddy->set_character_id(77);
+         buddy->set_name("not written");
+         buddy->set_description("hi");
+         buddy->set_icon_id(300);
+         buddy->set_notify_at_login(true);
+         buddy->add_group_ids(1);
+         buddy->add_group_ids(4);
+     },
+     "de4d000000020068692c00000001020104"},
+    {"remove a buddy group",
+     [](M& m) { request(m, pp::gameclient_message_buddy_group)->mutable_remove()->set_group_id(7); }, "df0307"},
+    {"buddy group without action", [](M& m) { request(m, pp::gameclient_message_buddy_group); }, "df"},
+    {"bot report writes no translation",
+     [](M& m) {
+         auto* report = request(m, pp::gameclient_message_rule_violation_report);
+         report->set_report_type(pp::RULEVIOLATION_BOT_REPORT);
+         report->set_reason(pp::RULEVIOLATION_REASON_CHEATING_UNOFFICIAL_SOFTWARE);
+         report->set_reported_character_name("Zed");
+         report->set_comment("c");
+         report->set_translation("not written");
+     },
+     "f2020d03005a6564010063"},
+    {"text report writes translation and text id",
+     [](M& m) {
+         auto* report = request(m, pp::gameclient_message_rule_violation_report);
+         report->set_report_type(pp::RULEVIOLATION_TEXT_REPORT);
+         report->set_reason(pp::RULEVIOLATION_REASON_STATEMENT_OFFENSIVE);
+         report->set_reported_character_name("Zed");
+         report->set_comment("c");
+         report->set_translation("t");
+         report->set_text_id(99);
+         report->set_statement_id(98);
+     },
+     "f2040503005a656401006301007463000000"},
+    {"technical bug report ends after the comment",
+     [](M& m) {
+         auto* report = request(m, pp::gameclient_message_bug_report);
+         report->set_classification(pp::BUG_REPORT_CLASSIFICATION_TECHNICAL);
+         report->set_comment("oops");
+         setCoordinate(report->mutable_coordinate(), 1, 2, 3);
+     },
+     "e60204006f6f7073"},
+    {"map bug report writes the coordinate",
+     [](M& m) {
+         auto* report = request(m, pp::gameclient_message_bug_report);
+         report->set_comment("oops");
+         setCoordinate(report->mutable_coordinate(), 1, 2, 3);
+     },
+     "e60004006f6f70730100020003"},
+    {"typo bug report writes speaker and text",
+     [](M& m) {
+         auto* report = request(m, pp::gameclient_message_bug_report);
+         report->set_classification(pp::BUG_REPORT_CLASSIFICATION_TYPO);
+         report->set_comment("oops");
+         report->mutable_typo()->set_speaker_name("Npc");
+         report->mutable_typo()->set_text("tpyo");
+     },
+     "e60104006f6f707303004e706304007470796f"},
+    {"gather all on a map field",
+     [](M& m) {
+         auto* gather = request(m, pp::gameclient_message_gather_all);
+         setMapPosition(gather->mutable_position(), 100, 200, 7, 1);
+         setIdentifier(gather->mutable_object(), 3031);
+     },
+     "ff6400c80007d70b01"},
+    {"exiva options",
+     [](M& m) {
+         auto* options = request(m, pp::gameclient_message_update_exiva_options)->mutable_exivaoptions();
+         options->set_allow_everyone(true);
+         options->set_allow_party(true);
+         options->set_allow_guild_whitelist(true);
+         options->add_character_whitelist_additions("Al");
+         options->add_character_whitelist_additions("Bo");
+         options->add_guild_whitelist_additions("G");
+     },
+     "ca01000100000102000200416c0200426f000001000100470000"},
+    {"quest flags beyond 255 lose their tail",
+     [](M& m) {
+         auto* flags = request(m, pp::gameclient_message_track_questflags);
+         for (quint32 flag = 0; flag < 300; ++flag)
+             flags->add_questflag_ids(flag);
+     },
+     "d02c00000100020003000400050006000700080009000a000b000c000d000e000f00100011001200130014001500160017001800"
+     "19001a001b001c001d001e001f0020002100220023002400250026002700280029002a002b00"},
+    {"object info beyond 255 identifiers lose their tail",
+     [](M& m) {
+         auto* info = request(m, pp::gameclient_message_get_object_info);
+         for (quint32 index = 0; index < 257; ++index)
+             setIdentifier(info->add_objects(), index);
+     },
+     "f301000000"},
+
+    // Objects, containers, texts, quick loot and depot search.
+    {"use a plain object in a container",
+     [](M& m) {
+         auto* use = request(m, pp::gameclient_message_use_object);
+         setContainerSlot(use->mutable_position(), 3, 7);
+         setIdentifier(use->mutable_object(), 2853);
+         use->set_target_container_id(255);
+     },
+     "82ffff430007250b07ff"},
+    {"use one object with another",
+     [](M& m) {
+         auto* use = request(m, pp::gameclient_message_use_two_objects);
+         use->mutable_position()->mutable_inventory()->set_inventory_position(pp::INVENTORY_POSITION_BACK);
+         setIdentifier(use->mutable_object(), 3031);
+         setMapPosition(use->mutable_target_position(), 10, 20, 7, 1);
+         setIdentifier(use->mutable_target_object(), 1000);
+     },
+     "83ffff030000d70b030a00140007e80301"},
+    {"quick loot writes the position before the type id",
+     [](M& m) {
+         auto* loot = request(m, pp::gameclient_message_quick_loot);
+         setIdentifier(loot->mutable_object(), 3031);
+         setContainerSlot(loot->mutable_position(), 2, 5);
+         loot->set_all_corpses_on_coordinate(true);
+     },
+     "8fffff420005d70b0501"},
+    {"close container 300 keeps the low 8 bits",
+     [](M& m) { request(m, pp::gameclient_message_close_container)->set_container_id(300); }, "872c"},
+    {"depot search type without tier",
+     [](M& m) { request(m, pp::gameclient_message_depot_search_type)->mutable_object_type()->set_type_id(3031); },
+     "94d70b"},
+    {"depot search type with tier 0",
+     [](M& m) {
+         auto* type = request(m, pp::gameclient_message_depot_search_type)->mutable_object_type();
+         type->set_type_id(3031);
+         type->set_tier(0);
+     },
+     "94d70b00"},
+    {"empty quick-loot list",
+     [](M& m) { request(m, pp::gameclient_message_quick_loot_black_whitelist); }, "91000000"},
+    {"open depot search", [](M& m) { request(m, pp::gameclient_message_open_depot_search); }, "92"},
+    {"close depot search", [](M& m) { request(m, pp::gameclient_message_close_depot_search); }, "93"},
+    {"managed container select",
+     [](M& m) {
+         auto* managed = request(m, pp::gameclient_message_managed_container);
+         managed->set_action(pp::OBTAIN_CONTAINER_SELECT);
+         managed->set_category(pp::CATEGORY_GOLD);
+         setContainerSlot(managed->mutable_position(), 0, 1);
+         setIdentifier(managed->mutable_object(), 2854);
+     },
+     "90041effff400001260b01"},
+    {"managed container fallback",
+     [](M& m) {
+         auto* managed = request(m, pp::gameclient_message_managed_container);
+         managed->set_action(pp::LOOT_CONTAINER_FALLBACK);
+         managed->set_category(pp::CATEGORY_GOLD);
+         managed->set_use_main_backpack_as_fallback(true);
+     },
+     "900301"},
+    {"managed container clear with absent category",
+     [](M& m) { request(m, pp::gameclient_message_managed_container)->set_action(pp::LOOT_CONTAINER_CLEAR); },
+     "900101"},
+    {"edit list",
+     [](M& m) {
+         auto* list = request(m, pp::gameclient_message_edit_list);
+         list->set_list_type(pp::LIST_TYPE_HOUSE_GUESTS);
+         list->set_edit_identifier(0xDEADBEEF);
+         list->set_text("Al\nBo");
+     },
+     "8a01efbeadde0500416c0a426f"},
+
+    // Market.
+    {"browse own offers",
+     [](M& m) { request(m, pp::gameclient_message_market_browse)->set_browse_type(pp::ACTIVE_OFFER); }, "f502"},
+    {"browse own offers ignores the object",
+     [](M& m) {
+         auto* browse = request(m, pp::gameclient_message_market_browse);
+         browse->set_browse_type(pp::ACTIVE_OFFER);
+         browse->mutable_object()->set_type_id(3031);
+     },
+     "f502"},
+    {"browse one object without tier",
+     [](M& m) {
+         auto* browse = request(m, pp::gameclient_message_market_browse);
+         browse->set_browse_type(pp::SINGLE_OBJECT);
+         browse->mutable_object()->set_type_id(3031);
+     },
+     "f503d70b"},
+    {"browse one object with tier",
+     [](M& m) {
+         auto* browse = request(m, pp::gameclient_message_market_browse);
+         browse->set_browse_type(pp::SINGLE_OBJECT);
+         browse->mutable_object()->set_type_id(3031);
+         browse->mutable_object()->set_tier(2);
+     },
+     "f503d70b02"},
+    {"create a sell offer",
+     [](M& m) {
+         auto* create = request(m, pp::gameclient_message_market_create);
+         create->set_offer_type(pp::OFFER_TYPE_SELL);
+         create->mutable_object()->set_type_id(3031);
+         create->set_amount(100);
+         create->set_piece_price(5000);
+     },
+     "f601d70b6400881300000000000000"},
+    {"accept an offer",
+     [](M& m) {
+         auto* accept = request(m, pp::gameclient_message_market_accept);
+         accept->mutable_offer_id()->set_termination_timestamp(1000);
+         accept->mutable_offer_id()->set_counter(7);
+         accept->set_amount(3);
+     },
+     "f8e803000007000300"},
+    {"cancel an offer keeps the low 16 bits of the counter",
+     [](M& m) {
+         auto* cancel = request(m, pp::gameclient_message_market_cancel);
+         cancel->mutable_offer_id()->set_termination_timestamp(1000);
+         cancel->mutable_offer_id()->set_counter(70000);
+     },
+     "f7e80300007011"},
+
+    // Store, coin transfer and transaction history.
+    {"store main page",
+     [](M& m) {
+         auto* parameters = request(m, pp::gameclient_message_request_store_offers)->mutable_store_open_parameters();
+         parameters->set_sort_order(pp::STORE_SORT_ORDER_NEWEST);
+         parameters->set_source(pp::STORE_DEEPLINK_SOURCE_STORE_BUTTON);
+     },
+     "fb000303"},
+    {"store offer by id",
+     [](M& m) {
+         auto* parameters = request(m, pp::gameclient_message_request_store_offers)->mutable_store_open_parameters();
+         parameters->set_type(pp::STORE_OFFERID_DEEPLINK);
+         parameters->set_offer_id(258);
+         parameters->set_source(pp::STORE_DEEPLINK_SOURCE_STORE);
+     },
+     "fb04020100000001"},
+    {"category name deep link without names writes two empty texts",
+     [](M& m) {
+         auto* parameters = request(m, pp::gameclient_message_request_store_offers)->mutable_store_open_parameters();
+         parameters->set_type(pp::STORE_CATEGORY_NAME_DEEPLINK);
+         parameters->set_offer_id(5);
+         parameters->set_sort_order(pp::STORE_SORT_ORDER_POPULARITY);
+         parameters->set_source(pp::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+     },
+     "fb02000000000102"},
+    {"buy a hireling",
+     [](M& m) {
+         auto* buy = request(m, pp::gameclient_message_buy_store_offer);
+         buy->set_offer_id(0x01020304);
+         buy->set_type(pp::HIRELING);
+         buy->set_name("Bo");
+         buy->set_hireling_sex(pp::CREATURE_SEX_FEMALE);
+     },
+     "fc0403020103" "0200426f" "02"},
+    {"buy a hireling with absent sex writes its default",
+     [](M& m) {
+         auto* buy = request(m, pp::gameclient_message_buy_store_offer);
+         buy->set_type(pp::HIRELING);
+     },
+     "fc00000000030000" "01"},
+    {"buy store offer for a world change",
+     [](M& m) {
+         auto* buy = request(m, pp::gameclient_message_buy_store_offer);
+         buy->set_offer_id(9);
+         buy->set_type(pp::CHARACTER_WORLD_CHANGE);
+         buy->set_world_name("Zeta");
+         buy->set_name("not written");
+     },
+     "fc090000000204005a657461"},
+    {"open transaction history",
+     [](M& m) { request(m, pp::gameclient_message_open_transaction_history)->set_entries_per_page(26); }, "fd1a"},
+    {"transaction history page",
+     [](M& m) {
+         auto* history = request(m, pp::gameclient_message_get_transaction_history);
+         history->set_page(1);
+         history->set_entries_per_page(26);
+     },
+     "fe010000001a"},
+    {"store sort event",
+     [](M& m) {
+         auto* event = request(m, pp::gameclient_message_store_event);
+         event->set_event_type(pp::STORE_EVENT_TYPE_SORT_USED);
+         event->set_sort_order(pp::STORE_SORT_ORDER_NAME);
+     },
+     "e90202"},
+    {"store closed event",
+     [](M& m) {
+         auto* event = request(m, pp::gameclient_message_store_event);
+         event->set_event_type(pp::STORE_EVENT_TYPE_STORECLOSED);
+         event->set_open_duration(61);
+     },
+     "e9033d000000"},
+    {"store view event with another oneof member writes a zero offer",
+     [](M& m) { request(m, pp::gameclient_message_store_event)->set_text("not written"); }, "e90000000000"},
+};
+
+class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>
+{
+};
+
+TEST_P(ClientRequestBytesTest, MatchesTheLayout)
+{
+    const TTranslatorWarnings warnings;
+    EXPECT_EQ(translate(GetParam().build).toHex().toStdString(), std::string(GetParam().expectedHex));
+    EXPECT_TRUE(warnings.messages().isEmpty());
+}
+
+std::string caseName(const ::testing::TestParamInfo<TRequestBytesCase>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ClientRequestBytesTest, ::testing::ValuesIn(Cases), caseName);
+
+} // namespace
+
+} // namespace orvan::protocol::testing

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the expected wire bytes of the client requests whose layouts come
+without literal byte examples, independently of the C++ encoder: only struct
+and the layouts themselves. Run it and compare with the table in
+clientrequestbytes_test.cpp."""
+import struct
+
+
+def u8(v): return struct.pack('<B', v & 0xFF)
+def u16(v): return struct.pack('<H', v & 0xFFFF)
+def u32(v): return struct.pack('<I', v & 0xFFFFFFFF)
+def u64(v): return struct.pack('<Q', v & 0xFFFFFFFFFFFFFFFF)
+def boolean(v): return u8(1 if v else 0)
+
+
+def text(s):
+    data = bytes(ord(c) if ord(c) < 256 else 0x3F for c in s)
+    return u16(len(data)) + data
+
+
+def coordinate(x, y, z): return u16(x) + u16(y) + u8(z)
+
+
+def container_slot(container, slot): return coordinate(0xFFFF, 64 + container, slot)
+
+
+OUTFIT = u16(128) + u8(1) + u8(2) + u8(3) + u8(4) + u8(3)
+
+CASES = {
+    'talk in say mode ignores channel and receiver': u8(150) + u8(1) + text('hi'),
+    'talk to a game master writes receiver, no channel': u8(150) + u8(16) + text('Bob') + text('hi'),
+    'talk in a channel cuts the channel id to 16 bits': u8(150) + u8(7) + u16(70000) + text('x'),
+    'talk replaces a character outside Latin-1': u8(150) + u8(1) + text('a\u20acb\u00e9'),
+    'podium without configuration': u8(159) + u32(0x01020304) + bytes(11),
+    'podium with configuration': u8(159) + u32(9) + coordinate(100, 200, 7) + u16(3031) + u8(2) + u8(3)
+        + boolean(True) + boolean(False),
+    'own-character highscores write no page': u8(177) + u8(1) + u8(3) + u32(-1) + text('Ab') + u8(2) + u8(0)
+        + u8(2) + u8(20),
+    'regular highscores write the page': u8(177) + u8(0) + u8(1) + u32(1) + text('') + u8(0) + u16(2) + u8(20),
+    'house bid of 2^32 + 5': u8(173) + u8(1) + u32(0x01020304) + u64(2**32 + 5),
+    'house transfer': u8(173) + u8(3) + u32(7) + u32(1700000000) + text('Al') + u64(1000),
+    'cyclopedia map request with all three fields resets only': u8(219) + u8(0) + u16(12),
+    'cyclopedia map donation keeps the low 32 bits': u8(219) + u8(1) + u16(34) + u32(5),
+    'hireling outfit without hireling id': u8(211) + u8(1) + OUTFIT + u32(0),
+    'show-off socket outfit without socket data': u8(211) + u8(2) + OUTFIT + bytes(16),
+    'player outfit with mount and summon': u8(211) + u8(0) + OUTFIT + u16(370) + u8(5) + u8(6) + u8(7) + u8(8)
+        + boolean(True) + u16(44) + boolean(False),
+    'edit buddy keeps the icon low byte in 32 bits': u8(222) + u32(77) + text('hi') + u32(300 & 0xFF)
+        + boolean(True) + u8(2) + u8(1) + u8(4),
+    'bot report writes no translation': u8(242) + u8(2) + u8(13) + text('Zed') + text('c'),
+    'text report writes translation and text id': u8(242) + u8(4) + u8(5) + text('Zed') + text('c') + text('t')
+        + u32(99),
+    'technical bug report ends after the comment': u8(230) + u8(2) + text('oops'),
+    'map bug report writes the coordinate': u8(230) + u8(0) + text('oops') + coordinate(1, 2, 3),
+    'typo bug report writes speaker and text': u8(230) + u8(1) + text('oops') + text('Npc') + text('tpyo'),
+    'quick loot writes the position before the type id': u8(143) + container_slot(2, 5) + u16(3031) + u8(5)
+        + boolean(True),
+    'managed container select': u8(144) + u8(4) + u8(30) + container_slot(0, 1) + u16(2854) + u8(1),
+    'managed container fallback': u8(144) + u8(3) + boolean(True),
+    'managed container clear with absent category': u8(144) + u8(1) + u8(1),
+    'character-trade highlights carry a tier only for upgradeable types': u8(118) + u8(2) + u32(5000)
+        + u32(1700000000) + u8(2) + u16(3031) + u8(2) + u16(3000) + u8(1) + u16(3031) + u8(0) + u8(1) + u16(70000),
+    'category name deep link without names writes two empty texts': u8(251) + u8(2) + text('') + text('') + u8(1)
+        + u8(2),
+    'exiva options': u8(202) + boolean(True) + boolean(False) + boolean(True) + boolean(False) + boolean(False)
+        + boolean(True) + u16(2) + text('Al') + text('Bo') + u16(0) + u16(1) + text('G') + u16(0),
+    'quest flags beyond 255 lose their tail': u8(208) + u8(300) + b''.join(u16(i) for i in range(300 % 256)),
+    'object info beyond 255 identifiers lose their tail': u8(243) + u8(257) + u16(0) + u8(0),
+    'party hunt price mode': u8(43) + u8(1) + u8(1),
+    'team listing for a hunt': u8(44) + u8(3) + u16(100) + u16(200) + u8(0x1E) + u16(5) + u16(3) + boolean(True)
+        + u32(1700000000) + u8(2) + u16(11) + u16(12),
+    'team member status': u8(44) + u8(2) + u32(123) + u8(3),
+    'get outfit for a hireling': u8(210) + u8(2) + u32(0x0A0B0C0D),
+    'prey bestiary selection': u8(235) + u8(1) + u8(4) + u16(1234),
+    'hunting task start': u8(186) + u8(0) + u8(3) + boolean(True) + u16(77),
+    'daily reward collection': u8(218) + boolean(True) + u8(2) + u16(3031) + u8(10) + u16(3035) + u8(1),
+    'buy store offer for a world change': u8(252) + u32(9) + u8(2) + text('Zeta'),
+    'store closed event': u8(233) + u8(3) + u32(61),
+    'character info deaths page': u8(229) + u32(5) + u8(3) + u16(25) + u16(2),
+    'monster list by race ids': u8(226) + u8(1) + u16(2) + u16(10) + u16(300),
+    'bonus effect assignment': u8(228) + u8(2) + u8(1) + u16(99),
+    'inspect a trade-list object': u8(205) + u8(1) + u16(3031) + u8(0),
+    'inspect an object on the map': u8(205) + u8(0) + coordinate(100, 200, 7),
+    'friend setting change': u8(129) + u8(16) + u8(2) + boolean(True) + boolean(False) + boolean(True),
+    'friend group change': u8(129) + u8(10) + u32(55) + u8(1),
+    'use one object with another': u8(131) + coordinate(0xFFFF, 3, 0) + u16(3031) + u8(3) + coordinate(10, 20, 7)
+        + u16(1000) + u8(1),
+    'edit list': u8(138) + u8(1) + u32(0xDEADBEEF) + text('Al\nBo'),
+}
+
+if __name__ == '__main__':
+    for name, data in CASES.items():
+        print(f'{name}: {data.hex()}')
