@@ -18,6 +18,9 @@ add_library(orvan_easyloggingpp STATIC /usr/include/easylogging++.cc)
 target_compile_definitions(orvan_easyloggingpp PUBLIC
   ELPP_THREAD_SAFE ELPP_NO_DEFAULT_LOG_FILE ELPP_DISABLE_DEFAULT_CRASH_HANDLING
   ELPP_NO_CHECK_MACROS)
+# The library's storage is created by its own source file, so no program has
+# to remember INITIALIZE_EASYLOGGINGPP.
+target_compile_definitions(orvan_easyloggingpp PRIVATE AUTO_INITIALIZE_EASYLOGGINGPP)
 target_compile_options(orvan_easyloggingpp PRIVATE -w)
 target_link_libraries(orvan_easyloggingpp PUBLIC Threads::Threads)
 add_library(orvan::easyloggingpp ALIAS orvan_easyloggingpp)

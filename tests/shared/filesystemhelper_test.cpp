@@ -253,3 +253,20 @@ TEST_F(FileSystemHelperTest, JsonReadTellsMissingAndEmptyFilesFromMalformedOnes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FileSystemHelperTest, RenameMovesTheBytesAndNeverReplacesATarget)
+{
+    createFile("old.json", "kept");
+    createFile("taken.json", "other");
+    m_Helper.renameFile(path("old.json"), path("new.json"));
+    EXPECT_FALSE(QFile::exists(path("old.json")));
+    EXPECT_EQ(contentOf(path("new.json")), QByteArray("kept"));
+
+    EXPECT_NE(runtimeErrorOf([&] { m_Helper.renameFile(path("new.json"), path("taken.json")); }), "<no exception>");
+    EXPECT_EQ(contentOf(path("taken.json")), QByteArray("other"));
+    EXPECT_NE(runtimeErrorOf([&] { m_Helper.renameFile(path("missing"), path("x")); }), "<no exception>");
+}
+
+} // namespace

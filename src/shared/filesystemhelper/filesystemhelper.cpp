@@ -118,6 +118,13 @@ void TFileSystemHelper::deleteFile(const QString& path)
         throw std::runtime_error(QStringLiteral("Failed to delete file %1").arg(path).toStdString());
 }
 
+void TFileSystemHelper::renameFile(const QString& path, const QString& newPath)
+{
+    QFile file(path);
+    if (!file.rename(newPath))
+        throwIOError(file, file.errorString());
+}
+
 QDir TFileSystemHelper::ensureFolder(const QString& path)
 {
     QDir dir(path);

@@ -50,6 +50,8 @@ public:
     // Appends the text; failures are logged, not thrown.
     virtual void appendTextFile(const QString& path, const QString& text);
     virtual void deleteFile(const QString& path);
+    // Renames a file; throws when it cannot (the target exists, no access).
+    virtual void renameFile(const QString& path, const QString& newPath);
     // The folder, created with all missing parents when needed.
     virtual QDir ensureFolder(const QString& path);
     // A path inside the folder for a name that may try to leave it (parent

@@ -1,0 +1,183 @@
+#include "config/clientoption.h"
+
+#include "config/configlogging.h"
+
+#include <QHash>
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace orvan::config {
+
+namespace {
+
+constexpr std::array<TClientOptionInfo, clientOptionCount> optionTable{{
+#define ORVAN_CLIENT_OPTION_ROW(key, kind, defaultValue) \
+    {EClientOption::key, #key, EClientOptionKind::kind, static_cast<double>(defaultValue)},
+    ORVAN_CLIENT_OPTION_LIST(ORVAN_CLIENT_OPTION_ROW)
+#undef ORVAN_CLIENT_OPTION_ROW
+}};
+
+quint32 g_SupportedRendererMask = 0;
+
+constexpr std::array<const char*, 6> rendererTextIds{
+    "renderer_auto",    "renderer_opengl",   "renderer_opengl_emulator",
+    "renderer_software", "renderer_anglev1", "renderer_anglev2",
+};
+constexpr std::array<const char*, 3> antialiasingTextIds{
+    "antialiasingmode_none",
+    "antialiasingmode_antialiasing",
+    "antialiasingmode_retro",
+};
+constexpr char unknownTextId[] = "dummy_unknown";
+
+template<std::size_t N>
+std::optional<qint32> valueAt(const std::array<qint32, N>& list, qint64 position)
+{
+    if (position < 0 || position >= static_cast<qint64>(N))
+        return std::nullopt;
+    return list[static_cast<std::size_t>(position)];
+}
+
+template<std::size_t N>
+std::optional<qint32> positionOf(const std::array<qint32, N>& list, qint32 value)
+{
+    const auto it = std::find(list.begin(), list.end(), value);
+    if (it == list.end())
+        return std::nullopt;
+    return static_cast<qint32>(it - list.begin());
+}
+
+} // namespace
+
+bool isSoundOption(EClientOption option)
+{
+    return option >= firstSoundOption && option <= lastSoundOption;
+}
+
+const std::array<TClientOptionInfo, clientOptionCount>& clientOptionTable()
+{
+    return optionTable;
+}
+
+const TClientOptionInfo& clientOptionInfo(EClientOption option)
+{
+    if (option < 0 || static_cast<std::size_t>(option) >= clientOptionCount)
+        throw std::out_of_range(invalidOptionKeyError);
+    return optionTable[static_cast<std::size_t>(option)];
+}
+
+QString clientOptionKey(EClientOption option)
+{
+    return QString::fromLatin1(clientOptionInfo(option).m_Key);
+}
+
+std::optional<EClientOption> clientOptionFromKey(const QString& key)
+{
+    static const QHash<QString, EClientOption> byKey = [] {
+        QHash<QString, EClientOption> hash;
+        for (const TClientOptionInfo& info : optionTable)
+            hash.insert(QString::fromLatin1(info.m_Key), info.m_Option);
+        return hash;
+    }();
+    const auto it = byKey.constFind(key);
+    if (it == byKey.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+qint32 clampIntOptionAfterRead(EClientOption option, qint32 value)
+{
+    if (option == frameRateLimit) {
+        // Compared as unsigned, so a negative value counts as huge.
+        quint32 limit = static_cast<quint32>(value);
+        limit = std::min<quint32>(limit, 200);
+        limit = std::max<quint32>(limit, 10);
+        return static_cast<qint32>(limit);
+    }
+    return value;
+}
+
+float clampFloatOptionAfterRead(EClientOption option, float value)
+{
+    auto limit = [value](float low, float high) { return std::max(std::min(value, high), low); };
+    switch (option) {
+    case lightAmbientLevel:
+    case lightLevelSeparatorLevel:
+    case lightAttenuationCloudsIndoor:
+    case playerHudArcDistance:
+        return limit(0.0f, 1.0f);
+    case playerHudArcOpacity:
+        return limit(0.2f, 1.0f);
+    case playerHudArcHeight:
+        return limit(0.1f, 1.0f);
+    default:
+        return value;
+    }
+}
+
+void setSupportedRendererMask(quint32 mask)
+{
+    g_SupportedRendererMask = mask;
+}
+
+quint32 supportedRendererMask()
+{
+    return g_SupportedRendererMask;
+}
+
+bool isRendererSupported(EQtRenderer renderer)
+{
+    const quint32 mask = g_SupportedRendererMask;
+    switch (renderer) {
+    case EQtRenderer::Automatic:
+    case EQtRenderer::Software:
+        return true;
+    case EQtRenderer::OpenGL:
+        return (mask & (1u << 0)) != 0;
+    case EQtRenderer::OpenGLEmulator:
+        return (mask & (1u << 5)) != 0;
+    case EQtRenderer::AngleV1:
+    case EQtRenderer::AngleCurrent:
+        return (mask & ((1u << 1) | (1u << 2))) != 0;
+    }
+    throw std::invalid_argument("illegal value for EQtRenderer");
+}
+
+QString rendererDisplayName(EQtRenderer renderer)
+{
+    const auto index = static_cast<qint32>(renderer);
+    if (index < 0 || index >= static_cast<qint32>(rendererTextIds.size()))
+        return qtTrId(unknownTextId);
+    return qtTrId(rendererTextIds[static_cast<std::size_t>(index)]);
+}
+
+QString antialiasingModeDisplayName(EAntialiasingMode mode)
+{
+    const auto index = static_cast<qint32>(mode);
+    if (index < 0 || index >= static_cast<qint32>(antialiasingTextIds.size()))
+        return qtTrId(unknownTextId);
+    return qtTrId(antialiasingTextIds[static_cast<std::size_t>(index)]);
+}
+
+std::optional<qint32> controlSchemeAtPosition(qint64 position)
+{
+    return valueAt(controlSchemeList, position);
+}
+
+std::optional<qint32> controlSchemePosition(qint32 scheme)
+{
+    return positionOf(controlSchemeList, scheme);
+}
+
+std::optional<qint32> lootSchemeAtPosition(qint64 position)
+{
+    return valueAt(lootSchemeList, position);
+}
+
+std::optional<qint32> lootSchemePosition(qint32 scheme)
+{
+    return positionOf(lootSchemeList, scheme);
+}
+
+} // namespace orvan::config

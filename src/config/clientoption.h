@@ -1,0 +1,101 @@
+// The vocabulary of the client options: their identifiers, keys, kinds and
+// defaults, the clamps applied when a document is read, and the small
+// enumerations stored in int options (renderer, antialiasing, control and
+// loot schemes).
+#pragma once
+
+#include "config/clientoptionlist.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+
+namespace orvan::config {
+
+enum EClientOption : qint32 {
+#define ORVAN_CLIENT_OPTION_ENUMERATOR(key, kind, defaultValue) key,
+    ORVAN_CLIENT_OPTION_LIST(ORVAN_CLIENT_OPTION_ENUMERATOR)
+#undef ORVAN_CLIENT_OPTION_ENUMERATOR
+};
+
+enum class EClientOptionKind { Bool, Int, Float, String, DateTime };
+
+struct TClientOptionInfo
+{
+    EClientOption m_Option;
+    const char* m_Key;
+    EClientOptionKind m_Kind;
+    // Bool, int and float defaults; the string default is empty and the
+    // date-time default is the null date-time.
+    double m_Default;
+};
+
+inline constexpr std::size_t clientOptionCount = 0
+#define ORVAN_CLIENT_OPTION_COUNT(key, kind, defaultValue) +1
+    ORVAN_CLIENT_OPTION_LIST(ORVAN_CLIENT_OPTION_COUNT)
+#undef ORVAN_CLIENT_OPTION_COUNT
+    ;
+
+// The sound options, which the tutorial's options leave as they are.
+inline constexpr EClientOption firstSoundOption = soundAmbienceVolume;
+inline constexpr EClientOption lastSoundOption = soundVipEnabled;
+bool isSoundOption(EClientOption option);
+
+// Every option in numbering order.
+const std::array<TClientOptionInfo, clientOptionCount>& clientOptionTable();
+// Throws std::out_of_range for a value outside the table.
+const TClientOptionInfo& clientOptionInfo(EClientOption option);
+QString clientOptionKey(EClientOption option);
+std::optional<EClientOption> clientOptionFromKey(const QString& key);
+
+// The clamps applied after an option has been read from a document (the
+// store's setters do not clamp). Options without a clamp pass unchanged.
+qint32 clampIntOptionAfterRead(EClientOption option, qint32 value);
+float clampFloatOptionAfterRead(EClientOption option, float value);
+
+// Renderer stored in "rendererIndex".
+enum class EQtRenderer : qint32 {
+    Automatic = 0,
+    OpenGL = 1,
+    OpenGLEmulator = 2,
+    Software = 3,
+    AngleV1 = 4,
+    AngleCurrent = 5,
+};
+
+// The supported-renderers bit mask the platform reported at start-up; the
+// application sets it once, before the option pages ask.
+void setSupportedRendererMask(quint32 mask);
+quint32 supportedRendererMask();
+// Throws std::invalid_argument "illegal value for EQtRenderer" outside 0..5.
+bool isRendererSupported(EQtRenderer renderer);
+QString rendererDisplayName(EQtRenderer renderer);
+
+// Antialiasing mode stored in "antialiasingMode"; the same numbers as the
+// QML enumeration of that name.
+enum class EAntialiasingMode : qint32 {
+    None = 0,
+    Antialiasing = 1,
+    Retro = 2,
+};
+QString antialiasingModeDisplayName(EAntialiasingMode mode);
+
+// "controlSchemeIndex" and "lootSchemeIndex" store a position in these
+// lists, not the scheme value itself.
+inline constexpr std::array<qint32, 3> controlSchemeList{1, 2, 3};
+inline constexpr std::array<qint32, 3> lootSchemeList{0, 1, 2};
+inline constexpr qint32 defaultControlScheme = 3; // left smart click
+inline constexpr qint32 defaultLootScheme = 0;    // right click
+// Empty for a position or scheme outside the list.
+std::optional<qint32> controlSchemeAtPosition(qint64 position);
+std::optional<qint32> controlSchemePosition(qint32 scheme);
+std::optional<qint32> lootSchemeAtPosition(qint64 position);
+std::optional<qint32> lootSchemePosition(qint32 scheme);
+
+} // namespace orvan::config
+
+Q_DECLARE_METATYPE(orvan::config::EClientOption)

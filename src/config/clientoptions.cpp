@@ -1,0 +1,712 @@
+#include "config/clientoptions.h"
+
+#include "config/clientoptionsmigration.h"
+#include "config/configlogging.h"
+#include "config/jsonvalues.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/names/filenames.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <bitset>
+#include <initializer_list>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace orvan::config {
+
+namespace {
+
+const QString keyClientWindowOptions = QStringLiteral("clientWindowOptions");
+const QString keyControlButtonsOptions = QStringLiteral("controlButtonsOptions");
+const QString keyHotkeyOptions = QStringLiteral("hotkeyOptions");
+const QString keyChatOptions = QStringLiteral("chatOptions");
+const QString keyWhiteBlacklistOptions = QStringLiteral("whiteBlacklistOptions");
+const QString keySurvey = QStringLiteral("survey");
+const QString keyPinnedCharacters = QStringLiteral("pinnedCharacters");
+const QString keyOptions = QStringLiteral("options");
+const QString keyRendererChangeConfirmationRequired = QStringLiteral("rendererChangeConfirmationRequired");
+const QString keyClientOptionsVersion = QStringLiteral("clientOptionsVersion");
+
+constexpr char saveErrorText[] = "Orvan could not save your configuration:\n%1";
+
+using TOptionSet = std::bitset<clientOptionCount>;
+using TAreaSignal = void (TClientOptions::*)();
+
+TOptionSet optionSet(std::initializer_list<int> options)
+{
+    TOptionSet set;
+    for (int option : options)
+        set.set(static_cast<std::size_t>(option));
+    return set;
+}
+
+TOptionSet optionRange(int first, int last)
+{
+    TOptionSet set;
+    for (int option = first; option <= last; ++option)
+        set.set(static_cast<std::size_t>(option));
+    return set;
+}
+
+struct TConsolidationGroup
+{
+    TAreaSignal m_Signal;
+    TOptionSet m_Options;
+};
+
+// Which area hears about which options; an option may concern several areas.
+const std::array<TConsolidationGroup, 20>& consolidationGroups()
+{
+    static const std::array<TConsolidationGroup, 20> groups{{
+        {&TClientOptions::actionBarsOptionsChanged, optionRange(0, 20)},
+        {&TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+         optionSet({25, 26, 27, 28, 30, 31, 50, 52, 53, 55, 56, 57, 58, 59, 60, 62, 65, 101})},
+        {&TClientOptions::chatChannelControllerOptionsChanged, optionSet({29, 32, 33})},
+        {&TClientOptions::mapWindowControllerOptionsChanged, optionSet({45, 49, 65, 76})},
+        {&TClientOptions::creatureHUDRenderProviderOptionsChanged, optionRange(81, 96)},
+        {&TClientOptions::creatureMarksOptionsChanged, optionSet({51, 61, 63})},
+        {&TClientOptions::controlOrLootSchemeOptionsChanged, optionSet({34, 37})},
+        {&TClientOptions::rotateKeyOptionsChanged, optionSet({38, 39, 40})},
+        {&TClientOptions::screenshotMangerOptionsChanged, optionSet({128, 135})},
+        {&TClientOptions::statusBarEnabledChanged, optionSet({97})},
+        {&TClientOptions::statusPanelEnabledChanged, optionSet({98})},
+        {&TClientOptions::gameWindowControllerOptionsChanged, optionSet({46, 47, 48, 76, 103})},
+        {&TClientOptions::itemTrackingStorageOptionsChanged, optionSet({101})},
+        {&TClientOptions::containerStorageControllerOptionsChanged, optionSet({101, 105, 106})},
+        {&TClientOptions::characterSelectionControllerOptionsChanged, optionSet({21, 22, 23, 24})},
+        {&TClientOptions::appearanceTypeListModelOptionsChanged, optionSet({101, 104, 106})},
+        {&TClientOptions::marketOtpionsChanged, optionSet({114})},
+        {&TClientOptions::mouseCursorControllerOptionsChanged, optionSet({99, 100, 107})},
+        {&TClientOptions::soundOptionsChanged, optionRange(136, 174).reset(161)},
+        {&TClientOptions::fpsLagIndicatorOptionsChanged, optionSet({73})},
+    }};
+    return groups;
+}
+
+template<typename TMap>
+auto& checkedAt(TMap& map, EClientOption option)
+{
+    const auto it = map.find(option);
+    if (it == map.end())
+        throw std::out_of_range(invalidOptionKeyError);
+    return it->second;
+}
+
+template<typename TMap, typename TValue>
+void writeEachOption(const TMap& map, QJsonObject& options, TValue (*toJson)(const typename TMap::mapped_type&))
+{
+    for (const auto& [option, value] : map)
+        options.insert(clientOptionKey(option), QJsonValue(toJson(value)));
+}
+
+template<typename TMap, typename TRead>
+void readEachOption(TMap& map, const QJsonObject& options, TRead read)
+{
+    for (auto& [option, value] : map)
+        value = read(option, options.value(clientOptionKey(option)), value);
+}
+
+} // namespace
+
+TClientOptions::TClientOptions(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> fileSystemHelper)
+    : m_pFileSystemHelper(std::move(fileSystemHelper))
+{
+    setUpConsolidation();
+    loadFromJsonFile();
+}
+
+TClientOptions::TClientOptions()
+{
+    setUpConsolidation();
+}
+
+TClientOptions::~TClientOptions() = default;
+
+void TClientOptions::setUpConsolidation()
+{
+    qRegisterMetaType<orvan::config::EClientOption>("orvan::config::EClientOption");
+    applyDefaults(true);
+    const auto& groups = consolidationGroups();
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        auto* pTimer = new QTimer(this);
+        pTimer->setSingleShot(true);
+        pTimer->setInterval(0);
+        connect(pTimer, &QTimer::timeout, this, groups[index].m_Signal);
+        m_pConsolidationTimers[index] = pTimer;
+    }
+    connect(this, &TClientOptions::optionChanged, this,
+            &TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit, Qt::DirectConnection);
+}
+
+void TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit(EClientOption OptionID)
+{
+    if (OptionID < 0 || static_cast<std::size_t>(OptionID) >= clientOptionCount)
+        return;
+    const auto& groups = consolidationGroups();
+    for (std::size_t index = 0; index < groups.size(); ++index)
+        if (groups[index].m_Options.test(static_cast<std::size_t>(OptionID)))
+            m_pConsolidationTimers[index]->start();
+}
+
+void TClientOptions::applyDefaults(bool includeSoundOptions)
+{
+    for (const TClientOptionInfo& info : clientOptionTable()) {
+        if (!includeSoundOptions && isSoundOption(info.m_Option))
+            continue;
+        switch (info.m_Kind) {
+        case EClientOptionKind::Bool:
+            m_BoolOptions[info.m_Option] = info.m_Default != 0.0;
+            break;
+        case EClientOptionKind::Int:
+            m_IntOptions[info.m_Option] = static_cast<qint32>(info.m_Default);
+            break;
+        case EClientOptionKind::Float:
+            m_FloatOptions[info.m_Option] = static_cast<float>(info.m_Default);
+            break;
+        case EClientOptionKind::String:
+            m_StringOptions[info.m_Option] = QString();
+            break;
+        case EClientOptionKind::DateTime:
+            m_DateTimeOptions[info.m_Option] = QDateTime();
+            break;
+        }
+    }
+    m_ControlButtonsOptions = defaultControlButtonsOptions();
+}
+
+void TClientOptions::notifyAllOptionsChanged()
+{
+    for (const auto& entry : m_BoolOptions)
+        emit optionChanged(entry.first);
+    for (const auto& entry : m_IntOptions)
+        emit optionChanged(entry.first);
+    for (const auto& entry : m_FloatOptions)
+        emit optionChanged(entry.first);
+    for (const auto& entry : m_StringOptions)
+        emit optionChanged(entry.first);
+    for (const auto& entry : m_DateTimeOptions)
+        emit optionChanged(entry.first);
+}
+
+bool TClientOptions::getBoolOption(EClientOption option) const
+{
+    return checkedAt(m_BoolOptions, option);
+}
+
+qint32 TClientOptions::getIntOption(EClientOption option) const
+{
+    return checkedAt(m_IntOptions, option);
+}
+
+float TClientOptions::getFloatOption(EClientOption option) const
+{
+    return checkedAt(m_FloatOptions, option);
+}
+
+QString TClientOptions::getStringOption(EClientOption option) const
+{
+    return checkedAt(m_StringOptions, option);
+}
+
+QDateTime TClientOptions::getDateTimeOption(EClientOption option) const
+{
+    return checkedAt(m_DateTimeOptions, option);
+}
+
+#define ORVAN_COMPARE_AND_SET(map, option, value) \
+    do {                                          \
+        auto& stored = checkedAt(map, option);    \
+        if (stored == (value))                    \
+            return;                               \
+        stored = (value);                         \
+        emit optionChanged(option);               \
+    } while (false)
+
+void TClientOptions::setBoolOption(EClientOption option, bool value)
+{
+    ORVAN_COMPARE_AND_SET(m_BoolOptions, option, value);
+}
+
+void TClientOptions::setIntOption(EClientOption option, qint32 value)
+{
+    ORVAN_COMPARE_AND_SET(m_IntOptions, option, value);
+}
+
+void TClientOptions::setFloatOption(EClientOption option, float value)
+{
+    ORVAN_COMPARE_AND_SET(m_FloatOptions, option, value);
+}
+
+void TClientOptions::setStringOption(EClientOption option, const QString& value)
+{
+    ORVAN_COMPARE_AND_SET(m_StringOptions, option, value);
+}
+
+void TClientOptions::setDateTimeOption(EClientOption option, const QDateTime& value)
+{
+    ORVAN_COMPARE_AND_SET(m_DateTimeOptions, option, value);
+}
+
+#undef ORVAN_COMPARE_AND_SET
+
+bool TClientOptions::isRendererChangeConfirmationRequired() const
+{
+    return m_RendererChangeConfirmationRequired;
+}
+
+void TClientOptions::setRendererChangeConfirmationRequired(bool required)
+{
+    m_RendererChangeConfirmationRequired = required;
+}
+
+EQtRenderer TClientOptions::getRenderer() const
+{
+    return static_cast<EQtRenderer>(getIntOption(rendererIndex));
+}
+
+void TClientOptions::setRenderer(EQtRenderer renderer)
+{
+    setIntOption(rendererIndex, static_cast<qint32>(renderer));
+}
+
+EAntialiasingMode TClientOptions::getAntialiasingMode() const
+{
+    return static_cast<EAntialiasingMode>(getIntOption(antialiasingMode));
+}
+
+void TClientOptions::setAntialiasingMode(EAntialiasingMode mode)
+{
+    setIntOption(antialiasingMode, static_cast<qint32>(mode));
+}
+
+qint32 TClientOptions::getControlScheme() const
+{
+    const qint32 position = getIntOption(controlSchemeIndex);
+    if (const auto scheme = controlSchemeAtPosition(position))
+        return *scheme;
+    qCWarning(lcConfig) << "Stored control scheme position" << position << "is not in the list; using the default";
+    return defaultControlScheme;
+}
+
+void TClientOptions::setControlScheme(qint32 scheme)
+{
+    const auto position = controlSchemePosition(scheme);
+    if (!position)
+        throw std::logic_error("bug: FindControlSchemeListModelIndex: end of loop");
+    setIntOption(controlSchemeIndex, *position);
+}
+
+void TClientOptions::resetControlScheme()
+{
+    setControlScheme(defaultControlScheme);
+}
+
+qint32 TClientOptions::getLootScheme() const
+{
+    const qint32 position = getIntOption(lootSchemeIndex);
+    if (const auto scheme = lootSchemeAtPosition(position))
+        return *scheme;
+    qCWarning(lcConfig) << "Stored loot scheme position" << position << "is not in the list; using the default";
+    return defaultLootScheme;
+}
+
+void TClientOptions::setLootScheme(qint32 scheme)
+{
+    const auto position = lootSchemePosition(scheme);
+    if (!position)
+        throw std::logic_error("bug: FindLootSchemeListModelIndex: end of loop");
+    setIntOption(lootSchemeIndex, *position);
+}
+
+const TClientWindowOptions& TClientOptions::getClientWindowOptions() const
+{
+    return m_ClientWindowOptions;
+}
+
+void TClientOptions::setClientWindowOptions(const TClientWindowOptions& options)
+{
+    if (m_ClientWindowOptions == options)
+        return;
+    m_ClientWindowOptions = options;
+    emit clientWindowOptionsChanged();
+}
+
+const TControlButtonsOptions& TClientOptions::getControlButtonsOptions() const
+{
+    return m_ControlButtonsOptions;
+}
+
+void TClientOptions::setControlButtonsOptions(const TControlButtonsOptions& options)
+{
+    if (m_ControlButtonsOptions == options)
+        return;
+    m_ControlButtonsOptions = options;
+    emit buttonBarOptionsChanged();
+}
+
+void TClientOptions::setHotkeyOptions(const THotkeyPreset& options)
+{
+    if (m_HotkeyOptions == options)
+        return;
+    m_HotkeyOptions = options;
+    emit hotkeyOptionsChanged();
+}
+
+const THotkeyPreset& TClientOptions::getHotkeyOptions() const
+{
+    return m_HotkeyOptions;
+}
+
+void TClientOptions::setChatOptions(const TChatOptions& options)
+{
+    if (m_ChatOptions == options)
+        return;
+    m_ChatOptions = options;
+    emit chatOptionsChanged();
+}
+
+const TChatOptions& TClientOptions::getChatOptions() const
+{
+    return m_ChatOptions;
+}
+
+void TClientOptions::setWhiteBlacklistOptions(const TWhiteBlacklistOptions& options)
+{
+    if (m_WhiteBlacklistOptions == options)
+        return;
+    m_WhiteBlacklistOptions = options;
+    emit whiteBlacklistOptionsChanged();
+}
+
+const TWhiteBlacklistOptions& TClientOptions::getWhiteBlacklistOptions() const
+{
+    return m_WhiteBlacklistOptions;
+}
+
+void TClientOptions::setSurveyInvitationOptions(const TSurveyInvitationOptions& options)
+{
+    if (m_SurveyInvitationOptions == options)
+        return;
+    m_SurveyInvitationOptions = options;
+    emit surveyInvitationOptionsChanged();
+}
+
+const TSurveyInvitationOptions& TClientOptions::getSurveyInvitationOptions() const
+{
+    return m_SurveyInvitationOptions;
+}
+
+void TClientOptions::setPinnedCharacters(const TPinnedCharacters& characters)
+{
+    if (m_PinnedCharacters == characters)
+        return;
+    m_PinnedCharacters = characters;
+    emit characterSelectionControllerOptionsChanged();
+}
+
+const TPinnedCharacters& TClientOptions::getPinnedCharacters() const
+{
+    return m_PinnedCharacters;
+}
+
+void TClientOptions::copyOptionsFrom(const TClientOptions& other)
+{
+    if (&other == this)
+        return;
+    m_BoolOptions = other.m_BoolOptions;
+    m_IntOptions = other.m_IntOptions;
+    m_FloatOptions = other.m_FloatOptions;
+    m_StringOptions = other.m_StringOptions;
+    m_DateTimeOptions = other.m_DateTimeOptions;
+    m_RendererChangeConfirmationRequired = other.m_RendererChangeConfirmationRequired;
+}
+
+void TClientOptions::loadDocument(const QJsonDocument& document, bool includeSoundOptions)
+{
+    const QJsonObject migrated = migrateClientOptionsDocument(document.object());
+    applyDefaults(includeSoundOptions);
+    readFromJson(QJsonDocument(migrated));
+    notifyAllOptionsChanged();
+}
+
+void TClientOptions::loadFromJsonFile()
+{
+    if (!m_pFileSystemHelper)
+        return;
+    m_BrokenFileBackupPath.clear();
+    try {
+        loadDocument(m_pFileSystemHelper->readClientOptionsDocument(), true);
+    } catch (const std::runtime_error& error) {
+        m_LoadingFailed = true;
+        m_LoadingErrorString = QString::fromLocal8Bit(error.what());
+        qCCritical(lcConfig).noquote() << "Loading the client options failed:" << m_LoadingErrorString;
+        // The next save would replace the file; keep the user's bytes.
+        moveUnreadableFileAside();
+        readFromJson(QJsonDocument());
+    }
+    completeHotkeySets();
+}
+
+void TClientOptions::moveUnreadableFileAside()
+{
+    const QString path =
+        m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
+    const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
+    if (!pFiles->fileExists(path))
+        return;
+    const QString stem =
+        path + QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backupPath = stem;
+    for (int suffix = 2; pFiles->fileExists(backupPath); ++suffix)
+        backupPath = stem + QLatin1Char('-') + QString::number(suffix);
+    try {
+        pFiles->renameFile(path, backupPath);
+        m_BrokenFileBackupPath = backupPath;
+        qCWarning(lcConfig).noquote() << "The unreadable client options file was moved to" << backupPath
+                                      << "; starting from the default options";
+    } catch (const std::runtime_error& error) {
+        m_SavingBlocked = true;
+        qCCritical(lcConfig).noquote() << "The unreadable client options file could not be moved aside;"
+                                       << "it is left untouched and options are not saved this run:" << error.what();
+    }
+}
+
+void TClientOptions::loadTutorialOptions()
+{
+    if (!m_pFileSystemHelper)
+        return;
+    try {
+        loadDocument(m_pFileSystemHelper->readTutorialClientOptionsDocument(), false);
+    } catch (const std::runtime_error& error) {
+        m_LoadingFailed = true;
+        qCCritical(lcConfig).noquote() << "Loading the tutorial's client options failed:" << error.what();
+        readFromJson(QJsonDocument());
+    }
+}
+
+void TClientOptions::readFromJson(const QJsonDocument& document)
+{
+    const QJsonObject root = document.object();
+
+    const QJsonValue window = root.value(keyClientWindowOptions);
+    if (window.isObject())
+        m_ClientWindowOptions = clientWindowOptionsFromJson(window.toObject(), m_ClientWindowOptions);
+
+    const QJsonValue buttons = root.value(keyControlButtonsOptions);
+    if (buttons.isObject())
+        setControlButtonsOptions(controlButtonsOptionsFromJson(buttons.toObject()));
+
+    const QJsonValue hotkeys = root.value(keyHotkeyOptions);
+    if (hotkeys.isObject())
+        setHotkeyOptions(THotkeyPreset{hotkeys.toObject()});
+
+    const QJsonValue chat = root.value(keyChatOptions);
+    if (chat.isObject())
+        setChatOptions(chatOptionsFromJson(chat.toObject()));
+
+    const QJsonValue lists = root.value(keyWhiteBlacklistOptions);
+    if (lists.isObject())
+        setWhiteBlacklistOptions(whiteBlacklistOptionsFromJson(lists.toObject()));
+
+    const QJsonValue survey = root.value(keySurvey);
+    if (survey.isObject())
+        setSurveyInvitationOptions(surveyInvitationOptionsFromJson(survey.toObject()));
+
+    const QJsonValue pinned = root.value(keyPinnedCharacters);
+    if (pinned.isArray())
+        setPinnedCharacters(pinnedCharactersFromJson(pinned.toArray()));
+
+    const QJsonValue options = root.value(keyOptions);
+    if (options.isObject()) {
+        const QJsonObject object = options.toObject();
+        readBoolOptions(object);
+        readIntOptions(object);
+        readFloatOptions(object);
+        readStringOptions(object);
+        readDateTimeOptions(object);
+    }
+
+    const QJsonValue confirmation = root.value(keyRendererChangeConfirmationRequired);
+    if (confirmation.isBool())
+        m_RendererChangeConfirmationRequired = confirmation.toBool();
+}
+
+QJsonDocument TClientOptions::writeToJson() const
+{
+    QJsonObject root;
+    root.insert(keyClientWindowOptions, clientWindowOptionsToJson(m_ClientWindowOptions));
+    root.insert(keyControlButtonsOptions, controlButtonsOptionsToJson(m_ControlButtonsOptions));
+    root.insert(keyHotkeyOptions, m_HotkeyOptions.json);
+    root.insert(keyChatOptions, chatOptionsToJson(m_ChatOptions));
+    root.insert(keyWhiteBlacklistOptions, whiteBlacklistOptionsToJson(m_WhiteBlacklistOptions));
+    root.insert(keySurvey, surveyInvitationOptionsToJson(m_SurveyInvitationOptions));
+    root.insert(keyPinnedCharacters, pinnedCharactersToJson(m_PinnedCharacters));
+    QJsonObject options;
+    writeBoolOptions(options);
+    writeIntOptions(options);
+    writeFloatOptions(options);
+    writeStringOptions(options);
+    writeDateTimeOptions(options);
+    root.insert(keyOptions, options);
+    root.insert(keyRendererChangeConfirmationRequired, m_RendererChangeConfirmationRequired);
+    // The layout the migration chain ends with, so a file written here
+    // passes through it unchanged.
+    root.insert(keyClientOptionsVersion, currentClientOptionsVersion);
+    return QJsonDocument(root);
+}
+
+QByteArray TClientOptions::toCompressedBase64() const
+{
+    // qCompress writes a four-byte length in front of the zlib stream.
+    return qCompress(writeToJson().toJson(QJsonDocument::Compact), 6).mid(4).toBase64();
+}
+
+void TClientOptions::writeBoolOptions(QJsonObject& options) const
+{
+    writeEachOption(m_BoolOptions, options, +[](const bool& value) { return value; });
+}
+
+void TClientOptions::readBoolOptions(const QJsonObject& options)
+{
+    readEachOption(m_BoolOptions, options, [](EClientOption, const QJsonValue& value, bool held) {
+        return value.isBool() ? value.toBool() : held;
+    });
+}
+
+void TClientOptions::writeIntOptions(QJsonObject& options) const
+{
+    writeEachOption(m_IntOptions, options, +[](const qint32& value) { return value; });
+}
+
+void TClientOptions::readIntOptions(const QJsonObject& options)
+{
+    readEachOption(m_IntOptions, options, [](EClientOption option, const QJsonValue& value, qint32 held) {
+        const auto read = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), held);
+        return clampIntOptionAfterRead(option, static_cast<qint32>(read));
+    });
+}
+
+void TClientOptions::writeFloatOptions(QJsonObject& options) const
+{
+    writeEachOption(m_FloatOptions, options, +[](const float& value) { return static_cast<double>(value); });
+}
+
+void TClientOptions::readFloatOptions(const QJsonObject& options)
+{
+    readEachOption(m_FloatOptions, options, [](EClientOption option, const QJsonValue& value, float held) {
+        double read = value.isDouble() ? value.toDouble() : static_cast<double>(held);
+        read = std::clamp(read, 0.0, static_cast<double>(std::numeric_limits<float>::max()));
+        return clampFloatOptionAfterRead(option, static_cast<float>(read));
+    });
+}
+
+void TClientOptions::writeStringOptions(QJsonObject& options) const
+{
+    writeEachOption(m_StringOptions, options, +[](const QString& value) { return value; });
+}
+
+void TClientOptions::readStringOptions(const QJsonObject& options)
+{
+    readEachOption(m_StringOptions, options,
+                   [](EClientOption, const QJsonValue& value, const QString&) { return value.toString(); });
+}
+
+void TClientOptions::readDateTimeOptions(const QJsonObject& options)
+{
+    readEachOption(m_DateTimeOptions, options, [](EClientOption, const QJsonValue& value, const QDateTime&) {
+        const qint64 seconds = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), 0);
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+    });
+}
+
+void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
+{
+    // The null date-time (never set) is written as the start of 1970.
+    writeEachOption(m_DateTimeOptions, options, +[](const QDateTime& value) {
+        return value.isValid() ? static_cast<qint32>(value.toSecsSinceEpoch()) : 0;
+    });
+}
+
+void TClientOptions::completeHotkeySets()
+{
+    // The default hotkey sets and their global shortcuts are added here once
+    // the hotkey tables exist in memory; until then the section is kept as
+    // it was read.
+}
+
+bool TClientOptions::hasLoadingFailed() const
+{
+    return m_LoadingFailed;
+}
+
+QString TClientOptions::getLoadingErrorString() const
+{
+    return m_LoadingErrorString;
+}
+
+bool TClientOptions::isTutorialMode() const
+{
+    return m_OptionsMode != EClientOptionsMode::Normal;
+}
+
+void TClientOptions::setOptionsMode(EClientOptionsMode mode)
+{
+    m_OptionsMode = mode;
+}
+
+EClientOptionsMode TClientOptions::getOptionsMode() const
+{
+    return m_OptionsMode;
+}
+
+bool TClientOptions::hasEqualOptions(const TClientOptions& other) const
+{
+    return m_BoolOptions == other.m_BoolOptions && m_IntOptions == other.m_IntOptions &&
+           m_FloatOptions == other.m_FloatOptions && m_StringOptions == other.m_StringOptions;
+}
+
+qint32 TClientOptions::getColorizeLootStyle() const
+{
+    return getIntOption(colorizeLootStyle);
+}
+
+void TClientOptions::setColorizeLootStyle(qint32 style)
+{
+    setIntOption(colorizeLootStyle, style);
+}
+
+QString TClientOptions::getBrokenFileBackupPath() const
+{
+    return m_BrokenFileBackupPath;
+}
+
+bool TClientOptions::saveToJsonFile()
+{
+    if (!m_pFileSystemHelper || isTutorialMode())
+        return true;
+    const QString path =
+        m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
+    if (m_SavingBlocked) {
+        emit failedToSaveClientOptions(
+            QString::fromLatin1(saveErrorText)
+                .arg(QStringLiteral("'%1' could not be read and could not be moved aside, so it is left untouched.")
+                         .arg(path)));
+        return false;
+    }
+    try {
+        m_pFileSystemHelper->writeClientOptionsDocument(writeToJson());
+        return true;
+    } catch (const std::exception& error) {
+        const QString text = QString::fromLatin1(saveErrorText).arg(QString::fromLocal8Bit(error.what()));
+        qCWarning(lcConfig).noquote() << text;
+        emit failedToSaveClientOptions(text);
+        return false;
+    }
+}
+
+} // namespace orvan::config

@@ -1,0 +1,3 @@
+#include "config/configlogging.h"
+
+Q_LOGGING_CATEGORY(lcConfig, "orvan.config")

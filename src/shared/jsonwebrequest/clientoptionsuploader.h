@@ -1,0 +1,33 @@
+// One-shot report of the client's options to the operator: sent at most once
+// per run, whatever the outcome; the reply is not examined.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace shared {
+class TJsonDocumentUploaderBase;
+}
+
+namespace orvan::config {
+
+class TClientOptionsUploader
+{
+public:
+    explicit TClientOptionsUploader(const QUrl& recipientUrl);
+    virtual ~TClientOptionsUploader();
+
+    // Options are UTF-8 text (the serialized client options).
+    void upload(const QString& account, const QByteArray& options);
+    [[nodiscard]] bool wasSent() const { return m_Sent; }
+
+private:
+    QUrl m_RecipientUrl;
+    std::shared_ptr<shared::TJsonDocumentUploaderBase> m_pUploader;
+    bool m_Sent = false;
+};
+
+} // namespace orvan::config

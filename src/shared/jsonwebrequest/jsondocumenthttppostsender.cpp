@@ -1,0 +1,44 @@
+#include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace shared {
+
+TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* parent)
+    : QObject(parent)
+    , m_pNetworkAccessManager(std::make_shared<QNetworkAccessManager>())
+{
+    connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::finished, this,
+            &TJsonDocumentHttpPostSender::onFinished);
+    connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::authenticationRequired, this,
+            &TJsonDocumentHttpPostSender::authenticationRequired);
+}
+
+TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
+{
+    // Replies still running are the manager's children; cut them off first
+    // so none of them reports into this half-destroyed object.
+    m_pNetworkAccessManager->disconnect(this);
+}
+
+void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
+    m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+}
+
+void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
+{
+    const QNetworkReply::NetworkError code = Reply->error();
+    const QByteArray body = Reply->readAll();
+    const QString errorText = Reply->errorString();
+    Reply->deleteLater();
+    emit finished(code, errorText, body);
+}
+
+} // namespace shared

@@ -1,0 +1,43 @@
+// The HTTP side of every JSON web request: POSTs a document as compact JSON
+// and hands back the transport outcome and the raw reply body.
+#pragma once
+
+#include <QByteArray>
+#include <QAuthenticator>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+
+class QJsonDocument;
+class QNetworkAccessManager;
+class QUrl;
+
+namespace shared {
+
+class TJsonDocumentHttpPostSender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TJsonDocumentHttpPostSender(QObject* parent = nullptr);
+    ~TJsonDocumentHttpPostSender() override;
+
+    virtual void post(const QUrl& url, const QJsonDocument& document);
+
+signals:
+    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+
+public slots:
+    void onFinished(QNetworkReply* Reply);
+
+private:
+    // Each sender has its own manager; destroying the sender aborts and
+    // releases whatever it still has in flight.
+    std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+};
+
+} // namespace shared

@@ -1,0 +1,52 @@
+// Base of every JSON web request: sends a document through a sender and
+// interprets the reply. A reply counts as failed when the transport failed,
+// when it is not JSON, or when it carries a non-zero "errorCode".
+#pragma once
+
+#include <QJsonDocument>
+#include <QAuthenticator>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+
+class QUrl;
+
+namespace shared {
+
+class TJsonDocumentHttpPostSender;
+
+class TJsonDocumentUploaderBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Error code of a reply that is not valid JSON.
+    static constexpr int kInvalidJsonErrorCode = -100;
+
+    TJsonDocumentUploaderBase(QObject* parent, std::shared_ptr<TJsonDocumentHttpPostSender> sender);
+    ~TJsonDocumentUploaderBase() override;
+
+    virtual void upload(const QUrl& url, const QJsonDocument& document);
+
+    // Readable after a failed `finished`: 0 for a transport failure, -100 for
+    // an unparsable reply, the reply's "errorCode" for a refusal.
+    [[nodiscard]] int getLastErrorCode() const { return m_LastErrorCode; }
+    [[nodiscard]] QString getLastErrorText() const { return m_LastErrorText; }
+
+signals:
+    void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);
+    void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+
+public slots:
+    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+
+private:
+    std::shared_ptr<TJsonDocumentHttpPostSender> m_pSender;
+    QString m_LastErrorText;
+    int m_LastErrorCode = 0;
+};
+
+} // namespace shared

@@ -1,0 +1,20 @@
+#include "shared/uihelpers/highlighttimer.h"
+
+namespace shared {
+
+THighlightTimer::THighlightTimer(int intervalMilliseconds)
+{
+    m_Timer.setSingleShot(true);
+    m_Timer.setInterval(intervalMilliseconds);
+    connect(&m_Timer, &QTimer::timeout, this, &THighlightTimer::changed);
+    connect(&m_Timer, &QTimer::timeout, this, [this] { emit timeout(m_Protected); });
+}
+
+void THighlightTimer::start(bool isProtected)
+{
+    m_Protected = m_Protected || isProtected;
+    m_Timer.start();
+    emit changed();
+}
+
+} // namespace shared

@@ -1,0 +1,306 @@
+#include "config/clientoptions.h"
+
+#include "userfolder.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace orvan::config;
+using orvan::config::test::TUserFolder;
+
+namespace {
+
+const QString optionsFile = QStringLiteral("clientoptions.json");
+
+QJsonObject parse(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QJsonObject fileObject(const TUserFolder& folder)
+{
+    return QJsonDocument::fromJson(folder.read(optionsFile)).object();
+}
+
+// Renames always fail, as on a folder the user may not change.
+class TNoRenameFileSystem : public ::shared::TFileSystemHelper
+{
+public:
+    void renameFile(const QString&, const QString&) override { throw std::runtime_error("rename refused"); }
+};
+
+} // namespace
+
+TEST(ClientOptionsSignalsTest, OneAreaSignalPerBurstAfterTheEventLoop)
+{
+    TClientOptions options;
+    QSignalSpy changed(&options, &TClientOptions::optionChanged);
+    QSignalSpy actionBars(&options, &TClientOptions::actionBarsOptionsChanged);
+    QSignalSpy gameWindow(&options, &TClientOptions::gameWindowControllerOptionsChanged);
+
+    for (int id = actionBarBottomLocked; id <= actionBarsShowLeft; ++id)
+        options.setBoolOption(static_cast<EClientOption>(id), !options.getBoolOption(static_cast<EClientOption>(id)));
+    options.setBoolOption(actionBarShowBottom1, options.getBoolOption(actionBarShowBottom1)); // unchanged
+    EXPECT_EQ(changed.count(), 11);
+    EXPECT_EQ(actionBars.count(), 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(actionBars.count(), 1);
+    EXPECT_EQ(gameWindow.count(), 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(actionBars.count(), 1);
+}
+
+TEST(ClientOptionsSignalsTest, OptionOfSeveralAreasReachesEachOnce)
+{
+    TClientOptions options;
+    std::vector<std::unique_ptr<QSignalSpy>> lootSpies;
+    for (auto signal : {&TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+                        &TClientOptions::itemTrackingStorageOptionsChanged,
+                        &TClientOptions::containerStorageControllerOptionsChanged,
+                        &TClientOptions::appearanceTypeListModelOptionsChanged})
+        lootSpies.push_back(std::make_unique<QSignalSpy>(&options, signal));
+    QSignalSpy mapWindow(&options, &TClientOptions::mapWindowControllerOptionsChanged);
+    QSignalSpy gameWindow(&options, &TClientOptions::gameWindowControllerOptionsChanged);
+    QSignalSpy sound(&options, &TClientOptions::soundOptionsChanged);
+
+    options.setColorizeLootStyle(3);
+    options.setColorizeLootStyle(0);
+    options.setAntialiasingMode(EAntialiasingMode::None);
+    options.setIntOption(soundMasterVolumeOld, 7); // in no area
+    QCoreApplication::processEvents();
+
+    for (const auto& spy : lootSpies)
+        EXPECT_EQ(spy->count(), 1);
+    EXPECT_EQ(mapWindow.count(), 1);
+    EXPECT_EQ(gameWindow.count(), 1);
+    EXPECT_EQ(sound.count(), 0);
+}
+
+TEST(ClientOptionsFileTest, FirstStartHasDefaultsAndTheSaveWritesVersion7)
+{
+    TUserFolder folder;
+    TClientOptions options(folder.helper());
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
+
+    EXPECT_TRUE(options.saveToJsonFile());
+    const QJsonObject written = fileObject(folder);
+    EXPECT_EQ(written.value(QStringLiteral("clientOptionsVersion")), QJsonValue(7));
+    EXPECT_EQ(written.value(QStringLiteral("options")).toObject().size(), 175);
+    EXPECT_EQ(written.value(QStringLiteral("options")).toObject().value(QStringLiteral("nextOSWarningTimestamp")),
+              QJsonValue(0));
+}
+
+TEST(ClientOptionsFileTest, SavedOptionsAndRecordsReadBackEqual)
+{
+    TUserFolder folder;
+    {
+        TClientOptions options(folder.helper());
+        options.setBoolOption(vSyncEnabled, true);
+        options.setIntOption(frameRateLimit, 144);
+        options.setFloatOption(lightLevelSeparatorLevel, 0.3f);
+        options.setStringOption(loginEmailAddress, QStringLiteral("player@example.org"));
+        options.setDateTimeOption(nextOSWarningTimestamp, QDateTime::fromSecsSinceEpoch(1700000000));
+        options.setRendererChangeConfirmationRequired(true);
+        options.setClientWindowOptions({QStringLiteral("HDMI-1"), QRect(100, 50, 800, 600), true, false});
+        options.setControlButtonsOptions(controlButtonsOptionsFromJson(parse(R"({"disabledButtons": ["vipWidget"]})")));
+        options.setHotkeyOptions(THotkeyPreset{parse(R"({"currentHotkeySetName": "Mine", "unknownMember": 1,
+            "hotkeySets": {"Mine": {"chatOff": [{"keysequence": "F1", "actionsetting": {"action": "Logout"}}]}}})")});
+        options.setChatOptions({{7, 9}, false, true});
+        options.setWhiteBlacklistOptions({{QStringLiteral("Pest")}, {QStringLiteral("Friend")}});
+        options.setSurveyInvitationOptions({4000000000u, 1});
+        options.setPinnedCharacters({QByteArray::fromHex("00ff10"), QByteArray("\x0a\xff", 2)});
+        ASSERT_TRUE(options.saveToJsonFile());
+    }
+    const QJsonObject window = fileObject(folder).value(QStringLiteral("clientWindowOptions")).toObject();
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowWidth")), QJsonValue(800));
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowHeight")), QJsonValue(600));
+    EXPECT_EQ(fileObject(folder).value(QStringLiteral("pinnedCharacters")).toArray(),
+              (QJsonArray{QStringLiteral("00ff10"), QStringLiteral("0aff")}));
+
+    TClientOptions reloaded(folder.helper());
+    EXPECT_FALSE(reloaded.hasLoadingFailed());
+    EXPECT_TRUE(reloaded.getBoolOption(vSyncEnabled));
+    EXPECT_EQ(reloaded.getIntOption(frameRateLimit), 144);
+    EXPECT_EQ(reloaded.getFloatOption(lightLevelSeparatorLevel), 0.3f);
+    EXPECT_EQ(reloaded.getStringOption(loginEmailAddress), QStringLiteral("player@example.org"));
+    EXPECT_EQ(reloaded.getDateTimeOption(nextOSWarningTimestamp).toSecsSinceEpoch(), 1700000000);
+    EXPECT_TRUE(reloaded.isRendererChangeConfirmationRequired());
+    EXPECT_EQ(reloaded.getClientWindowOptions().geometry, QRect(QPoint(100, 50), QPoint(899, 649)));
+    EXPECT_EQ(reloaded.getHotkeyOptions().json.value(QStringLiteral("unknownMember")), QJsonValue(1));
+    EXPECT_EQ(reloaded.getSurveyInvitationOptions().id, 4000000000u);
+    EXPECT_EQ(reloaded.getPinnedCharacters().count(QByteArray::fromHex("00ff10")), 1u);
+    EXPECT_EQ(reloaded.writeToJson(), QJsonDocument(fileObject(folder)));
+}
+
+TEST(ClientOptionsFileTest, LoadResetsOptionsTheFileLacksAndClearsAbsentEmail)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, R"({"clientOptionsVersion": 7, "options": {"vSyncEnabled": true}})");
+    TClientOptions options(folder.helper());
+    options.setIntOption(frameRateLimit, 30);
+    options.setStringOption(loginEmailAddress, QStringLiteral("a@b.example"));
+    options.loadFromJsonFile();
+    EXPECT_TRUE(options.getBoolOption(vSyncEnabled));
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
+    EXPECT_EQ(options.getStringOption(loginEmailAddress), QString());
+    // Absent from the file: the start of 1970, not the null date-time.
+    EXPECT_EQ(options.getDateTimeOption(nextOSWarningTimestamp), QDateTime::fromSecsSinceEpoch(0));
+}
+
+TEST(ClientOptionsFileTest, OlderDocumentIsMigratedBeforeReading)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, R"({"clientOptionsVersion": 6,
+        "options": {"actionBarShowRight": false, "actionBarShowAction2": true}})");
+    TClientOptions options(folder.helper());
+    EXPECT_FALSE(options.getBoolOption(actionBarsShowBottom));
+    EXPECT_FALSE(options.getBoolOption(actionBarsShowRight));
+    EXPECT_TRUE(options.getBoolOption(actionBarShowBottom2));
+}
+
+TEST(ClientOptionsFileTest, CorruptFileIsKeptAsideAndDefaultsStart)
+{
+    TUserFolder folder;
+    const QByteArray corrupt = R"({"options": {"frameRateLimit": 30,)";
+    folder.write(optionsFile, corrupt);
+
+    TClientOptions options(folder.helper());
+    EXPECT_TRUE(options.hasLoadingFailed());
+    EXPECT_TRUE(options.getLoadingErrorString().contains(QStringLiteral("clientoptions.json")));
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
+
+    const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(folder.read(backups.first()), corrupt);
+    EXPECT_EQ(folder.confPath(backups.first()), options.getBrokenFileBackupPath());
+
+    // The start-up save then writes a fresh file beside the kept one.
+    EXPECT_TRUE(options.saveToJsonFile());
+    EXPECT_EQ(fileObject(folder).value(QStringLiteral("clientOptionsVersion")), QJsonValue(7));
+    EXPECT_EQ(folder.read(backups.first()), corrupt);
+}
+
+TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
+{
+    TUserFolder folder(std::make_shared<TNoRenameFileSystem>());
+    const QByteArray corrupt = "not json at all";
+    folder.write(optionsFile, corrupt);
+
+    TClientOptions options(folder.helper());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    EXPECT_TRUE(options.hasLoadingFailed());
+    EXPECT_FALSE(options.saveToJsonFile());
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.first().first().toString().startsWith(QStringLiteral("Orvan could not save your configuration:\n")));
+    EXPECT_EQ(folder.read(optionsFile), corrupt);
+}
+
+TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
+{
+    TUserFolder folder;
+    // Tests run as root, so a folder of the file's name blocks the write
+    // where permissions would not.
+    ASSERT_TRUE(QDir().mkpath(folder.confPath(optionsFile)));
+    TClientOptions options(folder.helper());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+
+    EXPECT_FALSE(options.saveToJsonFile());
+    ASSERT_EQ(failed.count(), 1);
+    const QString text = failed.first().first().toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Orvan could not save your configuration:\n"))) << text.toStdString();
+    EXPECT_GT(text.size(), QStringLiteral("Orvan could not save your configuration:\n").size());
+}
+
+TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)
+{
+    TUserFolder folder;
+    TClientOptions options(folder.helper());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    options.setOptionsMode(EClientOptionsMode::Tutorial);
+    EXPECT_TRUE(options.saveToJsonFile());
+    EXPECT_FALSE(folder.exists(optionsFile));
+    EXPECT_EQ(failed.count(), 0);
+
+    TClientOptions temporary;
+    EXPECT_TRUE(temporary.saveToJsonFile());
+}
+
+TEST(ClientOptionsReadTest, SectionsTakeWhatHasTheExpectedType)
+{
+    TClientOptions options;
+    QSignalSpy windowChanged(&options, &TClientOptions::clientWindowOptionsChanged);
+    options.readFromJson(QJsonDocument(parse(R"({
+        "clientWindowOptions": {"clientWindowPositionX": 100, "clientWindowPositionY": 50,
+                                "clientWindowWidth": 800, "clientWindowHeight": 600, "clientWindowIsMaximized": "yes"},
+        "controlButtonsOptions": {"enabledButtons": ["vipWidget", "VipWidget", "nothing"]},
+        "chatOptions": {"openChannels": [7, "x", 65543], "chatModeOn": "no"},
+        "whiteBlacklistOptions": {"blacklistedNames": ["Pest", 5]},
+        "survey": {"id": -3},
+        "pinnedCharacters": ["00FF10"],
+        "hotkeyOptions": "not an object"})")));
+
+    EXPECT_EQ(options.getClientWindowOptions().geometry, QRect(QPoint(100, 50), QPoint(899, 649)));
+    EXPECT_FALSE(options.getClientWindowOptions().isMaximized);
+    EXPECT_EQ(windowChanged.count(), 0);
+    std::vector<qint32> enabled{3, 0, 1, 2};
+    for (qint32 button = 4; button < controlButtonCount; ++button)
+        enabled.push_back(button);
+    EXPECT_EQ(options.getControlButtonsOptions().enabledButtons, enabled);
+    EXPECT_TRUE(options.getControlButtonsOptions().disabledButtons.empty());
+    EXPECT_EQ(options.getChatOptions().openChannels, (std::vector<quint16>{7, 0, 7}));
+    EXPECT_TRUE(options.getChatOptions().chatModeOn);
+    EXPECT_EQ(options.getWhiteBlacklistOptions().blacklistedNames,
+              (std::vector<QString>{QStringLiteral("Pest"), QString()}));
+    EXPECT_EQ(options.getSurveyInvitationOptions().id, 0u);
+    EXPECT_EQ(options.getSurveyInvitationOptions().status, 0); // the store's own initial status is 2
+    EXPECT_EQ(options.getPinnedCharacters(), (TPinnedCharacters{QByteArray("\x00\xff\x10", 3)}));
+    EXPECT_EQ(options.getHotkeyOptions(), THotkeyPreset());
+}
+
+TEST(ClientOptionsReadTest, StoredSchemePositionOutsideTheListReadsAsDefault)
+{
+    TClientOptions options;
+    options.readFromJson(QJsonDocument(parse(R"({"options": {"controlSchemeIndex": 7, "lootSchemeIndex": 2}})")));
+    EXPECT_EQ(options.getControlScheme(), 3);
+    EXPECT_EQ(options.getLootScheme(), 2);
+    options.setControlScheme(1);
+    EXPECT_EQ(options.getIntOption(controlSchemeIndex), 0);
+    EXPECT_THROW(options.setLootScheme(5), std::logic_error);
+}
+
+TEST(ClientOptionsReadTest, CompareAndCopyCoverOnlyTheOptionMaps)
+{
+    TClientOptions first;
+    TClientOptions second;
+    second.setDateTimeOption(nextOSWarningTimestamp, QDateTime::currentDateTime());
+    second.setChatOptions({{1}, false, false});
+    EXPECT_TRUE(first.hasEqualOptions(second));
+
+    second.setIntOption(frameRateLimit, 30);
+    EXPECT_FALSE(first.hasEqualOptions(second));
+    first.copyOptionsFrom(second);
+    EXPECT_TRUE(first.hasEqualOptions(second));
+    EXPECT_EQ(first.getDateTimeOption(nextOSWarningTimestamp), second.getDateTimeOption(nextOSWarningTimestamp));
+    EXPECT_EQ(first.getChatOptions(), TChatOptions());
+}
+
+TEST(ClientOptionsReadTest, CompressedFormInflatesToTheCompactDocument)
+{
+    TClientOptions options;
+    const QByteArray compressed = QByteArray::fromBase64(options.toCompressedBase64());
+    ASSERT_GE(compressed.size(), 2);
+    EXPECT_EQ(static_cast<unsigned char>(compressed.at(0)), 0x78); // zlib header, 32 KiB window
+    const QByteArray compact = options.writeToJson().toJson(QJsonDocument::Compact);
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(compact.size()), sized.data());
+    EXPECT_EQ(qUncompress(sized + compressed), compact);
+}

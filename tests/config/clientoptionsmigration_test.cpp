@@ -1,0 +1,132 @@
+#include "config/clientoptionsmigration.h"
+
+#include "common/testsupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace orvan::config;
+
+namespace {
+
+QJsonObject readGolden(const QString& name)
+{
+    QFile file(orvan::testsupport::testDataPath(QStringLiteral("config/data/migration/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing golden file " << name.toStdString();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << name.toStdString();
+    return document.object();
+}
+
+std::string text(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
+}
+
+QJsonObject parse(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+// One document per starting version, each brought to the current layout and
+// compared with a hand-written expectation.
+class MigrationGoldenTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(MigrationGoldenTest, BringsDocumentToVersion7)
+{
+    const QString stem = QStringLiteral("v%1").arg(GetParam());
+    const QJsonObject migrated = migrateClientOptionsDocument(readGolden(stem + QStringLiteral(".json")));
+    const QJsonObject expected = readGolden(stem + QStringLiteral(".expected.json"));
+    EXPECT_EQ(migrated, expected) << "got:\n" << text(migrated) << "expected:\n" << text(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStartingVersion, MigrationGoldenTest, testing::Range(1, 9));
+
+TEST(MigrationTest, VersionsThatRunNoStep)
+{
+    for (const char* json : {R"({"clientOptionsVersion": -2, "generalOptions": {"autoChase": true}})",
+                             R"({"clientOptionsVersion": 7, "options": {"actionBarShowLeft": true}})"}) {
+        const QJsonObject document = parse(json);
+        EXPECT_EQ(migrateClientOptionsDocument(document), document) << json;
+    }
+}
+
+TEST(MigrationTest, MissingOrNonIntegralVersionRunsEveryStep)
+{
+    for (const char* json : {R"({})", R"({"clientOptionsVersion": 3.5})", R"({"clientOptionsVersion": "6"})"}) {
+        const QJsonObject migrated = migrateClientOptionsDocument(parse(json));
+        EXPECT_EQ(migrated.value(QStringLiteral("clientOptionsVersion")), QJsonValue(7)) << json;
+        EXPECT_TRUE(migrated.value(QStringLiteral("options")).isObject()) << json;
+        EXPECT_TRUE(migrated.value(QStringLiteral("hotkeyOptions"))
+                        .toObject()
+                        .value(QStringLiteral("hotkeySets"))
+                        .isObject())
+            << json;
+        // The per-area sections that the early steps create are flattened again.
+        for (const char* section : {"generalOptions", "statusOptions", "messagesOptions"})
+            EXPECT_FALSE(migrated.contains(QLatin1String(section))) << json << " " << section;
+    }
+}
+
+// The old one-object hotkey sets become per-chat-mode lists whose own
+// entries follow the default global shortcuts, and the control scheme
+// becomes a number. Only the tail is checked: the defaults in front come
+// with the default hotkey sets.
+TEST(MigrationTest, Step1ListsOldHotkeysAfterDefaultsInBothChatModes)
+{
+    const QJsonObject document = parse(R"({
+        "hotkeyOptions": {"currentHotkeySetName": "Mine",
+                          "hotkeySets": {"Mine": {"F1": {"action": "Logout"}, "F2": "not an object"}}},
+        "generalOptions": {"classicControl": true}})");
+    const QJsonObject migrated = migrateToVersion1(document);
+    const QJsonObject hotkeyOptions = migrated.value(QStringLiteral("hotkeyOptions")).toObject();
+    EXPECT_EQ(hotkeyOptions.value(QStringLiteral("currentHotkeySetName")).toString(), QStringLiteral("Mine"));
+    const QJsonObject set =
+        hotkeyOptions.value(QStringLiteral("hotkeySets")).toObject().value(QStringLiteral("Mine")).toObject();
+    const QJsonObject defaults = defaultGlobalHotkeyLists();
+    for (const QString& mode : {QStringLiteral("chatOff"), QStringLiteral("chatOn")}) {
+        const QJsonArray list = set.value(mode).toArray();
+        const int defaultCount = defaults.value(mode).toArray().size();
+        ASSERT_EQ(list.size(), defaultCount + 2);
+        EXPECT_EQ(list.at(defaultCount).toObject(), parse(R"({"keysequence": "F1", "actionsetting": {"action": "Logout"}})"));
+        EXPECT_EQ(list.at(defaultCount + 1).toObject(), parse(R"({"keysequence": "F2", "actionsetting": {}})"));
+    }
+
+    const auto controlScheme = [](const char* json) {
+        return migrateToVersion1(parse(json))
+            .value(QStringLiteral("generalOptions"))
+            .toObject()
+            .value(QStringLiteral("controlScheme"));
+    };
+    EXPECT_EQ(controlScheme(R"({"generalOptions": {"classicControl": true}})"), QJsonValue(0));
+    EXPECT_EQ(controlScheme(R"({"generalOptions": {"classicControl": false}})"), QJsonValue(1));
+    EXPECT_EQ(controlScheme(R"({"generalOptions": {"classicControl": "true"}})"), QJsonValue(1));
+    EXPECT_TRUE(controlScheme(R"({"generalOptions": {}})").isUndefined());
+}
+
+TEST(MigrationTest, MovesTakeOnlyTheirJsonTypeAndLaterNameWins)
+{
+    QJsonObject source = parse(R"({"a": 3, "b": 2.5, "c": true, "d": 4294967296})");
+    QJsonObject target;
+    moveIntOptions(source, target, {{QStringLiteral("a"), QStringLiteral("x")},
+                                    {QStringLiteral("b"), QStringLiteral("y")},
+                                    {QStringLiteral("c"), QStringLiteral("z")},
+                                    {QStringLiteral("d"), QStringLiteral("w")}});
+    EXPECT_EQ(target, parse(R"({"x": 3})"));
+    EXPECT_EQ(source, parse(R"({"b": 2.5, "c": true, "d": 4294967296})"));
+
+    moveRealOptions(source, target, {{QStringLiteral("b"), QStringLiteral("x")}, {QStringLiteral("d"), QStringLiteral("x")}});
+    EXPECT_EQ(target.value(QStringLiteral("x")).toDouble(), 4294967296.0);
+    moveBoolOptions(source, target, {{QStringLiteral("c"), QStringLiteral("flag")}});
+    EXPECT_EQ(source, QJsonObject());
+    EXPECT_EQ(target.value(QStringLiteral("flag")), QJsonValue(true));
+}

@@ -1,0 +1,183 @@
+#include "config/orvanconfig.h"
+
+#include "userfolder.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orvan::config;
+using orvan::config::test::TUserFolder;
+
+namespace {
+
+const QString configFile = QStringLiteral("config.ini");
+const QUrl homePage(QString::fromLatin1(operatorHomePageUrl));
+
+QByteArray embeddedBytes()
+{
+    registerEmbeddedConfiguration();
+    QFile file(QStringLiteral(":/conf/config.ini"));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString storedValue(const TUserFolder& folder, const QString& groupAndKey)
+{
+    QSettings settings(folder.confPath(configFile), QSettings::IniFormat);
+    return settings.value(groupAndKey).toString();
+}
+
+} // namespace
+
+TEST(OrvanConfigTest, EmbeddedDefaultIsUsedWithoutUserCopy)
+{
+    TUserFolder folder;
+    TOrvanConfig config(*folder.helper());
+    EXPECT_EQ(config.settings()->fileName(), QStringLiteral(":/conf/config.ini"));
+    EXPECT_EQ(config.qsgAtlasWidth(), 4096u);
+    EXPECT_EQ(config.qsgAtlasHeight(), 4096u);
+    EXPECT_EQ(config.maximumNumberOfEffects(), 400u);
+    EXPECT_EQ(config.fpsHistorySampleRate(), 30000);
+    EXPECT_EQ(config.fpsHistoryUploadRate(), 300);
+    EXPECT_EQ(config.maxConcurrentDownloads(), 5u);
+    EXPECT_EQ(config.maxChatBacklogLength(), 1000u);
+    EXPECT_EQ(config.renderLoopType(), QStringLiteral("basic"));
+    EXPECT_DOUBLE_EQ(config.minPercentageOfCurrentMovementBeforeSendNext(), 1.0);
+    EXPECT_EQ(config.millisecondsForAmbientLightChange(), 10200); // not in the file
+    EXPECT_FALSE(config.showSpeechBubbleBoundingRect());
+    // The operator's services are off; pages fall back to the home page.
+    EXPECT_TRUE(config.loginWebServiceUrl().isEmpty());
+    EXPECT_TRUE(config.crashReportUrl().isEmpty());
+    EXPECT_EQ(config.pageUrl(QStringLiteral("wheelOfDestinyPlannerUrl")), homePage);
+    EXPECT_EQ(config.pageUrl(QStringLiteral("manualUrl")).host(), homePage.host());
+    EXPECT_EQ(config.loginPublicKey(), QString::fromLatin1(defaultLoginPublicKey));
+    EXPECT_FALSE(folder.exists(configFile));
+}
+
+TEST(OrvanConfigTest, EmbeddedDefaultHasCrLfLineEndsThatParse)
+{
+    const QByteArray bytes = embeddedBytes();
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+    EXPECT_GT(bytes.count("\r\n"), 10);
+
+    // A user copy with the same line ends reads the same.
+    TUserFolder folder;
+    folder.write(configFile, "[NETWORK]\r\nmaxConcurrentDownloads=3\r\n[GRAPHICS]\r\nrenderLoopType=threaded\r\n");
+    TOrvanConfig config(*folder.helper());
+    EXPECT_EQ(config.maxConcurrentDownloads(), 3u);
+    EXPECT_EQ(config.renderLoopType(), QStringLiteral("threaded"));
+}
+
+TEST(OrvanConfigTest, UserCopyTakesPrecedenceAndLacksGroupsItDoesNotName)
+{
+    TUserFolder folder;
+    folder.write(configFile, "[GRAPHICS]\nqsgAtlasWidth=1024\n[URLS]\nhintsUrl=https://hints.example/a?x=1,2\n");
+    TOrvanConfig config(*folder.helper());
+    EXPECT_EQ(config.qsgAtlasWidth(), 1024u);
+    EXPECT_EQ(config.qsgAtlasHeight(), 2048u);
+    EXPECT_EQ(config.fpsHistorySampleRate(), 1000);
+    EXPECT_EQ(config.hintsUrl(), QUrl(QStringLiteral("https://hints.example/a?x=1,2")));
+    EXPECT_TRUE(config.loginWebServiceUrl().isEmpty());
+    EXPECT_EQ(config.pageUrl(QStringLiteral("faqUrl")), homePage);
+}
+
+// Invalid and out-of-range values in a user copy: what is used and what the
+// file holds afterwards (empty: the line is left as it was).
+TEST(OrvanConfigTest, InvalidAndOutOfRangeValuesAreLimitedAndWrittenBack)
+{
+    struct TCase
+    {
+        const char* group;
+        const char* key;
+        const char* stored;
+        std::function<qint64(const TOrvanConfig&)> read;
+        qint64 expected;
+        const char* rewritten;
+    };
+    const TCase cases[] = {
+        {"NETWORK", "maxConcurrentDownloads", "0", &TOrvanConfig::maxConcurrentDownloads, 1, "1"},
+        {"NETWORK", "maxConcurrentDownloads", "abc", &TOrvanConfig::maxConcurrentDownloads, 1, "1"},
+        {"NETWORK", "maxConcurrentDownloads", "-4", &TOrvanConfig::maxConcurrentDownloads, 1, "1"},
+        {"GRAPHICS", "maximumNumberOfEffects", "5000", &TOrvanConfig::maximumNumberOfEffects, 800, "800"},
+        {"GRAPHICS", "maximumNumberOfEffects", "800", &TOrvanConfig::maximumNumberOfEffects, 800, nullptr},
+        {"GRAPHICS", "spritesheetCacheSize", "1", &TOrvanConfig::spritesheetCacheSize, 2, "2"},
+        {"GRAPHICS", "qsgAtlasWidth", "100", &TOrvanConfig::qsgAtlasWidth, 512, "512"},
+        {"FPSHISTORY", "sampleRateMsec", "50", &TOrvanConfig::fpsHistorySampleRate, 100, "100"},
+        {"FPSHISTORY", "uploadRateSec", "0", &TOrvanConfig::fpsHistoryUploadRate, 1, "1"},
+        {"CHAT", "maxChatBacklogLength", "2", &TOrvanConfig::maxChatBacklogLength, 5, "5"},
+        {"CHAT", "maxChatInputHistoryLength", "0", &TOrvanConfig::maxChatInputHistoryLength, 1, "1"},
+        {"GRAPHICS", "missileFlyDelayMsec", "soon", &TOrvanConfig::missileFlyDelay, 0, nullptr},
+        {"DEBUG", "simulatedGameserverLag", "25", &TOrvanConfig::simulatedGameserverLag, 25, nullptr},
+    };
+    for (const TCase& testCase : cases) {
+        TUserFolder folder;
+        const QByteArray text = QByteArray("[") + testCase.group + "]\n" + testCase.key + "=" + testCase.stored + "\n";
+        folder.write(configFile, text);
+        {
+            TOrvanConfig config(*folder.helper());
+            EXPECT_EQ(testCase.read(config), testCase.expected) << testCase.key << "=" << testCase.stored;
+        }
+        const QString groupAndKey = QLatin1String(testCase.group) + QLatin1Char('/') + QLatin1String(testCase.key);
+        if (testCase.rewritten)
+            EXPECT_EQ(storedValue(folder, groupAndKey), QLatin1String(testCase.rewritten)) << testCase.key;
+        else
+            EXPECT_EQ(folder.read(configFile), text) << testCase.key;
+    }
+}
+
+TEST(OrvanConfigTest, WriteBackNeverReachesTheEmbeddedDefault)
+{
+    // A key of its own: the value written back holds for the rest of the
+    // run, in every settings object on the embedded file.
+    const QString group = QStringLiteral("NETWORK");
+    const QString key = QStringLiteral("writeBackProbe");
+    TUserFolder folder;
+    const QByteArray before = embeddedBytes();
+    EXPECT_EQ(TOrvanConfig(*folder.helper()).unsignedValueAtLeast(group, key, 5, 9), 9u);
+    EXPECT_EQ(embeddedBytes(), before);
+    EXPECT_FALSE(folder.exists(configFile));
+    EXPECT_EQ(TOrvanConfig(*folder.helper()).unsignedValue(group, key, 5), 9u);
+}
+
+TEST(OrvanConfigTest, LoginKeyMustBeAFullHexModulus)
+{
+    const QString demoKey = QString::fromLatin1(defaultLoginPublicKey);
+    ASSERT_EQ(demoKey.size(), loginPublicKeyHexLength);
+    struct TCase
+    {
+        QString stored;
+        QString expected;
+    };
+    const TCase cases[] = {
+        {demoKey.toLower(), demoKey},
+        {demoKey.left(200), QString()},
+        {demoKey.left(255) + QLatin1Char('G'), QString()},
+        {QString(), QString()},
+    };
+    for (const TCase& testCase : cases) {
+        TUserFolder folder;
+        folder.write(configFile, "[NETWORK]\nloginPublicKey=" + testCase.stored.toLatin1() + "\n");
+        EXPECT_EQ(TOrvanConfig(*folder.helper()).loginPublicKey(), testCase.expected) << testCase.stored.toStdString();
+    }
+    TUserFolder withoutKey;
+    withoutKey.write(configFile, "[NETWORK]\nmaxConcurrentDownloads=2\n");
+    EXPECT_EQ(TOrvanConfig(*withoutKey.helper()).loginPublicKey(), demoKey);
+}
+
+TEST(OrvanConfigTest, AutomaticSpritesheetCacheSizeFollowsMemory)
+{
+    constexpr quint64 mebibyte = 1024ull * 1024ull;
+    EXPECT_EQ(TOrvanConfig::automaticSpritesheetCacheSize(100 * mebibyte), 350u);
+    EXPECT_EQ(TOrvanConfig::automaticSpritesheetCacheSize(512 * mebibyte), 455u);
+    EXPECT_EQ(TOrvanConfig::automaticSpritesheetCacheSize(600 * mebibyte), 533u);
+    EXPECT_EQ(TOrvanConfig::automaticSpritesheetCacheSize(1024 * mebibyte), 910u);
+    EXPECT_EQ(TOrvanConfig::automaticSpritesheetCacheSize(64 * 1024 * mebibyte), 910u);
+    EXPECT_GE(TOrvanConfig(std::make_shared<QSettings>(QStringLiteral(":/conf/config.ini"), QSettings::IniFormat))
+                  .spritesheetCacheSize(),
+              350u);
+}

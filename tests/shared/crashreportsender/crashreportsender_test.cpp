@@ -1,0 +1,299 @@
+#include "shared/crashreportsender/crashreportsender.h"
+
+#include "common/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+namespace {
+
+using orvan::testsupport::waitUntil;
+
+struct TReceivedRequest
+{
+    QByteArray Method;
+    QByteArray Path;
+    QMap<QByteArray, QByteArray> Headers; // names in lower case
+    QByteArray Body;
+};
+
+// An HTTP receiver on 127.0.0.1 that reads whole requests and answers each
+// with the status the test sets (0: never answers).
+class TUploadReceiver : public QObject
+{
+public:
+    TUploadReceiver()
+    {
+        QObject::connect(&m_Server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* pSocket = m_Server.nextPendingConnection()) {
+                pSocket->setParent(this);
+                QObject::connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { onReadyRead(pSocket); });
+            }
+        });
+        EXPECT_TRUE(m_Server.listen(QHostAddress::LocalHost));
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/crashreport").arg(m_Server.serverPort())); }
+
+    int StatusCode = 200;
+    std::vector<TReceivedRequest> Requests;
+
+private:
+    void onReadyRead(QTcpSocket* pSocket)
+    {
+        QByteArray& Buffer = m_Buffers[pSocket];
+        Buffer += pSocket->readAll();
+        for (;;) {
+            const int HeaderEnd = Buffer.indexOf("\r\n\r\n");
+            if (HeaderEnd < 0)
+                return;
+            TReceivedRequest Request;
+            const QList<QByteArray> Lines = Buffer.left(HeaderEnd).split('\n');
+            const QList<QByteArray> RequestLine = Lines.value(0).trimmed().split(' ');
+            Request.Method = RequestLine.value(0);
+            Request.Path = RequestLine.value(1);
+            for (int i = 1; i < Lines.size(); ++i) {
+                const int Colon = Lines[i].indexOf(':');
+                Request.Headers.insert(Lines[i].left(Colon).trimmed().toLower(), Lines[i].mid(Colon + 1).trimmed());
+            }
+            const int Length = Request.Headers.value("content-length").toInt();
+            if (Buffer.size() < HeaderEnd + 4 + Length)
+                return;
+            Request.Body = Buffer.mid(HeaderEnd + 4, Length);
+            Buffer.remove(0, HeaderEnd + 4 + Length);
+            Requests.push_back(Request);
+            if (StatusCode != 0) {
+                pSocket->write("HTTP/1.1 " + QByteArray::number(StatusCode) +
+                               " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                pSocket->disconnectFromHost();
+            }
+        }
+    }
+
+    QTcpServer m_Server;
+    QHash<QTcpSocket*, QByteArray> m_Buffers;
+};
+
+struct TFormPart
+{
+    QMap<QByteArray, QByteArray> Headers; // names in lower case
+    QByteArray Body;
+};
+
+// Splits a multipart body by the boundary its Content-Type names.
+std::vector<TFormPart> parseMultipart(const QByteArray& ContentType, const QByteArray& Body)
+{
+    const auto Match = QRegularExpression(QStringLiteral("^multipart/form-data; boundary=\"?([^\"]+)\"?$"))
+                           .match(QString::fromLatin1(ContentType));
+    EXPECT_TRUE(Match.hasMatch()) << ContentType.toStdString();
+    const QByteArray Delimiter = "--" + Match.captured(1).toLatin1();
+    std::vector<TFormPart> Parts;
+    int Position = Body.indexOf(Delimiter);
+    EXPECT_EQ(Position, 0);
+    while (Position >= 0) {
+        const int Start = Position + Delimiter.size();
+        if (Body.mid(Start, 2) == "--")
+            break; // closing delimiter
+        const int Next = Body.indexOf("\r\n" + Delimiter, Start);
+        EXPECT_GE(Next, 0) << "unterminated part";
+        if (Next < 0)
+            break;
+        const QByteArray Raw = Body.mid(Start + 2, Next - Start - 2); // after the CRLF of the delimiter line
+        const int HeaderEnd = Raw.indexOf("\r\n\r\n");
+        TFormPart Part;
+        for (const QByteArray& Line : Raw.left(HeaderEnd).split('\n')) {
+            const int Colon = Line.indexOf(':');
+            Part.Headers.insert(Line.left(Colon).trimmed().toLower(), Line.mid(Colon + 1).trimmed());
+        }
+        Part.Body = Raw.mid(HeaderEnd + 4);
+        Parts.push_back(Part);
+        Position = Next + 2;
+    }
+    return Parts;
+}
+
+class TCrashReportUpload : public ::testing::Test
+{
+protected:
+    TCrashReportUpload()
+    {
+        m_DumpPath = m_Folder.filePath(QStringLiteral("3f2a-11b9_beef.dmp"));
+        m_SessionPath = m_DumpPath + QStringLiteral(".session");
+        writeFile(m_DumpPath, QByteArray("ORVAN CRASH DUMP 1\n\0\xff\r\n--", 25));
+        writeFile(m_SessionPath, QByteArray("session\r\n\0bytes", 16));
+        m_pData = std::make_shared<shared::TCrashReportData>();
+        m_pData->Metadata = {
+            {QStringLiteral("Version"), QStringLiteral("13.36.abc")},
+            {QStringLiteral("Comment"), QStringLiteral("Gr\u00fc\u00dfe, \"quoted\"\r\nsecond line")},
+            {QStringLiteral("Report Type"), QStringLiteral("full")},
+        };
+    }
+
+    static void writeFile(const QString& Path, const QByteArray& Bytes)
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Bytes);
+    }
+
+    std::vector<TFormPart> sendAndParse(bool IncludeDumpFiles)
+    {
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        Sender.sendCrashReport(m_Receiver.url(), IncludeDumpFiles);
+        EXPECT_TRUE(waitUntil([&Finished] { return Finished.count() == 1; }));
+        EXPECT_TRUE(Finished.value(0).value(0).toBool());
+        EXPECT_EQ(Sender.pendingForm(), nullptr);
+        EXPECT_EQ(m_Receiver.Requests.size(), 1U);
+        if (m_Receiver.Requests.empty())
+            return {};
+        const TReceivedRequest& Request = m_Receiver.Requests.front();
+        EXPECT_EQ(Request.Method, "POST");
+        EXPECT_EQ(Request.Path, "/crashreport");
+        return parseMultipart(Request.Headers.value("content-type"), Request.Body);
+    }
+
+    void expectMetadataParts(const std::vector<TFormPart>& Parts, std::size_t First)
+    {
+        const std::pair<QByteArray, QByteArray> Expected[] = {
+            {"form-data; name=\"Comment\"", QStringLiteral("Gr\u00fc\u00dfe, \"quoted\"\r\nsecond line").toUtf8()},
+            {"form-data; name=\"Report%20Type\"", "full"},
+            {"form-data; name=\"Version\"", "13.36.abc"},
+        };
+        ASSERT_EQ(Parts.size(), First + 3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Parts[First + i].Headers.value("content-type"), "text/plain; charset=utf-8");
+            EXPECT_EQ(Parts[First + i].Headers.value("content-disposition"), Expected[i].first);
+            EXPECT_EQ(Parts[First + i].Body, Expected[i].second);
+        }
+    }
+
+    QTemporaryDir m_Folder;
+    QString m_DumpPath;
+    QString m_SessionPath;
+    std::shared_ptr<shared::TCrashReportData> m_pData;
+    TUploadReceiver m_Receiver;
+};
+
+TEST_F(TCrashReportUpload, FullReportCarriesDumpSessionAndMetadataInKeyOrder)
+{
+    const auto Parts = sendAndParse(true);
+    ASSERT_EQ(Parts.size(), 5U);
+    EXPECT_EQ(Parts[0].Headers.value("content-type"), "application/octet-stream");
+    EXPECT_EQ(Parts[0].Headers.value("content-disposition"),
+              "form-data; name=\"minidump\"; filename=\"3f2a-11b9_beef.dmp\"");
+    EXPECT_EQ(Parts[0].Body, QByteArray("ORVAN CRASH DUMP 1\n\0\xff\r\n--", 25));
+    EXPECT_EQ(Parts[1].Headers.value("content-type"), "application/octet-stream");
+    EXPECT_EQ(Parts[1].Headers.value("content-disposition"),
+              "form-data; name=\"sessiondump\"; filename=\"3f2a-11b9_beef.dmp.session\"");
+    EXPECT_EQ(Parts[1].Body, QByteArray("session\r\n\0bytes", 16));
+    expectMetadataParts(Parts, 2);
+}
+
+TEST_F(TCrashReportUpload, BasicReportCarriesOnlyMetadata)
+{
+    expectMetadataParts(sendAndParse(false), 0);
+}
+
+TEST_F(TCrashReportUpload, EmptyOrMissingSessionFileLeavesOutTheSessionPart)
+{
+    for (const bool Remove : {false, true}) {
+        SCOPED_TRACE(Remove ? "missing" : "empty");
+        m_Receiver.Requests.clear();
+        writeFile(m_SessionPath, QByteArray());
+        if (Remove)
+            QFile::remove(m_SessionPath);
+        const auto Parts = sendAndParse(true);
+        ASSERT_FALSE(Parts.empty());
+        EXPECT_TRUE(Parts[0].Headers.value("content-disposition").startsWith("form-data; name=\"minidump\""));
+        expectMetadataParts(Parts, 1);
+    }
+}
+
+TEST_F(TCrashReportUpload, FileNameIsPercentEncoded)
+{
+    m_DumpPath = m_Folder.filePath(QStringLiteral("a b\"\u00e9.dmp"));
+    writeFile(m_DumpPath, "x");
+    const auto Parts = sendAndParse(true);
+    ASSERT_FALSE(Parts.empty());
+    EXPECT_EQ(Parts[0].Headers.value("content-disposition"),
+              "form-data; name=\"minidump\"; filename=\"a%20b%22%C3%A9.dmp\"");
+}
+
+TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
+{
+    m_Receiver.StatusCode = 500;
+    static QStringList Criticals;
+    static std::mutex CriticalsMutex;
+    Criticals.clear();
+    const QtMessageHandler Previous = qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+        std::lock_guard<std::mutex> Lock(CriticalsMutex);
+        if (Type == QtCriticalMsg)
+            Criticals << Text;
+    });
+    shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+    QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
+    Sender.sendCrashReport(m_Receiver.url(), false);
+    EXPECT_TRUE(waitUntil([&Finished] { return Finished.count() == 1; }));
+    qInstallMessageHandler(Previous);
+    EXPECT_FALSE(Finished.value(0).value(0).toBool());
+    EXPECT_EQ(Sender.pendingForm(), nullptr);
+    std::lock_guard<std::mutex> Lock(CriticalsMutex);
+    ASSERT_EQ(Criticals.size(), 1);
+    EXPECT_TRUE(Criticals[0].startsWith(QStringLiteral("Uploading crash report failed:"))) << Criticals[0].toStdString();
+}
+
+TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
+{
+    m_Receiver.StatusCode = 0; // holds the first upload open
+    QPointer<QHttpMultiPart> pFirstForm;
+    {
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        Sender.sendCrashReport(m_Receiver.url(), true);
+        pFirstForm = Sender.pendingForm();
+        ASSERT_NE(pFirstForm, nullptr);
+        ASSERT_TRUE(waitUntil([this] { return m_Receiver.Requests.size() == 1; }));
+
+        m_Receiver.StatusCode = 200;
+        Sender.sendCrashReport(m_Receiver.url(), false);
+        EXPECT_NE(Sender.pendingForm(), pFirstForm.data());
+        ASSERT_TRUE(waitUntil([&Finished] { return Finished.count() == 2; }));
+        EXPECT_FALSE(Finished.value(0).value(0).toBool()); // the aborted first upload
+        EXPECT_TRUE(Finished.value(1).value(0).toBool());
+        EXPECT_EQ(Sender.pendingForm(), nullptr);
+        ASSERT_EQ(m_Receiver.Requests.size(), 2U);
+        expectMetadataParts(parseMultipart(m_Receiver.Requests[1].Headers.value("content-type"),
+                                           m_Receiver.Requests[1].Body),
+                            0);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pFirstForm.isNull());
+}
+
+TEST_F(TCrashReportUpload, DestroyingTheSenderDuringAnUploadIsSafe)
+{
+    m_Receiver.StatusCode = 0;
+    {
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        Sender.sendCrashReport(m_Receiver.url(), true);
+        ASSERT_TRUE(waitUntil([this] { return m_Receiver.Requests.size() == 1; }));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "shared/downloadpool/downloadpool.h"
+#include "shared/downloadpool/networkwrappers.h"
+
+#include "common/testsupport.h"
+#include "shared/support/httptestserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+
+namespace {
+
+using orvan::testsupport::THttpTestRequest;
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+using orvan::testsupport::waitUntil;
+
+std::shared_ptr<shared::QNetworkAccessManagerWrapper> makeManager()
+{
+    return std::make_shared<shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+}
+
+// Answers each path with its own name, so a success can be matched to its URL.
+THttpTestResponse echoPath(const THttpTestRequest& request)
+{
+    return THttpTestResponse::ok("body of " + request.path);
+}
+
+template<typename TList>
+auto asSet(const TList& list)
+{
+    return QSet<typename TList::value_type>(list.begin(), list.end());
+}
+
+QStringList succeededUrls(const QSignalSpy& spy)
+{
+    QStringList urls;
+    for (const auto& arguments : spy)
+        urls << arguments.at(0).toUrl().path();
+    return urls;
+}
+
+TEST(DownloadPool, LimitKeepsAtMostTwoRunningAndStartsTheRestInOrder)
+{
+    THttpTestServer server([](const auto&) { return THttpTestResponse::hold(); });
+    shared::TDownloadPool pool(2, makeManager());
+    QSignalSpy success(&pool, &shared::TDownloadPool::success);
+    for (int i = 1; i <= 5; ++i)
+        pool.request(server.url(QStringLiteral("/file%1").arg(i)));
+    EXPECT_EQ(pool.getRunningDownloadCount(), 2);
+    EXPECT_EQ(pool.getUnfinishedDownloadCount(), 5);
+
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 2; }));
+    for (int answered = 0; answered < 5; ++answered) {
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() >= 1; }));
+        const QByteArray path = server.requests()[static_cast<std::size_t>(answered)].path;
+        server.releaseOne(THttpTestResponse::ok("body of " + path));
+        ASSERT_TRUE(waitUntil([&] { return success.count() == answered + 1; }));
+        EXPECT_EQ(success.last().at(1).toByteArray(), "body of " + path);
+        EXPECT_LE(pool.getRunningDownloadCount(), 2);
+    }
+    EXPECT_EQ(server.maximumHeldAtOnce(), 2);
+    EXPECT_EQ(server.requestedPaths(), (QList<QByteArray>{"/file1", "/file2", "/file3", "/file4", "/file5"}));
+    EXPECT_EQ(pool.getUnfinishedDownloadCount(), 0);
+}
+
+TEST(DownloadPool, QueueOrderDeduplicationAndRaisingTheLimit)
+{
+    THttpTestServer server(echoPath);
+    shared::TDownloadPool pool(0, makeManager());
+    QSignalSpy success(&pool, &shared::TDownloadPool::success);
+    pool.request(server.url("/a"));
+    pool.request(server.url("/b"));
+    pool.request(server.url("/c"));
+    pool.request(server.url("/d"));
+    pool.request(server.url("/a"));      // queued again: moves to the back
+    pool.requestFirst(server.url("/c")); // moves to the front
+    pool.requestFirst(server.url("/e")); // new: ahead of everything
+    EXPECT_EQ(pool.getRunningDownloadCount(), 0);
+    EXPECT_EQ(pool.getUnfinishedDownloadCount(), 5);
+
+    pool.setMaxConcurrentDownloads(3);
+    EXPECT_EQ(pool.getMaxConcurrentDownloads(), 3);
+    EXPECT_EQ(pool.getRunningDownloadCount(), 3);
+    pool.request(server.url("/e")); // running: nothing happens
+    EXPECT_EQ(pool.getUnfinishedDownloadCount(), 5);
+
+    ASSERT_TRUE(waitUntil([&] { return success.count() == 5; }));
+    const auto paths = server.requestedPaths();
+    EXPECT_EQ(paths.size(), 5);
+    EXPECT_EQ(asSet(paths.mid(0, 3)), (QSet<QByteArray>{"/e", "/c", "/b"}));
+    EXPECT_EQ(asSet(paths.mid(3)), (QSet<QByteArray>{"/d", "/a"}));
+    EXPECT_EQ(asSet(succeededUrls(success)).size(), 5);
+}
+
+TEST(DownloadPool, StrictOrderWithLimitOne)
+{
+    THttpTestServer server(echoPath);
+    shared::TDownloadPool pool(0, makeManager());
+    QSignalSpy success(&pool, &shared::TDownloadPool::success);
+    for (const char* path : {"/a", "/b", "/c", "/d"})
+        pool.request(server.url(path));
+    pool.request(server.url("/a"));
+    pool.requestFirst(server.url("/c"));
+    pool.setMaxConcurrentDownloads(1);
+    ASSERT_TRUE(waitUntil([&] { return success.count() == 4; }));
+    EXPECT_EQ(succeededUrls(success), (QStringList{"/c", "/b", "/d", "/a"}));
+}
+
+TEST(DownloadPool, Failures)
+{
+    THttpTestServer server([](const THttpTestRequest& request) {
+        if (request.path == "/missing")
+            return THttpTestResponse::withStatus(404);
+        if (request.path == "/drop")
+            return THttpTestResponse::drop();
+        return THttpTestResponse::ok("fine");
+    });
+    shared::TDownloadPool pool(1, makeManager());
+    QSignalSpy success(&pool, &shared::TDownloadPool::success);
+    QSignalSpy failed(&pool, &shared::TDownloadPool::failed);
+
+    pool.request(QUrl("relative/path.png"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolInvalidOperationError);
+    EXPECT_EQ(failed.at(0).at(2).toString(), "Invalid URL");
+    EXPECT_EQ(pool.getUnfinishedDownloadCount(), 0);
+
+    pool.request(server.url("/missing"));
+    pool.request(server.url("/drop"));
+    pool.request(server.url("/ok"));
+    ASSERT_TRUE(waitUntil([&] { return success.count() == 1; }));
+    waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_EQ(failed.count(), 3) << "each failed download reports exactly once";
+    EXPECT_EQ(failed.at(1).at(0).toUrl().path(), "/missing");
+    EXPECT_EQ(failed.at(1).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ContentNotFoundError);
+    EXPECT_EQ(failed.at(2).at(0).toUrl().path(), "/drop");
+    EXPECT_NE(failed.at(2).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+    EXPECT_EQ(success.at(0).at(1).toByteArray(), "fine");
+    EXPECT_EQ(pool.getUnfinishedDownloadCount(), 0);
+}
+
+// After a failure the receiver asks again at once: the old reply's late end
+// must not be taken for the new download of the same URL.
+TEST(DownloadPool, RequestingAgainFromTheFailureSignalGetsItsOwnOutcome)
+{
+    int calls = 0;
+    THttpTestServer server([&](const auto&) {
+        return ++calls == 1 ? THttpTestResponse::withStatus(503) : THttpTestResponse::hold();
+    });
+    shared::TDownloadPool pool(2, makeManager());
+    QSignalSpy success(&pool, &shared::TDownloadPool::success);
+    QSignalSpy failed(&pool, &shared::TDownloadPool::failed);
+    const QUrl url = server.url("/retry");
+    QObject::connect(&pool, &shared::TDownloadPool::failed, &pool, [&](const QUrl& failedUrl) {
+        if (failed.count() == 1)
+            pool.request(failedUrl);
+    });
+    pool.request(url);
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(pool.getRunningDownloadCount(), 1) << "the retry is still running";
+    EXPECT_EQ(success.count(), 0);
+    server.releaseOne(THttpTestResponse::ok("second time"));
+    ASSERT_TRUE(waitUntil([&] { return success.count() == 1; }));
+    EXPECT_EQ(success.at(0).at(1).toByteArray(), "second time");
+    EXPECT_EQ(failed.count(), 1);
+}
+
+TEST(DownloadPool, ProgressCarriesTheUrl)
+{
+    const QByteArray big(512 * 1024, 'x');
+    THttpTestServer server([&](const auto&) { return THttpTestResponse::ok(big); });
+    shared::TDownloadPool pool(1, makeManager());
+    QSignalSpy success(&pool, &shared::TDownloadPool::success);
+    QSignalSpy progress(&pool, &shared::TDownloadPool::progress);
+    pool.request(server.url("/big"));
+    ASSERT_TRUE(waitUntil([&] { return success.count() == 1; }));
+    EXPECT_EQ(success.at(0).at(1).toByteArray().size(), big.size());
+    ASSERT_GE(progress.count(), 1);
+    EXPECT_EQ(progress.last().at(0).toUrl(), server.url("/big"));
+    EXPECT_EQ(progress.last().at(1).toLongLong(), big.size());
+}
+
+TEST(DownloadPool, DestroyedWithDownloadsRunningReportsNothingLater)
+{
+    THttpTestServer server([](const auto&) { return THttpTestResponse::hold(); });
+    auto manager = makeManager();
+    int outcomes = 0;
+    {
+        shared::TDownloadPool pool(2, manager);
+        QObject::connect(&pool, &shared::TDownloadPool::success, [&] { ++outcomes; });
+        QObject::connect(&pool, &shared::TDownloadPool::failed, [&] { ++outcomes; });
+        pool.request(server.url("/one"));
+        pool.request(server.url("/two"));
+        pool.request(server.url("/three"));
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 2; }));
+    }
+    server.releaseOne(THttpTestResponse::ok("late"));
+    server.releaseOne(THttpTestResponse::ok("late"));
+    waitUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(outcomes, 0);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+} // namespace

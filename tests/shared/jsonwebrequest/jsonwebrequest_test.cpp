@@ -1,0 +1,152 @@
+#include "shared/crashhandler/anonymousclientid.h"
+#include "shared/jsonwebrequest/anonymousclientidprovider.h"
+#include "shared/jsonwebrequest/clientoptionsuploader.h"
+#include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
+
+#include "common/testsupport.h"
+#include "shared/support/httptestserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace {
+
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+using orvan::testsupport::waitUntil;
+
+QJsonDocument sampleDocument()
+{
+    return QJsonDocument(QJsonObject{{"type", "login"}, {"nested", QJsonObject{{"list", QJsonArray({1, 2, 3})}}}});
+}
+
+TEST(JsonDocumentHttpPostSender, PostsCompactJsonWithTheHeaders)
+{
+    THttpTestServer server;
+    shared::TJsonDocumentHttpPostSender sender;
+    QSignalSpy finished(&sender, &shared::TJsonDocumentHttpPostSender::finished);
+    sender.post(server.url("/service"), sampleDocument());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const auto& request = server.requests().front();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/service");
+    EXPECT_EQ(request.headers.value("content-type"), "application/json");
+    EXPECT_EQ(request.headers.value("content-disposition"), "form-data; name=\"metadata\"");
+    EXPECT_EQ(request.body, sampleDocument().toJson(QJsonDocument::Compact));
+    EXPECT_FALSE(request.body.contains('\n'));
+    EXPECT_FALSE(request.body.contains(' '));
+    EXPECT_EQ(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+    EXPECT_EQ(finished.at(0).at(2).toByteArray(), "{}");
+}
+
+TEST(JsonDocumentUploaderBase, ReplyRules)
+{
+    struct TCase
+    {
+        const char* name;
+        THttpTestResponse response;
+        bool success;
+        int errorCode;
+        bool errorTextEmpty;
+        bool documentEmpty;
+    };
+    const TCase cases[] = {
+        {"errorCode 0", THttpTestResponse::ok(R"({"errorCode":0,"session":"s"})"), true, 0, true, false},
+        {"no errorCode", THttpTestResponse::ok(R"({"session":"s"})"), true, 0, true, false},
+        {"refusal", THttpTestResponse::ok(R"({"errorCode":3,"errorMessage":"Account locked"})"), false, 3, false, false},
+        {"refusal without message", THttpTestResponse::ok(R"({"errorCode":-7})"), false, -7, true, false},
+        {"not JSON", THttpTestResponse::ok("<html>oops</html>"), false, -100, false, true},
+        {"empty body", THttpTestResponse::ok(""), false, -100, false, true},
+        {"dropped connection", THttpTestResponse::drop(), false, 0, false, true},
+        {"server error status", THttpTestResponse::withStatus(500), false, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        THttpTestServer server([&](const auto&) { return c.response; });
+        shared::TJsonDocumentUploaderBase uploader(nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>());
+        QSignalSpy finished(&uploader, &shared::TJsonDocumentUploaderBase::finished);
+        uploader.upload(server.url("/x"), sampleDocument());
+        ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+        EXPECT_EQ(finished.at(0).at(0).toBool(), c.success);
+        EXPECT_EQ(uploader.getLastErrorCode(), c.errorCode);
+        EXPECT_EQ(uploader.getLastErrorText().isEmpty(), c.errorTextEmpty) << uploader.getLastErrorText().toStdString();
+        const auto document = finished.at(0).at(1).value<QJsonDocument>();
+        EXPECT_EQ(document.isEmpty(), c.documentEmpty);
+        if (c.errorCode == 3) {
+            EXPECT_EQ(uploader.getLastErrorText(), "Account locked");
+        }
+    }
+}
+
+TEST(JsonDocumentUploaderBase, ErrorFieldsAreClearedBySuccess)
+{
+    THttpTestServer server;
+    server.setHandler([](const auto&) { return THttpTestResponse::ok(R"({"errorCode":9,"errorMessage":"no"})"); });
+    shared::TJsonDocumentUploaderBase uploader(nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>());
+    QSignalSpy finished(&uploader, &shared::TJsonDocumentUploaderBase::finished);
+    uploader.upload(server.url("/x"), sampleDocument());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(uploader.getLastErrorCode(), 9);
+    server.setHandler([](const auto&) { return THttpTestResponse::ok(R"({"ok":true})"); });
+    uploader.upload(server.url("/x"), sampleDocument());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
+    EXPECT_TRUE(finished.at(1).at(0).toBool());
+    EXPECT_EQ(uploader.getLastErrorCode(), 0);
+    EXPECT_TRUE(uploader.getLastErrorText().isEmpty());
+}
+
+TEST(JsonDocumentUploaderBase, ReplyAfterTheRequesterIsGoneReachesNothing)
+{
+    THttpTestServer server([](const auto&) { return THttpTestResponse::hold(); });
+    auto sender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
+    QSignalSpy senderFinished(sender.get(), &shared::TJsonDocumentHttpPostSender::finished);
+    {
+        auto uploader = std::make_unique<shared::TJsonDocumentUploaderBase>(nullptr, sender);
+        uploader->upload(server.url("/late"), sampleDocument());
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    }
+    server.releaseOne(THttpTestResponse::ok(R"({"errorCode":1})"));
+    ASSERT_TRUE(waitUntil([&] { return senderFinished.count() == 1; }));
+
+    // And the sender itself going away with a request in flight.
+    auto lonely = std::make_unique<shared::TJsonDocumentHttpPostSender>();
+    QSignalSpy lonelyFinished(lonely.get(), &shared::TJsonDocumentHttpPostSender::finished);
+    lonely->post(server.url("/later"), sampleDocument());
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    lonely.reset();
+    server.releaseOne(THttpTestResponse::ok("{}"));
+    waitUntil([] { return false; }, std::chrono::milliseconds(200));
+}
+
+TEST(ClientOptionsUploader, SendsOnceWithTheClientId)
+{
+    THttpTestServer server([](const auto&) { return THttpTestResponse::drop(); });
+    shared::setAnonymousClientIdProvider([] { return QStringLiteral("machine-42"); });
+    orvan::config::TClientOptionsUploader uploader(server.url("/options"));
+    EXPECT_FALSE(uploader.wasSent());
+    uploader.upload("someone", QByteArray("{\"volume\":\xc3\xa9}"));
+    EXPECT_TRUE(uploader.wasSent());
+    ASSERT_TRUE(waitUntil([&] { return !server.requests().empty(); }));
+    // The first send failed; a second call still sends nothing.
+    uploader.upload("someone", QByteArray("{}"));
+    waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    shared::setAnonymousClientIdProvider({});
+
+    const QByteArray firstBody = server.requests().front().body;
+    for (const auto& request : server.requests())
+        EXPECT_EQ(request.body, firstBody) << "only the first report may be sent";
+    const QJsonObject document = QJsonDocument::fromJson(firstBody).object();
+    EXPECT_EQ(document.value("dataType").toInt(), 4);
+    EXPECT_EQ(document.value("clientID").toString(), "machine-42");
+    EXPECT_EQ(document.value("account").toString(), "someone");
+    EXPECT_EQ(document.value("config").toString(), QString::fromUtf8("{\"volume\":\xc3\xa9}"));
+    EXPECT_EQ(shared::anonymousClientIdForRequests(), shared::getAnonymousClientId());
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "shared/logging/logging.h"
+#include "shared/logging/secretredaction.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcLoggingTest, "tests.logging")
+
+namespace {
+
+const QRegularExpression LinePattern(
+    QStringLiteral(R"(^\[ \d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \] (.*)$)"));
+
+QStringList readLines(const QString& Path)
+{
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromLocal8Bit(File.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Messages of the lines in the file; fails the test for a line that does
+// not have the log format.
+QStringList readMessages(const QString& Path)
+{
+    QStringList Messages;
+    for (const QString& Line : readLines(Path)) {
+        const auto Match = LinePattern.match(Line);
+        EXPECT_TRUE(Match.hasMatch()) << Line.toStdString();
+        Messages << Match.captured(1);
+    }
+    return Messages;
+}
+
+class TLogging : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_LogPath = m_Folder.filePath(QStringLiteral("client.log"));
+        shared::setupLogging(m_LogPath);
+        shared::setLogMessageHook([this](const QString& Message) {
+            std::lock_guard<std::mutex> Lock(m_HookMutex);
+            m_Hooked << Message;
+        });
+    }
+
+    void TearDown() override
+    {
+        shared::removeQtMessageHandler();
+        shared::setLogMessageHook({});
+    }
+
+    QStringList hooked()
+    {
+        std::lock_guard<std::mutex> Lock(m_HookMutex);
+        return m_Hooked;
+    }
+
+    QTemporaryDir m_Folder;
+    QString m_LogPath;
+    std::mutex m_HookMutex;
+    QStringList m_Hooked;
+};
+
+TEST_F(TLogging, EveryLevelReachesHookAndFileInTheLogFormat)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tests.logging.debug=true"));
+    qDebug("debug text");
+    qInfo("info text");
+    qWarning() << "warning" << 42;
+    qCritical("critical text");
+    qCWarning(lcLoggingTest) << "category text";
+    qCDebug(lcLoggingTest) << "category debug";
+
+    const QStringList Expected = {QStringLiteral("debug text"), QStringLiteral("info text"),
+                                  QStringLiteral("warning 42"), QStringLiteral("critical text"),
+                                  QStringLiteral("category text"), QStringLiteral("category debug")};
+    EXPECT_EQ(hooked(), Expected);
+    EXPECT_EQ(readMessages(m_LogPath), Expected);
+    QLoggingCategory::setFilterRules(QString());
+}
+
+TEST_F(TLogging, SecondSetupThrowsAndKeepsTheHandler)
+{
+    try {
+        shared::setupLogging(m_LogPath);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& Error) {
+        EXPECT_STREQ(Error.what(), "CurrentQtMessageHandler != nullptr");
+    }
+    qWarning("still logged");
+    EXPECT_EQ(readMessages(m_LogPath), QStringList{QStringLiteral("still logged")});
+}
+
+TEST_F(TLogging, AfterRemovalNothingReachesHookOrFile)
+{
+    qWarning("before");
+    shared::removeQtMessageHandler();
+    EXPECT_FALSE(shared::isQtMessageHandlerInstalled());
+    qWarning("after");
+    EXPECT_EQ(hooked(), QStringList{QStringLiteral("before")});
+    EXPECT_EQ(readMessages(m_LogPath), QStringList{QStringLiteral("before")});
+}
+
+TEST_F(TLogging, ContextWithoutFileOrFunctionIsWritten)
+{
+    const QMessageLogContext Empty;
+    shared::forwardQtMessageToLog(QtWarningMsg, Empty, QStringLiteral("no context"));
+    const QMessageLogContext Full("file.cpp", 12, "void f()", "category");
+    shared::forwardQtMessageToLog(QtInfoMsg, Full, QStringLiteral("full context"));
+    EXPECT_EQ(readMessages(m_LogPath), (QStringList{QStringLiteral("no context"), QStringLiteral("full context")}));
+}
+
+TEST_F(TLogging, SecretsAreMaskedBeforeHookAndFile)
+{
+    qWarning() << R"(request {"email":"a@b.c","password":"hunter2","sessionkey":"S3cr3t"})";
+    qWarning("url https://x/login?password=pw123&user=me");
+    const QStringList Lines = readMessages(m_LogPath);
+    ASSERT_EQ(Lines.size(), 2);
+    for (const QStringList& Seen : {Lines, hooked()}) {
+        const QString All = Seen.join(QLatin1Char('\n'));
+        EXPECT_FALSE(All.contains(QStringLiteral("hunter2"))) << All.toStdString();
+        EXPECT_FALSE(All.contains(QStringLiteral("S3cr3t"))) << All.toStdString();
+        EXPECT_FALSE(All.contains(QStringLiteral("pw123"))) << All.toStdString();
+        EXPECT_TRUE(All.contains(QStringLiteral("a@b.c")));
+        EXPECT_TRUE(All.contains(QStringLiteral("user=me")));
+    }
+}
+
+TEST_F(TLogging, FullFileRollsOverKeepingThePreviousContent)
+{
+    const QString Filler(200, QLatin1Char('x'));
+    const int LineCount = 2 * shared::MaximumLogFileSize / 230; // two roll-overs
+    for (int i = 0; i < LineCount; ++i)
+        qInfo("%06d %s", i, qPrintable(Filler));
+
+    const QString Previous = shared::rolledOverLogFilePath(m_LogPath);
+    ASSERT_TRUE(QFile::exists(Previous));
+    EXPECT_LT(QFile(m_LogPath).size(), shared::MaximumLogFileSize);
+    EXPECT_GE(QFile(Previous).size(), shared::MaximumLogFileSize);
+    EXPECT_LT(QFile(Previous).size(), shared::MaximumLogFileSize + 300);
+
+    // No line is lost at the roll-over: the previous file runs straight on
+    // into the current one, which ends with the newest line.
+    const QStringList Current = readMessages(m_LogPath);
+    const QStringList Older = readMessages(Previous);
+    ASSERT_FALSE(Older.isEmpty());
+    const int FirstCurrent = Current.isEmpty() ? LineCount : Current.first().left(6).toInt();
+    EXPECT_EQ(Older.last().left(6).toInt() + 1, FirstCurrent);
+    if (!Current.isEmpty()) {
+        EXPECT_EQ(Current.last().left(6).toInt(), LineCount - 1);
+    }
+    EXPECT_EQ(Older.size() + Current.size(), Older.size() + (LineCount - FirstCurrent));
+}
+
+TEST(LoggingFatal, FatalIsWrittenThenAborts)
+{
+    QTemporaryDir Folder;
+    const QString LogPath = Folder.filePath(QStringLiteral("client.log"));
+    QProcess Helper;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_abort=0:detect_leaks=0"));
+    Helper.setProcessEnvironment(Environment);
+    Helper.start(QStringLiteral(ORVAN_CRASH_HELPER), {QStringLiteral("fatal"), LogPath});
+    ASSERT_TRUE(Helper.waitForFinished(60000));
+    EXPECT_EQ(Helper.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(Helper.exitCode(), SIGABRT);
+    EXPECT_EQ(readMessages(LogPath), QStringList{QStringLiteral("helper fatal message")});
+}
+
+TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
+{
+    const struct
+    {
+        const char* Input;
+        const char* Expected;
+    } Cases[] = {
+        {R"({"password":"a\"b","name":"x"})", R"({"password":"***","name":"x"})"},
+        {R"({"Password" : "pw", "sessionKey": "k"})", R"({"Password" : "***", "sessionKey": "***"})"},
+        {R"(xtea_key: "\001\002" session_key: "abc")", R"(xtea_key: "***" session_key: "***")"},
+        {"GET /a?token=123456&emailcode=9&page=2", "GET /a?token=***&emailcode=***&page=2"},
+        {"packet-key=00ff11 done", "packet-key=*** done"},
+        {R"({"invitationtoken":"keep","keyboard":"keep"})", R"({"invitationtoken":"keep","keyboard":"keep"})"},
+        {"the password is wrong", "the password is wrong"},
+        {"", ""},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(shared::redactSecrets(QString::fromUtf8(Case.Input)).toStdString(), std::string(Case.Expected))
+            << Case.Input;
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// A small HTTP/1.1 server on 127.0.0.1 for tests of the web request and
+// download code: it records every request and answers through a handler,
+// which may also drop the connection or hold the answer back until released.
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QMap>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvan::testsupport {
+
+struct THttpTestRequest
+{
+    QByteArray method;
+    QByteArray path;
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+};
+
+struct THttpTestResponse
+{
+    enum class EAction { Respond, Drop, Hold };
+    EAction action = EAction::Respond;
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+
+    static THttpTestResponse ok(const QByteArray& body) { return make(EAction::Respond, 200, body); }
+    static THttpTestResponse withStatus(int code) { return make(EAction::Respond, code, "no"); }
+    static THttpTestResponse drop() { return make(EAction::Drop, 0, {}); }
+    static THttpTestResponse hold() { return make(EAction::Hold, 0, {}); }
+
+private:
+    static THttpTestResponse make(EAction action, int status, const QByteArray& body)
+    {
+        THttpTestResponse response;
+        response.action = action;
+        response.status = status;
+        response.body = body;
+        return response;
+    }
+};
+
+class THttpTestServer
+{
+public:
+    using THandler = std::function<THttpTestResponse(const THttpTestRequest&)>;
+
+    explicit THttpTestServer(THandler handler = {})
+        : m_Handler(std::move(handler))
+    {
+        m_Server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_Server, &QTcpServer::newConnection, &m_Server, [this] { acceptConnections(); });
+    }
+
+    void setHandler(THandler handler) { m_Handler = std::move(handler); }
+
+    [[nodiscard]] QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_Server.serverPort()).arg(path));
+    }
+
+    [[nodiscard]] const std::vector<THttpTestRequest>& requests() const { return m_Requests; }
+    [[nodiscard]] QList<QByteArray> requestedPaths() const
+    {
+        QList<QByteArray> paths;
+        for (const auto& request : m_Requests)
+            paths << request.path;
+        return paths;
+    }
+    [[nodiscard]] int heldCount() const { return static_cast<int>(m_Held.size()); }
+    [[nodiscard]] int maximumHeldAtOnce() const { return m_MaximumHeld; }
+
+    // Answers the oldest held request.
+    void releaseOne(const THttpTestResponse& response)
+    {
+        while (!m_Held.empty()) {
+            QPointer<QTcpSocket> socket = m_Held.front();
+            m_Held.erase(m_Held.begin());
+            if (socket) {
+                answer(socket, response);
+                return;
+            }
+        }
+    }
+
+private:
+    void acceptConnections()
+    {
+        while (QTcpSocket* socket = m_Server.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                // One request per connection is all these tests need, but
+                // keep-alive connections may carry further ones.
+                while (tryHandle(socket, *buffer)) {
+                }
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    bool tryHandle(QTcpSocket* socket, QByteArray& buffer)
+    {
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return false;
+        THttpTestRequest request;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        request.method = requestLine.value(0);
+        request.path = requestLine.value(1);
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length", "0").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return false;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        m_Requests.push_back(request);
+
+        const THttpTestResponse response = m_Handler ? m_Handler(request) : THttpTestResponse::ok("{}");
+        if (response.action == THttpTestResponse::EAction::Hold) {
+            m_Held.push_back(socket);
+            m_MaximumHeld = std::max(m_MaximumHeld, heldCount());
+            return false;
+        }
+        answer(socket, response);
+        return true;
+    }
+
+    static void answer(QTcpSocket* socket, const THttpTestResponse& response)
+    {
+        if (response.action == THttpTestResponse::EAction::Drop) {
+            socket->abort();
+            return;
+        }
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
+        reply += "Content-Type: " + response.contentType + "\r\n";
+        reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+        reply += response.body;
+        socket->write(reply);
+        socket->flush();
+    }
+
+    QTcpServer m_Server;
+    THandler m_Handler;
+    std::vector<THttpTestRequest> m_Requests;
+    std::vector<QPointer<QTcpSocket>> m_Held;
+    int m_MaximumHeld = 0;
+};
+
+} // namespace orvan::testsupport
