@@ -159,7 +159,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageBestiaryTracker* messag
 {
     setEnum(message, &pp::GameserverMessageBestiaryTracker::set_tracker_type, pp::ECreatureTrackerType_IsValid, u8(),
             "creature tracker type");
-    readList(*this, u8(), 15, message->mutable_entries(), [this](pp::BestiaryTrackerEntry* entry) {
+    readList(*this, u8(), 13, message->mutable_entries(), [this](pp::BestiaryTrackerEntry* entry) {
         entry->set_race_id(u16());
         entry->set_current_kills(u32());
         entry->set_kills_for_details_1(u16());
