@@ -21,6 +21,10 @@ import os
 import struct
 import sys
 
+# The proto2 varint rule, shared with the other golden writers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "protobuf", "tools"))
+from protowire import varint as _varint  # noqa: E402
+
 # ---------------------------------------------------------------------------
 # Object type categories shared with the C++ side (sent in the JSON).
 
@@ -99,20 +103,6 @@ def coord(x, y, z):
 
 # ---------------------------------------------------------------------------
 # Expected side: a proto2 message as a list of (number, kind, value).
-
-
-def _varint(value):
-    if value < 0:
-        value += 1 << 64
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(byte | 0x80)
-        else:
-            out.append(byte)
-            return bytes(out)
 
 
 def encode(fields):
