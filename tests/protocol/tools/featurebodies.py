@@ -11,14 +11,13 @@ seed of the translator's fuzz target (mode byte 0, then the messages), named
 "features-NN".
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal,  # noqa: E402
-                          item, mount, msg, outfit, s8, s16, s32, s64, text, u8, u16, u32,
+                          item, main, msg, outfit, s8, s16, s32, s64, text, u8, u16, u32,
                           u64, with_type)
 
 cases = []
@@ -830,12 +829,4 @@ forge()
 analysers()
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--corpus":
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for index, entry in enumerate(cases):
-            data = b"\x00" + b"".join(bytes.fromhex(step["wire"]) for step in entry["steps"])
-            with open(os.path.join(sys.argv[2], "features-%02d" % index), "wb") as out:
-                out.write(data)
-    else:
-        json.dump({"categories": CATEGORIES, "cases": cases}, sys.stdout, indent=1)
-        sys.stdout.write("\n")
+    main(cases, "features")
