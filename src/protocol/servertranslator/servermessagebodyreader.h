@@ -17,13 +17,21 @@
 #include "protocol/gameserver_chat.pb.h"
 #include "protocol/gameserver_containers.pb.h"
 #include "protocol/gameserver_creatures.pb.h"
+#include "protocol/gameserver_cyclopedia.pb.h"
 #include "protocol/gameserver_dialogs.pb.h"
 #include "protocol/gameserver_effects.pb.h"
+#include "protocol/gameserver_imbuing.pb.h"
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_map.pb.h"
+#include "protocol/gameserver_market.pb.h"
+#include "protocol/gameserver_outfits.pb.h"
 #include "protocol/gameserver_player.pb.h"
+#include "protocol/gameserver_prey.pb.h"
+#include "protocol/gameserver_quests.pb.h"
 #include "protocol/gameserver_skillwheel.pb.h"
+#include "protocol/gameserver_social.pb.h"
 #include "protocol/gameserver_store.pb.h"
+#include "protocol/gameserver_trade.pb.h"
 #include "protocol/types_bestiary.pb.h"
 #include "protocol/types_store.pb.h"
 
@@ -54,6 +62,7 @@ public:
     const char* messageKind() const { return m_pKind; }
 
     const orvan::worldmap::TWorldMapCoordinate& currentMapPosition() const { return m_MapPosition; }
+    const orvan::appearances::TObjectTypeCategories& categories() const { return m_Categories; }
 
     // --- Element readers ---
     void readCoordinate(pp::Coordinate* coordinate, quint16 x = 0xFFFF);
@@ -167,6 +176,109 @@ public:
     void read(pp::GameserverMessageTextForReport* message);
     void read(pp::GameserverMessageShowModalDialog* message);
     void read(pp::GameserverMessageSoundTrigger* message);
+
+    // --- Containers, inventory and depot ---
+    void read(pp::GameserverMessageStash* message);
+    void read(pp::GameserverMessageContainer* message);
+    void read(pp::GameserverMessageCreateInContainer* message);
+    void read(pp::GameserverMessageChangeInContainer* message);
+    void read(pp::GameserverMessageDeleteInContainer* message);
+    void read(pp::GameserverMessageSetInventory* message);
+    void read(pp::GameserverMessageDepotSearchResult* message);
+    void read(pp::GameserverMessageDepotSearchDetailList* message);
+    void read(pp::GameserverMessageUpdateManagedContainers* message);
+    void read(pp::GameserverMessageObjectInfo* message);
+    void read(pp::GameserverMessagePlayerInventory* message);
+
+    // --- NPC trade, player trade, character trade and market ---
+    void read(pp::GameserverMessageNPCOffer* message);
+    void read(pp::GameserverMessagePlayerGoods* message);
+    void read(pp::GameserverMessageOwnOffer* message);
+    void read(pp::GameserverMessageCounterOffer* message);
+    void read(pp::GameserverMessageCharacterTradeConfiguration* message);
+    void read(pp::GameserverMessageMarketEnter* message);
+    void read(pp::GameserverMessageMarketDetail* message);
+    void read(pp::GameserverMessageMarketBrowse* message);
+
+    // --- Store, balances and transactions ---
+    void read(pp::GameserverMessageSetStoreButtonDeeplink* message);
+    void read(pp::GameserverMessageTransactionDetails* message);
+    void read(pp::GameserverMessageCreditBalance* message);
+    void read(pp::GameserverMessageRequestPurchaseData* message);
+    void read(pp::GameserverMessageOfferDescription* message);
+    void read(pp::GameserverMessageResourceBalance* message);
+    void read(pp::GameserverMessageUpdatingShopBalance* message);
+    void read(pp::GameserverMessageStoreCategories* message);
+    void read(pp::GameserverMessageStoreOffers* message);
+    void read(pp::GameserverMessageTransactionHistory* message);
+
+    // --- Bestiary, bosstiary, boss slots and inspection ---
+    void read(pp::GameserverMessageBosstiaryStaticData* message);
+    void read(pp::GameserverMessageBossSlots* message);
+    void read(pp::GameserverMessageBosstiary* message);
+    void read(pp::GameserverMessageInspectionList* message);
+    void read(pp::GameserverMessageInspectionState* message);
+    void read(pp::GameserverMessageBestiaryTracker* message);
+    void read(pp::GameserverMessageMonsterCyclopedia* message);
+    void read(pp::GameserverMessageMonsterCyclopediaMonsters* message);
+    void read(pp::GameserverMessageMonsterCyclopediaRace* message);
+    void read(pp::GameserverMessageMonsterCyclopediaBonusEffects* message);
+
+    // --- Cyclopedia character information, map and houses ---
+    void read(pp::GameserverMessageCyclopediaCharacterInfo* message);
+    void read(pp::GameserverMessageCyclopediaMapData* message);
+    void read(pp::GameserverMessageCyclopediaStaticHouseData* message);
+    void read(pp::GameserverMessageCyclopediaCurrentHouseData* message);
+    void read(pp::GameserverMessageCyclopediaHouseActionResult* message);
+
+    // --- Prey, hunting tasks, imbuing and daily rewards ---
+    void read(pp::GameserverMessageImbuementDurations* message);
+    void read(pp::GameserverMessageRestingAreaState* message);
+    void read(pp::GameserverMessagePreyHuntingTaskBaseData* message);
+    void read(pp::GameserverMessagePreyHuntingTaskData* message);
+    void read(pp::GameserverMessageDailyRewardCollectionState* message);
+    void read(pp::GameserverMessageOpenRewardWall* message);
+    void read(pp::GameserverMessageDailyRewardBasic* message);
+    void read(pp::GameserverMessageDailyRewardHistory* message);
+    void read(pp::GameserverMessagePreyTimeLeft* message);
+    void read(pp::GameserverMessagePreyData* message);
+    void read(pp::GameserverMessagePreyPrices* message);
+    void read(pp::GameserverMessageImbuingDialogRefresh* message);
+
+    // --- Outfits, podiums, blessings, quests, exiva options and hirelings ---
+    void read(pp::GameserverMessageBlessingsDialog* message);
+    void read(pp::GameserverMessageBlessings* message);
+    void read(pp::GameserverMessageOutfitMemorial* message);
+    void read(pp::GameserverMessageConfigureCreaturePodium* message);
+    void read(pp::GameserverMessageOutfit* message);
+    void read(pp::GameserverMessageUpdateExivaOptions* message);
+    void read(pp::GameserverMessageTrackQuestflags* message);
+    void read(pp::GameserverMessageHirelingNameChange* message);
+    void read(pp::GameserverMessageQuestLog* message);
+    void read(pp::GameserverMessageQuestLine* message);
+
+    // --- Friends, VIP list, team finder and highscores ---
+    void read(pp::GameserverMessageTeamFinderTeamLeader* message);
+    void read(pp::GameserverMessageTeamFinderTeamMember* message);
+    void read(pp::GameserverMessageFriendSystemData* message);
+    void read(pp::GameserverMessageHighscores* message);
+    void read(pp::GameserverMessageBuddyData* message);
+    void read(pp::GameserverMessageBuddyStatusChange* message);
+    void read(pp::GameserverMessageBuddyGroupData* message);
+
+    // --- Skill wheel and exaltation forge ---
+    void read(pp::GameserverMessageSkillWheel* message);
+    void read(pp::GameserverMessageExaltationBaseData* message);
+    void read(pp::GameserverMessageExaltationDialogRefresh* message);
+    void read(pp::GameserverMessageExaltationHistory* message);
+    void read(pp::GameserverMessageExaltationResult* message);
+
+    // --- Hunting analysers and trackers ---
+    void read(pp::GameserverMessagePartyHuntAnalyser* message);
+    void read(pp::GameserverMessageImpactTracking* message);
+    void read(pp::GameserverMessageMarketStatistics* message);
+    void read(pp::GameserverMessageItemLooted* message);
+    void read(pp::GameserverMessageKillTracking* message);
 
     // --- Client requests of recorded sessions ---
     void read(pp::GameclientMessageTalk* message);

@@ -5,64 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QLoggingCategory>
-
-#include <functional>
-
 using namespace orvan::protocol::test;
-
-namespace {
-
-struct TBodyCase
-{
-    const char* what;
-    const char* hex; // opcode and body
-    qint64 consumed;
-    std::function<void(const pp::GameserverMessage&)> check;
-};
-
-void runCases(const std::vector<TBodyCase>& cases)
-{
-    for (const TBodyCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        // A marker byte after the body shows that nothing beyond it is read.
-        TTranslatorFixture translator(QByteArray::fromHex(c.hex) + QByteArray::fromHex("ee"));
-        std::shared_ptr<pp::GameserverMessage> pMessage;
-        try {
-            pMessage = translator.translateServerMessage();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-            continue;
-        }
-        EXPECT_EQ(translator.position(), c.consumed);
-        if (c.check)
-            c.check(*pMessage);
-    }
-}
-
-// Collects the warnings of the translator's logging category.
-class TLogCapture
-{
-public:
-    TLogCapture()
-    {
-        s_Messages.clear();
-        m_Previous = qInstallMessageHandler(&TLogCapture::handle);
-    }
-    ~TLogCapture() { qInstallMessageHandler(m_Previous); }
-    const QStringList& messages() const { return s_Messages; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
-    {
-        if (QLatin1String(context.category) == QLatin1String("orvan.protocol.servertranslator"))
-            s_Messages << message;
-    }
-    static inline QStringList s_Messages;
-    QtMessageHandler m_Previous = nullptr;
-};
-
-} // namespace
 
 TEST(ServerTranslatorBodies, VariantsReadWhatTheirKindSays)
 {
@@ -153,12 +96,7 @@ TEST(ServerTranslatorBodies, VariantsReadWhatTheirKindSays)
 
 TEST(ServerTranslatorBodies, CountsBeyondTheRemainingBytesFailBeforeTheLoop)
 {
-    const struct
-    {
-        const char* what;
-        const char* hex;
-        qint64 positionAfterCount;
-    } cases[] = {
+    runCountCases({
         {"boss tracking", "bd ffff 01020304 0506070809", 3},
         {"channels", "ab ff 0100 0000", 2},
         {"known spells", "9f 01 00000000 01 00 ffff 0100", 10},
@@ -167,18 +105,7 @@ TEST(ServerTranslatorBodies, CountsBeyondTheRemainingBytesFailBeforeTheLoop)
         {"channel members", "ac 0100 0000 ffff 0000", 7},
         {"dialog buttons", "fa 01000000 0000 0000 09 0000 01", 10},
         {"creature icons", "8b 11000040 0e 02 01000000", 7},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TTranslatorFixture translator(QByteArray::fromHex(c.hex));
-        try {
-            translator.translateServerMessage();
-            ADD_FAILURE() << "accepted";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("count ("), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(translator.position(), c.positionAfterCount);
-    }
+    });
 }
 
 TEST(ServerTranslatorBodies, ValuesOutsideClosedEnumerationsLeaveTheFieldUnsetAndAreLogged)

@@ -13,13 +13,8 @@ namespace {
 
 const std::set<int> BodylessKinds = {10, 15, 29, 30, 124, 127, 137, 154, 188, 201, 227, 236, 247};
 
-// Containers, trade, store, bestiary, character information, cyclopedia map,
-// prey, outfits, social, skill wheel and analysers.
-const std::set<int> NotYetReadableKinds = {
-    41,  43,  44,  45,  93,  95,  97,  98,  110, 112, 113, 114, 115, 116, 118, 119, 120, 122, 123, 125, 126,
-    128, 134, 135, 136, 138, 148, 153, 155, 156, 168, 169, 176, 177, 185, 186, 187, 192, 194, 195, 198, 199,
-    200, 202, 203, 204, 205, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 218, 219, 221, 222, 223, 225,
-    226, 228, 229, 231, 232, 233, 234, 235, 238, 240, 241, 242, 244, 245, 246, 248, 249, 251, 252, 253};
+// Kinds whose bodies the translator cannot read yet: none any more.
+const std::set<int> NotYetReadableKinds = {};
 
 QByteArray message(int opcode, const QByteArray& body)
 {

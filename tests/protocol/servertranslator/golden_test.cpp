@@ -1,5 +1,7 @@
-// Main-road server messages against an independent writer of their bodies
-// (tests/protocol/tools/serverbodies.py): each case's wire bytes are read in
+// Server messages against the independent writers of their bodies
+// (tests/protocol/tools/serverbodies.py for the main road,
+// tests/protocol/tools/featurebodies.py for the feature messages): each
+// case's wire bytes are read in
 // order by one translator, and each message must equal, field for field, the
 // envelope the writer encoded by hand, and must consume exactly its bytes.
 #include "translatorfixture.h"
@@ -11,26 +13,31 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <map>
+
 using namespace orvan::protocol::test;
 
 namespace {
 
-QJsonObject runWriterOnce()
+QJsonObject runWriterOnce(const QString& script)
 {
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
-                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/protocol/tools/serverbodies.py")});
+                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/protocol/tools/") + script});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "serverbodies.py failed: " << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << script.toStdString() << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 
-const QJsonObject& runWriter()
+const QJsonObject& runWriter(const QString& script)
 {
-    static const QJsonObject document = runWriterOnce();
-    return document;
+    static std::map<QString, QJsonObject> documents;
+    auto found = documents.find(script);
+    if (found == documents.end())
+        found = documents.emplace(script, runWriterOnce(script)).first;
+    return found->second;
 }
 
 QByteArray wireOf(const QJsonValue& step)
@@ -54,11 +61,17 @@ orvan::appearances::TObjectTypeCategories categoriesOf(const QJsonObject& c)
         idSet(c, "decoItemKit"));
 }
 
+class ServerTranslatorGolden : public testing::TestWithParam<const char*>
+{
+protected:
+    const QJsonObject& document() { return runWriter(QLatin1String(GetParam())); }
+};
+
 } // namespace
 
-TEST(ServerTranslatorGolden, MainRoadMessagesMatchTheIndependentWriter)
+TEST_P(ServerTranslatorGolden, MessagesMatchTheIndependentWriter)
 {
-    const QJsonObject document = runWriter();
+    const QJsonObject document = this->document();
     const QJsonArray cases = document.value(QLatin1String("cases")).toArray();
     ASSERT_GE(cases.size(), 8);
     const auto categories = categoriesOf(document.value(QLatin1String("categories")).toObject());
@@ -104,9 +117,9 @@ TEST(ServerTranslatorGolden, MainRoadMessagesMatchTheIndependentWriter)
 // Every message cut short, after the same messages before it, fails with the
 // typed reader's exception: nothing reads past the data, and nothing takes a
 // partial body for a whole one.
-TEST(ServerTranslatorGolden, EveryMessageCutShortFails)
+TEST_P(ServerTranslatorGolden, EveryMessageCutShortFails)
 {
-    const QJsonObject& document = runWriter();
+    const QJsonObject& document = this->document();
     const auto categories = categoriesOf(document.value(QLatin1String("categories")).toObject());
     int cuts = 0;
     for (const QJsonValue& caseValue : document.value(QLatin1String("cases")).toArray()) {
@@ -129,3 +142,5 @@ TEST(ServerTranslatorGolden, EveryMessageCutShortFails)
     }
     EXPECT_GT(cuts, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, ServerTranslatorGolden, testing::Values("serverbodies.py", "featurebodies.py"));

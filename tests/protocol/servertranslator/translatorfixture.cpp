@@ -1,5 +1,7 @@
 #include "translatorfixture.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 namespace orvan::protocol::test {
@@ -112,6 +114,56 @@ int bodyExtensionNumber(const pp::GameserverMessage& message)
             return static_cast<int>(field.number);
     }
     return 0;
+}
+
+void runCases(const std::vector<TBodyCase>& cases)
+{
+    for (const TBodyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTranslatorFixture translator(QByteArray::fromHex(c.hex) + QByteArray::fromHex("ee"));
+        std::shared_ptr<pp::GameserverMessage> pMessage;
+        try {
+            pMessage = translator.translateServerMessage();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        EXPECT_EQ(translator.position(), c.consumed);
+        if (c.check)
+            c.check(*pMessage);
+    }
+}
+
+void runCountCases(const std::vector<TCountCase>& cases)
+{
+    for (const TCountCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTranslatorFixture translator(QByteArray::fromHex(c.hex));
+        try {
+            translator.translateServerMessage();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("count ("), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(translator.position(), c.positionAfterCount);
+    }
+}
+
+TLogCapture::TLogCapture()
+{
+    s_Messages.clear();
+    m_Previous = qInstallMessageHandler(&TLogCapture::handle);
+}
+
+TLogCapture::~TLogCapture()
+{
+    qInstallMessageHandler(m_Previous);
+}
+
+void TLogCapture::handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (QLatin1String(context.category) == QLatin1String("orvan.protocol.servertranslator"))
+        s_Messages << message;
 }
 
 } // namespace orvan::protocol::test

@@ -9,9 +9,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvan::protocol::test {
 
@@ -68,6 +71,45 @@ private:
     }
 
     std::shared_ptr<orvan::shared::TIODeviceReader> m_pReader;
+};
+
+// One server message (opcode and body, as hex) that must be read whole:
+// exactly consumed bytes, then check on the message.
+struct TBodyCase
+{
+    const char* what;
+    const char* hex;
+    qint64 consumed;
+    std::function<void(const pp::GameserverMessage&)> check;
+};
+
+// Reads each case with a marker byte after it, which shows that nothing
+// beyond the body is read.
+void runCases(const std::vector<TBodyCase>& cases);
+
+// One server message whose count cannot be met by the bytes after it: it
+// must fail with the count error, the reader standing right after the count.
+struct TCountCase
+{
+    const char* what;
+    const char* hex;
+    qint64 positionAfterCount;
+};
+
+void runCountCases(const std::vector<TCountCase>& cases);
+
+// Collects the warnings of the translator's logging category.
+class TLogCapture
+{
+public:
+    TLogCapture();
+    ~TLogCapture();
+    const QStringList& messages() const { return s_Messages; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message);
+    static inline QStringList s_Messages;
+    QtMessageHandler m_Previous = nullptr;
 };
 
 // The protobuf wire form as an indented tree (field number: value), length-

@@ -716,13 +716,18 @@ creatures()
 player()
 talk_and_channels()
 
-if __name__ == "__main__":
+def main(all_cases, seed_prefix):
+    """Prints the JSON document, or with --corpus DIR writes the seeds."""
     if len(sys.argv) == 3 and sys.argv[1] == "--corpus":
         os.makedirs(sys.argv[2], exist_ok=True)
-        for index, entry in enumerate(cases):
+        for index, entry in enumerate(all_cases):
             data = b"\x00" + b"".join(bytes.fromhex(step["wire"]) for step in entry["steps"])
-            with open(os.path.join(sys.argv[2], "golden-%02d" % index), "wb") as out:
+            with open(os.path.join(sys.argv[2], "%s-%02d" % (seed_prefix, index)), "wb") as out:
                 out.write(data)
     else:
-        json.dump({"categories": CATEGORIES, "cases": cases}, sys.stdout, indent=1)
+        json.dump({"categories": CATEGORIES, "cases": all_cases}, sys.stdout, indent=1)
         sys.stdout.write("\n")
+
+
+if __name__ == "__main__":
+    main(cases, "golden")

@@ -1,0 +1,84 @@
+// Small readers shared by the bodies of the feature messages (containers,
+// trade, store, cyclopedia, prey, outfits, social, forge, analysers). Every
+// list reader checks its count against the bytes left before it adds the
+// first element, so a forged count fails the message at once instead of
+// growing a list until the data runs out.
+#pragma once
+
+#include "protocol/servertranslator/servermessagebodyreader.h"
+
+#include "protocol/types_character.pb.h"
+#include "protocol/types_imbuing.pb.h"
+#include "protocol/types_outfit.pb.h"
+
+namespace orvan::protocol::bodies {
+
+// Least wire sizes of the elements that lists are made of.
+constexpr quint64 TextBytes = 2;
+constexpr quint64 ObjectBytes = 2;
+constexpr quint64 OutfitBytes = 2;
+constexpr quint64 UpgradeableTypeBytes = 2;
+
+// count elements, each at least bytesEach long, each read by readOne into a
+// new element of list.
+template <typename TRepeated, typename TReadOne>
+void readList(TServerMessageBodyReader& r, quint64 count, quint64 bytesEach, TRepeated* list, TReadOne readOne)
+{
+    r.checkCount(count, bytesEach);
+    for (quint64 i = 0; i < count; ++i)
+        readOne(list->Add());
+}
+
+void readTexts(TServerMessageBodyReader& r, quint64 count, google::protobuf::RepeatedPtrField<std::string>* list);
+void readU8Values(TServerMessageBodyReader& r, quint64 count, google::protobuf::RepeatedField<quint32>* list);
+void readU16Values(TServerMessageBodyReader& r, quint64 count, google::protobuf::RepeatedField<quint32>* list);
+void readU32Values(TServerMessageBodyReader& r, quint64 count, google::protobuf::RepeatedField<quint32>* list);
+
+// count objects (type id first, then what the type needs).
+void readObjects(TServerMessageBodyReader& r, quint64 count,
+                 google::protobuf::RepeatedPtrField<pp::AppearanceInstance>* list);
+
+// u16 type id and a u32 amount; the variant with a u16 amount.
+void readTypeAndCount32(TServerMessageBodyReader& r, pp::AppearanceTypeAndCount* element);
+void readTypeAndCount16(TServerMessageBodyReader& r, pp::AppearanceTypeAndCount* element);
+// An upgradeable type and a u16 amount.
+void readUpgradeableTypeAndCount(TServerMessageBodyReader& r, pp::UpgradeableAppearanceTypeAndCount* element);
+
+// A bare u16 type id, with its tier following only when the type is
+// upgradeable: the id and the tier go to the setters given.
+template <typename TMessage>
+void readTypeWithTier(TServerMessageBodyReader& r, TMessage* message, void (TMessage::*setType)(quint32),
+                      void (TMessage::*setTier)(quint32))
+{
+    const quint16 typeId = r.u16();
+    (message->*setType)(typeId);
+    if (r.categories().isUpgradeable(typeId))
+        (message->*setTier)(r.u8());
+}
+
+// text and a text, count u8 times.
+void readKeyValuePairs(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::KeyValuePair>* list);
+
+// Text and an outfit with all three flags.
+void readNameAndOutfit(TServerMessageBodyReader& r, pp::NameAndOutfit* element);
+
+// An inspected object (inventory position only for a player's equipment)
+// and the closing entry of an inspected character.
+void readInspectedObject(TServerMessageBodyReader& r, pp::InspectObjectInformation* element,
+                         bool withInventoryPosition);
+void readInspectedCharacter(TServerMessageBodyReader& r, pp::InspectObjectInformation* element);
+
+// The skill readers of the character messages.
+void readSkillInfo(TServerMessageBodyReader& r, pp::SkillInfo* skill);
+void readPercentSkillInfo(TServerMessageBodyReader& r, pp::PercentSkillInfo* skill);
+
+// A wire value b holding a vocation (b mod 10) and the promotion (b >= 10).
+template <typename TMessage>
+void readVocationAndPromotion(TServerMessageBodyReader& r, TMessage* message)
+{
+    const quint8 value = r.u8();
+    r.setEnum(message, &TMessage::set_vocation, pp::EVocation_IsValid, value % 10, "vocation");
+    message->set_is_promoted(value >= 10);
+}
+
+} // namespace orvan::protocol::bodies

@@ -1,0 +1,832 @@
+#!/usr/bin/env python3
+"""Independent writer of the feature server messages (containers, trade,
+market, store, bestiary, cyclopedia, prey, outfits, social, forge and
+analysers) and of the messages the client's translator must make of them.
+
+Written from the documented body layouts, standard library only, sharing
+nothing with the client's C++ code; the wire primitives and the hand encoder
+of the expected envelopes come from serverbodies.py beside this file. Prints
+the same JSON document as serverbodies.py; --corpus DIR writes each case as a
+seed of the translator's fuzz target (mode byte 0, then the messages), named
+"features-NN".
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal,  # noqa: E402
+                          item, main, msg, outfit, s8, s16, s32, s64, text, u8, u16, u32,
+                          u64, with_type)
+
+cases = []
+
+
+def case(name, *steps):
+    cases.append({"name": name, "steps": [{"wire": w.hex(), "expected": e.hex()} for w, e in steps]})
+
+
+UPGRADEABLE = CATEGORIES["upgradeable"][0]      # 3079
+CUMULATIVE = CATEGORIES["cumulative"][0]        # 3031
+LIQUID = CATEGORIES["liquid"][0]                # 2874
+CONTAINER = CATEGORIES["container"][0]          # 2854
+PLAIN = 4526
+
+
+def up(type_id, tier=None):
+    """An upgradeable type: wire bytes and AppearanceTypeUpgradeable fields."""
+    if type_id in CATEGORIES["upgradeable"]:
+        return u16(type_id) + u8(tier), [V(1, type_id), V(2, tier)]
+    return u16(type_id), [V(1, type_id)]
+
+
+def texts(count_writer, values):
+    return count_writer(len(values)) + b"".join(text(v) for v in values)
+
+
+def full_outfit(look, colours=None, addons=0, object_look=0):
+    return outfit(look, colours, addons, object_look)
+
+
+# ---------------------------------------------------------------------------
+
+def containers():
+    steps = []
+    bag_wire, bag = with_type(item(CONTAINER, flags=2, content=3))
+    o1_wire, o1 = with_type(item(CUMULATIVE, count=25))
+    o2_wire, o2 = with_type(item(UPGRADEABLE, tier=1))
+    o3_wire, o3 = with_type(item(PLAIN))
+    wire = (u8(3) + bag_wire + text("Backpäck") + u8(20) + boolean(True) + boolean(False) + boolean(True)
+            + boolean(False) + u16(3) + u16(0) + u8(3) + o1_wire + o2_wire + o3_wire + u8(1)
+            + u8(2) + u8(0) + text("All") + u8(1) + text("Loot"))
+    fields = [V(1, 3), M(2, bag), S(3, "Backpäck"), V(4, 20), B(5, True), B(6, False), B(7, True),
+              B(8, False), V(9, 3), V(10, 0), M(11, o1), M(11, o2), M(11, o3), V(12, 1),
+              M(13, [V(1, 0), S(2, "All")]), M(13, [V(1, 1), S(2, "Loot")])]
+    steps.append(msg(110, wire, fields))
+    # Both lists empty: the byte between them is still read.
+    wire = (u8(0) + u16(PLAIN) + text("") + u8(8) + boolean(False) * 4 + u16(0) + u16(0) + u8(0) + u8(0) + u8(0))
+    steps.append(msg(110, wire, [V(1, 0), M(2, [V(1, PLAIN)]), S(3, ""), V(4, 8), B(5, False), B(6, False),
+                                 B(7, False), B(8, False), V(9, 0), V(10, 0), V(12, 0)]))
+    for opcode in (112, 114):
+        steps.append(msg(opcode, u8(3) + u16(7) + u16(0), [V(1, 3), V(2, 7)]))
+        w, f = item(CUMULATIVE, count=4)[1:]
+        steps.append(msg(opcode, u8(3) + u16(8) + u16(CUMULATIVE) + w, [V(1, 3), V(2, 8), M(3, f)]))
+    w, f = with_type(item(3097, wear=99, flag=False))
+    steps.append(msg(113, u8(1) + u16(2) + w, [V(1, 1), V(2, 2), M(3, f)]))
+    w, f = with_type(item(PLAIN))
+    steps.append(msg(120, u8(6) + w, [V(1, 6), M(2, f)]))
+    steps.append(msg(41, u16(2) + u16(PLAIN) + u32(100000) + u16(CUMULATIVE) + u32(7) + u16(65535),
+                     [M(1, [V(1, PLAIN), V(2, 100000)]), M(1, [V(1, CUMULATIVE), V(2, 7)]), V(2, 65535)]))
+    a_wire, a = up(UPGRADEABLE, 3)
+    b_wire, b = up(PLAIN)
+    steps.append(msg(148, u16(2) + a_wire + u16(5) + b_wire + u16(6),
+                     [M(1, [M(1, a), V(2, 5)]), M(1, [M(1, b), V(2, 6)])]))
+    d1_wire, d1 = with_type(item(UPGRADEABLE, tier=2))
+    i1_wire, i1 = with_type(item(UPGRADEABLE, tier=0))
+    steps.append(msg(153, a_wire + u32(1) + u8(1) + d1_wire + u32(2) + u8(1) + i1_wire + u8(1) + u16(UPGRADEABLE)
+                     + u32(9),
+                     [M(1, a), V(2, 1), M(3, d1), V(4, 2), M(5, i1), M(6, [V(1, UPGRADEABLE), V(2, 9)])]))
+    steps.append(msg(192, boolean(True) + u8(2) + u8(30) + u16(CONTAINER) + u16(0) + u8(1) + u16(0) + u16(CONTAINER),
+                     [B(1, True), M(2, [V(1, 30), V(2, CONTAINER), V(3, 0)]),
+                      M(2, [V(1, 1), V(2, 0), V(3, CONTAINER)])]))
+    steps.append(msg(244, u8(2) + u16(PLAIN) + u8(0) + text("torch") + u16(LIQUID) + u8(5) + text("vial of oil"),
+                     [M(1, [M(1, [V(1, PLAIN), V(2, 0)]), S(2, "torch")]),
+                      M(1, [M(1, [V(1, LIQUID), V(2, 5)]), S(2, "vial of oil")])]))
+    steps.append(msg(244, u8(0), []))
+    steps.append(msg(245, u16(1) + u16(CUMULATIVE) + u8(0) + u16(300),
+                     [M(1, [M(1, [V(1, CUMULATIVE), V(2, 0)]), V(2, 300)])]))
+    steps.append(msg(42, boolean(True) + boolean(False), [B(1, True), B(2, False)]))
+    case("containers, inventory and depot", *steps)
+
+
+def trade_and_market():
+    steps = []
+    wire = text("Ülla") + u16(0) + text("") + u16(3)
+    offers = []
+    for type_id, value, name, weight, buy, sell in ((CUMULATIVE, 1, "gold", 10, 0, 1),
+                                                    (LIQUID, 7, "vial", 180, 5, 0),
+                                                    (PLAIN, 9, "torch", 500, 2, 0)):
+        wire += u16(type_id) + u8(value) + text(name) + u32(weight) + u32(buy) + u32(sell)
+        instance = [V(1, type_id)]
+        if type_id == CUMULATIVE:
+            instance.append(M(101, [V(2, value)]))
+        elif type_id == LIQUID:
+            instance.append(M(102, [V(2, value)]))
+        offers.append(M(2, [M(1, instance), S(2, name), V(3, weight), V(4, sell), V(5, buy)]))
+    steps.append(msg(122, wire, [S(1, "Ülla"), V(3, 0), S(4, "")] + offers))
+    steps.append(msg(123, u16(2) + u16(PLAIN) + u16(3) + u16(CUMULATIVE) + u16(500),
+                     [M(1, [V(1, PLAIN), V(2, 3)]), M(1, [V(1, CUMULATIVE), V(2, 500)])]))
+    o1_wire, o1 = with_type(item(CUMULATIVE, count=3))
+    o2_wire, o2 = with_type(item(CONTAINER, flags=0))
+    for opcode in (125, 126):
+        steps.append(msg(opcode, text("Anna") + u8(2) + o1_wire + o2_wire, [S(1, "Anna"), M(2, o1), M(2, o2)]))
+
+    # Character trade: every kind.
+    ow, of = full_outfit(130, (1, 2, 3, 4), 3)
+    steps.append(msg(128, u8(0) + text("Hero") + u16(250) + u8(14) + ow + u8(2) + u32(100) + u32(200) + u16(50)
+                     + u8(2) + text("no house") + boolean(True) + text("no debts") + boolean(False),
+                     [V(1, 0), M(2, [S(1, "Hero"), V(2, 250), V(3, 4), B(4, True), M(5, of), V(6, 2), V(7, 100),
+                                     V(8, 200), V(9, 50), M(10, [S(1, "no house"), B(2, True)]),
+                                     M(10, [S(1, "no debts"), B(2, False)])])]))
+    for kind in (1, 2):
+        steps.append(msg(128, u8(kind) + u16(2) + u16(UPGRADEABLE) + u8(4) + u32(1) + u16(PLAIN) + u32(20),
+                         [V(1, kind), M(3, [M(1, [V(1, UPGRADEABLE), V(2, 1), V(3, 4)]),
+                                            M(1, [V(1, PLAIN), V(2, 20)])])]))
+    steps.append(msg(128, u8(3) + u8(1) + u8(2) + text("Achievements") + u16(2) + u16(7) + text("first")
+                     + u16(8) + text("second"),
+                     [V(1, 3), M(4, [M(1, [V(1, 2), S(2, "Achievements"), M(3, [V(1, 7), S(2, "first")]),
+                                           M(3, [V(1, 8), S(2, "second")])])])]))
+    steps.append(msg(128, u8(4) + u16(75) + texts(u8, ["one", "two"]),
+                     [V(1, 4), M(5, [S(1, "one"), S(1, "two"), V(2, 75)])]))
+    steps.append(msg(128, u8(5), []))
+
+    # Market.
+    a_wire, a = up(UPGRADEABLE, 2)
+    b_wire, b = up(PLAIN)
+    steps.append(msg(246, u8(3) + u16(2) + a_wire + u16(1) + b_wire + u16(40),
+                     [V(1, 3), M(2, [M(1, a), V(2, 1)]), M(2, [M(1, b), V(2, 40)])]))
+    asset_texts = ["a%d" % i for i in range(1, 24)]
+    wire = a_wire + b"".join(text(t) for t in asset_texts)
+    asset_fields = []
+    for position, value in enumerate(asset_texts, start=1):
+        number = {16: 17, 17: 16}.get(position, position)
+        asset_fields.append(S(number, value))
+    day = u32(3) + u64(300) + u64(120) + u64(80)
+    day_fields = [V(1, 3), V(2, 300), V(3, 120), V(4, 80)]
+    wire += u8(1) + day + u8(2) + day + day
+    steps.append(msg(248, wire, [M(1, a), M(2, asset_fields), M(3, day_fields), M(4, day_fields),
+                                 M(4, day_fields)]))
+
+    def offer_id(stamp, counter):
+        return u32(stamp) + u16(counter), M(1, [V(1, stamp), V(2, counter)])
+
+    # Expired offers: own type and a state per offer.
+    i_wire, i_f = offer_id(1767225600, 1)
+    steps.append(msg(249, u8(1) + u32(1) + i_wire + a_wire + u16(5) + u64(1000) + u8(2) + u32(0),
+                     [V(1, 1), M(3, [i_f, M(2, a), V(3, 5), V(4, 1000), V(5, 2)])]))
+    # Active offers: own type, nothing after the price.
+    steps.append(msg(249, u8(2) + u32(0) + u32(1) + i_wire + b_wire + u16(1) + u64(7),
+                     [V(1, 2), M(4, [i_f, M(2, b), V(3, 1), V(4, 7)])]))
+    # A single object: the browsed type for every offer, a name each.
+    j_wire, j_f = offer_id(1767225601, 2)
+    steps.append(msg(249, u8(3) + a_wire + u32(1) + i_wire + u16(2) + u64(99) + text("Anna") + u32(1) + j_wire
+                     + u16(3) + u64(98) + text("Bo"),
+                     [V(1, 3), M(2, a), M(3, [i_f, M(2, a), V(3, 2), V(4, 99), S(6, "Anna")]),
+                      M(4, [j_f, M(2, a), V(3, 3), V(4, 98), S(6, "Bo")])]))
+    # A negative count reads no offers.
+    steps.append(msg(249, u8(2) + u32(0x80000000) + u32(0xFFFFFFFF), [V(1, 2)]))
+    case("NPC trade, player trade, character trade and market", *steps)
+
+
+def store():
+    steps = []
+    steps.append(msg(25, boolean(False) + boolean(True), [B(1, False), B(2, True)]))
+    steps.append(msg(168, u8(2) + text("Mounts") + text("new") + u8(1) + u8(3),
+                     [M(1, [V(1, 2), M(3, [S(1, "Mounts"), S(2, "new")]), V(7, 1), V(8, 3)])]))
+    steps.append(msg(223, boolean(True) + u32(500) + u32(0xFFFFFFFF) + u32(25),
+                     [B(1, True), M(2, [V(1, 500), V(2, -1), V(3, 25)])]))
+    steps.append(msg(223, boolean(False), [B(1, False)]))
+    steps.append(msg(242, boolean(False), [B(1, True)]))
+    steps.append(msg(242, u8(7), [B(1, False)]))
+    steps.append(msg(238, u8(80) + s32(-3), [V(1, 80), V(3, -3)]))
+    steps.append(msg(238, u8(0) + u64(1 << 40), [V(1, 0), V(2, 1 << 40)]))
+    steps.append(msg(234, u32(77) + text("A fine offer."), [V(1, 77), S(2, "A fine offer.")]))
+    steps.append(msg(251, u16(2) + text("Home") + u8(0) + texts(u8, []) + text("")
+                     + text("Mounts") + u8(1) + texts(u8, ["m.png", "n.png"]) + text("Home"),
+                     [M(1, [S(1, "Home"), V(3, 0), S(5, "")]),
+                      M(1, [S(1, "Mounts"), V(3, 1), S(4, "m.png"), S(4, "n.png"), S(5, "Home")])]))
+
+    def quantity(offer_id, amount, price, currency, disabled, reasons, state, sale=None):
+        wire = u32(offer_id) + u16(amount) + u32(price) + u8(currency) + boolean(disabled)
+        fields = [V(1, offer_id), V(2, amount), V(3, price), V(9, currency), B(5, not disabled)]
+        if disabled:
+            wire += u8(len(reasons)) + b"".join(u16(r) for r in reasons)
+            fields += [V(6, r) for r in reasons]
+        wire += u8(state)
+        fields.append(V(7, state))
+        if state == 2:
+            wire += u32(sale[0]) + u32(sale[1])
+            fields += [V(8, sale[0]), V(4, sale[1])]
+        return wire, fields
+
+    q1 = quantity(10, 1, 250, 0, False, [], 2, (1767225600, 300))
+    q2 = quantity(11, 5, 1000, 1, True, [0, 2], 1)
+    q3 = quantity(12, 1, 90, 2, True, [], 0)
+    # Outfit visualisation: look type, head, body, legs, then the feet.
+    outfit_visual = u8(2) + u16(368) + u8(1) + u8(0) + u8(0) + u8(0)
+    outfit_visual_fields = [V(1, 2), M(4, [V(1, 368), M(2, [V(1, 1), V(2, 0), V(3, 0), V(4, 0)])])]
+    both_visual = u8(4) + u8(2) + u16(128) + u16(136) + u8(1) + u8(2) + u8(3) + u8(4)
+    both_visual_fields = [V(1, 4), M(6, [V(1, 2), V(2, 128), V(3, 136), M(4, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)])])]
+    offer = (text("Mount") + u8(2) + q1[0] + q2[0] + outfit_visual + u8(1) + text("tag") + u16(12) + u32(99)
+             + boolean(True) + u16(2) + text("Saddle") + u8(3) + u16(PLAIN) + text("Look") + both_visual)
+    offer_fields = [S(1, "Mount"), M(2, q1[1]), M(2, q2[1]), M(3, outfit_visual_fields),
+                    V(4, 1), S(5, "tag"), V(6, 12), V(7, 99), B(8, True),
+                    M(9, [S(1, "Saddle"), M(2, [V(1, 3), V(5, PLAIN)])]),
+                    M(9, [S(1, "Look"), M(2, both_visual_fields)])]
+    small = text("Rune") + u8(1) + q3[0] + u8(0) + text("r.png") + u8(0) + text("") + u16(0) + u32(0) \
+        + boolean(False) + u16(0)
+    small_fields = [S(1, "Rune"), M(2, q3[1]), M(3, [V(1, 0), S(2, "r.png")]), V(4, 0), S(5, ""), V(6, 0),
+                    V(7, 0), B(8, False)]
+    steps.append(msg(252, text("Home") + u32(0) + u8(1) + texts(u8, ["all", "new"]) + text("all")
+                     + texts(u16, ["too poor"]) + u16(2) + offer + small + u8(1) + text("banner.png")
+                     + u8(4) + u32(10) + u8(0) + u8(2) + u8(30),
+                     [S(1, "Home"), V(3, 1), S(4, "all"), S(4, "new"), S(5, "all"), S(6, "too poor"),
+                      M(7, offer_fields), M(7, small_fields),
+                      M(8, [S(1, "banner.png"), M(2, [V(1, 4), V(5, 10), V(7, 0), V(8, 2)])]), V(9, 30)]))
+    steps.append(msg(252, text("Search") + u32(5) + u8(0) + u8(0) + text("") + u16(0) + u16(0) + boolean(True),
+                     [S(1, "Search"), V(2, 5), V(3, 0), S(5, ""), B(10, True)]))
+    # Exact comparison: no tail for "home".
+    steps.append(msg(252, text("home") + u32(0) + u8(3) + u8(0) + text("") + u16(0) + u16(0),
+                     [S(1, "home"), V(3, 3), S(5, "")]))
+
+    steps.append(msg(225, u32(5) + u8(2) + boolean(True) + u8(2) + text("Aldora") + boolean(True) + boolean(False)
+                     + u8(1) + text("Belka") + boolean(False) + boolean(True) + u8(4)
+                     + boolean(True) + boolean(False) + boolean(True) + boolean(False) + boolean(True),
+                     [V(1, 5), V(2, 2), M(3, [B(1, True), M(2, [S(1, "Aldora"), B(2, True), B(3, False), V(4, 1)]),
+                                              M(2, [S(1, "Belka"), B(2, False), B(3, True), V(4, 4)]),
+                                              M(3, [B(1, True), B(2, False), B(3, True), B(4, False),
+                                                    B(5, True)])])]))
+    steps.append(msg(225, u32(6) + u8(4) + u8(1) + text("Main") + text("Aldora") + text("Knight") + u16(300),
+                     [V(1, 6), V(2, 4), M(6, [S(1, "Main"), S(2, "Aldora"), S(3, "Knight"), V(4, 300)])]))
+    steps.append(msg(225, u32(7) + u8(6) + text("Sure?"), [V(1, 7), V(2, 6), S(7, "Sure?")]))
+    steps.append(msg(225, u32(8) + u8(3), [V(1, 8), V(2, 3)]))
+    steps.append(msg(253, u32(1) + u32(4) + u8(2)
+                     + u32(100) + u32(1767225600) + u8(1) + u32(0xFFFFFF9C) + u8(0) + text("gift") + boolean(True)
+                     + u32(101) + u32(1767225601) + u8(0) + u32(250) + u8(2) + text("bought") + boolean(False),
+                     [V(1, 1), V(2, 4),
+                      M(3, [V(1, 100), V(2, 1767225600), V(3, 1), V(4, -100), S(5, "gift"), V(6, 0), B(7, True)]),
+                      M(3, [V(1, 101), V(2, 1767225601), V(3, 0), V(4, 250), S(5, "bought"), V(6, 2),
+                            B(7, False)])]))
+    steps.append(msg(203, u32(100) + u8(0) + u32(1767225600) + text("coins") + text("Anna") + s32(-25) + u64(40)
+                     + s64(-1000),
+                     [V(1, 100), V(2, 0), M(3, [V(1, 1767225600), S(2, "coins"), S(3, "Anna"), V(4, -25), V(5, 40),
+                                                V(6, -1000)])]))
+    steps.append(msg(203, u32(101) + u8(1) + text("Bo") + u32(10) + u32(6) + u32(4) + u64(50) + u64(300) + u16(1)
+                     + u32(1767225602) + text("sold") + u8(1) + s64(300),
+                     [V(1, 101), V(2, 1), M(4, [S(1, "Bo"), V(2, 10), V(3, 6), V(4, 4), V(5, 50), V(6, 300),
+                                                M(7, [V(1, 1767225602), S(2, "sold"), V(3, 1), V(4, 300)])])]))
+    # 2 is no details kind: it stays unset and nothing more is read.
+    steps.append(msg(203, u32(102) + u8(2), [V(1, 102)]))
+    case("store, balances and transactions", *steps)
+
+
+def bestiary():
+    steps = []
+    steps.append(msg(213, u16(2) + text("Amphibics") + u16(12) + u16(3) + text("Bosses") + u16(4) + u16(0),
+                     [M(1, [S(1, "Amphibics"), V(2, 12), V(3, 3)]), M(1, [S(1, "Bosses"), V(2, 4), V(3, 0)])]))
+    steps.append(msg(214, text("Amphibics") + u16(2) + u16(17) + u8(0) + u16(18) + u8(4) + u8(2),
+                     [S(1, "Amphibics"), M(2, [V(1, 17), V(2, 0)]), M(2, [V(1, 18), V(2, 4), V(3, 2)])]))
+    def race_head(progress):
+        return u16(18) + text("Frog") + u8(progress) + u32(5) + u16(25) + u16(250) + u16(500)
+
+    head_fields = [V(1, 18), S(2, "Frog"), V(4, 5), V(5, 25), V(6, 250), V(7, 500)]
+    steps.append(msg(215, race_head(0), head_fields + [V(3, 0)]))
+    m_wire, m = decimal(2, 2147483647 + 1250)
+    full = race_head(4)
+    full += (u8(2) + u8(1) + u8(2) + u16(PLAIN) + u8(3) + boolean(False) + text("torch") + u8(1)
+             + u16(0) + u8(4) + boolean(True)
+             + u16(15) + u8(1) + boolean(True) + u32(120) + u32(90) + u16(200) + u16(8) + m_wire
+             + u8(2) + u8(1) + s16(-10) + u8(4) + s16(25) + texts(u16, ["swamp", "river"])
+             + boolean(True) + u8(3) + u32(5000))
+    steps.append(msg(215, full, head_fields + [
+        V(3, 4), V(8, 2), V(9, 1),
+        M(10, [V(1, PLAIN), S(2, "torch"), V(3, 1), V(4, 3), B(5, False)]), M(10, [V(1, 0), V(4, 4), B(5, True)]),
+        V(11, 15), V(12, 1), B(13, True), V(14, 120), V(15, 90), V(16, 200), V(17, 8), D(18, m),
+        M(19, [V(1, 1), V(2, -10)]), M(19, [V(1, 4), V(2, 25)]), S(20, "swamp"), S(20, "river"),
+        M(21, [V(1, 3), M(7, [V(2, 5000)])])]))
+    part = race_head(1) + u8(0) + u8(0) + u8(0)
+    steps.append(msg(215, part, head_fields + [V(3, 1), V(8, 0), V(9, 0)]))
+    part = (race_head(4) + u8(0) + u8(0) + u8(0) + u16(0) + u8(0)
+            + boolean(False) + u32(0) + u32(0) + u16(0) + u16(0) + m_wire + u8(0) + u16(0) + boolean(False)
+            + boolean(True))
+    steps.append(msg(215, part, head_fields + [V(3, 4), V(8, 0), V(9, 0), V(11, 0), V(12, 0), B(13, False),
+                                               V(14, 0), V(15, 0), V(16, 0), V(17, 0), D(18, m), B(22, True)]))
+    steps.append(msg(216, s32(-4) + u8(2)
+                     + u8(1) + text("Strike") + text("more damage") + u8(0) + u16(100) + boolean(True) + boolean(True)
+                     + u16(18) + u32(50)
+                     + u8(2) + text("Guard") + text("less damage") + u8(1) + u16(200) + boolean(False)
+                     + boolean(False) + u8(254) + u16(2) + u16(17) + u16(18),
+                     [V(1, -4), M(2, [V(1, 1), S(2, "Strike"), S(3, "more damage"), V(4, 0), V(5, 100), B(6, True),
+                                      M(7, [V(1, 18), V(2, 50)])]),
+                      M(2, [V(1, 2), S(2, "Guard"), S(3, "less damage"), V(4, 1), V(5, 200), B(6, False)]),
+                      V(3, 254), V(4, 17), V(4, 18)]))
+    steps.append(msg(216, s32(0) + u8(0) + u8(255) + u16(0), [V(1, 0)]))
+    steps.append(msg(217, u16(18), [V(1, 18)]))
+    steps.append(msg(185, u8(1) + u8(1) + u16(18) + u32(7) + u16(5) + u16(25) + u16(50) + boolean(False),
+                     [V(1, 1), M(2, [V(1, 18), V(2, 7), V(3, 5), V(4, 25), V(5, 50), B(6, False)])]))
+    values = list(range(1, 19))
+    steps.append(msg(97, b"".join(u16(v) for v in values),
+                     [M(n + 1, [V(1, values[3 * n]), V(2, values[3 * n + 1]), V(3, values[3 * n + 2])])
+                      for n in range(6)]))
+    steps.append(msg(115, u16(1) + u32(900) + u8(2) + u32(12) + u8(3) + boolean(True),
+                     [M(1, [M(1, [V(1, 900), V(4, 2)]), V(2, 12), V(3, 3), B(4, True)])]))
+    occupied = boolean(True) + u32(900) + u8(1) + u32(3) + u16(25) + u8(5) + u8(2) + u32(1000) + boolean(True)
+    occupied_fields = [B(1, True), M(2, [V(1, 900), V(4, 1)]), V(3, 3), V(4, 25), V(5, 5), V(6, 2), V(7, 1000),
+                       B(8, True)]
+    steps.append(msg(98, u32(100) + u32(200) + u16(5) + u16(6) + occupied + boolean(False) + u32(700)
+                     + boolean(True) + u32(0) + boolean(True) + u16(2) + u32(901) + u8(0) + u32(902) + u8(2),
+                     [V(3, 100), V(4, 200), V(5, 5), V(6, 6), M(7, occupied_fields), M(8, [B(1, False), V(9, 700)]),
+                      M(9, [B(1, True), M(2, [V(1, 0)])]), M(10, [V(1, 901), V(4, 0)]), M(10, [V(1, 902), V(4, 2)])]))
+    steps.append(msg(98, u32(1) + u32(2) + u16(3) + u16(4) + boolean(False) + u32(1) + boolean(False) + u32(2)
+                     + boolean(False) + u32(3) + boolean(False),
+                     [V(3, 1), V(4, 2), V(5, 3), V(6, 4), M(7, [B(1, False), V(9, 1)]), M(8, [B(1, False), V(9, 2)]),
+                      M(9, [B(1, False), V(9, 3)])]))
+    steps.append(msg(119, u32(0x10000123) + u8(3), [M(1, [V(1, 0x10000123), V(2, 0x10000123), V(20, 3)])]))
+    o_wire, o = with_type(item(UPGRADEABLE, tier=1))
+    steps.append(msg(118, u8(0) + u8(1) + u32(0) + u8(1) + text("sword") + o_wire + u8(2) + u16(5) + u16(6)
+                     + u8(1) + text("Attack") + text("40"),
+                     [V(1, 0), V(2, 1), V(3, 0), M(4, [M(1, o), S(2, "sword"), V(3, 5), V(3, 6),
+                                                         M(4, [S(1, "Attack"), S(2, "40")])])]))
+    p_wire, p = with_type(item(PLAIN))
+    ow, of = full_outfit(128, (1, 2, 3, 4), 1)
+    steps.append(msg(118, u8(1) + u8(0) + u32(0x10000124) + u8(1) + u8(6) + text("shield") + p_wire + u8(0) + u8(0)
+                     + text("Anna") + ow + u8(1) + text("Level") + text("80"),
+                     [V(1, 1), V(2, 0), V(3, 0x10000124), M(4, [M(1, p), S(2, "shield"), V(5, 6)]),
+                      M(4, [S(2, "Anna"), M(4, [S(1, "Level"), S(2, "80")]), M(6, of)])]))
+    steps.append(msg(230, u32(900), [V(1, 900)]))
+    case("bestiary, bosstiary, boss slots and inspection", *steps)
+
+
+def character_info():
+    steps = []
+
+    def page(kind, body, fields):
+        steps.append(msg(218, u8(kind) + u8(0) + body, [V(1, kind), V(2, 0)] + fields))
+
+    steps.append(msg(218, u8(3) + u8(2), [V(1, 3), V(2, 2)]))
+    steps.append(msg(218, u8(12) + u8(0), [V(1, 12), V(2, 0)]))
+    ow, of = full_outfit(128, (10, 20, 30, 40), 3)
+    page(0, text("Anna") + text("Knight") + u16(120) + ow + boolean(True) + text("Champion"),
+         [M(3, [S(1, "Anna"), S(2, "Knight"), V(3, 120), M(4, of), B(6, True), S(7, "Champion")])])
+
+    def skill(a, b, c, h):
+        return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
+
+    sw, sf = skill(80, 78, 79, 4321)
+    general = (u64(123456789) + u16(120) + u8(55) + u16(1) + u16(2) + u16(3) + u16(4) + u16(5) + boolean(True)
+               + u32(1000) + u32(1200) + u32(300) + u32(400) + u8(9) + u16(2520) + u16(60) + u16(300)
+               + u16(11) + u16(12) + u32(5000) + u32(4800) + u32(700)
+               + u8(1) + u8(8) + sw + u8(2) + u8(1) + s16(-5) + u8(3) + s16(7))
+    page(1, general, [M(4, [V(2, 123456789), V(1, 120), V(3, 55), V(4, 1), V(6, 2), V(7, 3), V(8, 4), V(9, 5),
+                            B(10, True), V(11, 1000), V(12, 1200), V(13, 300), V(14, 400), V(17, 9), V(18, 2520),
+                            V(19, 60), V(20, 300), M(21, [V(1, 11), V(2, 12)]), M(15, [V(1, 5000), V(2, 4800)]),
+                            V(16, 700), M(22, [V(1, 8), M(2, sf)]), M(23, [V(1, 1), V(2, -5)]),
+                            M(23, [V(1, 3), V(2, 7)])])])
+    m_wire, m = decimal(1, 2147483647 + 155)
+    combat = b""
+    combat_fields = []
+    for index, number in enumerate((11, 12, 14, 16, 17, 18, 19, 20)):
+        combat += u16(100 * index + 1) + u16(50 * index)
+        combat_fields.append(M(number, [F(1, (100 * index + 1) / 100), F(2, 50 * index / 100)]))
+    for number in range(22, 31):
+        combat += u16(number * 3)
+        combat_fields.append(V(number, number * 3))
+    combat += (u8(5) + u8(7) + u16(45) + u8(1) + u8(10) + u8(4) + u16(30) + u16(28) + m_wire
+               + u8(1) + u8(6) + s16(-20) + u8(1) + u16(PLAIN) + u16(600))
+    combat_fields += [V(1, 5), V(2, 7), V(3, 45), V(4, 1), V(5, 10), V(6, 4), V(7, 30), V(8, 28), D(9, m),
+                      M(10, [V(1, 6), V(2, -20)]), M(21, [V(1, PLAIN), V(2, 600)])]
+    page(2, combat, [M(5, combat_fields)])
+    page(3, u16(1) + u16(3) + u16(1) + u32(1767225600) + text("Killed by a rat."),
+         [M(6, [V(1, 1767225600), S(2, "Killed by a rat.")]), V(15, 1), V(16, 3)])
+    page(4, u16(2) + u16(2) + u16(1) + u32(1767225601) + text("Bo") + u8(1),
+         [M(7, [V(1, 1767225601), S(2, "Bo"), V(3, 1)]), V(15, 2), V(16, 2)])
+    page(5, u16(90) + u16(2) + u16(2) + u16(7) + u32(1767225600) + boolean(False)
+         + u16(8) + u32(1767225601) + boolean(True) + text("Hidden") + text("found it") + u8(2),
+         [M(8, [V(1, 90), V(2, 2), M(3, [V(1, 7), V(2, 1767225600), B(3, False)]),
+                M(3, [V(1, 8), V(2, 1767225601), B(3, True), S(4, "Hidden"), S(5, "found it"), V(6, 2)])])])
+    items = b""
+    item_fields = []
+    for number in range(1, 6):
+        if number == 2:
+            items += u16(0)
+            continue
+        items += u16(2) + u16(UPGRADEABLE) + u8(number) + u32(number) + u16(PLAIN) + u32(10 * number)
+        item_fields += [M(number, [V(1, UPGRADEABLE), V(2, number), V(3, number)]),
+                        M(number, [V(1, PLAIN), V(3, 10 * number)])]
+    page(6, items, [M(9, item_fields)])
+    page(7, u16(1) + u16(128) + text("Citizen") + u8(3) + u8(1) + u32(0) + u8(1) + u8(2) + u8(3) + u8(4)
+         + u16(0) + u16(1) + u16(900) + text("Skin") + u8(2) + u32(77),
+         [M(10, [M(1, [V(1, 128), S(2, "Citizen"), V(6, 3), V(5, 1), V(4, 0)]),
+                 M(2, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)]),
+                 M(5, [V(1, 900), S(2, "Skin"), V(5, 2), V(4, 77)])])])
+    page(8, u32(3600) + u32(1800) + u8(1) + text("Adventurer") + u8(2) + u8(3) + u8(5) + u8(1) + boolean(True)
+         + u8(2) + u8(3) + u8(1) + u8(9) + u8(3) + u8(1) + text("Butler") + u8(1) + u16(1) + u16(PLAIN)
+         + text("Lamp") + u8(4),
+         [M(11, [V(1, 3600), V(2, 1800), M(3, [S(1, "Adventurer"), V(2, 2)]), V(4, 3), V(5, 5), V(6, 1),
+                 B(7, True), V(8, 2), V(9, 1), V(9, 3), M(10, [S(1, "Butler"), V(2, 1)]),
+                 M(11, [V(1, PLAIN), S(2, "Lamp"), V(3, 4)])])])
+    e_wire, e = with_type(item(UPGRADEABLE, tier=2))
+    ow, of = full_outfit(0, object_look=PLAIN)
+    page(9, u8(1) + u8(1) + text("helmet") + e_wire + u8(1) + u16(9) + u8(0) + text("Anna") + ow + u8(1)
+         + text("Level") + text("120"),
+         [M(12, [M(1, e), S(2, "helmet"), V(3, 9), V(5, 1)]),
+          M(12, [S(2, "Anna"), M(4, [S(1, "Level"), S(2, "120")]), M(6, of)])])
+    page(10, boolean(False), [M(13, [B(1, False)])])
+    page(10, boolean(True) + boolean(True) + boolean(False) + text("Loyal") + u8(1) + u32(4) + text("Badge"),
+         [M(13, [B(1, True), B(2, True), B(3, False), S(4, "Loyal"), M(5, [V(1, 4), S(2, "Badge")])])])
+    page(11, u8(2) + u8(1) + u8(2) + text("Hunter") + text("Hunts") + boolean(True) + boolean(False),
+         [M(14, [V(1, 2), M(2, [V(1, 2), S(2, "Hunter"), S(3, "Hunts"), B(4, True), B(5, False)])])])
+    case("cyclopedia character information", *steps)
+
+
+def cyclopedia_map_and_houses():
+    steps = []
+    steps.append(msg(221, u8(0) + coord(100, 200, 7) + u8(3) + text("Temple"),
+                     [M(1, [C(1, 100, 200, 7), V(2, 3), S(3, "Temple")])]))
+    steps.append(msg(221, u8(1) + u16(2) + u16(10) + u8(1) + u8(37) + u16(11) + u8(3) + u8(100)
+                     + u16(1) + u16(12) + u16(2) + u16(13) + u16(14),
+                     [M(2, [M(1, [V(1, 10), V(2, 1), F(3, 37 / 100)]), M(1, [V(1, 11), V(2, 3), F(3, 1.0)]),
+                            V(2, 12), V(3, 13), V(3, 14)])]))
+    steps.append(msg(221, u8(2) + coord(1, 2, 3) + u8(1), [M(3, [C(1, 1, 2, 3), V(2, 1)])]))
+    steps.append(msg(221, u8(3) + u16(40) + u8(2), [M(4, [V(1, 40), V(3, 2)])]))
+    steps.append(msg(221, u8(4) + u16(41) + u8(1), [M(4, [V(2, 41), V(3, 1)])]))
+    steps.append(msg(221, u8(5) + u16(42) + u8(4) + u8(2) + coord(5, 6, 7) + u8(0) + coord(8, 9, 6) + u8(1),
+                     [M(5, [V(1, 42), V(2, 4), M(3, [C(1, 5, 6, 7), V(2, 0)]), M(3, [C(1, 8, 9, 6), V(2, 1)])])]))
+    steps.append(msg(221, u8(6) + coord(10, 11, 12) + u8(2) + u16(17) + u16(18),
+                     [M(6, [C(1, 10, 11, 12), V(2, 17), V(2, 18)])]))
+    steps.append(msg(221, u8(7) + u8(2) + u16(43) + u8(1) + u16(17) + boolean(True) + u8(2) + u16(44) + u8(0),
+                     [M(7, [V(1, 43), M(2, [V(1, 17), B(2, True), V(3, 2)])]), M(7, [V(1, 44)])]))
+    steps.append(msg(221, u8(8) + u16(17) + boolean(False), [M(8, [V(1, 17), B(2, False)])]))
+    steps.append(msg(221, u8(9) + u64(10 ** 12) + u8(1) + u16(45) + boolean(True) + u64(5000),
+                     [M(9, [V(1, 10 ** 12), M(2, [V(1, 45), B(2, True), V(3, 5000)])])]))
+    steps.append(msg(221, u8(10) + u16(46), [M(10, [V(1, 46)])]))
+    steps.append(msg(221, u8(11), []))
+    steps.append(msg(198, u32(1767225600) + u8(1) + u8(2) + u8(3) + u8(4) + u8(5) + u8(6) + u8(2) + u32(70)
+                     + u32(71) + u16(1) + u32(72),
+                     [V(1, 1767225600), V(2, 1), V(3, 2), V(4, 3), V(5, 4), V(6, 5), V(7, 6), V(8, 70), V(8, 71),
+                      V(9, 72)]))
+    houses = [
+        # Auctioned, with a bidder and an own limit.
+        (u32(1) + boolean(True) + u8(0) + text("Anna") + boolean(True) + u8(0) + u32(1767225600) + u64(5000)
+         + u64(9000),
+         [V(1, 1), B(2, True), V(3, 0), S(4, "Anna"), B(5, True), V(6, 0), V(7, 1767225600), V(8, 5000),
+          V(9, 9000)]),
+        # Auctioned without bidder and without limit.
+        (u32(2) + boolean(True) + u8(0) + text("") + boolean(False) + u8(3),
+         [V(1, 2), B(2, True), V(3, 0), S(4, ""), B(5, False), V(6, 3)]),
+        (u32(3) + boolean(False) + u8(1), [V(1, 3), B(2, False), V(3, 1)]),
+        # Rented, not one's own.
+        (u32(4) + boolean(True) + u8(2) + text("Bo") + u32(1767225601) + boolean(False),
+         [V(1, 4), B(2, True), V(3, 2), S(10, "Bo"), V(11, 1767225601), B(12, False)]),
+        # Transfer pending, own house, offered to me.
+        (u32(5) + boolean(True) + u8(3) + text("Cid") + u32(7) + boolean(True) + u8(1) + u8(2) + u32(8)
+         + text("Dan") + boolean(True) + u64(600) + boolean(True) + u8(3) + u8(4) + u8(5),
+         [V(1, 5), B(2, True), V(3, 3), S(10, "Cid"), V(11, 7), B(12, True), V(13, 1), V(14, 2), V(15, 8),
+          S(16, "Dan"), B(17, True), V(18, 600), B(19, True), V(20, 3), V(21, 4), V(22, 5)]),
+        # Move-out pending, not one's own: field 23 and nothing more.
+        (u32(6) + boolean(True) + u8(4) + text("Eve") + u32(9) + boolean(False) + u32(10),
+         [V(1, 6), B(2, True), V(3, 4), S(10, "Eve"), V(11, 9), B(12, False), V(23, 10)]),
+        (u32(7) + boolean(True) + u8(4) + text("Eve") + u32(9) + boolean(True) + u8(1) + u8(2) + u32(10) + u8(6),
+         [V(1, 7), B(2, True), V(3, 4), S(10, "Eve"), V(11, 9), B(12, True), V(13, 1), V(14, 2), V(23, 10),
+          V(24, 6)]),
+    ]
+    steps.append(msg(199, u16(len(houses)) + b"".join(w for w, _ in houses), [M(1, f) for _, f in houses]))
+    steps.append(msg(195, u32(5) + u8(1) + u8(0) + boolean(True), [V(1, 1), V(2, 5), V(3, 0), B(4, True)]))
+    steps.append(msg(195, u32(5) + u8(1) + u8(2), [V(1, 1), V(2, 5), V(3, 2)]))
+    steps.append(msg(195, u32(6) + u8(2) + u8(0), [V(1, 2), V(2, 6), V(3, 0)]))
+    case("cyclopedia map and houses", *steps)
+
+
+def name_and_outfit(name, look, colours=None, addons=0, object_look=0):
+    w, f = full_outfit(look, colours, addons, object_look)
+    return text(name) + w, [S(1, name), M(2, f)]
+
+
+def prey_and_rewards():
+    steps = []
+    rat_w, rat = name_and_outfit("Rat", 21, (1, 2, 3, 4), 0)
+    bug_w, bug = name_and_outfit("Bug", 0, object_look=0)
+    tail = u32(300) + u8(1)
+    tail_fields = [V(9, 300), V(10, 1)]
+    steps.append(msg(232, u8(0) + u8(0) + u8(1) + tail, [V(1, 0), V(2, 0), V(3, 1)] + tail_fields))
+    steps.append(msg(232, u8(1) + u8(1) + tail, [V(1, 1), V(2, 1)] + tail_fields))
+    steps.append(msg(232, u8(2) + u8(2) + rat_w + u8(3) + u16(40) + u8(7) + u16(7200) + tail,
+                     [V(1, 2), V(2, 2), M(4, rat), V(5, 3), V(6, 40), V(7, 7), V(8, 7200)] + tail_fields))
+    steps.append(msg(232, u8(0) + u8(3) + u8(2) + rat_w + bug_w + tail,
+                     [V(1, 0), V(2, 3), M(4, rat), M(4, bug)] + tail_fields))
+    steps.append(msg(232, u8(1) + u8(4) + u8(1) + u16(20) + u8(2) + u8(1) + rat_w + tail,
+                     [V(1, 1), V(2, 4), M(4, rat), V(5, 1), V(6, 20), V(7, 2)] + tail_fields))
+    steps.append(msg(232, u8(2) + u8(5) + u16(2) + u16(17) + u16(18) + tail,
+                     [V(1, 2), V(2, 5), V(11, 17), V(11, 18)] + tail_fields))
+    steps.append(msg(232, u8(2) + u8(6) + u8(0) + u16(5) + u8(1) + u16(0) + tail,
+                     [V(1, 2), V(2, 6), V(5, 0), V(6, 5), V(7, 1)] + tail_fields))
+    steps.append(msg(231, u8(1) + u16(3600), [V(1, 1), V(2, 3600)]))
+    steps.append(msg(233, u32(1) + u8(2) + u8(3) + u32(4) + u32(5) + u8(6) + u8(7),
+                     [V(1, 1), V(2, 2), V(3, 3), V(4, 4), V(5, 5), V(6, 6), V(7, 7)]))
+    steps.append(msg(186, u16(2) + u16(17) + u8(1) + u16(18) + u8(4) + u8(1) + u8(2) + u8(3) + u16(100) + u16(5)
+                     + u16(400) + u16(20),
+                     [M(1, [V(1, 17), V(2, 1)]), M(1, [V(1, 18), V(2, 4)]),
+                      M(2, [V(1, 2), V(2, 3), M(3, [V(1, 100), V(2, 5)]), M(4, [V(1, 400), V(2, 20)])])]))
+    steps.append(msg(187, u8(0) + u8(0) + u8(0) + u32(9), [V(1, 0), V(2, 0), V(3, 0), V(9, 9)]))
+    steps.append(msg(187, u8(1) + u8(2) + u16(2) + u16(17) + boolean(True) + u16(18) + boolean(False) + u32(9),
+                     [V(1, 1), V(2, 2), M(4, [V(1, 17), B(2, True)]), M(4, [V(1, 18), B(2, False)]), V(9, 9)]))
+    steps.append(msg(187, u8(1) + u8(4) + u16(17) + boolean(True) + u16(400) + u16(120) + u8(3) + u32(9),
+                     [V(1, 1), V(2, 4), M(4, [V(1, 17), B(2, False)]), B(5, True), V(6, 120), V(7, 400), V(8, 3),
+                      V(9, 9)]))
+    steps.append(msg(187, u8(1) + u8(1) + u32(9), [V(1, 1), V(2, 1), V(9, 9)]))
+
+    def imbuement(iid):
+        wire = (u32(iid) + text("Vampirism") + text("life leech") + text("Leech") + u16(3) + u32(72000)
+                + boolean(True) + u8(1) + u16(PLAIN) + text("fang") + u16(25) + u32(5000) + u8(90) + u32(1000))
+        fields = [V(1, iid), S(2, "Vampirism"), S(3, "life leech"), S(4, "Leech"), V(5, 3), V(6, 72000),
+                  B(7, True), M(8, [M(1, [V(1, PLAIN), V(2, 25)]), S(2, "fang")]), V(9, 5000), V(10, 90),
+                  V(11, 1000)]
+        return wire, fields
+
+    i1_w, i1 = imbuement(1)
+    i2_w, i2 = imbuement(2)
+    steps.append(msg(235, u16(UPGRADEABLE) + u8(2) + u8(2) + boolean(False) + boolean(True) + i1_w + u32(60)
+                     + u32(15) + u16(1) + i2_w + u32(1) + u16(PLAIN) + u16(8),
+                     [V(1, UPGRADEABLE), V(2, 2), M(3, [B(1, False)]),
+                      M(3, [B(1, True), M(2, i1), V(3, 60), V(4, 15)]), M(4, i2),
+                      M(5, [V(1, PLAIN), V(2, 8)])]))
+    steps.append(msg(235, u16(PLAIN) + u8(0) + u16(0) + u32(0), [V(1, PLAIN)]))
+    o_wire, o = with_type(item(UPGRADEABLE, tier=1))
+    steps.append(msg(93, u8(1) + u8(1) + o_wire + u8(2) + boolean(True) + text("Strike") + u16(4) + u32(500)
+                     + boolean(True) + boolean(False),
+                     [M(1, [V(1, 1), M(2, o), M(3, [B(1, True), S(2, "Strike"), V(3, 4), V(4, 500), B(5, True)]),
+                            M(3, [B(1, False)])])]))
+    head = boolean(True) + u32(1767225600) + u8(3)
+    head_fields = [B(1, True), V(2, 1767225600), V(3, 3)]
+    steps.append(msg(226, head + u8(0) + u8(0) + u16(4), head_fields + [V(4, 0), V(6, 0), V(9, 4)]))
+    steps.append(msg(226, head + u8(2) + text("Come back later.") + u8(2) + u32(1767230000) + u16(1) + u16(5),
+                     head_fields + [V(4, 2), S(5, "Come back later."), V(6, 2), V(7, 1767230000), V(8, 1),
+                                    V(9, 5)]))
+    steps.append(msg(226, head + u8(1) + text("") + u8(1) + u16(2) + u16(6),
+                     head_fields + [V(4, 1), S(5, ""), V(6, 1), V(8, 2), V(9, 6)]))
+    pick = (u8(1) + u8(2) + u8(2) + u16(PLAIN) + text("torch") + u32(50) + u16(CUMULATIVE) + text("coins")
+            + u32(10))
+    pick_fields = [V(1, 1), V(2, 2), M(3, [M(1, [V(1, PLAIN)]), S(2, "torch"), V(3, 50)]),
+                   M(3, [M(1, [V(1, CUMULATIVE)]), S(2, "coins"), V(3, 10)])]
+    fixed = (u8(2) + u8(5) + u8(2) + u8(3) + u8(1) + u16(PLAIN) + text("torch") + u8(2) + u8(4) + u8(2) + u8(4)
+             + u8(3) + u16(30))
+    fixed_fields = [V(1, 2), M(3, [M(1, [V(1, PLAIN)]), S(2, "torch"), V(4, 2)]), V(4, 7), V(5, 30)]
+    empty = u8(2) + u8(0)
+    empty_fields = [V(1, 2), V(4, 0), V(5, 0)]
+    steps.append(msg(228, u8(2) + pick + fixed + empty + u8(3) + u8(1) + text("Regeneration") + u8(2) + u8(7),
+                     [M(1, [M(1, pick_fields), M(2, fixed_fields)]), M(1, [M(1, empty_fields), M(2, [])]),
+                      M(2, [S(1, "Regeneration"), V(2, 2)]), V(3, 7)]))
+    steps.append(msg(229, u8(2) + u32(1767225600) + u8(0) + text("collected") + u16(3) + u32(1767225601) + u8(2)
+                     + text("joker") + u16(0),
+                     [M(1, [V(1, 1767225600), V(2, 0), S(3, "collected"), V(4, 3)]),
+                      M(1, [V(1, 1767225601), V(2, 2), S(3, "joker"), V(4, 0)])]))
+    steps.append(msg(222, boolean(True), [B(1, True)]))
+    steps.append(msg(169, boolean(True) + boolean(False) + text("Resting"), [B(1, True), B(2, False),
+                                                                             S(3, "Resting")]))
+    case("prey, hunting tasks, imbuing and daily rewards", *steps)
+
+
+def available(look, name, addons, state, offer=None, with_addons=True):
+    wire = u16(look) + text(name)
+    fields = [V(1, look), S(2, name)]
+    if with_addons:
+        wire += u8(addons)
+        fields.append(V(6, addons))
+    wire += u8(state)
+    fields.append(V(3, state))
+    if state == 1:
+        wire += u32(offer)
+        fields.append(V(4, offer))
+    return wire, fields
+
+
+def socket_configuration(x, y, z, type_id, stack, show_socket, show_outfit, direction):
+    wire = coord(x, y, z) + u16(type_id) + u8(stack) + boolean(show_socket) + boolean(show_outfit) + u8(direction)
+    return wire, [M(1, [C(1, x, y, z), V(2, stack), V(3, type_id)]), B(2, show_socket), B(3, show_outfit),
+                  V(4, direction)]
+
+
+def outfits_and_quests():
+    steps = []
+    head_w, head_f = outfit(128, (1, 2, 3, 4), 3, with_object_look=False)
+    mount_wire = u16(368) + u8(0) + u8(0) + u8(0) + u8(0)
+    mount_fields = [V(1, 368), M(2, [V(1, 0), V(2, 0), V(3, 0), V(4, 0)])]
+    a1 = available(128, "Citizen", 3, 0)
+    a2 = available(136, "Noble", 0, 1, 4711)
+    m1 = available(368, "Horse", 0, 2, with_addons=False)
+    s1 = available(900, "Skin", 0, 1, 12, with_addons=False)
+    lists = (u16(2) + a1[0] + a2[0] + u16(1) + m1[0] + u16(1) + s1[0])
+    list_fields = [M(4, a1[1]), M(4, a2[1]), M(5, m1[1]), M(6, s1[1])]
+    base = head_w + mount_wire + u16(5) + lists
+    base_fields = [M(1, head_f), M(2, mount_fields), V(3, 5)] + list_fields
+    steps.append(msg(200, base + u8(0) + boolean(True) + boolean(False),
+                     base_fields + [V(7, 0), B(8, True), B(12, False)]))
+    steps.append(msg(200, base + u8(3) + boolean(False) + u32(99),
+                     base_fields + [V(7, 3), B(8, False), V(9, 99)]))
+    steps.append(msg(200, base + u8(4) + boolean(False) + u16(1) + u16(128) + u16(136),
+                     base_fields + [V(7, 4), B(8, False), M(10, [V(1, 128), V(2, 136)])]))
+    sw, sf = socket_configuration(100, 200, 7, 35973, 2, True, False, 3)
+    steps.append(msg(200, base + u8(5) + boolean(False) + u16(0) + sw,
+                     base_fields + [V(7, 5), B(8, False), M(11, sf)]))
+    steps.append(msg(200, base + u8(1) + boolean(True), base_fields + [V(7, 1), B(8, True)]))
+
+    pw, pf = full_outfit(0, object_look=PLAIN)
+    sk_w, sk_f = full_outfit(21, (5, 6, 7, 8), 0)
+    sw, sf = socket_configuration(101, 201, 6, 35973, 1, False, True, 0)
+    steps.append(msg(194, pw + u16(17) + boolean(True) + u16(1) + u16(18) + text("Frog") + sk_w + sw,
+                     [M(1, pf), V(2, 17), M(3, [V(1, 18), S(2, "Frog"), M(3, sk_f)]), M(4, sf)]))
+    steps.append(msg(194, pw + u16(17) + boolean(False) + u16(2) + u16(18) + u16(19) + sw,
+                     [M(1, pf), V(2, 17), M(3, [V(1, 18)]), M(3, [V(1, 19)]), M(4, sf)]))
+    steps.append(msg(176, u32(1) + u32(2) + u32(3) + texts(u16, ["a"]) + texts(u16, []) + texts(u16, ["b", "c"])
+                     + u16(7) + u16(8) + u16(9) + u16(10) + u16(11) + u16(12) + texts(u16, ["d"])
+                     + texts(u16, ["e"]) + texts(u16, []),
+                     [V(1, 1), V(2, 2), V(3, 3), S(4, "a"), S(6, "b"), S(6, "c"), V(7, 7), V(8, 8), V(9, 9),
+                      V(10, 10), V(11, 11), V(12, 12), S(13, "d"), S(14, "e")]))
+    steps.append(msg(156, u16(3) + u8(2), [V(1, 1), V(1, 2), V(2, 2)]))
+    steps.append(msg(156, u16(0x1FF) + u8(3), [V(1, v) for v in (1, 32, 64, 16, 4, 8, 2, 128, 256)] + [V(2, 3)]))
+    steps.append(msg(156, u16(0) + u8(1), [V(2, 1)]))
+    steps.append(msg(155, u8(2) + u16(1) + u8(1) + u8(0) + u16(256) + u8(0) + u8(2) + boolean(True)
+                     + u8(30) + u8(10) + u8(20) + u8(15) + u8(255) + u8(57) + boolean(False) + boolean(True)
+                     + u8(1) + u32(1767225600) + u8(3) + text("bought"),
+                     [M(1, [V(1, 1), V(2, 1), V(3, 0)]), M(1, [V(1, 256), V(2, 0), V(3, 2)]), B(2, True),
+                      V(3, 30), V(4, 10), V(5, 20), V(6, 15), V(7, 100), V(8, 57), V(9, 100), V(10, 5),
+                      B(11, False), B(12, True), M(13, [V(1, 1767225600), V(2, 3), S(3, "bought")])]))
+    steps.append(msg(240, u16(2) + u16(1) + text("The Beginning") + boolean(True) + u16(2) + text("Later")
+                     + boolean(False),
+                     [M(1, [V(1, 1), S(2, "The Beginning"), B(3, True)]),
+                      M(1, [V(1, 2), S(2, "Later"), B(3, False)])]))
+    steps.append(msg(241, u16(1) + u8(1) + u16(10) + text("Find the key") + text("It is somewhere."),
+                     [V(1, 1), M(2, [V(1, 10), S(2, "Find the key"), S(3, "It is somewhere.")])]))
+    steps.append(msg(208, boolean(True) + u8(3) + u8(2) + u16(10) + text("Line") + text("Mission") + text("Do it")
+                     + u16(11) + text("Line") + text("Other") + text(""),
+                     [B(1, True), V(2, 3), M(3, [V(1, 10), S(2, "Line"), S(3, "Mission"), S(4, "Do it")]),
+                      M(3, [V(1, 11), S(2, "Line"), S(3, "Other"), S(4, "")])]))
+    steps.append(msg(208, boolean(False) + u16(12) + text("Mission") + text("Done"),
+                     [M(3, [V(1, 12), S(3, "Mission"), S(4, "Done")])]))
+    steps.append(msg(202, boolean(True) + boolean(False) + boolean(True) + boolean(False) + boolean(True)
+                     + boolean(False) + texts(u16, ["Anna"]) + texts(u16, []) + texts(u16, ["Guild A", "Guild B"])
+                     + texts(u16, ["Old Guild"]),
+                     [M(1, [B(1, True), B(2, False), B(3, True), B(4, False), B(5, True), B(6, False), S(7, "Anna"),
+                            S(9, "Guild A"), S(9, "Guild B"), S(10, "Old Guild")])]))
+    steps.append(msg(219, u32(0x80000001) + u32(0x40000002), [V(1, 0x80000001), V(2, 0x40000002)]))
+    case("outfits, podiums, blessings, quests, exiva options and hirelings", *steps)
+
+
+def team_settings(activity, first=0, second=0):
+    wire = u16(100) + u16(200) + u8(3) + u16(5) + u16(2) + u32(1767225600) + u8(activity)
+    fields = [V(1, 100), V(2, 200), V(3, 3), V(4, 5), V(5, 2), V(6, 1767225600)]
+    act = [V(1, activity)]
+    if activity == 1:
+        wire += u16(first)
+        act.append(V(4, first))
+    elif activity == 2:
+        wire += u16(first) + u16(second)
+        act += [V(2, first), V(3, second)]
+    elif activity == 3:
+        wire += u16(first)
+        act.append(V(5, first))
+    return wire, fields + [M(7, act)]
+
+
+def social():
+    steps = []
+    steps.append(msg(116, u8(0) + u8(2), [V(1, 0), M(2, [V(1, 2)])]))
+    steps.append(msg(116, u8(0) + u8(1) + text("Try later."), [V(1, 0), M(2, [V(1, 1), S(2, "Try later.")])]))
+    ow, of = full_outfit(128, (1, 2, 3, 4), 0)
+    steps.append(msg(116, u8(2) + u16(1) + u32(7) + u32(0x10000123) + text("Anna") + text("Hero") + text("Aldora")
+                     + text("Knight") + u16(120) + ow + u8(2) + u32(33),
+                     [V(1, 2), M(3, [M(1, [V(1, 7), V(2, 0x10000123), S(3, "Anna"), B(4, True), S(5, "Hero"),
+                                           S(6, "Aldora"), S(7, "Knight"), V(8, 120), M(10, of)]),
+                                     V(2, 33), V(3, 2)])]))
+    steps.append(msg(116, u8(3) + u16(1) + boolean(True) + u32(8) + text("Bo") + text("Scout") + text("Anna")
+                     + u32(1767225600),
+                     [V(1, 3), M(4, [M(1, [V(1, 8), S(3, "Bo"), B(4, True), S(5, "Scout")]), V(2, 1767225600),
+                                     B(3, True), S(4, "Anna")])]))
+    steps.append(msg(116, u8(4) + u16(1) + u32(9) + text("Cid") + u32(1767225601),
+                     [V(1, 4), M(5, [M(1, [V(1, 9), S(3, "Cid"), B(4, True)]), V(2, 1767225601)])]))
+    cw, cf = full_outfit(0, object_look=0)
+    steps.append(msg(116, u8(5) + u32(10) + boolean(True) + boolean(False) + boolean(True) + boolean(True)
+                     + u32(1767225602) + boolean(False) + text("Loyal") + u8(1) + u32(3) + text("Badge")
+                     + u8(1) + u32(0x10000124) + text("Dan") + boolean(False) + text("") + text("Belka")
+                     + text("Druid") + u16(50) + boolean(True) + cw,
+                     [V(1, 5), M(6, [B(1, True), B(2, True), B(3, False), B(4, True), B(5, False), V(6, 10),
+                                     V(7, 1767225602), S(8, "Loyal"), M(9, [V(1, 3), S(2, "Badge")]),
+                                     M(10, [V(2, 0x10000124), S(3, "Dan"), B(4, False), S(5, ""), S(6, "Belka"),
+                                            S(7, "Druid"), V(8, 50), B(9, True), M(10, cf)])])]))
+    steps.append(msg(116, u8(5) + u32(11) + boolean(False) + boolean(False) + boolean(False) + u8(0),
+                     [V(1, 5), M(6, [B(1, False), B(4, False), B(5, False), V(6, 11)])]))
+    steps.append(msg(116, u8(6) + u8(1) + u32(4) + text("Explorer") + text("Saw it all") + boolean(True)
+                     + boolean(False),
+                     [V(1, 6), M(7, [V(1, 4), S(2, "Explorer"), S(3, "Saw it all"), B(4, True), B(5, False)])]))
+    steps.append(msg(116, u8(8) + u8(1) + u8(3) + boolean(True) + boolean(False) + boolean(True),
+                     [V(1, 8), M(8, [V(1, 3), B(2, True), B(3, False), B(4, True)])]))
+    steps.append(msg(116, u8(7), [V(1, 7)]))
+    steps.append(msg(210, u32(0x10000125) + text("Eve") + text("friend") + u32(2) + boolean(True) + u8(1) + u8(2)
+                     + u8(1) + u8(3),
+                     [M(1, [V(1, 0x10000125), S(2, "Eve"), S(3, "friend"), V(4, 2), B(5, True), V(6, 1), V(7, 1),
+                            V(7, 3)])]))
+    steps.append(msg(211, u32(0x10000125) + u8(5), [M(1, [V(1, 0x10000125), V(6, 5)])]))
+    steps.append(msg(212, u8(2) + u8(1) + text("Friends") + boolean(False) + u8(4) + text("Guild") + boolean(True)
+                     + u8(3),
+                     [M(1, [V(1, 1), S(2, "Friends"), B(3, False)]), M(1, [V(1, 4), S(2, "Guild"), B(3, True)]),
+                      V(2, 3)]))
+    sw, sf = team_settings(2, 40, 41)
+    steps.append(msg(44, u8(0) + sw + u16(1) + u32(0x10000126) + text("Fay") + u16(90) + u8(3) + u8(2),
+                     [V(1, 0), M(2, sf), M(3, [V(1, 0x10000126), S(2, "Fay"), V(3, 90), V(4, 3), V(5, 2)])]))
+    steps.append(msg(44, u8(1), [V(1, 1)]))
+    t1w, t1f = team_settings(4)
+    t2w, t2f = team_settings(1, 900)
+    t3w, t3f = team_settings(3, 17)
+    steps.append(msg(45, u8(0) + u16(3) + u32(1) + text("Gil") + t1w + u8(0) + u32(2) + text("Hal") + t2w + u8(4)
+                     + u32(3) + text("Ida") + t3w + u8(1),
+                     [V(1, 0), M(2, [V(1, 1), S(2, "Gil"), M(3, t1f), V(4, 0)]),
+                      M(2, [V(1, 2), S(2, "Hal"), M(3, t2f), V(4, 4)]),
+                      M(2, [V(1, 3), S(2, "Ida"), M(3, t3f), V(4, 1)])]))
+    steps.append(msg(177, u8(1), [V(1, 1)]))
+    steps.append(msg(177, u8(0) + texts(u8, ["Aldora", "Belka"]) + text("Aldora") + u8(2) + u8(0) + u8(4) + s8(-1)
+                     + u8(2) + s32(-1) + text("All") + s32(4) + text("Druids") + s32(-1)
+                     + u8(1) + u8(0) + text("Experience") + u8(0) + u16(1) + u16(20)
+                     + u8(1) + u32(1) + text("Anna") + text("Loyal") + u8(12) + text("Aldora") + u16(500)
+                     + boolean(True) + u64(123456789012) + s8(-1) + boolean(True) + u8(1) + u32(60),
+                     [V(1, 0), S(2, "Aldora"), S(2, "Belka"), S(3, "Aldora"), V(4, 0), V(4, 4), V(5, -1),
+                      M(6, [V(1, -1), S(2, "All")]), M(6, [V(1, 4), S(2, "Druids")]), V(7, -1),
+                      M(8, [V(1, 0), S(2, "Experience")]), V(9, 0), V(10, 1), V(11, 20),
+                      M(12, [V(1, 1), S(2, "Anna"), S(3, "Loyal"), V(4, 2), B(5, True), S(6, "Aldora"), V(7, 500),
+                             B(8, True), V(9, 123456789012)]),
+                      V(13, -1), B(14, True), V(15, 1), V(16, 60)]))
+    case("friends, VIP list, team finder and highscores", *steps)
+
+
+def forge():
+    steps = []
+    steps.append(msg(95, u32(0x10000123) + boolean(False), [V(1, 0x10000123)]))
+    tiles = list(range(100, 136))
+    steps.append(msg(95, u32(0x10000123) + boolean(True) + u8(1) + u8(4) + u16(10) + u16(2)
+                     + b"".join(u16(t) for t in tiles) + u16(1) + u16(PLAIN) + u8(2) + u8(5) + u8(6)
+                     + u8(3) + u8(1) + boolean(True) + u8(0) + u8(0) + u8(9)
+                     + u8(2) + boolean(False) + u8(1) + u8(1) + u8(9) + u8(8)
+                     + u8(3) + boolean(False) + u8(3) + u8(2) + u8(9) + u8(8) + u8(7),
+                     [V(1, 0x10000123), V(2, 1), V(3, 4), V(4, 10), V(5, 2)] + [V(6, t) for t in tiles]
+                     + [V(7, PLAIN), V(8, 5), V(8, 6),
+                        M(9, [V(1, 1), B(2, True), V(3, 0), V(4, 0), V(5, 9)]),
+                        M(9, [V(1, 2), B(2, False), V(3, 1), V(4, 1), V(5, 9), V(6, 8)]),
+                        M(9, [V(1, 3), B(2, False), V(3, 3), V(4, 2), V(5, 9), V(6, 8), V(7, 7)])]))
+    steps.append(msg(134, u8(2) + u8(1) + u8(2) + u8(0) + u64(100) + u8(1) + u64(200) + u8(4) + u8(0)
+                     + u8(1) + u8(1) + u8(3) + u8(1) + u8(2) + u64(500) + u8(0)
+                     + u8(1) + u8(2) + u8(3) + u8(4) + u16(5) + u16(6) + u8(7) + u8(8) + u8(9) + u8(10) + u8(11)
+                     + u8(12) + u8(13),
+                     [M(1, [V(1, 1), V(2, 0), V(3, 100)]), M(1, [V(1, 1), V(2, 1), V(3, 200)]),
+                      V(2, 1), V(3, 2), V(4, 3), V(5, 4), V(6, 5), V(7, 6), V(8, 7), V(9, 8), V(10, 9), V(11, 10),
+                      V(12, 11), V(13, 12), V(14, 13), M(15, [V(1, 1), V(2, 3)]), M(16, [V(1, 2), V(2, 500)])]))
+    a_wire, a = up(UPGRADEABLE, 1)
+    b_wire, b = up(PLAIN)
+    steps.append(msg(135, u16(2) + u8(1) + a_wire + u16(2) + u8(0) + u16(1) + u8(1) + b_wire + u16(3)
+                     + u8(1) + u16(1) + a_wire + u16(1) + u16(1) + u16(PLAIN) + u16(4) + u8(0) + u16(70),
+                     [M(1, [M(1, [M(1, a), V(2, 2)])]), M(1, []), M(2, [M(1, [M(1, a), V(2, 1)]),
+                                                                      M(2, [V(1, PLAIN), V(2, 4)])]),
+                      V(3, 70), M(4, [M(1, [M(1, b), V(2, 3)])])]))
+    steps.append(msg(136, u16(1) + u16(3) + u8(1) + u32(1767225600) + u8(2) + text("fused") + boolean(True),
+                     [V(1, 1), V(2, 3), M(3, [V(1, 1767225600), V(2, 2), S(3, "fused"), B(4, True)])]))
+    c_wire, c = up(UPGRADEABLE, 2)
+    head = u8(0) + boolean(False) + boolean(True) + a_wire + c_wire
+    head_fields = [V(1, 0), B(2, True), M(3, a), M(4, c), B(8, False)]
+    steps.append(msg(138, head + u8(3), head_fields + [V(5, 3)]))
+    steps.append(msg(138, head + u8(2) + u8(1), head_fields + [V(5, 2), V(6, 1)]))
+    steps.append(msg(138, head + u8(6) + b_wire, head_fields + [V(5, 6), M(7, b)]))
+    steps.append(msg(138, head + u8(9), head_fields + [V(5, 9)]))
+    case("skill wheel and exaltation forge", *steps)
+
+
+def analysers():
+    steps = []
+    stats = u32(0x10000123) + boolean(True) + u64(1000) + u64(200) + u64(30000) + u64(4000)
+    stats_fields = [V(1, 0x10000123), B(2, True), V(3, 1000), V(4, 200), V(5, 30000), V(6, 4000)]
+    steps.append(msg(43, u32(3600) + u32(0x10000123) + u8(1) + u8(1) + stats + boolean(False),
+                     [V(1, 3600), V(2, 0x10000123), V(3, 1), M(4, stats_fields)]))
+    steps.append(msg(43, u32(3600) + u32(0x10000123) + u8(0) + u8(1) + stats + boolean(True) + u8(1)
+                     + u32(0x10000123) + text("Anna"),
+                     [V(1, 3600), V(2, 0x10000123), V(3, 0), M(4, stats_fields),
+                      M(5, [V(1, 0x10000123), S(2, "Anna")])]))
+    steps.append(msg(43, u32(1) + u32(2) + u8(0) + u8(0) + boolean(True) + u8(0), [V(1, 1), V(2, 2), V(3, 0)]))
+    steps.append(msg(204, u8(0) + u32(150), [V(1, 0), V(2, 150)]))
+    steps.append(msg(204, u8(1) + u32(300) + u8(3), [V(1, 1), V(2, 300), V(3, 3)]))
+    steps.append(msg(204, u8(2) + u32(45) + u8(11) + text("a dragon"), [V(1, 2), V(2, 45), V(3, 11),
+                                                                        S(4, "a dragon")]))
+    steps.append(msg(205, u16(2) + u16(UPGRADEABLE) + u8(3) + u64(90000) + u16(PLAIN) + u64(12),
+                     [M(1, [V(1, UPGRADEABLE), V(2, 90000), V(3, 3)]), M(1, [V(1, PLAIN), V(2, 12)])]))
+    steps.append(msg(206, u16(PLAIN), [V(1, PLAIN)]))
+    o_wire, o = with_type(item(CUMULATIVE, count=17))
+    steps.append(msg(207, o_wire + text("gold coins"), [M(1, o), S(2, "gold coins")]))
+    nw, nf = name_and_outfit("Dragon", 34, (0, 0, 0, 0), 0)
+    l1_wire, l1 = with_type(item(CUMULATIVE, count=80))
+    l2_wire, l2 = with_type(item(UPGRADEABLE, tier=0))
+    steps.append(msg(209, nw + u8(2) + l1_wire + l2_wire, [M(1, nf), M(2, l1), M(2, l2)]))
+    steps.append(msg(209, nw + u8(0), [M(1, nf)]))
+    case("hunting analysers and trackers", *steps)
+
+
+containers()
+trade_and_market()
+store()
+bestiary()
+character_info()
+cyclopedia_map_and_houses()
+prey_and_rewards()
+outfits_and_quests()
+social()
+forge()
+analysers()
+
+if __name__ == "__main__":
+    main(cases, "features")
