@@ -1,5 +1,8 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 
+#include "protocol/gameserver.pb.h"
+#include "protocol/gameserver_login.pb.h"
+
 #include <algorithm>
 
 namespace orvan::network {
@@ -47,6 +50,17 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forward()
         // counts for that link's connection pings.
     }
     answerPings();
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
+    std::shared_ptr<orvan::protobuf::protocol::GameserverMessage> pGameserverMessage)
+{
+    if (!pGameserverMessage)
+        return;
+    const TPacketSequenceNumber sequenceNumber =
+        pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
+    handleDispatchedMessage(sequenceNumber,
+                            pGameserverMessage->HasExtension(orvan::protobuf::protocol::gameserver_message_ping));
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::handleDispatchedMessage(TPacketSequenceNumber sequenceNumber,

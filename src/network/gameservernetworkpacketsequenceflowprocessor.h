@@ -9,8 +9,13 @@
 #include <QObject>
 
 #include <map>
+#include <memory>
 #include <queue>
 #include <vector>
+
+namespace orvan::protobuf::protocol {
+class GameserverMessage;
+}
 
 namespace orvan::network {
 
@@ -28,10 +33,10 @@ public:
 public slots:
     // One packet as received from either link.
     virtual void processPacket(const orvan::network::TGameserverNetworkPacket& packet);
-    // One server message as the protocol message queue dispatches it: the
-    // sequence number of its metadata (0 without metadata) and whether it is a
-    // Ping message. The queue-facing slot taking the message envelope forwards
-    // here.
+    // Every server message as the protocol message queue dispatches it.
+    void handleAnyMessage(std::shared_ptr<orvan::protobuf::protocol::GameserverMessage> pGameserverMessage);
+    // The same, from what matters of the message: the sequence number of its
+    // metadata (0 without metadata) and whether it is a Ping message.
     void handleDispatchedMessage(orvan::network::TPacketSequenceNumber sequenceNumber, bool isPing);
     void onConnectionsUsedChanged(orvan::network::EConnectionsUsed ConnectionsUsed);
 

@@ -1,4 +1,6 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "protocol/gameserver.pb.h"
+#include "protocol/gameserver_login.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +129,32 @@ TEST(PacketSequenceFlow, AGapHoldsBackEverythingBehindIt)
     EXPECT_EQ(harness.flow.waitingPacketCount(), 48u);
     EXPECT_EQ(harness.receive(101, S).count('F'), 49);
     EXPECT_EQ(harness.flow.nextSequenceNumber(), 150u);
+}
+
+TEST(PacketSequenceFlow, MessageEnvelopesCountPingsByTheirMetadata)
+{
+    namespace pb = orvan::protobuf::protocol;
+    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    QList<EConnectionType> pings;
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+                     [&](EConnectionType type) { pings.append(type); });
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                     [&](const TGameserverNetworkPacket& packet) {
+                         auto pPing = std::make_shared<pb::GameserverMessage>();
+                         pPing->set_type(pb::GAMESERVER_MESSAGE_TYPE_PING);
+                         pPing->MutableExtension(pb::gameserver_message_ping);
+                         pPing->mutable_meta_data()->set_sequence_number(packet.m_SequenceNumber);
+                         flow.handleAnyMessage(pPing);
+                         // Without metadata a message counts under number 0.
+                         auto pBare = std::make_shared<pb::GameserverMessage>(*pPing);
+                         pBare->clear_meta_data();
+                         flow.handleAnyMessage(pBare);
+                         flow.handleAnyMessage(nullptr);
+                     });
+    TGameserverNetworkPacket packet(PacketOriginServer, QByteArray());
+    packet.m_SequenceNumber = 3;
+    packet.m_EncryptionState = EncryptionStateEncrypted;
+    packet.m_ConnectionType = S;
+    flow.processPacket(packet);
+    EXPECT_EQ(pings, (QList<EConnectionType>{S}));
 }

@@ -20,41 +20,16 @@ char* scratchBuffer()
 } // namespace
 
 TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> pDevice)
-    : m_pDevice(std::move(pDevice))
-    , m_pStream(std::make_shared<QDataStream>(m_pDevice.get()))
+    : TIODeviceBase(byteOrder, std::move(pDevice))
     , m_pSocket(qobject_cast<QTcpSocket*>(m_pDevice.get()))
 {
-    m_pStream->setByteOrder(byteOrder);
 }
 
-TIODeviceReader::~TIODeviceReader()
-{
-    if (m_OpenedByMe && m_pDevice && m_pDevice->isOpen())
-        m_pDevice->close();
-}
-
-bool TIODeviceReader::isOpen() const
-{
-    return m_pDevice->isOpen();
-}
-
-bool TIODeviceReader::open(QIODevice::OpenMode mode)
-{
-    m_OpenedByMe = true;
-    return m_pDevice->open(mode);
-}
-
-void TIODeviceReader::close()
-{
-    m_pDevice->close();
-}
+TIODeviceReader::~TIODeviceReader() = default;
 
 quint8 TIODeviceReader::readUInt8()
 {
-    ensureAvailable(1);
-    quint8 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint8>();
 }
 
 quint8 TIODeviceReader::peekUInt8()
@@ -67,26 +42,17 @@ quint8 TIODeviceReader::peekUInt8()
 
 quint16 TIODeviceReader::readUInt16()
 {
-    ensureAvailable(2);
-    quint16 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint16>();
 }
 
 quint32 TIODeviceReader::readUInt32()
 {
-    ensureAvailable(4);
-    quint32 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint32>();
 }
 
 quint64 TIODeviceReader::readUInt64()
 {
-    ensureAvailable(8);
-    quint64 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint64>();
 }
 
 qint8 TIODeviceReader::readInt8()
@@ -195,16 +161,6 @@ void TIODeviceReader::skipTo(qint64 position)
     ensureAvailable(count);
     if (count > 0)
         m_pDevice->skip(count);
-}
-
-qint64 TIODeviceReader::pos() const
-{
-    return m_pDevice->pos();
-}
-
-qint64 TIODeviceReader::size() const
-{
-    return m_pDevice->size();
 }
 
 void TIODeviceReader::ensureAvailable(qint64 count) const

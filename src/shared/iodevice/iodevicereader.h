@@ -5,9 +5,9 @@
 // with the device positioned where the failing value begins.
 #pragma once
 
+#include "shared/iodevice/iodevicebase.h"
+
 #include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
@@ -17,20 +17,14 @@ class QTcpSocket;
 
 namespace orvan::shared {
 
-class TIODeviceReader
+class TIODeviceReader : public TIODeviceBase
 {
 public:
     // The reader keeps the device alive through the shared pointer; the
     // aliasing constructor of std::shared_ptr covers a device owned by
     // something else.
     TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> pDevice);
-    TIODeviceReader(const TIODeviceReader&) = delete;
-    TIODeviceReader& operator=(const TIODeviceReader&) = delete;
-    virtual ~TIODeviceReader();
-
-    virtual bool isOpen() const;
-    virtual bool open(QIODevice::OpenMode mode);
-    virtual void close();
+    ~TIODeviceReader() override;
 
     virtual quint8 readUInt8();
     virtual quint8 peekUInt8();
@@ -57,12 +51,8 @@ public:
     virtual bool isAtEnd() const;
     virtual bool seek(qint64 position);
     virtual void skipTo(qint64 position);
-    virtual qint64 pos() const;
-    virtual qint64 size() const;
     // Throws unless count bytes can be read now; every read runs it first.
     virtual void ensureAvailable(qint64 count) const;
-
-    QIODevice* device() const { return m_pDevice.get(); }
 
     // Checks up to this many bytes by peeking into a per-thread scratch buffer.
     static constexpr qint64 ScratchBufferSize = 1024 * 1024;
@@ -71,10 +61,16 @@ public:
     static double decodeScaledDecimal(quint8 precision, quint32 value);
 
 private:
-    std::shared_ptr<QIODevice> m_pDevice;
-    std::shared_ptr<QDataStream> m_pStream;
+    template <typename T>
+    T readValue()
+    {
+        ensureAvailable(sizeof(T));
+        T value = 0;
+        *m_pStream >> value;
+        return value;
+    }
+
     QTcpSocket* m_pSocket = nullptr;
-    bool m_OpenedByMe = false;
 };
 
 } // namespace orvan::shared

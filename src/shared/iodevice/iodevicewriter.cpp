@@ -5,34 +5,11 @@
 namespace orvan::shared {
 
 TIODeviceWriter::TIODeviceWriter(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> pDevice)
-    : m_pDevice(std::move(pDevice))
-    , m_pStream(std::make_shared<QDataStream>(m_pDevice.get()))
+    : TIODeviceBase(byteOrder, std::move(pDevice))
 {
-    m_pStream->setByteOrder(byteOrder);
 }
 
-TIODeviceWriter::~TIODeviceWriter()
-{
-    if (m_OpenedByMe && m_pDevice && m_pDevice->isOpen())
-        m_pDevice->close();
-    m_pStream.reset();
-}
-
-bool TIODeviceWriter::isOpen() const
-{
-    return m_pDevice->isOpen();
-}
-
-bool TIODeviceWriter::open(QIODevice::OpenMode mode)
-{
-    m_OpenedByMe = true;
-    return m_pDevice->open(mode);
-}
-
-void TIODeviceWriter::close()
-{
-    m_pDevice->close();
-}
+TIODeviceWriter::~TIODeviceWriter() = default;
 
 void TIODeviceWriter::writeUInt8(quint8 value)
 {
@@ -89,16 +66,6 @@ void TIODeviceWriter::writeBytes(const QByteArray& bytes)
 void TIODeviceWriter::writeBool(bool value)
 {
     writeUInt8(value ? 1 : 0);
-}
-
-qint64 TIODeviceWriter::pos() const
-{
-    return m_pDevice->pos();
-}
-
-qint64 TIODeviceWriter::size() const
-{
-    return m_pDevice->size();
 }
 
 } // namespace orvan::shared

@@ -3,26 +3,20 @@
 // is read back by the reader operation of the same kind.
 #pragma once
 
+#include "shared/iodevice/iodevicebase.h"
+
 #include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
 #include <QString>
 
 #include <memory>
 
 namespace orvan::shared {
 
-class TIODeviceWriter
+class TIODeviceWriter : public TIODeviceBase
 {
 public:
     TIODeviceWriter(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> pDevice);
-    TIODeviceWriter(const TIODeviceWriter&) = delete;
-    TIODeviceWriter& operator=(const TIODeviceWriter&) = delete;
-    virtual ~TIODeviceWriter();
-
-    virtual bool isOpen() const;
-    virtual bool open(QIODevice::OpenMode mode);
-    virtual void close();
+    ~TIODeviceWriter() override;
 
     virtual void writeUInt8(quint8 value);
     virtual void writeUInt16(quint16 value);
@@ -36,16 +30,8 @@ public:
     virtual void writeBytes(const QByteArray& bytes);
     virtual void writeBool(bool value);
 
-    virtual qint64 pos() const;
-    virtual qint64 size() const;
-
     // The Latin-1 bytes written for a text (at most maxLength of them).
     static QByteArray toLatin1WithReplacement(const QString& text, int maxLength);
-
-private:
-    std::shared_ptr<QIODevice> m_pDevice;
-    std::shared_ptr<QDataStream> m_pStream;
-    bool m_OpenedByMe = false;
 };
 
 } // namespace orvan::shared

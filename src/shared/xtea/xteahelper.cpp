@@ -75,22 +75,29 @@ QByteArray TXteaHelper::getKey() const
     return QByteArray::fromRawData(reinterpret_cast<const char*>(m_pCipher->key.data()), KeyLength);
 }
 
+// Runs one ECB direction over whole blocks in place, in the helper's word order.
+template <typename TCipherMode>
+void processBlocks(TCipherMode& cipher, QByteArray& data, bool littleEndian)
+{
+    if (data.isEmpty())
+        return;
+    auto* bytes = reinterpret_cast<CryptoPP::byte*>(data.data());
+    if (littleEndian)
+        swapWords(data.data(), data.size());
+    cipher.ProcessData(bytes, bytes, data.size());
+    if (littleEndian)
+        swapWords(data.data(), data.size());
+}
+
 QByteArray TXteaHelper::encrypt(const QByteArray& plain)
 {
     const int padding = (BlockLength - plain.size() % BlockLength) % BlockLength;
-    QByteArray data(plain.size() + padding, Qt::Uninitialized);
-    if (!plain.isEmpty())
-        std::memcpy(data.data(), plain.constData(), plain.size());
-    if (padding > 0)
+    QByteArray data = plain;
+    if (padding > 0) {
+        data.resize(plain.size() + padding);
         m_pCipher->randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(data.data()) + plain.size(), padding);
-    if (data.isEmpty())
-        return data;
-    auto* bytes = reinterpret_cast<CryptoPP::byte*>(data.data());
-    if (isLittleEndian())
-        swapWords(data.data(), data.size());
-    m_pCipher->encryption.ProcessData(bytes, bytes, data.size());
-    if (isLittleEndian())
-        swapWords(data.data(), data.size());
+    }
+    processBlocks(m_pCipher->encryption, data, isLittleEndian());
     return data;
 }
 
@@ -98,16 +105,8 @@ QByteArray TXteaHelper::decrypt(const QByteArray& cipher)
 {
     if (cipher.size() % BlockLength != 0)
         throw std::invalid_argument("Wrong size of data to decrypt");
-    QByteArray data(cipher.size(), Qt::Uninitialized);
-    if (data.isEmpty())
-        return data;
-    std::memcpy(data.data(), cipher.constData(), cipher.size());
-    auto* bytes = reinterpret_cast<CryptoPP::byte*>(data.data());
-    if (isLittleEndian())
-        swapWords(data.data(), data.size());
-    m_pCipher->decryption.ProcessData(bytes, bytes, data.size());
-    if (isLittleEndian())
-        swapWords(data.data(), data.size());
+    QByteArray data = cipher;
+    processBlocks(m_pCipher->decryption, data, isLittleEndian());
     return data;
 }
 

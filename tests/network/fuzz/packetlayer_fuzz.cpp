@@ -32,10 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[0];
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
     const bool encrypted = (mode & 1) != 0;
-    const int pieceSize = 1 + ((mode >> 1) & 7) * 9;
+    // How the bytes arrive: from tiny pieces (a header split anywhere) to
+    // whole bursts.
+    static const int PieceSizes[] = {1, 3, 7, 16, 64, 256, 1024, 65536};
+    const int pieceSize = PieceSizes[(mode >> 1) & 7];
 
-    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
-    pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
+    // The helper is stateless between calls once keyed; seeding its random
+    // pool on every run would dominate the fuzzer's time.
+    static const auto pXtea = [] {
+        auto p = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+        p->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
+        return p;
+    }();
     orvan::network::TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
     orvan::network::TGameserverNetworkPacketSequenceFlowProcessor flow;
     orvan::testsupport::TPacketStack link;

@@ -57,6 +57,17 @@ int inflate(TZlibInflateWrapper& wrapper, const std::vector<std::uint8_t>& input
     return wrapper.inflate(input.data(), input.size(), output);
 }
 
+// Inflates each piece in turn and compares it with the text it was made from.
+void expectInflatesInOrder(TZlibInflateWrapper& wrapper, const std::vector<std::vector<std::uint8_t>>& pieces,
+                           const std::vector<std::vector<std::uint8_t>>& texts)
+{
+    std::vector<std::uint8_t> output;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        ASSERT_EQ(inflate(wrapper, pieces[i], output), Z_OK) << i;
+        EXPECT_EQ(output, texts[i]) << i;
+    }
+}
+
 } // namespace
 
 TEST(ZlibInflateWrapper, SyncFlushPiecesShareOneWindow)
@@ -70,15 +81,12 @@ TEST(ZlibInflateWrapper, SyncFlushPiecesShareOneWindow)
 
     TZlibInflateWrapper wrapper;
     ASSERT_EQ(wrapper.init(false), Z_OK);
-    std::vector<std::uint8_t> output;
-    ASSERT_EQ(inflate(wrapper, firstPiece, output), Z_OK);
-    EXPECT_EQ(output, first);
-    ASSERT_EQ(inflate(wrapper, secondPiece, output), Z_OK);
-    EXPECT_EQ(output, second);
+    expectInflatesInOrder(wrapper, {firstPiece, secondPiece}, {first, second});
 
     // Without the window of the first piece the second cannot be read.
     TZlibInflateWrapper fresh;
     fresh.init(false);
+    std::vector<std::uint8_t> output;
     EXPECT_NE(inflate(fresh, secondPiece, output), Z_OK);
 }
 
@@ -91,18 +99,14 @@ TEST(ZlibInflateWrapper, FinishModeResetsBetweenStreams)
     const auto secondStream = deflater.deflate(second, Z_FINISH);
     TZlibInflateWrapper wrapper;
     ASSERT_EQ(wrapper.init(true), Z_OK);
-    std::vector<std::uint8_t> output;
-    ASSERT_EQ(inflate(wrapper, firstStream, output), Z_OK);
-    EXPECT_EQ(output, first);
-    ASSERT_EQ(inflate(wrapper, secondStream, output), Z_OK);
-    EXPECT_EQ(output, second);
+    expectInflatesInOrder(wrapper, {firstStream, secondStream}, {first, second});
 
     // A truncated stream is an error, and the reset leaves the wrapper usable.
     const std::vector<std::uint8_t> truncated(firstStream.begin(), firstStream.begin() + firstStream.size() / 2);
+    std::vector<std::uint8_t> output;
     EXPECT_LT(inflate(wrapper, truncated, output), 0);
     EXPECT_TRUE(output.empty());
-    ASSERT_EQ(inflate(wrapper, secondStream, output), Z_OK);
-    EXPECT_EQ(output, second);
+    expectInflatesInOrder(wrapper, {secondStream}, {second});
 }
 
 TEST(ZlibInflateWrapper, OutputLargerThan64KiBIsInflatedWhole)
@@ -116,11 +120,7 @@ TEST(ZlibInflateWrapper, OutputLargerThan64KiBIsInflatedWhole)
     const auto afterPiece = deflater.deflate(after, Z_SYNC_FLUSH);
     TZlibInflateWrapper wrapper;
     wrapper.init(false);
-    std::vector<std::uint8_t> output;
-    ASSERT_EQ(inflate(wrapper, bigPiece, output), Z_OK);
-    EXPECT_EQ(output, big);
-    ASSERT_EQ(inflate(wrapper, afterPiece, output), Z_OK);
-    EXPECT_EQ(output, after);
+    expectInflatesInOrder(wrapper, {bigPiece, afterPiece}, {big, after});
 }
 
 TEST(ZlibInflateWrapper, OutputBeyondTheBoundIsAnError)
