@@ -6,7 +6,7 @@ namespace shared {
 
 TCoordinate TCoordinate::add(const TExtent& extent) const
 {
-    return {m_X + extent.getX(), m_Y + extent.getY(), m_Z + extent.getZ()};
+    return {x + extent.x, y + extent.y, z + extent.z};
 }
 
 std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate)

@@ -1,0 +1,131 @@
+// Main-road server messages against an independent writer of their bodies
+// (tests/protocol/tools/serverbodies.py): each case's wire bytes are read in
+// order by one translator, and each message must equal, field for field, the
+// envelope the writer encoded by hand, and must consume exactly its bytes.
+#include "translatorfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+using namespace orvan::protocol::test;
+
+namespace {
+
+QJsonObject runWriterOnce()
+{
+    QProcess process;
+    process.start(QStringLiteral(ORVAN_PYTHON3),
+                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/protocol/tools/serverbodies.py")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "serverbodies.py failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+const QJsonObject& runWriter()
+{
+    static const QJsonObject document = runWriterOnce();
+    return document;
+}
+
+QByteArray wireOf(const QJsonValue& step)
+{
+    return QByteArray::fromHex(step.toObject().value(QLatin1String("wire")).toString().toLatin1());
+}
+
+orvan::appearances::TAppearanceTypeIDSet idSet(const QJsonObject& categories, const char* name)
+{
+    orvan::appearances::TAppearanceTypeIDSet ids;
+    for (const QJsonValue& value : categories.value(QLatin1String(name)).toArray())
+        ids.insert(static_cast<quint16>(value.toInt()));
+    return ids;
+}
+
+orvan::appearances::TObjectTypeCategories categoriesOf(const QJsonObject& c)
+{
+    return orvan::appearances::TObjectTypeCategories(
+        idSet(c, "cumulative"), idSet(c, "liquid"), idSet(c, "container"), idSet(c, "showOffSocket"),
+        idSet(c, "upgradeable"), idSet(c, "wearout"), idSet(c, "expire"), idSet(c, "expireStop"),
+        idSet(c, "decoItemKit"));
+}
+
+} // namespace
+
+TEST(ServerTranslatorGolden, MainRoadMessagesMatchTheIndependentWriter)
+{
+    const QJsonObject document = runWriter();
+    const QJsonArray cases = document.value(QLatin1String("cases")).toArray();
+    ASSERT_GE(cases.size(), 8);
+    const auto categories = categoriesOf(document.value(QLatin1String("categories")).toObject());
+
+    int messages = 0;
+    for (const QJsonValue& caseValue : cases) {
+        const QJsonObject testCase = caseValue.toObject();
+        const std::string name = testCase.value(QLatin1String("name")).toString().toStdString();
+        SCOPED_TRACE(name);
+        const QJsonArray steps = testCase.value(QLatin1String("steps")).toArray();
+        QByteArray stream;
+        for (const QJsonValue& step : steps)
+            stream += QByteArray::fromHex(step.toObject().value(QLatin1String("wire")).toString().toLatin1());
+
+        TTranslatorFixture translator(stream, categories);
+        qint64 end = 0;
+        for (int i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE("message " + std::to_string(i));
+            const QJsonObject step = steps[i].toObject();
+            end += QByteArray::fromHex(step.value(QLatin1String("wire")).toString().toLatin1()).size();
+            const QByteArray expected =
+                QByteArray::fromHex(step.value(QLatin1String("expected")).toString().toLatin1());
+            std::shared_ptr<pp::GameserverMessage> pMessage;
+            try {
+                pMessage = translator.translateServerMessage();
+            } catch (const std::exception& error) {
+                FAIL() << "threw: " << error.what();
+            }
+            EXPECT_EQ(translator.position(), end) << "bytes consumed";
+            const std::string actual = pMessage->SerializeAsString();
+            const std::string wanted = expected.toStdString();
+            EXPECT_EQ(QByteArray::fromStdString(actual).toHex().toStdString(), expected.toHex().toStdString())
+                << "got:\n"
+                                      << dumpWireMessage(actual) << "expected:\n"
+                                      << dumpWireMessage(wanted);
+            ++messages;
+        }
+        EXPECT_EQ(translator.remaining(), 0);
+    }
+    EXPECT_GE(messages, 100);
+}
+
+// Every message cut short, after the same messages before it, fails with the
+// typed reader's exception: nothing reads past the data, and nothing takes a
+// partial body for a whole one.
+TEST(ServerTranslatorGolden, EveryMessageCutShortFails)
+{
+    const QJsonObject& document = runWriter();
+    const auto categories = categoriesOf(document.value(QLatin1String("categories")).toObject());
+    int cuts = 0;
+    for (const QJsonValue& caseValue : document.value(QLatin1String("cases")).toArray()) {
+        const QJsonObject testCase = caseValue.toObject();
+        SCOPED_TRACE(testCase.value(QLatin1String("name")).toString().toStdString());
+        const QJsonArray steps = testCase.value(QLatin1String("steps")).toArray();
+        QByteArray before;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QByteArray wire = wireOf(steps[i]);
+            for (int length = 0; length < wire.size(); ++length) {
+                TTranslatorFixture translator(before + wire.left(length), categories);
+                for (int j = 0; j < i; ++j)
+                    translator.translateServerMessage();
+                EXPECT_THROW(translator.translateServerMessage(), std::runtime_error)
+                    << "message " << i << " cut to " << length << " bytes";
+                ++cuts;
+            }
+            before += wire;
+        }
+    }
+    EXPECT_GT(cuts, 1000);
+}
