@@ -6,7 +6,7 @@ namespace shared {
 
 TCoordinate TCoordinate::add(const TExtent& extent) const
 {
-    return {x + extent.x, y + extent.y, z + extent.z};
+    return {m_X + extent.getX(), m_Y + extent.getY(), m_Z + extent.getZ()};
 }
 
 std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate)
