@@ -208,7 +208,7 @@ void TGameserverDualConnection::tryConnect()
     const TPacketConnectionPointer pConnection = m_pConnectionInfo->getFreeConnection();
     if (!pConnection)
         return;
-    qCInfo(lcNetwork).noquote() << "Request connection to gameserver " + url.toString() << m_WorldName;
+    qCInfo(lcNetwork).noquote() << QStringLiteral("Request connection to gameserver %1 %2").arg(url.toString(), m_WorldName);
     pConnection->connectToGameserver(url, m_WorldName);
 }
 
@@ -257,8 +257,8 @@ void TGameserverDualConnection::processDisconnectEvents()
     for (const auto& [pConnection, text] : pending) {
         if (!text.isEmpty())
             reason = text;
-        qCInfo(lcNetwork).noquote() << "Connection to gameserver " + pConnection->getUrl().toString() << m_WorldName
-                                    << " was disconnected (" + reason + ")";
+        qCInfo(lcNetwork).noquote() << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
+                                           .arg(pConnection->getUrl().toString(), m_WorldName, reason);
         if (m_pUrlInfo)
             m_pUrlInfo->scheduleRetry(pConnection->getUrl(), now(), true);
     }

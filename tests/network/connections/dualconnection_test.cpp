@@ -54,7 +54,8 @@ TEST(DualConnectionUrlInfo, BacksOffPerAddressAndResetsOnSuccess)
         EXPECT_EQ(info.getUrls().at(PrimaryUrl).m_NextAttemptTime, now + delay);
     }
     EXPECT_EQ(info.getTotalFailureCount(), 7u);
-    EXPECT_EQ(info.getNextUrl(now), SecondaryUrl) << "the primary waits, the secondary is due";
+    EXPECT_TRUE(info.getNextUrl(now).isEmpty());
+    EXPECT_EQ(info.getNextUrl(now + 1), SecondaryUrl) << "the primary waits, the secondary is due";
     info.scheduleRetry(SecondaryUrl, now, false);
     EXPECT_EQ(info.getUrls().at(SecondaryUrl).m_NextAttemptTime, now) << "no back-off asked for";
     EXPECT_EQ(info.getTotalFailureCount(), 8u);
@@ -114,7 +115,14 @@ TEST(GameserverDualConnection, ConnectsThePrimaryFirstAndTheSecondaryOnlyWhenAll
     QCoreApplication::processEvents();
     EXPECT_EQ(fixture.secondaryServer.linkCount(), 0);
 
+    // A second link waits until the first one is through its login.
     fixture.pDual->allowSecondaryConnection();
+    for (int i = 0; i < 5; ++i) {
+        fixture.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 0);
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer));
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pSecondaryConnected->count() == 1; }));
     EXPECT_EQ(fixture.pSecondaryConnected->at(0).at(0).toUrl(), fixture.secondaryServer.url());
     EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::Both);
@@ -128,6 +136,7 @@ TEST(GameserverDualConnection, WithoutTheOptionASecondLinkIsNeverOpenedAndTurnin
     TDualConnectionFixture fixture(false);
     fixture.connectToBoth();
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer));
     fixture.pDual->allowSecondaryConnection();
     fixture.pClock->advance(60000);
     for (int i = 0; i < 5; ++i) {
@@ -247,8 +256,10 @@ TEST(GameserverDualConnection, ALostLinkIsRetriedWithBackOffWhileTheOtherStaysUp
     fixture.connectToBoth();
     fixture.pDual->allowSecondaryConnection();
     fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer));
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::Both; }));
-    ASSERT_TRUE(waitUntil([&] { return fixture.secondaryServer.linkCount() == 1; }));
+    ASSERT_TRUE(fixture.logIn(1, fixture.secondaryServer));
     fixture.secondaryServer.lastLink()->close();
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.lastUsed() == EConnectionsUsed::OnlyPrimary; }));
     EXPECT_EQ(fixture.pDisconnected->count(), 0);

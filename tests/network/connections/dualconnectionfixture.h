@@ -78,6 +78,22 @@ struct TDualConnectionFixture
         });
     }
 
+    // Runs the login of one link the way the session does: a plain packet
+    // on the link just opened, answered by the server.
+    bool logIn(std::size_t linkIndex, TFakeGameserver& server)
+    {
+        if (!waitUntil([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }))
+            return false;
+        orvan::network::TGameserverNetworkPacket login(orvan::network::PacketOriginClientRequest, "login");
+        login.m_EncryptionState = orvan::network::EncryptionStatePlain;
+        pDual->preparePacket(login);
+        pDual->sendPacket(login);
+        server.lastLink()->sendFrame(1, "welcome");
+        return tickUntil([&] {
+            return links[linkIndex]->getConnectionState() == orvan::network::PacketConnectionSessionEstablished;
+        });
+    }
+
     orvan::network::EConnectionsUsed lastUsed() const
     {
         return pUsed->isEmpty() ? orvan::network::EConnectionsUsed::None

@@ -127,12 +127,19 @@ TEST(LiveSession, DuplicatesOnBothLinksReachTheQueueOnceAndInOrder)
             requests.append(stack.opened(pLink->frames().at(i)));
         return requests;
     };
+    // The connection ping-back is its type byte alone; the link it takes is
+    // what tells the server which connection answered.
     ASSERT_TRUE(waitUntil([&] { return requestsOf(pPrimary).size() == 2 && requestsOf(pSecondary).size() == 2; }));
     const QByteArray pingBack("\x1E", 1);
-    EXPECT_TRUE(requestsOf(pPrimary).contains(pingBack));
-    EXPECT_TRUE(requestsOf(pSecondary).contains(pingBack));
-    EXPECT_TRUE(requestsOf(pPrimary).contains(QByteArray("\x1C\x00", 2)));
-    EXPECT_TRUE(requestsOf(pSecondary).contains(QByteArray("\x1C\x01", 2)));
+    const QByteArray connectionPingBack("\x1C", 1);
+    for (const TFakeGameserverLink* pLink : {pPrimary, pSecondary}) {
+        EXPECT_EQ(requestsOf(pLink).count(pingBack), 1);
+        EXPECT_EQ(requestsOf(pLink).count(connectionPingBack), 1);
+        for (int i = 1; i < pLink->frames().size(); ++i) {
+            const bool numbered = stack.opened(pLink->frames().at(i)) == pingBack;
+            EXPECT_EQ(pLink->frames().at(i).m_Word, numbered ? 1u : 0u);
+        }
+    }
     EXPECT_EQ(stack.pErrors->count(), 0);
 }
 

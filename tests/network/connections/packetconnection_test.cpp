@@ -26,8 +26,9 @@ struct TPacketConnectionFixture
 
     TFakeGameserverLink* connectAndWaitForLine()
     {
+        const int before = server.linkCount();
         connection.connectToGameserver(server.url(), QStringLiteral("Pelorin"));
-        if (!waitUntil([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }))
+        if (!waitUntil([&] { return server.linkCount() > before && server.lastLink()->hasWorldName(); }))
             return nullptr;
         return server.lastLink();
     }
