@@ -19,6 +19,7 @@ constexpr std::array<TClientOptionInfo, clientOptionCount> optionTable{{
 }};
 
 quint32 g_SupportedRendererMask = 0;
+EQtRenderer g_ActiveRenderer = EQtRenderer::Automatic;
 
 constexpr std::array<const char*, 6> rendererTextIds{
     "renderer_auto",    "renderer_opengl",   "renderer_opengl_emulator",
@@ -124,6 +125,16 @@ void setSupportedRendererMask(quint32 mask)
 quint32 supportedRendererMask()
 {
     return g_SupportedRendererMask;
+}
+
+void setActiveRenderer(EQtRenderer renderer)
+{
+    g_ActiveRenderer = renderer;
+}
+
+EQtRenderer activeRenderer()
+{
+    return g_ActiveRenderer;
 }
 
 bool isRendererSupported(EQtRenderer renderer)

@@ -71,6 +71,9 @@ enum class EQtRenderer : qint32 {
 // application sets it once, before the option pages ask.
 void setSupportedRendererMask(quint32 mask);
 quint32 supportedRendererMask();
+// The renderer in force, chosen once by the application at start-up.
+void setActiveRenderer(EQtRenderer renderer);
+EQtRenderer activeRenderer();
 // Throws std::invalid_argument "illegal value for EQtRenderer" outside 0..5.
 bool isRendererSupported(EQtRenderer renderer);
 QString rendererDisplayName(EQtRenderer renderer);

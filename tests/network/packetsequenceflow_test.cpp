@@ -111,12 +111,13 @@ TEST(PacketSequenceFlow, ConnectionsInUseDecideWhenPingRecordsAreDropped)
     // the primary in use the record goes once the primary has moved on.
     for (EConnectionsUsed used : {EConnectionsUsed::Both, EConnectionsUsed::OnlyPrimary}) {
         TFlowHarness harness;
-        harness.pingsInPacket = {{12, 1}};
+        // Two pings, so that a late copy answered with the wrong count shows.
+        harness.pingsInPacket = {{12, 2}};
         harness.flow.onConnectionsUsedChanged(used);
-        EXPECT_EQ(harness.receive(12, P), QString("F12 P0"));
+        EXPECT_EQ(harness.receive(12, P), QString("F12 P0 P0"));
         EXPECT_EQ(harness.receive(13, P), QString("F13"));
         EXPECT_EQ(harness.receive(14, P), QString("F14"));
-        EXPECT_EQ(harness.receive(12, S), used == EConnectionsUsed::Both ? QString("P1") : QString());
+        EXPECT_EQ(harness.receive(12, S), used == EConnectionsUsed::Both ? QString("P1 P1") : QString());
     }
 }
 

@@ -1,0 +1,29 @@
+// The rules between the client window and its stored placement: what of the
+// stored record is applied at start, and what of the window is stored back.
+#pragma once
+
+#include "config/clientoptionsections.h"
+
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+namespace orvan::client {
+
+// Where a window with no stored place outside the desktop is put.
+inline constexpr int clientWindowFallbackPosition = 20;
+
+// The geometry to apply, or none when the stored one has no area. A geometry
+// wholly outside the available desktop keeps its size and moves to (20, 20).
+std::optional<QRect> restoredClientWindowGeometry(const QRect& stored, const QRect& availableVirtualGeometry);
+
+// The record to store for the window as it is now, or none in the states
+// that must not overwrite it (minimised, full screen). A maximised window
+// keeps the stored normal geometry; the full-screen flag is never changed.
+std::optional<orvan::config::TClientWindowOptions>
+clientWindowOptionsToStore(const orvan::config::TClientWindowOptions& stored, Qt::WindowState state,
+                           const QRect& windowGeometry, const std::optional<QString>& screenName);
+
+} // namespace orvan::client

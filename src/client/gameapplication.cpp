@@ -1,0 +1,379 @@
+#include "client/gameapplication.h"
+
+#include "client/clientlogging.h"
+#include "client/clientwindowgeometry.h"
+#include "client/instancemarker.h"
+#include "client/preventcloseeventfilter.h"
+#include "client/renderer.h"
+#include "client/startuphelpers.h"
+#include "client/translatorholder.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "qmlcomponents/registerqmltypes.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/downloadpool/downloadpool.h"
+#include "shared/downloadpool/networkwrappers.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/logging/logging.h"
+#include "shared/names/filenames.h"
+#include "shared/names/names.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <google/protobuf/stubs/common.h>
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+#include <stdexcept>
+
+namespace orvan::client {
+
+namespace {
+
+constexpr char packageIsUpToDateOption[] = "package-is-up-to-date";
+constexpr char clientApplicationName[] = "Orvan";
+constexpr char clientOrganizationName[] = "Quenmar GmbH";
+// The reserved ".example" domain: this client has no operator site.
+constexpr char clientOrganizationDomain[] = "orvan.example";
+
+QQuickItem* findItemByObjectName(QQuickItem* pItem, const QString& objectName)
+{
+    if (pItem == nullptr)
+        return nullptr;
+    if (pItem->objectName() == objectName)
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (QQuickItem* pFound = findItemByObjectName(pChild, objectName))
+            return pFound;
+    }
+    return nullptr;
+}
+
+QDir baseDirectoryFor(const TGameApplicationSettings& settings)
+{
+    if (!settings.baseDirectory.isEmpty())
+        return QDir(settings.baseDirectory);
+    return orvan::shared::defaultBaseDirectory();
+}
+
+} // namespace
+
+TGameApplication::TGameApplication(int& argc, char** argv)
+    : TGameApplication(argc, argv, TGameApplicationSettings())
+{
+}
+
+TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicationSettings& settings)
+    : QApplication(argc, argv)
+{
+    auto pFileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
+    m_pOrvanFileSystemHelper =
+        std::make_shared<orvan::shared::TOrvanFileSystemHelper>(baseDirectoryFor(settings), pFileSystemHelper);
+    m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pOrvanFileSystemHelper);
+    m_pTranslatorHolder = std::make_unique<TTranslatorHolder>(m_pOrvanFileSystemHelper);
+
+    auto pNetworkAccessManager = std::make_shared<QNetworkAccessManager>();
+    auto pNetworkAccessManagerWrapper = std::make_shared<::shared::QNetworkAccessManagerWrapper>(pNetworkAccessManager);
+    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
+        static_cast<int>(m_pConfig->maxConcurrentDownloads()), pNetworkAccessManagerWrapper, nullptr);
+
+    m_pPreventCloseEventFilter = new TPreventCloseEventFilter(this);
+    m_StartMode = 0;
+    m_bPackageIsUpToDate = false;
+    m_bFirstStart = false;
+    m_InstanceMarkerName = instanceMarkerName;
+
+    m_pInstanceMarker =
+        std::make_unique<TInstanceMarker>(QString::fromStdString(m_InstanceMarkerName), settings.instanceMarkerFolder);
+    m_pInstanceMarker->acquire();
+
+    const QString gpuBlacklistPath = m_pOrvanFileSystemHelper->getUserConfigurationFilePath(
+        QString::fromLatin1(orvan::shared::gpuBlacklistFileName));
+
+    setApplicationName(QString::fromLatin1(clientApplicationName));
+    setOrganizationName(QString::fromLatin1(clientOrganizationName));
+    setOrganizationDomain(QString::fromLatin1(clientOrganizationDomain));
+
+    ::shared::setupLogging(
+        m_pOrvanFileSystemHelper->getLogFolder().filePath(QString::fromLatin1(orvan::shared::logFileName)));
+    ::shared::setLogMessageHook(&storeLogMessageForCrashReport);
+    qCInfo(lcClient).noquote() << "Orvan client" << orvan::shared::clientVersion << "starting in"
+                               << m_pOrvanFileSystemHelper->getBaseDirectory().absolutePath();
+    if (m_pInstanceMarker->isCreatedByThisProcess())
+        qCInfo(lcClient) << "No other client is running.";
+    else
+        qCInfo(lcClient) << "Another client is running already.";
+
+    m_bFirstStart = !QFile::exists(m_pOrvanFileSystemHelper->getUserConfigurationFilePath(
+        QString::fromLatin1(orvan::shared::clientOptionsFileName)));
+    m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pOrvanFileSystemHelper);
+
+    m_ClientWindowChangedReactionTimer.setSingleShot(true);
+    m_ClientWindowChangedReactionTimer.setInterval(clientWindowChangedReactionDelayMilliseconds);
+    connect(&m_ClientWindowChangedReactionTimer, &QTimer::timeout, this,
+            &TGameApplication::onDelayedCliendWindowChanged);
+
+    connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
+    connect(m_pPreventCloseEventFilter, &TPreventCloseEventFilter::preventedClose, this,
+            &TGameApplication::onRequestClose);
+    connect(m_pClientOptions.get(), &orvan::config::TClientOptions::failedToSaveClientOptions, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+
+    m_pClientOptions->saveToJsonFile();
+
+    qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
+
+    chooseAndApplyRenderer(settings);
+
+    qputenv("QSG_RENDER_LOOP", m_pConfig->renderLoopType().toLocal8Bit());
+    const quint32 atlasHeight = m_pConfig->qsgAtlasHeight();
+    const quint32 atlasWidth = m_pConfig->qsgAtlasWidth();
+    qputenv("QSG_ATLAS_WIDTH", QByteArray::number(atlasWidth));
+    qputenv("QSG_ATLAS_HEIGHT", QByteArray::number(atlasHeight));
+    setAttribute(Qt::AA_Use96Dpi);
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(m_pClientOptions->getBoolOption(orvan::config::vSyncEnabled) ? 1 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    m_pQmlEngine = new QQmlEngine();
+
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QString::fromLatin1(packageIsUpToDateOption)));
+    // Options the client does not know (the launcher's, Qt's) are no error.
+    parser.parse(QCoreApplication::arguments());
+    m_bPackageIsUpToDate = parser.isSet(QString::fromLatin1(packageIsUpToDateOption));
+    m_StartMode = 0;
+
+    installCrashHandler(m_pOrvanFileSystemHelper->getCrashDumpFolder().absolutePath());
+    auto& crashHandler = ::shared::TCrashHandler::instance();
+    crashHandler.setAnnotation(QString::fromLatin1(orvan::shared::crashAnnotationLoginHost),
+                               m_pConfig->loginWebServiceUrl().host());
+    crashHandler.clearStartupFlag();
+
+    registerExternalResources({QStringLiteral("graphics")});
+    orvan::qmlcomponents::registerQmlTypes();
+}
+
+void TGameApplication::chooseAndApplyRenderer(const TGameApplicationSettings& settings)
+{
+    const orvan::config::EQtRenderer option = m_pClientOptions->getRenderer();
+
+    std::optional<quint32> mask = settings.supportedRendererMask;
+    if (!mask)
+        mask = supportedRendererMaskOverride();
+    if (!mask)
+        mask = probeSupportedRendererMask();
+    orvan::config::setSupportedRendererMask(*mask);
+
+    const orvan::config::EQtRenderer renderer = chooseRenderer(option);
+    applyRenderer(renderer);
+    orvan::config::setActiveRenderer(renderer);
+    qCInfo(lcClient) << "Renderer option" << static_cast<qint32>(option) << "with supported renderer mask" << *mask
+                     << "gives renderer" << static_cast<qint32>(renderer);
+}
+
+TGameApplication::~TGameApplication()
+{
+    if (!m_pClientOptions->saveToJsonFile())
+        qCWarning(lcClient) << "Failed to save client options to disk!";
+    google::protobuf::ShutdownProtobufLibrary();
+    m_pInstanceMarker->release();
+    // Left over when the event loop never ran (a failed start).
+    delete m_pMainWindow.data();
+    delete m_pQmlEngine;
+}
+
+bool TGameApplication::hasCreatedInstanceMarker() const
+{
+    return m_pInstanceMarker && m_pInstanceMarker->isCreatedByThisProcess();
+}
+
+void TGameApplication::run()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_pTranslatorHolder->loadAndInstall();
+
+    const QUrl url(clientWindowUrl);
+    auto* pComponent = new QQmlComponent(m_pQmlEngine, url, this);
+    if (pComponent->isError()) {
+        qCCritical(lcClient).noquote() << "Component creation error for " << url.toString() << "\n"
+                                       << pComponent->errors();
+        throw std::runtime_error(pComponent->errorString().toStdString());
+    }
+    if (pComponent->isReady()) {
+        QObject* pObject = pComponent->create();
+        m_pMainWindow = qobject_cast<QQuickWindow*>(pObject);
+        if (m_pMainWindow) {
+            m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlClientRootQmlObject),
+                                                            m_pMainWindow->contentItem());
+            m_pMainWindow->setColor(QColor(clientWindowColor));
+            setupClientWindow(m_StartMode);
+        } else {
+            qCCritical(lcClient) << "Component creation error: " << pComponent->errors();
+            delete pObject;
+        }
+        return;
+    }
+    qCCritical(lcClient) << "Qml Component is not ready"
+                         << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(pComponent->status())
+                         << pComponent->errors();
+}
+
+void TGameApplication::setupClientWindow(qint32 startMode)
+{
+    applyClientWindowOptions();
+    connect(m_pClientOptions.get(), &orvan::config::TClientOptions::clientWindowOptionsChanged, this,
+            &TGameApplication::applyClientWindowOptions);
+
+    QQuickWindow* pWindow = m_pMainWindow;
+    connect(pWindow, &QWindow::xChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(pWindow, &QWindow::yChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(pWindow, &QWindow::widthChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(pWindow, &QWindow::heightChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(pWindow, &QWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(pWindow, &QWindow::windowStateChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    if (QScreen* pScreen = pWindow->screen())
+        connect(pScreen, &QScreen::virtualGeometryChanged, this,
+                &TGameApplication::startClientWindowChangedReactionTimer);
+
+    m_pPlaceholder = findItemByObjectName(pWindow->contentItem(), placeholderObjectName);
+    pWindow->installEventFilter(m_pPreventCloseEventFilter);
+    startGameClient(startMode);
+}
+
+void TGameApplication::applyClientWindowOptions()
+{
+    if (!m_pMainWindow)
+        return;
+    // No platform call gives a full-screen window its border on this system.
+    const orvan::config::TClientWindowOptions options = m_pClientOptions->getClientWindowOptions();
+
+    if (QScreen* pScreen = m_pMainWindow->screen()) {
+        for (QScreen* pSibling : pScreen->virtualSiblings()) {
+            if (pSibling->name() == options.screenName) {
+                m_pMainWindow->setScreen(pSibling);
+                break;
+            }
+        }
+    }
+
+    m_pMainWindow->setWindowState(Qt::WindowNoState);
+    const QRect available =
+        m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->availableVirtualGeometry() : QRect();
+    if (const std::optional<QRect> geometry = restoredClientWindowGeometry(options.geometry, available))
+        m_pMainWindow->setGeometry(*geometry);
+    if (options.isMaximized)
+        m_pMainWindow->setWindowState(Qt::WindowMaximized);
+    if (options.isBorderless)
+        m_pMainWindow->setWindowState(Qt::WindowFullScreen);
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+    if (!m_pMainWindow)
+        return;
+    std::optional<QString> screenName;
+    if (QScreen* pScreen = m_pMainWindow->screen())
+        screenName = pScreen->name();
+    const std::optional<orvan::config::TClientWindowOptions> options =
+        clientWindowOptionsToStore(m_pClientOptions->getClientWindowOptions(), m_pMainWindow->windowState(),
+                                   m_pMainWindow->geometry(), screenName);
+    if (!options)
+        return;
+    // Storing what the window shows must not apply it to the window again.
+    disconnect(m_pClientOptions.get(), &orvan::config::TClientOptions::clientWindowOptionsChanged, this,
+               &TGameApplication::applyClientWindowOptions);
+    m_pClientOptions->setClientWindowOptions(*options);
+    connect(m_pClientOptions.get(), &orvan::config::TClientOptions::clientWindowOptionsChanged, this,
+            &TGameApplication::applyClientWindowOptions);
+}
+
+void TGameApplication::startGameClient(qint32 startMode)
+{
+    Q_UNUSED(startMode)
+    // The client object joins here once it exists: it builds its frame in
+    // the placeholder, reports errors and agrees to close through signals.
+    if (m_pMainWindow) {
+        if (!m_pMainWindow->isVisible())
+            m_pMainWindow->setVisible(true);
+        m_pMainWindow->raise();
+        m_pMainWindow->requestActivate();
+    }
+
+    QList<QString> queued;
+    queued.swap(m_QueuedErrorMessages);
+    for (const QString& message : queued)
+        showErrorAsPopupAndCriticalLog(message);
+}
+
+void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    qCCritical(lcClient).noquote() << ErrorMessage;
+    // There is no message dialog yet: every text waits, in order, for the
+    // first one the client can show.
+    m_QueuedErrorMessages.append(ErrorMessage);
+}
+
+void TGameApplication::onClientPluginReadyToClose()
+{
+    m_pPreventCloseEventFilter->setArmed(false);
+    if (m_pMainWindow) {
+        qCInfo(lcClient) << "The client window closes.";
+        ::shared::removeQtMessageHandler();
+        m_pMainWindow->removeEventFilter(m_pPreventCloseEventFilter);
+        onDelayedCliendWindowChanged();
+        m_pMainWindow->close();
+    }
+    QCoreApplication::quit();
+}
+
+void TGameApplication::onRequestClose()
+{
+    // Without a client object nobody needs to be asked.
+    if (!m_pGameClient)
+        onClientPluginReadyToClose();
+}
+
+void TGameApplication::onAboutToQuit()
+{
+    if (m_pGameClient)
+        m_pGameClient->deleteLater();
+    // The window goes before the engine whose bindings it uses.
+    if (m_pMainWindow)
+        m_pMainWindow->deleteLater();
+    if (m_pQmlEngine) {
+        m_pQmlEngine->deleteLater();
+        m_pQmlEngine = nullptr;
+    }
+}
+
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_ClientWindowChangedReactionTimer.start();
+}
+
+void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)
+{
+    if (m_pMainWindow)
+        m_pMainWindow->setProperty("numberOfSidebars", QVariant::fromValue(static_cast<uint>(NewNumber)));
+}
+
+void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
+{
+    if (m_pMainWindow)
+        m_pMainWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+}
+
+} // namespace orvan::client

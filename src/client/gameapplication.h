@@ -1,0 +1,131 @@
+// The application object: builds every process-wide service that exists
+// before the client object (file-system helpers, configuration, options,
+// download pool, instance marker, logging, renderer and Qt environment, QML
+// engine, command line, crash handler), loads the client window, keeps its
+// placement in the options, turns its close button into the client's quit
+// flow and shuts everything down in a fixed order.
+#pragma once
+
+#include "config/clientoption.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QQmlEngine;
+
+namespace orvan::config {
+class TClientOptions;
+class TOrvanConfig;
+} // namespace orvan::config
+
+namespace orvan::shared {
+class TOrvanFileSystemHelper;
+}
+
+namespace shared {
+class TDownloadPool;
+}
+
+namespace orvan::client {
+
+class TInstanceMarker;
+class TPreventCloseEventFilter;
+class TTranslatorHolder;
+
+// What a test or a demo run may set instead of the defaults.
+struct TGameApplicationSettings
+{
+    // The base folder; the parent of the application's folder when empty.
+    QString baseDirectory;
+    // The supported-renderer mask instead of the probe (and of the
+    // environment override).
+    std::optional<quint32> supportedRendererMask;
+    // The folder of the running-instance marker; the runtime folder when empty.
+    QString instanceMarkerFolder;
+};
+
+class TGameApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    inline static const QString clientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
+    inline static const QString placeholderObjectName = QStringLiteral("placeholder");
+    inline static const QString clientWindowColor = QStringLiteral("#041020");
+    static constexpr int clientWindowChangedReactionDelayMilliseconds = 50;
+
+    // Throws when start-up cannot go on (missing base folder, marker, log or
+    // crash-dump folder, external resources).
+    TGameApplication(int& argc, char** argv);
+    TGameApplication(int& argc, char** argv, const TGameApplicationSettings& settings);
+    ~TGameApplication() override;
+
+    // Loads and shows the client window and starts the client object.
+    // Throws std::runtime_error when the window's QML has errors.
+    void run();
+
+    [[nodiscard]] QQuickWindow* mainWindow() const { return m_pMainWindow; }
+    [[nodiscard]] QQuickItem* placeholder() const { return m_pPlaceholder; }
+    [[nodiscard]] QQmlEngine* qmlEngine() const { return m_pQmlEngine; }
+    [[nodiscard]] std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> fileSystemHelper() const
+    {
+        return m_pOrvanFileSystemHelper;
+    }
+    [[nodiscard]] std::shared_ptr<orvan::config::TOrvanConfig> config() const { return m_pConfig; }
+    [[nodiscard]] std::shared_ptr<orvan::config::TClientOptions> clientOptions() const { return m_pClientOptions; }
+    [[nodiscard]] std::shared_ptr<::shared::TDownloadPool> downloadPool() const { return m_pDownloadPool; }
+    [[nodiscard]] TPreventCloseEventFilter* preventCloseEventFilter() const { return m_pPreventCloseEventFilter; }
+    [[nodiscard]] const QList<QString>& queuedErrorMessages() const { return m_QueuedErrorMessages; }
+    [[nodiscard]] bool isFirstStart() const { return m_bFirstStart; }
+    [[nodiscard]] bool isPackageUpToDate() const { return m_bPackageIsUpToDate; }
+    [[nodiscard]] bool hasCreatedInstanceMarker() const;
+
+public slots:
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+
+private slots:
+    void onClientPluginReadyToClose();
+    void onRequestClose();
+    void onAboutToQuit();
+    void startClientWindowChangedReactionTimer();
+    void onDelayedCliendWindowChanged();
+    void onNumberOfSidebarsChanged(size_t NewNumber);
+    void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
+
+private:
+    void setupClientWindow(qint32 startMode);
+    void applyClientWindowOptions();
+    void startGameClient(qint32 startMode);
+    void chooseAndApplyRenderer(const TGameApplicationSettings& settings);
+
+    // The client object, once it exists; until then the close and error
+    // paths behave as if it had agreed at once.
+    QPointer<QObject> m_pGameClient;
+    QQmlEngine* m_pQmlEngine = nullptr;
+    QPointer<QQuickWindow> m_pMainWindow;
+    QPointer<QQuickItem> m_pPlaceholder;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pOrvanFileSystemHelper;
+    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
+    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::unique_ptr<TTranslatorHolder> m_pTranslatorHolder;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    TPreventCloseEventFilter* m_pPreventCloseEventFilter = nullptr;
+    qint32 m_StartMode = 0;
+    bool m_bPackageIsUpToDate = false;
+    QList<QString> m_QueuedErrorMessages;
+    QTimer m_ClientWindowChangedReactionTimer;
+    bool m_bFirstStart = false;
+    std::unique_ptr<TInstanceMarker> m_pInstanceMarker;
+    std::string m_InstanceMarkerName;
+};
+
+} // namespace orvan::client

@@ -1,0 +1,44 @@
+// The renderer choice at start-up: which renderers this machine offers, which
+// one the option asks for, and the Qt settings that put it in force.
+#pragma once
+
+#include "config/clientoption.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orvan::client {
+
+// Bits of the supported-renderer mask.
+inline constexpr quint32 rendererMaskDesktopOpenGL = 1u << 0;
+inline constexpr quint32 rendererMaskAngle = (1u << 1) | (1u << 2);
+inline constexpr quint32 rendererMaskSoftwareOpenGL = 1u << 5;
+
+// Overrides the probe with a decimal or 0x-prefixed mask (tests, machines
+// whose driver misreports itself).
+inline constexpr char supportedRendererMaskEnvironmentVariable[] = "ORVAN_SUPPORTED_RENDERER_MASK";
+
+// The mask from the environment override, if it is set and reads as a number.
+std::optional<quint32> supportedRendererMaskOverride();
+
+// Asks the platform for an OpenGL context: bit 0 when a desktop OpenGL
+// context can be made, and bit 5 as well when it is a software rasteriser
+// (Mesa llvmpipe or softpipe). 0 when none can be made. Needs the GUI
+// application object.
+quint32 probeSupportedRendererMask();
+
+// What a renderer option comes to under the supported mask in force
+// (orvan::config::supportedRendererMask): Automatic takes OpenGL when it is
+// supported, else ANGLE, else the software scene graph; any other value is
+// taken as it is.
+orvan::config::EQtRenderer chooseRenderer(orvan::config::EQtRenderer option);
+
+// Puts the renderer in force for the windows made from now on. A value
+// outside the list applies nothing.
+void applyRenderer(orvan::config::EQtRenderer renderer);
+
+// The ANGLE library folder of the first version.
+QString angleV1DirectoryPath();
+
+} // namespace orvan::client

@@ -1,0 +1,57 @@
+// Free functions the application and the client object call while they build
+// their services: the external resource files, the configuration object, the
+// crash-report annotations and message store, and small conversions of
+// crash-report metadata.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+namespace orvan::config {
+class TOrvanConfig;
+}
+
+namespace orvan::client {
+
+using TCrashReportMetadata = std::map<QString, QString>;
+
+
+// Installs the process's crash handler writing into the folder, and sets the
+// annotations "HardwareID", "OperatingSystem" and "EngineID" (the renderer in
+// force) after those the handler sets itself ("ProductName", "Version").
+void installCrashHandler(const QString& dumpFolderPath);
+
+// "Character" and "Server" of the game server the client connects to.
+void setCharacterAnnotations(const QString& characterName, const QString& worldName);
+
+// The log hook: keeps the message with those of the last minute for crash
+// reports.
+void storeLogMessageForCrashReport(const QString& message);
+
+// Registers "<name>_resources.rcc" from the application's folder for each
+// name, in order. Throws std::runtime_error when a file is missing or cannot
+// be registered; start-up cannot go on without it.
+void registerExternalResources(const QStringList& names);
+QString externalResourceFilePath(const QString& name);
+
+// Malformed JSON, or JSON that is not an object, gives an empty map; members
+// that are not strings give empty texts.
+TCrashReportMetadata mapFromJson(const QByteArray& utf8Json);
+QJsonDocument mapToJsonDocument(const TCrashReportMetadata& metadata);
+
+// The file-name part of the path followed by ".json".
+QString jsonCompanionFileName(const QString& filePath);
+
+// The folder's files (no folders), unsorted, as full paths.
+QStringList listFilePaths(const QString& folderPath);
+
+// The configuration over new file-system helpers for the default base
+// directory (the canonical parent of the application's folder).
+std::shared_ptr<orvan::config::TOrvanConfig> makeConfiguration();
+
+} // namespace orvan::client

@@ -1,0 +1,104 @@
+// Paints the client's own images at build time and writes the resource
+// collection file that rcc turns into "graphics_resources.rcc".
+//   graphicsresourcegenerator <output folder>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct TGeneratedImage
+{
+    const char* path;
+    int width;
+    int height;
+    std::function<void(QImage&)> paint;
+};
+
+// A dark tile with a faint, regular grain; the same bytes on every build.
+void paintBackgroundTile(QImage& image)
+{
+    image.fill(QColor(0x04, 0x10, 0x20));
+    quint32 state = 0x2545F491u;
+    for (int i = 0; i < 96; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const int x = static_cast<int>(state % static_cast<quint32>(image.width()));
+        const int y = static_cast<int>((state >> 8) % static_cast<quint32>(image.height()));
+        image.setPixelColor(x, y, QColor(0x0a, 0x1c, 0x34));
+    }
+}
+
+void paintEmblem(QImage& image)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(2, 2, image.width() - 4, image.height() - 4);
+    painter.setPen(QPen(QColor(0xc8, 0xa0, 0x48), 3));
+    painter.setBrush(QColor(0x04, 0x10, 0x20));
+    painter.drawEllipse(bounds);
+    QPainterPath diamond;
+    const QPointF centre = bounds.center();
+    const qreal r = bounds.width() * 0.3;
+    diamond.moveTo(centre.x(), centre.y() - r);
+    diamond.lineTo(centre.x() + r, centre.y());
+    diamond.lineTo(centre.x(), centre.y() + r);
+    diamond.lineTo(centre.x() - r, centre.y());
+    diamond.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3c, 0x8c, 0xc8));
+    painter.drawPath(diamond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    const std::vector<TGeneratedImage> images = {
+        {"clientwindow/background.png", 64, 64, paintBackgroundTile},
+        {"icons/orvan.png", 64, 64, paintEmblem},
+    };
+
+    QString collection;
+    QTextStream stream(&collection);
+    stream << "<RCC>\n    <qresource prefix=\"/graphics\">\n";
+    for (const TGeneratedImage& generated : images) {
+        const QString path = output.filePath(QString::fromLatin1(generated.path));
+        if (!QDir().mkpath(QFileInfo(path).path())) {
+            std::fprintf(stderr, "cannot create the folder of %s\n", qPrintable(path));
+            return 1;
+        }
+        QImage image(generated.width, generated.height, QImage::Format_ARGB32);
+        generated.paint(image);
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        stream << "        <file>" << generated.path << "</file>\n";
+    }
+    stream << "    </qresource>\n</RCC>\n";
+    stream.flush();
+
+    QFile file(output.filePath(QStringLiteral("graphics.qrc")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(collection.toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return 1;
+    }
+    return 0;
+}

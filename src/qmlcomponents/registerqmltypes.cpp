@@ -1,0 +1,23 @@
+#include "qmlcomponents/registerqmltypes.h"
+
+#include "qmlcomponents/globalconstants.h"
+
+#include <QQmlEngine>
+
+namespace orvan::qmlcomponents {
+
+QObject* createGlobalConstants(QQmlEngine*, QJSEngine*)
+{
+    // No parent: the engine owns the singleton.
+    return new TGlobalConstantsPropertyMap();
+}
+
+void registerQmlTypes()
+{
+    // The native types of the renderer, world map, dialogs and widgets join
+    // this table as they are built; the order of registration is kept.
+    qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                      "GlobalConstants", &createGlobalConstants);
+}
+
+} // namespace orvan::qmlcomponents

@@ -1,0 +1,24 @@
+// Fills the QML module "com.quenmar.qmlcomponents" 1.0 that every QML file
+// of the client imports for its native types and singletons.
+#pragma once
+
+class QJSEngine;
+class QObject;
+class QQmlEngine;
+
+namespace orvan::qmlcomponents {
+
+inline constexpr char qmlModuleUri[] = "com.quenmar.qmlcomponents";
+inline constexpr int qmlModuleVersionMajor = 1;
+inline constexpr int qmlModuleVersionMinor = 0;
+
+// Registration is process-wide; call it once on the GUI thread, after the
+// QML engine exists and before any QML file is loaded.
+void registerQmlTypes();
+
+// Provider of the "GlobalConstants" singleton: a property map, owned by the
+// engine, whose "isSoftwareRenderer" tells whether the renderer chosen at
+// start-up is the software scene graph.
+QObject* createGlobalConstants(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
+
+} // namespace orvan::qmlcomponents

@@ -1,0 +1,318 @@
+// The application object as the process entry builds it: its window, its
+// start-up environment and services, the placement of the window kept in the
+// options, the error queue and the close path. The tests share one
+// application and run in the order written; the close path comes last.
+#include "clientapp_environment.h"
+
+#include "client/gameapplication.h"
+#include "client/instancemarker.h"
+#include "client/preventcloseeventfilter.h"
+#include "config/clientoptions.h"
+#include "config/clientoption.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/logging/logging.h"
+#include "common/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvan::client::TGameApplication;
+using orvan::client::test::application;
+using orvan::client::test::baseDirectory;
+using orvan::testsupport::waitUntil;
+
+const QColor windowColor(0x04, 0x10, 0x20);
+
+QByteArray logFileText()
+{
+    QFile file(QDir(baseDirectory()).filePath(QStringLiteral("log/client.log")));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QQuickWindow& window()
+{
+    QQuickWindow* pWindow = application().mainWindow();
+    if (pWindow == nullptr)
+        throw std::logic_error("the client window was not created");
+    return *pWindow;
+}
+
+// Stores the window record as a user's options file would hand it over, and
+// so applies it to the window.
+void storeWindowOptions(const QRect& geometry, bool maximised = false, bool fullScreen = false)
+{
+    orvan::config::TClientWindowOptions options = application().clientOptions()->getClientWindowOptions();
+    options.geometry = geometry;
+    options.isMaximized = maximised;
+    options.isBorderless = fullScreen;
+    application().clientOptions()->setClientWindowOptions(options);
+}
+
+QRect storedGeometry()
+{
+    return application().clientOptions()->getClientWindowOptions().geometry;
+}
+
+// Lets the 50 ms reaction to window changes run.
+void settle()
+{
+    QTest::qWait(TGameApplication::clientWindowChangedReactionDelayMilliseconds * 3);
+}
+
+bool setGeometryAndWait(const QRect& geometry)
+{
+    window().setGeometry(geometry);
+    const bool applied = waitUntil([&] { return window().geometry() == geometry; });
+    settle();
+    return applied;
+}
+
+TEST(ClientApplication, LoadsTheClientWindowWithItsPlaceholderAndColour)
+{
+    QQuickWindow& clientWindow = window();
+    EXPECT_TRUE(clientWindow.isVisible());
+    EXPECT_EQ(clientWindow.color(), windowColor);
+    EXPECT_EQ(clientWindow.title(), QStringLiteral("Orvan"));
+
+    QQuickItem* pPlaceholder = application().placeholder();
+    ASSERT_NE(pPlaceholder, nullptr);
+    EXPECT_EQ(pPlaceholder->objectName(), QStringLiteral("placeholder"));
+    EXPECT_EQ(pPlaceholder->window(), &clientWindow);
+    EXPECT_EQ(pPlaceholder->size(), clientWindow.contentItem()->size());
+
+    const QVariant root = application().qmlEngine()->rootContext()->contextProperty(QStringLiteral("clientRootQmlObject"));
+    EXPECT_EQ(root.value<QObject*>(), clientWindow.contentItem());
+}
+
+TEST(ClientApplication, TitleFollowsThePlaceholderTitleProperties)
+{
+    QQuickItem* pPlaceholder = application().placeholder();
+    ASSERT_NE(pPlaceholder, nullptr);
+    pPlaceholder->setProperty("windowTitleExtension", QStringLiteral("Knight"));
+    EXPECT_EQ(window().title(), QStringLiteral("Orvan - Knight"));
+    pPlaceholder->setProperty("windowTitleExtension", QString());
+    EXPECT_EQ(window().title(), QStringLiteral("Orvan"));
+}
+
+TEST(ClientApplication, SidebarsAndActionBarsWidenTheMinimumWidth)
+{
+    const int minimumWidth = window().minimumWidth();
+    QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 2));
+    QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged", Q_ARG(int, 30));
+    EXPECT_EQ(window().property("numberOfSidebars").toInt(), 2);
+    EXPECT_GT(window().minimumWidth(), minimumWidth + 30);
+    QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 0));
+    QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged", Q_ARG(int, 0));
+    EXPECT_EQ(window().minimumWidth(), minimumWidth);
+}
+
+TEST(ClientApplication, ScreenshotOfTheWindowShowsItsColour)
+{
+    QQuickWindow& clientWindow = window();
+    ASSERT_TRUE(waitUntil([&] { return clientWindow.isExposed(); }));
+    // What the X server shows of the window, not what the scene graph would
+    // render: the colour must have reached the screen.
+    QImage shot;
+    const bool shown = waitUntil([&] {
+        shot = clientWindow.screen()->grabWindow(clientWindow.winId()).toImage();
+        return !shot.isNull() && shot.pixelColor(shot.width() / 2, shot.height() / 2) == windowColor;
+    });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shown) << "centre pixel " << shot.pixelColor(shot.width() / 2, shot.height() / 2).name().toStdString();
+    EXPECT_EQ(shot.pixelColor(2, 2), windowColor);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), windowColor);
+}
+
+TEST(ClientApplication, WithNoOpenGLTheAutomaticRendererIsTheSoftwareSceneGraph)
+{
+    EXPECT_EQ(application().clientOptions()->getRenderer(), orvan::config::EQtRenderer::Automatic);
+    EXPECT_EQ(orvan::config::supportedRendererMask(), 0u);
+    EXPECT_EQ(orvan::config::activeRenderer(), orvan::config::EQtRenderer::Software);
+    EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+    // The QML module's constant agrees.
+    EXPECT_TRUE(window().property("softwareRenderer").toBool());
+}
+
+TEST(ClientApplication, SetsTheQtEnvironmentFromConfigurationAndFolders)
+{
+    EXPECT_EQ(qgetenv("QSG_RENDER_LOOP"), QByteArray("basic"));
+    // The embedded configuration asks for 4096 x 4096 atlases.
+    EXPECT_EQ(qgetenv("QSG_ATLAS_WIDTH"), QByteArray("4096"));
+    EXPECT_EQ(qgetenv("QSG_ATLAS_HEIGHT"), QByteArray("4096"));
+    EXPECT_EQ(qgetenv("QML_XHR_ALLOW_FILE_READ"), QByteArray("1"));
+    EXPECT_EQ(QString::fromLocal8Bit(qgetenv("QT_OPENGL_BUGLIST")),
+              QDir(baseDirectory()).filePath(QStringLiteral("conf/gpublacklist.json")));
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_Use96Dpi));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Orvan"));
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Quenmar GmbH"));
+    EXPECT_FALSE(application().isPackageUpToDate());
+}
+
+TEST(ClientApplication, LogsToClientLogInTheBaseFolderAndKeepsMessagesForCrashReports)
+{
+    EXPECT_TRUE(::shared::isQtMessageHandlerInstalled());
+    qWarning("a message the crash report keeps");
+    EXPECT_TRUE(logFileText().contains("a message the crash report keeps"));
+    const QString kept = ::shared::TCrashHandler::instance().annotation(::shared::TCrashHandler::LogMessagesKey);
+    EXPECT_TRUE(kept.contains(QStringLiteral("a message the crash report keeps")));
+    // The translation file is not there; the client goes on without it.
+    EXPECT_TRUE(logFileText().contains("Loading of translations failed!"));
+}
+
+TEST(ClientApplication, FirstStartSavesTheOptionsOnce)
+{
+    EXPECT_TRUE(application().isFirstStart());
+    EXPECT_TRUE(QFile::exists(QDir(baseDirectory()).filePath(QStringLiteral("conf/clientoptions.json"))));
+}
+
+TEST(ClientApplication, InstallsTheCrashHandlerWithItsAnnotations)
+{
+    auto& crashHandler = ::shared::TCrashHandler::instance();
+    EXPECT_TRUE(crashHandler.isInstalled());
+    EXPECT_FALSE(crashHandler.isStartingUp());
+    EXPECT_EQ(crashHandler.annotation(QStringLiteral("ProductName")), QStringLiteral("Orvan Client"));
+    EXPECT_EQ(crashHandler.annotation(QStringLiteral("EngineID")), QStringLiteral("3"));
+    EXPECT_EQ(crashHandler.annotation(QStringLiteral("HardwareID")).size(), 40);
+    // The login service has no address in the embedded configuration.
+    EXPECT_TRUE(crashHandler.annotation(QStringLiteral("LoginHost")).isEmpty());
+    EXPECT_TRUE(crashHandler.annotations().count(QStringLiteral("LoginHost")) == 1);
+    EXPECT_TRUE(QDir(QDir(baseDirectory()).filePath(QStringLiteral("crashdump"))).exists());
+}
+
+TEST(ClientApplication, RegistersTheGraphicsResourcesAndTheInstanceMarker)
+{
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/graphics/icons/orvan.png")));
+    EXPECT_FALSE(QImage(QStringLiteral(":/graphics/clientwindow/background.png")).isNull());
+
+    EXPECT_TRUE(application().hasCreatedInstanceMarker());
+    const QString name = QString::fromLatin1(orvan::client::instanceMarkerName);
+    EXPECT_TRUE(orvan::client::TInstanceMarker::isPresent(name, orvan::client::test::instanceMarkerFolder()));
+    orvan::client::TInstanceMarker second(name, orvan::client::test::instanceMarkerFolder());
+    second.acquire();
+    EXPECT_FALSE(second.isCreatedByThisProcess());
+}
+
+TEST(ClientApplication, ErrorsReportedBeforeTheWindowStayQueuedInArrivalOrder)
+{
+    QList<QString> expected;
+    for (const char* text : orvan::client::test::earlyErrorTexts)
+        expected << QString::fromLatin1(text);
+    EXPECT_EQ(application().queuedErrorMessages(), expected);
+
+    application().showErrorAsPopupAndCriticalLog(QStringLiteral("a later error"));
+    expected << QStringLiteral("a later error");
+    EXPECT_EQ(application().queuedErrorMessages(), expected);
+    // Each was logged when it arrived and again when the client started.
+    EXPECT_EQ(logFileText().count("first early error"), 2);
+    EXPECT_EQ(logFileText().count("a later error"), 1);
+}
+
+TEST(ClientApplication, StoredGeometryWithoutAreaIsNotApplied)
+{
+    ASSERT_TRUE(setGeometryAndWait(QRect(40, 50, 820, 640)));
+    for (const QRect& empty : {QRect(300, 300, 0, 500), QRect(300, 300, 700, 0), QRect(300, 300, -5, 400), QRect()}) {
+        storeWindowOptions(empty);
+        settle();
+        EXPECT_EQ(window().geometry(), QRect(40, 50, 820, 640));
+    }
+}
+
+TEST(ClientApplication, StoredGeometryOutsideTheDesktopMovesTo20And20)
+{
+    storeWindowOptions(QRect(5000, 4000, 810, 620));
+    EXPECT_TRUE(waitUntil([] { return window().geometry() == QRect(20, 20, 810, 620); }))
+        << window().geometry().x() << "," << window().geometry().y();
+    // What the window then shows is what is stored (after the save delay,
+    // which a loaded machine may stretch).
+    EXPECT_TRUE(waitUntil([] { return storedGeometry() == QRect(20, 20, 810, 620); })) << storedGeometry().x();
+
+    storeWindowOptions(QRect(100, 90, 830, 650));
+    EXPECT_TRUE(waitUntil([] { return window().geometry() == QRect(100, 90, 830, 650); }));
+}
+
+TEST(ClientApplication, MovingTheWindowStoresItsGeometryAndScreen)
+{
+    ASSERT_TRUE(setGeometryAndWait(QRect(60, 70, 840, 660)));
+    const orvan::config::TClientWindowOptions stored = application().clientOptions()->getClientWindowOptions();
+    EXPECT_EQ(stored.geometry, QRect(60, 70, 840, 660));
+    EXPECT_EQ(stored.screenName, window().screen()->name());
+    EXPECT_FALSE(stored.isMaximized);
+}
+
+TEST(ClientApplication, MinimisedAndFullScreenStatesNeverOverwriteTheStoredGeometry)
+{
+    ASSERT_TRUE(setGeometryAndWait(QRect(60, 70, 840, 660)));
+    for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowFullScreen}) {
+        window().setWindowState(state);
+        settle();
+        window().setGeometry(QRect(200, 210, 900, 700));
+        settle();
+        EXPECT_EQ(window().windowState(), state);
+        EXPECT_EQ(storedGeometry(), QRect(60, 70, 840, 660)) << state;
+        EXPECT_FALSE(application().clientOptions()->getClientWindowOptions().isBorderless);
+        window().setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(setGeometryAndWait(QRect(60, 70, 840, 660)));
+    }
+}
+
+TEST(ClientApplication, MaximisingStoresTheFlagAndKeepsTheNormalGeometry)
+{
+    ASSERT_TRUE(setGeometryAndWait(QRect(60, 70, 840, 660)));
+    window().setWindowState(Qt::WindowMaximized);
+    settle();
+    EXPECT_TRUE(application().clientOptions()->getClientWindowOptions().isMaximized);
+    EXPECT_EQ(storedGeometry(), QRect(60, 70, 840, 660));
+    window().setWindowState(Qt::WindowNoState);
+    settle();
+    EXPECT_FALSE(application().clientOptions()->getClientWindowOptions().isMaximized);
+}
+
+// Last: ends the event loop and with it the window and the engine.
+TEST(ClientApplication, ClosingTheWindowStoresItsGeometryThenQuits)
+{
+    QQuickWindow& clientWindow = window();
+    QPointer<QQuickWindow> pWindow(&clientWindow);
+    QSignalSpy prevented(application().preventCloseEventFilter(), &orvan::client::TPreventCloseEventFilter::preventedClose);
+    const QRect last(70, 80, 850, 670);
+    orvan::client::test::expectStoredGeometryAfterShutdown(last);
+
+    // A watchdog, so a close path that never quits fails instead of hanging.
+    bool watchdogFired = false;
+    QTimer::singleShot(10000, &application(), [&] {
+        watchdogFired = true;
+        QCoreApplication::exit(1);
+    });
+    // Moved and closed in one go: only the close path can store this place.
+    QTimer::singleShot(0, &clientWindow, [&clientWindow, last] {
+        clientWindow.setGeometry(last);
+        clientWindow.close();
+    });
+    const int exitCode = QApplication::exec();
+
+    EXPECT_FALSE(watchdogFired);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(prevented.count(), 1);
+    EXPECT_FALSE(application().preventCloseEventFilter()->isArmed());
+    EXPECT_EQ(storedGeometry(), last);
+    EXPECT_FALSE(::shared::isQtMessageHandlerInstalled());
+    // The window and the engine went when the event loop ended.
+    EXPECT_TRUE(pWindow.isNull());
+    EXPECT_EQ(application().qmlEngine(), nullptr);
+}
+
+} // namespace

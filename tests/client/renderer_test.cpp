@@ -1,0 +1,93 @@
+#include "client/renderer.h"
+
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvan::config::EQtRenderer;
+
+struct TRendererChoiceCase
+{
+    const char* name;
+    EQtRenderer option;
+    quint32 mask;
+    EQtRenderer expected;
+};
+
+class RendererChoiceTest : public ::testing::TestWithParam<TRendererChoiceCase>
+{
+protected:
+    void TearDown() override { orvan::config::setSupportedRendererMask(0); }
+};
+
+TEST_P(RendererChoiceTest, ChoosesFromOptionAndSupportedMask)
+{
+    const TRendererChoiceCase& choice = GetParam();
+    orvan::config::setSupportedRendererMask(choice.mask);
+    EXPECT_EQ(orvan::client::chooseRenderer(choice.option), choice.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RendererChoiceTest,
+    ::testing::Values(
+        // A platform that offers nothing: neither OpenGL nor ANGLE, so software.
+        TRendererChoiceCase{"AutoNothingSupported", EQtRenderer::Automatic, 0, EQtRenderer::Software},
+        // Desktop OpenGL and ANGLE.
+        TRendererChoiceCase{"AutoOpenGLAndAngle", EQtRenderer::Automatic, 5, EQtRenderer::OpenGL},
+        TRendererChoiceCase{"AutoOpenGLOnly", EQtRenderer::Automatic, 1, EQtRenderer::OpenGL},
+        TRendererChoiceCase{"AutoAngleOnly", EQtRenderer::Automatic, 4, EQtRenderer::AngleV1},
+        TRendererChoiceCase{"AutoAngleBitOne", EQtRenderer::Automatic, 2, EQtRenderer::AngleV1},
+        // Software OpenGL alone is not taken automatically.
+        TRendererChoiceCase{"AutoSoftwareOpenGLOnly", EQtRenderer::Automatic, 32, EQtRenderer::Software},
+        TRendererChoiceCase{"AutoLlvmpipe", EQtRenderer::Automatic, 33, EQtRenderer::OpenGL},
+        // Every other option is taken as it is, supported or not.
+        TRendererChoiceCase{"AngleV1Unsupported", EQtRenderer::AngleV1, 0, EQtRenderer::AngleV1},
+        TRendererChoiceCase{"AngleCurrentUnsupported", EQtRenderer::AngleCurrent, 1, EQtRenderer::AngleCurrent},
+        TRendererChoiceCase{"OpenGLUnsupported", EQtRenderer::OpenGL, 0, EQtRenderer::OpenGL},
+        TRendererChoiceCase{"EmulatorUnsupported", EQtRenderer::OpenGLEmulator, 0, EQtRenderer::OpenGLEmulator},
+        TRendererChoiceCase{"SoftwareWithOpenGL", EQtRenderer::Software, 5, EQtRenderer::Software},
+        TRendererChoiceCase{"OutOfList", static_cast<EQtRenderer>(6), 5, static_cast<EQtRenderer>(6)}),
+    [](const ::testing::TestParamInfo<TRendererChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST(RendererMaskOverride, ReadsDecimalAndHexAndIgnoresJunk)
+{
+    const char* variable = orvan::client::supportedRendererMaskEnvironmentVariable;
+    qunsetenv(variable);
+    EXPECT_FALSE(orvan::client::supportedRendererMaskOverride().has_value());
+    qputenv(variable, "33");
+    EXPECT_EQ(orvan::client::supportedRendererMaskOverride(), 33u);
+    qputenv(variable, "0x5");
+    EXPECT_EQ(orvan::client::supportedRendererMaskOverride(), 5u);
+    qputenv(variable, "0");
+    EXPECT_EQ(orvan::client::supportedRendererMaskOverride(), 0u);
+    qputenv(variable, "opengl");
+    EXPECT_FALSE(orvan::client::supportedRendererMaskOverride().has_value());
+    qunsetenv(variable);
+}
+
+TEST(RendererProbe, ReportsOpenGLUnderTheTestDisplay)
+{
+    // The tests run under Xvfb with Mesa's software rasteriser: a desktop
+    // context exists, and it is llvmpipe.
+    const quint32 mask = orvan::client::probeSupportedRendererMask();
+    EXPECT_EQ(mask & orvan::client::rendererMaskDesktopOpenGL, orvan::client::rendererMaskDesktopOpenGL);
+    EXPECT_EQ(mask & orvan::client::rendererMaskSoftwareOpenGL, orvan::client::rendererMaskSoftwareOpenGL);
+    EXPECT_EQ(mask & orvan::client::rendererMaskAngle, 0u);
+}
+
+TEST(RendererApply, OnlyTheSoftwareRendererChangesTheSceneGraphBackend)
+{
+    // ANGLE and the OpenGL emulator do not exist here: applying them leaves
+    // the default (OpenGL) scene graph in place.
+    for (EQtRenderer renderer : {EQtRenderer::AngleV1, EQtRenderer::AngleCurrent, EQtRenderer::OpenGL,
+                                 EQtRenderer::Automatic, static_cast<EQtRenderer>(9)}) {
+        orvan::client::applyRenderer(renderer);
+        EXPECT_TRUE(QQuickWindow::sceneGraphBackend().isEmpty()) << static_cast<int>(renderer);
+    }
+    orvan::client::applyRenderer(EQtRenderer::Software);
+    EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+}
+
+} // namespace

@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Game server of the stand-in: two ports (protected and unprotected) on
+127.0.0.1, the login handshake, XTEA-encrypted packets with rising sequence
+numbers in either compression kind, a small world and the failure scripts of
+scenario.py."""
+
+import secrets
+import socket
+import struct
+import threading
+
+import protocol
+import wire
+
+WORLD_LINE_LIMIT = 256
+READ_TIMEOUT = 0.25
+LOGIN_TIMEOUT = 10.0
+
+PROTECTED = "protected"
+UNPROTECTED = "unprotected"
+
+PLAYER_POSITION = (1000, 1000, 7)
+
+
+class ConnectionClosed(Exception):
+    pass
+
+
+def build_world_packets(character, ids):
+    """The messages of entering the world: world entered, full map with the own
+    character, basic and current player data, ambient light."""
+    objects = ids["objects"]
+    grass = objects["grass"]["id"]
+    path = objects["stone_path"]["id"]
+    sand = objects["sand"]["id"]
+    water = objects["water"]["id"]
+    flowers = objects["flowers"]["id"]
+    wall = objects["stone_wall"]["id"]
+    px, py, pz = PLAYER_POSITION
+    creature = protocol.new_creature(
+        character["creature_id"], character["name"], character["outfitid"],
+        head=character["headcolor"], body=character["torsocolor"], legs=character["legscolor"],
+        feet=character["detailcolor"], addons=character["addonsflags"], vocation=character["vocation_id"])
+
+    def content(x, y, z):
+        if z != pz:
+            return b""
+        dx, dy = x - px, y - py
+        if dy == 0 or dx == 0:
+            items = [path]
+        elif dx >= 5 and dy >= 3:
+            items = [water]
+        elif dx <= -5:
+            items = [sand]
+        else:
+            items = [grass]
+        if (dx, dy) in ((2, 2), (-3, 1), (3, -2)):
+            items.append(flowers)
+        if dy == -5 and dx != 0:
+            items.append(wall)
+        data = b"".join(struct.pack("<H", item) for item in items)
+        if (dx, dy) == (0, 0):
+            data += creature
+        return data
+
+    entered = protocol.single(protocol.OP_WORLD_ENTERED) + protocol.full_map(px, py, pz, content)
+    player = (protocol.player_data_basic(premium=True, vocation=character["vocation_id"] % 10)
+              + protocol.player_data_current({
+                  "hitpoints": 185, "max_hitpoints": 185, "capacity": 47000, "experience": 4200,
+                  "level": character["level"], "level_percent": 30, "experience_rate_1": 100,
+                  "experience_rate_2": 100, "experience_rate_3": 100, "experience_rate_4": 100,
+                  "mana": 90, "max_mana": 90, "soul": 100, "value_14": 2520, "value_15": 220,
+                  "value_16": 220, "value_17": 0, "value_18": 0, "flag_19": False})
+              + protocol.ambient_light(250, 215))
+    return [entered, player]
+
+
+class Session:
+    """One logged-in game session: its key, its one outgoing sequence and
+    compression stream, and the connections its packets go out on."""
+
+    def __init__(self, server, key, character, world):
+        self.server = server
+        self.character = character
+        self.world = world
+        self.token = secrets.token_hex(8)
+        self._encoder = wire.ServerPacketEncoder(key, server.config.compression)
+        self._lock = threading.Lock()
+        self._sequence = 0
+        self._connections = []
+        self._handled_client_sequences = set()
+        self.entered = False
+        self.closed = threading.Event()
+        self.key = key
+
+    def attach(self, connection):
+        with self._lock:
+            self._connections.append(connection)
+
+    def send(self, messages):
+        """Encodes one packet once and sends the same bytes on every connection."""
+        with self._lock:
+            if self.closed.is_set():
+                return
+            self._sequence += 1
+            packet = self._encoder.encode(messages, self._sequence)
+            for connection in list(self._connections):
+                try:
+                    connection.sendall(packet)
+                except OSError:
+                    self._connections.remove(connection)
+
+    def first_copy(self, sequence):
+        """True for the first copy of a client packet that went out on both
+        connections (sequence numbers above 0); packets for one connection
+        carry 0 and always count."""
+        if sequence == 0:
+            return True
+        with self._lock:
+            if sequence in self._handled_client_sequences:
+                return False
+            self._handled_client_sequences.add(sequence)
+            return True
+
+    def close(self):
+        with self._lock:
+            self.closed.set()
+            for connection in self._connections:
+                _close(connection)
+            self._connections = []
+
+
+def _close(sock):
+    try:
+        sock.shutdown(socket.SHUT_RDWR)
+    except OSError:
+        pass
+    sock.close()
+
+
+class GameServer:
+    def __init__(self, config, transcript, stop_event, ports=(0, 0)):
+        self.config = config
+        self.transcript = transcript
+        self.stop_event = stop_event
+        self.key = protocol.load_rsa_key()
+        self.ids = protocol.load_ids()
+        self._sessions = []
+        self._sessions_lock = threading.Lock()
+        self._listeners = []
+        self._threads = []
+        closed = {"port-closed": (PROTECTED,), "ports-closed": (PROTECTED, UNPROTECTED)}.get(config.scenario, ())
+        self.ports = {}
+        for role, port in zip((PROTECTED, UNPROTECTED), ports):
+            listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            listener.bind((config.host, port))
+            self.ports[role] = listener.getsockname()[1]
+            if role in closed:
+                # The port was free a moment ago and nothing listens on it now.
+                listener.close()
+                continue
+            listener.listen(8)
+            listener.settimeout(READ_TIMEOUT)
+            self._listeners.append((role, listener))
+        config.protected_port = self.ports[PROTECTED]
+        config.unprotected_port = self.ports[UNPROTECTED]
+
+    def start(self):
+        for role, listener in self._listeners:
+            thread = threading.Thread(target=self._accept_loop, args=(role, listener), daemon=True)
+            thread.start()
+            self._threads.append(thread)
+
+    def stop(self):
+        self.stop_event.set()
+        for _, listener in self._listeners:
+            listener.close()
+        with self._sessions_lock:
+            for session in self._sessions:
+                session.close()
+
+    # --- connections ------------------------------------------------------------
+
+    def _accept_loop(self, role, listener):
+        while not self.stop_event.is_set():
+            try:
+                connection, peer = listener.accept()
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            thread = threading.Thread(target=self._serve, args=(role, connection, peer), daemon=True)
+            thread.start()
+
+    def _record(self, role, kind, **fields):
+        return self.transcript.record("game", kind, connection=role, **fields)
+
+    def _serve(self, role, connection, peer):
+        connection.settimeout(READ_TIMEOUT)
+        connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        self._record(role, "connected", peer="%s:%d" % peer)
+        reader = wire.FrameReader()
+        try:
+            world_name = self._read_world_line(connection, reader)
+            self._record(role, "world_name", name=world_name)
+            if self.config.scenario == "close-before-challenge":
+                self._record(role, "closed", reason="scenario: close before challenge")
+                return
+            challenge_value = secrets.randbits(32)
+            challenge_byte = secrets.randbits(8)
+            connection.sendall(wire.ServerPacketEncoder(b"\0" * 16).encode(
+                protocol.login_challenge(challenge_value, challenge_byte), 0, encrypted=False))
+            sequence, kind, payload = self._read_frame(connection, reader, LOGIN_TIMEOUT)
+            if kind != wire.COMPRESSION_NONE or not payload:
+                raise protocol.ProtocolError("login packet marked compressed or empty")
+            if payload[0] == protocol.REQ_LOGIN:
+                self._primary_login(role, connection, reader, payload, world_name,
+                                    (challenge_value, challenge_byte))
+            elif payload[0] == protocol.REQ_SECONDARY_LOGIN:
+                self._secondary_login(role, connection, reader, payload)
+            else:
+                raise protocol.ProtocolError("first packet is request %d, not a login" % payload[0])
+        except ConnectionClosed as closed:
+            self._record(role, "disconnected", reason=str(closed))
+        except (protocol.ProtocolError, ValueError) as fault:
+            self._record(role, "error", reason=str(fault))
+        except OSError as fault:
+            self._record(role, "disconnected", reason=str(fault))
+        except Exception as fault:  # noqa: BLE001 - a stand-in fault ends this link, never the program
+            self._record(role, "error", reason="stand-in fault: %r" % fault)
+        finally:
+            _close(connection)
+
+    def _receive(self, connection, timeout=None):
+        waited = 0.0
+        while not self.stop_event.is_set():
+            try:
+                data = connection.recv(65536)
+            except socket.timeout:
+                waited += READ_TIMEOUT
+                if timeout is not None and waited >= timeout:
+                    raise ConnectionClosed("timed out")
+                continue
+            if not data:
+                raise ConnectionClosed("closed by the client")
+            return data
+        raise ConnectionClosed("stand-in stopping")
+
+    def _read_world_line(self, connection, reader):
+        line = bytearray()
+        while True:
+            data = self._receive(connection, LOGIN_TIMEOUT)
+            end = data.find(b"\n")
+            if end >= 0:
+                line += data[:end]
+                reader.feed(data[end + 1:])
+                break
+            line += data
+            if len(line) > WORLD_LINE_LIMIT:
+                raise protocol.ProtocolError("world-name line longer than %d bytes" % WORLD_LINE_LIMIT)
+        return line.decode("latin-1")
+
+    def _read_frame(self, connection, reader, timeout=None):
+        while True:
+            for frame in reader.frames():
+                return frame
+            reader.feed(self._receive(connection, timeout))
+
+    # --- login ------------------------------------------------------------------
+
+    def _primary_login(self, role, connection, reader, payload, world_name, challenge):
+        request = protocol.parse_login_request(payload, self.key)
+        recorded = dict(request)
+        recorded["xtea_key"] = request["xtea_key"].hex()
+        self._record(role, "login", request=recorded)
+        key = request["xtea_key"]
+        character = self.config.character(request.get("character_name", ""))
+        world = self.config.world(character["worldid"]) if character else None
+        problem = None
+        if (request["challenge_value"], request["challenge_byte"]) != challenge:
+            problem = "The login challenge was not answered correctly."
+        elif request.get("session_key") != self.config.session_key:
+            problem = "Your session has expired. Please log in again."
+        elif character is None:
+            problem = "Character does not exist."
+        elif world["name"] != world_name:
+            problem = "Character is not on this game world."
+        session = Session(self, key, character, world)
+        session.attach(connection)
+        if problem is None:
+            problem = {"login-error": "The stand-in refuses this login."}.get(self.config.scenario)
+        if problem is not None:
+            self._record(role, "login_refused", reason=problem)
+            session.send(protocol.login_error(problem))
+            return
+        if self.config.scenario == "login-wait":
+            self._record(role, "login_refused", reason="wait")
+            session.send(protocol.login_wait("Too many players online. You are at place 3 on the waiting list.",
+                                             self.config.login_wait_seconds))
+            return
+        with self._sessions_lock:
+            self._sessions.append(session)
+        if self.config.scenario == "login-advice":
+            session.send(protocol.login_advice("This world is a local stand-in."))
+        session.send(protocol.login_success(character["creature_id"]) +
+                     protocol.single(protocol.OP_PENDING_STATE_ENTERED))
+        self._record(role, "login_accepted", character=character["name"])
+        if self.config.scenario == "close-after-login":
+            self._record(role, "closed", reason="scenario: close after login")
+            session.close()
+            return
+        if self.config.scenario != "silent-pings" and self.config.ping_interval > 0:
+            threading.Thread(target=self._ping_loop, args=(session,), daemon=True).start()
+        try:
+            self._request_loop(role, connection, reader, session)
+        finally:
+            session.close()
+
+    def _secondary_login(self, role, connection, reader, payload):
+        request = protocol.parse_secondary_login_request(payload, self.key)
+        self._record(role, "secondary_login", request=request)
+        session = None
+        with self._sessions_lock:
+            for candidate in self._sessions:
+                if (not candidate.closed.is_set() and candidate.token == request["secondary_token"]
+                        and protocol.session_key_hash(self.config.session_key) == request["session_key_hash"]):
+                    session = candidate
+        if session is None:
+            raise protocol.ProtocolError("secondary login for no known session")
+        session.attach(connection)
+        self._record(role, "secondary_accepted", character=session.character["name"])
+        # The client's link counts as established with the first packet it receives.
+        session.send(protocol.single(protocol.OP_PING))
+        self._request_loop(role, connection, reader, session)
+
+    # --- after the login ----------------------------------------------------------
+
+    def _ping_loop(self, session):
+        while not session.closed.wait(self.config.ping_interval):
+            session.send(protocol.single(protocol.OP_PING))
+
+    def _request_loop(self, role, connection, reader, session):
+        while not session.closed.is_set():
+            sequence, kind, payload = self._read_frame(connection, reader)
+            if kind != wire.COMPRESSION_NONE:
+                raise protocol.ProtocolError("client packet %d marked compressed" % sequence)
+            message = wire.strip_inner_length(wire.xtea_decrypt(payload, session.key))
+            if not message:
+                raise protocol.ProtocolError("empty client packet %d" % sequence)
+            first = session.first_copy(sequence)
+            request = message[0]
+            self._record(role, "request", sequence=sequence, type=request,
+                         name=protocol.REQUEST_NAMES.get(request, "Request%d" % request),
+                         message=message.hex(), duplicate=not first)
+            if first:
+                self._act(role, session, request)
+
+    def _act(self, role, session, request):
+        scenario = self.config.scenario
+        if request == protocol.REQ_ENTER_WORLD:
+            if session.entered:
+                return
+            session.entered = True
+            for messages in build_world_packets(session.character, self.ids):
+                session.send(messages)
+            self._record(role, "world_entered", character=session.character["name"])
+            if scenario == "secondary":
+                session.send(protocol.ready_for_secondary_connection(session.token))
+            if scenario == "session-end":
+                session.send(protocol.session_end_information(self.config.session_end_reason))
+                self._record(role, "closed", reason="scenario: session end")
+                session.close()
+        elif request == protocol.REQ_PING and scenario != "silent-pings":
+            session.send(protocol.single(protocol.OP_PING_BACK))
+        elif request == protocol.REQ_QUIT_GAME:
+            session.send(protocol.session_end_information(0))
+            self._record(role, "closed", reason="quit game")
+            session.close()

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Scenarios, the demo account and the transcript shared by the stand-in's
+login web service and game server."""
+
+import json
+import os
+import secrets
+import threading
+import time
+
+# name -> what the stand-in does differently from a plain successful session.
+SCENARIOS = {
+    "normal": "web login succeeds; game login, world entered, map and player data; pings answered",
+    "token-required": "web login fails with error 6 until the request carries the account's two-factor token",
+    "emailcode-required": "web login fails with error 8 (resend button shown) until the request carries the e-mail code",
+    "emailcode-too-many": "an e-mail code request fails with error 9",
+    "emailcode-recent": "an e-mail code request fails with error 10",
+    "web-refused": "web login fails with error 3 and an errorMessage",
+    "web-invalid-json": "the web service answers with a body that is no JSON",
+    "web-http-500": "the web service answers with HTTP status 500",
+    "web-drop": "the web service closes the connection without an answer",
+    "port-closed": "nothing listens on the protected game port; the unprotected one works",
+    "ports-closed": "nothing listens on either game port",
+    "close-before-challenge": "the game server reads the world-name line and closes without a challenge",
+    "login-error": "the game server answers the login with a login error",
+    "login-wait": "the game server answers the login with a login wait",
+    "login-advice": "the game server sends a login advice before the login success",
+    "close-after-login": "the game server closes the connection right after the login success",
+    "session-end": "after the world is entered the game server ends the session (session-end information) and closes",
+    "silent-pings": "the game server neither answers the client's pings nor pings the client",
+    "secondary": "as normal, and the game server offers a secondary connection once the world is entered",
+}
+
+# The demo account of the generated test world.
+DEMO_EMAIL = "demo@standin.invalid"
+DEMO_PASSWORD = "demo-password"
+DEMO_TOKEN = "123456"
+DEMO_EMAIL_CODE = "654321"
+
+WORLDS = [
+    {"id": 1, "name": "Standin", "location": "Local", "previewstate": 0, "pvptype": 0},
+    {"id": 2, "name": "Standin Preview", "location": "Local", "previewstate": 1, "pvptype": 1},
+]
+
+CHARACTERS = [
+    {"name": "Aldo Vance", "worldid": 1, "level": 8, "vocation": "Knight", "ismale": True,
+     "ishidden": False, "ismaincharacter": True, "tutorial": False, "dailyrewardstate": 1,
+     "outfitid": 128, "headcolor": 78, "torsocolor": 69, "legscolor": 58, "detailcolor": 76,
+     "addonsflags": 0, "vocation_id": 1, "creature_id": 0x10000001},
+    {"name": "Bryn Halloway", "worldid": 1, "level": 42, "vocation": "Elder Druid", "ismale": False,
+     "ishidden": False, "ismaincharacter": False, "tutorial": False, "dailyrewardstate": 0,
+     "outfitid": 129, "headcolor": 0, "torsocolor": 94, "legscolor": 114, "detailcolor": 3,
+     "addonsflags": 3, "vocation_id": 4, "creature_id": 0x10000002},
+    {"name": "Cato Preview", "worldid": 2, "level": 1, "vocation": "None", "ismale": True,
+     "ishidden": True, "ismaincharacter": False, "tutorial": True, "dailyrewardstate": 2,
+     "outfitid": 128, "headcolor": 10, "torsocolor": 20, "legscolor": 30, "detailcolor": 40,
+     "addonsflags": 1, "vocation_id": 0, "creature_id": 0x10000003},
+]
+
+# Members of a character element that the web service sends; the rest is the
+# game server's own data.
+CHARACTER_MEMBERS = ("name", "worldid", "level", "vocation", "ismale", "ishidden", "ismaincharacter",
+                     "tutorial", "dailyrewardstate", "outfitid", "headcolor", "torsocolor", "legscolor",
+                     "detailcolor", "addonsflags")
+
+MAX_TIME_LIMIT = 3600.0
+
+
+class Config:
+    def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
+                 session_end_reason=99, login_wait_seconds=5):
+        if scenario not in SCENARIOS:
+            raise ValueError("unknown scenario %r" % scenario)
+        self.scenario = scenario
+        self.session_key = session_key or secrets.token_hex(16)
+        self.compression = compression
+        self.ping_interval = ping_interval
+        self.session_end_reason = session_end_reason
+        self.login_wait_seconds = login_wait_seconds
+        self.host = "127.0.0.1"
+        self.protected_port = 0
+        self.unprotected_port = 0
+
+    def world(self, world_id):
+        for world in WORLDS:
+            if world["id"] == world_id:
+                return world
+        return None
+
+    def character(self, name):
+        for character in CHARACTERS:
+            if character["name"] == name:
+                return character
+        return None
+
+
+class Transcript:
+    """Everything the stand-in received, as a JSON list of events. The file is
+    rewritten (atomically) after every event so that a test can read it while
+    the stand-in still runs."""
+
+    def __init__(self, path=None):
+        self._path = path
+        self._lock = threading.Lock()
+        self._start = time.monotonic()
+        self.events = []
+
+    def record(self, service, kind, **fields):
+        event = {"time": round(time.monotonic() - self._start, 3), "service": service, "kind": kind}
+        event.update(fields)
+        with self._lock:
+            self.events.append(event)
+            self._write_locked()
+        return event
+
+    def snapshot(self):
+        with self._lock:
+            return list(self.events)
+
+    def _write_locked(self):
+        if not self._path:
+            return
+        temporary = self._path + ".tmp"
+        with open(temporary, "w") as out:
+            json.dump(self.events, out, indent=1)
+        os.replace(temporary, self._path)

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Local stand-in for the operator's services: the login web service and the
+game server, on 127.0.0.1 only, for tests and the demo.
+
+    standin.py [--scenario NAME] [--web-port N] [--game-ports P U]
+               [--time-limit S] [--transcript FILE] [--compression 0|1|2]
+
+Ports 0 (the default) pick free ports. Once serving, one JSON line on stdout
+tells the ports, the login URL and the session key. The program stops by
+itself after the time limit (or on SIGINT/SIGTERM) and leaves the transcript
+of everything it received in FILE.
+"""
+
+import argparse
+import json
+import os
+import signal
+import sys
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from gameserver import GameServer  # noqa: E402
+from scenario import MAX_TIME_LIMIT, SCENARIOS, Config, Transcript  # noqa: E402
+from webservice import WebService  # noqa: E402
+
+
+def parse_arguments(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--scenario", default="normal", choices=sorted(SCENARIOS))
+    parser.add_argument("--web-port", type=int, default=0)
+    parser.add_argument("--game-ports", type=int, nargs=2, default=(0, 0), metavar=("PROTECTED", "UNPROTECTED"))
+    parser.add_argument("--time-limit", type=float, default=60.0,
+                        help="seconds until the stand-in stops by itself (at most %d)" % MAX_TIME_LIMIT)
+    parser.add_argument("--transcript", help="JSON file of everything received")
+    parser.add_argument("--compression", type=int, choices=(0, 1, 2), default=2,
+                        help="0 none, 1 one deflate stream per packet, 2 one stream per session")
+    parser.add_argument("--ping-interval", type=float, default=10.0, help="seconds between the server's pings")
+    parser.add_argument("--session-key", help="the web session key (default: random)")
+    parser.add_argument("--list-scenarios", action="store_true")
+    arguments = parser.parse_args(argv)
+    for port in [arguments.web_port] + list(arguments.game_ports):
+        if not 0 <= port <= 65535:
+            parser.error("port %d out of range" % port)
+    if not 0 < arguments.time_limit <= MAX_TIME_LIMIT:
+        parser.error("--time-limit must be above 0 and at most %d" % MAX_TIME_LIMIT)
+    return arguments
+
+
+class Standin:
+    def __init__(self, config, transcript, web_port=0, game_ports=(0, 0)):
+        self.config = config
+        self.transcript = transcript
+        self.stop_event = threading.Event()
+        self.game = GameServer(config, transcript, self.stop_event, game_ports)
+        self.web = WebService(config, transcript, web_port)
+
+    def start(self):
+        self.game.start()
+        self.web.start()
+
+    def announcement(self):
+        return {
+            "scenario": self.config.scenario,
+            "host": self.config.host,
+            "web_port": self.web.port,
+            "login_url": "http://%s:%d/login" % (self.config.host, self.web.port),
+            "protected_port": self.config.protected_port,
+            "unprotected_port": self.config.unprotected_port,
+            "session_key": self.config.session_key,
+        }
+
+    def run(self, time_limit):
+        self.stop_event.wait(time_limit)
+        self.stop()
+
+    def stop(self):
+        self.stop_event.set()
+        self.game.stop()
+        self.web.stop()
+
+
+def main(argv):
+    arguments = parse_arguments(argv)
+    if arguments.list_scenarios:
+        for name in sorted(SCENARIOS):
+            print("%-24s %s" % (name, SCENARIOS[name]))
+        return 0
+    config = Config(arguments.scenario, session_key=arguments.session_key,
+                    compression=arguments.compression, ping_interval=arguments.ping_interval)
+    transcript = Transcript(arguments.transcript)
+    standin = Standin(config, transcript, arguments.web_port, arguments.game_ports)
+    signal.signal(signal.SIGTERM, lambda *_: standin.stop_event.set())
+    signal.signal(signal.SIGINT, lambda *_: standin.stop_event.set())
+    standin.start()
+    transcript.record("standin", "started", **standin.announcement())
+    print(json.dumps(standin.announcement()), flush=True)
+    standin.run(arguments.time_limit)
+    transcript.record("standin", "stopped")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,628 @@
+#!/usr/bin/env python3
+"""Self-test of the local stand-in services: byte layouts against the
+documented examples, the login web service per scenario, and scripted game
+sessions of a tiny client against the stand-in."""
+
+import http.client
+import json
+import os
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.error
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import protocol  # noqa: E402
+import scenario  # noqa: E402
+import testclient  # noqa: E402
+import wire  # noqa: E402
+from standin import Standin  # noqa: E402
+
+KEY = bytes(range(16))
+
+
+class FramingExamples(unittest.TestCase):
+    def test_outgoing_frame_and_packet_words(self):
+        payload = bytes(range(10))
+        self.assertEqual(wire.frame(payload, 3), bytes.fromhex("0e0003000000") + payload)
+        for word, expected in ((0xC0000005, (5, 2)), (0x80000007, (7, 1)), (0x40000009, (9, 2)),
+                               (0x3FFFFFFF, (0x3FFFFFFF, 0))):
+            with self.subTest(word=hex(word)):
+                self.assertEqual(wire.split_packet_word(word), expected)
+
+    def test_reader_cuts_split_headers_and_empty_payloads(self):
+        stream = wire.frame(b"", 1) + wire.frame(b"abc", 2) + wire.frame(b"xyz", 3)
+        reader = wire.FrameReader()
+        reader.feed(stream[:4])
+        self.assertEqual(list(reader.frames()), [])
+        reader.feed(stream[4:-1])
+        self.assertEqual(list(reader.frames()), [(1, 0, b""), (2, 0, b"abc")])
+        reader.feed(stream[-1:])
+        self.assertEqual(list(reader.frames()), [(3, 0, b"xyz")])
+
+    def test_encrypted_payload_sizes(self):
+        for message, size in ((b"\x01" * 5, 8), (b"\x01" * 6, 8), (b"\x01" * 7, 16)):
+            with self.subTest(length=len(message)):
+                encrypted = wire.xtea_encrypt(wire.add_inner_length(message), KEY)
+                self.assertEqual(len(encrypted), size)
+                plain = wire.xtea_decrypt(encrypted, KEY)
+                self.assertEqual(plain[:2 + len(message)], struct.pack("<H", len(message)) + message)
+        self.assertEqual(wire.strip_inner_length(b"\x05"), b"")
+
+    def test_session_compression_carries_the_window(self):
+        encoder = wire.ServerPacketEncoder(KEY, wire.COMPRESSION_SESSION)
+        text = b"the same words again and again " * 8
+        first = encoder.encode(text, 1)
+        second = encoder.encode(text, 2)
+        self.assertLess(len(second), len(first))  # the second piece refers back into the first
+        decoder = wire.ServerPacketDecoder(KEY)
+        self.assertEqual([m for _, _, m in decoder.feed(first + second)], [text, text])
+        fresh = wire.ServerPacketDecoder(KEY)
+        with self.assertRaises(zlib.error):
+            list(fresh.feed(second))
+
+    def test_per_packet_compression_is_complete_streams(self):
+        encoder = wire.ServerPacketEncoder(KEY, wire.COMPRESSION_PER_PACKET)
+        packets = [encoder.encode(b"hello" * 20, 1), encoder.encode(b"hello" * 20, 2)]
+        for packet in reversed(packets):
+            (sequence, kind, message), = wire.ServerPacketDecoder(KEY).feed(packet)
+            self.assertEqual((kind, message), (wire.COMPRESSION_PER_PACKET, b"hello" * 20))
+
+
+class LoginRequestLayout(unittest.TestCase):
+    def setUp(self):
+        self.key = protocol.load_rsa_key()
+
+    def test_login_request_begins_as_documented(self):
+        body = testclient.login_request(b"\0" * 128, version_text="13.36", extra_text="abc")
+        self.assertEqual(body[:9], bytes.fromhex("0a050036053805 0000".replace(" ", "")))
+        self.assertEqual(len(body) - 1, 141 + len("13.36") + len("abc"))
+
+    def test_block_plaintext_layouts(self):
+        plain = testclient.login_block_plaintext(KEY, "Xy", 0x01020304, 5, session_key="abc")
+        self.assertEqual(plain, b"\x00" + KEY + b"\x00" + bytes.fromhex("0300616263 02005879 04030201 05"
+                                                                       .replace(" ", "")))
+        self.assertEqual(len(plain), 32)
+        other = testclient.login_block_plaintext(KEY, "Xy", 1, 2, client_type=4, session_key="ignored",
+                                                 email="e@x", password="pw")
+        self.assertEqual(other[18:], bytes.fromhex("03006540780200587902007077 0000 0100000002"
+                                                   .replace(" ", "")))
+        self.assertEqual(len(testclient.secondary_block_plaintext("A" * 40, "tok")), 45 + 3)
+
+    def test_stand_in_reads_what_a_client_writes(self):
+        cases = (
+            ("regular", 5, {"session_key": "abc"}),
+            ("other client type", 4, {"email": "e@x", "password": "pw", "session_key": "ignored"}),
+            ("longest allowed", 5, {"session_key": "k" * 90}),
+        )
+        for label, client_type, extra in cases:
+            with self.subTest(label):
+                plain = testclient.login_block_plaintext(KEY, "Xy", 0xDEADBEEF, 0x7F, client_type=client_type,
+                                                         **extra)
+                block = testclient.rsa_encrypt(plain, self.key)
+                self.assertEqual(len(block), 128)
+                request = protocol.parse_login_request(
+                    testclient.login_request(block, client_type=client_type, extra_text="sum"), self.key)
+                self.assertEqual((request["xtea_key"], request["character_name"], request["challenge_value"],
+                                  request["challenge_byte"], request["asset_checksum"]),
+                                 (KEY, "Xy", 0xDEADBEEF, 0x7F, "sum"))
+                if client_type == 4:
+                    self.assertEqual((request["email"], request["password"]), ("e@x", "pw"))
+                    self.assertNotIn("session_key", request)
+                else:
+                    self.assertEqual(request["session_key"], extra["session_key"])
+
+    def test_demo_key_pair(self):
+        # The client's default login key is this modulus: 1024 bits, exponent 65537.
+        self.assertEqual((self.key["n"].bit_length(), self.key["e"]), (1024, 65537))
+        with open(os.path.join(HERE, "demo_rsa_key.json")) as key_file:
+            stored = json.load(key_file)
+        self.assertEqual(int(stored["p"], 16) * int(stored["q"], 16), self.key["n"])
+        self.assertEqual(len(stored["n"]), 256)
+
+    def test_small_cipher_numbers_keep_128_bytes(self):
+        # A cipher text with leading zero bytes (a small number) is still read whole.
+        tiny = (5).to_bytes(128, "big")
+        self.assertEqual(len(protocol.rsa_decrypt(tiny, self.key)), 128)
+
+    def test_secondary_login_round_trip(self):
+        digest = protocol.session_key_hash("abc")
+        self.assertEqual(digest, "A9993E364706816ABA3E25717850C26C9CD0D89D")
+        block = testclient.rsa_encrypt(testclient.secondary_block_plaintext(digest, "token-1"), self.key)
+        message = testclient.secondary_login_request(block, connection_type=1)
+        self.assertEqual(message[:2], b"\x0b\x01")
+        self.assertEqual(len(message), 130)
+        self.assertEqual(protocol.parse_secondary_login_request(message, self.key),
+                         {"connection_type": 1, "session_key_hash": digest, "secondary_token": "token-1"})
+
+    def test_malformed_login_requests_are_refused(self):
+        good = testclient.login_request(testclient.rsa_encrypt(
+            testclient.login_block_plaintext(KEY, "Xy", 1, 2, session_key="abc"), self.key))
+        foreign = dict(self.key, n=self.key["n"] - 2)  # another modulus: the block decrypts to noise
+        noise = testclient.login_request(testclient.rsa_encrypt(
+            testclient.login_block_plaintext(KEY, "Xy", 1, 2, session_key="abc"), foreign))
+        for label, message in (("truncated", good[:-1]), ("trailing byte", good + b"\0"),
+                               ("wrong key", noise), ("not a login", b"\x0b" + good[1:]),
+                               ("above the modulus", good[:-128] + b"\xff" * 128)):
+            with self.subTest(label):
+                with self.assertRaises(protocol.ProtocolError):
+                    protocol.parse_login_request(message, self.key)
+
+
+class ServerMessageLayout(unittest.TestCase):
+    def test_login_messages(self):
+        self.assertEqual(protocol.login_challenge(0x01020304, 0x1FF), bytes.fromhex("1f04030201ff"))
+        self.assertEqual(protocol.login_wait("", 30), bytes.fromhex("1600001e"))
+        self.assertEqual(protocol.login_error("ab")[1:], protocol.login_advice("ab")[1:])
+        self.assertEqual((protocol.login_error("ab")[0], protocol.login_advice("ab")[0]), (20, 21))
+        self.assertEqual(protocol.session_end_information(2), b"\x18\x02")
+        self.assertEqual(protocol.ready_for_secondary_connection("t"), b"\x0b\x01\x00t")
+
+    def test_login_success_decimals(self):
+        (opcode, body), = testclient.read_server_messages(
+            protocol.login_success(7, beat=50, speed_a=857.36, speed_b=261.29, speed_c=-4795.01,
+                                   store_image_url="u", credit_packet_size=25, world_type=2))
+        self.assertEqual(opcode, 23)
+        self.assertEqual((body["player_id"], body["beat"], body["store_url"], body["credit_packet"],
+                          body["world_type"]), (7, 50, "u", 25, 2))
+        for name, value in (("a", 857.36), ("b", 261.29), ("c", -4795.01)):
+            self.assertAlmostEqual(body[name], value, places=6)
+        zero = protocol.Writer().decimal(0.0, 2).bytes()
+        self.assertEqual(zero, bytes.fromhex("02ffffff7f"))
+
+    def test_player_data_current_is_59_bytes(self):
+        self.assertEqual(len(protocol.player_data_current({})), 1 + 59)
+
+    def test_texts_outside_latin1(self):
+        self.assertEqual(protocol.Writer().text("A\u00c4\u20ac").bytes(), bytes.fromhex("030041c43f"))
+
+
+class MapLayout(unittest.TestCase):
+    def test_area_geometry(self):
+        cases = (
+            ((100, 100, 7), (99, 101, 0), 8, [(92, 94, 7), (92, 95, 7)]),
+            ((100, 100, 8), (94, 96, 6), 5, [(94, 96, 6)]),
+            ((100, 100, 15), (94, 96, 13), 3, [(94, 96, 13)]),
+        )
+        for position, origin, floors, first in cases:
+            with self.subTest(position=position):
+                self.assertEqual(protocol.map_area(*position), (origin, (18, 14, floors)))
+                order = protocol.map_field_order(*position)
+                self.assertEqual(len(order), 18 * 14 * floors)
+                self.assertEqual(order[:len(first)], first)
+                self.assertEqual(len(set(order)), len(order))
+        order = protocol.map_field_order(100, 100, 7)
+        self.assertEqual(order[18 * 14 * 7], (99, 101, 0))
+        underground = protocol.map_field_order(100, 100, 8)
+        self.assertEqual([order[1][2] for order in (underground[i * 252:] for i in range(5))],
+                         [6, 7, 8, 9, 10])
+        self.assertEqual(underground[252 * 4], (90, 92, 10))
+
+    def test_skip_counts(self):
+        cases = (
+            ("all empty", [b""] * 3, "02ff"),
+            ("object then empties", [b"\x64\x00", b"", b""], "640002ff"),
+            ("empties then object", [b"", b"\x64\x00"], "00ff640000ff"),
+            ("long run", [b""] * 300, "ffff" + "2bff"),
+        )
+        for label, fields, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(protocol.encode_fields(fields).hex(), expected)
+
+    def test_full_map_reads_back_with_the_creature_on_its_field(self):
+        ids = protocol.load_ids()
+        character = scenario.CHARACTERS[1]
+        from gameserver import PLAYER_POSITION, build_world_packets
+        entered, player = build_world_packets(character, ids)
+        messages = testclient.read_server_messages(entered)
+        self.assertEqual([opcode for opcode, _ in messages], [15, 100])
+        full_map = messages[1][1]
+        self.assertEqual(full_map["position"], PLAYER_POSITION)
+        self.assertEqual(len(full_map["fields"]), 18 * 14)  # only the ground floor has objects
+        known = {entry["id"] for entry in ids["objects"].values()}
+        creatures = []
+        for coordinate, items in full_map["fields"].items():
+            creatures += [(coordinate, item) for item in items if isinstance(item, dict)]
+            self.assertTrue({item for item in items if not isinstance(item, dict)} <= known)
+        (where, creature), = creatures
+        self.assertEqual(where, PLAYER_POSITION)
+        self.assertEqual((creature["id"], creature["name"], creature["outfit"]["look"],
+                          creature["outfit"]["addons"], creature["vocation"]),
+                         (character["creature_id"], character["name"], 129, 3, 4))
+        self.assertEqual([opcode for opcode, _ in testclient.read_server_messages(player)], [159, 160, 130])
+
+    def test_type_table_avoids_reserved_ids(self):
+        ids = protocol.load_ids()
+        all_ids = [entry["id"] for group in ("objects", "outfits") for entry in ids[group].values()]
+        self.assertEqual(len(all_ids), len(set(all_ids)))
+        for type_id in all_ids:
+            self.assertTrue(0 < type_id < 0xFF00 and type_id not in (97, 98, 99), type_id)
+
+
+class Running:
+    """A stand-in in this process for one test."""
+
+    def __init__(self, name="normal", **options):
+        self.config = scenario.Config(name, **options)
+        self.transcript = scenario.Transcript()
+        self.standin = Standin(self.config, self.transcript)
+        self.standin.start()
+        self.url = self.standin.announcement()["login_url"]
+
+    def events(self, kind=None):
+        return [e for e in self.transcript.snapshot() if kind is None or e["kind"] == kind]
+
+    def wait_for(self, kind, count=1, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.events(kind)
+            if len(found) >= count:
+                return found
+            time.sleep(0.02)
+        raise AssertionError("no %r event in %s" % (kind, self.events()))
+
+    def close(self):
+        self.standin.stop()
+
+
+def login_document(**members):
+    document = {"type": "login", "email": scenario.DEMO_EMAIL, "password": scenario.DEMO_PASSWORD,
+                "stayloggedin": False}
+    document.update(members)
+    return document
+
+
+class LoginWebService(unittest.TestCase):
+    def run_case(self, name, document):
+        running = Running(name)
+        self.addCleanup(running.close)
+        status, body = testclient.post_json(running.url, document)
+        return running, status, body
+
+    def test_successful_login_carries_play_data_and_session(self):
+        running, status, body = self.run_case("normal", login_document())
+        self.assertEqual(status, 200)
+        reply = json.loads(body)
+        self.assertNotIn("errorCode", reply)
+        characters = reply["playdata"]["characters"]
+        self.assertEqual([c["name"] for c in characters], [c["name"] for c in scenario.CHARACTERS])
+        for character in characters:
+            self.assertEqual(set(character), set(scenario.CHARACTER_MEMBERS))
+        for world in reply["playdata"]["worlds"]:
+            self.assertEqual((world["externaladdressprotected"], world["externalportprotected"],
+                              world["externaladdressunprotected"], world["externalportunprotected"]),
+                             ("127.0.0.1", running.config.protected_port,
+                              "127.0.0.1", running.config.unprotected_port))
+            self.assertTrue({"id", "name", "previewstate", "location", "pvptype"} <= set(world))
+        session = reply["session"]
+        self.assertEqual(session["sessionkey"], running.config.session_key)
+        self.assertEqual((session["ispremium"], session["status"]), (True, "active"))
+        self.assertGreater(session["premiumuntil"], time.time())
+        (event,) = running.events("request")
+        self.assertEqual((event["service"], event["body"]["type"], event["reply"]), ("web", "login", 0))
+
+    def test_error_replies_per_scenario(self):
+        cases = (
+            ("normal", login_document(password="wrong"), 3, {}),
+            ("web-refused", login_document(), 3, {}),
+            ("token-required", login_document(), 6, {}),
+            ("token-required", login_document(token="000000"), 6, {}),
+            ("emailcode-required", login_document(), 8, {"showresendbutton": True}),
+            ("emailcode-too-many", {"type": "emailcoderequest", "email": scenario.DEMO_EMAIL,
+                                    "password": scenario.DEMO_PASSWORD}, 9, {}),
+            ("emailcode-recent", {"type": "emailcoderequest", "email": scenario.DEMO_EMAIL,
+                                  "password": scenario.DEMO_PASSWORD}, 10, {}),
+            ("normal", {"type": "unknown"}, 2, {}),
+            ("normal", ["not", "an", "object"], 2, {}),
+        )
+        for name, document, code, extra in cases:
+            with self.subTest(scenario=name, document=document):
+                _, status, body = self.run_case(name, document)
+                reply = json.loads(body)
+                self.assertEqual((status, reply["errorCode"]), (200, code))
+                self.assertTrue(reply["errorMessage"])
+                self.assertNotIn("playdata", reply)
+                for member, value in extra.items():
+                    self.assertEqual(reply[member], value)
+
+    def test_second_factor_accepted(self):
+        for name, member, value in (("token-required", "token", scenario.DEMO_TOKEN),
+                                    ("emailcode-required", "emailcode", scenario.DEMO_EMAIL_CODE)):
+            with self.subTest(name):
+                _, _, body = self.run_case(name, login_document(**{member: value}))
+                self.assertIn("session", json.loads(body))
+
+    def test_emailcode_request(self):
+        _, status, body = self.run_case("normal", {"type": "emailcoderequest", "email": scenario.DEMO_EMAIL,
+                                                   "password": scenario.DEMO_PASSWORD})
+        self.assertEqual(json.loads(body), {"emailcoderequestsuccessful": True})
+
+    def test_transport_failures(self):
+        _, status, body = self.run_case("web-invalid-json", login_document())
+        self.assertEqual(status, 200)
+        with self.assertRaises(ValueError):
+            json.loads(body)
+        _, status, _ = self.run_case("web-http-500", login_document())
+        self.assertEqual(status, 500)
+        with self.assertRaises((urllib.error.URLError, http.client.HTTPException, ConnectionError)):
+            self.run_case("web-drop", login_document())
+
+    def test_request_that_is_no_json_is_recorded_raw(self):
+        running = Running()
+        self.addCleanup(running.close)
+        connection = http.client.HTTPConnection("127.0.0.1", running.standin.web.port, timeout=5)
+        connection.request("POST", "/login", body=b"{broken", headers={"Content-Type": "application/json"})
+        reply = json.loads(connection.getresponse().read())
+        connection.close()
+        self.assertEqual(reply["errorCode"], 2)
+        self.assertEqual(running.events("request")[0]["raw"], "{broken")
+
+
+def open_session(running, character=scenario.CHARACTERS[0], port=None, world=None, session_key=None,
+                 **request_fields):
+    """Connects, answers the challenge and returns the connection."""
+    world = world or running.config.world(character["worldid"])["name"]
+    connection = testclient.GameConnection(port or running.config.protected_port, world)
+    connection.login(character["name"], session_key or running.config.session_key, protocol.load_rsa_key(),
+                     **request_fields)
+    return connection
+
+
+def read_until(connection, opcode, limit=20):
+    """Messages up to and including the first of the given opcode."""
+    seen = []
+    for _ in range(limit):
+        packet = connection.read_packet()
+        if packet is None:
+            raise AssertionError("closed before opcode %d; saw %s" % (opcode, seen))
+        for message in packet[1]:
+            seen.append(message)
+            if message[0] == opcode:
+                return seen
+    raise AssertionError("no opcode %d in %s" % (opcode, seen))
+
+
+class GameSessions(unittest.TestCase):
+    def start(self, name="normal", **options):
+        running = Running(name, **options)
+        self.addCleanup(running.close)
+        return running
+
+    def test_session_through_challenge_login_and_world_entered(self):
+        for compression in (0, 1, 2):
+            with self.subTest(compression=compression):
+                running = self.start(compression=compression)
+                character = scenario.CHARACTERS[1]
+                connection = open_session(running, character, extra_text="checksum-1")
+                self.addCleanup(connection.close)
+                sequences = []
+                first = connection.read_packet()
+                sequences.append(first[0])
+                self.assertEqual([opcode for opcode, _ in first[1]], [23, 10])
+                self.assertEqual(first[1][0][1]["player_id"], character["creature_id"])
+                connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+                for _ in range(2):
+                    packet = connection.read_packet()
+                    sequences.append(packet[0])
+                    if packet[1][0][0] == 15:
+                        self.assertEqual(packet[1][1][1]["position"], (1000, 1000, 7))
+                self.assertEqual(sequences, sorted(set(sequences)))
+                connection.send(bytes([protocol.REQ_PING]))
+                read_until(connection, protocol.OP_PING_BACK)
+                connection.send(bytes([protocol.REQ_QUIT_GAME]))
+                self.assertEqual(read_until(connection, protocol.OP_SESSION_END_INFORMATION)[-1][1]["reason"], 0)
+                self.assertIsNone(connection.read_packet())
+                (login,) = running.events("login")
+                self.assertEqual((login["connection"], login["request"]["character_name"],
+                                  login["request"]["session_key"], login["request"]["asset_checksum"],
+                                  login["request"]["protocol_version"]),
+                                 ("protected", character["name"], running.config.session_key, "checksum-1", 1334))
+                self.assertEqual(login["request"]["xtea_key"], connection.key.hex())
+                names = [e["name"] for e in running.events("request")]
+                self.assertEqual(names[:3], ["EnterWorld", "Ping", "QuitGame"])
+                self.assertEqual(running.events("world_name")[0]["name"], "Standin")
+
+    def test_server_pings(self):
+        running = self.start(ping_interval=0.2)
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        read_until(connection, protocol.OP_PING)
+
+    def test_refused_logins(self):
+        cases = (
+            ("login-error", {}, 20, None),
+            ("normal", {"session_key": "stale"}, 20, "expired"),
+            ("normal", {"world": "Standin Preview"}, 20, "not on this game world"),
+            ("normal", {"character": {"name": "Nobody", "worldid": 1}}, 20, "does not exist"),
+            ("login-wait", {}, 22, None),
+        )
+        for name, options, opcode, text in cases:
+            with self.subTest(scenario=name, options=options):
+                running = self.start(name)
+                connection = open_session(running, **options)
+                self.addCleanup(connection.close)
+                (reply_opcode, body), = connection.read_packet()[1]
+                self.assertEqual(reply_opcode, opcode)
+                if text:
+                    self.assertIn(text, body["text"])
+                if opcode == 22:
+                    self.assertEqual(body["seconds"], 5)
+                self.assertIsNone(connection.read_packet())
+                running.wait_for("login_refused")
+
+    def test_login_block_for_another_key_closes_the_link(self):
+        running = self.start()
+        connection = testclient.GameConnection(running.config.protected_port, "Standin")
+        self.addCleanup(connection.close)
+        key = protocol.load_rsa_key()
+        connection.login("Aldo Vance", running.config.session_key, dict(key, n=key["n"] - 2))
+        self.assertIsNone(connection.read_packet())
+        self.assertIn("zero byte", running.wait_for("error")[0]["reason"])
+
+    def test_failure_scripts(self):
+        running = self.start("close-before-challenge")
+        connection = testclient.GameConnection(running.config.protected_port, "Standin")
+        self.addCleanup(connection.close)
+        self.assertIsNone(connection.read_plain())
+        self.assertEqual(running.wait_for("world_name")[0]["name"], "Standin")
+
+        running = self.start("close-after-login")
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        self.assertEqual([op for op, _ in connection.read_packet()[1]], [23, 10])
+        self.assertIsNone(connection.read_packet())
+
+        running = self.start("session-end")
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+        self.assertEqual(read_until(connection, protocol.OP_SESSION_END_INFORMATION)[-1][1]["reason"], 99)
+        self.assertIsNone(connection.read_packet())
+
+        running = self.start("login-advice")
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        self.assertEqual([op for op, _ in read_until(connection, protocol.OP_LOGIN_SUCCESS)], [21, 23])
+
+    def test_silent_pings(self):
+        running = self.start("silent-pings", ping_interval=0.1)
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        connection.read_packet()
+        connection.send(bytes([protocol.REQ_PING]))
+        running.wait_for("request")
+        connection.socket.settimeout(0.6)
+        with self.assertRaises(socket.timeout):
+            connection.read_packet()
+
+    def test_closed_ports(self):
+        running = self.start("port-closed")
+        with self.assertRaises(ConnectionRefusedError):
+            socket.create_connection(("127.0.0.1", running.config.protected_port), timeout=2).close()
+        connection = open_session(running, port=running.config.unprotected_port)
+        self.addCleanup(connection.close)
+        self.assertEqual(connection.read_packet()[1][0][0], 23)
+        self.assertEqual(running.events("login")[0]["connection"], "unprotected")
+
+        running = self.start("ports-closed")
+        for port in (running.config.protected_port, running.config.unprotected_port):
+            with self.assertRaises(ConnectionRefusedError):
+                socket.create_connection(("127.0.0.1", port), timeout=2).close()
+
+    def test_secondary_connection(self):
+        running = self.start("secondary", ping_interval=0)
+        primary = open_session(running)
+        self.addCleanup(primary.close)
+        primary.read_packet()
+        primary.send(bytes([protocol.REQ_ENTER_WORLD]))
+        token = read_until(primary, protocol.OP_READY_FOR_SECONDARY_CONNECTION)[-1][1]["text"]
+        secondary = testclient.GameConnection(running.config.unprotected_port, "Standin")
+        self.addCleanup(secondary.close)
+        (opcode, challenge), = secondary.read_plain()
+        self.assertEqual(opcode, protocol.OP_LOGIN_CHALLENGE)
+        secondary.key = primary.key
+        block = testclient.rsa_encrypt(testclient.secondary_block_plaintext(
+            protocol.session_key_hash(running.config.session_key), token), protocol.load_rsa_key())
+        secondary.send_plain(testclient.secondary_login_request(block))
+        # Both links now carry the same packets under the same sequence numbers;
+        # the copy is inflated once, as the session has one inflate stream.
+        on_secondary = secondary.read_frame()
+        on_primary = primary.read_frame()
+        self.assertEqual(on_secondary, on_primary)
+        self.assertEqual(primary.decode(on_primary)[1], [(protocol.OP_PING, {})])
+        # A ping sent on both links is one request: answered once.
+        primary.send(bytes([protocol.REQ_PING]))
+        secondary._sequence = primary._sequence - 1
+        secondary.send(bytes([protocol.REQ_PING]))
+        requests = running.wait_for("request", 3)
+        pings = [e for e in requests if e["name"] == "Ping"]
+        self.assertEqual(sorted(e["duplicate"] for e in pings), [False, True])
+        self.assertEqual([op for op, _ in primary.read_packet()[1]], [protocol.OP_PING_BACK])
+        primary.socket.settimeout(0.4)
+        with self.assertRaises(socket.timeout):
+            primary.read_packet()
+        self.assertEqual(running.events("secondary_login")[0]["request"]["secondary_token"], token)
+
+    def test_secondary_login_with_a_wrong_token_is_refused(self):
+        running = self.start("secondary")
+        secondary = testclient.GameConnection(running.config.unprotected_port, "Standin")
+        self.addCleanup(secondary.close)
+        secondary.read_plain()
+        block = testclient.rsa_encrypt(testclient.secondary_block_plaintext(
+            protocol.session_key_hash(running.config.session_key), "guessed"), protocol.load_rsa_key())
+        secondary.send_plain(testclient.secondary_login_request(block))
+        self.assertEqual(secondary.socket.recv(10), b"")
+        self.assertIn("no known session", running.wait_for("error")[0]["reason"])
+
+
+def listening_addresses(pid):
+    """Local addresses of the TCP sockets in LISTEN state that the process owns."""
+    inodes = set()
+    for fd in os.listdir("/proc/%d/fd" % pid):
+        try:
+            target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+        except OSError:
+            continue
+        if target.startswith("socket:["):
+            inodes.add(target[8:-1])
+    addresses = []
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        if not os.path.exists(table):
+            continue
+        with open(table) as lines:
+            next(lines)
+            for line in lines:
+                columns = line.split()
+                if columns[3] == "0A" and columns[9] in inodes:
+                    address, port = columns[1].split(":")
+                    addresses.append((address, int(port, 16)))
+    return addresses
+
+
+class Program(unittest.TestCase):
+    def test_binds_loopback_only_and_stops_at_its_time_limit(self):
+        with tempfile.TemporaryDirectory() as folder:
+            transcript = os.path.join(folder, "transcript.json")
+            started = time.monotonic()
+            process = subprocess.Popen([sys.executable, os.path.join(HERE, "standin.py"), "--time-limit", "2",
+                                        "--transcript", transcript], stdout=subprocess.PIPE, text=True)
+            try:
+                announcement = json.loads(process.stdout.readline())
+                ports = {announcement["web_port"], announcement["protected_port"],
+                         announcement["unprotected_port"]}
+                self.assertEqual(len(ports), 3)
+                listening = listening_addresses(process.pid)
+                self.assertEqual({port for _, port in listening}, ports)
+                # 0100007F is 127.0.0.1 as the kernel's table writes it.
+                self.assertEqual({address for address, _ in listening}, {"0100007F"})
+                status, _ = testclient.post_json(announcement["login_url"], login_document())
+                self.assertEqual(status, 200)
+                self.assertEqual(process.wait(timeout=10), 0)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+                process.stdout.close()
+            self.assertLess(time.monotonic() - started, 8)
+            with open(transcript) as recorded:
+                kinds = [event["kind"] for event in json.load(recorded)]
+            self.assertEqual((kinds[0], kinds[-1]), ("started", "stopped"))
+            self.assertIn("request", kinds)
+
+    def test_rejects_time_limits_out_of_range(self):
+        for limit in ("0", "-1", "100000"):
+            with self.subTest(limit=limit):
+                result = subprocess.run([sys.executable, os.path.join(HERE, "standin.py"), "--time-limit", limit],
+                                        capture_output=True, text=True, timeout=10)
+                self.assertEqual(result.returncode, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""A tiny game client for the stand-in's self-test: it writes the client's
+requests as documented (login blocks included), logs in, and reads the server
+messages the stand-in sends. Test tooling only."""
+
+import json
+import os
+import socket
+import struct
+import urllib.request
+
+import protocol
+import wire
+
+
+def text(value):
+    data = value.encode("latin-1", errors="replace")
+    return struct.pack("<H", len(data)) + data
+
+
+def login_block_plaintext(xtea_key, character_name, challenge_value, challenge_byte,
+                          client_type=5, session_key="", email="", password=""):
+    """The login block before the random fill."""
+    out = b"\x00" + xtea_key + b"\x00"
+    if client_type == protocol.CLIENT_TYPE_ZELWATCH:
+        out += text(email) + text(character_name) + text(password) + b"\x00\x00"
+    else:
+        out += text(session_key) + text(character_name)
+    return out + struct.pack("<IB", challenge_value, challenge_byte & 0xFF)
+
+
+def secondary_block_plaintext(session_key_hash, token):
+    return b"\x00" + text(session_key_hash) + text(token)
+
+
+def rsa_encrypt(plaintext, key):
+    if len(plaintext) > protocol.RSA_BLOCK_SIZE:
+        raise ValueError("login block plain text longer than the modulus")
+    filled = plaintext + os.urandom(protocol.RSA_BLOCK_SIZE - len(plaintext))
+    return pow(int.from_bytes(filled, "big"), key["e"], key["n"]).to_bytes(protocol.RSA_BLOCK_SIZE, "big")
+
+
+def login_request(block, client_type=5, protocol_version=1334, client_version=1336,
+                  version_text="13.36", extra_text="", connection_type=0):
+    """The login request from its type byte on; block: the 128 encrypted bytes."""
+    return (struct.pack("<BHHI", protocol.REQ_LOGIN, client_type, protocol_version & 0xFFFF, client_version)
+            + text(version_text) + text(extra_text) + struct.pack("<B", connection_type) + block)
+
+
+def secondary_login_request(block, connection_type=1):
+    return struct.pack("<BB", protocol.REQ_SECONDARY_LOGIN, connection_type) + block
+
+
+def post_json(url, document, timeout=5.0):
+    """Returns (HTTP status, body text)."""
+    request = urllib.request.Request(url, data=json.dumps(document, separators=(",", ":"), sort_keys=True)
+                                     .encode("utf-8"), headers={"Content-Type": "application/json"})
+    try:
+        with urllib.request.urlopen(request, timeout=timeout) as reply:
+            return reply.status, reply.read().decode("utf-8")
+    except urllib.error.HTTPError as failure:
+        return failure.code, failure.read().decode("utf-8", errors="replace")
+
+
+# --- reading server messages ---------------------------------------------------------
+
+class MessageReader(protocol.Reader):
+    def decimal(self):
+        precision = self.u8()
+        return (self.u32() - 2147483647) / 10 ** precision
+
+    def u64(self):
+        return struct.unpack("<Q", self.raw(8))[0]
+
+
+def read_outfit(reader, with_addons_and_look):
+    look = reader.u16()
+    outfit = {"look": look}
+    if look:
+        outfit["colours"] = [reader.u8() for _ in range(4)]
+        if with_addons_and_look:
+            outfit["addons"] = reader.u8()
+    elif with_addons_and_look:
+        outfit["object"] = reader.u16()
+    return outfit
+
+
+def read_new_creature(reader):
+    creature = {"replaces": reader.u32(), "id": reader.u32(), "type": reader.u8()}
+    if creature["type"] == 3:
+        creature["master"] = reader.u32()
+    creature["name"] = reader.text()
+    creature["health"] = reader.u8()
+    creature["direction"] = reader.u8()
+    creature["outfit"] = read_outfit(reader, True)
+    creature["mount"] = read_outfit(reader, False)
+    creature["light"] = (reader.u8(), reader.u8())
+    creature["speed"] = reader.u16()
+    for _ in range(reader.u8()):
+        reader.u8(), reader.u8(), reader.u16()
+    creature["skull"], creature["party"], creature["guild"] = reader.u8(), reader.u8(), reader.u8()
+    creature["type"] = reader.u8()
+    if creature["type"] == 3:
+        creature["master"] = reader.u32()
+    elif creature["type"] == 0:
+        creature["vocation"] = reader.u8() % 10
+    reader.u8(), reader.u8(), reader.u8()
+    creature["unpassable"] = reader.u8() != 0
+    return creature
+
+
+def read_full_map(reader):
+    """Returns (position, {coordinate: [object ids or creature dicts]}) read the
+    way the client reads it; objects must be of no category (ids.json)."""
+    position = (reader.u16(), reader.u16(), reader.u8())
+    (ox, oy, oz), (ex, ey, ez) = protocol.map_area(*position)
+    total = ex * ey * ez
+    fields = {}
+    index = 0
+    while index < total:
+        dx, dy = (index // ey) % ex, index % ey
+        layer = (index // (ex * ey)) % ez
+        dz = ez - 1 - layer if position[2] < 8 else layer
+        floor = oz + dz
+        coordinate = (ox + dx + (oz - floor), oy + dy + (oz - floor), floor)
+        items = []
+        while True:
+            value = reader.u16()
+            if value >= 0xFF00:
+                index += value & 0xFF
+                break
+            if value in (protocol.CREATURE_UNKNOWN,):
+                items.append(read_new_creature(reader))
+            elif value != 0:
+                items.append(value)
+        if items:
+            fields[coordinate] = items
+        if index >= total + 1:
+            raise protocol.ProtocolError("skip count runs past the map area")
+        index += 1
+    return position, fields
+
+
+def read_server_messages(data):
+    """Splits a packet's message bytes into (opcode, fields) pairs for the
+    messages the stand-in sends."""
+    reader = MessageReader(data)
+    messages = []
+    while reader.remaining():
+        opcode = reader.u8()
+        if opcode in (protocol.OP_PENDING_STATE_ENTERED, protocol.OP_WORLD_ENTERED,
+                      protocol.OP_PING, protocol.OP_PING_BACK):
+            body = {}
+        elif opcode in (protocol.OP_LOGIN_ERROR, protocol.OP_LOGIN_ADVICE,
+                        protocol.OP_READY_FOR_SECONDARY_CONNECTION):
+            body = {"text": reader.text()}
+        elif opcode == protocol.OP_LOGIN_WAIT:
+            body = {"text": reader.text(), "seconds": reader.u8()}
+        elif opcode == protocol.OP_LOGIN_CHALLENGE:
+            body = {"value": reader.u32(), "byte": reader.u8()}
+        elif opcode == protocol.OP_LOGIN_SUCCESS:
+            body = {"player_id": reader.u32(), "beat": reader.u16(), "a": reader.decimal(),
+                    "b": reader.decimal(), "c": reader.decimal(), "pvp_frame": reader.u8(),
+                    "expert_mode": reader.u8(), "store_url": reader.text(), "credit_packet": reader.u16(),
+                    "world_type": reader.u8()}
+        elif opcode == protocol.OP_SESSION_END_INFORMATION:
+            body = {"reason": reader.u8()}
+        elif opcode == protocol.OP_FULL_MAP:
+            position, fields = read_full_map(reader)
+            body = {"position": position, "fields": fields}
+        elif opcode == protocol.OP_PLAYER_DATA_BASIC:
+            body = {"premium": reader.u8(), "premium_until": reader.u32(), "vocation": reader.u8(),
+                    "flag": reader.u8()}
+            body["spells"] = [reader.u16() for _ in range(reader.u16())]
+            body["last_flag"] = reader.u8()
+        elif opcode == protocol.OP_PLAYER_DATA_CURRENT:
+            body = {}
+            for name, width in protocol.PLAYER_DATA_CURRENT_LAYOUT:
+                body[name] = reader.u8() if width == "bool" else getattr(reader, width)()
+        elif opcode == protocol.OP_AMBIENT_LIGHT:
+            body = {"intensity": reader.u8(), "colour": reader.u8()}
+        else:
+            raise protocol.ProtocolError("opcode %d is not one the stand-in sends" % opcode)
+        messages.append((opcode, body))
+    return messages
+
+
+class GameConnection:
+    """One connection of the tiny client to the stand-in's game server."""
+
+    def __init__(self, port, world_name, timeout=5.0):
+        self.socket = socket.create_connection(("127.0.0.1", port), timeout=timeout)
+        self.socket.sendall(world_name.encode("latin-1") + b"\n")
+        self._frames = wire.FrameReader()
+        self._decoder = None
+        self._sequence = 0
+        self.key = None
+
+    def close(self):
+        self.socket.close()
+
+    def _next_frame(self):
+        while True:
+            for frame in self._frames.frames():
+                return frame
+            data = self.socket.recv(65536)
+            if not data:
+                return None
+            self._frames.feed(data)
+
+    def read_plain(self):
+        frame = self._next_frame()
+        if frame is None:
+            return None
+        return read_server_messages(wire.strip_inner_length(frame[2]))
+
+    def read_frame(self):
+        """The next frame as it came: (sequence, compression kind, payload), or None once closed."""
+        return self._next_frame()
+
+    def read_packet(self):
+        """(sequence, messages) of the next encrypted packet, or None once closed."""
+        frame = self._next_frame()
+        if frame is None:
+            return None
+        return self.decode(frame)
+
+    def decode(self, frame):
+        sequence, kind, payload = frame
+        body = wire.strip_inner_length(wire.xtea_decrypt(payload, self.key))
+        if kind != wire.COMPRESSION_NONE:
+            if self._decoder is None:
+                self._decoder = wire.make_decompressor(kind)
+            body = self._decoder.decompress(body)
+        return sequence, read_server_messages(body)
+
+    def send_plain(self, message):
+        """A login request: no inner length, no encryption."""
+        self.socket.sendall(wire.frame(message, 0))
+
+    def send(self, message, both=True):
+        sequence = 0
+        if both:
+            self._sequence += 1
+            sequence = self._sequence
+        self.socket.sendall(wire.frame(wire.xtea_encrypt(wire.add_inner_length(message), self.key), sequence))
+
+    def login(self, character_name, session_key, rsa_key, xtea_key=None, **request_fields):
+        """Answers the challenge; returns the challenge fields."""
+        challenge = self.read_plain()
+        (opcode, fields), = challenge
+        if opcode != protocol.OP_LOGIN_CHALLENGE:
+            raise protocol.ProtocolError("expected a login challenge, got %d" % opcode)
+        self.key = xtea_key or os.urandom(16)
+        block = rsa_encrypt(login_block_plaintext(self.key, character_name, fields["value"], fields["byte"],
+                                                  session_key=session_key), rsa_key)
+        self.send_plain(login_request(block, **request_fields))
+        return fields

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Login web service of the stand-in: one JSON document posted, one JSON
+document answered. Serves on 127.0.0.1 only."""
+
+import http.server
+import json
+import threading
+import time
+
+from scenario import CHARACTERS, CHARACTER_MEMBERS, DEMO_EMAIL, DEMO_EMAIL_CODE, DEMO_PASSWORD, DEMO_TOKEN, WORLDS
+
+MAX_BODY = 64 * 1024
+
+ERROR_WRONG_CREDENTIALS = 3
+ERROR_BAD_REQUEST = 2
+
+
+def error(code, message):
+    return {"errorCode": code, "errorMessage": message}
+
+
+def play_data(config):
+    characters = [{member: character[member] for member in CHARACTER_MEMBERS} for character in CHARACTERS]
+    worlds = []
+    for world in WORLDS:
+        worlds.append({
+            "id": world["id"], "name": world["name"],
+            "externaladdressprotected": config.host, "externaladdressunprotected": config.host,
+            "externalportprotected": config.protected_port, "externalportunprotected": config.unprotected_port,
+            "previewstate": world["previewstate"], "location": world["location"], "pvptype": world["pvptype"],
+        })
+    return {"characters": characters, "worlds": worlds}
+
+
+def session(config):
+    return {
+        "sessionkey": config.session_key,
+        "ispremium": True,
+        "isreturner": False,
+        "showrewardnews": False,
+        "premiumuntil": int(time.time()) + 30 * 24 * 3600,
+        "fpstracking": False,
+        "optiontracking": False,
+        "recoverysetupcomplete": True,
+        "status": "active",
+        "returnernotification": False,
+    }
+
+
+def answer(request, config):
+    """The reply document to one parsed request (any JSON value)."""
+    if not isinstance(request, dict) or not isinstance(request.get("type"), str):
+        return error(ERROR_BAD_REQUEST, "Invalid request.")
+    scenario = config.scenario
+    credentials_ok = request.get("email") == DEMO_EMAIL and request.get("password") == DEMO_PASSWORD
+    if request["type"] == "emailcoderequest":
+        if scenario == "emailcode-too-many":
+            return error(9, "Too many e-mail code requests. Please try again later.")
+        if scenario == "emailcode-recent":
+            return error(10, "An e-mail code was requested recently.")
+        if not credentials_ok:
+            return error(ERROR_WRONG_CREDENTIALS, "Email address or password is not correct.")
+        return {"emailcoderequestsuccessful": True}
+    if request["type"] != "login":
+        return error(ERROR_BAD_REQUEST, "Invalid request type.")
+    if not credentials_ok:
+        return error(ERROR_WRONG_CREDENTIALS, "Email address or password is not correct.")
+    if scenario == "web-refused":
+        return error(ERROR_WRONG_CREDENTIALS, "This account is locked.")
+    if scenario == "token-required" and request.get("token") != DEMO_TOKEN:
+        return error(6, "Two-factor token required.")
+    if scenario == "emailcode-required" and request.get("emailcode") != DEMO_EMAIL_CODE:
+        reply = error(8, "E-mail login code required.")
+        reply["showresendbutton"] = True
+        return reply
+    return {"playdata": play_data(config), "session": session(config)}
+
+
+class _Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "StandinLogin/1"
+
+    def log_message(self, format, *args):  # noqa: A002 - keep stderr quiet
+        pass
+
+    def do_POST(self):  # noqa: N802
+        config = self.server.config
+        transcript = self.server.transcript
+        try:
+            length = int(self.headers.get("Content-Length") or 0)
+        except ValueError:
+            length = -1
+        if length < 0 or length > MAX_BODY:
+            transcript.record("web", "request", path=self.path, error="body of %d bytes refused" % length)
+            self._send(413, b"")
+            return
+        raw = self.rfile.read(length)
+        try:
+            body = json.loads(raw.decode("utf-8"))
+        except (UnicodeDecodeError, ValueError):
+            body = None
+        event = {"path": self.path, "content_type": self.headers.get("Content-Type", "")}
+        if body is None:
+            event["raw"] = raw.decode("utf-8", errors="replace")
+        else:
+            event["body"] = body
+        scenario = config.scenario
+        if scenario == "web-drop":
+            transcript.record("web", "request", reply="dropped", **event)
+            self.close_connection = True
+            self.connection.shutdown(2)
+            return
+        if scenario == "web-http-500":
+            transcript.record("web", "request", reply="http 500", **event)
+            self._send(500, b"Internal Server Error")
+            return
+        if scenario == "web-invalid-json":
+            transcript.record("web", "request", reply="invalid json", **event)
+            self._send(200, b"<html>this is no JSON</html>")
+            return
+        reply = answer(body, config)
+        transcript.record("web", "request", reply=reply.get("errorCode", 0), **event)
+        self._send(200, json.dumps(reply).encode("utf-8"), "application/json")
+
+    def do_GET(self):  # noqa: N802
+        self._send(405, b"")
+
+    def _send(self, status, payload, content_type="text/plain"):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(payload)))
+        self.end_headers()
+        self.wfile.write(payload)
+
+
+class WebService:
+    def __init__(self, config, transcript, port=0):
+        self._server = http.server.ThreadingHTTPServer((config.host, port), _Handler)
+        self._server.daemon_threads = True
+        self._server.config = config
+        self._server.transcript = transcript
+        self.port = self._server.server_address[1]
+        self._thread = threading.Thread(target=self._server.serve_forever, kwargs={"poll_interval": 0.2},
+                                        daemon=True)
+
+    def start(self):
+        self._thread.start()
+
+    def stop(self):
+        self._server.shutdown()
+        self._server.server_close()
