@@ -281,17 +281,12 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     TDualConnectionFixture fixture;
     fixture.connectToBoth();
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return fixture.primaryServer.lastLink() && fixture.primaryServer.lastLink()->hasWorldName(); }));
-    TFakeGameserverLink* pPrimary = fixture.primaryServer.lastLink();
-
     // The login goes on the link just opened, unnumbered.
-    TGameserverNetworkPacket login = packetOf(EncryptionStatePlain, PacketTargetUnchosen, "login");
-    fixture.pDual->preparePacket(login);
+    TGameserverNetworkPacket login;
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer, "login", &login));
     EXPECT_EQ(login.m_Target, static_cast<quint32>(PacketTargetPrimary));
     EXPECT_EQ(login.m_SequenceNumber, 0u);
-    fixture.pDual->sendPacket(login);
-    pPrimary->sendFrame(1, "welcome");
-    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.links[0]->getConnectionState() == PacketConnectionSessionEstablished; }));
+    TFakeGameserverLink* pPrimary = fixture.primaryServer.lastLink();
 
     fixture.pDual->allowSecondaryConnection();
     fixture.pClock->advance(1);
@@ -306,13 +301,10 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     EXPECT_EQ(early.m_SequenceNumber, 1u);
     fixture.pDual->sendPacket(early);
 
-    TGameserverNetworkPacket secondLogin = packetOf(EncryptionStatePlain, PacketTargetUnchosen, "login2");
-    fixture.pDual->preparePacket(secondLogin);
+    TGameserverNetworkPacket secondLogin;
+    ASSERT_TRUE(fixture.logIn(1, fixture.secondaryServer, "login2", &secondLogin));
     EXPECT_EQ(secondLogin.m_Target, static_cast<quint32>(PacketTargetSecondary));
     EXPECT_EQ(secondLogin.m_SequenceNumber, 0u);
-    fixture.pDual->sendPacket(secondLogin);
-    pSecondary->sendFrame(1, "welcome");
-    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.links[1]->getConnectionState() == PacketConnectionSessionEstablished; }));
 
     const struct
     {

@@ -80,14 +80,18 @@ struct TDualConnectionFixture
 
     // Runs the login of one link the way the session does: a plain packet
     // on the link just opened, answered by the server.
-    bool logIn(std::size_t linkIndex, TFakeGameserver& server)
+    // The login as prepared goes to pPrepared.
+    bool logIn(std::size_t linkIndex, TFakeGameserver& server, const QByteArray& payload = "login",
+               orvan::network::TGameserverNetworkPacket* pPrepared = nullptr)
     {
         if (!waitUntil([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }))
             return false;
-        orvan::network::TGameserverNetworkPacket login(orvan::network::PacketOriginClientRequest, "login");
+        orvan::network::TGameserverNetworkPacket login(orvan::network::PacketOriginClientRequest, payload);
         login.m_EncryptionState = orvan::network::EncryptionStatePlain;
         pDual->preparePacket(login);
         pDual->sendPacket(login);
+        if (pPrepared)
+            *pPrepared = login;
         server.lastLink()->sendFrame(1, "welcome");
         return tickUntil([&] {
             return links[linkIndex]->getConnectionState() == orvan::network::PacketConnectionSessionEstablished;
