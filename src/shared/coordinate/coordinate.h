@@ -38,6 +38,8 @@ class TExtent : public TCoordinate
 {
 public:
     using TCoordinate::TCoordinate;
+    constexpr TExtent() = default;
+    explicit TExtent(const TCoordinate& other) : TCoordinate(other) {}
 };
 
 // Any two members of the family compare by their three components.

@@ -1,0 +1,352 @@
+#include "connections/dualconnectionfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvan::network;
+using orvan::testsupport::TDualConnectionFixture;
+using orvan::testsupport::TFakeGameserver;
+using orvan::testsupport::TFakeGameserverLink;
+using orvan::testsupport::waitUntil;
+
+namespace {
+
+const QUrl PrimaryUrl(QStringLiteral("tcp://10.0.0.1:7172"));
+const QUrl SecondaryUrl(QStringLiteral("tcp://10.0.0.2:7172"));
+
+QUrl closedUrl()
+{
+    return QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(TFakeGameserver::closedPort()));
+}
+
+TGameserverNetworkPacket packetOf(quint32 encryptionState, quint32 target, const QByteArray& payload)
+{
+    TGameserverNetworkPacket packet(PacketOriginClientRequest, payload);
+    packet.m_EncryptionState = encryptionState;
+    packet.m_Target = target;
+    return packet;
+}
+
+QList<QByteArray> payloadsOf(const TFakeGameserverLink* pLink)
+{
+    QList<QByteArray> payloads;
+    for (const auto& frame : pLink->frames())
+        payloads.append(frame.m_Payload);
+    return payloads;
+}
+
+} // namespace
+
+TEST(DualConnectionUrlInfo, BacksOffPerAddressAndResetsOnSuccess)
+{
+    TDualConnectionUrlInfo info(PrimaryUrl, SecondaryUrl);
+    const qint64 now = 50000;
+    info.resetRetryTimes(now);
+    // The protected address first; the other one a millisecond later.
+    EXPECT_EQ(info.getNextUrl(now), PrimaryUrl);
+    EXPECT_TRUE(info.isPrimary(PrimaryUrl));
+    EXPECT_FALSE(info.isPrimary(SecondaryUrl));
+    EXPECT_FALSE(info.isPrimary(QUrl(QStringLiteral("tcp://10.0.0.3:1"))));
+
+    // 1, 2, 4, 8, 16 s, then 16 s for ever.
+    const qint64 expectedDelays[] = {1000, 2000, 4000, 8000, 16000, 16000, 16000};
+    for (qint64 delay : expectedDelays) {
+        info.scheduleRetry(PrimaryUrl, now, true);
+        EXPECT_EQ(info.getUrls().at(PrimaryUrl).m_NextAttemptTime, now + delay);
+    }
+    EXPECT_EQ(info.getTotalFailureCount(), 7u);
+    EXPECT_TRUE(info.getNextUrl(now).isEmpty());
+    EXPECT_EQ(info.getNextUrl(now + 1), SecondaryUrl) << "the primary waits, the secondary is due";
+    info.scheduleRetry(SecondaryUrl, now, false);
+    EXPECT_EQ(info.getUrls().at(SecondaryUrl).m_NextAttemptTime, now) << "no back-off asked for";
+    EXPECT_EQ(info.getTotalFailureCount(), 8u);
+
+    info.markSuccessful(PrimaryUrl, now + 5);
+    EXPECT_EQ(info.getUrls().at(PrimaryUrl).m_FailureCount, 0u);
+    EXPECT_EQ(info.getNextUrl(now + 5), PrimaryUrl);
+
+    // Connected addresses are never offered, and make up the mask.
+    EXPECT_EQ(info.getConnectedMask(), EConnectionsUsed::None);
+    info.markConnected(SecondaryUrl);
+    EXPECT_EQ(info.getConnectedMask(), EConnectionsUsed::OnlySecondary);
+    info.markConnected(PrimaryUrl);
+    EXPECT_EQ(info.getConnectedMask(), EConnectionsUsed::Both);
+    EXPECT_TRUE(info.getNextUrl(now + 100000).isEmpty());
+    info.scheduleRetry(SecondaryUrl, now, true);
+    EXPECT_EQ(info.getConnectedMask(), EConnectionsUsed::OnlyPrimary);
+
+    // Unknown addresses change nothing; equal addresses make one entry that
+    // is not the primary.
+    info.markConnected(QUrl(QStringLiteral("tcp://10.0.0.3:1")));
+    info.scheduleRetry(QUrl(QStringLiteral("tcp://10.0.0.3:1")), now, true);
+    EXPECT_EQ(info.getUrls().size(), 2u);
+    TDualConnectionUrlInfo same(PrimaryUrl, PrimaryUrl);
+    ASSERT_EQ(same.getUrls().size(), 1u);
+    EXPECT_FALSE(same.isPrimary(PrimaryUrl));
+}
+
+TEST(DualConnectionInfo, FreeConnectionWaitsForALinkThatIsOnItsWay)
+{
+    TFakeGameserver server;
+    TDualConnectionFixture fixture;
+    EXPECT_EQ(fixture.pInfo->getFreeConnection(), fixture.links[0]);
+    // The first link connecting holds back the free second one.
+    fixture.links[0]->connectToGameserver(server.url(), QStringLiteral("Pelorin"));
+    EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return fixture.links[0]->isConnected(); }));
+    EXPECT_EQ(fixture.pInfo->getConnectedCount(), 1u);
+    EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr) << "still awaiting its login answer";
+}
+
+TEST(GameserverDualConnection, ConnectsThePrimaryFirstAndTheSecondaryOnlyWhenAllowed)
+{
+    TDualConnectionFixture fixture;
+    fixture.connectToBoth();
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl(), fixture.primaryServer.url());
+    EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::OnlyPrimary);
+    EXPECT_EQ(fixture.pDual->getConnectionsUsed(), EConnectionsUsed::OnlyPrimary);
+    ASSERT_TRUE(waitUntil([&] { return fixture.primaryServer.lastLink() && fixture.primaryServer.lastLink()->hasWorldName(); }));
+    EXPECT_EQ(fixture.primaryServer.lastLink()->worldName(), QStringLiteral("Pelorin"));
+
+    // The option is on, but the server has not allowed a second link yet.
+    fixture.pClock->advance(60000);
+    for (int i = 0; i < 5; ++i)
+        fixture.tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 0);
+
+    // A second link waits until the first one is through its login.
+    fixture.pDual->allowSecondaryConnection();
+    for (int i = 0; i < 5; ++i) {
+        fixture.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 0);
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer));
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pSecondaryConnected->count() == 1; }));
+    EXPECT_EQ(fixture.pSecondaryConnected->at(0).at(0).toUrl(), fixture.secondaryServer.url());
+    EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::Both);
+    EXPECT_EQ(fixture.pConnected->count(), 1);
+    EXPECT_EQ(fixture.primaryServer.linkCount(), 1);
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 1);
+}
+
+TEST(GameserverDualConnection, WithoutTheOptionASecondLinkIsNeverOpenedAndTurningItOffClosesIt)
+{
+    TDualConnectionFixture fixture(false);
+    fixture.connectToBoth();
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer));
+    fixture.pDual->allowSecondaryConnection();
+    fixture.pClock->advance(60000);
+    for (int i = 0; i < 5; ++i) {
+        fixture.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 0);
+    EXPECT_EQ(fixture.pDual->getConnectionsUsed(), EConnectionsUsed::OnlyPrimary);
+
+    // Turned on: the next step opens it.
+    fixture.pOptions->setBoolOption(orvan::config::connectionStabilityOptimizationEnabled, true);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::Both; }));
+
+    // Turned off with both links up: the secondary one is closed, and it
+    // counts as a lost link that is not the last one.
+    fixture.pOptions->setBoolOption(orvan::config::connectionStabilityOptimizationEnabled, false);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::OnlyPrimary; }));
+    EXPECT_EQ(fixture.pDisconnected->count(), 0);
+    EXPECT_FALSE(fixture.pDual->isStopped());
+    ASSERT_TRUE(waitUntil([&] { return !fixture.secondaryServer.lastLink()->isOpen(); }));
+    fixture.pClock->advance(60000);
+    for (int i = 0; i < 5; ++i) {
+        fixture.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 1);
+}
+
+TEST(GameserverDualConnection, FallsBackToTheSecondaryAddressAndBacksOffThePrimary)
+{
+    TDualConnectionFixture fixture;
+    const QUrl primary = closedUrl();
+    const qint64 start = fixture.pClock->getMilliseconds();
+    fixture.connect(primary, fixture.secondaryServer.url());
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.urlState(primary).m_FailureCount == 1; }));
+    // The secondary is due 1 ms after the start.
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 0);
+    fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl(), fixture.secondaryServer.url());
+    EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::OnlySecondary);
+    EXPECT_EQ(fixture.urlState(primary).m_NextAttemptTime, start + 1000);
+    EXPECT_EQ(fixture.pErrors->count(), 0);
+    EXPECT_FALSE(fixture.pDual->isStopped());
+
+    // Packets are labelled with their link; the session's first encrypted
+    // packet clears that address's failures.
+    TFakeGameserverLink* pLink = fixture.secondaryServer.lastLink();
+    ASSERT_TRUE(waitUntil([&] { return pLink->hasWorldName(); }));
+    TGameserverNetworkPacket login = packetOf(EncryptionStatePlain, PacketTargetUnchosen, "login");
+    fixture.pDual->preparePacket(login);
+    EXPECT_EQ(login.m_Target, static_cast<quint32>(PacketTargetSecondary));
+    fixture.pDual->sendPacket(login);
+    pLink->sendFrame(1, "answer");
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pPackets->count() == 1; }));
+    EXPECT_EQ(fixture.receivedPacket(0).m_ConnectionType, EConnectionType::Secondary);
+    EXPECT_EQ(fixture.receivedPacket(0).m_EncryptionState, EncryptionStateEncrypted);
+}
+
+TEST(GameserverDualConnection, GivesUpAfterTwoFailuresWhenNothingEverConnected)
+{
+    TDualConnectionFixture fixture;
+    QUrl otherLoopback = closedUrl();
+    otherLoopback.setHost(QStringLiteral("127.0.0.2"));
+    fixture.connect(closedUrl(), otherLoopback);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pUrls->getTotalFailureCount() == 1; }));
+    EXPECT_EQ(fixture.pDisconnected->count(), 0) << "one failure is retried";
+    fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDisconnected->count() == 1; }));
+    ASSERT_EQ(fixture.pErrors->count(), 1);
+    EXPECT_FALSE(fixture.pErrors->at(0).at(0).toString().isEmpty());
+    EXPECT_TRUE(fixture.pDual->isStopped());
+    EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::None);
+
+    // Stopped for good: no attempt however long the session goes on.
+    fixture.pClock->advance(600000);
+    for (int i = 0; i < 5; ++i)
+        fixture.tick();
+    EXPECT_EQ(fixture.pUrls->getTotalFailureCount(), 2u);
+    EXPECT_TRUE(fixture.links[0]->isUnconnected());
+    EXPECT_EQ(fixture.links[0]->getConnectionState(), PacketConnectionIdle);
+}
+
+TEST(GameserverDualConnection, RefusedAddressesCountAsFailuresAndEndWithTheirReason)
+{
+    TDualConnectionFixture fixture;
+    fixture.connect(QUrl(QStringLiteral("tcp://127.0.0.1:0")), QUrl(QStringLiteral("tcp://127.0.0.1")));
+    fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDisconnected->count() == 1; }));
+    ASSERT_EQ(fixture.pErrors->count(), 1);
+    EXPECT_TRUE(fixture.pErrors->at(0).at(0).toString().contains(QLatin1String("port -1")));
+}
+
+TEST(GameserverDualConnection, LosingTheLastLinkEndsTheConnectionOnceWithTheErrorText)
+{
+    TDualConnectionFixture fixture;
+    fixture.connectToBoth();
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return fixture.primaryServer.lastLink() != nullptr; }));
+    // Error and disconnected of the link both arrive before the next tick.
+    fixture.primaryServer.lastLink()->close();
+    ASSERT_TRUE(waitUntil([&] { return fixture.links[0]->isUnconnected(); }));
+    EXPECT_EQ(fixture.pDisconnected->count(), 0) << "handled on the next tick only";
+    fixture.tick();
+    EXPECT_EQ(fixture.pDisconnected->count(), 1);
+    ASSERT_EQ(fixture.pErrors->count(), 1);
+    EXPECT_EQ(fixture.pErrors->at(0).at(0).toString(), fixture.sockets[0]->errorString());
+    EXPECT_EQ(fixture.urlState(fixture.primaryServer.url()).m_FailureCount, 1u);
+    EXPECT_TRUE(fixture.pDual->isStopped());
+    fixture.tick();
+    EXPECT_EQ(fixture.pDisconnected->count(), 1);
+}
+
+TEST(GameserverDualConnection, ALostLinkIsRetriedWithBackOffWhileTheOtherStaysUp)
+{
+    TDualConnectionFixture fixture;
+    fixture.connectToBoth();
+    fixture.pDual->allowSecondaryConnection();
+    fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer));
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::Both; }));
+    ASSERT_TRUE(fixture.logIn(1, fixture.secondaryServer));
+    fixture.secondaryServer.lastLink()->close();
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.lastUsed() == EConnectionsUsed::OnlyPrimary; }));
+    EXPECT_EQ(fixture.pDisconnected->count(), 0);
+    EXPECT_FALSE(fixture.pDual->isStopped());
+
+    fixture.pClock->advance(999);
+    for (int i = 0; i < 5; ++i) {
+        fixture.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 1) << "back-off of 1 s not over yet";
+    fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::Both; }));
+    EXPECT_EQ(fixture.secondaryServer.linkCount(), 2);
+}
+
+TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
+{
+    TDualConnectionFixture fixture;
+    fixture.connectToBoth();
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    // The login goes on the link just opened, unnumbered.
+    TGameserverNetworkPacket login;
+    ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer, "login", &login));
+    EXPECT_EQ(login.m_Target, static_cast<quint32>(PacketTargetPrimary));
+    EXPECT_EQ(login.m_SequenceNumber, 0u);
+    TFakeGameserverLink* pPrimary = fixture.primaryServer.lastLink();
+
+    fixture.pDual->allowSecondaryConnection();
+    fixture.pClock->advance(1);
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pSecondaryConnected->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return fixture.secondaryServer.lastLink() && fixture.secondaryServer.lastLink()->hasWorldName(); }));
+    TFakeGameserverLink* pSecondary = fixture.secondaryServer.lastLink();
+
+    // While the secondary link waits for its login, encrypted packets only
+    // use the established primary link.
+    TGameserverNetworkPacket early = packetOf(EncryptionStateEncrypted, PacketTargetBoth, "early");
+    fixture.pDual->preparePacket(early);
+    EXPECT_EQ(early.m_SequenceNumber, 1u);
+    fixture.pDual->sendPacket(early);
+
+    TGameserverNetworkPacket secondLogin;
+    ASSERT_TRUE(fixture.logIn(1, fixture.secondaryServer, "login2", &secondLogin));
+    EXPECT_EQ(secondLogin.m_Target, static_cast<quint32>(PacketTargetSecondary));
+    EXPECT_EQ(secondLogin.m_SequenceNumber, 0u);
+
+    const struct
+    {
+        quint32 target;
+        const char* payload;
+        quint32 sequenceNumber;
+    } sends[] = {
+        {PacketTargetBoth, "both-a", 2},    {PacketTargetSecondary, "second", 0}, {PacketTargetPrimary, "first", 0},
+        {PacketTargetUnchosen, "nowhere", 0}, {PacketTargetBoth, "both-b", 3},
+    };
+    for (const auto& s : sends) {
+        TGameserverNetworkPacket packet = packetOf(EncryptionStateEncrypted, s.target, s.payload);
+        fixture.pDual->preparePacket(packet);
+        EXPECT_EQ(packet.m_SequenceNumber, s.sequenceNumber) << s.payload;
+        fixture.pDual->sendPacket(packet);
+    }
+    const QList<QByteArray> primaryExpected{"login", "early", "both-a", "first", "both-b"};
+    const QList<QByteArray> secondaryExpected{"login2", "both-a", "second", "both-b"};
+    ASSERT_TRUE(waitUntil([&] {
+        return pPrimary->frames().size() == primaryExpected.size() && pSecondary->frames().size() == secondaryExpected.size();
+    }));
+    EXPECT_EQ(payloadsOf(pPrimary), primaryExpected);
+    EXPECT_EQ(payloadsOf(pSecondary), secondaryExpected);
+    // The sequence number travels in the frame.
+    EXPECT_EQ(pPrimary->frames().at(2).m_Word, 2u);
+    EXPECT_EQ(pSecondary->frames().at(3).m_Word, 3u);
+}
+
+TEST(GameserverDualConnection, FailConnectionEndsThroughTheErrorPathOnce)
+{
+    TDualConnectionFixture fixture;
+    fixture.connectToBoth();
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    fixture.pDual->failConnection(QStringLiteral("Unknown Gameserver Message: 60"));
+    ASSERT_EQ(fixture.pErrors->count(), 1);
+    EXPECT_EQ(fixture.pErrors->at(0).at(0).toString(), QStringLiteral("Unknown Gameserver Message: 60"));
+    EXPECT_EQ(fixture.pDisconnected->count(), 1);
+    EXPECT_TRUE(fixture.pDual->isStopped());
+    // The links' own reports of the close do not end it a second time.
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.links[0]->isUnconnected(); }));
+    fixture.tick();
+    fixture.pDual->failConnection(QStringLiteral("again"));
+    EXPECT_EQ(fixture.pErrors->count(), 1);
+    EXPECT_EQ(fixture.pDisconnected->count(), 1);
+}
