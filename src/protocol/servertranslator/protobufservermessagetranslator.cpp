@@ -441,15 +441,6 @@ private:
         message.MutableExtension(extension);
     }
 
-    template <typename TExtension>
-    void notYetReadable(pp::GameserverMessage& message, const TExtension& extension)
-    {
-        message.MutableExtension(extension);
-        qCWarning(lcServerTranslator).nospace()
-            << "Gameserver message " << m_Reader.messageKind() << " is not yet readable; the message is dropped";
-        throw std::runtime_error(std::string("Gameserver message ") + m_Reader.messageKind() + " is not yet readable");
-    }
-
     TServerMessageBodyReader& m_Reader;
 };
 

@@ -1,4 +1,5 @@
 // Creature updates, current player data, character state and creatures.
+#include "protocol/servertranslator/featurebodyhelpers.h"
 #include "protocol/servertranslator/servermessagebodyreader.h"
 
 #include "shared/iodevice/iodevicereader.h"
@@ -17,24 +18,8 @@ constexpr int PlayerStateBitCount = 28;
 constexpr quint32 PlayerStateLevelBase = 102;
 constexpr quint8 PlayerStateLevelMax = 9;
 
-float hundredths(quint16 value)
-{
-    return static_cast<float>(value / 100.0);
-}
-
-void readSkillInfo(TServerMessageBodyReader& r, pp::SkillInfo* skill)
-{
-    skill->set_level(r.u16());
-    skill->set_base_level(r.u16());
-    skill->set_base_level_with_loyalty(r.u16());
-    skill->set_progress(hundredths(r.u16()));
-}
-
-void readPercentSkillInfo(TServerMessageBodyReader& r, pp::PercentSkillInfo* skill)
-{
-    skill->set_value(hundredths(r.u16()));
-    skill->set_base_value(hundredths(r.u16()));
-}
+using bodies::readPercentSkillInfo;
+using bodies::readSkillInfo;
 
 } // namespace
 
