@@ -1,4 +1,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+
+#include "common/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -270,3 +273,44 @@ TEST_F(FileSystemHelperTest, RenameMovesTheBytesAndNeverReplacesATarget)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(orvan::testsupport::testDataPath(QStringLiteral("shared/memoryblob/fixtures/") + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(FileSystemHelperTest, MemoryBlobsUnpackOnlyLowerCaseLzmaNamesAndTwinsOfMissingFiles)
+{
+    const QByteArray packed = fixtureBytes(QStringLiteral("lzma_end_marker_padded.lzma"));
+    const QByteArray unpacked = fixtureBytes(QStringLiteral("payload.bin"));
+    ASSERT_FALSE(packed.isEmpty());
+    ASSERT_FALSE(unpacked.isEmpty());
+
+    createFile(QStringLiteral("sheet.lzma"), packed);
+    createFile(QStringLiteral("twin.bin.lzma"), packed);
+    createFile(QStringLiteral("both.bin"), "plain");
+    createFile(QStringLiteral("both.bin.lzma"), packed);
+    createFile(QStringLiteral("upper.LZMA"), packed);
+
+    struct Case { const char* name; QByteArray expected; bool unpacks; };
+    const Case cases[] = {
+        {"sheet.lzma", unpacked, true},
+        {"twin.bin", unpacked, true},
+        {"both.bin", "plain", false},
+        {"upper.LZMA", packed, false},
+    };
+    for (const Case& c : cases) {
+        const auto blob = m_Helper.readMemoryBlob(path(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(blob) << c.name;
+        EXPECT_EQ(std::dynamic_pointer_cast<shared::TLZMACompressedReadOnlyMemoryBlob>(blob) != nullptr, c.unpacks) << c.name;
+        EXPECT_EQ(blob->getData(), c.expected) << c.name;
+    }
+
+    EXPECT_NE(runtimeErrorOf([&] { m_Helper.readMemoryBlob(path(QStringLiteral("absent.bin"))); }).find("absent.bin"),
+              std::string::npos);
+}

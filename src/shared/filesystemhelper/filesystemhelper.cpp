@@ -1,5 +1,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 
+#include "shared/memoryblob/readonlymemoryblob.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,20 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readMemoryBlob(const QString& path)
+{
+    static const QString PackedSuffix = QStringLiteral(".lzma");
+    if (fileExists(path)) {
+        if (path.endsWith(PackedSuffix, Qt::CaseSensitive))
+            return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(path);
+        return std::make_shared<TReadOnlyMemoryBlob>(path);
+    }
+    if (fileExists(path + PackedSuffix))
+        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(path + PackedSuffix);
+    // Creating the blob reports the missing file.
+    return std::make_shared<TReadOnlyMemoryBlob>(path);
+}
 
 QByteArray TFileSystemHelper::readFile(const QString& path)
 {

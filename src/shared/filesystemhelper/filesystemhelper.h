@@ -19,6 +19,8 @@ class QSettings;
 
 namespace shared {
 
+class TReadOnlyMemoryBlob;
+
 // One entry of a folder listing.
 class TLocalFileInfo
 {
@@ -37,6 +39,9 @@ public:
     TFileSystemHelper() = default;
     virtual ~TFileSystemHelper() = default;
 
+    // The file's bytes as a blob; a path ending in ".lzma", or a path that is
+    // missing while its ".lzma" twin exists, gives a blob that unpacks.
+    virtual std::shared_ptr<TReadOnlyMemoryBlob> readMemoryBlob(const QString& path);
     // Whole file; every error throws.
     virtual QByteArray readFile(const QString& path);
     // Whole file; a file that cannot be opened yields an empty array.
