@@ -5,6 +5,17 @@
 set(ORVAN_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/orvan_pch.h)
 set(ORVAN_TEST_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/orvan_test_pch.h)
 
+# The Python interpreter that build steps and tests run (standard library
+# only). The distribution's own starts fastest; version-manager shims add
+# seconds to every call.
+find_program(ORVAN_SYSTEM_PYTHON3 python3 PATHS /usr/bin /bin NO_DEFAULT_PATH)
+if(ORVAN_SYSTEM_PYTHON3)
+  set(ORVAN_PYTHON3 ${ORVAN_SYSTEM_PYTHON3})
+else()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(ORVAN_PYTHON3 ${Python3_EXECUTABLE})
+endif()
+
 # Adds every immediate subfolder of DIR that has a CMakeLists.txt.
 function(orvan_add_subdirectories DIR)
   file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}
@@ -94,7 +105,8 @@ function(orvan_test AREA)
   target_link_libraries(${_target} PRIVATE orvan_testmain_${ARG_APP} ${ARG_DEPS} orvan_warnings)
   target_compile_definitions(${_target} PRIVATE
     ORVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ORVAN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    ORVAN_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    ORVAN_PYTHON3="${ORVAN_PYTHON3}")
   target_precompile_headers(${_target} PRIVATE ${ORVAN_TEST_PCH_HEADER})
   set(_labels ${ARG_LABELS})
   if(ARG_GUI)

@@ -1,7 +1,6 @@
 # The typed signals and send slots of the protocol message queue, generated
 # from messagekinds.table and the protocol schema into the build tree. The
 # header is a source of orvan_protocol so that AUTOMOC sees it.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(_mq_dir ${CMAKE_CURRENT_SOURCE_DIR}/messagequeue)
 set(_mq_out ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -11,7 +10,7 @@ file(GLOB _mq_protos CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/protobuf/protocol
 
 add_custom_command(
   OUTPUT ${_mq_header} ${_mq_source}
-  COMMAND Python3::Interpreter ${_mq_dir}/generate_messagequeue.py
+  COMMAND ${ORVAN_PYTHON3} ${_mq_dir}/generate_messagequeue.py
           --table ${_mq_dir}/messagekinds.table
           --proto-dir ${CMAKE_SOURCE_DIR}/src/protobuf/protocol
           --header-template ${_mq_dir}/protocolmessagequeue.h.in

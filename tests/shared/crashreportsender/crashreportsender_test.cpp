@@ -1,6 +1,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
 #include "common/testsupport.h"
+#include "shared/support/httptestserver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <mutex>
@@ -21,69 +20,24 @@ namespace {
 
 using orvan::testsupport::waitUntil;
 
-struct TReceivedRequest
-{
-    QByteArray Method;
-    QByteArray Path;
-    QMap<QByteArray, QByteArray> Headers; // names in lower case
-    QByteArray Body;
-};
+using orvan::testsupport::THttpTestRequest;
+using orvan::testsupport::THttpTestResponse;
 
-// An HTTP receiver on 127.0.0.1 that reads whole requests and answers each
-// with the status the test sets (0: never answers).
-class TUploadReceiver : public QObject
+// The crash-report receiver: answers each upload with the status the test
+// sets (0: never answers).
+class TUploadReceiver
 {
 public:
-    TUploadReceiver()
-    {
-        QObject::connect(&m_Server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* pSocket = m_Server.nextPendingConnection()) {
-                pSocket->setParent(this);
-                QObject::connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { onReadyRead(pSocket); });
-            }
-        });
-        EXPECT_TRUE(m_Server.listen(QHostAddress::LocalHost));
-    }
-
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/crashreport").arg(m_Server.serverPort())); }
+    QUrl url() const { return m_Server.url(QStringLiteral("/crashreport")); }
+    const std::vector<THttpTestRequest>& requests() const { return m_Server.requests(); }
+    void clearRequests() { m_Server.clearRequests(); }
 
     int StatusCode = 200;
-    std::vector<TReceivedRequest> Requests;
 
 private:
-    void onReadyRead(QTcpSocket* pSocket)
-    {
-        QByteArray& Buffer = m_Buffers[pSocket];
-        Buffer += pSocket->readAll();
-        for (;;) {
-            const int HeaderEnd = Buffer.indexOf("\r\n\r\n");
-            if (HeaderEnd < 0)
-                return;
-            TReceivedRequest Request;
-            const QList<QByteArray> Lines = Buffer.left(HeaderEnd).split('\n');
-            const QList<QByteArray> RequestLine = Lines.value(0).trimmed().split(' ');
-            Request.Method = RequestLine.value(0);
-            Request.Path = RequestLine.value(1);
-            for (int i = 1; i < Lines.size(); ++i) {
-                const int Colon = Lines[i].indexOf(':');
-                Request.Headers.insert(Lines[i].left(Colon).trimmed().toLower(), Lines[i].mid(Colon + 1).trimmed());
-            }
-            const int Length = Request.Headers.value("content-length").toInt();
-            if (Buffer.size() < HeaderEnd + 4 + Length)
-                return;
-            Request.Body = Buffer.mid(HeaderEnd + 4, Length);
-            Buffer.remove(0, HeaderEnd + 4 + Length);
-            Requests.push_back(Request);
-            if (StatusCode != 0) {
-                pSocket->write("HTTP/1.1 " + QByteArray::number(StatusCode) +
-                               " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                pSocket->disconnectFromHost();
-            }
-        }
-    }
-
-    QTcpServer m_Server;
-    QHash<QTcpSocket*, QByteArray> m_Buffers;
+    orvan::testsupport::THttpTestServer m_Server{[this](const THttpTestRequest&) {
+        return StatusCode == 0 ? THttpTestResponse::hold() : THttpTestResponse::withStatus(StatusCode);
+    }};
 };
 
 struct TFormPart
@@ -156,13 +110,13 @@ protected:
         EXPECT_TRUE(waitUntil([&Finished] { return Finished.count() == 1; }));
         EXPECT_TRUE(Finished.value(0).value(0).toBool());
         EXPECT_EQ(Sender.pendingForm(), nullptr);
-        EXPECT_EQ(m_Receiver.Requests.size(), 1U);
-        if (m_Receiver.Requests.empty())
+        EXPECT_EQ(m_Receiver.requests().size(), 1U);
+        if (m_Receiver.requests().empty())
             return {};
-        const TReceivedRequest& Request = m_Receiver.Requests.front();
-        EXPECT_EQ(Request.Method, "POST");
-        EXPECT_EQ(Request.Path, "/crashreport");
-        return parseMultipart(Request.Headers.value("content-type"), Request.Body);
+        const THttpTestRequest& Request = m_Receiver.requests().front();
+        EXPECT_EQ(Request.method, "POST");
+        EXPECT_EQ(Request.path, "/crashreport");
+        return parseMultipart(Request.headers.value("content-type"), Request.body);
     }
 
     void expectMetadataParts(const std::vector<TFormPart>& Parts, std::size_t First)
@@ -212,7 +166,7 @@ TEST_F(TCrashReportUpload, EmptyOrMissingSessionFileLeavesOutTheSessionPart)
 {
     for (const bool Remove : {false, true}) {
         SCOPED_TRACE(Remove ? "missing" : "empty");
-        m_Receiver.Requests.clear();
+        m_Receiver.clearRequests();
         writeFile(m_SessionPath, QByteArray());
         if (Remove)
             QFile::remove(m_SessionPath);
@@ -266,7 +220,7 @@ TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
         Sender.sendCrashReport(m_Receiver.url(), true);
         pFirstForm = Sender.pendingForm();
         ASSERT_NE(pFirstForm, nullptr);
-        ASSERT_TRUE(waitUntil([this] { return m_Receiver.Requests.size() == 1; }));
+        ASSERT_TRUE(waitUntil([this] { return m_Receiver.requests().size() == 1; }));
 
         m_Receiver.StatusCode = 200;
         Sender.sendCrashReport(m_Receiver.url(), false);
@@ -275,9 +229,9 @@ TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
         EXPECT_FALSE(Finished.value(0).value(0).toBool()); // the aborted first upload
         EXPECT_TRUE(Finished.value(1).value(0).toBool());
         EXPECT_EQ(Sender.pendingForm(), nullptr);
-        ASSERT_EQ(m_Receiver.Requests.size(), 2U);
-        expectMetadataParts(parseMultipart(m_Receiver.Requests[1].Headers.value("content-type"),
-                                           m_Receiver.Requests[1].Body),
+        ASSERT_EQ(m_Receiver.requests().size(), 2U);
+        expectMetadataParts(parseMultipart(m_Receiver.requests()[1].headers.value("content-type"),
+                                           m_Receiver.requests()[1].body),
                             0);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -290,7 +244,7 @@ TEST_F(TCrashReportUpload, DestroyingTheSenderDuringAnUploadIsSafe)
     {
         shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
         Sender.sendCrashReport(m_Receiver.url(), true);
-        ASSERT_TRUE(waitUntil([this] { return m_Receiver.Requests.size() == 1; }));
+        ASSERT_TRUE(waitUntil([this] { return m_Receiver.requests().size() == 1; }));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

@@ -69,6 +69,7 @@ public:
     }
 
     [[nodiscard]] const std::vector<THttpTestRequest>& requests() const { return m_Requests; }
+    void clearRequests() { m_Requests.clear(); }
     [[nodiscard]] QList<QByteArray> requestedPaths() const
     {
         QList<QByteArray> paths;
