@@ -3,10 +3,10 @@
 // message; plus the rarer paths (a body the type does not name, a request).
 #include "protocol/messagequeue/protocolmessagequeue.h"
 
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameclient_movement.pb.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_creatures.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_creatures.pb.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "shared/iodevice/iodevicereader.h"
 
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 #include "shared/crashhandler/operatingsystem.h"
 #include "shared/names/names.h"
 
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <cryptopp/misc.h>
 

@@ -1,7 +1,7 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <algorithm>
 

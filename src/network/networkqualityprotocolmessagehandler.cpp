@@ -1,8 +1,8 @@
 #include "network/networkqualityprotocolmessagehandler.h"
 
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 #include "shared/clock/clockservice.h"
 
 #include <algorithm>

@@ -26,9 +26,9 @@
 #include "support/loginrequestwriter.h"
 #include "support/standinprocess.h"
 
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "support/logcapture.h"
 #include "support/loginrequestwriter.h"
 
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <gtest/gtest.h>
 

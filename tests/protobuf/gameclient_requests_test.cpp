@@ -1,16 +1,16 @@
 // What the request classes promise beyond their layout: the required kind,
 // defaults of enumerations that do not start at 0, closed enumerations and
 // the oneofs.
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameclient_chat.pb.h"
-#include "protocol/gameclient_cyclopedia.pb.h"
-#include "protocol/gameclient_market.pb.h"
-#include "protocol/gameclient_movement.pb.h"
-#include "protocol/gameclient_objects.pb.h"
-#include "protocol/gameclient_progress.pb.h"
-#include "protocol/gameclient_social.pb.h"
-#include "protocol/gameclient_stash.pb.h"
-#include "protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_progress.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 
 #include <gtest/gtest.h>
 

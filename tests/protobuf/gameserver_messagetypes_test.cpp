@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 namespace pp = orvan::protobuf::protocol;
 namespace pbi = google::protobuf::internal;

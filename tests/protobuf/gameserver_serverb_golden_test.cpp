@@ -10,15 +10,15 @@
 #include <string>
 
 #include "hexbytes.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_bestiary.pb.h"
-#include "protocol/gameserver_cyclopedia.pb.h"
-#include "protocol/gameserver_imbuing.pb.h"
-#include "protocol/gameserver_market.pb.h"
-#include "protocol/gameserver_prey.pb.h"
-#include "protocol/gameserver_quests.pb.h"
-#include "protocol/gameserver_skillwheel.pb.h"
-#include "protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_bestiary.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_imbuing.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_prey.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protobuf/protocol/gameserver_skillwheel.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 
 namespace pp = orvan::protobuf::protocol;
 using orvan::protobuf::test::fromHex;

@@ -8,7 +8,7 @@
 #include "shared/iodevice/iodevicewriter.h"
 #include "shared/rsa/rsahelper.h"
 
-#include "protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
 
 #include <QBuffer>
 #include <QString>

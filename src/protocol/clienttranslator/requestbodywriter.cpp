@@ -2,8 +2,8 @@
 
 #include "protocol/converters/objectpositionhelper.h"
 #include "protocol/protocolwriter.h"
-#include "protocol/types_common.pb.h"
-#include "protocol/worldtypes.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
 #include "shared/iodevice/iodevicewriter.h"
 
 #include <QByteArray>

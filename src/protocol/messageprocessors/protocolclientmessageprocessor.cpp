@@ -3,8 +3,8 @@
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/clienttranslator/protobufclientmessagetranslator.h"
 
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
 
 namespace orvan::protocol {
 

@@ -4,8 +4,8 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "protocol/messagequeue/protocolmessagekinds.h"
 #include "protocol/messagequeue/reentrancyguard.h"
 
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 #include <QLoggingCategory>
 

@@ -7,9 +7,9 @@
 
 #include "protocol/servertranslator/servermessagebodyreader.h"
 
-#include "protocol/types_character.pb.h"
-#include "protocol/types_imbuing.pb.h"
-#include "protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_character.pb.h"
+#include "protobuf/protocol/types_imbuing.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
 
 namespace orvan::protocol::bodies {
 

@@ -4,14 +4,14 @@
 #include "protocol/servertranslator/servermessagebodyreader.h"
 #include "shared/iodevice/iodevicereader.h"
 
-#include "protocol/gameserver_imbuing.pb.h"
-#include "protocol/gameserver_market.pb.h"
-#include "protocol/gameserver_outfits.pb.h"
-#include "protocol/gameserver_prey.pb.h"
-#include "protocol/gameserver_quests.pb.h"
-#include "protocol/gameserver_social.pb.h"
-#include "protocol/gameserver_trade.pb.h"
-#include "protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_imbuing.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_outfits.pb.h"
+#include "protobuf/protocol/gameserver_prey.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameserver_trade.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 
 #include <array>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 
 #include "common/demorsakey.h"
 
-#include "protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
 
 #include <QBuffer>
 

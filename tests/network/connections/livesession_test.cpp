@@ -2,8 +2,8 @@
 // game servers.
 #include "connections/livesessionstack.h"
 
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 #include <vector>
 

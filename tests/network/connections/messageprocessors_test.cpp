@@ -15,10 +15,10 @@
 
 #include "common/demorsakey.h"
 
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameclient_movement.pb.h"
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 #include <gtest/gtest.h>
 

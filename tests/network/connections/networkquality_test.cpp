@@ -1,9 +1,9 @@
 #include "connections/fakeclock.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "protocol/converters/objectpositionhelper.h"
 
-#include "protocol/types_common.pb.h"
-#include "protocol/worldtypes.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
 
 #include <gtest/gtest.h>
 

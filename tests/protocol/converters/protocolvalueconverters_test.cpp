@@ -3,12 +3,12 @@
 #include "network/gameservernetworkpacket.h"
 #include "worldmap/worldmapcoordinate.h"
 
-#include "protocol/types_client_shared.pb.h"
-#include "protocol/types_common.pb.h"
-#include "protocol/types_gameserver_shared.pb.h"
-#include "protocol/types_prey.pb.h"
-#include "protocol/types_social.pb.h"
-#include "protocol/worldtypes.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_gameserver_shared.pb.h"
+#include "protobuf/protocol/types_prey.pb.h"
+#include "protobuf/protocol/types_social.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "shared/iodevice/iodevicereader.h"
 
-#include "protocol/gameclient.pb.h"
-#include "protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
