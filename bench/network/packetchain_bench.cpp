@@ -144,7 +144,8 @@ void BM_BareXteaAndInflate(benchmark::State& state)
         qint64 produced = 0;
         for (std::size_t i = 0; i < c.encrypted.size(); ++i) {
             const QByteArray& payload = c.encrypted[i];
-            xtea.ProcessData(scratch.data(), reinterpret_cast<const CryptoPP::byte*>(payload.constData()), payload.size());
+            xtea.ProcessData(scratch.data(), reinterpret_cast<const CryptoPP::byte*>(payload.constData()),
+                             payload.size());
             benchmark::DoNotOptimize(scratch.data());
             const QByteArray& piece = c.compressed[i];
             inflater.next_out = output.data();

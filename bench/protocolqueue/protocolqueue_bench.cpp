@@ -43,7 +43,8 @@ void BM_QueueToFiveReceivers(benchmark::State& state)
     TProtocolMessageQueue queue(nullptr);
     std::array<TReceiver, ReceiverCount> receivers;
     for (auto& receiver : receivers)
-        QObject::connect(&queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, &receiver, &TReceiver::onHealth);
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, &receiver,
+                         &TReceiver::onHealth);
     const auto pMessage = healthMessage();
     for (auto _ : state)
         queue.enqueueGameserverMessage(pMessage);
@@ -59,7 +60,8 @@ void BM_QueueBodyFoundBySearch(benchmark::State& state)
     TProtocolMessageQueue queue(nullptr);
     std::array<TReceiver, ReceiverCount> receivers;
     for (auto& receiver : receivers)
-        QObject::connect(&queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, &receiver, &TReceiver::onHealth);
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, &receiver,
+                         &TReceiver::onHealth);
     auto pMessage = healthMessage();
     pMessage->set_type(pb::GAMESERVER_MESSAGE_TYPE_PING);
     for (auto _ : state)

@@ -28,22 +28,36 @@ constexpr quint16 Stackable = 3031;
 class TWriter
 {
 public:
-    TWriter& u8(quint8 v) { m_Bytes.append(static_cast<char>(v)); return *this; }
+    TWriter& u8(quint8 v)
+    {
+        m_Bytes.append(static_cast<char>(v));
+        return *this;
+    }
     TWriter& u16(quint16 v) { return u8(v & 0xFF).u8(v >> 8); }
     TWriter& u32(quint32 v) { return u16(v & 0xFFFF).u16(v >> 16); }
     TWriter& u64(quint64 v) { return u32(static_cast<quint32>(v)).u32(static_cast<quint32>(v >> 32)); }
-    TWriter& text(const QByteArray& s) { u16(static_cast<quint16>(s.size())); m_Bytes.append(s); return *this; }
+    TWriter& text(const QByteArray& s)
+    {
+        u16(static_cast<quint16>(s.size()));
+        m_Bytes.append(s);
+        return *this;
+    }
     TWriter& coordinate(quint16 x, quint16 y, quint8 z) { return u16(x).u16(y).u8(z); }
     TWriter& knownCreature(quint32 id)
     {
         u16(98).u32(id).u8(100).u8(2);
         u16(128).u8(78).u8(69).u8(58).u8(76).u8(0); // outfit
-        u16(0);                                    // no mount
-        u8(0).u8(0).u16(220).u8(0);                // light, speed, no icons
-        u8(0).u8(0).u8(1).u8(0).u8(0).u8(0);       // skull, party, type, NPC flag, mark, inspection
+        u16(0);                                     // no mount
+        u8(0).u8(0).u16(220).u8(0);                 // light, speed, no icons
+        u8(0).u8(0).u8(1).u8(0).u8(0).u8(0);        // skull, party, type, NPC flag, mark, inspection
         return u8(1);
     }
-    QByteArray take() { QByteArray b = m_Bytes; m_Bytes.clear(); return b; }
+    QByteArray take()
+    {
+        QByteArray b = m_Bytes;
+        m_Bytes.clear();
+        return b;
+    }
 
 private:
     QByteArray m_Bytes;
@@ -114,11 +128,37 @@ TMix makeMix()
         } else if (pick < 65) {
             w.u8(170).u32(0).text("Cave Spider").u16(0).u8(1).coordinate(1001, 1002, 7).text("Sssss!");
         } else if (pick < 72) {
-            w.u8(180).u8(24).coordinate(1000, 1000, 7).u32(static_cast<quint32>(random() % 300)).u8(180).u32(0).u8(0)
+            w.u8(180)
+                .u8(24)
+                .coordinate(1000, 1000, 7)
+                .u32(static_cast<quint32>(random() % 300))
+                .u8(180)
+                .u32(0)
+                .u8(0)
                 .text("You lose 42 hitpoints.");
         } else if (pick < 78) {
-            w.u8(160).u32(1850).u32(1905).u32(123456).u64(9876543).u16(54).u8(37).u16(100).u16(0).u16(150).u16(150)
-                .u32(900).u32(925).u8(100).u16(2520).u16(219).u16(3600).u16(720).u16(0).u8(1).u32(0).u32(0);
+            w.u8(160)
+                .u32(1850)
+                .u32(1905)
+                .u32(123456)
+                .u64(9876543)
+                .u16(54)
+                .u8(37)
+                .u16(100)
+                .u16(0)
+                .u16(150)
+                .u16(150)
+                .u32(900)
+                .u32(925)
+                .u8(100)
+                .u16(2520)
+                .u16(219)
+                .u16(3600)
+                .u16(720)
+                .u16(0)
+                .u8(1)
+                .u32(0)
+                .u32(0);
         } else if (pick < 84) {
             w.u8(106).coordinate(1003, 1004, 7).u8(255).u16(Stackable).u8(static_cast<quint8>(random() % 100));
         } else if (pick < 89) {
@@ -177,8 +217,8 @@ TMix& mix()
 
 void setRate(benchmark::State& state, int messagesPerIteration, qint64 bytesPerIteration)
 {
-    state.counters["messages/s"] = benchmark::Counter(static_cast<double>(messagesPerIteration),
-                                                      benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["messages/s"] =
+        benchmark::Counter(static_cast<double>(messagesPerIteration), benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(state.iterations() * bytesPerIteration);
 }
 

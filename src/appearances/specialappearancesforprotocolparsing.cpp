@@ -8,15 +8,10 @@
 
 namespace orvan::appearances {
 
-TSpecialAppearancesForProtocolParsing::TSpecialAppearancesForProtocolParsing(TAppearanceTypeIDSet cumulative,
-                                                                             TAppearanceTypeIDSet liquid,
-                                                                             TAppearanceTypeIDSet container,
-                                                                             TAppearanceTypeIDSet showOffSocket,
-                                                                             TAppearanceTypeIDSet upgradeable,
-                                                                             TAppearanceTypeIDSet wearout,
-                                                                             TAppearanceTypeIDSet expire,
-                                                                             TAppearanceTypeIDSet expireStop,
-                                                                             TAppearanceTypeIDSet decoItemKit)
+TSpecialAppearancesForProtocolParsing::TSpecialAppearancesForProtocolParsing(
+    TAppearanceTypeIDSet cumulative, TAppearanceTypeIDSet liquid, TAppearanceTypeIDSet container,
+    TAppearanceTypeIDSet showOffSocket, TAppearanceTypeIDSet upgradeable, TAppearanceTypeIDSet wearout,
+    TAppearanceTypeIDSet expire, TAppearanceTypeIDSet expireStop, TAppearanceTypeIDSet decoItemKit)
     : m_Cumulative(std::move(cumulative))
     , m_Liquid(std::move(liquid))
     , m_Container(std::move(container))
@@ -31,14 +26,10 @@ TSpecialAppearancesForProtocolParsing::TSpecialAppearancesForProtocolParsing(TAp
     // only, so the named classes must not overlap. Checked in name order so
     // that the message for a given file is always the same.
     std::vector<std::pair<std::string, const TAppearanceTypeIDSet*>> named = {
-        {"cumulative appearance", &m_Cumulative},
-        {"liquid appearance", &m_Liquid},
-        {"container appearances", &m_Container},
-        {"showoffplattform appearances", &m_ShowOffSocket},
-        {"upgradeable appearances", &m_Upgradeable},
-        {"wearout appearances", &m_Wearout},
-        {"expire appearances", &m_Expire},
-        {"expirestop appearances", &m_ExpireStop},
+        {"cumulative appearance", &m_Cumulative},    {"liquid appearance", &m_Liquid},
+        {"container appearances", &m_Container},     {"showoffplattform appearances", &m_ShowOffSocket},
+        {"upgradeable appearances", &m_Upgradeable}, {"wearout appearances", &m_Wearout},
+        {"expire appearances", &m_Expire},           {"expirestop appearances", &m_ExpireStop},
     };
     std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 

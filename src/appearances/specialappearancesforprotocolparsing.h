@@ -19,14 +19,10 @@ public:
 
     // Throws std::invalid_argument when an id stands in two of the classes
     // that must be disjoint (every class but the deco item kits).
-    TSpecialAppearancesForProtocolParsing(TAppearanceTypeIDSet cumulative,
-                                          TAppearanceTypeIDSet liquid,
-                                          TAppearanceTypeIDSet container,
-                                          TAppearanceTypeIDSet showOffSocket,
-                                          TAppearanceTypeIDSet upgradeable,
-                                          TAppearanceTypeIDSet wearout,
-                                          TAppearanceTypeIDSet expire,
-                                          TAppearanceTypeIDSet expireStop,
+    TSpecialAppearancesForProtocolParsing(TAppearanceTypeIDSet cumulative, TAppearanceTypeIDSet liquid,
+                                          TAppearanceTypeIDSet container, TAppearanceTypeIDSet showOffSocket,
+                                          TAppearanceTypeIDSet upgradeable, TAppearanceTypeIDSet wearout,
+                                          TAppearanceTypeIDSet expire, TAppearanceTypeIDSet expireStop,
                                           TAppearanceTypeIDSet decoItemKit);
 
     [[nodiscard]] const TAppearanceTypeIDSet& cumulative() const { return m_Cumulative; }

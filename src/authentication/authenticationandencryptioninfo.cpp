@@ -9,7 +9,10 @@ namespace orvan::authentication {
 
 struct TAuthenticationAndEncryptionInfo::TSecrets
 {
-    explicit TSecrets(TRandomSource source) : randomSource(std::move(source)) {}
+    explicit TSecrets(TRandomSource source)
+        : randomSource(std::move(source))
+    {
+    }
 
     // Zeroed now and wiped again when destroyed.
     CryptoPP::SecByteBlock sessionKey{nullptr, SessionKeyLength};
@@ -18,8 +21,8 @@ struct TAuthenticationAndEncryptionInfo::TSecrets
 };
 
 TAuthenticationAndEncryptionInfo::TAuthenticationAndEncryptionInfo(int xteaByteOrder, TRandomSource randomSource)
-    : m_pSecrets(std::make_unique<TSecrets>(std::move(randomSource))),
-      m_pXteaHelper(std::make_shared<::shared::TXteaHelper>(xteaByteOrder))
+    : m_pSecrets(std::make_unique<TSecrets>(std::move(randomSource)))
+    , m_pXteaHelper(std::make_shared<::shared::TXteaHelper>(xteaByteOrder))
 {
 }
 

@@ -67,9 +67,9 @@ QJsonDocument TAuthenticationJsonDocumentHelper::createEMailCodeRequest(const TL
 
 bool TAuthenticationJsonDocumentHelper::parseWorld(const QJsonObject& object, TWorldListEntry& entry) const
 {
-    if (!containsAll(object, {"id", "name", "externaladdressprotected", "externaladdressunprotected",
-                              "externalportprotected", "externalportunprotected", "previewstate", "location",
-                              "pvptype"}))
+    if (!containsAll(object,
+                     {"id", "name", "externaladdressprotected", "externaladdressunprotected", "externalportprotected",
+                      "externalportunprotected", "previewstate", "location", "pvptype"}))
         return false;
     entry.m_Id = object.value(QLatin1String("id")).toInt();
     entry.m_Name = object.value(QLatin1String("name")).toString();
@@ -178,8 +178,8 @@ bool TAuthenticationJsonDocumentHelper::parseReturnerNotification(const QJsonObj
 
 bool TAuthenticationJsonDocumentHelper::parseShowResendButton(const QJsonObject& reply, bool& showResendButton) const
 {
-    showResendButton = reply.contains(QLatin1String("showresendbutton")) &&
-                       reply.value(QLatin1String("showresendbutton")).toBool();
+    showResendButton =
+        reply.contains(QLatin1String("showresendbutton")) && reply.value(QLatin1String("showresendbutton")).toBool();
     return showResendButton;
 }
 

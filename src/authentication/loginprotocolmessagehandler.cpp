@@ -54,10 +54,10 @@ TLoginProtocolMessageHandler::TLoginProtocolMessageHandler(std::shared_ptr<TAuth
 TLoginProtocolMessageHandler::TLoginProtocolMessageHandler(std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo,
                                                            int operatingSystem, QString clientVersionText,
                                                            QString buildIdentifier)
-    : m_pInfo(std::move(pInfo)),
-      m_ClientType(static_cast<quint32>(clientTypeForOperatingSystem(operatingSystem))),
-      m_ClientVersionText(std::move(clientVersionText)),
-      m_BuildIdentifier(std::move(buildIdentifier))
+    : m_pInfo(std::move(pInfo))
+    , m_ClientType(static_cast<quint32>(clientTypeForOperatingSystem(operatingSystem)))
+    , m_ClientVersionText(std::move(clientVersionText))
+    , m_BuildIdentifier(std::move(buildIdentifier))
 {
 }
 
@@ -126,8 +126,8 @@ void TLoginProtocolMessageHandler::answerPrimaryChallenge(const pp::GameserverMe
     // Checked with a stand-in key of the same length before the real key is
     // made: a refused login leaves the packet cipher as it was.
     block->set_xtea_key(std::string(TAuthenticationAndEncryptionInfo::SessionKeyLength, '\0'));
-    const bool refused =
-        refuseUnsendableBlock([&login] { return orvan::protocol::TProtobufClientMessageTranslator::loginBlockPlainText(login); });
+    const bool refused = refuseUnsendableBlock(
+        [&login] { return orvan::protocol::TProtobufClientMessageTranslator::loginBlockPlainText(login); });
     if (!refused) {
         m_pInfo->generateSessionKey();
         QByteArray sessionKey = m_pInfo->sessionKey();
@@ -149,8 +149,9 @@ void TLoginProtocolMessageHandler::answerSecondaryChallenge(quint32 connectionTy
     pp::SecondaryLoginRSAEncryptedBlock* block = login.mutable_encrypted_block();
     block->set_session_key_hash(m_pInfo->sessionKeyHash().toStdString());
     block->set_secondary_token(m_pInfo->secondaryToken().toStdString());
-    if (refuseUnsendableBlock(
-            [&login] { return orvan::protocol::TProtobufClientMessageTranslator::secondaryLoginBlockPlainText(login); }))
+    if (refuseUnsendableBlock([&login] {
+            return orvan::protocol::TProtobufClientMessageTranslator::secondaryLoginBlockPlainText(login);
+        }))
         return;
     emit sendSecondaryLoginMessage(login);
 }

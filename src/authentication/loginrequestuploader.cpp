@@ -44,11 +44,11 @@ TLoginRequestUploader::TLoginRequestUploader(QUrl loginAddress,
                                              std::shared_ptr<TAuthenticationJsonDocumentHelper> pDocumentHelper,
                                              std::shared_ptr<::shared::IClockService> pClock,
                                              std::shared_ptr<orvan::config::TClientOptions> pClientOptions)
-    : TJsonDocumentUploaderBase(nullptr, std::move(pSender)),
-      m_LoginAddress(std::move(loginAddress)),
-      m_pDocumentHelper(std::move(pDocumentHelper)),
-      m_pClock(std::move(pClock)),
-      m_pClientOptions(std::move(pClientOptions))
+    : TJsonDocumentUploaderBase(nullptr, std::move(pSender))
+    , m_LoginAddress(std::move(loginAddress))
+    , m_pDocumentHelper(std::move(pDocumentHelper))
+    , m_pClock(std::move(pClock))
+    , m_pClientOptions(std::move(pClientOptions))
 {
     initAuthenticationResources();
     connect(this, &TJsonDocumentUploaderBase::finished, this, &TLoginRequestUploader::onFinished);

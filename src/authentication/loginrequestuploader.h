@@ -69,8 +69,7 @@ public slots:
     void onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
 
 signals:
-    void loginSuccessful(orvan::authentication::TCharacterList CharacterList,
-                         orvan::authentication::TWorldList Worlds,
+    void loginSuccessful(orvan::authentication::TCharacterList CharacterList, orvan::authentication::TWorldList Worlds,
                          orvan::authentication::TPlaySessionData PlaySessionData);
     void loginFailed(QString ErrorMessage);
     void loginFailedDueToMissingTwoFactorToken();

@@ -84,8 +84,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
 
     auto pNetworkAccessManager = std::make_shared<QNetworkAccessManager>();
     auto pNetworkAccessManagerWrapper = std::make_shared<::shared::QNetworkAccessManagerWrapper>(pNetworkAccessManager);
-    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
-        static_cast<int>(m_pConfig->maxConcurrentDownloads()), pNetworkAccessManagerWrapper, nullptr);
+    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(static_cast<int>(m_pConfig->maxConcurrentDownloads()),
+                                                                pNetworkAccessManagerWrapper, nullptr);
 
     m_pPreventCloseEventFilter = new TPreventCloseEventFilter(this);
     m_StartMode = 0;

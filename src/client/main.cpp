@@ -1,8 +1,8 @@
 // Process entry of the client. The ahead-of-time compiled QML and the
 // embedded resources of this executable register themselves before main
 // runs. No exception is caught here: a failed start ends the process.
-#include "client/gameapplication.h"
 #include "client/clientlogging.h"
+#include "client/gameapplication.h"
 
 #include <QQuickWindow>
 #include <QTimer>

@@ -31,8 +31,8 @@ std::optional<quint32> supportedRendererMaskOverride()
     bool ok = false;
     const quint32 mask = qEnvironmentVariable(supportedRendererMaskEnvironmentVariable).trimmed().toUInt(&ok, 0);
     if (!ok) {
-        qCWarning(lcClient) << "Ignoring" << supportedRendererMaskEnvironmentVariable
-                            << "that is not a number:" << qEnvironmentVariable(supportedRendererMaskEnvironmentVariable);
+        qCWarning(lcClient) << "Ignoring" << supportedRendererMaskEnvironmentVariable << "that is not a number:"
+                            << qEnvironmentVariable(supportedRendererMaskEnvironmentVariable);
         return std::nullopt;
     }
     return mask;
@@ -94,9 +94,8 @@ void applyRenderer(EQtRenderer renderer)
     case EQtRenderer::AngleCurrent:
         qCInfo(lcClient) << "There are no ANGLE libraries on this platform; the platform's OpenGL stays in use."
                          << "ANGLE folder:"
-                         << (renderer == EQtRenderer::AngleV1
-                                 ? angleV1DirectoryPath()
-                                 : orvan::shared::angleDirectory(false).canonicalPath());
+                         << (renderer == EQtRenderer::AngleV1 ? angleV1DirectoryPath()
+                                                              : orvan::shared::angleDirectory(false).canonicalPath());
         break;
     case EQtRenderer::Automatic:
         break;

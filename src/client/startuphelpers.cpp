@@ -68,8 +68,8 @@ void registerExternalResources(const QStringList& names)
         if (!QFileInfo(path).isFile())
             failStartup(QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, path));
         if (!QResource::registerResource(path, QString()))
-            failStartup(
-                QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering").arg(name, path));
+            failStartup(QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering")
+                            .arg(name, path));
     }
 }
 

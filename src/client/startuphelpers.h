@@ -20,7 +20,6 @@ namespace orvan::client {
 
 using TCrashReportMetadata = std::map<QString, QString>;
 
-
 // Installs the process's crash handler writing into the folder, and sets the
 // annotations "HardwareID", "OperatingSystem" and "EngineID" (the renderer in
 // force) after those the handler sets itself ("ProductName", "Version").

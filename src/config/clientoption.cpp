@@ -12,7 +12,7 @@ namespace orvan::config {
 namespace {
 
 constexpr std::array<TClientOptionInfo, clientOptionCount> optionTable{{
-#define ORVAN_CLIENT_OPTION_ROW(key, kind, defaultValue) \
+#define ORVAN_CLIENT_OPTION_ROW(key, kind, defaultValue)                                                               \
     {EClientOption::key, #key, EClientOptionKind::kind, static_cast<double>(defaultValue)},
     ORVAN_CLIENT_OPTION_LIST(ORVAN_CLIENT_OPTION_ROW)
 #undef ORVAN_CLIENT_OPTION_ROW
@@ -22,7 +22,7 @@ quint32 g_SupportedRendererMask = 0;
 EQtRenderer g_ActiveRenderer = EQtRenderer::Automatic;
 
 constexpr std::array<const char*, 6> rendererTextIds{
-    "renderer_auto",    "renderer_opengl",   "renderer_opengl_emulator",
+    "renderer_auto",     "renderer_opengl",  "renderer_opengl_emulator",
     "renderer_software", "renderer_anglev1", "renderer_anglev2",
 };
 constexpr std::array<const char*, 3> antialiasingTextIds{
@@ -32,7 +32,7 @@ constexpr std::array<const char*, 3> antialiasingTextIds{
 };
 constexpr char unknownTextId[] = "dummy_unknown";
 
-template<std::size_t N>
+template <std::size_t N>
 std::optional<qint32> valueAt(const std::array<qint32, N>& list, qint64 position)
 {
     if (position < 0 || position >= static_cast<qint64>(N))
@@ -40,7 +40,7 @@ std::optional<qint32> valueAt(const std::array<qint32, N>& list, qint64 position
     return list[static_cast<std::size_t>(position)];
 }
 
-template<std::size_t N>
+template <std::size_t N>
 std::optional<qint32> positionOf(const std::array<qint32, N>& list, qint32 value)
 {
     const auto it = std::find(list.begin(), list.end(), value);

@@ -22,7 +22,13 @@ enum EClientOption : qint32 {
 #undef ORVAN_CLIENT_OPTION_ENUMERATOR
 };
 
-enum class EClientOptionKind { Bool, Int, Float, String, DateTime };
+enum class EClientOptionKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    DateTime
+};
 
 struct TClientOptionInfo
 {

@@ -88,7 +88,7 @@ const std::array<TConsolidationGroup, 20>& consolidationGroups()
     return groups;
 }
 
-template<typename TMap>
+template <typename TMap>
 auto& checkedAt(TMap& map, EClientOption option)
 {
     const auto it = map.find(option);
@@ -97,14 +97,14 @@ auto& checkedAt(TMap& map, EClientOption option)
     return it->second;
 }
 
-template<typename TMap, typename TValue>
+template <typename TMap, typename TValue>
 void writeEachOption(const TMap& map, QJsonObject& options, TValue (*toJson)(const typename TMap::mapped_type&))
 {
     for (const auto& [option, value] : map)
         options.insert(clientOptionKey(option), QJsonValue(toJson(value)));
 }
 
-template<typename TMap, typename TRead>
+template <typename TMap, typename TRead>
 void readEachOption(TMap& map, const QJsonObject& options, TRead read)
 {
     for (auto& [option, value] : map)
@@ -218,13 +218,13 @@ QDateTime TClientOptions::getDateTimeOption(EClientOption option) const
     return checkedAt(m_DateTimeOptions, option);
 }
 
-#define ORVAN_COMPARE_AND_SET(map, option, value) \
-    do {                                          \
-        auto& stored = checkedAt(map, option);    \
-        if (stored == (value))                    \
-            return;                               \
-        stored = (value);                         \
-        emit optionChanged(option);               \
+#define ORVAN_COMPARE_AND_SET(map, option, value)                                                                      \
+    do {                                                                                                               \
+        auto& stored = checkedAt(map, option);                                                                         \
+        if (stored == (value))                                                                                         \
+            return;                                                                                                    \
+        stored = (value);                                                                                              \
+        emit optionChanged(option);                                                                                    \
     } while (false)
 
 void TClientOptions::setBoolOption(EClientOption option, bool value)
@@ -568,7 +568,8 @@ QByteArray TClientOptions::toCompressedBase64() const
 
 void TClientOptions::writeBoolOptions(QJsonObject& options) const
 {
-    writeEachOption(m_BoolOptions, options, +[](const bool& value) { return value; });
+    writeEachOption(
+        m_BoolOptions, options, +[](const bool& value) { return value; });
 }
 
 void TClientOptions::readBoolOptions(const QJsonObject& options)
@@ -580,7 +581,8 @@ void TClientOptions::readBoolOptions(const QJsonObject& options)
 
 void TClientOptions::writeIntOptions(QJsonObject& options) const
 {
-    writeEachOption(m_IntOptions, options, +[](const qint32& value) { return value; });
+    writeEachOption(
+        m_IntOptions, options, +[](const qint32& value) { return value; });
 }
 
 void TClientOptions::readIntOptions(const QJsonObject& options)
@@ -593,7 +595,8 @@ void TClientOptions::readIntOptions(const QJsonObject& options)
 
 void TClientOptions::writeFloatOptions(QJsonObject& options) const
 {
-    writeEachOption(m_FloatOptions, options, +[](const float& value) { return static_cast<double>(value); });
+    writeEachOption(
+        m_FloatOptions, options, +[](const float& value) { return static_cast<double>(value); });
 }
 
 void TClientOptions::readFloatOptions(const QJsonObject& options)
@@ -607,7 +610,8 @@ void TClientOptions::readFloatOptions(const QJsonObject& options)
 
 void TClientOptions::writeStringOptions(QJsonObject& options) const
 {
-    writeEachOption(m_StringOptions, options, +[](const QString& value) { return value; });
+    writeEachOption(
+        m_StringOptions, options, +[](const QString& value) { return value; });
 }
 
 void TClientOptions::readStringOptions(const QJsonObject& options)
@@ -627,9 +631,9 @@ void TClientOptions::readDateTimeOptions(const QJsonObject& options)
 void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
 {
     // The null date-time (never set) is written as the start of 1970.
-    writeEachOption(m_DateTimeOptions, options, +[](const QDateTime& value) {
-        return value.isValid() ? static_cast<qint32>(value.toSecsSinceEpoch()) : 0;
-    });
+    writeEachOption(
+        m_DateTimeOptions, options,
+        +[](const QDateTime& value) { return value.isValid() ? static_cast<qint32>(value.toSecsSinceEpoch()) : 0; });
 }
 
 void TClientOptions::completeHotkeySets()

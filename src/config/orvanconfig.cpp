@@ -52,7 +52,8 @@ TOrvanConfig::TOrvanConfig(orvan::shared::TOrvanFileSystemHelper& fileSystemHelp
     m_pSettings = fileSystemHelper.getConfigurationSettings();
 }
 
-TOrvanConfig::TOrvanConfig(std::shared_ptr<QSettings> settings) : m_pSettings(std::move(settings))
+TOrvanConfig::TOrvanConfig(std::shared_ptr<QSettings> settings)
+    : m_pSettings(std::move(settings))
 {
     registerEmbeddedConfiguration();
 }
@@ -96,7 +97,7 @@ namespace {
 
 // A present value converted, 0 when it does not convert; the default when
 // the key is absent.
-template<typename TNumber, typename TConvert>
+template <typename TNumber, typename TConvert>
 TNumber convertedOr(const std::optional<QString>& text, TNumber defaultValue, TConvert convert)
 {
     if (!text)
@@ -108,7 +109,7 @@ TNumber convertedOr(const std::optional<QString>& text, TNumber defaultValue, TC
 
 } // namespace
 
-template<typename TNumber>
+template <typename TNumber>
 TNumber TOrvanConfig::atLeast(const QString& group, const QString& key, TNumber value, TNumber minimum) const
 {
     if (value >= minimum)
@@ -333,8 +334,8 @@ quint32 TOrvanConfig::maxChatBacklogLength() const
 
 quint32 TOrvanConfig::maxChatInputHistoryLength() const
 {
-    return unsignedValueAtLeast(groupChat, QString::fromLatin1(orvan::shared::configKeyMaxChatInputHistoryLength),
-                                1000, 1);
+    return unsignedValueAtLeast(groupChat, QString::fromLatin1(orvan::shared::configKeyMaxChatInputHistoryLength), 1000,
+                                1);
 }
 
 bool TOrvanConfig::showSpeechBubbleBoundingRect() const

@@ -123,7 +123,7 @@ private:
     std::optional<QString> presentText(const QString& group, const QString& key) const;
     void writeBack(const QString& group, const QString& key, const QVariant& value) const;
     // The value, or the minimum written back when the value is below it.
-    template<typename TNumber>
+    template <typename TNumber>
     TNumber atLeast(const QString& group, const QString& key, TNumber value, TNumber minimum) const;
 
     std::shared_ptr<QSettings> m_pSettings;

@@ -208,7 +208,8 @@ void TGameserverDualConnection::tryConnect()
     const TPacketConnectionPointer pConnection = m_pConnectionInfo->getFreeConnection();
     if (!pConnection)
         return;
-    qCInfo(lcNetwork).noquote() << QStringLiteral("Request connection to gameserver %1 %2").arg(url.toString(), m_WorldName);
+    qCInfo(lcNetwork).noquote()
+        << QStringLiteral("Request connection to gameserver %1 %2").arg(url.toString(), m_WorldName);
     pConnection->connectToGameserver(url, m_WorldName);
 }
 
@@ -330,10 +331,10 @@ void TGameserverDualConnection::sendPacket(const TGameserverNetworkPacket& packe
     if (!m_pConnectionInfo)
         return;
     for (const TPacketConnectionPointer& pConnection : m_pConnectionInfo->getConnections()) {
-        const bool eligible =
-            packet.m_EncryptionState == EncryptionStateUnknown || packet.m_EncryptionState == EncryptionStatePlain ||
-            (packet.m_EncryptionState == EncryptionStateEncrypted &&
-             pConnection->getConnectionState() == PacketConnectionSessionEstablished);
+        const bool eligible = packet.m_EncryptionState == EncryptionStateUnknown ||
+                              packet.m_EncryptionState == EncryptionStatePlain ||
+                              (packet.m_EncryptionState == EncryptionStateEncrypted &&
+                               pConnection->getConnectionState() == PacketConnectionSessionEstablished);
         if (!eligible || !pConnection->isConnected())
             continue;
         const bool primary = m_pUrlInfo && m_pUrlInfo->isPrimary(pConnection->getUrl());

@@ -129,9 +129,9 @@ private slots:
         std::shared_ptr<orvan::network::TGameserverNetworkPacketConnection> pConnection);
     void onGameserverNetworkPacketConnectionError(
         std::shared_ptr<orvan::network::TGameserverNetworkPacketConnection> pConnection, QString ErrorDescription);
-    void onGameserverNetworkPacketReceived(
-        std::shared_ptr<orvan::network::TGameserverNetworkPacketConnection> pConnection,
-        orvan::network::TGameserverNetworkPacket NetworkPacket);
+    void
+    onGameserverNetworkPacketReceived(std::shared_ptr<orvan::network::TGameserverNetworkPacketConnection> pConnection,
+                                      orvan::network::TGameserverNetworkPacket NetworkPacket);
     void processDisconnectEvents();
     void onOptimizeConnectionStabilityOptionChanged();
 

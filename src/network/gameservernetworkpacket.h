@@ -41,8 +41,8 @@ enum EEncryptionState : quint32 {
 
 enum ECompressionKind : quint32 {
     CompressionNone = 0,
-    CompressionPerPacket = 1,  // header bit 31: each payload one deflate stream
-    CompressionSession = 2,    // header bit 30: one stream for the whole session
+    CompressionPerPacket = 1, // header bit 31: each payload one deflate stream
+    CompressionSession = 2,   // header bit 30: one stream for the whole session
 };
 
 enum EPacketTarget : quint32 {

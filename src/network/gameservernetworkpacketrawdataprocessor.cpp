@@ -12,7 +12,8 @@
 namespace orvan::network {
 
 TGameserverNetworkPacketRawDataProcessor::TGameserverNetworkPacketRawDataProcessor(
-    std::shared_ptr<::shared::TXteaHelper> pXteaHelper, std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper)
+    std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
+    std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper)
     : m_pXteaHelper(std::move(pXteaHelper))
     , m_pCompressionHelper(std::move(pCompressionHelper))
 {

@@ -25,8 +25,10 @@ void TGameserverNetworkPacketReader::readHeader()
     const quint16 size = m_pReader->readUInt16();
     const quint32 word = m_pReader->readUInt32();
     if (size < MinimumSizeField)
-        throw TMalformedPacketError(
-            QStringLiteral("Malformed packet: size field %1 is smaller than %2").arg(size).arg(MinimumSizeField).toStdString());
+        throw TMalformedPacketError(QStringLiteral("Malformed packet: size field %1 is smaller than %2")
+                                        .arg(size)
+                                        .arg(MinimumSizeField)
+                                        .toStdString());
     m_Header.m_HeaderRead = true;
     m_Header.m_Size = size;
     m_Header.m_PayloadLength = static_cast<quint16>(size - MinimumSizeField);

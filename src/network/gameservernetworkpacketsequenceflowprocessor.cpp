@@ -96,8 +96,8 @@ void TGameserverNetworkPacketSequenceFlowProcessor::answerPings()
     m_ReceivedCopies.erase(std::remove_if(m_ReceivedCopies.begin(), m_ReceivedCopies.end(),
                                           [this](const TReceivedCopy& copy) {
                                               const auto entry = m_MessageSequences.find(copy.m_SequenceNumber);
-                                              return entry != m_MessageSequences.end() && entry->second.m_Complete
-                                                  && copy.m_PingsAnswered >= entry->second.m_PingCount;
+                                              return entry != m_MessageSequences.end() && entry->second.m_Complete &&
+                                                     copy.m_PingsAnswered >= entry->second.m_PingCount;
                                           }),
                            m_ReceivedCopies.end());
 

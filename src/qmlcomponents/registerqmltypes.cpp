@@ -16,8 +16,8 @@ void registerQmlTypes()
 {
     // The native types of the renderer, world map, dialogs and widgets join
     // this table as they are built; the order of registration is kept.
-    qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                      "GlobalConstants", &createGlobalConstants);
+    qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GlobalConstants",
+                                      &createGlobalConstants);
 }
 
 } // namespace orvan::qmlcomponents

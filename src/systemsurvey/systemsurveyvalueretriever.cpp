@@ -126,38 +126,25 @@ QString pciDeviceName(const QString& PciIdsPath, quint32 VendorId, quint32 Devic
 QString processorVendorName(const QByteArray& Identification)
 {
     static const std::pair<const char*, const char*> Vendors[] = {
-        {"AMDisbetter!", "AMD"},
-        {"AuthenticAMD", "AMD"},
-        {"CentaurHauls", "Centaur"},
-        {"CyrixInstead", "Cyrix"},
-        {"GenuineIntel", "Intel"},
-        {"TransmetaCPU", "Transmeta"},
-        {"GenuineTMx86", "Transmeta"},
-        {"Geode by NSC", "National Semiconductor"},
-        {"NexGenDriven", "NexGen"},
-        {"RiseRiseRise", "Rise"},
-        {"SiS SiS SiS ", "SiS"},
-        {"UMC UMC UMC ", "UMC"},
-        {"VIA VIA VIA ", "VIA"},
-        {"Vortex86 SoC", " Vortex"},
-        {"  Shanghai  ", " Zhaoxin"},
-        {"HygonGenuine", "Hygon"},
-        {"E2K MACHINE", "MCST Elbrus"},
-        {"MiSTer AO486", "ao486 CPU"},
-        {"bhyve bhyve ", "bhyve"},
-        {" KVMKVMKVM  ", "KVM"},
-        {"TCGTCGTCGTCG", "QEMU"},
-        {"Microsoft Hv", "Microsoft Hyper-V or Windows Virtual PC"},
-        {" lrpepyh  vr", "Parallels"},
-        {"VMwareVMware", "VMware"},
-        {"XenVMMXenVMM", " Xen HVM"},
-        {"ACRNACRNACRN", "Project ACRN"},
+        {"AMDisbetter!", "AMD"},          {"AuthenticAMD", "AMD"},
+        {"CentaurHauls", "Centaur"},      {"CyrixInstead", "Cyrix"},
+        {"GenuineIntel", "Intel"},        {"TransmetaCPU", "Transmeta"},
+        {"GenuineTMx86", "Transmeta"},    {"Geode by NSC", "National Semiconductor"},
+        {"NexGenDriven", "NexGen"},       {"RiseRiseRise", "Rise"},
+        {"SiS SiS SiS ", "SiS"},          {"UMC UMC UMC ", "UMC"},
+        {"VIA VIA VIA ", "VIA"},          {"Vortex86 SoC", " Vortex"},
+        {"  Shanghai  ", " Zhaoxin"},     {"HygonGenuine", "Hygon"},
+        {"E2K MACHINE", "MCST Elbrus"},   {"MiSTer AO486", "ao486 CPU"},
+        {"bhyve bhyve ", "bhyve"},        {" KVMKVMKVM  ", "KVM"},
+        {"TCGTCGTCGTCG", "QEMU"},         {"Microsoft Hv", "Microsoft Hyper-V or Windows Virtual PC"},
+        {" lrpepyh  vr", "Parallels"},    {"VMwareVMware", "VMware"},
+        {"XenVMMXenVMM", " Xen HVM"},     {"ACRNACRNACRN", "Project ACRN"},
         {"QNXQVMBSQG", "QNX Hypervisor"},
     };
     // Shorter identifications are padded with zero bytes in the registers.
-    const QByteArray Text = QByteArray(Identification.constData(), static_cast<int>(qstrnlen(
-                                                                         Identification.constData(),
-                                                                         static_cast<uint>(Identification.size()))));
+    const QByteArray Text =
+        QByteArray(Identification.constData(),
+                   static_cast<int>(qstrnlen(Identification.constData(), static_cast<uint>(Identification.size()))));
     for (const auto& [Id, Vendor] : Vendors) {
         if (Text == Id)
             return QString::fromLatin1(Vendor);
@@ -331,7 +318,8 @@ TOperatingSystemInformation TSystemSurveyValueRetriever::operatingSystemInformat
                                                          Segments > 2 ? Release.microVersion() : -1);
     }
     Information.ProcessorArchitecture = QSysInfo::currentCpuArchitecture();
-    struct utsname Names{};
+    struct utsname Names
+    {};
     if (::uname(&Names) == 0)
         Information.Bitness = operatingSystemBitness(QString::fromLatin1(Names.machine));
     return Information;
@@ -350,7 +338,8 @@ quint64 TSystemSurveyValueRetriever::totalPhysicalMemory()
     }
     if (!isLiveSystem())
         return 0;
-    struct sysinfo Information{};
+    struct sysinfo Information
+    {};
     if (::sysinfo(&Information) != 0)
         return 0;
     return static_cast<quint64>(Information.totalram) * Information.mem_unit;
@@ -401,8 +390,8 @@ void TSystemSurveyValueRetriever::processorCounts(quint32& NumaNodeCount, quint3
     CoreCount = static_cast<quint32>(Cores.size());
 
     static const QRegularExpression NodeName(QStringLiteral("^node\\d+$"));
-    const QStringList Nodes = QDir(path(QStringLiteral("sys/devices/system/node")))
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList Nodes =
+        QDir(path(QStringLiteral("sys/devices/system/node"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& Node : Nodes) {
         if (NodeName.match(Node).hasMatch())
             ++NumaNodeCount;

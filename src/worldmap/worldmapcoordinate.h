@@ -25,7 +25,10 @@ class TWorldMapCoordinate : public ::shared::TCoordinate
 public:
     using TCoordinate::TCoordinate;
     TWorldMapCoordinate() = default;
-    explicit TWorldMapCoordinate(const ::shared::TCoordinate& other) : TCoordinate(other) {}
+    explicit TWorldMapCoordinate(const ::shared::TCoordinate& other)
+        : TCoordinate(other)
+    {
+    }
 
     TWorldMapCoordinate operator+(const ::shared::TExtent& extent) const { return TWorldMapCoordinate(add(extent)); }
     bool isAboveGround() const { return getZ() <= HighestGroundFloor; }

@@ -41,7 +41,8 @@ bool TWorldMapCuboid::isValid() const
 {
     if (extent.getX() <= 0 || extent.getY() <= 0 || extent.getZ() <= 0)
         return false;
-    const quint32 product = static_cast<quint32>(extent.getX()) * static_cast<quint32>(extent.getY()) * static_cast<quint32>(extent.getZ());
+    const quint32 product =
+        static_cast<quint32>(extent.getX()) * static_cast<quint32>(extent.getY()) * static_cast<quint32>(extent.getZ());
     if (product == 0)
         return false;
     const TWorldMapCoordinate zero;
@@ -53,9 +54,10 @@ TWorldMapCuboid TWorldMapCuboid::intersection(const TWorldMapCuboid& other) cons
     const TWorldMapCoordinate origin(std::max(highestTopLeftCoordinate.getX(), other.highestTopLeftCoordinate.getX()),
                                      std::max(highestTopLeftCoordinate.getY(), other.highestTopLeftCoordinate.getY()),
                                      std::max(highestTopLeftCoordinate.getZ(), other.highestTopLeftCoordinate.getZ()));
-    const TWorldMapCoordinate end(std::min(lowestBottomRightCoordinate.getX(), other.lowestBottomRightCoordinate.getX()),
-                                  std::min(lowestBottomRightCoordinate.getY(), other.lowestBottomRightCoordinate.getY()),
-                                  std::min(lowestBottomRightCoordinate.getZ(), other.lowestBottomRightCoordinate.getZ()));
+    const TWorldMapCoordinate end(
+        std::min(lowestBottomRightCoordinate.getX(), other.lowestBottomRightCoordinate.getX()),
+        std::min(lowestBottomRightCoordinate.getY(), other.lowestBottomRightCoordinate.getY()),
+        std::min(lowestBottomRightCoordinate.getZ(), other.lowestBottomRightCoordinate.getZ()));
     const TWorldMapExtent size(end.getX() - origin.getX(), end.getY() - origin.getY(), end.getZ() - origin.getZ());
     if (size.getX() < 0 || size.getY() < 0 || size.getZ() < 0)
         return TWorldMapCuboid();
@@ -65,7 +67,8 @@ TWorldMapCuboid TWorldMapCuboid::intersection(const TWorldMapCuboid& other) cons
 TWorldMapCuboid TWorldMapCuboid::wholeFloors(qint32 firstFloor, qint32 floorCount) const
 {
     const qint32 maximum = std::numeric_limits<qint32>::max();
-    return intersection(TWorldMapCuboid(TWorldMapCoordinate(0, 0, firstFloor), TWorldMapExtent(maximum, maximum, floorCount)));
+    return intersection(
+        TWorldMapCuboid(TWorldMapCoordinate(0, 0, firstFloor), TWorldMapExtent(maximum, maximum, floorCount)));
 }
 
 TWorldMapCoordinate
@@ -102,13 +105,14 @@ bool TWorldMapCuboid::containsIncludingShearing(const TWorldMapCoordinate& q) co
     const auto& o = highestTopLeftCoordinate;
     const auto& e = lowestBottomRightCoordinate;
     const qint32 k = q.getZ() - o.getZ();
-    return o.getX() <= q.getX() + k && q.getX() + k < e.getX() && o.getY() <= q.getY() + k && q.getY() + k < e.getY() && o.getZ() <= q.getZ() && q.getZ() < e.getZ();
+    return o.getX() <= q.getX() + k && q.getX() + k < e.getX() && o.getY() <= q.getY() + k && q.getY() + k < e.getY() &&
+           o.getZ() <= q.getZ() && q.getZ() < e.getZ();
 }
 
 bool operator==(const TWorldMapCuboid& a, const TWorldMapCuboid& b)
 {
-    return a.highestTopLeftCoordinate == b.highestTopLeftCoordinate
-        && a.lowestBottomRightCoordinate == b.lowestBottomRightCoordinate && a.extent == b.extent;
+    return a.highestTopLeftCoordinate == b.highestTopLeftCoordinate &&
+           a.lowestBottomRightCoordinate == b.lowestBottomRightCoordinate && a.extent == b.extent;
 }
 
 TWorldMapCuboid fullMapAreaForPosition(const TWorldMapCoordinate& p)
@@ -182,7 +186,8 @@ TWorldMapCoordinate areaCoordinateForIndex(const TWorldMapCuboid& area, const TW
     const qint32 iy = static_cast<qint32>(index % h);
     const qint32 ix = static_cast<qint32>((index / h) % w);
     const qint32 izPrime = static_cast<qint32>((index / (w * h)) % d);
-    const qint32 floor = reference.isAboveGround() ? o.getZ() + static_cast<qint32>(d) - 1 - izPrime : o.getZ() + izPrime;
+    const qint32 floor =
+        reference.isAboveGround() ? o.getZ() + static_cast<qint32>(d) - 1 - izPrime : o.getZ() + izPrime;
     const qint32 shear = floor - o.getZ();
     return TWorldMapCoordinate(o.getX() + ix - shear, o.getY() + iy - shear, floor);
 }

@@ -19,7 +19,8 @@ public:
     TWorldMapCuboid intersection(const TWorldMapCuboid& other) const;
     TWorldMapCuboid wholeFloors(qint32 firstFloor, qint32 floorCount) const;
     // y runs fastest, then x, then the floor from the top down, sheared.
-    TWorldMapCoordinate calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(qint64 index) const;
+    TWorldMapCoordinate
+    calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(qint64 index) const;
     TWorldMapCoordinate centerCoordinate() const;
     TWorldMapCuboid floorLayerIncludingShearing(qint32 floor) const;
     bool containsIncludingShearing(const TWorldMapCoordinate& coordinate) const;
@@ -30,7 +31,10 @@ public:
 };
 
 bool operator==(const TWorldMapCuboid& a, const TWorldMapCuboid& b);
-inline bool operator!=(const TWorldMapCuboid& a, const TWorldMapCuboid& b) { return !(a == b); }
+inline bool operator!=(const TWorldMapCuboid& a, const TWorldMapCuboid& b)
+{
+    return !(a == b);
+}
 
 TWorldMapCuboid fullMapAreaForPosition(const TWorldMapCoordinate& position);
 TWorldMapCuboid leftColumnAreaForPosition(const TWorldMapCoordinate& position);

@@ -32,7 +32,11 @@ std::string overlapMessage(std::size_t first, std::size_t second)
 
 TEST(SpecialAppearancesForProtocolParsing, OverlapNamesTheClassesInNameOrder)
 {
-    struct Case { std::size_t a, b; const char* message; };
+    struct Case
+    {
+        std::size_t a, b;
+        const char* message;
+    };
     const Case cases[] = {
         {0, 2, "A container appearances can't be at the same time a cumulative appearance and vice versa"},
         {2, 0, "A container appearances can't be at the same time a cumulative appearance and vice versa"},

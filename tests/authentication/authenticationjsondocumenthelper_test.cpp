@@ -113,9 +113,9 @@ TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberAndConvertsPla
     EXPECT_EQ(world.m_Location, QStringLiteral("EU"));
     EXPECT_EQ(world.m_PvpType, 0);
 
-    for (const char* member : {"id", "name", "externaladdressprotected", "externaladdressunprotected",
-                               "externalportprotected", "externalportunprotected", "previewstate", "location",
-                               "pvptype"}) {
+    for (const char* member :
+         {"id", "name", "externaladdressprotected", "externaladdressunprotected", "externalportprotected",
+          "externalportunprotected", "previewstate", "location", "pvptype"}) {
         QJsonObject missing = json(full);
         missing.remove(QLatin1String(member));
         TWorldListEntry entry;

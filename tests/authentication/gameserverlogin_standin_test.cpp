@@ -58,16 +58,16 @@ class TLoginLink
 public:
     TLoginLink(std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo, TLoginProtocolMessageHandler& handler,
                QByteArray loginKey)
-        : m_pInfo(std::move(pInfo)),
-          m_Handler(handler),
-          m_LoginKey(std::move(loginKey)),
-          m_pSocket(std::make_shared<QTcpSocket>()),
-          m_pReader(std::make_shared<orvan::network::TGameserverNetworkPacketReader>(
-              std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, m_pSocket))),
-          m_pWriter(std::make_shared<orvan::network::TGameserverNetworkPacketWriter>(
-              std::make_shared<orvan::shared::TIODeviceWriter>(QDataStream::LittleEndian, m_pSocket))),
-          m_Processor(m_pReader, m_pWriter),
-          m_PayloadLayer(m_pInfo->xteaHelper(), std::make_shared<::shared::TCompressionHelper>())
+        : m_pInfo(std::move(pInfo))
+        , m_Handler(handler)
+        , m_LoginKey(std::move(loginKey))
+        , m_pSocket(std::make_shared<QTcpSocket>())
+        , m_pReader(std::make_shared<orvan::network::TGameserverNetworkPacketReader>(
+              std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, m_pSocket)))
+        , m_pWriter(std::make_shared<orvan::network::TGameserverNetworkPacketWriter>(
+              std::make_shared<orvan::shared::TIODeviceWriter>(QDataStream::LittleEndian, m_pSocket)))
+        , m_Processor(m_pReader, m_pWriter)
+        , m_PayloadLayer(m_pInfo->xteaHelper(), std::make_shared<::shared::TCompressionHelper>())
     {
         QObject::connect(m_pSocket.get(), &QIODevice::readyRead, &m_Processor,
                          &orvan::network::TGameserverNetworkPacketProcessor::onNewPacketDataAvailable);
@@ -197,17 +197,15 @@ struct TGameLoginCase
 };
 
 class GameserverLoginStandinTest : public ::testing::TestWithParam<TGameLoginCase>
-{
-};
+{};
 
 TEST_P(GameserverLoginStandinTest, ChallengeIsAnsweredAndTheServerVerdictArrives)
 {
     const TGameLoginCase& testCase = GetParam();
     QTemporaryDir folder;
     const QString transcriptPath = folder.filePath(QStringLiteral("transcript.json"));
-    TStandinProcess standin(QLatin1String(testCase.scenario),
-                            {QStringLiteral("--compression"), QStringLiteral("0"), QStringLiteral("--transcript"),
-                             transcriptPath});
+    TStandinProcess standin(QLatin1String(testCase.scenario), {QStringLiteral("--compression"), QStringLiteral("0"),
+                                                               QStringLiteral("--transcript"), transcriptPath});
     ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
     ::shared::registerTimeUnitMetaTypes();
     registerLoginWebServiceMetaTypes();
@@ -231,8 +229,8 @@ TEST_P(GameserverLoginStandinTest, ChallengeIsAnsweredAndTheServerVerdictArrives
     pInfo->setSessionKeyText(uploader.playSessionData().m_SessionKey);
     pInfo->setEMailAddress(credentials.m_EMailAddress);
     pInfo->setPassword(credentials.m_Password);
-    pInfo->setSessionKeyHash(QString::fromLatin1(
-        ::shared::THashHelper().sha1(pInfo->sessionKeyText().toLatin1()).toHex().toUpper()));
+    pInfo->setSessionKeyHash(
+        QString::fromLatin1(::shared::THashHelper().sha1(pInfo->sessionKeyText().toLatin1()).toHex().toUpper()));
     TLoginProtocolMessageHandler handler(pInfo);
     QSignalSpy challenged(&handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage);
     QSignalSpy errors(&handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage);
@@ -265,9 +263,8 @@ TEST_P(GameserverLoginStandinTest, ChallengeIsAnsweredAndTheServerVerdictArrives
     }
 
     // What the server decrypted is what the client meant to send.
-    const QJsonObject request = transcriptEvent(transcriptPath, QStringLiteral("login"))
-                                    .value(QLatin1String("request"))
-                                    .toObject();
+    const QJsonObject request =
+        transcriptEvent(transcriptPath, QStringLiteral("login")).value(QLatin1String("request")).toObject();
     EXPECT_EQ(request.value(QLatin1String("client_type")).toInt(), int(handler.clientType()));
     EXPECT_EQ(request.value(QLatin1String("protocol_version")).toInt(), 1334);
     EXPECT_EQ(request.value(QLatin1String("client_version")).toInt(), 1336);

@@ -46,8 +46,8 @@ class LoginProtocolMessageHandlerTest : public ::testing::Test
 protected:
     explicit LoginProtocolMessageHandlerTest(int operatingSystem = Windows, QString buildIdentifier = QString())
         : m_pInfo(std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian,
-                                                                     countingSource(0xA0))),
-          m_Handler(m_pInfo, operatingSystem, QStringLiteral("13.36"), std::move(buildIdentifier))
+                                                                     countingSource(0xA0)))
+        , m_Handler(m_pInfo, operatingSystem, QStringLiteral("13.36"), std::move(buildIdentifier))
     {
         ::shared::registerTimeUnitMetaTypes();
         m_pInfo->setCharacterName(QStringLiteral("Xy"));
@@ -58,8 +58,9 @@ protected:
         m_pInfo->setAssetChecksum(QStringLiteral("abc"));
         QObject::connect(&m_Handler, &TLoginProtocolMessageHandler::sendLoginMessage,
                          [this](const pp::GameclientMessageLogin& message) { m_Logins.push_back(message); });
-        QObject::connect(&m_Handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage,
-                         [this](const pp::GameclientMessageSecondaryLogin& message) { m_SecondaryLogins.push_back(message); });
+        QObject::connect(
+            &m_Handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage,
+            [this](const pp::GameclientMessageSecondaryLogin& message) { m_SecondaryLogins.push_back(message); });
     }
 
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo;
@@ -90,13 +91,27 @@ TEST_F(LoginProtocolMessageHandlerTest, ChallengeGivesTheGoldenLoginRequest)
     EXPECT_EQ(QByteArray::fromStdString(login.encrypted_block().xtea_key()).toHex(), sessionKey.toHex());
 
     const QByteArray request = writeLoginRequest(login);
-    const QByteArray clear = QByteArray::fromHex("0a" "0500" "3605" "38050000" "0500" "31332e3336" "0300" "616263" "00");
+    const QByteArray clear = QByteArray::fromHex("0a"
+                                                 "0500"
+                                                 "3605"
+                                                 "38050000"
+                                                 "0500"
+                                                 "31332e3336"
+                                                 "0300"
+                                                 "616263"
+                                                 "00");
     ASSERT_EQ(request.size(), clear.size() + 128);
     EXPECT_EQ(request.left(clear.size()).toHex(), clear.toHex());
 
     const QByteArray plain = decryptLoginBlock(request);
     const QByteArray expectedPlain = QByteArray::fromHex("00") + sessionKey +
-                                     QByteArray::fromHex("00" "0300" "73336b" "0200" "5879" "04030201" "05");
+                                     QByteArray::fromHex("00"
+                                                         "0300"
+                                                         "73336b"
+                                                         "0200"
+                                                         "5879"
+                                                         "04030201"
+                                                         "05");
     ASSERT_EQ(plain.size(), 128);
     EXPECT_EQ(plain.left(32).toHex(), expectedPlain.toHex());
 }
@@ -182,8 +197,9 @@ TEST_F(LoginProtocolMessageHandlerTest, AfterTheSecondaryOfferEveryChallengeGets
     const QByteArray request = writeSecondaryLoginRequest(m_SecondaryLogins[0]);
     EXPECT_EQ(request.left(2).toHex(), QByteArray("0b01"));
     ASSERT_EQ(request.size(), 2 + 128);
-    const QByteArray expectedPlain = QByteArray::fromHex("00" "2800") + QByteArray(40, 'C') +
-                                     QByteArray::fromHex("0500") + QByteArrayLiteral("tok3n");
+    const QByteArray expectedPlain = QByteArray::fromHex("00"
+                                                         "2800") +
+                                     QByteArray(40, 'C') + QByteArray::fromHex("0500") + QByteArrayLiteral("tok3n");
     EXPECT_EQ(decryptLoginBlock(request).left(expectedPlain.size()).toHex(), expectedPlain.toHex());
 }
 
@@ -221,7 +237,8 @@ TEST(LoginProtocolMessageHandlerValuesTest, VersionNumberBuildTextAndClientType)
         EXPECT_EQ(TLoginProtocolMessageHandler::clientVersionNumber(QLatin1String(version.text)), version.number)
             << version.text;
 
-    EXPECT_EQ(TLoginProtocolMessageHandler::clientBuildText(QStringLiteral("13.36"), QString()), QStringLiteral("13.36"));
+    EXPECT_EQ(TLoginProtocolMessageHandler::clientBuildText(QStringLiteral("13.36"), QString()),
+              QStringLiteral("13.36"));
     EXPECT_EQ(TLoginProtocolMessageHandler::clientBuildText(QStringLiteral("13.36"), QStringLiteral("0a1b")),
               QStringLiteral("13.36.0a1b"));
 
@@ -240,8 +257,7 @@ TEST(LoginProtocolMessageHandlerValuesTest, DefaultBuildTextCarriesTheBuildIdent
     QObject::connect(&handler, &TLoginProtocolMessageHandler::sendLoginMessage,
                      [&versionText](const pp::GameclientMessageLogin& login) { versionText = login.version_text(); });
     handler.answerLoginChallenge(challenge(1, 1), pp::CONNECTION_TYPE_PROTECTED);
-    EXPECT_EQ(QString::fromStdString(versionText),
-              QStringLiteral("13.36.82652a9a1f6c833d540c84c1ed01fc62e25d92ad"));
+    EXPECT_EQ(QString::fromStdString(versionText), QStringLiteral("13.36.82652a9a1f6c833d540c84c1ed01fc62e25d92ad"));
     EXPECT_EQ(handler.clientType(), quint32(pp::CLIENT_TYPE_QT_CLIENT_LINUX));
 }
 
@@ -256,8 +272,7 @@ struct TRefusalCase
 };
 
 class LoginBlockLimitTest : public LoginProtocolMessageHandlerTest, public ::testing::WithParamInterface<TRefusalCase>
-{
-};
+{};
 
 TEST_P(LoginBlockLimitTest, BlockThatCannotBeDecryptedIsNeverSent)
 {
@@ -292,11 +307,12 @@ TEST_P(LoginBlockLimitTest, BlockThatCannotBeDecryptedIsNeverSent)
 // 27 bytes of the block are fixed, which leaves 101 for the two texts.
 INSTANTIATE_TEST_SUITE_P(
     Texts, LoginBlockLimitTest,
-    ::testing::Values(TRefusalCase{"exactly_full", QString(64, QLatin1Char('k')), QString(37, QLatin1Char('n')), false},
-                      TRefusalCase{"one_byte_over", QString(64, QLatin1Char('k')), QString(38, QLatin1Char('n')), true},
-                      TRefusalCase{"latin1_accents_fit", QStringLiteral("key"), QStringLiteral("Zo\u00eb \u00c5sa"), false},
-                      TRefusalCase{"name_beyond_latin1", QStringLiteral("key"), QStringLiteral("Zo\u0113"), true},
-                      TRefusalCase{"session_key_beyond_latin1", QStringLiteral("k\u20acy"), QStringLiteral("Xy"), true}),
+    ::testing::Values(
+        TRefusalCase{"exactly_full", QString(64, QLatin1Char('k')), QString(37, QLatin1Char('n')), false},
+        TRefusalCase{"one_byte_over", QString(64, QLatin1Char('k')), QString(38, QLatin1Char('n')), true},
+        TRefusalCase{"latin1_accents_fit", QStringLiteral("key"), QStringLiteral("Zo\u00eb \u00c5sa"), false},
+        TRefusalCase{"name_beyond_latin1", QStringLiteral("key"), QStringLiteral("Zo\u0113"), true},
+        TRefusalCase{"session_key_beyond_latin1", QStringLiteral("k\u20acy"), QStringLiteral("Xy"), true}),
     [](const ::testing::TestParamInfo<TRefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoginProtocolMessageHandlerTest, SecondaryTokenThatDoesNotFitIsRefused)
@@ -317,8 +333,8 @@ TEST_F(LoginProtocolMessageHandlerTest, SecondaryTokenThatDoesNotFitIsRefused)
 
 TEST(LoginProtocolMessageHandlerLinuxTest, LinuxClientSendsTypeSevenWithTheSessionKeyForm)
 {
-    auto pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian,
-                                                                    countingSource(0));
+    auto pInfo =
+        std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian, countingSource(0));
     pInfo->setSessionKeyText(QStringLiteral("k"));
     pInfo->setCharacterName(QStringLiteral("N"));
     TLoginProtocolMessageHandler handler(pInfo, Linux, QStringLiteral("13.36"), QString());
@@ -327,7 +343,12 @@ TEST(LoginProtocolMessageHandlerLinuxTest, LinuxClientSendsTypeSevenWithTheSessi
                      [&request](const pp::GameclientMessageLogin& login) { request = writeLoginRequest(login); });
     handler.answerLoginChallenge(challenge(0xFFFFFFFF, 0xFF), pp::CONNECTION_TYPE_PROTECTED);
     EXPECT_EQ(request.mid(1, 2).toHex(), QByteArray("0700"));
-    const QByteArray expectedTail = QByteArray::fromHex("0100" "6b" "0100" "4e" "ffffffff" "ff");
+    const QByteArray expectedTail = QByteArray::fromHex("0100"
+                                                        "6b"
+                                                        "0100"
+                                                        "4e"
+                                                        "ffffffff"
+                                                        "ff");
     EXPECT_EQ(decryptLoginBlock(request).mid(18, expectedTail.size()).toHex(), expectedTail.toHex());
 }
 

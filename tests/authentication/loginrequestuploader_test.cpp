@@ -54,14 +54,14 @@ public:
 struct TUploaderSignals
 {
     explicit TUploaderSignals(TLoginRequestUploader& uploader)
-        : loginSuccessful(&uploader, &TLoginRequestUploader::loginSuccessful),
-          loginFailed(&uploader, &TLoginRequestUploader::loginFailed),
-          missingToken(&uploader, &TLoginRequestUploader::loginFailedDueToMissingTwoFactorToken),
-          missingEMailCode(&uploader, &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode),
-          invalidResponse(&uploader, &TLoginRequestUploader::loginFailedDueToInvalidServerResponse),
-          tooManyRequests(&uploader, &TLoginRequestUploader::tooManyEmailCodeRequests),
-          requestedRecently(&uploader, &TLoginRequestUploader::alreadyRequestedEMailCodeRecently),
-          emailCodeRequested(&uploader, &TLoginRequestUploader::emailCodeRequestSuccessful)
+        : loginSuccessful(&uploader, &TLoginRequestUploader::loginSuccessful)
+        , loginFailed(&uploader, &TLoginRequestUploader::loginFailed)
+        , missingToken(&uploader, &TLoginRequestUploader::loginFailedDueToMissingTwoFactorToken)
+        , missingEMailCode(&uploader, &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode)
+        , invalidResponse(&uploader, &TLoginRequestUploader::loginFailedDueToInvalidServerResponse)
+        , tooManyRequests(&uploader, &TLoginRequestUploader::tooManyEmailCodeRequests)
+        , requestedRecently(&uploader, &TLoginRequestUploader::alreadyRequestedEMailCodeRecently)
+        , emailCodeRequested(&uploader, &TLoginRequestUploader::emailCodeRequestSuccessful)
     {
     }
 
@@ -90,10 +90,10 @@ TLoginCredentials demoCredentials()
     return credentials;
 }
 
-std::shared_ptr<TLoginRequestUploader> makeUploader(const QUrl& address,
-                                                    std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
-                                                    std::shared_ptr<TFixedClock> pClock = std::make_shared<TFixedClock>(),
-                                                    std::shared_ptr<orvan::config::TClientOptions> pOptions = {})
+std::shared_ptr<TLoginRequestUploader>
+makeUploader(const QUrl& address, std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+             std::shared_ptr<TFixedClock> pClock = std::make_shared<TFixedClock>(),
+             std::shared_ptr<orvan::config::TClientOptions> pOptions = {})
 {
     registerLoginWebServiceMetaTypes();
     return std::make_shared<TLoginRequestUploader>(address, std::move(pSender),
@@ -103,7 +103,10 @@ std::shared_ptr<TLoginRequestUploader> makeUploader(const QUrl& address,
 
 // --- against the stand-in login web service --------------------------------
 
-enum class ERequest { Login, EMailCode };
+enum class ERequest {
+    Login,
+    EMailCode
+};
 
 struct TStandinCase
 {
@@ -114,8 +117,7 @@ struct TStandinCase
 };
 
 class LoginReplyTableTest : public ::testing::TestWithParam<TStandinCase>
-{
-};
+{};
 
 TEST_P(LoginReplyTableTest, EveryReplyBecomesExactlyItsSignal)
 {
@@ -153,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TStandinCase{"web-http-500", ERequest::Login, &TUploaderSignals::loginFailed, 0},
                       TStandinCase{"web-drop", ERequest::Login, &TUploaderSignals::loginFailed, 0}),
     [](const ::testing::TestParamInfo<TStandinCase>& info) {
-        std::string name = std::string(info.param.scenario) +
-                           (info.param.request == ERequest::Login ? "_login" : "_emailcode");
+        std::string name =
+            std::string(info.param.scenario) + (info.param.request == ERequest::Login ? "_login" : "_emailcode");
         for (char& c : name) {
             if (c == '-')
                 c = '_';
@@ -287,8 +289,8 @@ class LoginRequestUploaderReplyTest : public ::testing::Test
 {
 protected:
     LoginRequestUploaderReplyTest()
-        : m_pUploader(makeUploader(QUrl(QStringLiteral("https://login.example.invalid/")), m_pSender, m_pClock,
-                                   m_pOptions))
+        : m_pUploader(
+              makeUploader(QUrl(QStringLiteral("https://login.example.invalid/")), m_pSender, m_pClock, m_pOptions))
     {
     }
 
@@ -324,8 +326,9 @@ TEST_F(LoginRequestUploaderReplyTest, SurveyAndPaymentsLastUntilTheNextSuccessfu
     EXPECT_EQ(m_pUploader->tradePayments().size(), 1u);
 
     // So does an e-mail code reply, which reads nothing else.
-    ASSERT_TRUE(answerLogin(R"({"emailcoderequestsuccessful":false,"playdata":{"characters":[{"name":"A","worldid":1}],)"
-                            R"("worlds":[]}})"));
+    ASSERT_TRUE(
+        answerLogin(R"({"emailcoderequestsuccessful":false,"playdata":{"characters":[{"name":"A","worldid":1}],)"
+                    R"("worlds":[]}})"));
     EXPECT_TRUE(m_pUploader->characters().empty());
     EXPECT_TRUE(m_pUploader->survey().has_value());
 
@@ -350,12 +353,8 @@ TEST_F(LoginRequestUploaderReplyTest, BalancingNoticeIsDueForTwentyEightDaysUnti
         qint32 seenVersion;
         bool due;
     } const cases[] = {
-        {changed, id - 1, true},
-        {changed + 2419200, id - 1, true},
-        {changed + 2419201, id - 1, false},
-        {changed - 1, id - 1, false},
-        {changed + 10, id, false},
-        {changed + 10, -1, false},
+        {changed, id - 1, true},      {changed + 2419200, id - 1, true}, {changed + 2419201, id - 1, false},
+        {changed - 1, id - 1, false}, {changed + 10, id, false},         {changed + 10, -1, false},
     };
     for (const auto& testCase : cases) {
         m_pClock->m_Seconds = testCase.now;

@@ -53,8 +53,8 @@ TEST(OperatingSystemWarning, TextBySystem)
     };
     for (const TCase& testCase : cases)
         EXPECT_EQ(orvan::client::operatingSystemWarningText(testCase.system), testCase.expected)
-            << testCase.system.productType.toStdString() << " " << testCase.system.cpuArchitecture.toStdString()
-            << " " << testCase.system.productVersion.toStdString();
+            << testCase.system.productType.toStdString() << " " << testCase.system.cpuArchitecture.toStdString() << " "
+            << testCase.system.productVersion.toStdString();
     QCoreApplication::removeTranslator(&translator);
 
     // Without a translation the id itself is shown.

@@ -40,8 +40,8 @@ inline CryptoPP::Integer bigEndianInteger(const QByteArray& bytes)
 // The plain block of a cipher text, as many bytes as the modulus has.
 inline QByteArray rsaDecrypt(const QByteArray& cipherText, const TDemoRsaKey& key)
 {
-    const CryptoPP::Integer x = CryptoPP::ModularExponentiation(bigEndianInteger(cipherText), bigEndianInteger(key.privateExponent),
-                                                        bigEndianInteger(key.modulus));
+    const CryptoPP::Integer x = CryptoPP::ModularExponentiation(
+        bigEndianInteger(cipherText), bigEndianInteger(key.privateExponent), bigEndianInteger(key.modulus));
     QByteArray plain(key.modulus.size(), '\0');
     x.Encode(reinterpret_cast<CryptoPP::byte*>(plain.data()), static_cast<size_t>(plain.size()),
              CryptoPP::Integer::UNSIGNED);

@@ -30,8 +30,9 @@ TEST(ClientOptionTableTest, HasEveryOptionOnceWithItsKind)
 TEST(ClientOptionTableTest, KeysKeepTheSpellingOfStoredFiles)
 {
     const std::map<int, const char*> keys{
-        {0, "actionBarBottomLocked"}, {63, "gameWindowShowTragetFrame"}, {85, "creatueShowNpcIcon"},
-        {128, "screnshotsOnlyGameWindow"}, {154, "ChatEnabled"}, {164, "NpcMessageseEnabled"},
+        {0, "actionBarBottomLocked"}, {63, "gameWindowShowTragetFrame"},
+        {85, "creatueShowNpcIcon"},   {128, "screnshotsOnlyGameWindow"},
+        {154, "ChatEnabled"},         {164, "NpcMessageseEnabled"},
         {174, "soundVipEnabled"},
     };
     for (const auto& [id, key] : keys)
@@ -86,12 +87,18 @@ TEST(ClientOptionTableTest, ReadingClampsAtBothEnds)
         double expected;
     };
     const TCase cases[] = {
-        {"frameRateLimit", 5, 10},          {"frameRateLimit", 500, 200},
-        {"frameRateLimit", -20, 10},        {"frameRateLimit", 60.5, 10},
-        {"frameRateLimit", 3e10, 200},      {"keyboardDelayMs", -5, 0},
-        {"lightAmbientLevel", 1.5, 1.0},    {"lightAmbientLevel", -0.5, 0.0},
-        {"playerHudArcOpacity", 0.0, 0.2},  {"playerHudArcOpacity", 2.0, 1.0},
-        {"playerHudArcHeight", 0.05, 0.1},  {"playerHudArcDistance", 3.0, 1.0},
+        {"frameRateLimit", 5, 10},
+        {"frameRateLimit", 500, 200},
+        {"frameRateLimit", -20, 10},
+        {"frameRateLimit", 60.5, 10},
+        {"frameRateLimit", 3e10, 200},
+        {"keyboardDelayMs", -5, 0},
+        {"lightAmbientLevel", 1.5, 1.0},
+        {"lightAmbientLevel", -0.5, 0.0},
+        {"playerHudArcOpacity", 0.0, 0.2},
+        {"playerHudArcOpacity", 2.0, 1.0},
+        {"playerHudArcHeight", 0.05, 0.1},
+        {"playerHudArcDistance", 3.0, 1.0},
         {"lightAttenuationCloudsIndoor", 0.5, 0.5},
     };
     for (const TCase& testCase : cases) {

@@ -3,11 +3,11 @@
 #include "userfolder.h"
 
 #include <QCoreApplication>
-#include <QtEndian>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -62,10 +62,10 @@ TEST(ClientOptionsSignalsTest, OptionOfSeveralAreasReachesEachOnce)
 {
     TClientOptions options;
     std::vector<std::unique_ptr<QSignalSpy>> lootSpies;
-    for (auto signal : {&TClientOptions::chatProtocolMessageHandlerOptionsChanged,
-                        &TClientOptions::itemTrackingStorageOptionsChanged,
-                        &TClientOptions::containerStorageControllerOptionsChanged,
-                        &TClientOptions::appearanceTypeListModelOptionsChanged})
+    for (auto signal :
+         {&TClientOptions::chatProtocolMessageHandlerOptionsChanged, &TClientOptions::itemTrackingStorageOptionsChanged,
+          &TClientOptions::containerStorageControllerOptionsChanged,
+          &TClientOptions::appearanceTypeListModelOptionsChanged})
         lootSpies.push_back(std::make_unique<QSignalSpy>(&options, signal));
     QSignalSpy mapWindow(&options, &TClientOptions::mapWindowControllerOptionsChanged);
     QSignalSpy gameWindow(&options, &TClientOptions::gameWindowControllerOptionsChanged);
@@ -200,7 +200,8 @@ TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
     EXPECT_TRUE(options.hasLoadingFailed());
     EXPECT_FALSE(options.saveToJsonFile());
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_TRUE(failed.first().first().toString().startsWith(QStringLiteral("Orvan could not save your configuration:\n")));
+    EXPECT_TRUE(
+        failed.first().first().toString().startsWith(QStringLiteral("Orvan could not save your configuration:\n")));
     EXPECT_EQ(folder.read(optionsFile), corrupt);
 }
 

@@ -38,8 +38,7 @@ QJsonObject parse(const char* json)
 // One document per starting version, each brought to the current layout and
 // compared with a hand-written expectation.
 class MigrationGoldenTest : public testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(MigrationGoldenTest, BringsDocumentToVersion7)
 {
@@ -66,10 +65,8 @@ TEST(MigrationTest, MissingOrNonIntegralVersionRunsEveryStep)
         const QJsonObject migrated = migrateClientOptionsDocument(parse(json));
         EXPECT_EQ(migrated.value(QStringLiteral("clientOptionsVersion")), QJsonValue(7)) << json;
         EXPECT_TRUE(migrated.value(QStringLiteral("options")).isObject()) << json;
-        EXPECT_TRUE(migrated.value(QStringLiteral("hotkeyOptions"))
-                        .toObject()
-                        .value(QStringLiteral("hotkeySets"))
-                        .isObject())
+        EXPECT_TRUE(
+            migrated.value(QStringLiteral("hotkeyOptions")).toObject().value(QStringLiteral("hotkeySets")).isObject())
             << json;
         // The per-area sections that the early steps create are flattened again.
         for (const char* section : {"generalOptions", "statusOptions", "messagesOptions"})
@@ -97,7 +94,8 @@ TEST(MigrationTest, Step1ListsOldHotkeysAfterDefaultsInBothChatModes)
         const QJsonArray list = set.value(mode).toArray();
         const int defaultCount = defaults.value(mode).toArray().size();
         ASSERT_EQ(list.size(), defaultCount + 2);
-        EXPECT_EQ(list.at(defaultCount).toObject(), parse(R"({"keysequence": "F1", "actionsetting": {"action": "Logout"}})"));
+        EXPECT_EQ(list.at(defaultCount).toObject(),
+                  parse(R"({"keysequence": "F1", "actionsetting": {"action": "Logout"}})"));
         EXPECT_EQ(list.at(defaultCount + 1).toObject(), parse(R"({"keysequence": "F2", "actionsetting": {}})"));
     }
 
@@ -117,14 +115,16 @@ TEST(MigrationTest, MovesTakeOnlyTheirJsonTypeAndLaterNameWins)
 {
     QJsonObject source = parse(R"({"a": 3, "b": 2.5, "c": true, "d": 4294967296})");
     QJsonObject target;
-    moveIntOptions(source, target, {{QStringLiteral("a"), QStringLiteral("x")},
-                                    {QStringLiteral("b"), QStringLiteral("y")},
-                                    {QStringLiteral("c"), QStringLiteral("z")},
-                                    {QStringLiteral("d"), QStringLiteral("w")}});
+    moveIntOptions(source, target,
+                   {{QStringLiteral("a"), QStringLiteral("x")},
+                    {QStringLiteral("b"), QStringLiteral("y")},
+                    {QStringLiteral("c"), QStringLiteral("z")},
+                    {QStringLiteral("d"), QStringLiteral("w")}});
     EXPECT_EQ(target, parse(R"({"x": 3})"));
     EXPECT_EQ(source, parse(R"({"b": 2.5, "c": true, "d": 4294967296})"));
 
-    moveRealOptions(source, target, {{QStringLiteral("b"), QStringLiteral("x")}, {QStringLiteral("d"), QStringLiteral("x")}});
+    moveRealOptions(source, target,
+                    {{QStringLiteral("b"), QStringLiteral("x")}, {QStringLiteral("d"), QStringLiteral("x")}});
     EXPECT_EQ(target.value(QStringLiteral("x")).toDouble(), 4294967296.0);
     moveBoolOptions(source, target, {{QStringLiteral("c"), QStringLiteral("flag")}});
     EXPECT_EQ(source, QJsonObject());

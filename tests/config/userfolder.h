@@ -16,7 +16,8 @@ namespace orvan::config::test {
 class TUserFolder
 {
 public:
-    explicit TUserFolder(std::shared_ptr<::shared::TFileSystemHelper> files = std::make_shared<::shared::TFileSystemHelper>())
+    explicit TUserFolder(
+        std::shared_ptr<::shared::TFileSystemHelper> files = std::make_shared<::shared::TFileSystemHelper>())
         : m_pHelper(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Directory.path()), std::move(files)))
     {
     }

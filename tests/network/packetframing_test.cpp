@@ -52,7 +52,10 @@ TEST(PacketFraming, CutsPacketsAcrossAndWithinNotifications)
             for (char byte : all)
                 pieces.append(QByteArray(1, byte));
             for (int i = 0; i < all.size(); ++i)
-                expected.append(i + 1 < first.size() ? 0 : i + 1 < first.size() + second.size() ? 1 : i + 1 < all.size() ? 2 : 3);
+                expected.append(i + 1 < first.size()                   ? 0
+                                : i + 1 < first.size() + second.size() ? 1
+                                : i + 1 < all.size()                   ? 2
+                                                                       : 3);
         }
         for (int i = 0; i < pieces.size(); ++i) {
             stack.pPipe->feed(pieces[i]);

@@ -68,7 +68,7 @@ TEST(PacketPayload, Outgoing)
         {5, EncryptionStateEncrypted, 8}, // 2 + 5 + one padding byte
         {6, EncryptionStateEncrypted, 8}, // no padding
         {7, EncryptionStateEncrypted, 16},
-        {5, EncryptionStatePlain, 5},     // login requests: bare message bytes
+        {5, EncryptionStatePlain, 5}, // login requests: bare message bytes
     };
     for (const TCase& c : cases) {
         TPayloadFixture f;

@@ -78,8 +78,14 @@ TEST(PacketSequenceFlow, OrderDuplicatesAndPings)
         {"7 9 8 on one link", {}, {{7, P, E, "F7"}, {9, P, E, ""}, {8, P, E, "F8 F9"}}},
         {"duplicates on both links, the secondary overtaking",
          {},
-         {{1, P, E, "F1"}, {1, S, E, ""}, {3, S, E, ""}, {2, S, E, "F2 F3"}, {2, P, E, ""}, {3, P, E, ""},
-          {4, P, E, "F4"}, {4, S, E, ""}}},
+         {{1, P, E, "F1"},
+          {1, S, E, ""},
+          {3, S, E, ""},
+          {2, S, E, "F2 F3"},
+          {2, P, E, ""},
+          {3, P, E, ""},
+          {4, P, E, "F4"},
+          {4, S, E, ""}}},
         {"two pings answered on each link that delivered a copy",
          {{12, 2}},
          {{12, P, E, "F12 P0 P0"}, {12, S, E, "P1 P1"}}},
@@ -89,7 +95,9 @@ TEST(PacketSequenceFlow, OrderDuplicatesAndPings)
         {"login-phase packets pass at once until the count starts",
          {},
          {{0, P, U, "F0"}, {0, P, U, "F0"}, {5, P, E, "F5"}, {7, P, E, ""}, {8, P, U, ""}, {6, P, E, "F6 F7 F8"}}},
-        {"a plain packet with a small number is not held back", {}, {{5, P, E, "F5"}, {7, P, E, ""}, {1, P, U, "F1"}, {6, S, E, "F6 F7"}}},
+        {"a plain packet with a small number is not held back",
+         {},
+         {{5, P, E, "F5"}, {7, P, E, ""}, {1, P, U, "F1"}, {6, S, E, "F6 F7"}}},
     };
     for (const TFlowCase& c : cases) {
         TFlowHarness harness;

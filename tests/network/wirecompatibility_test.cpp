@@ -98,7 +98,8 @@ QByteArray encodeServerStream(int compression, const std::vector<TServerPacket>&
 // One session's inbound chain over one or two links.
 struct TInboundSession
 {
-    std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+    std::shared_ptr<shared::TXteaHelper> pXtea =
+        std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
     std::shared_ptr<shared::TCompressionHelper> pCompression = std::make_shared<shared::TCompressionHelper>();
     TGameserverNetworkPacketRawDataProcessor rawData{pXtea, pCompression};
     TGameserverNetworkPacketSequenceFlowProcessor flow;
@@ -115,7 +116,8 @@ struct TInboundSession
             // unencrypted login reply, everything after it is encrypted.
             QObject::connect(&links[link].processor, &TGameserverNetworkPacketProcessor::packetReceived,
                              [this, link, count = 0](TGameserverNetworkPacket packet) mutable {
-                                 packet.m_EncryptionState = count++ == 0 ? EncryptionStateUnknown : EncryptionStateEncrypted;
+                                 packet.m_EncryptionState =
+                                     count++ == 0 ? EncryptionStateUnknown : EncryptionStateEncrypted;
                                  packet.m_ConnectionType = static_cast<EConnectionType>(link);
                                  flow.processPacket(packet);
                              });
@@ -166,7 +168,8 @@ TEST(WireCompatibility, ServerStreamsOfEveryCompressionKind)
         ASSERT_EQ(session.messages.size(), static_cast<int>(packets.size())) << compression;
         for (std::size_t i = 0; i < packets.size(); ++i) {
             EXPECT_EQ(session.sequences[static_cast<int>(i)], packets[i].sequence) << compression;
-            EXPECT_EQ(session.messages[static_cast<int>(i)], packets[i].message) << "kind " << compression << ", packet " << i;
+            EXPECT_EQ(session.messages[static_cast<int>(i)], packets[i].message)
+                << "kind " << compression << ", packet " << i;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "protobuf/protocol/types_analyser.pb.h"
 #include "protobuf/protocol/types_bestiary.pb.h"
 #include "protobuf/protocol/types_character.pb.h"
 #include "protobuf/protocol/types_charactertrade.pb.h"
@@ -17,7 +18,6 @@
 #include "protobuf/protocol/types_general.pb.h"
 #include "protobuf/protocol/types_market.pb.h"
 #include "protobuf/protocol/types_outfit.pb.h"
-#include "protobuf/protocol/types_analyser.pb.h"
 #include "protobuf/protocol/types_prey.pb.h"
 #include "protobuf/protocol/types_social.pb.h"
 #include "protobuf/protocol/types_store.pb.h"
@@ -48,7 +48,8 @@ void setCoordinate(pp::Coordinate* coordinate, uint32_t x, uint32_t y, uint32_t 
 
 using TBuilder = std::function<std::unique_ptr<google::protobuf::MessageLite>()>;
 
-struct TGoldenCase {
+struct TGoldenCase
+{
     std::string name;
     std::string hex;
     TBuilder build;
@@ -70,7 +71,8 @@ const std::vector<TGoldenCase>& goldenCases()
         {"Coordinate", "08e1fa0110e5f3011807",
          make<pp::Coordinate>([](auto& m) { setCoordinate(&m, 32097, 31205, 7); })},
         {"CreatureInstance",
-         "0863a2063510818080800118013203526174386440024a0e08151208084e1045183a204c180368dc019001ff01980101b80101c2010410051802",
+         "0863a2063510818080800118013203526174386440024a0e08151208084e1045183a204c180368dc019001ff01980101b80101c201041"
+         "0051802",
          make<pp::AppearanceInstance>([](auto& m) {
              m.set_type_id(99);
              auto* creature = m.MutableExtension(pp::creature_data);
@@ -90,15 +92,13 @@ const std::vector<TGoldenCase>& goldenCases()
              icon->set_creature_icon(pp::CREATUREICON_FIENDISH_MONSTER);
              icon->set_number(2);
          })},
-        {"GraphicalEffectInstance", "080dc2060c0a07086410c801180710fa01",
-         make<pp::AppearanceInstance>([](auto& m) {
+        {"GraphicalEffectInstance", "080dc2060c0a07086410c801180710fa01", make<pp::AppearanceInstance>([](auto& m) {
              m.set_type_id(13);
              auto* effect = m.MutableExtension(pp::graphical_effect_appearance_instance);
              setCoordinate(effect->mutable_position(), 100, 200, 7);
              effect->set_delay(250);
          })},
-        {"SoundEffectInstance", "fa06100a07086410c801180710d20918012002",
-         make<pp::AppearanceInstance>([](auto& m) {
+        {"SoundEffectInstance", "fa06100a07086410c801180710d20918012002", make<pp::AppearanceInstance>([](auto& m) {
              auto* sound = m.MutableExtension(pp::sound_effect_appearance_instance);
              setCoordinate(sound->mutable_position(), 100, 200, 7);
              sound->set_sound_effect_id(1234);
@@ -128,31 +128,25 @@ const std::vector<TGoldenCase>& goldenCases()
              m.set_random_mount(true);
              m.set_mount_character(true);
          })},
-        {"ContainerSlotPosition", "1a0408031007",
-         make<pp::ObjectPosition>([](auto& m) {
+        {"ContainerSlotPosition", "1a0408031007", make<pp::ObjectPosition>([](auto& m) {
              m.mutable_container()->set_container_id(3);
              m.mutable_container()->set_slot_index(7);
          })},
-        {"WholeContainerPosition", "1a0408032001",
-         make<pp::ObjectPosition>([](auto& m) {
+        {"WholeContainerPosition", "1a0408032001", make<pp::ObjectPosition>([](auto& m) {
              m.mutable_container()->set_container_id(3);
              m.mutable_container()->set_whole_container(true);
          })},
-        {"UnknownLocationFalse", "3000",
-         make<pp::ObjectPosition>([](auto& m) { m.set_unknown_location(false); })},
-        {"BosstiaryBossDetail", "08e8072002",
-         make<pp::BosstiaryBossDetail>([](auto& m) {
+        {"UnknownLocationFalse", "3000", make<pp::ObjectPosition>([](auto& m) { m.set_unknown_location(false); })},
+        {"BosstiaryBossDetail", "08e8072002", make<pp::BosstiaryBossDetail>([](auto& m) {
              m.set_race_id(1000);
              m.set_rarity(pp::BOSS_RARITY_NEMESIS);
          })},
-        {"SpellDataModification", "08171001188cfcffffffffffffff01",
-         make<pp::SpellDataModification>([](auto& m) {
+        {"SpellDataModification", "08171001188cfcffffffffffffff01", make<pp::SpellDataModification>([](auto& m) {
              m.set_spell_id(23);
              m.set_modification(pp::SPELL_MODIFICATION_COOLDOWN_MILLISECONDS);
              m.set_amount(-500);
          })},
-        {"PartyMemberStats", "080710011880e497d012208080808010287b3000",
-         make<pp::PartyMemberStats>([](auto& m) {
+        {"PartyMemberStats", "080710011880e497d012208080808010287b3000", make<pp::PartyMemberStats>([](auto& m) {
              m.set_character_id(7);
              m.set_is_in_party(true);
              m.set_gain(5000000000ULL);
@@ -171,8 +165,7 @@ const std::vector<TGoldenCase>& goldenCases()
              m.add_highlighted_text_ids(5);
              m.add_highlighted_text_ids(300);
          })},
-        {"CharacterInfoStorePurchasesJobs", "400248024800",
-         make<pp::CharacterInfoStorePurchases>([](auto& m) {
+        {"CharacterInfoStorePurchasesJobs", "400248024800", make<pp::CharacterInfoStorePurchases>([](auto& m) {
              m.set_hirelings(2);
              m.add_hireling_jobs(pp::COOK);
              m.add_hireling_jobs(pp::BANKER);
@@ -190,8 +183,7 @@ const std::vector<TGoldenCase>& goldenCases()
              m.mutable_activity()->set_hunt_subarea_id(0);
              m.set_include_party(1);
          })},
-        {"HouseDataAuctionedNoBids", "08cb910210011800220028003000",
-         make<pp::HouseData>([](auto& m) {
+        {"HouseDataAuctionedNoBids", "08cb910210011800220028003000", make<pp::HouseData>([](auto& m) {
              m.set_house_id(35019);
              m.set_is_rentable(true);
              m.set_state(pp::HOUSE_STATE_AUCTIONED);
@@ -208,8 +200,7 @@ const std::vector<TGoldenCase>& goldenCases()
              outfits->set_female_look_type(136);
              setColors(outfits->mutable_colors(), 10, 20, 30, 40);
          })},
-        {"MarketOffer", "0a080880e2cfaa061003120508e3171000183220e8072803",
-         make<pp::MarketOffer>([](auto& m) {
+        {"MarketOffer", "0a080880e2cfaa061003120508e3171000183220e8072803", make<pp::MarketOffer>([](auto& m) {
              m.mutable_offer_id()->set_termination_timestamp(1700000000);
              m.mutable_offer_id()->set_counter(3);
              m.mutable_object()->set_type_id(3043);
@@ -218,8 +209,7 @@ const std::vector<TGoldenCase>& goldenCases()
              m.set_piece_price(1000);
              m.set_state(pp::MARKET_OFFER_EXECUTED);
          })},
-        {"SkillInfo", "080c100a180b2514ae3642",
-         make<pp::SkillInfo>([](auto& m) {
+        {"SkillInfo", "080c100a180b2514ae3642", make<pp::SkillInfo>([](auto& m) {
              m.set_level(12);
              m.set_base_level(10);
              m.set_base_level_with_loyalty(11);
@@ -290,7 +280,8 @@ TEST(ProtocolDataTypes, TypeNamesCarryThePackage)
 // the unknown fields, the field reads absent, and re-serialising keeps the bytes.
 TEST(ProtocolDataTypes, OutOfRangeEnumValuesStayUnknown)
 {
-    struct TCase {
+    struct TCase
+    {
         std::string name;
         std::string hex;
         std::function<std::unique_ptr<google::protobuf::MessageLite>()> make;

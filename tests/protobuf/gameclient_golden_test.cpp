@@ -32,7 +32,8 @@ void setColors(OutfitColor* colors, uint32_t head, uint32_t torso, uint32_t legs
     colors->set_detail(detail);
 }
 
-struct GoldenCase {
+struct GoldenCase
+{
     const char* name;
     std::function<GameclientMessage()> build;
     const char* hex;

@@ -43,7 +43,8 @@ TEST(GameclientRequests, EnvelopeWithoutKindIsIncomplete)
 
 TEST(GameclientRequests, UnsetFieldsReadAsTheFirstValueOfTheirEnumeration)
 {
-    struct DefaultCase {
+    struct DefaultCase
+    {
         const char* field;
         std::function<int()> actual;
         int expected;
@@ -51,19 +52,16 @@ TEST(GameclientRequests, UnsetFieldsReadAsTheFirstValueOfTheirEnumeration)
     const std::vector<DefaultCase> cases = {
         {"SetTactics.attack_mode", [] { return int(GameclientMessageSetTactics().attack_mode()); },
          ATTACK_MODE_OFFENSIVE},
-        {"Highscores.vocation", [] { return int(GameclientMessageHighscores().vocation()); },
-         VOCATION_FILTER_ANY},
+        {"Highscores.vocation", [] { return int(GameclientMessageHighscores().vocation()); }, VOCATION_FILTER_ANY},
         {"InspectPlayer.command", [] { return int(GameclientMessageInspectPlayer().command()); },
          INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT},
-        {"BuyStoreOffer.hireling_sex",
-         [] { return int(GameclientMessageBuyStoreOffer().hireling_sex()); }, CREATURE_SEX_MALE},
-        {"DepotSearchRetrieve.source",
-         [] { return int(GameclientMessageDepotSearchRetrieve().source()); },
+        {"BuyStoreOffer.hireling_sex", [] { return int(GameclientMessageBuyStoreOffer().hireling_sex()); },
+         CREATURE_SEX_MALE},
+        {"DepotSearchRetrieve.source", [] { return int(GameclientMessageDepotSearchRetrieve().source()); },
          DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT},
-        {"MarketBrowse.browse_type",
-         [] { return int(GameclientMessageMarketBrowse().browse_type()); }, EXPIRED_OFFER},
-        {"ManagedContainer.category",
-         [] { return int(GameclientMessageManagedContainer().category()); }, CATEGORY_ARMORS},
+        {"MarketBrowse.browse_type", [] { return int(GameclientMessageMarketBrowse().browse_type()); }, EXPIRED_OFFER},
+        {"ManagedContainer.category", [] { return int(GameclientMessageManagedContainer().category()); },
+         CATEGORY_ARMORS},
     };
     for (const DefaultCase& c : cases) {
         SCOPED_TRACE(c.field);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "hexbytes.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
@@ -18,12 +19,11 @@
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/types_character.pb.h"
 #include "protobuf/protocol/types_common.pb.h"
 #include "protobuf/protocol/types_general.pb.h"
 #include "protobuf/protocol/types_social.pb.h"
-#include "protobuf/protocol/types_character.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
-#include "hexbytes.h"
 
 namespace pp = orvan::protobuf::protocol;
 using orvan::protobuf::test::fromHex;
@@ -36,12 +36,17 @@ const std::string kPingEnvelope = "081dea0100c23e0b08fbd095ffbc3110071801";
 const std::string kUnknownOpcode60 = "0800e21202083c";
 const std::string kKeyframeBegin = "0801e212020801";
 const std::string kCreatureSpeed = "088f01fa08130a0f08818080800110818080800168dc01106e";
-const std::string kLoginSuccess = "0817ba01480881808080011032197b14ae47e1ca8a4021713d0ad7a354704029f6285c8f02bbb2c040014a1d68747470733a2f2f73746f72652e6578616d706c652f696d616765732f50196002";
+const std::string kLoginSuccess = "0817ba01480881808080011032197b14ae47e1ca8a4021713d0ad7a354704029f6285c8f02bbb2c04001"
+                                  "4a1d68747470733a2f2f73746f72652e6578616d706c652f696d616765732f50196002";
 const std::string kPlayerDataBasic = "089f01fa091108011080b1ef86071803280128ac023001";
-const std::string kDamageMessage = "08b401a20b410818120a0880fa011098f201180718e7ffffffffffffffff0120b40128fdffffffffffffffff0130234216596f75206c6f736520323820686974706f696e74732e";
+const std::string kDamageMessage = "08b401a20b410818120a0880fa011098f201180718e7ffffffffffffffff0120b40128fdfffffffffff"
+                                   "fffff0130234216596f75206c6f736520323820686974706f696e74732e";
 const std::string kTalkSay = "08aa01d20a2008e7241204416c646f187820012a07086410c80118073a0668c3a96c6c6f4000";
-const std::string kPlayerSkills = "08a1018a0a2c0a040850104b4a0a0d00002841150000a0407a0808f0d71c10d0bb1ba2010d080110feffffffffffffffff01";
-const std::string kHighscores = "08b1018a0b5708001207417572656c69611a07417572656c69612000200228ffffffffffffffffff01321008ffffffffffffffffff011203416c6c38ffffffffffffffffff0148035001583268ffffffffffffffffff0178018001d804";
+const std::string kPlayerSkills =
+    "08a1018a0a2c0a040850104b4a0a0d00002841150000a0407a0808f0d71c10d0bb1ba2010d080110feffffffffffffffff01";
+const std::string kHighscores =
+    "08b1018a0b5708001207417572656c69611a07417572656c69612000200228ffffffffffffffffff01321008ffffffffffffffffff01120341"
+    "6c6c38ffffffffffffffffff0148035001583268ffffffffffffffffff0178018001d804";
 const std::string kStream = "0a05081ef201000a0808a3019a0a02082a";
 
 constexpr uint32_t kCreatureId = 0x10000001;
@@ -298,8 +303,7 @@ TEST(GameserverBodies, AbsentEnumFieldsReadAsTheirFirstValue)
     EXPECT_EQ(pp::GameserverMessageSetTactics().attack_mode(), pp::ATTACK_MODE_OFFENSIVE);
     EXPECT_EQ(pp::GameserverMessageSetTactics().pvp_mode(), pp::TACTICS_PVP_MODE_DOVE);
     EXPECT_EQ(pp::GameserverMessageScreenshotEvent().event(), pp::SCREENSHOT_EVENT_ACHIEVEMENT);
-    EXPECT_EQ(pp::GameserverMessageSessionEndInformation().reason(),
-              pp::SESSION_END_INFORMATION_CONFIRM_QUIT_GAME);
+    EXPECT_EQ(pp::GameserverMessageSessionEndInformation().reason(), pp::SESSION_END_INFORMATION_CONFIRM_QUIT_GAME);
     EXPECT_EQ(pp::GameserverMessageShowMessageDialog().dialog_type(), pp::MESSAGE_IMBUMENT_SUCCESS);
     EXPECT_EQ(pp::GameserverMessageMetaData().connection_type(), pp::CONNECTION_TYPE_PROTECTED);
     EXPECT_EQ(pp::GameserverMessageDead().death_type(), pp::REGULAR);

@@ -26,8 +26,7 @@ using orvan::protobuf::test::toHex;
 
 namespace {
 
-pp::GameserverMessage envelope(pp::EGameserverMessageType type, uint32_t sequenceNumber,
-                               pp::EConnectionType connection)
+pp::GameserverMessage envelope(pp::EGameserverMessageType type, uint32_t sequenceNumber, pp::EConnectionType connection)
 {
     pp::GameserverMessage message;
     message.set_type(type);
@@ -92,8 +91,8 @@ pp::GameserverMessage raceAtFirstDetailGrade()
 
 pp::GameserverMessage bonusEffectsWithNegativeBalance()
 {
-    auto message = envelope(pp::GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_BONUSEFFECTS, 1,
-                            pp::CONNECTION_TYPE_PROTECTED);
+    auto message =
+        envelope(pp::GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_BONUSEFFECTS, 1, pp::CONNECTION_TYPE_PROTECTED);
     auto* effects = message.MutableExtension(pp::gameserver_message_monster_cyclopedia_bonus_effects);
     effects->set_bonus_points(-5);
     effects->set_remaining_assignable_bonus_effects(0);
@@ -137,7 +136,8 @@ pp::GameserverMessage fusionWithDowngradedResource()
     return message;
 }
 
-struct TGoldenEnvelope {
+struct TGoldenEnvelope
+{
     const char* name;
     std::function<pp::GameserverMessage()> build;
     const char* expectedHex;
@@ -237,17 +237,27 @@ TEST(GameserverServerBGolden, AbsentEnumFieldsReadTheDefaultsReceiversExpect)
 // is kept and written back unchanged.
 TEST(GameserverServerBGolden, NumbersOutsideClosedEnumsStayUnknown)
 {
-    struct TCase {
+    struct TCase
+    {
         const char* name;
         const char* wireHex; // type, then the body under its kind's extension
         std::function<bool(const pp::GameserverMessage&)> enumFieldSet;
     };
     const TCase cases[] = {
-        {"prey state 7", "08e801c20e04" "0801" "1007",
+        {"prey state 7",
+         "08e801c20e04"
+         "0801"
+         "1007",
          [](const pp::GameserverMessage& m) { return m.GetExtension(pp::gameserver_message_prey_data).has_state(); }},
-        {"blessing completion 0", "089c01e20902" "1000",
-         [](const pp::GameserverMessage& m) { return m.GetExtension(pp::gameserver_message_blessings).has_completion(); }},
-        {"purchase data type 5", "08e1018a0e02" "1005",
+        {"blessing completion 0",
+         "089c01e20902"
+         "1000",
+         [](const pp::GameserverMessage& m) {
+             return m.GetExtension(pp::gameserver_message_blessings).has_completion();
+         }},
+        {"purchase data type 5",
+         "08e1018a0e02"
+         "1005",
          [](const pp::GameserverMessage& m) {
              return m.GetExtension(pp::gameserver_message_request_purchase_data).has_type();
          }},

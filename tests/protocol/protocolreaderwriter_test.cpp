@@ -30,12 +30,18 @@ TEST(ProtocolWriter, CoordinateWireForm)
         std::make_shared<orvan::shared::TIODeviceWriter>(QDataStream::LittleEndian, pBuffer));
     writer.writeCoordinate(TWorldMapCoordinate(32000, 31000, 7));
     writer.writeCoordinate(TWorldMapCoordinate(65536 + 1, -1, 256 + 3)); // cut to the low bits
-    EXPECT_EQ(pBuffer->data().toHex(), QByteArray("007d187907" "0100ffff03"));
+    EXPECT_EQ(pBuffer->data().toHex(), QByteArray("007d187907"
+                                                  "0100ffff03"));
 }
 
 TEST(ProtocolReader, CompositeValues)
 {
-    auto reader = readerOver(QByteArray::fromHex("007d187907" "1800" "0a00" "05" "d7" "02c7000080"));
+    auto reader = readerOver(QByteArray::fromHex("007d187907"
+                                                 "1800"
+                                                 "0a00"
+                                                 "05"
+                                                 "d7"
+                                                 "02c7000080"));
     EXPECT_EQ(reader.readCoordinate(), TWorldMapCoordinate(32000, 31000, 7));
     // The caller has already read x.
     EXPECT_EQ(reader.readCoordinate(reader.getSharedMember()->readUInt16()), TWorldMapCoordinate(24, 10, 5));

@@ -36,17 +36,20 @@ TEST(ClipboardHelper, AnythingButBase64OfACborMapDecodesAsAnEmptyObject)
     shared::TClipboardHelper helper;
     const QString texts[] = {
         "",
-        "!!!!",                                                            // no Base64 at all
-        QString::fromLatin1(QByteArray("not cbor").toBase64()),             // bytes, but no CBOR
-        QString::fromLatin1(QByteArray("\x18\x2a", 2).toBase64()),          // CBOR integer 42
-        QString::fromLatin1(QByteArray("\x82\x01\x02", 3).toBase64()),      // CBOR array
-        QString::fromLatin1(QByteArray("\xa1\x61", 2).toBase64()),          // truncated map
+        "!!!!",                                                        // no Base64 at all
+        QString::fromLatin1(QByteArray("not cbor").toBase64()),        // bytes, but no CBOR
+        QString::fromLatin1(QByteArray("\x18\x2a", 2).toBase64()),     // CBOR integer 42
+        QString::fromLatin1(QByteArray("\x82\x01\x02", 3).toBase64()), // CBOR array
+        QString::fromLatin1(QByteArray("\xa1\x61", 2).toBase64()),     // truncated map
     };
     for (const auto& text : texts)
         EXPECT_TRUE(helper.decodeJsonObject(text).isEmpty()) << text.toStdString();
     // Padding is accepted although encoding leaves it out.
     EXPECT_EQ(helper.decodeJsonObject("oQ=="), QJsonObject()); // 0xa1 alone is truncated
-    EXPECT_EQ(helper.decodeJsonObject(QString::fromLatin1(QByteArray("\xa1\x61" "a\x01", 4).toBase64())),
+    EXPECT_EQ(helper.decodeJsonObject(QString::fromLatin1(QByteArray("\xa1\x61"
+                                                                     "a\x01",
+                                                                     4)
+                                                              .toBase64())),
               (QJsonObject{{"a", 1}}));
 }
 

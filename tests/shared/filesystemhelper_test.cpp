@@ -36,7 +36,7 @@ protected:
     }
 
     // Runs the call and returns the text of the std::runtime_error it throws.
-    template<typename TCall>
+    template <typename TCall>
     static std::string runtimeErrorOf(TCall call)
     {
         try {
@@ -91,8 +91,7 @@ TEST_F(FileSystemHelperTest, WriteFileReplacesContentAndLeavesNoTemporaryBehind)
     EXPECT_TRUE(QFile::exists(path("empty.bin")));
     EXPECT_EQ(contentOf(path("empty.bin")), QByteArray());
 
-    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"empty.bin", "options.json"}));
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"empty.bin", "options.json"}));
 }
 
 TEST_F(FileSystemHelperTest, WriteImageThatCannotBeEncodedThrowsAndKeepsTheOldFile)
@@ -189,9 +188,8 @@ TEST_F(FileSystemHelperTest, ListsOnlyFilesWithTheirSizes)
     createFile("a.txt", "12345");
     createFile("b.txt", "");
     std::map<QString, qint32> sizes;
-    m_Helper.forEachLocalFile(m_Dir.path(), [&](const shared::TLocalFileInfo& info) {
-        sizes[info.m_FilePath] = info.m_Size;
-    });
+    m_Helper.forEachLocalFile(m_Dir.path(),
+                              [&](const shared::TLocalFileInfo& info) { sizes[info.m_FilePath] = info.m_Size; });
     const std::map<QString, qint32> expected{{QFileInfo(path("a.txt")).absoluteFilePath(), 5},
                                              {QFileInfo(path("b.txt")).absoluteFilePath(), 0}};
     EXPECT_EQ(sizes, expected);
@@ -297,7 +295,12 @@ TEST_F(FileSystemHelperTest, MemoryBlobsUnpackOnlyLowerCaseLzmaNamesAndTwinsOfMi
     createFile(QStringLiteral("both.bin.lzma"), packed);
     createFile(QStringLiteral("upper.LZMA"), packed);
 
-    struct Case { const char* name; QByteArray expected; bool unpacks; };
+    struct Case
+    {
+        const char* name;
+        QByteArray expected;
+        bool unpacks;
+    };
     const Case cases[] = {
         {"sheet.lzma", unpacked, true},
         {"twin.bin", unpacked, true},
@@ -307,7 +310,8 @@ TEST_F(FileSystemHelperTest, MemoryBlobsUnpackOnlyLowerCaseLzmaNamesAndTwinsOfMi
     for (const Case& c : cases) {
         const auto blob = m_Helper.readMemoryBlob(path(QString::fromLatin1(c.name)));
         ASSERT_TRUE(blob) << c.name;
-        EXPECT_EQ(std::dynamic_pointer_cast<shared::TLZMACompressedReadOnlyMemoryBlob>(blob) != nullptr, c.unpacks) << c.name;
+        EXPECT_EQ(std::dynamic_pointer_cast<shared::TLZMACompressedReadOnlyMemoryBlob>(blob) != nullptr, c.unpacks)
+            << c.name;
         EXPECT_EQ(blob->getData(), c.expected) << c.name;
     }
 

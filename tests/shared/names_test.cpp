@@ -32,7 +32,8 @@ TEST(GameDay, BeginsAtTenInTheGameDayZone)
     };
     for (const auto& c : cases) {
         const QDateTime start = orvan::shared::startOfGameDay(c.moment);
-        EXPECT_EQ(start.toMSecsSinceEpoch(), c.start.toMSecsSinceEpoch()) << c.moment.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(start.toMSecsSinceEpoch(), c.start.toMSecsSinceEpoch())
+            << c.moment.toString(Qt::ISODate).toStdString();
     }
 }
 

@@ -20,7 +20,7 @@ TEST(RandomNumberGenerator, InstanceIsCreatedOnceAndShared)
     EXPECT_EQ(first, TRandomNumberGenerator::instance());
 }
 
-template<typename T>
+template <typename T>
 class RandomIntegerRange : public ::testing::Test
 {
 };

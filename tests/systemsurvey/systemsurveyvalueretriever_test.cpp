@@ -81,7 +81,8 @@ TEST_F(TSurveyTree, WithoutTopologyEveryProcessorIsACoreOfOnePackage)
     mkdir(QStringLiteral("sys/devices/system/cpu/cpu0"));
     mkdir(QStringLiteral("sys/devices/system/cpu/cpu1"));
     mkdir(QStringLiteral("sys/devices/system/cpu/cpufreq"));
-    write(QStringLiteral("proc/cpuinfo"), "processor\t: 0\ncpu MHz\t\t: 2400.125\n\nprocessor\t: 1\ncpu MHz\t\t: 2800.5\n");
+    write(QStringLiteral("proc/cpuinfo"),
+          "processor\t: 0\ncpu MHz\t\t: 2400.125\n\nprocessor\t: 1\ncpu MHz\t\t: 2800.5\n");
     quint32 Nodes = 0, Packages = 0, Cores = 0, Logical = 0;
     TSystemSurveyValueRetriever Survey(m_Root.path());
     Survey.processorCounts(Nodes, Packages, Cores, Logical);
@@ -164,8 +165,7 @@ TEST(SystemSurveyRules, VersionTextNamesTheKnownParts)
         int Major, Minor, Micro;
         const char* Text;
     } Cases[] = {
-        {10, 0, 19045, "10.0.19045"}, {12, -1, -1, "12"}, {12, 4, -1, "12.4"},
-        {-1, -1, -1, ""},             {-1, -1, 3, "-1.-1.3"},
+        {10, 0, 19045, "10.0.19045"}, {12, -1, -1, "12"}, {12, 4, -1, "12.4"}, {-1, -1, -1, ""}, {-1, -1, 3, "-1.-1.3"},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(systemsurvey::operatingSystemVersionText(Case.Major, Case.Minor, Case.Micro),

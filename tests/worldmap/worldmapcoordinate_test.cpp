@@ -78,10 +78,14 @@ TEST(WorldMapCuboid, IntersectionAndFloors)
 TEST(WorldMapCuboid, ShearedContainmentAndIndexing)
 {
     const TWorldMapCuboid area = cuboid(99, 101, 0, 18, 14, 8);
-    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(0), TWorldMapCoordinate(99, 101, 0));
-    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(13), TWorldMapCoordinate(99, 114, 0));
-    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(14), TWorldMapCoordinate(100, 101, 0));
-    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(252), TWorldMapCoordinate(98, 100, 1));
+    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(0),
+              TWorldMapCoordinate(99, 101, 0));
+    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(13),
+              TWorldMapCoordinate(99, 114, 0));
+    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(14),
+              TWorldMapCoordinate(100, 101, 0));
+    EXPECT_EQ(area.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(252),
+              TWorldMapCoordinate(98, 100, 1));
     EXPECT_TRUE(area.containsIncludingShearing(TWorldMapCoordinate(98, 100, 1)));
     EXPECT_FALSE(area.containsIncludingShearing(TWorldMapCoordinate(99, 101, 8)));
     EXPECT_TRUE(area.containsIncludingShearing(TWorldMapCoordinate(116 - 7, 114 - 7, 7)));

@@ -195,7 +195,8 @@ class TPlainTextBuffer
 {
 public:
     TPlainTextBuffer()
-        : m_pBuffer(std::make_shared<QBuffer>()), m_Writer(QDataStream::LittleEndian, m_pBuffer)
+        : m_pBuffer(std::make_shared<QBuffer>())
+        , m_Writer(QDataStream::LittleEndian, m_pBuffer)
     {
         m_Writer.open(QIODevice::WriteOnly);
     }
@@ -234,11 +235,11 @@ TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(
     std::shared_ptr<TProtobufObjectPositionHelper> pPositionHelper,
     const orvan::appearances::TSpecialAppearancesForProtocolParsing& categories,
     std::shared_ptr<TProtocolWriter> pCoordinateWriter, std::shared_ptr<::shared::TRsaHelper> pRsaHelper)
-    : m_pCoordinateWriter(std::move(pCoordinateWriter)),
-      m_pWriter(m_pCoordinateWriter->getSharedMember()),
-      m_pRsaHelper(std::move(pRsaHelper)),
-      m_pPositionHelper(std::move(pPositionHelper)),
-      m_Categories(categories)
+    : m_pCoordinateWriter(std::move(pCoordinateWriter))
+    , m_pWriter(m_pCoordinateWriter->getSharedMember())
+    , m_pRsaHelper(std::move(pRsaHelper))
+    , m_pPositionHelper(std::move(pPositionHelper))
+    , m_Categories(categories)
 {
 }
 
@@ -294,7 +295,8 @@ QByteArray TProtobufClientMessageTranslator::loginBlockPlainText(const pp::Gamec
     return plain.bytes();
 }
 
-QByteArray TProtobufClientMessageTranslator::secondaryLoginBlockPlainText(const pp::GameclientMessageSecondaryLogin& login)
+QByteArray
+TProtobufClientMessageTranslator::secondaryLoginBlockPlainText(const pp::GameclientMessageSecondaryLogin& login)
 {
     const pp::SecondaryLoginRSAEncryptedBlock& block = login.encrypted_block();
     TPlainTextBuffer plain;

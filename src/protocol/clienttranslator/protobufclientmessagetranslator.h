@@ -60,7 +60,8 @@ public:
     // fill. Throw TLoginEncodingError naming the field (never its value) when a
     // secret text holds a character that Latin-1 cannot carry.
     static QByteArray loginBlockPlainText(const orvan::protobuf::protocol::GameclientMessageLogin& login);
-    static QByteArray secondaryLoginBlockPlainText(const orvan::protobuf::protocol::GameclientMessageSecondaryLogin& login);
+    static QByteArray
+    secondaryLoginBlockPlainText(const orvan::protobuf::protocol::GameclientMessageSecondaryLogin& login);
 
 private:
     QByteArray encryptBlock(const QByteArray& plainText) const;

@@ -3,15 +3,15 @@
 // client translator.
 #pragma once
 
-#include "protobuf/protocol/gameclient_login.pb.h"
-#include "protobuf/protocol/gameclient_movement.pb.h"
-#include "protobuf/protocol/gameclient_stash.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
-#include "protobuf/protocol/gameclient_objects.pb.h"
-#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 
 namespace orvan::protocol {

@@ -76,7 +76,8 @@ void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageInspectPlayer
 {
     const auto command = body.command();
     out.u8(command);
-    if (command >= pp::INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT && command <= pp::INSPECT_PLAYER_COMMAND_REVOKE_INVITATION)
+    if (command >= pp::INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT &&
+        command <= pp::INSPECT_PLAYER_COMMAND_REVOKE_INVITATION)
         out.u32(body.player_id());
 }
 

@@ -116,7 +116,8 @@ void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTeamFinderAss
 void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTeamFinderJoinTeam& body)
 {
     out.u8(body.action());
-    if (body.action() == pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM || body.action() == pp::JOIN_TEAM_ACTION_REQUESTLEAVETEAM) {
+    if (body.action() == pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM ||
+        body.action() == pp::JOIN_TEAM_ACTION_REQUESTLEAVETEAM) {
         // The server reads 32 bits but only team ids of 16 bits exist.
         out.u32(body.team_id() & 0xFFFFu);
     }

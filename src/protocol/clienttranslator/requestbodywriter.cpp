@@ -1,9 +1,9 @@
 #include "protocol/clienttranslator/requestbodywriter.h"
 
-#include "protocol/converters/objectpositionhelper.h"
-#include "protocol/protocolwriter.h"
 #include "protobuf/protocol/types_common.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "protocol/converters/objectpositionhelper.h"
+#include "protocol/protocolwriter.h"
 #include "shared/iodevice/iodevicewriter.h"
 
 #include <QByteArray>
@@ -14,7 +14,10 @@ namespace orvan::protocol {
 TRequestBodyWriter::TRequestBodyWriter(orvan::shared::TIODeviceWriter& writer, TProtocolWriter& coordinateWriter,
                                        const TProtobufObjectPositionHelper& positionHelper,
                                        const orvan::appearances::TSpecialAppearancesForProtocolParsing& categories)
-    : m_Writer(writer), m_CoordinateWriter(coordinateWriter), m_PositionHelper(positionHelper), m_Categories(categories)
+    : m_Writer(writer)
+    , m_CoordinateWriter(coordinateWriter)
+    , m_PositionHelper(positionHelper)
+    , m_Categories(categories)
 {
 }
 
@@ -55,9 +58,8 @@ void TRequestBodyWriter::bytes(const QByteArray& bytes)
 
 void TRequestBodyWriter::coordinate(const orvan::protobuf::protocol::Coordinate& coordinate)
 {
-    m_CoordinateWriter.writeCoordinate(orvan::worldmap::TWorldMapCoordinate(static_cast<qint32>(coordinate.x()),
-                                                                            static_cast<qint32>(coordinate.y()),
-                                                                            static_cast<qint32>(coordinate.z())));
+    m_CoordinateWriter.writeCoordinate(orvan::worldmap::TWorldMapCoordinate(
+        static_cast<qint32>(coordinate.x()), static_cast<qint32>(coordinate.y()), static_cast<qint32>(coordinate.z())));
 }
 
 void TRequestBodyWriter::position(const orvan::protobuf::protocol::ObjectPosition& position)

@@ -21,8 +21,8 @@ TProtocolClientMessageProcessor::TProtocolClientMessageProcessor(
 
 TProtocolClientMessageProcessor::~TProtocolClientMessageProcessor() = default;
 
-net::TGameserverNetworkPacket TProtocolClientMessageProcessor::createPacket(
-    const orvan::protobuf::TGameclientMessagePointer& pRequest)
+net::TGameserverNetworkPacket
+TProtocolClientMessageProcessor::createPacket(const orvan::protobuf::TGameclientMessagePointer& pRequest)
 {
     QByteArray bytes;
     try {

@@ -28,7 +28,8 @@ public:
     // The translator's exceptions (a login that cannot be encoded) pass
     // through; the stream is left empty either way, so the next request
     // never carries bytes of this one.
-    virtual orvan::network::TGameserverNetworkPacket createPacket(const orvan::protobuf::TGameclientMessagePointer& pRequest);
+    virtual orvan::network::TGameserverNetworkPacket
+    createPacket(const orvan::protobuf::TGameclientMessagePointer& pRequest);
 
 private:
     std::shared_ptr<TProtobufClientMessageTranslator> m_pTranslator;

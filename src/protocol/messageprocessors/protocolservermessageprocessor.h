@@ -63,8 +63,8 @@ public:
     bool isThrowingOnUnknownMessage() const { return m_ThrowOnUnknownMessage; }
 
 private:
-    void stampAndEnqueue(const orvan::protobuf::TGameserverMessagePointer& pMessage,
-                         quint64 receiveTime, orvan::network::TPacketSequenceNumber sequenceNumber,
+    void stampAndEnqueue(const orvan::protobuf::TGameserverMessagePointer& pMessage, quint64 receiveTime,
+                         orvan::network::TPacketSequenceNumber sequenceNumber,
                          orvan::network::EConnectionType connectionType);
 
     std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;

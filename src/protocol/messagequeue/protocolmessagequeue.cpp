@@ -35,8 +35,8 @@ int timerInterval(quint64 delay, const char* direction)
     constexpr quint64 longest = std::numeric_limits<qint32>::max();
     if (delay <= longest)
         return static_cast<int>(delay);
-    qCWarning(lcProtocolMessageQueue).nospace() << "The " << direction << " delay of " << delay
-                                                << " ms is too long; it is held for " << longest << " ms";
+    qCWarning(lcProtocolMessageQueue).nospace()
+        << "The " << direction << " delay of " << delay << " ms is too long; it is held for " << longest << " ms";
     return static_cast<int>(longest);
 }
 
@@ -78,8 +78,7 @@ void drainFromTimer(const std::shared_ptr<TState>& pState, const std::deque<TPoi
     try {
         drainNow();
     } catch (const std::exception& e) {
-        qCCritical(lcProtocolMessageQueue).noquote()
-            << "A receiver of" << currentKind() << "failed:" << e.what();
+        qCCritical(lcProtocolMessageQueue).noquote() << "A receiver of" << currentKind() << "failed:" << e.what();
     } catch (...) {
         qCCritical(lcProtocolMessageQueue).noquote()
             << "A receiver of" << currentKind() << "failed with an unknown exception";
@@ -100,9 +99,9 @@ QString gameserverMessageKindName(int type)
 }
 
 TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQueueConfiguration> pConfiguration)
-    : QObject(nullptr),
-      m_pInboundState(std::make_shared<TDrainState>()),
-      m_pOutboundState(std::make_shared<TDrainState>())
+    : QObject(nullptr)
+    , m_pInboundState(std::make_shared<TDrainState>())
+    , m_pOutboundState(std::make_shared<TDrainState>())
 {
     const TProtocolMessageQueueConfiguration configuration =
         pConfiguration ? *pConfiguration : TProtocolMessageQueueConfiguration();
@@ -165,13 +164,13 @@ void TProtocolMessageQueue::emitTypedSignal(const pb::GameserverMessage& message
 
 void TProtocolMessageQueue::onInboundTimer()
 {
-    drainFromTimer(m_pInboundState, m_InboundMessages, m_InboundTimer,
-                   [this] { fireEmitSignalForNewProtocolMessage(); },
-                   [](int kind) { return QStringLiteral("the server message %1").arg(gameserverMessageKindName(kind)); });
+    drainFromTimer(
+        m_pInboundState, m_InboundMessages, m_InboundTimer, [this] { fireEmitSignalForNewProtocolMessage(); },
+        [](int kind) { return QStringLiteral("the server message %1").arg(gameserverMessageKindName(kind)); });
 }
 
-void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage,
-                                                               pb::EGameclientMessageType type)
+void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(
+    const orvan::protobuf::TGameclientMessagePointer& pMessage, pb::EGameclientMessageType type)
 {
     if (pMessage)
         pMessage->set_type(type);
@@ -206,9 +205,9 @@ void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
 
 void TProtocolMessageQueue::onOutboundTimer()
 {
-    drainFromTimer(m_pOutboundState, m_OutboundMessages, m_OutboundTimer,
-                   [this] { fireEmitSignalForNewClientProtocolMessage(); },
-                   [](int kind) { return QStringLiteral("the client request of type %1").arg(kind); });
+    drainFromTimer(
+        m_pOutboundState, m_OutboundMessages, m_OutboundTimer, [this] { fireEmitSignalForNewClientProtocolMessage(); },
+        [](int kind) { return QStringLiteral("the client request of type %1").arg(kind); });
 }
 
 } // namespace orvan::protocol

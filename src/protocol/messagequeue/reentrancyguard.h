@@ -7,7 +7,11 @@ namespace orvan::protocol {
 class TReentrancyGuard
 {
 public:
-    explicit TReentrancyGuard(bool& flag) : m_Flag(flag) { m_Flag = true; }
+    explicit TReentrancyGuard(bool& flag)
+        : m_Flag(flag)
+    {
+        m_Flag = true;
+    }
     ~TReentrancyGuard() { m_Flag = false; }
     TReentrancyGuard(const TReentrancyGuard&) = delete;
     TReentrancyGuard& operator=(const TReentrancyGuard&) = delete;

@@ -78,8 +78,7 @@ void readNameAndOutfit(TServerMessageBodyReader& r, pp::NameAndOutfit* element)
     r.readOutfit(element->mutable_outfit(), true, true, true);
 }
 
-void readInspectedObject(TServerMessageBodyReader& r, pp::InspectObjectInformation* element,
-                         bool withInventoryPosition)
+void readInspectedObject(TServerMessageBodyReader& r, pp::InspectObjectInformation* element, bool withInventoryPosition)
 {
     if (withInventoryPosition)
         r.setEnum(element, &pp::InspectObjectInformation::set_inventory_position, pp::EInventoryPosition_IsValid,

@@ -4,6 +4,7 @@
 #include "protocol/servertranslator/servermessagebodyreader.h"
 #include "shared/iodevice/iodevicereader.h"
 
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_imbuing.pb.h"
 #include "protobuf/protocol/gameserver_market.pb.h"
 #include "protobuf/protocol/gameserver_outfits.pb.h"
@@ -11,7 +12,6 @@
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
-#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 
 #include <array>
 #include <stdexcept>
@@ -236,193 +236,556 @@ const TKindTable& kindTable()
 class TDispatcher
 {
 public:
-    explicit TDispatcher(TServerMessageBodyReader& reader) : m_Reader(reader) {}
+    explicit TDispatcher(TServerMessageBodyReader& reader)
+        : m_Reader(reader)
+    {
+    }
 
     // Returns false when the opcode names no kind.
     bool dispatch(pp::GameserverMessage& message, quint8 opcode)
     {
         switch (opcode) {
-    case 3: readBody(message, pp::gameserver_message_creature_data); break;
-        case 4: readBody(message, pp::gameserver_message_session_dump_start); break;
-        case 10: readNothing(message, pp::gameserver_message_pending_state_entered); break;
-        case 11: readBody(message, pp::gameserver_message_ready_for_secondary_connection); break;
-        case 15: readNothing(message, pp::gameserver_message_world_entered); break;
-        case 20: readBody(message, pp::gameserver_message_login_error); break;
-        case 21: readBody(message, pp::gameserver_message_login_advice); break;
-        case 22: readBody(message, pp::gameserver_message_login_wait); break;
-        case 23: readBody(message, pp::gameserver_message_login_success); break;
-        case 24: readBody(message, pp::gameserver_message_session_end_information); break;
-        case 25: readBody(message, pp::gameserver_message_store_button_indicators); break;
-        case 26: readBody(message, pp::gameserver_message_bug_reports_allowed); break;
-        case 29: readNothing(message, pp::gameserver_message_ping); break;
-        case 30: readNothing(message, pp::gameserver_message_ping_back); break;
-        case 31: readBody(message, pp::gameserver_message_login_challenge); break;
-        case 40: readBody(message, pp::gameserver_message_dead); break;
-        case 41: readBody(message, pp::gameserver_message_stash); break;
-        case 42: readBody(message, pp::gameserver_message_special_containers_available); break;
-        case 43: readBody(message, pp::gameserver_message_party_hunt_analyser); break;
-        case 44: readBody(message, pp::gameserver_message_team_finder_team_leader); break;
-        case 45: readBody(message, pp::gameserver_message_team_finder_team_member); break;
-        case 93: readBody(message, pp::gameserver_message_imbuement_durations); break;
-        case 94: readBody(message, pp::gameserver_message_passive_ability_data); break;
-        case 95: readBody(message, pp::gameserver_message_skill_wheel); break;
-        case 96: readBody(message, pp::gameserver_message_spell_data_modification); break;
-        case 97: readBody(message, pp::gameserver_message_bosstiary_static_data); break;
-        case 98: readBody(message, pp::gameserver_message_boss_slots); break;
-        case 100: readBody(message, pp::gameserver_message_full_map); break;
-        case 101: readBody(message, pp::gameserver_message_top_row); break;
-        case 102: readBody(message, pp::gameserver_message_right_column); break;
-        case 103: readBody(message, pp::gameserver_message_bottom_row); break;
-        case 104: readBody(message, pp::gameserver_message_left_column); break;
-        case 105: readBody(message, pp::gameserver_message_field_data); break;
-        case 106: readBody(message, pp::gameserver_message_create_on_map); break;
-        case 107: readBody(message, pp::gameserver_message_change_on_map); break;
-        case 108: readBody(message, pp::gameserver_message_delete_on_map); break;
-        case 109: readBody(message, pp::gameserver_message_move_creature); break;
-        case 110: readBody(message, pp::gameserver_message_container); break;
-        case 111: readBody(message, pp::gameserver_message_close_container); break;
-        case 112: readBody(message, pp::gameserver_message_create_in_container); break;
-        case 113: readBody(message, pp::gameserver_message_change_in_container); break;
-        case 114: readBody(message, pp::gameserver_message_delete_in_container); break;
-        case 115: readBody(message, pp::gameserver_message_bosstiary); break;
-        case 116: readBody(message, pp::gameserver_message_friend_system_data); break;
-        case 117: readBody(message, pp::gameserver_message_screenshot_event); break;
-        case 118: readBody(message, pp::gameserver_message_inspection_list); break;
-        case 119: readBody(message, pp::gameserver_message_inspection_state); break;
-        case 120: readBody(message, pp::gameserver_message_set_inventory); break;
-        case 121: readBody(message, pp::gameserver_message_delete_inventory); break;
-        case 122: readBody(message, pp::gameserver_message_npc_offer); break;
-        case 123: readBody(message, pp::gameserver_message_player_goods); break;
-        case 124: readNothing(message, pp::gameserver_message_close_npc_trade); break;
-        case 125: readBody(message, pp::gameserver_message_own_offer); break;
-        case 126: readBody(message, pp::gameserver_message_counter_offer); break;
-        case 127: readNothing(message, pp::gameserver_message_close_trade); break;
-        case 128: readBody(message, pp::gameserver_message_character_trade_configuration); break;
-        case 129: readBody(message, pp::gameserver_message_text_for_report); break;
-        case 130: readBody(message, pp::gameserver_message_ambient_light); break;
-        case 131: readBody(message, pp::gameserver_message_graphical_effects); break;
-        case 132: readBody(message, pp::gameserver_message_remove_graphical_effect); break;
-        case 133: readBody(message, pp::gameserver_message_sound_trigger); break;
-        case 134: readBody(message, pp::gameserver_message_exaltation_base_data); break;
-        case 135: readBody(message, pp::gameserver_message_exaltation_dialog_refresh); break;
-        case 136: readBody(message, pp::gameserver_message_exaltation_history); break;
-        case 137: readNothing(message, pp::gameserver_message_close_exaltation_dialog); break;
-        case 138: readBody(message, pp::gameserver_message_exaltation_result); break;
-        case 139: readBody(message, pp::gameserver_message_creature_update); break;
-        case 140: readBody(message, pp::gameserver_message_creature_health); break;
-        case 141: readBody(message, pp::gameserver_message_creature_light); break;
-        case 142: readBody(message, pp::gameserver_message_creature_outfit); break;
-        case 143: readBody(message, pp::gameserver_message_creature_speed); break;
-        case 144: readBody(message, pp::gameserver_message_creature_skull); break;
-        case 145: readBody(message, pp::gameserver_message_creature_party); break;
-        case 146: readBody(message, pp::gameserver_message_creature_unpass); break;
-        case 147: readBody(message, pp::gameserver_message_creature_marks); break;
-        case 148: readBody(message, pp::gameserver_message_depot_search_result); break;
-        case 149: readBody(message, pp::gameserver_message_creature_type); break;
-        case 150: readBody(message, pp::gameserver_message_edit_text); break;
-        case 151: readBody(message, pp::gameserver_message_edit_list); break;
-        case 152: readBody(message, pp::gameserver_message_show_game_news); break;
-        case 153: readBody(message, pp::gameserver_message_depot_search_detail_list); break;
-        case 154: readNothing(message, pp::gameserver_message_close_depot_search); break;
-        case 155: readBody(message, pp::gameserver_message_blessings_dialog); break;
-        case 156: readBody(message, pp::gameserver_message_blessings); break;
-        case 157: readBody(message, pp::gameserver_message_switch_preset); break;
-        case 158: readBody(message, pp::gameserver_message_premium_trigger); break;
-        case 159: readBody(message, pp::gameserver_message_player_data_basic); break;
-        case 160: readBody(message, pp::gameserver_message_player_data_current); break;
-        case 161: readBody(message, pp::gameserver_message_player_skills); break;
-        case 162: readBody(message, pp::gameserver_message_player_state); break;
-        case 163: readBody(message, pp::gameserver_message_clear_target); break;
-        case 164: readBody(message, pp::gameserver_message_spell_delay); break;
-        case 165: readBody(message, pp::gameserver_message_spell_group_delay); break;
-        case 166: readBody(message, pp::gameserver_message_multi_use_delay); break;
-        case 167: readBody(message, pp::gameserver_message_set_tactics); break;
-        case 168: readBody(message, pp::gameserver_message_set_store_button_deeplink); break;
-        case 169: readBody(message, pp::gameserver_message_resting_area_state); break;
-        case 170: readBody(message, pp::gameserver_message_talk); break;
-        case 171: readBody(message, pp::gameserver_message_channels); break;
-        case 172: readBody(message, pp::gameserver_message_open_channel); break;
-        case 173: readBody(message, pp::gameserver_message_private_channel); break;
-        case 174: readBody(message, pp::gameserver_message_edit_guild_message); break;
-        case 175: readBody(message, pp::gameserver_message_xp_changed); break;
-        case 176: readBody(message, pp::gameserver_message_outfit_memorial); break;
-        case 177: readBody(message, pp::gameserver_message_highscores); break;
-        case 178: readBody(message, pp::gameserver_message_open_own_channel); break;
-        case 179: readBody(message, pp::gameserver_message_close_channel); break;
-        case 180: readBody(message, pp::gameserver_message_message); break;
-        case 181: readBody(message, pp::gameserver_message_snap_back); break;
-        case 182: readBody(message, pp::gameserver_message_wait); break;
-        case 183: readBody(message, pp::gameserver_message_unjustified_points); break;
-        case 184: readBody(message, pp::gameserver_message_pvp_situations); break;
-        case 185: readBody(message, pp::gameserver_message_bestiary_tracker); break;
-        case 186: readBody(message, pp::gameserver_message_prey_hunting_task_base_data); break;
-        case 187: readBody(message, pp::gameserver_message_prey_hunting_task_data); break;
-        case 188: readNothing(message, pp::gameserver_message_stop); break;
-        case 189: readBody(message, pp::gameserver_message_boss_tracking); break;
-        case 190: readBody(message, pp::gameserver_message_top_floor); break;
-        case 191: readBody(message, pp::gameserver_message_bottom_floor); break;
-        case 192: readBody(message, pp::gameserver_message_update_managed_containers); break;
-        case 194: readBody(message, pp::gameserver_message_configure_creature_podium); break;
-        case 195: readBody(message, pp::gameserver_message_cyclopedia_house_action_result); break;
-        case 197: readBody(message, pp::gameserver_message_gem_atelier_gem_revealed); break;
-        case 198: readBody(message, pp::gameserver_message_cyclopedia_static_house_data); break;
-        case 199: readBody(message, pp::gameserver_message_cyclopedia_current_house_data); break;
-        case 200: readBody(message, pp::gameserver_message_outfit); break;
-        case 201: readNothing(message, pp::gameserver_message_exiva_suppressed); break;
-        case 202: readBody(message, pp::gameserver_message_update_exiva_options); break;
-        case 203: readBody(message, pp::gameserver_message_transaction_details); break;
-        case 204: readBody(message, pp::gameserver_message_impact_tracking); break;
-        case 205: readBody(message, pp::gameserver_message_market_statistics); break;
-        case 206: readBody(message, pp::gameserver_message_item_wasted); break;
-        case 207: readBody(message, pp::gameserver_message_item_looted); break;
-        case 208: readBody(message, pp::gameserver_message_track_questflags); break;
-        case 209: readBody(message, pp::gameserver_message_kill_tracking); break;
-        case 210: readBody(message, pp::gameserver_message_buddy_data); break;
-        case 211: readBody(message, pp::gameserver_message_buddy_status_change); break;
-        case 212: readBody(message, pp::gameserver_message_buddy_group_data); break;
-        case 213: readBody(message, pp::gameserver_message_monster_cyclopedia); break;
-        case 214: readBody(message, pp::gameserver_message_monster_cyclopedia_monsters); break;
-        case 215: readBody(message, pp::gameserver_message_monster_cyclopedia_race); break;
-        case 216: readBody(message, pp::gameserver_message_monster_cyclopedia_bonus_effects); break;
-        case 217: readBody(message, pp::gameserver_message_monster_cyclopedia_new_details); break;
-        case 218: readBody(message, pp::gameserver_message_cyclopedia_character_info); break;
-        case 219: readBody(message, pp::gameserver_message_hireling_name_change); break;
-        case 220: readBody(message, pp::gameserver_message_tutorial_hint); break;
-        case 221: readBody(message, pp::gameserver_message_cyclopedia_map_data); break;
-        case 222: readBody(message, pp::gameserver_message_daily_reward_collection_state); break;
-        case 223: readBody(message, pp::gameserver_message_credit_balance); break;
-        case 224: readBody(message, pp::gameserver_message_store_error); break;
-        case 225: readBody(message, pp::gameserver_message_request_purchase_data); break;
-        case 226: readBody(message, pp::gameserver_message_open_reward_wall); break;
-        case 227: readNothing(message, pp::gameserver_message_close_reward_wall); break;
-        case 228: readBody(message, pp::gameserver_message_daily_reward_basic); break;
-        case 229: readBody(message, pp::gameserver_message_daily_reward_history); break;
-        case 230: readBody(message, pp::gameserver_message_bosstiary_highlight); break;
-        case 231: readBody(message, pp::gameserver_message_prey_time_left); break;
-        case 232: readBody(message, pp::gameserver_message_prey_data); break;
-        case 233: readBody(message, pp::gameserver_message_prey_prices); break;
-        case 234: readBody(message, pp::gameserver_message_offer_description); break;
-        case 235: readBody(message, pp::gameserver_message_imbuing_dialog_refresh); break;
-        case 236: readNothing(message, pp::gameserver_message_close_imbuing_dialog); break;
-        case 237: readBody(message, pp::gameserver_message_show_message_dialog); break;
-        case 238: readBody(message, pp::gameserver_message_resource_balance); break;
-        case 239: readBody(message, pp::gameserver_message_orvan_time); break;
-        case 240: readBody(message, pp::gameserver_message_quest_log); break;
-        case 241: readBody(message, pp::gameserver_message_quest_line); break;
-        case 242: readBody(message, pp::gameserver_message_updating_shop_balance); break;
-        case 243: readBody(message, pp::gameserver_message_channel_event); break;
-        case 244: readBody(message, pp::gameserver_message_object_info); break;
-        case 245: readBody(message, pp::gameserver_message_player_inventory); break;
-        case 246: readBody(message, pp::gameserver_message_market_enter); break;
-        case 247: readNothing(message, pp::gameserver_message_market_leave); break;
-        case 248: readBody(message, pp::gameserver_message_market_detail); break;
-        case 249: readBody(message, pp::gameserver_message_market_browse); break;
-        case 250: readBody(message, pp::gameserver_message_show_modal_dialog); break;
-        case 251: readBody(message, pp::gameserver_message_store_categories); break;
-        case 252: readBody(message, pp::gameserver_message_store_offers); break;
-        case 253: readBody(message, pp::gameserver_message_transaction_history); break;
-        case 254: readBody(message, pp::gameserver_message_store_success); break;
-    default:
+        case 3:
+            readBody(message, pp::gameserver_message_creature_data);
+            break;
+        case 4:
+            readBody(message, pp::gameserver_message_session_dump_start);
+            break;
+        case 10:
+            readNothing(message, pp::gameserver_message_pending_state_entered);
+            break;
+        case 11:
+            readBody(message, pp::gameserver_message_ready_for_secondary_connection);
+            break;
+        case 15:
+            readNothing(message, pp::gameserver_message_world_entered);
+            break;
+        case 20:
+            readBody(message, pp::gameserver_message_login_error);
+            break;
+        case 21:
+            readBody(message, pp::gameserver_message_login_advice);
+            break;
+        case 22:
+            readBody(message, pp::gameserver_message_login_wait);
+            break;
+        case 23:
+            readBody(message, pp::gameserver_message_login_success);
+            break;
+        case 24:
+            readBody(message, pp::gameserver_message_session_end_information);
+            break;
+        case 25:
+            readBody(message, pp::gameserver_message_store_button_indicators);
+            break;
+        case 26:
+            readBody(message, pp::gameserver_message_bug_reports_allowed);
+            break;
+        case 29:
+            readNothing(message, pp::gameserver_message_ping);
+            break;
+        case 30:
+            readNothing(message, pp::gameserver_message_ping_back);
+            break;
+        case 31:
+            readBody(message, pp::gameserver_message_login_challenge);
+            break;
+        case 40:
+            readBody(message, pp::gameserver_message_dead);
+            break;
+        case 41:
+            readBody(message, pp::gameserver_message_stash);
+            break;
+        case 42:
+            readBody(message, pp::gameserver_message_special_containers_available);
+            break;
+        case 43:
+            readBody(message, pp::gameserver_message_party_hunt_analyser);
+            break;
+        case 44:
+            readBody(message, pp::gameserver_message_team_finder_team_leader);
+            break;
+        case 45:
+            readBody(message, pp::gameserver_message_team_finder_team_member);
+            break;
+        case 93:
+            readBody(message, pp::gameserver_message_imbuement_durations);
+            break;
+        case 94:
+            readBody(message, pp::gameserver_message_passive_ability_data);
+            break;
+        case 95:
+            readBody(message, pp::gameserver_message_skill_wheel);
+            break;
+        case 96:
+            readBody(message, pp::gameserver_message_spell_data_modification);
+            break;
+        case 97:
+            readBody(message, pp::gameserver_message_bosstiary_static_data);
+            break;
+        case 98:
+            readBody(message, pp::gameserver_message_boss_slots);
+            break;
+        case 100:
+            readBody(message, pp::gameserver_message_full_map);
+            break;
+        case 101:
+            readBody(message, pp::gameserver_message_top_row);
+            break;
+        case 102:
+            readBody(message, pp::gameserver_message_right_column);
+            break;
+        case 103:
+            readBody(message, pp::gameserver_message_bottom_row);
+            break;
+        case 104:
+            readBody(message, pp::gameserver_message_left_column);
+            break;
+        case 105:
+            readBody(message, pp::gameserver_message_field_data);
+            break;
+        case 106:
+            readBody(message, pp::gameserver_message_create_on_map);
+            break;
+        case 107:
+            readBody(message, pp::gameserver_message_change_on_map);
+            break;
+        case 108:
+            readBody(message, pp::gameserver_message_delete_on_map);
+            break;
+        case 109:
+            readBody(message, pp::gameserver_message_move_creature);
+            break;
+        case 110:
+            readBody(message, pp::gameserver_message_container);
+            break;
+        case 111:
+            readBody(message, pp::gameserver_message_close_container);
+            break;
+        case 112:
+            readBody(message, pp::gameserver_message_create_in_container);
+            break;
+        case 113:
+            readBody(message, pp::gameserver_message_change_in_container);
+            break;
+        case 114:
+            readBody(message, pp::gameserver_message_delete_in_container);
+            break;
+        case 115:
+            readBody(message, pp::gameserver_message_bosstiary);
+            break;
+        case 116:
+            readBody(message, pp::gameserver_message_friend_system_data);
+            break;
+        case 117:
+            readBody(message, pp::gameserver_message_screenshot_event);
+            break;
+        case 118:
+            readBody(message, pp::gameserver_message_inspection_list);
+            break;
+        case 119:
+            readBody(message, pp::gameserver_message_inspection_state);
+            break;
+        case 120:
+            readBody(message, pp::gameserver_message_set_inventory);
+            break;
+        case 121:
+            readBody(message, pp::gameserver_message_delete_inventory);
+            break;
+        case 122:
+            readBody(message, pp::gameserver_message_npc_offer);
+            break;
+        case 123:
+            readBody(message, pp::gameserver_message_player_goods);
+            break;
+        case 124:
+            readNothing(message, pp::gameserver_message_close_npc_trade);
+            break;
+        case 125:
+            readBody(message, pp::gameserver_message_own_offer);
+            break;
+        case 126:
+            readBody(message, pp::gameserver_message_counter_offer);
+            break;
+        case 127:
+            readNothing(message, pp::gameserver_message_close_trade);
+            break;
+        case 128:
+            readBody(message, pp::gameserver_message_character_trade_configuration);
+            break;
+        case 129:
+            readBody(message, pp::gameserver_message_text_for_report);
+            break;
+        case 130:
+            readBody(message, pp::gameserver_message_ambient_light);
+            break;
+        case 131:
+            readBody(message, pp::gameserver_message_graphical_effects);
+            break;
+        case 132:
+            readBody(message, pp::gameserver_message_remove_graphical_effect);
+            break;
+        case 133:
+            readBody(message, pp::gameserver_message_sound_trigger);
+            break;
+        case 134:
+            readBody(message, pp::gameserver_message_exaltation_base_data);
+            break;
+        case 135:
+            readBody(message, pp::gameserver_message_exaltation_dialog_refresh);
+            break;
+        case 136:
+            readBody(message, pp::gameserver_message_exaltation_history);
+            break;
+        case 137:
+            readNothing(message, pp::gameserver_message_close_exaltation_dialog);
+            break;
+        case 138:
+            readBody(message, pp::gameserver_message_exaltation_result);
+            break;
+        case 139:
+            readBody(message, pp::gameserver_message_creature_update);
+            break;
+        case 140:
+            readBody(message, pp::gameserver_message_creature_health);
+            break;
+        case 141:
+            readBody(message, pp::gameserver_message_creature_light);
+            break;
+        case 142:
+            readBody(message, pp::gameserver_message_creature_outfit);
+            break;
+        case 143:
+            readBody(message, pp::gameserver_message_creature_speed);
+            break;
+        case 144:
+            readBody(message, pp::gameserver_message_creature_skull);
+            break;
+        case 145:
+            readBody(message, pp::gameserver_message_creature_party);
+            break;
+        case 146:
+            readBody(message, pp::gameserver_message_creature_unpass);
+            break;
+        case 147:
+            readBody(message, pp::gameserver_message_creature_marks);
+            break;
+        case 148:
+            readBody(message, pp::gameserver_message_depot_search_result);
+            break;
+        case 149:
+            readBody(message, pp::gameserver_message_creature_type);
+            break;
+        case 150:
+            readBody(message, pp::gameserver_message_edit_text);
+            break;
+        case 151:
+            readBody(message, pp::gameserver_message_edit_list);
+            break;
+        case 152:
+            readBody(message, pp::gameserver_message_show_game_news);
+            break;
+        case 153:
+            readBody(message, pp::gameserver_message_depot_search_detail_list);
+            break;
+        case 154:
+            readNothing(message, pp::gameserver_message_close_depot_search);
+            break;
+        case 155:
+            readBody(message, pp::gameserver_message_blessings_dialog);
+            break;
+        case 156:
+            readBody(message, pp::gameserver_message_blessings);
+            break;
+        case 157:
+            readBody(message, pp::gameserver_message_switch_preset);
+            break;
+        case 158:
+            readBody(message, pp::gameserver_message_premium_trigger);
+            break;
+        case 159:
+            readBody(message, pp::gameserver_message_player_data_basic);
+            break;
+        case 160:
+            readBody(message, pp::gameserver_message_player_data_current);
+            break;
+        case 161:
+            readBody(message, pp::gameserver_message_player_skills);
+            break;
+        case 162:
+            readBody(message, pp::gameserver_message_player_state);
+            break;
+        case 163:
+            readBody(message, pp::gameserver_message_clear_target);
+            break;
+        case 164:
+            readBody(message, pp::gameserver_message_spell_delay);
+            break;
+        case 165:
+            readBody(message, pp::gameserver_message_spell_group_delay);
+            break;
+        case 166:
+            readBody(message, pp::gameserver_message_multi_use_delay);
+            break;
+        case 167:
+            readBody(message, pp::gameserver_message_set_tactics);
+            break;
+        case 168:
+            readBody(message, pp::gameserver_message_set_store_button_deeplink);
+            break;
+        case 169:
+            readBody(message, pp::gameserver_message_resting_area_state);
+            break;
+        case 170:
+            readBody(message, pp::gameserver_message_talk);
+            break;
+        case 171:
+            readBody(message, pp::gameserver_message_channels);
+            break;
+        case 172:
+            readBody(message, pp::gameserver_message_open_channel);
+            break;
+        case 173:
+            readBody(message, pp::gameserver_message_private_channel);
+            break;
+        case 174:
+            readBody(message, pp::gameserver_message_edit_guild_message);
+            break;
+        case 175:
+            readBody(message, pp::gameserver_message_xp_changed);
+            break;
+        case 176:
+            readBody(message, pp::gameserver_message_outfit_memorial);
+            break;
+        case 177:
+            readBody(message, pp::gameserver_message_highscores);
+            break;
+        case 178:
+            readBody(message, pp::gameserver_message_open_own_channel);
+            break;
+        case 179:
+            readBody(message, pp::gameserver_message_close_channel);
+            break;
+        case 180:
+            readBody(message, pp::gameserver_message_message);
+            break;
+        case 181:
+            readBody(message, pp::gameserver_message_snap_back);
+            break;
+        case 182:
+            readBody(message, pp::gameserver_message_wait);
+            break;
+        case 183:
+            readBody(message, pp::gameserver_message_unjustified_points);
+            break;
+        case 184:
+            readBody(message, pp::gameserver_message_pvp_situations);
+            break;
+        case 185:
+            readBody(message, pp::gameserver_message_bestiary_tracker);
+            break;
+        case 186:
+            readBody(message, pp::gameserver_message_prey_hunting_task_base_data);
+            break;
+        case 187:
+            readBody(message, pp::gameserver_message_prey_hunting_task_data);
+            break;
+        case 188:
+            readNothing(message, pp::gameserver_message_stop);
+            break;
+        case 189:
+            readBody(message, pp::gameserver_message_boss_tracking);
+            break;
+        case 190:
+            readBody(message, pp::gameserver_message_top_floor);
+            break;
+        case 191:
+            readBody(message, pp::gameserver_message_bottom_floor);
+            break;
+        case 192:
+            readBody(message, pp::gameserver_message_update_managed_containers);
+            break;
+        case 194:
+            readBody(message, pp::gameserver_message_configure_creature_podium);
+            break;
+        case 195:
+            readBody(message, pp::gameserver_message_cyclopedia_house_action_result);
+            break;
+        case 197:
+            readBody(message, pp::gameserver_message_gem_atelier_gem_revealed);
+            break;
+        case 198:
+            readBody(message, pp::gameserver_message_cyclopedia_static_house_data);
+            break;
+        case 199:
+            readBody(message, pp::gameserver_message_cyclopedia_current_house_data);
+            break;
+        case 200:
+            readBody(message, pp::gameserver_message_outfit);
+            break;
+        case 201:
+            readNothing(message, pp::gameserver_message_exiva_suppressed);
+            break;
+        case 202:
+            readBody(message, pp::gameserver_message_update_exiva_options);
+            break;
+        case 203:
+            readBody(message, pp::gameserver_message_transaction_details);
+            break;
+        case 204:
+            readBody(message, pp::gameserver_message_impact_tracking);
+            break;
+        case 205:
+            readBody(message, pp::gameserver_message_market_statistics);
+            break;
+        case 206:
+            readBody(message, pp::gameserver_message_item_wasted);
+            break;
+        case 207:
+            readBody(message, pp::gameserver_message_item_looted);
+            break;
+        case 208:
+            readBody(message, pp::gameserver_message_track_questflags);
+            break;
+        case 209:
+            readBody(message, pp::gameserver_message_kill_tracking);
+            break;
+        case 210:
+            readBody(message, pp::gameserver_message_buddy_data);
+            break;
+        case 211:
+            readBody(message, pp::gameserver_message_buddy_status_change);
+            break;
+        case 212:
+            readBody(message, pp::gameserver_message_buddy_group_data);
+            break;
+        case 213:
+            readBody(message, pp::gameserver_message_monster_cyclopedia);
+            break;
+        case 214:
+            readBody(message, pp::gameserver_message_monster_cyclopedia_monsters);
+            break;
+        case 215:
+            readBody(message, pp::gameserver_message_monster_cyclopedia_race);
+            break;
+        case 216:
+            readBody(message, pp::gameserver_message_monster_cyclopedia_bonus_effects);
+            break;
+        case 217:
+            readBody(message, pp::gameserver_message_monster_cyclopedia_new_details);
+            break;
+        case 218:
+            readBody(message, pp::gameserver_message_cyclopedia_character_info);
+            break;
+        case 219:
+            readBody(message, pp::gameserver_message_hireling_name_change);
+            break;
+        case 220:
+            readBody(message, pp::gameserver_message_tutorial_hint);
+            break;
+        case 221:
+            readBody(message, pp::gameserver_message_cyclopedia_map_data);
+            break;
+        case 222:
+            readBody(message, pp::gameserver_message_daily_reward_collection_state);
+            break;
+        case 223:
+            readBody(message, pp::gameserver_message_credit_balance);
+            break;
+        case 224:
+            readBody(message, pp::gameserver_message_store_error);
+            break;
+        case 225:
+            readBody(message, pp::gameserver_message_request_purchase_data);
+            break;
+        case 226:
+            readBody(message, pp::gameserver_message_open_reward_wall);
+            break;
+        case 227:
+            readNothing(message, pp::gameserver_message_close_reward_wall);
+            break;
+        case 228:
+            readBody(message, pp::gameserver_message_daily_reward_basic);
+            break;
+        case 229:
+            readBody(message, pp::gameserver_message_daily_reward_history);
+            break;
+        case 230:
+            readBody(message, pp::gameserver_message_bosstiary_highlight);
+            break;
+        case 231:
+            readBody(message, pp::gameserver_message_prey_time_left);
+            break;
+        case 232:
+            readBody(message, pp::gameserver_message_prey_data);
+            break;
+        case 233:
+            readBody(message, pp::gameserver_message_prey_prices);
+            break;
+        case 234:
+            readBody(message, pp::gameserver_message_offer_description);
+            break;
+        case 235:
+            readBody(message, pp::gameserver_message_imbuing_dialog_refresh);
+            break;
+        case 236:
+            readNothing(message, pp::gameserver_message_close_imbuing_dialog);
+            break;
+        case 237:
+            readBody(message, pp::gameserver_message_show_message_dialog);
+            break;
+        case 238:
+            readBody(message, pp::gameserver_message_resource_balance);
+            break;
+        case 239:
+            readBody(message, pp::gameserver_message_orvan_time);
+            break;
+        case 240:
+            readBody(message, pp::gameserver_message_quest_log);
+            break;
+        case 241:
+            readBody(message, pp::gameserver_message_quest_line);
+            break;
+        case 242:
+            readBody(message, pp::gameserver_message_updating_shop_balance);
+            break;
+        case 243:
+            readBody(message, pp::gameserver_message_channel_event);
+            break;
+        case 244:
+            readBody(message, pp::gameserver_message_object_info);
+            break;
+        case 245:
+            readBody(message, pp::gameserver_message_player_inventory);
+            break;
+        case 246:
+            readBody(message, pp::gameserver_message_market_enter);
+            break;
+        case 247:
+            readNothing(message, pp::gameserver_message_market_leave);
+            break;
+        case 248:
+            readBody(message, pp::gameserver_message_market_detail);
+            break;
+        case 249:
+            readBody(message, pp::gameserver_message_market_browse);
+            break;
+        case 250:
+            readBody(message, pp::gameserver_message_show_modal_dialog);
+            break;
+        case 251:
+            readBody(message, pp::gameserver_message_store_categories);
+            break;
+        case 252:
+            readBody(message, pp::gameserver_message_store_offers);
+            break;
+        case 253:
+            readBody(message, pp::gameserver_message_transaction_history);
+            break;
+        case 254:
+            readBody(message, pp::gameserver_message_store_success);
+            break;
+        default:
             return false;
         }
         return true;

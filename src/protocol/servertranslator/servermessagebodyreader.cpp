@@ -33,16 +33,46 @@ TServerMessageBodyReader::TServerMessageBodyReader(orvan::shared::TIODeviceReade
 {
 }
 
-quint8 TServerMessageBodyReader::u8() { return m_Reader.readUInt8(); }
-quint16 TServerMessageBodyReader::u16() { return m_Reader.readUInt16(); }
-quint32 TServerMessageBodyReader::u32() { return m_Reader.readUInt32(); }
-quint64 TServerMessageBodyReader::u64() { return m_Reader.readUInt64(); }
-qint8 TServerMessageBodyReader::s8() { return m_Reader.readInt8(); }
-qint16 TServerMessageBodyReader::s16() { return m_Reader.readInt16(); }
-qint32 TServerMessageBodyReader::s32() { return m_Reader.readInt32(); }
-qint64 TServerMessageBodyReader::s64() { return m_Reader.readInt64(); }
-bool TServerMessageBodyReader::boolean() { return m_Reader.readBool(); }
-double TServerMessageBodyReader::decimal() { return m_Reader.readDouble(); }
+quint8 TServerMessageBodyReader::u8()
+{
+    return m_Reader.readUInt8();
+}
+quint16 TServerMessageBodyReader::u16()
+{
+    return m_Reader.readUInt16();
+}
+quint32 TServerMessageBodyReader::u32()
+{
+    return m_Reader.readUInt32();
+}
+quint64 TServerMessageBodyReader::u64()
+{
+    return m_Reader.readUInt64();
+}
+qint8 TServerMessageBodyReader::s8()
+{
+    return m_Reader.readInt8();
+}
+qint16 TServerMessageBodyReader::s16()
+{
+    return m_Reader.readInt16();
+}
+qint32 TServerMessageBodyReader::s32()
+{
+    return m_Reader.readInt32();
+}
+qint64 TServerMessageBodyReader::s64()
+{
+    return m_Reader.readInt64();
+}
+bool TServerMessageBodyReader::boolean()
+{
+    return m_Reader.readBool();
+}
+double TServerMessageBodyReader::decimal()
+{
+    return m_Reader.readDouble();
+}
 
 std::string TServerMessageBodyReader::text()
 {
@@ -196,8 +226,7 @@ void TServerMessageBodyReader::readCreatureData(pp::CreatureData* creature, quin
             creature->set_master_id(u32());
         else if (type == CreatureTypePlayer)
             setEnum(creature, &pp::CreatureData::set_vocation, pp::EVocation_IsValid, u8() % 10, "vocation");
-        setEnum(creature, &pp::CreatureData::set_npc_speech_flag, pp::ENpcSpeechFlag_IsValid, u8(),
-                "NPC speech flag");
+        setEnum(creature, &pp::CreatureData::set_npc_speech_flag, pp::ENpcSpeechFlag_IsValid, u8(), "NPC speech flag");
         creature->set_mark_color(u8());
         creature->set_inspection_state(u8());
     }

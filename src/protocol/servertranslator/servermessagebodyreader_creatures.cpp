@@ -86,15 +86,14 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCreatureSpeed* message)
 void TServerMessageBodyReader::read(pp::GameserverMessageCreatureSkull* message)
 {
     readCreatureIdInto(message);
-    setEnum(message->mutable_creature(), &pp::CreatureData::set_player_killer_flag, pp::EPlayerKillerFlag_IsValid,
-            u8(), "player killer flag");
+    setEnum(message->mutable_creature(), &pp::CreatureData::set_player_killer_flag, pp::EPlayerKillerFlag_IsValid, u8(),
+            "player killer flag");
 }
 
 void TServerMessageBodyReader::read(pp::GameserverMessageCreatureParty* message)
 {
     readCreatureIdInto(message);
-    setEnum(message->mutable_creature(), &pp::CreatureData::set_party_flag, pp::EPartyFlag_IsValid, u8(),
-            "party flag");
+    setEnum(message->mutable_creature(), &pp::CreatureData::set_party_flag, pp::EPartyFlag_IsValid, u8(), "party flag");
 }
 
 void TServerMessageBodyReader::read(pp::GameserverMessageCreatureUnpass* message)
@@ -281,7 +280,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageXpChanged* message)
 
 void TServerMessageBodyReader::read(pp::GameserverMessageUnjustifiedPoints* message)
 {
-    for (pp::UnjustifiedPointsInfo* info : {message->mutable_day(), message->mutable_week(), message->mutable_month()}) {
+    for (pp::UnjustifiedPointsInfo* info :
+         {message->mutable_day(), message->mutable_week(), message->mutable_month()}) {
         info->set_progress(u8());
         info->set_kills_to_next_skull(u8());
     }
@@ -293,8 +293,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessagePassiveAbilityData* mes
     setEnum(message, &pp::GameserverMessagePassiveAbilityData::set_passive_ability, pp::EPassiveAbility_IsValid, u8(),
             "passive ability");
     const quint8 kind = u8();
-    setEnum(message, &pp::GameserverMessagePassiveAbilityData::set_data_type, pp::EPassiveAbilityDataType_IsValid,
-            kind, "passive ability data type");
+    setEnum(message, &pp::GameserverMessagePassiveAbilityData::set_data_type, pp::EPassiveAbilityDataType_IsValid, kind,
+            "passive ability data type");
     if (kind == 0) {
         message->set_cooldown_remaining(u32());
         message->set_cooldown_total(u32());

@@ -160,17 +160,19 @@ void readItemDetails(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrF
 }
 
 // Look type, name, [add-ons,] source and store offer id.
-void readOwnedAppearances(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::AvailableOutfitData>* list,
-                          bool withAddons)
+void readOwnedAppearances(TServerMessageBodyReader& r,
+                          google::protobuf::RepeatedPtrField<pp::AvailableOutfitData>* list, bool withAddons)
 {
-    readList(r, r.u16(), 2 + TextBytes + (withAddons ? 1 : 0) + 1 + 4, list, [&r, withAddons](pp::AvailableOutfitData* outfit) {
-        outfit->set_look_type(r.u16());
-        outfit->set_name(r.text());
-        if (withAddons)
-            outfit->set_addons(r.u8());
-        r.setEnum(outfit, &pp::AvailableOutfitData::set_source, pp::EOutfitSource_IsValid, r.u8(), "outfit source");
-        outfit->set_store_offer_id(r.u32());
-    });
+    readList(r, r.u16(), 2 + TextBytes + (withAddons ? 1 : 0) + 1 + 4, list,
+             [&r, withAddons](pp::AvailableOutfitData* outfit) {
+                 outfit->set_look_type(r.u16());
+                 outfit->set_name(r.text());
+                 if (withAddons)
+                     outfit->set_addons(r.u8());
+                 r.setEnum(outfit, &pp::AvailableOutfitData::set_source, pp::EOutfitSource_IsValid, r.u8(),
+                           "outfit source");
+                 outfit->set_store_offer_id(r.u32());
+             });
 }
 
 void readOutfitsMountsSummons(TServerMessageBodyReader& r, pp::CharacterInfoOutfitsMountsSummonSkins* data)
@@ -439,15 +441,16 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCyclopediaMapData* mess
         break;
     }
     case MapSubAreaMonsters:
-        readList(*this, u8(), 3, message->mutable_subarea_monsters(), [this](pp::CyclopediaMapDataSubAreaMonsters* area) {
-            area->set_subarea_id(u16());
-            readList(*this, u8(), 4, area->mutable_races(), [this](pp::CyclopediaMapMonsterRace* race) {
-                race->set_race_id(u16());
-                race->set_race_flag(boolean());
-                setEnum(race, &pp::CyclopediaMapMonsterRace::set_occurrence, pp::EMonsterOccurrencesInVicinity_IsValid,
-                        u8(), "monster occurrence");
-            });
-        });
+        readList(*this, u8(), 3, message->mutable_subarea_monsters(),
+                 [this](pp::CyclopediaMapDataSubAreaMonsters* area) {
+                     area->set_subarea_id(u16());
+                     readList(*this, u8(), 4, area->mutable_races(), [this](pp::CyclopediaMapMonsterRace* race) {
+                         race->set_race_id(u16());
+                         race->set_race_flag(boolean());
+                         setEnum(race, &pp::CyclopediaMapMonsterRace::set_occurrence,
+                                 pp::EMonsterOccurrencesInVicinity_IsValid, u8(), "monster occurrence");
+                     });
+                 });
         break;
     case MapMonsterKnowledge: {
         pp::CyclopediaMonsterKnowledge* knowledge = message->mutable_monster_knowledge();

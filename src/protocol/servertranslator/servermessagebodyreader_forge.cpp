@@ -79,11 +79,12 @@ void TServerMessageBodyReader::read(pp::GameserverMessageExaltationBaseData* mes
     checkCount(groups, 2);
     for (quint8 group = 0; group < groups; ++group) {
         const quint8 classification = u8();
-        readList(*this, u8(), 9, message->mutable_fusion_gold_costs(), [this, classification](pp::ExaltationActionGoldCost* cost) {
-            cost->set_classification(classification);
-            cost->set_upgrade_tier(u8());
-            cost->set_gold_cost(u64());
-        });
+        readList(*this, u8(), 9, message->mutable_fusion_gold_costs(),
+                 [this, classification](pp::ExaltationActionGoldCost* cost) {
+                     cost->set_classification(classification);
+                     cost->set_upgrade_tier(u8());
+                     cost->set_gold_cost(u64());
+                 });
     }
     readList(*this, u8(), 2, message->mutable_transfer_core_costs(), [this](pp::ExaltationTransferCoreCost* cost) {
         cost->set_upgrade_tier(u8());

@@ -185,8 +185,9 @@ void TServerMessageBodyReader::read(pp::GameserverMessageGraphicalEffects* messa
             // The sum grows by at most 255 per record, one record per byte
             // read: it cannot wrap.
             offsetSum += u8();
-            current = TWorldMapCoordinate(start.getX() + static_cast<qint32>(offsetSum % EffectGridWidth),
-                                          start.getY() + static_cast<qint32>(offsetSum / EffectGridWidth), start.getZ());
+            current =
+                TWorldMapCoordinate(start.getX() + static_cast<qint32>(offsetSum % EffectGridWidth),
+                                    start.getY() + static_cast<qint32>(offsetSum / EffectGridWidth), start.getZ());
             break;
         case 2:
             pendingDelay = u16();

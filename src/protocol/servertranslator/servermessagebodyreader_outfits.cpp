@@ -22,9 +22,9 @@ constexpr quint8 UnrestrictedPercent = 255;
 
 // The order in which active blessings are listed, whatever their bits.
 constexpr std::array<pp::EBlessing, 9> BlessingListOrder = {
-    pp::BLESSING_ADVENTURER,       pp::BLESSING_SPIRITUAL_SHIELDING,  pp::BLESSING_EMBRACE_OF_ORVAN,
-    pp::BLESSING_FIRE_OF_SUNS,     pp::BLESSING_WISDOM_OF_SOLITUDE,   pp::BLESSING_SPARK_OF_PHOENIX,
-    pp::BLESSING_TWIST_OF_FATE,    pp::BLESSING_HEART_OF_THE_MOUNTAIN, pp::BLESSING_BLOOD_OF_THE_MOUNTAIN,
+    pp::BLESSING_ADVENTURER,    pp::BLESSING_SPIRITUAL_SHIELDING,   pp::BLESSING_EMBRACE_OF_ORVAN,
+    pp::BLESSING_FIRE_OF_SUNS,  pp::BLESSING_WISDOM_OF_SOLITUDE,    pp::BLESSING_SPARK_OF_PHOENIX,
+    pp::BLESSING_TWIST_OF_FATE, pp::BLESSING_HEART_OF_THE_MOUNTAIN, pp::BLESSING_BLOOD_OF_THE_MOUNTAIN,
 };
 
 void readAvailableOutfitData(TServerMessageBodyReader& r, pp::AvailableOutfitData* outfit, bool withAddons)
@@ -40,8 +40,8 @@ void readAvailableOutfitData(TServerMessageBodyReader& r, pp::AvailableOutfitDat
         outfit->set_store_offer_id(r.u32());
 }
 
-void readAvailableOutfits(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::AvailableOutfitData>* list,
-                          bool withAddons)
+void readAvailableOutfits(TServerMessageBodyReader& r,
+                          google::protobuf::RepeatedPtrField<pp::AvailableOutfitData>* list, bool withAddons)
 {
     readList(r, r.u16(), 2 + TextBytes + (withAddons ? 1 : 0) + 1, list,
              [&r, withAddons](pp::AvailableOutfitData* outfit) { readAvailableOutfitData(r, outfit, withAddons); });

@@ -191,13 +191,14 @@ void TServerMessageBodyReader::read(pp::GameserverMessagePreyHuntingTaskBaseData
         setEnum(race, &pp::PreyHuntingTaskRaceAndDifficulty::set_difficulty, pp::EMonsterDifficulty_IsValid, u8(),
                 "monster difficulty");
     });
-    readList(*this, u8(), 10, message->mutable_reward_ratings(), [this](pp::PreyHuntingTaskDifficultyRewardRating* rating) {
-        setEnum(rating, &pp::PreyHuntingTaskDifficultyRewardRating::set_difficulty, pp::EMonsterDifficulty_IsValid, u8(),
-                "monster difficulty");
-        rating->set_reward_rating(u8());
-        readHuntingAmountReward(*this, rating->mutable_small_hunt());
-        readHuntingAmountReward(*this, rating->mutable_big_hunt());
-    });
+    readList(*this, u8(), 10, message->mutable_reward_ratings(),
+             [this](pp::PreyHuntingTaskDifficultyRewardRating* rating) {
+                 setEnum(rating, &pp::PreyHuntingTaskDifficultyRewardRating::set_difficulty,
+                         pp::EMonsterDifficulty_IsValid, u8(), "monster difficulty");
+                 rating->set_reward_rating(u8());
+                 readHuntingAmountReward(*this, rating->mutable_small_hunt());
+                 readHuntingAmountReward(*this, rating->mutable_big_hunt());
+             });
 }
 
 void TServerMessageBodyReader::read(pp::GameserverMessagePreyHuntingTaskData* message)
@@ -301,10 +302,11 @@ void TServerMessageBodyReader::read(pp::GameserverMessageDailyRewardBasic* messa
         readDailyReward(*this, set->mutable_free_reward());
         readDailyReward(*this, set->mutable_premium_reward());
     });
-    readList(*this, u8(), TextBytes + 1, message->mutable_resting_area_bonuses(), [this](pp::RestingAreaBonusEntry* bonus) {
-        bonus->set_name(text());
-        bonus->set_required_reward_streak_length(u8());
-    });
+    readList(*this, u8(), TextBytes + 1, message->mutable_resting_area_bonuses(),
+             [this](pp::RestingAreaBonusEntry* bonus) {
+                 bonus->set_name(text());
+                 bonus->set_required_reward_streak_length(u8());
+             });
     message->set_max_free_reward_streak_length(u8());
 }
 

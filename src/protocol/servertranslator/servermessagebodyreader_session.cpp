@@ -25,8 +25,8 @@ bool isTalkModeWithPosition(quint8 mode)
 
 bool isTalkModeWithChannel(quint8 mode)
 {
-    return mode == pp::CHATMESSAGE_MODE_CHANNEL || mode == pp::CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT
-        || mode == pp::CHATMESSAGE_MODE_GAMEMASTER_CHANNEL;
+    return mode == pp::CHATMESSAGE_MODE_CHANNEL || mode == pp::CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT ||
+           mode == pp::CHATMESSAGE_MODE_GAMEMASTER_CHANNEL;
 }
 
 } // namespace

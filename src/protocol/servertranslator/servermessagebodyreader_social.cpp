@@ -35,8 +35,9 @@ constexpr quint64 TeamFinderSettingsBytes = 13 + 1;
 void setVocationFilter(TServerMessageBodyReader& r, qint32 value, const std::function<void(pp::EVocationFilter)>& set)
 {
     if (!pp::EVocationFilter_IsValid(value)) {
-        qCWarning(lcServerTranslator).nospace() << "Gameserver message " << r.messageKind() << ": value " << value
-                                                << " of vocation filter is not in its enumeration; the field is left unset";
+        qCWarning(lcServerTranslator).nospace()
+            << "Gameserver message " << r.messageKind() << ": value " << value
+            << " of vocation filter is not in its enumeration; the field is left unset";
         return;
     }
     set(static_cast<pp::EVocationFilter>(value));
@@ -282,7 +283,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageHighscores* message)
     message->set_filter_value(s8());
     readList(*this, u8(), 4 + TextBytes, message->mutable_vocation_filters(),
              [this](pp::HighscoreVocationFilterInfo* filter) {
-                 setVocationFilter(*this, s32(), [filter](pp::EVocationFilter value) { filter->set_vocation_filter(value); });
+                 setVocationFilter(*this, s32(),
+                                   [filter](pp::EVocationFilter value) { filter->set_vocation_filter(value); });
                  filter->set_name(text());
              });
     setVocationFilter(*this, s32(),

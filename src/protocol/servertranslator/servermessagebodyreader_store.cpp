@@ -109,8 +109,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageResourceBalance* messag
     const quint8 resource = u8();
     setEnum(message, &pp::GameserverMessageResourceBalance::set_resource, pp::EResource_IsValid, resource,
             "resource kind");
-    if (resource == ResourceMonsterBonusEffectPoints || resource == ResourceNpcTradeQuestFlagCurrency
-        || resource == ResourceUnspentSkillPoints)
+    if (resource == ResourceMonsterBonusEffectPoints || resource == ResourceNpcTradeQuestFlagCurrency ||
+        resource == ResourceUnspentSkillPoints)
         message->set_signed_balance(s32());
     else
         message->set_balance(u64());

@@ -87,10 +87,11 @@ void readCharacterTradeBaseData(TServerMessageBodyReader& r, pp::CharacterTradeB
     data->set_earliest_auction_end(r.u32());
     data->set_latest_auction_end(r.u32());
     data->set_lowest_minimum_bid(r.u16());
-    readList(r, r.u8(), TextBytes + 1, data->mutable_sell_conditions(), [&r](pp::CharacterTradeSellCondition* condition) {
-        condition->set_text(r.text());
-        condition->set_is_fulfilled(r.boolean());
-    });
+    readList(r, r.u8(), TextBytes + 1, data->mutable_sell_conditions(),
+             [&r](pp::CharacterTradeSellCondition* condition) {
+                 condition->set_text(r.text());
+                 condition->set_is_fulfilled(r.boolean());
+             });
 }
 
 void readHighlightsItems(TServerMessageBodyReader& r, pp::CharacterTradeHighlightsItemsData* data)

@@ -16,7 +16,12 @@ class TCoordinate
 {
 public:
     constexpr TCoordinate() = default;
-    constexpr TCoordinate(qint32 x, qint32 y, qint32 z) : m_X(x), m_Y(y), m_Z(z) {}
+    constexpr TCoordinate(qint32 x, qint32 y, qint32 z)
+        : m_X(x)
+        , m_Y(y)
+        , m_Z(z)
+    {
+    }
     TCoordinate(const TCoordinate&) = default;
     TCoordinate& operator=(const TCoordinate&) = default;
     virtual ~TCoordinate() = default;
@@ -39,7 +44,10 @@ class TExtent : public TCoordinate
 public:
     using TCoordinate::TCoordinate;
     constexpr TExtent() = default;
-    explicit TExtent(const TCoordinate& other) : TCoordinate(other) {}
+    explicit TExtent(const TCoordinate& other)
+        : TCoordinate(other)
+    {
+    }
 };
 
 // Any two members of the family compare by their three components.
@@ -47,7 +55,10 @@ inline bool operator==(const TCoordinate& a, const TCoordinate& b)
 {
     return a.getX() == b.getX() && a.getY() == b.getY() && a.getZ() == b.getZ();
 }
-inline bool operator!=(const TCoordinate& a, const TCoordinate& b) { return !(a == b); }
+inline bool operator!=(const TCoordinate& a, const TCoordinate& b)
+{
+    return !(a == b);
+}
 
 // "x,y,z" without spaces.
 std::ostream& operator<<(std::ostream& stream, const TCoordinate& coordinate);

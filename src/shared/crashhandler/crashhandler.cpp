@@ -2,8 +2,8 @@
 
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/signalsafewriter.h"
-#include "shared/names/names.h"
 #include "shared/logging/secretredaction.h"
+#include "shared/names/names.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,7 +35,7 @@ namespace crashdump {
 // published; the byte arrays' data stay valid while the snapshot lives.
 struct TSnapshot
 {
-    QByteArray DumpPath;    // empty while not installed
+    QByteArray DumpPath; // empty while not installed
     QByteArray JsonPath;
     QByteArray SessionPath;
     QByteArray Version;
@@ -132,7 +132,8 @@ void writeDump(const TSnapshot& Snapshot, int Signal, const siginfo_t* pInfo, co
 #if defined(__x86_64__)
     if (pContext != nullptr) {
         const auto* pUserContext = static_cast<const ucontext_t*>(pContext);
-        const struct {
+        const struct
+        {
             const char* Name;
             int Index;
         } Registers[] = {{"rip", REG_RIP}, {"rsp", REG_RSP}, {"rbp", REG_RBP}};
@@ -240,7 +241,8 @@ void TCrashHandler::install(const QString& Version, const QString& DumpFolder)
         qCWarning(lcCrashHandler) << "Could not set the signal stack:" << std::strerror(errno);
 
     InstalledHandler = this;
-    struct sigaction Action{};
+    struct sigaction Action
+    {};
     Action.sa_sigaction = &TCrashHandler::handleSignal;
     Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&Action.sa_mask);
@@ -288,7 +290,8 @@ void TCrashHandler::handleSignal(int Signal, siginfo_t* pInfo, void* pContext)
     if (pHandler != nullptr && !pHandler->m_bStartingUp.load()) {
         const TSnapshot* pSnapshot = pHandler->m_pSnapshot.load();
         if (pSnapshot != nullptr && !pSnapshot->DumpPath.isEmpty()) {
-            struct timespec Now{};
+            struct timespec Now
+            {};
             ::clock_gettime(CLOCK_REALTIME, &Now);
             const auto Seconds = static_cast<std::uint64_t>(Now.tv_sec);
             writeDump(*pSnapshot, Signal, pInfo, pContext, Seconds);
@@ -299,7 +302,8 @@ void TCrashHandler::handleSignal(int Signal, siginfo_t* pInfo, void* pContext)
 
     // The signal's default action ends the process: the signal stays blocked
     // until this handler returns, and is delivered then.
-    struct sigaction Default{};
+    struct sigaction Default
+    {};
     Default.sa_handler = SIG_DFL;
     sigemptyset(&Default.sa_mask);
     ::sigaction(Signal, &Default, nullptr);
@@ -407,8 +411,8 @@ bool TCrashHandler::writeDumpCompanionFiles(const QString& DumpFolder, const QSt
     const QDir Folder(DumpFolder);
     const QByteArray JsonPath = QFile::encodeName(Folder.filePath(DumpFileName + QStringLiteral(".json")));
     const QByteArray SessionPath = QFile::encodeName(Folder.filePath(DumpFileName + QStringLiteral(".session")));
-    const bool Good = crashdump::writeCompanionFiles(*m_pSnapshot.load(), JsonPath.constData(),
-                                                     SessionPath.constData(), Now);
+    const bool Good =
+        crashdump::writeCompanionFiles(*m_pSnapshot.load(), JsonPath.constData(), SessionPath.constData(), Now);
     if (!Good)
         qCCritical(lcCrashHandler) << "Could not write the companion files of crash dump" << DumpId << "in"
                                    << DumpFolder;

@@ -33,9 +33,8 @@ public:
     // The form: the minidump and (when not empty) the session dump when the
     // dump files are included, then one text part per metadata entry in key
     // order.
-    [[nodiscard]] std::unique_ptr<QHttpMultiPart> buildMultiPart(const QByteArray& Minidump,
-                                                                 const QByteArray& SessionDump,
-                                                                 bool IncludeDumpFiles) const;
+    [[nodiscard]] std::unique_ptr<QHttpMultiPart>
+    buildMultiPart(const QByteArray& Minidump, const QByteArray& SessionDump, bool IncludeDumpFiles) const;
 
     // Reads the dump files when they are included, builds the form and posts
     // it to the receiver.

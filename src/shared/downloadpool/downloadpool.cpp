@@ -104,8 +104,8 @@ bool TDownloadPool::dequeue(const QUrl& url)
 
 bool TDownloadPool::isPendingOrRunning(const QUrl& url) const
 {
-    return m_RunningDownloads.count(url) != 0
-        || std::find(m_PendingDownloads.begin(), m_PendingDownloads.end(), url) != m_PendingDownloads.end();
+    return m_RunningDownloads.count(url) != 0 ||
+           std::find(m_PendingDownloads.begin(), m_PendingDownloads.end(), url) != m_PendingDownloads.end();
 }
 
 void TDownloadPool::startPendingDownloads()
@@ -125,7 +125,8 @@ void TDownloadPool::startDownload(const QUrl& url)
         return;
     }
     connect(reply, &QNetworkReplyWrapper::finished, this, [this, reply] { onReplyFinished(reply); });
-    connect(reply, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error), this, [this, reply](QNetworkReply::NetworkError) { onReplyError(reply); });
+    connect(reply, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error), this,
+            [this, reply](QNetworkReply::NetworkError) { onReplyError(reply); });
     connect(reply, &QNetworkReplyWrapper::progress, this,
             [this, reply](qlonglong bytesReceived) { emit progress(reply->url(), bytesReceived); });
     m_RunningDownloads[url] = reply;

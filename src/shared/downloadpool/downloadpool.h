@@ -3,8 +3,8 @@
 // started download ends in exactly one `success` or `failed`.
 #pragma once
 
-#include <QMap>
 #include <QAuthenticator>
+#include <QMap>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,6 @@
 #include <memory>
 
 class QAbstractNetworkCache;
-
 
 namespace shared {
 

@@ -35,7 +35,8 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* reply)
 {
     if (reply == nullptr)
         return;
-    connect(reply, &QNetworkReply::errorOccurred, this, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error));
+    connect(reply, &QNetworkReply::errorOccurred, this,
+            qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error));
     connect(reply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 bytesReceived, qint64) { emit progress(bytesReceived); });

@@ -20,9 +20,8 @@ namespace shared {
 
 void throwIOError(QFileDevice& file, const QString& errorText)
 {
-    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2")
-                                 .arg(file.fileName(), errorText)
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("I/O error on file '%1': %2").arg(file.fileName(), errorText).toStdString());
 }
 
 void throwIfFileError(QFileDevice& file)
@@ -241,8 +240,8 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!bytes.isEmpty() && error.error != QJsonParseError::NoError) {
-        qCWarning(lcFileSystem).nospace() << "Json parse error in file " << path << ": " << error.errorString()
-                                          << " at offset " << error.offset;
+        qCWarning(lcFileSystem).nospace()
+            << "Json parse error in file " << path << ": " << error.errorString() << " at offset " << error.offset;
         parseFailed = true;
         return {};
     }

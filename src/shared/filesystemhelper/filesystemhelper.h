@@ -26,7 +26,11 @@ class TLocalFileInfo
 {
 public:
     TLocalFileInfo() = default;
-    TLocalFileInfo(QString filePath, qint32 size) : m_FilePath(std::move(filePath)), m_Size(size) {}
+    TLocalFileInfo(QString filePath, qint32 size)
+        : m_FilePath(std::move(filePath))
+        , m_Size(size)
+    {
+    }
     virtual ~TLocalFileInfo() = default;
 
     QString m_FilePath; // absolute

@@ -13,11 +13,10 @@ QByteArray digestOf(const QByteArray& data)
 {
     THash hash;
     QByteArray digest(static_cast<int>(THash::DIGESTSIZE), '\0');
-    CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(data.constData()),
-                                  static_cast<size_t>(data.size()), true,
-                                  new CryptoPP::HashFilter(hash, new CryptoPP::ArraySink(
-                                                                     reinterpret_cast<CryptoPP::byte*>(digest.data()),
-                                                                     static_cast<size_t>(digest.size()))));
+    CryptoPP::StringSource source(
+        reinterpret_cast<const CryptoPP::byte*>(data.constData()), static_cast<size_t>(data.size()), true,
+        new CryptoPP::HashFilter(hash, new CryptoPP::ArraySink(reinterpret_cast<CryptoPP::byte*>(digest.data()),
+                                                               static_cast<size_t>(digest.size()))));
     return digest;
 }
 

@@ -90,7 +90,8 @@ QString TIODeviceReader::readString16()
 QByteArray TIODeviceReader::readBytes(qint64 count)
 {
     if (count < 0 || count > std::numeric_limits<int>::max())
-        throw std::runtime_error(QStringLiteral("invalid byte count (%1) at position %2").arg(count).arg(pos()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("invalid byte count (%1) at position %2").arg(count).arg(pos()).toStdString());
     ensureAvailable(count);
     QByteArray bytes(static_cast<int>(count), Qt::Uninitialized);
     if (count > 0)
@@ -101,7 +102,8 @@ QByteArray TIODeviceReader::readBytes(qint64 count)
 QByteArray TIODeviceReader::peekBytes(qint64 count)
 {
     if (count < 0 || count > std::numeric_limits<int>::max())
-        throw std::runtime_error(QStringLiteral("invalid byte count (%1) at position %2").arg(count).arg(pos()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("invalid byte count (%1) at position %2").arg(count).arg(pos()).toStdString());
     ensureAvailable(count);
     return m_pDevice->peek(count);
 }

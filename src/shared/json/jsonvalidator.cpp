@@ -25,8 +25,8 @@ TJsonValueValidator& TJsonValueValidator::isInt()
     }
     const double number = m_Value.toDouble();
     // Range first: converting an out-of-range double to int is undefined.
-    m_Valid = std::isfinite(number) && number >= std::numeric_limits<qint32>::min()
-        && number <= std::numeric_limits<qint32>::max() && number == std::trunc(number);
+    m_Valid = std::isfinite(number) && number >= std::numeric_limits<qint32>::min() &&
+              number <= std::numeric_limits<qint32>::max() && number == std::trunc(number);
     return *this;
 }
 
@@ -72,7 +72,7 @@ TJsonArrayValidator TJsonObjectValidator::arrayMember(const QString& key)
 
 namespace {
 
-template<typename TNumber>
+template <typename TNumber>
 TNumber clampRaiseThenLower(TNumber value, TNumber minimum, TNumber maximum)
 {
     if (value < minimum)

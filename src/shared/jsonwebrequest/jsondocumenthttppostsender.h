@@ -2,14 +2,13 @@
 // and hands back the transport outcome and the raw reply body.
 #pragma once
 
-#include <QByteArray>
 #include <QAuthenticator>
+#include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
 
 class QJsonDocument;
 class QNetworkAccessManager;

@@ -10,7 +10,8 @@ Q_LOGGING_CATEGORY(lcJsonWebRequest, "shared.jsonwebrequest")
 
 namespace shared {
 
-TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* parent, std::shared_ptr<TJsonDocumentHttpPostSender> sender)
+TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* parent,
+                                                     std::shared_ptr<TJsonDocumentHttpPostSender> sender)
     : QObject(parent)
     , m_pSender(std::move(sender))
 {

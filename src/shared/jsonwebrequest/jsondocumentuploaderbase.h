@@ -3,14 +3,13 @@
 // when it is not JSON, or when it carries a non-zero "errorCode".
 #pragma once
 
-#include <QJsonDocument>
 #include <QAuthenticator>
+#include <QJsonDocument>
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
 
 class QUrl;
 
@@ -41,7 +40,8 @@ signals:
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 public slots:
-    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
+                    QByteArray ReplyFromServer);
 
 private:
     std::shared_ptr<TJsonDocumentHttpPostSender> m_pSender;

@@ -13,26 +13,26 @@
 namespace shared {
 
 // Default identifier comparisons: the item's `getIdentifier()`.
-template<typename T>
+template <typename T>
 struct TPartialUpdateVectorAbstractListModelIdentifierLess
 {
     bool operator()(const T& left, const T& right) const { return left.getIdentifier() < right.getIdentifier(); }
 };
 
-template<typename T>
+template <typename T>
 struct TPartialUpdateVectorAbstractListModelIdentifierEqual
 {
     bool operator()(const T& left, const T& right) const { return left.getIdentifier() == right.getIdentifier(); }
 };
 
-template<typename T, typename Less = TPartialUpdateVectorAbstractListModelIdentifierLess<T>,
-         typename Equal = TPartialUpdateVectorAbstractListModelIdentifierEqual<T>>
+template <typename T, typename Less = TPartialUpdateVectorAbstractListModelIdentifierLess<T>,
+          typename Equal = TPartialUpdateVectorAbstractListModelIdentifierEqual<T>>
 class TPartialUpdateVectorAbstractListModel : public TVectorAbstractListModelBase<T>
 {
 public:
     using TBase = TVectorAbstractListModelBase<T>;
-    using typename TBase::TItems;
     using TBase::m_Items;
+    using typename TBase::TItems;
 
     explicit TPartialUpdateVectorAbstractListModel(QObject* parent = nullptr)
         : TBase(parent)
@@ -98,10 +98,7 @@ public:
             removeItems(row, m_Items.size() - 1);
     }
 
-
     [[nodiscard]] virtual bool differsFrom(const TItems& items) const { return !(items == m_Items); }
-
-
 
 private:
     void insertItemAt(std::size_t row, const T& item)

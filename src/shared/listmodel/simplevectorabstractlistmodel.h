@@ -11,13 +11,13 @@
 
 namespace shared {
 
-template<typename T>
+template <typename T>
 class TSimpleVectorAbstractListModel : public TVectorAbstractListModelBase<T>
 {
 public:
     using TBase = TVectorAbstractListModelBase<T>;
-    using typename TBase::TItems;
     using TBase::m_Items;
+    using typename TBase::TItems;
 
     explicit TSimpleVectorAbstractListModel(QObject* parent = nullptr)
         : TBase(parent)

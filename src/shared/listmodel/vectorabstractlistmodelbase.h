@@ -10,7 +10,7 @@
 
 namespace shared {
 
-template<typename T>
+template <typename T>
 class TVectorAbstractListModelBase : public QAbstractListModel
 {
 public:

@@ -14,17 +14,19 @@ const QString SecretNamePattern = QStringLiteral(
     R"((?:pass[_-]?word|passwd|session[_-]?key|token|two[_-]?factor[_-]?token|e?mail[_-]?code|xtea[_-]?key|packet[_-]?key))");
 
 const QStringList QuickCheckWords = {
-    QStringLiteral("pass"), QStringLiteral("key"), QStringLiteral("token"), QStringLiteral("code"),
+    QStringLiteral("pass"),
+    QStringLiteral("key"),
+    QStringLiteral("token"),
+    QStringLiteral("code"),
 };
 
 // Capture 1 of both expressions is the value to mask.
 const QRegularExpression& quotedValuePattern()
 {
     // "name": "value"  or  name: "value"  (value with escaped quotes allowed)
-    static const QRegularExpression Pattern(
-        QStringLiteral(R"re((?<![\w-])"?)re") + SecretNamePattern +
-            QStringLiteral(R"re("?\s*[:=]\s*"((?:[^"\\]|\\.)*)")re"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Pattern(QStringLiteral(R"re((?<![\w-])"?)re") + SecretNamePattern +
+                                                QStringLiteral(R"re("?\s*[:=]\s*"((?:[^"\\]|\\.)*)")re"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return Pattern;
 }
 
@@ -32,9 +34,9 @@ const QRegularExpression& plainValuePattern()
 {
     // name=value in queries and forms, name: value in plain text; stops at
     // the usual delimiters.
-    static const QRegularExpression Pattern(
-        QStringLiteral(R"re((?<![\w-]))re") + SecretNamePattern + QStringLiteral(R"re(\s*[=:]\s*([^"\s&;,}\]]+))re"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Pattern(QStringLiteral(R"re((?<![\w-]))re") + SecretNamePattern +
+                                                QStringLiteral(R"re(\s*[=:]\s*([^"\s&;,}\]]+))re"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return Pattern;
 }
 
@@ -60,8 +62,9 @@ QString replaceGroup(const QString& Text, const QRegularExpression& Pattern, int
 QString redactSecrets(const QString& Text)
 {
     // Most log lines name no secret: skip the expressions for them.
-    const bool MayHoldSecret = std::any_of(QuickCheckWords.cbegin(), QuickCheckWords.cend(),
-        [&Text](const QString& Word) { return Text.contains(Word, Qt::CaseInsensitive); });
+    const bool MayHoldSecret =
+        std::any_of(QuickCheckWords.cbegin(), QuickCheckWords.cend(),
+                    [&Text](const QString& Word) { return Text.contains(Word, Qt::CaseInsensitive); });
     if (!MayHoldSecret)
         return Text;
     const QString Quoted = replaceGroup(Text, quotedValuePattern(), 1);

@@ -76,8 +76,7 @@ constexpr std::size_t kLzmaMinimumDataSize = 5;
 // An LZMA stream in the classic layout: 5 property bytes, the 64-bit
 // little-endian content size (all ones: unknown), then the range-coded data,
 // with or without an end marker.
-bool decodeLzma(const unsigned char* in, std::size_t inSize, char* out, std::size_t outCapacity,
-                std::size_t& produced)
+bool decodeLzma(const unsigned char* in, std::size_t inSize, char* out, std::size_t outCapacity, std::size_t& produced)
 {
     produced = 0;
     if (inSize < kLzmaHeaderSize + kLzmaMinimumDataSize)
@@ -139,7 +138,8 @@ bool parseHeader(const char* rawData, std::size_t size, THeader& header)
         return false;
     header.codec = data[position + 1];
     position += 2;
-    if (!readBase128(data, size, position, header.unpackedSize) || !readBase128(data, size, position, header.packedSize))
+    if (!readBase128(data, size, position, header.unpackedSize) ||
+        !readBase128(data, size, position, header.packedSize))
         return false;
     if (header.packedSize > size - position)
         return false;

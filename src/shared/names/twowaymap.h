@@ -9,7 +9,7 @@
 
 namespace shared {
 
-template<typename TLeft, typename TRight>
+template <typename TLeft, typename TRight>
 class TTwoWayMap
 {
 public:
@@ -25,7 +25,7 @@ public:
     std::optional<TLeft> toLeft(const TRight& right) const { return find(m_RightToLeft, right); }
 
 private:
-    template<typename TMap, typename TKey>
+    template <typename TMap, typename TKey>
     static std::optional<typename TMap::mapped_type> find(const TMap& map, const TKey& key)
     {
         const auto it = map.find(key);

@@ -51,28 +51,45 @@ TOrvanFileSystemHelper::~TOrvanFileSystemHelper() = default;
 void TOrvanFileSystemHelper::validateBaseDirectory()
 {
     if (m_pFileSystemHelper && !m_pFileSystemHelper->directoryExists(m_BaseDirectory.path()))
-        throw std::invalid_argument(
-            QStringLiteral("base directory '%1' does not exist").arg(m_BaseDirectory.path()).toLocal8Bit().toStdString());
+        throw std::invalid_argument(QStringLiteral("base directory '%1' does not exist")
+                                        .arg(m_BaseDirectory.path())
+                                        .toLocal8Bit()
+                                        .toStdString());
 }
 
 QString TOrvanFileSystemHelper::getFolderName(EFolder folder)
 {
     switch (folder) {
-    case EFolder::Assets: return QStringLiteral("assets");
-    case EFolder::Minimap: return QStringLiteral("minimap");
-    case EFolder::TemporaryMinimap: return QStringLiteral("tempminimap");
-    case EFolder::Cache: return QStringLiteral("cache");
-    case EFolder::Configuration: return QStringLiteral("conf");
-    case EFolder::Log: return QStringLiteral("log");
-    case EFolder::CrashDump: return QStringLiteral("crashdump");
-    case EFolder::StoreImages: return QStringLiteral("storeimages");
-    case EFolder::ThirdPartyLicences: return QStringLiteral("3rdpartylicences");
-    case EFolder::AngleV1: return QStringLiteral("angle_v1");
-    case EFolder::AngleCurrent: return QStringLiteral("angle_current");
-    case EFolder::CharacterData: return QStringLiteral("characterdata");
-    case EFolder::Screenshots: return QStringLiteral("screenshots");
-    case EFolder::Tutorial: return {};
-    case EFolder::Sounds: return QStringLiteral("sounds");
+    case EFolder::Assets:
+        return QStringLiteral("assets");
+    case EFolder::Minimap:
+        return QStringLiteral("minimap");
+    case EFolder::TemporaryMinimap:
+        return QStringLiteral("tempminimap");
+    case EFolder::Cache:
+        return QStringLiteral("cache");
+    case EFolder::Configuration:
+        return QStringLiteral("conf");
+    case EFolder::Log:
+        return QStringLiteral("log");
+    case EFolder::CrashDump:
+        return QStringLiteral("crashdump");
+    case EFolder::StoreImages:
+        return QStringLiteral("storeimages");
+    case EFolder::ThirdPartyLicences:
+        return QStringLiteral("3rdpartylicences");
+    case EFolder::AngleV1:
+        return QStringLiteral("angle_v1");
+    case EFolder::AngleCurrent:
+        return QStringLiteral("angle_current");
+    case EFolder::CharacterData:
+        return QStringLiteral("characterdata");
+    case EFolder::Screenshots:
+        return QStringLiteral("screenshots");
+    case EFolder::Tutorial:
+        return {};
+    case EFolder::Sounds:
+        return QStringLiteral("sounds");
     }
     return {};
 }
@@ -127,15 +144,42 @@ QString TOrvanFileSystemHelper::getFilePathEnsuringFolder(EFolder folder, const 
     return m_pFileSystemHelper->joinPath({getFolder(folder).path(), fileName});
 }
 
-QDir TOrvanFileSystemHelper::getAssetsFolder() { return getFolder(EFolder::Assets); }
-QDir TOrvanFileSystemHelper::getSoundsFolder() { return getFolder(EFolder::Sounds); }
-QDir TOrvanFileSystemHelper::getLogFolder() { return getFolder(EFolder::Log); }
-QDir TOrvanFileSystemHelper::getMinimapFolder() { return getFolder(EFolder::Minimap); }
-QDir TOrvanFileSystemHelper::getCacheFolder() { return getFolder(EFolder::Cache); }
-QDir TOrvanFileSystemHelper::getScreenshotsFolder() { return getFolder(EFolder::Screenshots); }
-QDir TOrvanFileSystemHelper::getCrashDumpFolder() { return getFolder(EFolder::CrashDump); }
-QDir TOrvanFileSystemHelper::getThirdPartyLicencesFolder() { return getFolder(EFolder::ThirdPartyLicences); }
-QDir TOrvanFileSystemHelper::getStoreImagesFolder() { return getFolder(EFolder::StoreImages); }
+QDir TOrvanFileSystemHelper::getAssetsFolder()
+{
+    return getFolder(EFolder::Assets);
+}
+QDir TOrvanFileSystemHelper::getSoundsFolder()
+{
+    return getFolder(EFolder::Sounds);
+}
+QDir TOrvanFileSystemHelper::getLogFolder()
+{
+    return getFolder(EFolder::Log);
+}
+QDir TOrvanFileSystemHelper::getMinimapFolder()
+{
+    return getFolder(EFolder::Minimap);
+}
+QDir TOrvanFileSystemHelper::getCacheFolder()
+{
+    return getFolder(EFolder::Cache);
+}
+QDir TOrvanFileSystemHelper::getScreenshotsFolder()
+{
+    return getFolder(EFolder::Screenshots);
+}
+QDir TOrvanFileSystemHelper::getCrashDumpFolder()
+{
+    return getFolder(EFolder::CrashDump);
+}
+QDir TOrvanFileSystemHelper::getThirdPartyLicencesFolder()
+{
+    return getFolder(EFolder::ThirdPartyLicences);
+}
+QDir TOrvanFileSystemHelper::getStoreImagesFolder()
+{
+    return getFolder(EFolder::StoreImages);
+}
 
 QDir TOrvanFileSystemHelper::getCharacterDataFolder(const QString& characterFolderName)
 {
@@ -272,8 +316,7 @@ void TOrvanFileSystemHelper::writeMinimapColorImage(const ::shared::TCoordinate&
     m_pFileSystemHelper->writeImage(image, getMinimapColorImagePath(coordinate), pngFormat);
 }
 
-void TOrvanFileSystemHelper::writeMinimapWaypointCostImage(const ::shared::TCoordinate& coordinate,
-                                                           const QImage& image)
+void TOrvanFileSystemHelper::writeMinimapWaypointCostImage(const ::shared::TCoordinate& coordinate, const QImage& image)
 {
     m_pFileSystemHelper->writeImage(image, getMinimapWaypointCostImagePath(coordinate), pngFormat);
 }
@@ -295,7 +338,10 @@ QString TOrvanFileSystemHelper::appendToLogTextFile(const QString& name, const Q
     return path;
 }
 
-QJsonDocument TOrvanFileSystemHelper::readCompendium() { return readJsonDocumentOrEmptyObject(getCompendiumFilePath()); }
+QJsonDocument TOrvanFileSystemHelper::readCompendium()
+{
+    return readJsonDocumentOrEmptyObject(getCompendiumFilePath());
+}
 void TOrvanFileSystemHelper::writeCompendium(const QJsonDocument& document)
 {
     writeJsonDocument(getCompendiumFilePath(), document);
@@ -351,10 +397,9 @@ void TOrvanFileSystemHelper::writeSystemSurvey(const QString& text)
 QString TOrvanFileSystemHelper::getAllLicenseTexts()
 {
     QStringList texts;
-    m_pFileSystemHelper->forEachLocalFile(getThirdPartyLicencesFolder().absolutePath(),
-                                          [&](const ::shared::TLocalFileInfo& info) {
-                                              texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath));
-                                          });
+    m_pFileSystemHelper->forEachLocalFile(
+        getThirdPartyLicencesFolder().absolutePath(),
+        [&](const ::shared::TLocalFileInfo& info) { texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath)); });
     return texts.join(QStringLiteral("\n\n"));
 }
 
@@ -396,8 +441,8 @@ void TOrvanFileSystemHelper::setUserDirectory(const QDir& directory)
 QString TOrvanFileSystemHelper::readAssetsChecksum()
 {
     try {
-        const QByteArray bytes = m_pFileSystemHelper->readFile(
-            m_pFileSystemHelper->joinPath({defaultBaseDirectory().path(), QString::fromLatin1(assetsChecksumFileName)}));
+        const QByteArray bytes = m_pFileSystemHelper->readFile(m_pFileSystemHelper->joinPath(
+            {defaultBaseDirectory().path(), QString::fromLatin1(assetsChecksumFileName)}));
         return QString::fromUtf8(bytes).trimmed();
     } catch (const std::runtime_error&) {
         return {};
@@ -460,11 +505,16 @@ QDir defaultBaseDirectory()
 QStringList launcherArguments(int launcherMode, const QString& patchArgument)
 {
     switch (launcherMode) {
-    case 1: return {QStringLiteral("--first-launch")};
-    case 2: return {QStringLiteral("--skip-selfupdate")};
-    case 3: return {QStringLiteral("--show-ui")};
-    case 4: return {QStringLiteral("--patch"), patchArgument};
-    default: return {};
+    case 1:
+        return {QStringLiteral("--first-launch")};
+    case 2:
+        return {QStringLiteral("--skip-selfupdate")};
+    case 3:
+        return {QStringLiteral("--show-ui")};
+    case 4:
+        return {QStringLiteral("--patch"), patchArgument};
+    default:
+        return {};
     }
 }
 

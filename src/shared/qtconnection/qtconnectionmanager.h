@@ -41,7 +41,7 @@ public:
 
     void makeDeferred();
 
-    template<typename TSender>
+    template <typename TSender>
     void connect(const TSender* sender, void (TSender::*senderSignal)())
     {
         m_Connections.add(QObject::connect(sender, senderSignal, this, &TQtConnectionWrapper::onSignalEmitted));

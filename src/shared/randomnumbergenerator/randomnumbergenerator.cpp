@@ -36,7 +36,7 @@ std::shared_ptr<TRandomNumberGenerator> TRandomNumberGenerator::instance()
     return generator;
 }
 
-template<typename T>
+template <typename T>
 T TRandomNumberGenerator::uniformInteger(T minimum, T maximum)
 {
     Q_ASSERT_X(minimum <= maximum, "TRandomNumberGenerator::getRandomNumber", "Min <= Max");

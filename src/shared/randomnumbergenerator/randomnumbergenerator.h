@@ -33,7 +33,7 @@ public:
     virtual double getRandomNumber(double minimum, double maximum);
 
 private:
-    template<typename T>
+    template <typename T>
     T uniformInteger(T minimum, T maximum);
     // One 32-bit draw mapped onto [0, 1).
     float canonicalFloat();

@@ -15,7 +15,10 @@ struct TRsaHelper::TPrivate
     int modulusLength = 0;
 };
 
-TRsaHelper::TRsaHelper() : m_pPrivate(std::make_unique<TPrivate>()) {}
+TRsaHelper::TRsaHelper()
+    : m_pPrivate(std::make_unique<TPrivate>())
+{
+}
 
 TRsaHelper::~TRsaHelper() = default;
 

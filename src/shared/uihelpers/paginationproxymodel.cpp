@@ -15,10 +15,10 @@ void TPaginationProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
     if (sourceModel != nullptr) {
         // Connected after the proxy's own handlers, so the base has mapped
         // the change before the pages are recomputed.
-        m_RowsRemovedConnection = connect(sourceModel, &QAbstractItemModel::rowsRemoved, this,
-                                          &TPaginationProxyModel::onSourceRowsRemoved);
-        m_RowsInsertedConnection = connect(sourceModel, &QAbstractItemModel::rowsInserted, this,
-                                           &TPaginationProxyModel::onSourceRowsInserted);
+        m_RowsRemovedConnection =
+            connect(sourceModel, &QAbstractItemModel::rowsRemoved, this, &TPaginationProxyModel::onSourceRowsRemoved);
+        m_RowsInsertedConnection =
+            connect(sourceModel, &QAbstractItemModel::rowsInserted, this, &TPaginationProxyModel::onSourceRowsInserted);
     }
     emit sourceModelChanged();
 }

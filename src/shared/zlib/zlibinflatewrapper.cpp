@@ -52,8 +52,7 @@ int TZlibInflateWrapper::init(bool finishMode)
 // Feeds one input with the given flush until zlib has taken all of it and has
 // no output pending, growing the output up to the maximum.
 int TZlibInflateWrapper::inflateInput(const std::uint8_t* input, std::size_t length, int flush,
-                                      std::vector<std::uint8_t>& output, std::size_t& produced,
-                                      bool& streamEnded)
+                                      std::vector<std::uint8_t>& output, std::size_t& produced, bool& streamEnded)
 {
     z_stream& stream = *m_pStream;
     stream.next_in = const_cast<Bytef*>(input);

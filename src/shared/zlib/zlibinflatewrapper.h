@@ -56,8 +56,8 @@ public:
     int inflate(const std::uint8_t* input, std::size_t length, std::vector<std::uint8_t>& output);
 
 private:
-    int inflateInput(const std::uint8_t* input, std::size_t length, int flush,
-                     std::vector<std::uint8_t>& output, std::size_t& produced, bool& streamEnded);
+    int inflateInput(const std::uint8_t* input, std::size_t length, int flush, std::vector<std::uint8_t>& output,
+                     std::size_t& produced, bool& streamEnded);
 };
 
 } // namespace shared

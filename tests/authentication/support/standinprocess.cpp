@@ -31,7 +31,8 @@ TStandinProcess::TStandinProcess(const QString& scenario, const QStringList& ext
         if (m_Process.state() == QProcess::NotRunning)
             break;
     }
-    m_ErrorText = QStringLiteral("no announcement from the stand-in: ") + QString::fromUtf8(m_Process.readAllStandardError());
+    m_ErrorText =
+        QStringLiteral("no announcement from the stand-in: ") + QString::fromUtf8(m_Process.readAllStandardError());
 }
 
 TStandinProcess::~TStandinProcess()

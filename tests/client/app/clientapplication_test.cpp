@@ -7,11 +7,11 @@
 #include "client/gameapplication.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
-#include "config/clientoptions.h"
+#include "common/testsupport.h"
 #include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/logging/logging.h"
-#include "common/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +95,8 @@ TEST(ClientApplication, LoadsTheClientWindowWithItsPlaceholderAndColour)
     EXPECT_EQ(pPlaceholder->window(), &clientWindow);
     EXPECT_EQ(pPlaceholder->size(), clientWindow.contentItem()->size());
 
-    const QVariant root = application().qmlEngine()->rootContext()->contextProperty(QStringLiteral("clientRootQmlObject"));
+    const QVariant root =
+        application().qmlEngine()->rootContext()->contextProperty(QStringLiteral("clientRootQmlObject"));
     EXPECT_EQ(root.value<QObject*>(), clientWindow.contentItem());
 }
 
@@ -287,7 +288,8 @@ TEST(ClientApplication, ClosingTheWindowStoresItsGeometryThenQuits)
 {
     QQuickWindow& clientWindow = window();
     QPointer<QQuickWindow> pWindow(&clientWindow);
-    QSignalSpy prevented(application().preventCloseEventFilter(), &orvan::client::TPreventCloseEventFilter::preventedClose);
+    QSignalSpy prevented(application().preventCloseEventFilter(),
+                         &orvan::client::TPreventCloseEventFilter::preventedClose);
     const QRect last(70, 80, 850, 670);
     orvan::client::test::expectStoredGeometryAfterShutdown(last);
 

@@ -105,7 +105,8 @@ TEST(GameserverDualConnection, ConnectsThePrimaryFirstAndTheSecondaryOnlyWhenAll
     EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl(), fixture.primaryServer.url());
     EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::OnlyPrimary);
     EXPECT_EQ(fixture.pDual->getConnectionsUsed(), EConnectionsUsed::OnlyPrimary);
-    ASSERT_TRUE(waitUntil([&] { return fixture.primaryServer.lastLink() && fixture.primaryServer.lastLink()->hasWorldName(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.primaryServer.lastLink() && fixture.primaryServer.lastLink()->hasWorldName(); }));
     EXPECT_EQ(fixture.primaryServer.lastLink()->worldName(), QStringLiteral("Pelorin"));
 
     // The option is on, but the server has not allowed a second link yet.
@@ -153,7 +154,8 @@ TEST(GameserverDualConnection, WithoutTheOptionASecondLinkIsNeverOpenedAndTurnin
     // Turned off with both links up: the secondary one is closed, and it
     // counts as a lost link that is not the last one.
     fixture.pOptions->setBoolOption(orvan::config::connectionStabilityOptimizationEnabled, false);
-    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::OnlyPrimary; }));
+    ASSERT_TRUE(
+        fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::OnlyPrimary; }));
     EXPECT_EQ(fixture.pDisconnected->count(), 0);
     EXPECT_FALSE(fixture.pDual->isStopped());
     ASSERT_TRUE(waitUntil([&] { return !fixture.secondaryServer.lastLink()->isOpen(); }));
@@ -291,7 +293,8 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     fixture.pDual->allowSecondaryConnection();
     fixture.pClock->advance(1);
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pSecondaryConnected->count() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return fixture.secondaryServer.lastLink() && fixture.secondaryServer.lastLink()->hasWorldName(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.secondaryServer.lastLink() && fixture.secondaryServer.lastLink()->hasWorldName(); }));
     TFakeGameserverLink* pSecondary = fixture.secondaryServer.lastLink();
 
     // While the secondary link waits for its login, encrypted packets only
@@ -312,7 +315,7 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
         const char* payload;
         quint32 sequenceNumber;
     } sends[] = {
-        {PacketTargetBoth, "both-a", 2},    {PacketTargetSecondary, "second", 0}, {PacketTargetPrimary, "first", 0},
+        {PacketTargetBoth, "both-a", 2},      {PacketTargetSecondary, "second", 0}, {PacketTargetPrimary, "first", 0},
         {PacketTargetUnchosen, "nowhere", 0}, {PacketTargetBoth, "both-b", 3},
     };
     for (const auto& s : sends) {
@@ -324,7 +327,8 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     const QList<QByteArray> primaryExpected{"login", "early", "both-a", "first", "both-b"};
     const QList<QByteArray> secondaryExpected{"login2", "both-a", "second", "both-b"};
     ASSERT_TRUE(waitUntil([&] {
-        return pPrimary->frames().size() == primaryExpected.size() && pSecondary->frames().size() == secondaryExpected.size();
+        return pPrimary->frames().size() == primaryExpected.size() &&
+               pSecondary->frames().size() == secondaryExpected.size();
     }));
     EXPECT_EQ(payloadsOf(pPrimary), primaryExpected);
     EXPECT_EQ(payloadsOf(pSecondary), secondaryExpected);

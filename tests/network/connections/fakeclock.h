@@ -8,7 +8,10 @@ namespace orvan::testsupport {
 class TFakeClock : public ::shared::IClockService
 {
 public:
-    explicit TFakeClock(qint64 milliseconds = 1000000) : m_Nanoseconds(milliseconds * 1000000) {}
+    explicit TFakeClock(qint64 milliseconds = 1000000)
+        : m_Nanoseconds(milliseconds * 1000000)
+    {
+    }
 
     qint64 getNanoseconds() const override { return m_Nanoseconds; }
     QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(getMilliseconds()); }

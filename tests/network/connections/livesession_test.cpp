@@ -63,7 +63,8 @@ private:
 TFakeGameserverLink* loginOnPrimary(TLiveSessionStack& stack, quint32 firstSequenceNumber)
 {
     stack.connectToBoth();
-    if (!stack.tickUntil([&] { return stack.primaryServer.lastLink() && stack.primaryServer.lastLink()->hasWorldName(); }))
+    if (!stack.tickUntil(
+            [&] { return stack.primaryServer.lastLink() && stack.primaryServer.lastLink()->hasWorldName(); }))
         return nullptr;
     TFakeGameserverLink* pLink = stack.primaryServer.lastLink();
     stack.sendLogin("login");
@@ -88,7 +89,8 @@ TEST(LiveSession, DuplicatesOnBothLinksReachTheQueueOnceAndInOrder)
     ASSERT_TRUE(stack.tickUntil([&] { return stack.delivered.size() == 2; }));
     stack.pDual->allowSecondaryConnection();
     stack.pClock->advance(1);
-    ASSERT_TRUE(stack.tickUntil([&] { return stack.secondaryServer.lastLink() && stack.secondaryServer.lastLink()->hasWorldName(); }));
+    ASSERT_TRUE(stack.tickUntil(
+        [&] { return stack.secondaryServer.lastLink() && stack.secondaryServer.lastLink()->hasWorldName(); }));
     TFakeGameserverLink* pSecondary = stack.secondaryServer.lastLink();
     stack.sendLogin("login2");
     ASSERT_TRUE(waitUntil([&] { return pSecondary->frames().size() == 1; }));
@@ -100,7 +102,8 @@ TEST(LiveSession, DuplicatesOnBothLinksReachTheQueueOnceAndInOrder)
     const QByteArray packet4 = stack.sealed(Ping);
     const QByteArray packet5 = stack.sealed(PendingState);
     pSecondary->sendRaw(TFakeGameserverLink::frame(4, packet4) + TFakeGameserverLink::frame(3, packet3));
-    ASSERT_TRUE(stack.tickUntil([&] { return stack.links[1]->getConnectionState() == PacketConnectionSessionEstablished; }));
+    ASSERT_TRUE(
+        stack.tickUntil([&] { return stack.links[1]->getConnectionState() == PacketConnectionSessionEstablished; }));
     pPrimary->sendRaw(TFakeGameserverLink::frame(3, packet3) + TFakeGameserverLink::frame(4, packet4) +
                       TFakeGameserverLink::frame(5, packet5));
     pSecondary->sendFrame(5, packet5);
@@ -216,7 +219,8 @@ TEST(LiveSession, AMalformedFrameOnTheOnlyLinkEndsTheSession)
     TLiveSessionStack stack;
     TFakeGameserverLink* pPrimary = loginOnPrimary(stack, 1);
     ASSERT_NE(pPrimary, nullptr);
-    pPrimary->sendRaw(QByteArray::fromHex("0100" "02000000"));
+    pPrimary->sendRaw(QByteArray::fromHex("0100"
+                                          "02000000"));
     ASSERT_TRUE(stack.tickUntil([&] { return stack.pDisconnected->count() == 1; }));
     ASSERT_EQ(stack.pErrors->count(), 1);
     EXPECT_TRUE(stack.pErrors->at(0).at(0).toString().contains(QLatin1String("Malformed packet")));

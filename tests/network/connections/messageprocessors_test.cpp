@@ -52,8 +52,9 @@ struct TServerSide
                     std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream))),
             pQueue, strict);
         pPackets = std::make_unique<TProtocolServerPacketProcessor>(pStream, pMessages);
-        QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedMessage,
-                         [this](const orvan::protobuf::TGameserverMessagePointer& pMessage) { received.push_back(pMessage); });
+        QObject::connect(
+            pQueue.get(), &TProtocolMessageQueue::receivedMessage,
+            [this](const orvan::protobuf::TGameserverMessagePointer& pMessage) { received.push_back(pMessage); });
     }
 
     net::TGameserverNetworkPacket packet(const QByteArray& messages, quint32 sequenceNumber = 12,
@@ -150,7 +151,8 @@ TEST(ProtocolServerPacketProcessor, StopsBetweenMessagesAndFailsWithoutThrowing)
 {
     TServerSide live(true);
     // A handler that ends the session during the first of three messages.
-    QObject::connect(live.pQueue.get(), &TProtocolMessageQueue::receivedMessage, [&] { live.pPackets->setStopped(true); });
+    QObject::connect(live.pQueue.get(), &TProtocolMessageQueue::receivedMessage,
+                     [&] { live.pPackets->setStopped(true); });
     EXPECT_TRUE(live.pPackets->processPacket(live.packet(QByteArray("\x0A\x0F\x1D", 3))));
     EXPECT_EQ(live.received.size(), 1u);
     EXPECT_TRUE(live.pPackets->processPacket(live.packet(QByteArray("\x0F", 1))));
@@ -172,7 +174,8 @@ TEST(ProtocolClientMessageProcessor, ChoosesEncryptionAndTargetByRequestKind)
     pRsa->setPublicKey(orvan::testsupport::demoRsaKey().modulus);
     TProtocolClientMessageProcessor processor(
         std::make_shared<TProtobufClientMessageTranslator>(
-            std::make_shared<TProtobufObjectPositionHelper>(), orvan::appearances::TSpecialAppearancesForProtocolParsing(),
+            std::make_shared<TProtobufObjectPositionHelper>(),
+            orvan::appearances::TSpecialAppearancesForProtocolParsing(),
             std::make_shared<TProtocolWriter>(
                 std::make_shared<orvan::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)),
             pRsa),
@@ -222,8 +225,9 @@ TEST(ProtocolClientMessageProcessor, ChoosesEncryptionAndTargetByRequestKind)
 
     // A login that cannot be encoded leaves nothing behind for the next one.
     auto pBadLogin = request(pp::GAMECLIENT_MESSAGE_TYPE_LOGIN);
-    pBadLogin->MutableExtension(pp::gameclient_message_login)->mutable_encrypted_block()->set_character_name(
-        std::string(200, 'n'));
+    pBadLogin->MutableExtension(pp::gameclient_message_login)
+        ->mutable_encrypted_block()
+        ->set_character_name(std::string(200, 'n'));
     EXPECT_THROW(processor.createPacket(pBadLogin), std::exception);
     EXPECT_EQ(processor.createPacket(pNorth).m_Payload, QByteArray("\x65", 1));
 }

@@ -33,7 +33,10 @@ struct TPacketConnectionFixture
         return server.lastLink();
     }
 
-    TGameserverNetworkPacket packet(int index) const { return packets.at(index).at(0).value<TGameserverNetworkPacket>(); }
+    TGameserverNetworkPacket packet(int index) const
+    {
+        return packets.at(index).at(0).value<TGameserverNetworkPacket>();
+    }
 };
 
 TGameserverNetworkPacket outgoing(quint32 encryptionState, const QByteArray& payload, quint32 sequenceNumber = 0)
@@ -154,7 +157,9 @@ TEST(GameserverNetworkPacketConnection, MalformedFrameDropsTheLinkAndAReconnectS
     ASSERT_NE(pLink, nullptr);
     // A size field of 3 cannot describe a packet; the bytes after it must not
     // be read as anything.
-    pLink->sendRaw(QByteArray::fromHex("0300" "00000000") + TFakeGameserverLink::frame(1, "stale"));
+    pLink->sendRaw(QByteArray::fromHex("0300"
+                                       "00000000") +
+                   TFakeGameserverLink::frame(1, "stale"));
     ASSERT_TRUE(waitUntil([&] { return fixture.errors.count() == 1; }));
     EXPECT_TRUE(fixture.errors.at(0).at(0).toString().contains(QLatin1String("Malformed packet")));
     EXPECT_EQ(fixture.packets.count(), 0);
@@ -169,7 +174,9 @@ TEST(GameserverNetworkPacketConnection, MalformedFrameDropsTheLinkAndAReconnectS
     ASSERT_NE(pSecond, pLink);
     // A header whose payload never comes, then the link goes away and comes
     // back: no stale header may survive into the next link either.
-    pSecond->sendRaw(QByteArray::fromHex("0900" "05000000" "aabb"));
+    pSecond->sendRaw(QByteArray::fromHex("0900"
+                                         "05000000"
+                                         "aabb"));
     ASSERT_TRUE(waitUntil([&] { return fixture.pSocket->bytesAvailable() == 2; }));
     pSecond->close();
     ASSERT_TRUE(waitUntil([&] { return fixture.connection.isUnconnected(); }));

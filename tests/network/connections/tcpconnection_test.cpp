@@ -1,6 +1,6 @@
+#include "common/testsupport.h"
 #include "connections/fakegameserver.h"
 #include "network/gameservertcpconnection.h"
-#include "common/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +89,3 @@ TEST(GameserverTcpConnection, RelaysReadyReadDisconnectedAndErrors)
     EXPECT_FALSE(refusedErrors.at(0).at(0).toString().isEmpty());
     EXPECT_EQ(refusedDisconnected.count(), 0);
 }
-

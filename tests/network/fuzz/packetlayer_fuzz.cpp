@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         p->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
         return p;
     }();
-    orvan::network::TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
+    orvan::network::TGameserverNetworkPacketRawDataProcessor rawData(pXtea,
+                                                                     std::make_shared<shared::TCompressionHelper>());
     orvan::network::TGameserverNetworkPacketSequenceFlowProcessor flow;
     orvan::testsupport::TPacketStack link;
 

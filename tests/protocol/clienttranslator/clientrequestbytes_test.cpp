@@ -40,27 +40,37 @@ const TRequestBytesCase Cases[] = {
          setMapPosition(look->mutable_position(), 32000, 31000, 7, 2);
          setIdentifier(look->mutable_object(), 3031);
      },
-     "8c" "007d187907d70b02"},
+     "8c"
+     "007d187907d70b02"},
     {"object from an unknown location with detail",
      [](M& m) {
          auto* look = request(m, pp::gameclient_message_look);
          look->mutable_position()->set_unknown_location(true);
          setIdentifier(look->mutable_object(), 3031, 5);
      },
-     "8c" "ffff000000d70b05"},
+     "8c"
+     "ffff000000d70b05"},
     {"object from an unknown location without detail",
      [](M& m) {
          auto* look = request(m, pp::gameclient_message_look);
          look->mutable_position()->set_unknown_location(true);
          setIdentifier(look->mutable_object(), 3031);
      },
-     "8c" "ffff000000d70b00"},
+     "8c"
+     "ffff000000d70b00"},
     {"text with a Latin-1 character", [](M& m) { request(m, pp::gameclient_message_add_buddy)->set_name("A\xC3\x84"); },
-     "dc" "020041c4"},
+     "dc"
+     "020041c4"},
     {"text with a character outside Latin-1",
-     [](M& m) { request(m, pp::gameclient_message_add_buddy)->set_name("\xE2\x82\xAC"); }, "dc" "01003f"},
-    {"absent fields are written as zero", [](M& m) { request(m, pp::gameclient_message_greet); }, "ee" "00000000"},
-    {"absent boolean is written as zero", [](M& m) { request(m, pp::gameclient_message_share_experience); }, "a8" "00"},
+     [](M& m) { request(m, pp::gameclient_message_add_buddy)->set_name("\xE2\x82\xAC"); },
+     "dc"
+     "01003f"},
+    {"absent fields are written as zero", [](M& m) { request(m, pp::gameclient_message_greet); },
+     "ee"
+     "00000000"},
+    {"absent boolean is written as zero", [](M& m) { request(m, pp::gameclient_message_share_experience); },
+     "a8"
+     "00"},
 
     // Login and session (the encrypted blocks have their own tests).
     {"ping", [](M& m) { request(m, pp::gameclient_message_ping); }, "1d"},
@@ -300,10 +310,12 @@ const TRequestBytesCase Cases[] = {
      [](M& m) {
          auto* talk = request(m, pp::gameclient_message_talk);
          talk->set_mode(pp::CHATMESSAGE_MODE_SAY);
-         talk->set_text("a\xE2\x82\xAC" "b\xC3\xA9");
+         talk->set_text("a\xE2\x82\xAC"
+                        "b\xC3\xA9");
      },
      "96010400613f62e9"},
-    {"attack", [](M& m) {
+    {"attack",
+     [](M& m) {
          auto* attack = request(m, pp::gameclient_message_attack);
          attack->set_creature_id(16909060);
          attack->set_second_creature_id(16909060);
@@ -660,8 +672,7 @@ const TRequestBytesCase Cases[] = {
          type->set_tier(0);
      },
      "94d70b00"},
-    {"empty quick-loot list",
-     [](M& m) { request(m, pp::gameclient_message_quick_loot_black_whitelist); }, "91000000"},
+    {"empty quick-loot list", [](M& m) { request(m, pp::gameclient_message_quick_loot_black_whitelist); }, "91000000"},
     {"open depot search", [](M& m) { request(m, pp::gameclient_message_open_depot_search); }, "92"},
     {"close depot search", [](M& m) { request(m, pp::gameclient_message_close_depot_search); }, "93"},
     {"managed container select",
@@ -776,13 +787,16 @@ const TRequestBytesCase Cases[] = {
          buy->set_name("Bo");
          buy->set_hireling_sex(pp::CREATURE_SEX_FEMALE);
      },
-     "fc0403020103" "0200426f" "02"},
+     "fc0403020103"
+     "0200426f"
+     "02"},
     {"buy a hireling with absent sex writes its default",
      [](M& m) {
          auto* buy = request(m, pp::gameclient_message_buy_store_offer);
          buy->set_type(pp::HIRELING);
      },
-     "fc00000000030000" "01"},
+     "fc00000000030000"
+     "01"},
     {"buy store offer for a world change",
      [](M& m) {
          auto* buy = request(m, pp::gameclient_message_buy_store_offer);
@@ -820,8 +834,7 @@ const TRequestBytesCase Cases[] = {
 };
 
 class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>
-{
-};
+{};
 
 TEST_P(ClientRequestBytesTest, MatchesTheLayout)
 {

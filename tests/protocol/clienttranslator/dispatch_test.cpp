@@ -18,8 +18,11 @@ struct TKindCase
     int defaultBodySize;
 };
 
-#define ORVAN_KIND(extension, size) \
-    TKindCase { #extension, [](pp::GameclientMessage& m) { request(m, pp::extension); }, size }
+#define ORVAN_KIND(extension, size)                                                                                    \
+    TKindCase                                                                                                          \
+    {                                                                                                                  \
+#extension, [](pp::GameclientMessage & m) { request(m, pp::extension); }, size                                 \
+    }
 
 // Body sizes of a request whose fields are all absent (enumerations at their
 // first value), from the size tables of the request layouts. The two login
@@ -177,8 +180,7 @@ const TKindCase Kinds[] = {
 #undef ORVAN_KIND
 
 class EveryRequestKindTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TKindCase>
-{
-};
+{};
 
 TEST_P(EveryRequestKindTest, IsWrittenWithoutWarning)
 {
@@ -219,14 +221,15 @@ TEST_F(ClientTranslatorTest, EnvelopesWithoutKnownBodyGiveTheTypeByteAndOneWarni
         const char* expectedHex;
     };
     const TCase cases[] = {
-        {"party disbanding has no body writer", [](pp::GameclientMessage& m) {
-             request(m, pp::gameclient_message_disband_party);
-         }, "a9"},
+        {"party disbanding has no body writer",
+         [](pp::GameclientMessage& m) { request(m, pp::gameclient_message_disband_party); }, "a9"},
         {"no extension", [](pp::GameclientMessage& m) { m.set_type(pp::GAMECLIENT_MESSAGE_TYPE_GREET); }, "ee"},
-        {"placeholder of an unknown recorded request", [](pp::GameclientMessage& m) {
+        {"placeholder of an unknown recorded request",
+         [](pp::GameclientMessage& m) {
              m.set_type(pp::GAMECLIENT_MESSAGE_TYPE_GREET);
              m.MutableExtension(pp::gameclient_message_unknown)->set_opcode(238);
-         }, "ee"},
+         },
+         "ee"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -57,12 +57,26 @@ TEST_F(LoginTranslationTest, LoginWritesClearFieldsThenTheEncryptedBlock)
 {
     const QByteArray bytes = translate(loginEnvelope());
 
-    const QByteArray clear = QByteArray::fromHex("0a" "0500" "3605" "38050000" "0500" "31332e3336" "0300" "616263" "01");
+    const QByteArray clear = QByteArray::fromHex("0a"
+                                                 "0500"
+                                                 "3605"
+                                                 "38050000"
+                                                 "0500"
+                                                 "31332e3336"
+                                                 "0300"
+                                                 "616263"
+                                                 "01");
     ASSERT_EQ(bytes.size(), 1 + 141 + 5 + 3);
     EXPECT_EQ(bytes.left(clear.size()).toHex(), clear.toHex());
 
-    const QByteArray expectedPlain =
-        QByteArray::fromHex("00") + XteaKey + QByteArray::fromHex("00" "0300" "73336b" "0200" "5879" "04030201" "05");
+    const QByteArray expectedPlain = QByteArray::fromHex("00") + XteaKey +
+                                     QByteArray::fromHex("00"
+                                                         "0300"
+                                                         "73336b"
+                                                         "0200"
+                                                         "5879"
+                                                         "04030201"
+                                                         "05");
     ASSERT_EQ(expectedPlain.size(), 32);
     EXPECT_EQ(decryptedBlock(bytes).left(32).toHex(), expectedPlain.toHex());
 }
@@ -82,9 +96,17 @@ TEST_F(LoginTranslationTest, EmailFormWritesEmailNamePasswordAndAnEmptyText)
     blockOf(envelope).set_email("e@x");
     blockOf(envelope).set_password("pw");
 
-    const QByteArray expectedPlain = QByteArray::fromHex("00") + XteaKey
-                                     + QByteArray::fromHex("00" "0300" "654078" "0200" "5879" "0200" "7077" "0000"
-                                                           "04030201" "05");
+    const QByteArray expectedPlain = QByteArray::fromHex("00") + XteaKey +
+                                     QByteArray::fromHex("00"
+                                                         "0300"
+                                                         "654078"
+                                                         "0200"
+                                                         "5879"
+                                                         "0200"
+                                                         "7077"
+                                                         "0000"
+                                                         "04030201"
+                                                         "05");
     EXPECT_EQ(decryptedBlock(translate(envelope)).left(expectedPlain.size()).toHex(), expectedPlain.toHex());
 }
 
@@ -94,7 +116,13 @@ TEST_F(LoginTranslationTest, AbsentBlockIsTheDefaultBlock)
     request(envelope, pp::gameclient_message_login);
 
     const QByteArray bytes = translate(envelope);
-    EXPECT_EQ(bytes.left(14).toHex(), QByteArray("0a" "0000" "0000" "00000000" "0000" "0000" "00"));
+    EXPECT_EQ(bytes.left(14).toHex(), QByteArray("0a"
+                                                 "0000"
+                                                 "0000"
+                                                 "00000000"
+                                                 "0000"
+                                                 "0000"
+                                                 "00"));
     EXPECT_EQ(bytes.size(), 1 + 141);
     EXPECT_EQ(decryptedBlock(bytes).left(11), QByteArray(11, '\0'));
 }
@@ -105,8 +133,11 @@ TEST_F(LoginTranslationTest, SecondaryLoginWritesConnectionThenTheEncryptedBlock
     ASSERT_EQ(bytes.size(), 1 + 129);
     EXPECT_EQ(bytes.left(2).toHex(), QByteArray("0b01"));
 
-    const QByteArray expectedPlain =
-        QByteArray::fromHex("00" "2800") + QByteArray(40, 'A') + QByteArray::fromHex("0300" "746f6b");
+    const QByteArray expectedPlain = QByteArray::fromHex("00"
+                                                         "2800") +
+                                     QByteArray(40, 'A') +
+                                     QByteArray::fromHex("0300"
+                                                         "746f6b");
     EXPECT_EQ(decryptedBlock(bytes).left(expectedPlain.size()).toHex(), expectedPlain.toHex());
 }
 

@@ -11,7 +11,8 @@ QtMessageHandler g_PreviousHandler = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && context.category && QLatin1String(context.category) == "orvan.protocol.clienttranslator")
+    if (type == QtWarningMsg && context.category &&
+        QLatin1String(context.category) == "orvan.protocol.clienttranslator")
         g_Warnings.append(message);
     else if (g_PreviousHandler)
         g_PreviousHandler(type, context, message);

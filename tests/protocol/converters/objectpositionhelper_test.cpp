@@ -30,37 +30,46 @@ ObjectPosition build(const TPositionCase& c)
 }
 
 const TPositionCase positionCases[] = {
-    {"worldmap", [](ObjectPosition& p) {
+    {"worldmap",
+     [](ObjectPosition& p) {
          auto* w = p.mutable_worldmap();
          w->mutable_coordinate()->set_x(32000);
          w->mutable_coordinate()->set_y(31000);
          w->mutable_coordinate()->set_z(7);
          w->set_stack_position(3);
-     }, TWorldMapCoordinate(32000, 31000, 7), 3},
-    {"worldmap without stack position", [](ObjectPosition& p) {
-         p.mutable_worldmap()->mutable_coordinate()->set_x(100);
-     }, TWorldMapCoordinate(100, 0, 0), 0},
-    {"inventory", [](ObjectPosition& p) {
+     },
+     TWorldMapCoordinate(32000, 31000, 7), 3},
+    {"worldmap without stack position",
+     [](ObjectPosition& p) { p.mutable_worldmap()->mutable_coordinate()->set_x(100); }, TWorldMapCoordinate(100, 0, 0),
+     0},
+    {"inventory",
+     [](ObjectPosition& p) {
          p.mutable_inventory()->set_inventory_position(orvan::protobuf::protocol::INVENTORY_POSITION_LEFT_HAND);
-     }, TWorldMapCoordinate(0xFFFF, 6, 0), 6},
-    {"container slot", [](ObjectPosition& p) {
+     },
+     TWorldMapCoordinate(0xFFFF, 6, 0), 6},
+    {"container slot",
+     [](ObjectPosition& p) {
          p.mutable_container()->set_container_id(3);
          p.mutable_container()->set_slot_index(7);
-     }, TWorldMapCoordinate(0xFFFF, 67, 7), 7},
-    {"container parent", [](ObjectPosition& p) {
+     },
+     TWorldMapCoordinate(0xFFFF, 67, 7), 7},
+    {"container parent",
+     [](ObjectPosition& p) {
          p.mutable_container()->set_container_id(0);
          p.mutable_container()->set_parent_container(true);
-     }, TWorldMapCoordinate(0xFFFF, 64, 254), 0},
-    {"container whole", [](ObjectPosition& p) {
+     },
+     TWorldMapCoordinate(0xFFFF, 64, 254), 0},
+    {"container whole",
+     [](ObjectPosition& p) {
          p.mutable_container()->set_container_id(15);
          p.mutable_container()->set_whole_container(true);
-     }, TWorldMapCoordinate(0xFFFF, 79, 255), 0},
+     },
+     TWorldMapCoordinate(0xFFFF, 79, 255), 0},
     {"depot search depot", [](ObjectPosition& p) { p.mutable_depot_search_depot()->set_index(9); },
      TWorldMapCoordinate(0xFFFF, 32, 9), 0},
     {"depot search inbox", [](ObjectPosition& p) { p.mutable_depot_search_inbox()->set_index(4); },
      TWorldMapCoordinate(0xFFFF, 33, 4), 0},
-    {"unknown location", [](ObjectPosition& p) { p.set_unknown_location(true); },
-     TWorldMapCoordinate(0xFFFF, 0, 0), 0},
+    {"unknown location", [](ObjectPosition& p) { p.set_unknown_location(true); }, TWorldMapCoordinate(0xFFFF, 0, 0), 0},
 };
 
 } // namespace
@@ -122,11 +131,9 @@ TEST(ObjectPositionHelper, UnknownLocationTakesTheStackByteFromTheIdentifier)
 TEST(ObjectPositionHelper, ClassicCoordinatesThatNameNothingAreRejected)
 {
     const TWorldMapCoordinate rejected[] = {
-        {0xFFFF, 14, 0},  // past the last inventory slot
-        {0xFFFF, 31, 0},
-        {0xFFFF, 34, 0},  // between the depot search and the containers
-        {0xFFFF, 63, 0},
-        {-1, 5, 7},       // outside the wire range
+        {0xFFFF, 14, 0},                  // past the last inventory slot
+        {0xFFFF, 31, 0}, {0xFFFF, 34, 0}, // between the depot search and the containers
+        {0xFFFF, 63, 0}, {-1, 5, 7},      // outside the wire range
         {5, 5, 256},
     };
     for (const auto& coordinate : rejected) {

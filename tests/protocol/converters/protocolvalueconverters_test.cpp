@@ -22,7 +22,10 @@ using namespace orvan::protocol;
 
 namespace {
 
-enum class EFailure { RuntimeError, InvalidArgument };
+enum class EFailure {
+    RuntimeError,
+    InvalidArgument
+};
 
 // A converter seen as: number in, number out; with the set it accepts and how
 // it fails outside it. Accepted values must come back unchanged.
@@ -53,24 +56,56 @@ std::vector<int> range(int first, int last)
 const std::vector<TConverterCase>& converterCases()
 {
     static const std::vector<TConverterCase> cases = {
-        {"toClientInventorySlot", numeric(&toClientInventorySlot), range(1, 13), {0, 14, -1, 255},
-         EFailure::RuntimeError, "unhandled enum value"},
-        {"toClientVocation", numeric(&toClientVocation), range(0, 4), {5, -1, 10}, EFailure::RuntimeError,
+        {"toClientInventorySlot",
+         numeric(&toClientInventorySlot),
+         range(1, 13),
+         {0, 14, -1, 255},
+         EFailure::RuntimeError,
+         "unhandled enum value"},
+        {"toClientVocation",
+         numeric(&toClientVocation),
+         range(0, 4),
+         {5, -1, 10},
+         EFailure::RuntimeError,
          "unhandled enum value"},
         {"toClientBuddyStatus", numeric(&toClientBuddyStatus), range(0, 5), {6, -3}, EFailure::RuntimeError, ""},
-        {"checkEnumValue0To3", numeric(&checkEnumValue0To3), range(0, 3), {4, 0x7FFFFFFF}, EFailure::InvalidArgument,
+        {"checkEnumValue0To3",
+         numeric(&checkEnumValue0To3),
+         range(0, 3),
+         {4, 0x7FFFFFFF},
+         EFailure::InvalidArgument,
          "Invalid enum value"},
         {"toClientFlag", numeric(&toClientFlag), {0, 1}, {2, 255}, EFailure::InvalidArgument, "Invalid enum value"},
-        {"toClientBlessing", numeric(&toClientBlessing), {1, 2, 4, 8, 16, 32, 64, 128, 256},
-         {0, 3, 6, 257, 384, 512, -256}, EFailure::InvalidArgument, "Invalid enum value"},
-        {"toClientWorldType", numeric(&toClientWorldType), range(0, 4), {5, -1}, EFailure::InvalidArgument,
+        {"toClientBlessing",
+         numeric(&toClientBlessing),
+         {1, 2, 4, 8, 16, 32, 64, 128, 256},
+         {0, 3, 6, 257, 384, 512, -256},
+         EFailure::InvalidArgument,
+         "Invalid enum value"},
+        {"toClientWorldType",
+         numeric(&toClientWorldType),
+         range(0, 4),
+         {5, -1},
+         EFailure::InvalidArgument,
          "invalid protocol world type enum value"},
-        {"toProtobufConnectionType", numeric(&toProtobufConnectionType), {0, 1}, {2, 7}, EFailure::RuntimeError,
+        {"toProtobufConnectionType",
+         numeric(&toProtobufConnectionType),
+         {0, 1},
+         {2, 7},
+         EFailure::RuntimeError,
          "unhandled enum value"},
-        {"toClientHighscoresVocationFilter", numeric(&toClientHighscoresVocationFilter), range(-1, 4), {-2, 5},
-         EFailure::RuntimeError, "unhandled enum value"},
-        {"toProtobufCyclopediaCharacterInfoType", numeric(&toProtobufCyclopediaCharacterInfoType), range(0, 12),
-         {-1, 13}, EFailure::RuntimeError, "unhandled enum value"},
+        {"toClientHighscoresVocationFilter",
+         numeric(&toClientHighscoresVocationFilter),
+         range(-1, 4),
+         {-2, 5},
+         EFailure::RuntimeError,
+         "unhandled enum value"},
+        {"toProtobufCyclopediaCharacterInfoType",
+         numeric(&toProtobufCyclopediaCharacterInfoType),
+         range(0, 12),
+         {-1, 13},
+         EFailure::RuntimeError,
+         "unhandled enum value"},
     };
     return cases;
 }
@@ -111,10 +146,12 @@ TEST(ProtocolValueConverters, ValuesOutsideTheTableThrowTheirOwnError)
 TEST(ProtocolValueConverters, DataHelpers)
 {
     google::protobuf::RepeatedPtrField<std::string> texts;
-    *texts.Add() = "Gr\xC3\xBC\xC3\x9F" "e";
+    *texts.Add() = "Gr\xC3\xBC\xC3\x9F"
+                   "e";
     *texts.Add() = "";
     *texts.Add() = "second";
-    EXPECT_EQ(toQStringList(texts), (std::vector<QString>{QStringLiteral("Grüße"), QString(), QStringLiteral("second")}));
+    EXPECT_EQ(toQStringList(texts),
+              (std::vector<QString>{QStringLiteral("Grüße"), QString(), QStringLiteral("second")}));
 
     pb::WorldmapObjectPosition position;
     position.set_stack_position(2);

@@ -24,8 +24,8 @@ namespace {
 // seeds read as they do in the golden test.
 const orvan::appearances::TObjectTypeCategories& categories()
 {
-    static const orvan::appearances::TObjectTypeCategories value({3031, 3035}, {2874}, {2854}, {35973}, {3079},
-                                                                 {3097}, {3049}, {3051}, {23398});
+    static const orvan::appearances::TObjectTypeCategories value({3031, 3035}, {2874}, {2854}, {35973}, {3079}, {3097},
+                                                                 {3049}, {3051}, {23398});
     return value;
 }
 

@@ -102,7 +102,8 @@ struct TReceiveLog
         QObject::connect(&queue, &TProtocolMessageQueue::receivedMessage, &context,
                          [this](const TGameserverMessagePointer& pMessage) {
                              if (pMessage->HasExtension(pb::gameserver_message_talk))
-                                 events.push_back("message " + pMessage->GetExtension(pb::gameserver_message_talk).text());
+                                 events.push_back("message " +
+                                                  pMessage->GetExtension(pb::gameserver_message_talk).text());
                              else
                                  events.push_back("message " + std::to_string(pMessage->type()));
                          });
@@ -132,7 +133,8 @@ TEST(ProtocolMessageQueueReceiving, EveryMessageIsReceivedThenTypedBeforeEnqueue
 
     pQueue->enqueueGameserverMessage(closeContainerMessage(4));
     pQueue->enqueueGameserverMessage(talkMessage("again"));
-    EXPECT_EQ(log.events, (Events{"message hello", "talk hello", "message 111", "close 4", "message again", "talk again"}));
+    EXPECT_EQ(log.events,
+              (Events{"message hello", "talk hello", "message 111", "close 4", "message again", "talk again"}));
 }
 
 TEST(ProtocolMessageQueueReceiving, MessageEnqueuedDuringDeliveryFollowsItAndIsNeverNested)
@@ -157,8 +159,8 @@ TEST(ProtocolMessageQueueReceiving, MessageEnqueuedDuringDeliveryFollowsItAndIsN
                      });
 
     pQueue->enqueueGameserverMessage(talkMessage("first"));
-    const Events expected{"message first", "talk first", "talk handled", "message 111", "close 1", "message 111",
-                          "close 2"};
+    const Events expected{"message first", "talk first",  "talk handled", "message 111",
+                          "close 1",       "message 111", "close 2"};
     EXPECT_EQ(log.events, expected);
 
     // The retry timer that the nested enqueue started finds nothing left.
@@ -172,9 +174,8 @@ TEST(ProtocolMessageQueueReceiving, EveryKindReachesItsTypedSignalWithItsBody)
     const QMetaObject* pMeta = pQueue->metaObject();
     std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
     for (const auto& kind : orvan::protocol::gameserverMessageKinds()) {
-        const int index = pMeta->indexOfSignal(
-            QMetaObject::normalizedSignature(QByteArray(kind.member) + "(const orvan::protobuf::protocol::" +
-                                             kind.className + "&)"));
+        const int index = pMeta->indexOfSignal(QMetaObject::normalizedSignature(
+            QByteArray(kind.member) + "(const orvan::protobuf::protocol::" + kind.className + "&)"));
         ASSERT_GE(index, 0) << kind.member;
         spies[kind.member] = std::make_unique<QSignalSpy>(pQueue.get(), pMeta->method(index));
         ASSERT_TRUE(spies[kind.member]->isValid()) << kind.member;
@@ -221,7 +222,8 @@ TEST(ProtocolMessageQueueReceiving, MessagesWithoutAKnownBody)
     EXPECT_EQ(received.count(), 4);
 
     // A body under another number than its type still reaches its own signal.
-    pQueue->enqueueGameserverMessage(envelopeFromBytes(pb::GAMESERVER_MESSAGE_TYPE_TALK, 111, varint(1 << 3) + varint(9)));
+    pQueue->enqueueGameserverMessage(
+        envelopeFromBytes(pb::GAMESERVER_MESSAGE_TYPE_TALK, 111, varint(1 << 3) + varint(9)));
     EXPECT_EQ(talk.count(), 0);
     EXPECT_EQ(close.count(), 1);
     EXPECT_EQ(log.events.back(), "close 9");
@@ -348,7 +350,8 @@ TEST(ProtocolMessageQueueReceiving, FailingReceiverLosesOnlyItsMessage)
         EXPECT_THROW(pQueue->enqueueGameserverMessage(talkMessage("bad")), std::runtime_error);
         EXPECT_EQ(log.events, (Events{"message bad", "talk bad"}));
         pQueue->enqueueGameserverMessage(talkMessage("next"));
-        EXPECT_EQ(log.events, (Events{"message bad", "talk bad", "message 111", "close 5", "message next", "talk next"}));
+        EXPECT_EQ(log.events,
+                  (Events{"message bad", "talk bad", "message 111", "close 5", "message next", "talk next"}));
     }
     // With a delay nothing but the event loop is above the drain: the failure
     // is logged and the rest still goes out.
@@ -423,9 +426,8 @@ TEST(ProtocolMessageQueueSending, EverySendSlotWrapsItsRequestUnderItsOwnNumber)
         EXPECT_EQ(envelope.type(), kind.type);
         EXPECT_FALSE(envelope.has_meta_data());
         // Type, then exactly one extension under the same number: nothing else.
-        EXPECT_EQ(envelope.SerializeAsString(),
-                  varint(1 << 3) + varint(static_cast<quint64>(kind.type)) +
-                      lengthDelimited(kind.type, markedBody(kind.type)));
+        EXPECT_EQ(envelope.SerializeAsString(), varint(1 << 3) + varint(static_cast<quint64>(kind.type)) +
+                                                    lengthDelimited(kind.type, markedBody(kind.type)));
         log.sent.clear();
         log.released.clear();
     }
@@ -486,10 +488,12 @@ TEST(ProtocolMessageQueue, BothDirectionsCrossThreadsThroughQueuedConnections)
     QObject context;
     std::string text;
     int released = 0;
-    QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedTalkMessage, &context,
-                     [&](const pb::GameserverMessageTalk& talk) { text = talk.text(); }, Qt::QueuedConnection);
-    QObject::connect(pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, &context,
-                     [&](const TGameclientMessagePointer& p) { released = p->type(); }, Qt::QueuedConnection);
+    QObject::connect(
+        pQueue.get(), &TProtocolMessageQueue::receivedTalkMessage, &context,
+        [&](const pb::GameserverMessageTalk& talk) { text = talk.text(); }, Qt::QueuedConnection);
+    QObject::connect(
+        pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, &context,
+        [&](const TGameclientMessagePointer& p) { released = p->type(); }, Qt::QueuedConnection);
     pQueue->enqueueGameserverMessage(talkMessage("queued"));
     pQueue->sendStop(pb::GameclientMessageStop());
     EXPECT_TRUE(text.empty());

@@ -53,9 +53,7 @@ TEST(ServerTranslatorBodies, VariantsReadWhatTheirKindSays)
              EXPECT_EQ(m.GetExtension(pp::gameserver_message_message).text(), "hi");
          }},
         {"message heal value is four bytes, sign-extended", "b4 19 0a001400 07 ffffffff 1e 0000", 14,
-         [](const pp::GameserverMessage& m) {
-             EXPECT_EQ(m.GetExtension(pp::gameserver_message_message).value(), -1);
-         }},
+         [](const pp::GameserverMessage& m) { EXPECT_EQ(m.GetExtension(pp::gameserver_message_message).value(), -1); }},
         {"open channel with two empty name lists", "ac 0100 0000 0000 0000", 9,
          [](const pp::GameserverMessage& m) {
              const auto& channel = m.GetExtension(pp::gameserver_message_open_channel);
@@ -158,8 +156,8 @@ TEST(ServerTranslatorBodies, ValuesOutsideClosedEnumerationsLeaveTheFieldUnsetAn
          }},
     });
     const QString all = log.messages().join(QLatin1Char('\n'));
-    for (const char* kind : {"Talk", "Dead", "PlayerDataBasic", "PremiumTrigger", "SwitchPreset",
-                             "SessionEndInformation", "CreatureData"})
+    for (const char* kind :
+         {"Talk", "Dead", "PlayerDataBasic", "PremiumTrigger", "SwitchPreset", "SessionEndInformation", "CreatureData"})
         EXPECT_TRUE(all.contains(QLatin1String(kind))) << kind << "\n" << all.toStdString();
     EXPECT_TRUE(all.contains(QLatin1String("value 41 of chat mode"))) << all.toStdString();
 }

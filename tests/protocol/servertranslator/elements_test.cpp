@@ -47,8 +47,10 @@ TEST(ServerTranslatorElements, ObjectDetailsFollowTheFirstMatchingCategory)
     runElementCases<T>(
         {
             {"plain object", "6400", 2, [](const T& o) { EXPECT_EQ(o.type_id(), 100u); }},
-            {"cumulative", "c800 05", 3, [](const T& o) { EXPECT_EQ(o.GetExtension(pp::cumulative_object).amount(), 5u); }},
-            {"liquid", "c900 07", 3, [](const T& o) { EXPECT_EQ(o.GetExtension(pp::liquid_object).liquid_type(), 7u); }},
+            {"cumulative", "c800 05", 3,
+             [](const T& o) { EXPECT_EQ(o.GetExtension(pp::cumulative_object).amount(), 5u); }},
+            {"liquid", "c900 07", 3,
+             [](const T& o) { EXPECT_EQ(o.GetExtension(pp::liquid_object).liquid_type(), 7u); }},
             {"container without flags has no container details", "ca00 00", 3,
              [](const T& o) { EXPECT_FALSE(o.HasExtension(pp::container_object)); }},
             {"container flag 4 reads nothing more", "ca00 04", 3,
@@ -65,7 +67,8 @@ TEST(ServerTranslatorElements, ObjectDetailsFollowTheFirstMatchingCategory)
                  EXPECT_EQ(c.content_count(), 2u);
                  EXPECT_EQ(c.obtain_categories(), 3u);
              }},
-            {"upgradeable", "cc00 03", 3, [](const T& o) { EXPECT_EQ(o.GetExtension(pp::upgradeable_object).tier(), 3u); }},
+            {"upgradeable", "cc00 03", 3,
+             [](const T& o) { EXPECT_EQ(o.GetExtension(pp::upgradeable_object).tier(), 3u); }},
             {"wearout", "cd00 10000000 01", 7,
              [](const T& o) { EXPECT_TRUE(o.GetExtension(pp::wearout_object).wear_flag()); }},
             {"expiring", "ce00 3c000000 00", 7,

@@ -114,9 +114,9 @@ TEST(ServerTranslatorFeatureBodies, ControlValuesOutsideTheirEnumerationsAreLogg
          }},
     });
     const QString all = log.messages().join(QLatin1Char('\n'));
-    for (const char* kind : {"MarketBrowse", "CharacterTradeConfiguration", "InspectionList", "PreyData",
-                             "CyclopediaCurrentHouseData", "ResourceBalance", "BlessingsDialog", "Highscores",
-                             "CyclopediaCharacterInfo", "ExaltationResult"})
+    for (const char* kind :
+         {"MarketBrowse", "CharacterTradeConfiguration", "InspectionList", "PreyData", "CyclopediaCurrentHouseData",
+          "ResourceBalance", "BlessingsDialog", "Highscores", "CyclopediaCharacterInfo", "ExaltationResult"})
         EXPECT_TRUE(all.contains(QLatin1String(kind))) << kind << "\n" << all.toStdString();
     EXPECT_TRUE(all.contains(QLatin1String("value -2 of vocation filter"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QLatin1String("value 7 of hireling job"))) << all.toStdString();
@@ -156,8 +156,8 @@ TEST(ServerTranslatorFeatureBodies, TheUpgradeableCategoryDecidesTheTierByte)
          }},
         {"character trade highlights", "80 01 0200 cc00 04 01000000 6400 14000000", 17,
          [](const pp::GameserverMessage& m) {
-             const auto& items = m.GetExtension(pp::gameserver_message_character_trade_configuration)
-                                     .highlights_items_data();
+             const auto& items =
+                 m.GetExtension(pp::gameserver_message_character_trade_configuration).highlights_items_data();
              EXPECT_EQ(items.items(0).upgrade_tier(), 4u);
              EXPECT_EQ(items.items(1).amount(), 20u);
          }},

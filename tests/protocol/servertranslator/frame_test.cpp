@@ -47,11 +47,13 @@ TEST(ServerTranslatorFrame, EveryKindOfTheTableGetsItsEnvelopeAndExtension)
     int kinds = 0;
     for (int opcode = 0; opcode < 256; ++opcode) {
         SCOPED_TRACE(opcode);
-        const char* name = orvan::protocol::TProtobufServerMessageTranslator::messageKindName(static_cast<quint8>(opcode));
+        const char* name =
+            orvan::protocol::TProtobufServerMessageTranslator::messageKindName(static_cast<quint8>(opcode));
         if (!name)
             continue;
         ++kinds;
-        const bool readable = orvan::protocol::TProtobufServerMessageTranslator::isBodyReadable(static_cast<quint8>(opcode));
+        const bool readable =
+            orvan::protocol::TProtobufServerMessageTranslator::isBodyReadable(static_cast<quint8>(opcode));
         EXPECT_EQ(readable, NotYetReadableKinds.count(opcode) == 0);
         if (!readable) {
             TTranslatorFixture translator(message(opcode, QByteArray(64, '\0')));
@@ -69,9 +71,9 @@ TEST(ServerTranslatorFrame, EveryKindOfTheTableGetsItsEnvelopeAndExtension)
         // end each field at once.
         std::shared_ptr<pp::GameserverMessage> pMessage;
         qint64 consumed = 0;
-        for (const QByteArray& body : {QByteArray(4096, '\0'), QByteArray(4096, '\xff'),
-                                       QByteArray::fromHex("00ff").repeated(2048),
-                                       QByteArray::fromHex("ff00").repeated(2048)}) {
+        for (const QByteArray& body :
+             {QByteArray(4096, '\0'), QByteArray(4096, '\xff'), QByteArray::fromHex("00ff").repeated(2048),
+              QByteArray::fromHex("ff00").repeated(2048)}) {
             TTranslatorFixture translator(message(opcode, body));
             try {
                 pMessage = translator.translateServerMessage();
@@ -164,8 +166,11 @@ TEST(ServerTranslatorFrame, RecordedClientRequests)
     {
         // Browse by kind is one byte; a single object carries an upgradeable
         // type, one byte longer for an upgradeable object.
-        TTranslatorFixture translator(QByteArray::fromHex("f5 01" "f5 03 6400" "f5 03 cc00 02"));
-        EXPECT_FALSE(translator.translateClientMessage()->GetExtension(pp::gameclient_message_market_browse).has_object());
+        TTranslatorFixture translator(QByteArray::fromHex("f5 01"
+                                                          "f5 03 6400"
+                                                          "f5 03 cc00 02"));
+        EXPECT_FALSE(
+            translator.translateClientMessage()->GetExtension(pp::gameclient_message_market_browse).has_object());
         EXPECT_EQ(translator.position(), 2);
         const auto plain = translator.translateClientMessage()->GetExtension(pp::gameclient_message_market_browse);
         EXPECT_EQ(plain.object().type_id(), static_cast<quint32>(Plain));

@@ -22,8 +22,7 @@ namespace {
 QJsonObject runWriterOnce(const QString& script)
 {
     QProcess process;
-    process.start(QStringLiteral(ORVAN_PYTHON3),
-                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/protocol/tools/") + script});
+    process.start(QStringLiteral(ORVAN_PYTHON3), {QStringLiteral(ORVAN_SOURCE_DIR "/tests/protocol/tools/") + script});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         ADD_FAILURE() << script.toStdString() << " failed: " << process.readAllStandardError().toStdString();
         return {};
@@ -55,10 +54,10 @@ orvan::appearances::TAppearanceTypeIDSet idSet(const QJsonObject& categories, co
 
 orvan::appearances::TObjectTypeCategories categoriesOf(const QJsonObject& c)
 {
-    return orvan::appearances::TObjectTypeCategories(
-        idSet(c, "cumulative"), idSet(c, "liquid"), idSet(c, "container"), idSet(c, "showOffSocket"),
-        idSet(c, "upgradeable"), idSet(c, "wearout"), idSet(c, "expire"), idSet(c, "expireStop"),
-        idSet(c, "decoItemKit"));
+    return orvan::appearances::TObjectTypeCategories(idSet(c, "cumulative"), idSet(c, "liquid"), idSet(c, "container"),
+                                                     idSet(c, "showOffSocket"), idSet(c, "upgradeable"),
+                                                     idSet(c, "wearout"), idSet(c, "expire"), idSet(c, "expireStop"),
+                                                     idSet(c, "decoItemKit"));
 }
 
 class ServerTranslatorGolden : public testing::TestWithParam<const char*>
@@ -105,8 +104,8 @@ TEST_P(ServerTranslatorGolden, MessagesMatchTheIndependentWriter)
             const std::string wanted = expected.toStdString();
             EXPECT_EQ(QByteArray::fromStdString(actual).toHex().toStdString(), expected.toHex().toStdString())
                 << "got:\n"
-                                      << dumpWireMessage(actual) << "expected:\n"
-                                      << dumpWireMessage(wanted);
+                << dumpWireMessage(actual) << "expected:\n"
+                << dumpWireMessage(wanted);
             ++messages;
         }
         EXPECT_EQ(translator.remaining(), 0);

@@ -36,7 +36,8 @@ QByteArray skipAll(int count)
 
 TWorldMapCoordinate fieldCoordinate(const pp::MapArea& area, int index)
 {
-    const pp::Coordinate& c = area.field_data().fields().fields(index).GetExtension(pp::map_field_extra_data).coordinate();
+    const pp::Coordinate& c =
+        area.field_data().fields().fields(index).GetExtension(pp::map_field_extra_data).coordinate();
     return TWorldMapCoordinate(static_cast<qint32>(c.x()), static_cast<qint32>(c.y()), static_cast<qint32>(c.z()));
 }
 
@@ -56,11 +57,17 @@ TEST(ServerTranslatorMap, FullMapFieldOrderAndCoordinates)
         std::vector<std::pair<int, TWorldMapCoordinate>> expected;
     } cases[] = {
         // Above ground the deepest floor comes first; floor 0 is unshifted.
-        {{100, 100, 7}, 18 * 14 * 8, {{0, {92, 94, 7}}, {1, {92, 95, 7}}, {14, {93, 94, 7}}, {7 * 252, {99, 101, 0}},
-                                       {8 * 252 - 1, {116, 114, 0}}}},
+        {{100, 100, 7},
+         18 * 14 * 8,
+         {{0, {92, 94, 7}},
+          {1, {92, 95, 7}},
+          {14, {93, 94, 7}},
+          {7 * 252, {99, 101, 0}},
+          {8 * 252 - 1, {116, 114, 0}}}},
         // Underground the floors run 6, 7, 8, 9, 10 and deeper ones shift north-west.
-        {{100, 100, 8}, 18 * 14 * 5, {{0, {94, 96, 6}}, {252, {93, 95, 7}}, {2 * 252, {92, 94, 8}},
-                                       {4 * 252, {90, 92, 10}}}},
+        {{100, 100, 8},
+         18 * 14 * 5,
+         {{0, {94, 96, 6}}, {252, {93, 95, 7}}, {2 * 252, {92, 94, 8}}, {4 * 252, {90, 92, 10}}}},
         // The deepest floors show three floors only.
         {{100, 100, 15}, 18 * 14 * 3, {{0, {94, 96, 13}}, {3 * 252 - 1, {109, 107, 15}}}},
         {{100, 100, 14}, 18 * 14 * 4, {{0, {94, 96, 12}}, {4 * 252 - 1, {108, 106, 15}}}},
@@ -68,7 +75,8 @@ TEST(ServerTranslatorMap, FullMapFieldOrderAndCoordinates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position.getZ());
         TTranslatorFixture translator(QByteArray(1, '\x64') +
-                                      coordinate(static_cast<quint16>(c.position.getX()), static_cast<quint16>(c.position.getY()),
+                                      coordinate(static_cast<quint16>(c.position.getX()),
+                                                 static_cast<quint16>(c.position.getY()),
                                                  static_cast<quint8>(c.position.getZ())) +
                                       everyFieldEmpty(c.fields));
         const auto pMessage = translator.translateServerMessage();
@@ -104,9 +112,9 @@ TEST(ServerTranslatorMap, SkipCountsLeaveFieldsOutAndMayEndExactlyOnePastTheLast
     for (const auto& e : endings) {
         SCOPED_TRACE(e.lastMarker);
         // A single field (opcode 105) and a full map whose last field carries the marker.
-        for (const QByteArray& bytes : {QByteArray(1, '\x69') + coordinate(50, 50, 7) + u16(e.lastMarker),
-                                        QByteArray(1, '\x64') + coordinate(100, 100, 7) +
-                                            everyFieldEmpty(18 * 14 * 8 - 1) + u16(e.lastMarker)}) {
+        for (const QByteArray& bytes :
+             {QByteArray(1, '\x69') + coordinate(50, 50, 7) + u16(e.lastMarker),
+              QByteArray(1, '\x64') + coordinate(100, 100, 7) + everyFieldEmpty(18 * 14 * 8 - 1) + u16(e.lastMarker)}) {
             TTranslatorFixture translator(bytes);
             if (e.accepted) {
                 EXPECT_NO_THROW(translator.translateServerMessage());
@@ -127,11 +135,13 @@ TEST(ServerTranslatorMap, AFieldMayCarryOneZeroIdButNotTwo)
 {
     TTranslatorFixture once(QByteArray(1, '\x69') + coordinate(50, 50, 7) + u16(0) + u16(Plain) + u16(0xFF00));
     const auto pMessage = once.translateServerMessage();
-    const auto& field = pMessage->GetExtension(pp::gameserver_message_field_data).area().field_data().fields().fields(0);
+    const auto& field =
+        pMessage->GetExtension(pp::gameserver_message_field_data).area().field_data().fields().fields(0);
     ASSERT_EQ(field.appearances_size(), 1);
     EXPECT_EQ(field.appearances(0).type_id(), static_cast<quint32>(Plain));
 
-    TTranslatorFixture twice(QByteArray(1, '\x69') + coordinate(50, 50, 7) + u16(0) + u16(Plain) + u16(0) + u16(0xFF00));
+    TTranslatorFixture twice(QByteArray(1, '\x69') + coordinate(50, 50, 7) + u16(0) + u16(Plain) + u16(0) +
+                             u16(0xFF00));
     try {
         twice.translateServerMessage();
         FAIL() << "second zero id accepted";

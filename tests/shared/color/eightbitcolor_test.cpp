@@ -10,8 +10,8 @@ TEST(EightBitColor, ColourCube)
         QColor expected;
     };
     const TCase cases[] = {
-        {0, QColor(0, 0, 0)},        {215, QColor(255, 255, 255)}, {216, QColor(0, 0, 0)},
-        {511, QColor(0, 0, 0)},      {36 + 12 + 3, QColor(51, 102, 153)}, {180, QColor(255, 0, 0)},
+        {0, QColor(0, 0, 0)},         {215, QColor(255, 255, 255)},        {216, QColor(0, 0, 0)},
+        {511, QColor(0, 0, 0)},       {36 + 12 + 3, QColor(51, 102, 153)}, {180, QColor(255, 0, 0)},
         {256 + 5, QColor(0, 0, 255)},
     };
     for (const TCase& c : cases) {

@@ -45,10 +45,7 @@ public:
 class TCrashHandlerStore : public ::testing::Test
 {
 protected:
-    TCrashHandlerStore()
-    {
-        m_Handler.setClock(m_pClock);
-    }
+    TCrashHandlerStore() { m_Handler.setClock(m_pClock); }
 
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::atomic<qint64>& m_Seconds = m_pClock->Seconds;
@@ -282,14 +279,15 @@ TEST_P(TCrashingChild, LeavesDumpAnnotationsAndSessionCompanion)
     EXPECT_GE(Timestamp, Before);
     EXPECT_LE(Timestamp, QDateTime::currentSecsSinceEpoch());
 
-    EXPECT_EQ(readFile(Folder.filePath(Result.DumpId + ".dmp.session")), QByteArray("session bytes \0 with a zero", 27));
+    EXPECT_EQ(readFile(Folder.filePath(Result.DumpId + ".dmp.session")),
+              QByteArray("session bytes \0 with a zero", 27));
 }
 
 TEST_P(TCrashingChild, DuringStartUpWritesNothingAndDiesOfTheSignal)
 {
     const TCrashCase Case = GetParam();
-    const TResult Result =
-        runHelper({QStringLiteral("crash"), m_Folder.path(), QString::fromLatin1(Case.Kind), QStringLiteral("startup")});
+    const TResult Result = runHelper(
+        {QStringLiteral("crash"), m_Folder.path(), QString::fromLatin1(Case.Kind), QStringLiteral("startup")});
     ASSERT_EQ(Result.Status, QProcess::CrashExit);
     EXPECT_EQ(Result.ExitCode, Case.Signal);
     EXPECT_TRUE(QDir(m_Folder.path()).entryList(QDir::Files).isEmpty());
@@ -299,9 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, TCrashingChild,
                          ::testing::Values(TCrashCase{"SEGV", SIGSEGV}, TCrashCase{"BUS", SIGBUS},
                                            TCrashCase{"FPE", SIGFPE}, TCrashCase{"ILL", SIGILL},
                                            TCrashCase{"ABRT", SIGABRT}, TCrashCase{"OVERFLOW", SIGSEGV}),
-                         [](const ::testing::TestParamInfo<TCrashCase>& Info) {
-                             return std::string(Info.param.Kind);
-                         });
+                         [](const ::testing::TestParamInfo<TCrashCase>& Info) { return std::string(Info.param.Kind); });
 
 TEST(AnonymousClientId, IsStableLowerCaseSha1Text)
 {
@@ -313,7 +309,8 @@ TEST(AnonymousClientId, IsStableLowerCaseSha1Text)
     const QStringList Addresses = {QStringLiteral("00:11:22:33:44:55"), QString(), QStringLiteral("AA:BB:CC:DD:EE:FF")};
     const QString FromAddresses = shared::anonymousClientIdFromHardwareAddresses(Addresses);
     EXPECT_EQ(shared::anonymousClientIdFromHardwareAddresses(Addresses), FromAddresses);
-    EXPECT_NE(shared::anonymousClientIdFromHardwareAddresses({Addresses[2], Addresses[1], Addresses[0]}), FromAddresses);
+    EXPECT_NE(shared::anonymousClientIdFromHardwareAddresses({Addresses[2], Addresses[1], Addresses[0]}),
+              FromAddresses);
     EXPECT_NE(shared::anonymousClientIdFromHardwareAddresses({}), FromAddresses);
 }
 
@@ -325,7 +322,7 @@ TEST(OperatingSystem, CodeFromProductAndKernel)
         const char* Kernel;
         int Code;
     } Cases[] = {
-        {"windows", "winnt", 1}, {"osx", "darwin", 2}, {"darwin", "darwin", 2},
+        {"windows", "winnt", 1}, {"osx", "darwin", 2},      {"darwin", "darwin", 2},
         {"debian", "linux", 3},  {"freebsd", "freebsd", 0},
     };
     for (const auto& Case : Cases)

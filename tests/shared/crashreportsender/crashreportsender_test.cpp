@@ -193,11 +193,12 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
     static QStringList Criticals;
     static std::mutex CriticalsMutex;
     Criticals.clear();
-    const QtMessageHandler Previous = qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Text) {
-        std::lock_guard<std::mutex> Lock(CriticalsMutex);
-        if (Type == QtCriticalMsg)
-            Criticals << Text;
-    });
+    const QtMessageHandler Previous =
+        qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+            std::lock_guard<std::mutex> Lock(CriticalsMutex);
+            if (Type == QtCriticalMsg)
+                Criticals << Text;
+        });
     shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
     QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
     Sender.sendCrashReport(m_Receiver.url(), false);
@@ -207,7 +208,8 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
     EXPECT_EQ(Sender.pendingForm(), nullptr);
     std::lock_guard<std::mutex> Lock(CriticalsMutex);
     ASSERT_EQ(Criticals.size(), 1);
-    EXPECT_TRUE(Criticals[0].startsWith(QStringLiteral("Uploading crash report failed:"))) << Criticals[0].toStdString();
+    EXPECT_TRUE(Criticals[0].startsWith(QStringLiteral("Uploading crash report failed:")))
+        << Criticals[0].toStdString();
 }
 
 TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
@@ -230,9 +232,8 @@ TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
         EXPECT_TRUE(Finished.value(1).value(0).toBool());
         EXPECT_EQ(Sender.pendingForm(), nullptr);
         ASSERT_EQ(m_Receiver.requests().size(), 2U);
-        expectMetadataParts(parseMultipart(m_Receiver.requests()[1].headers.value("content-type"),
-                                           m_Receiver.requests()[1].body),
-                            0);
+        expectMetadataParts(
+            parseMultipart(m_Receiver.requests()[1].headers.value("content-type"), m_Receiver.requests()[1].body), 0);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pFirstForm.isNull());

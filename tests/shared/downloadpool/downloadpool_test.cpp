@@ -27,7 +27,7 @@ THttpTestResponse echoPath(const THttpTestRequest& request)
     return THttpTestResponse::ok("body of " + request.path);
 }
 
-template<typename TList>
+template <typename TList>
 auto asSet(const TList& list)
 {
     return QSet<typename TList::value_type>(list.begin(), list.end());
@@ -146,9 +146,8 @@ TEST(DownloadPool, Failures)
 TEST(DownloadPool, RequestingAgainFromTheFailureSignalGetsItsOwnOutcome)
 {
     int calls = 0;
-    THttpTestServer server([&](const auto&) {
-        return ++calls == 1 ? THttpTestResponse::withStatus(503) : THttpTestResponse::hold();
-    });
+    THttpTestServer server(
+        [&](const auto&) { return ++calls == 1 ? THttpTestResponse::withStatus(503) : THttpTestResponse::hold(); });
     shared::TDownloadPool pool(2, makeManager());
     QSignalSpy success(&pool, &shared::TDownloadPool::success);
     QSignalSpy failed(&pool, &shared::TDownloadPool::failed);

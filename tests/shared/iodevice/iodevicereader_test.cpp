@@ -36,8 +36,16 @@ void expectRuntimeError(const std::function<void()>& action, const std::string& 
 
 TEST(IODeviceReader, ReadsEveryWidthInItsByteOrder)
 {
-    const QByteArray bytes = QByteArray::fromHex("01" "0201" "04030201" "0807060504030201" "ff" "feff" "fcffffff"
-                                                 "f8ffffffffffffff" "00" "07");
+    const QByteArray bytes = QByteArray::fromHex("01"
+                                                 "0201"
+                                                 "04030201"
+                                                 "0807060504030201"
+                                                 "ff"
+                                                 "feff"
+                                                 "fcffffff"
+                                                 "f8ffffffffffffff"
+                                                 "00"
+                                                 "07");
     auto pReader = readerOver(bytes);
     EXPECT_EQ(pReader->readUInt8(), 0x01);
     EXPECT_EQ(pReader->readUInt16(), 0x0102);
@@ -70,10 +78,15 @@ TEST(IODeviceReader, ShortReadThrowsAndConsumesNothing)
 TEST(IODeviceReader, Strings)
 {
     // Length 0: empty, one byte read. Latin-1 decoding of bytes above 0x7F.
-    auto pReader = readerOver(QByteArray::fromHex("00" "0300" "41e962" "05" "61626364"));
+    auto pReader = readerOver(QByteArray::fromHex("00"
+                                                  "0300"
+                                                  "41e962"
+                                                  "05"
+                                                  "61626364"));
     EXPECT_EQ(pReader->readString8(), QString());
     EXPECT_EQ(pReader->pos(), 1);
-    EXPECT_EQ(pReader->readString16(), QString::fromUtf8("A\xC3\xA9" "b"));
+    EXPECT_EQ(pReader->readString16(), QString::fromUtf8("A\xC3\xA9"
+                                                         "b"));
     // The length byte is consumed before the missing text is noticed.
     expectRuntimeError([&] { pReader->readString8(); }, "not enough bytes (5) available at position 7");
     EXPECT_EQ(pReader->pos(), 7);
@@ -88,11 +101,8 @@ TEST(IODeviceReader, ScaledDecimals)
         double expected;
     };
     const TCase cases[] = {
-        {2, 2147483647u + 200u, 2.0},
-        {0, 0, -2147483647.0},
-        {3, 2147483647u, 0.0},
-        {1, 2147483647u - 15u, -1.5},
-        {0, 0xFFFFFFFFu, 2147483648.0},
+        {2, 2147483647u + 200u, 2.0}, {0, 0, -2147483647.0},          {3, 2147483647u, 0.0},
+        {1, 2147483647u - 15u, -1.5}, {0, 0xFFFFFFFFu, 2147483648.0},
     };
     for (const TCase& c : cases) {
         QByteArray bytes(1, static_cast<char>(c.precision));

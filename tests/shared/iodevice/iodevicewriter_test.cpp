@@ -37,11 +37,17 @@ TEST(IODeviceWriter, WireForms)
         {"string8 abc", [](auto& w) { w.writeString8(QStringLiteral("abc")); }, QByteArray::fromHex("03616263")},
         {"string8 empty", [](auto& w) { w.writeString8(QString()); }, QByteArray::fromHex("00")},
         {"string16 outside Latin-1", [&](auto& w) { w.writeString16(outsideLatin1); }, QByteArray::fromHex("01003f")},
-        {"string16 Latin-1", [](auto& w) { w.writeString16(QString::fromUtf8("\xC3\xA9")); }, QByteArray::fromHex("0100e9")},
+        {"string16 Latin-1", [](auto& w) { w.writeString16(QString::fromUtf8("\xC3\xA9")); },
+         QByteArray::fromHex("0100e9")},
         // A character outside the basic plane is two UTF-16 units: two "?".
         {"string8 surrogate pair", [](auto& w) { w.writeString8(QString::fromUtf8("\xF0\x9F\x98\x80")); },
          QByteArray::fromHex("023f3f")},
-        {"bool", [](auto& w) { w.writeBool(true); w.writeBool(false); }, QByteArray::fromHex("0100")},
+        {"bool",
+         [](auto& w) {
+             w.writeBool(true);
+             w.writeBool(false);
+         },
+         QByteArray::fromHex("0100")},
         {"bytes", [](auto& w) { w.writeBytes(QByteArray::fromHex("aabb")); }, QByteArray::fromHex("aabb")},
     };
     for (const TCase& c : cases) {
@@ -70,7 +76,8 @@ TEST(IODeviceWriter, ReaderReadsBackWhatWasWritten)
     f.writer.writeUInt16(65000);
     f.writer.writeUInt32(4000000000u);
     f.writer.writeUInt64(0xFEDCBA9876543210ull);
-    f.writer.writeString8(QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+    f.writer.writeString8(QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                            "e"));
     f.writer.writeString16(QStringLiteral("hello"));
     f.writer.writeBool(true);
     EXPECT_EQ(f.writer.pos(), f.writer.size());
@@ -83,7 +90,8 @@ TEST(IODeviceWriter, ReaderReadsBackWhatWasWritten)
     EXPECT_EQ(reader.readUInt16(), 65000);
     EXPECT_EQ(reader.readUInt32(), 4000000000u);
     EXPECT_EQ(reader.readUInt64(), 0xFEDCBA9876543210ull);
-    EXPECT_EQ(reader.readString8(), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+    EXPECT_EQ(reader.readString8(), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                                      "e"));
     EXPECT_EQ(reader.readString16(), QStringLiteral("hello"));
     EXPECT_TRUE(reader.readBool());
     EXPECT_TRUE(reader.isAtEnd());

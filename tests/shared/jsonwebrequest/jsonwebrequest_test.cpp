@@ -59,7 +59,8 @@ TEST(JsonDocumentUploaderBase, ReplyRules)
     const TCase cases[] = {
         {"errorCode 0", THttpTestResponse::ok(R"({"errorCode":0,"session":"s"})"), true, 0, true, false},
         {"no errorCode", THttpTestResponse::ok(R"({"session":"s"})"), true, 0, true, false},
-        {"refusal", THttpTestResponse::ok(R"({"errorCode":3,"errorMessage":"Account locked"})"), false, 3, false, false},
+        {"refusal", THttpTestResponse::ok(R"({"errorCode":3,"errorMessage":"Account locked"})"), false, 3, false,
+         false},
         {"refusal without message", THttpTestResponse::ok(R"({"errorCode":-7})"), false, -7, true, false},
         {"not JSON", THttpTestResponse::ok("<html>oops</html>"), false, -100, false, true},
         {"empty body", THttpTestResponse::ok(""), false, -100, false, true},

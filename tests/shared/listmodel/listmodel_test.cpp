@@ -24,9 +24,13 @@ struct TBoss
     }
 };
 
-enum ERole { RaceIdRole = Qt::UserRole + 1, NameRole, KillsRole };
+enum ERole {
+    RaceIdRole = Qt::UserRole + 1,
+    NameRole,
+    KillsRole
+};
 
-template<typename TBase>
+template <typename TBase>
 class TBossModel : public TBase
 {
 public:

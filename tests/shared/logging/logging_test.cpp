@@ -16,8 +16,7 @@ Q_LOGGING_CATEGORY(lcLoggingTest, "tests.logging")
 
 namespace {
 
-const QRegularExpression LinePattern(
-    QStringLiteral(R"(^\[ \d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \] (.*)$)"));
+const QRegularExpression LinePattern(QStringLiteral(R"(^\[ \d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \] (.*)$)"));
 
 QStringList readLines(const QString& Path)
 {
@@ -81,8 +80,8 @@ TEST_F(TLogging, EveryLevelReachesHookAndFileInTheLogFormat)
     qCWarning(lcLoggingTest) << "category text";
     qCDebug(lcLoggingTest) << "category debug";
 
-    const QStringList Expected = {QStringLiteral("debug text"), QStringLiteral("info text"),
-                                  QStringLiteral("warning 42"), QStringLiteral("critical text"),
+    const QStringList Expected = {QStringLiteral("debug text"),    QStringLiteral("info text"),
+                                  QStringLiteral("warning 42"),    QStringLiteral("critical text"),
                                   QStringLiteral("category text"), QStringLiteral("category debug")};
     EXPECT_EQ(hooked(), Expected);
     EXPECT_EQ(readMessages(m_LogPath), Expected);

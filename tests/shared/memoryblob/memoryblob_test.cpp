@@ -114,7 +114,10 @@ TEST(ReadOnlyMemoryBlob, BytesBlobNeverTouchesTheFileSystem)
 
 TEST(ReadOnlyMemoryBlob, FileErrors)
 {
-    EXPECT_EQ(errorOf([] { shared::TReadOnlyMemoryBlob blob{QByteArray()}; (void)blob.getData(); }),
+    EXPECT_EQ(errorOf([] {
+                  shared::TReadOnlyMemoryBlob blob{QByteArray()};
+                  (void)blob.getData();
+              }),
               "I/O error on file '': Could not open file.");
 
     QTemporaryDir folder;
@@ -138,12 +141,14 @@ TEST(ReadOnlyMemoryBlob, FileErrors)
     }
     EXPECT_EQ(blob.getData(), QByteArray("second"));
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_EQ(errorOf([&] { (void)blob.getData(); }), "I/O error on file '" + path.toStdString() + "': Could not open file.");
+    EXPECT_EQ(errorOf([&] { (void)blob.getData(); }),
+              "I/O error on file '" + path.toStdString() + "': Could not open file.");
 }
 
 TEST(ReadOnlyMemoryBlob, OneFileBlobReadFromManyThreads)
 {
-    const auto blob = std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(fixturePath("lzma_end_marker_padded.lzma"));
+    const auto blob =
+        std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(fixturePath("lzma_end_marker_padded.lzma"));
     const QByteArray payload = readFile(fixturePath("payload.bin"));
     std::vector<QByteArray> results(8);
     std::vector<std::thread> threads;

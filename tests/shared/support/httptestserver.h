@@ -27,7 +27,11 @@ struct THttpTestRequest
 
 struct THttpTestResponse
 {
-    enum class EAction { Respond, Drop, Hold };
+    enum class EAction {
+        Respond,
+        Drop,
+        Hold
+    };
     EAction action = EAction::Respond;
     int status = 200;
     QByteArray body;
@@ -102,8 +106,7 @@ private:
                 buffer->append(socket->readAll());
                 // One request per connection is all these tests need, but
                 // keep-alive connections may carry further ones.
-                while (tryHandle(socket, *buffer)) {
-                }
+                while (tryHandle(socket, *buffer)) {}
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }

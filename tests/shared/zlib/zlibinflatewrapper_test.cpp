@@ -169,7 +169,8 @@ TEST(CompressionHelper, ThrowsInsteadOfHandingOnAFailedInflation)
     TDeflater deflater;
     const auto text = randomText(200, 7);
     const auto piece = deflater.deflate(text, Z_SYNC_FLUSH);
-    const QByteArray inflated = helper.decompress(QByteArray(reinterpret_cast<const char*>(piece.data()), int(piece.size())));
+    const QByteArray inflated =
+        helper.decompress(QByteArray(reinterpret_cast<const char*>(piece.data()), int(piece.size())));
     EXPECT_EQ(inflated, QByteArray(reinterpret_cast<const char*>(text.data()), int(text.size())));
     EXPECT_THROW(helper.decompress(QByteArray::fromHex("ffffffff1234")), shared::TDecompressionError);
 }
