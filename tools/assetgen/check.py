@@ -277,7 +277,8 @@ def _check_sheet_pixels(assets, manifest, sheets, problems, sample):
             continue
         sprite_w, sprite_h = images.SPRITE_SIZES[entry["spritetype"]]
         per_row = images.SHEET_SIDE // sprite_w
-        for offset in range(entry["lastspriteid"] - entry["firstspriteid"] + 1):
+        count = min(entry["lastspriteid"] - entry["firstspriteid"] + 1, images.CAPACITY[entry["spritetype"]])
+        for offset in range(count):
             x = (offset % per_row) * sprite_w
             y = (offset // per_row) * sprite_h
             margin = images.MARGIN
