@@ -268,7 +268,7 @@ def _check_sheet_pixels(assets, manifest, sheets, problems, sample):
         read += 1
         try:
             data = _asset_bytes(assets, entry["file"])
-            width, height, rows = images.decode_bmp32(data)
+            width, height, pixel_row = images.decode_bmp32(data)
         except (OSError, ValueError) as error:
             problems.add("sheet %s: unreadable (%s)", entry["file"], error)
             continue
@@ -277,17 +277,23 @@ def _check_sheet_pixels(assets, manifest, sheets, problems, sample):
             continue
         sprite_w, sprite_h = images.SPRITE_SIZES[entry["spritetype"]]
         per_row = images.SHEET_SIDE // sprite_w
+        rows = {}
+
+        def row_at(r):
+            if r not in rows:
+                rows[r] = pixel_row(r)
+            return rows[r]
         count = min(entry["lastspriteid"] - entry["firstspriteid"] + 1, images.CAPACITY[entry["spritetype"]])
         for offset in range(count):
             x = (offset % per_row) * sprite_w
             y = (offset // per_row) * sprite_h
             margin = images.MARGIN
-            row = rows[y + margin][x + margin:x + margin + images.ID_PIXELS]
+            row = row_at(y + margin)[x + margin:x + margin + images.ID_PIXELS]
             found = images.read_id_marker(row)
             if found != (entry["firstspriteid"] + offset) & 0xFFFFFF:
                 problems.add("sheet %s: sprite %d reads as %r", entry["file"], entry["firstspriteid"] + offset, found)
                 break
-            if rows[y][x] >> 24 != 0:
+            if row_at(y)[x] >> 24 != 0:
                 problems.add("sheet %s: sprite %d has no transparent margin", entry["file"],
                              entry["firstspriteid"] + offset)
                 break

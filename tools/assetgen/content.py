@@ -82,7 +82,9 @@ class SpriteAllocator:
     def leave_one(self, sprite_type):
         """Skips ahead so that exactly one sprite is left in the current sheet:
         the next multi-sprite request then spans two sheets."""
-        sheet = self.current.get(sprite_type) or self._open(sprite_type)
+        sheet = self.current.get(sprite_type)
+        if sheet is None or sheet["used"] == images.CAPACITY[sprite_type]:
+            sheet = self._open(sprite_type)
         sheet["used"] = max(sheet["used"], images.CAPACITY[sprite_type] - 1)
 
     def extra_sheet(self, sprite_type, count):

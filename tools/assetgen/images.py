@@ -139,16 +139,18 @@ def png_rgba(bgra, width, height):
 
 
 def decode_bmp32(data):
-    """(width, height, list of rows of ARGB values, top row first) of a BMP
-    written by bmp32; enough for the checks."""
+    """(width, height, row) of a BMP written by bmp32, where row(r) gives the
+    ARGB values of pixel row r, top row first; enough for the checks."""
     offset = struct.unpack_from("<I", data, 10)[0]
     width, height = struct.unpack_from("<ii", data, 18)
-    rows = []
-    for r in range(height):
+    if len(data) < offset + width * height * 4:
+        raise ValueError("BMP pixel data runs past the end")
+
+    def row(r):
         start = offset + (height - 1 - r) * width * 4
-        row = data[start:start + width * 4]
-        rows.append([row[i + 3] << 24 | row[i + 2] << 16 | row[i + 1] << 8 | row[i] for i in range(0, len(row), 4)])
-    return width, height, rows
+        raw = data[start:start + width * 4]
+        return [raw[i + 3] << 24 | raw[i + 2] << 16 | raw[i + 1] << 8 | raw[i] for i in range(0, len(raw), 4)]
+    return width, height, row
 
 
 def map_picture(seed, name, width, height):

@@ -165,10 +165,65 @@ class GeneratedSets(unittest.TestCase):
             now = {s["stored"] for s in json.load(source)["sheets"]}
         self.assertEqual({name for name in stale if name in left} - now, set())
 
-        ids_digest = assetgen.sha256(open(assetgen.DEFAULT_IDS, "rb").read())
+        with open(assetgen.DEFAULT_IDS, "rb") as source:
+            ids_digest = assetgen.sha256(source.read())
         self.assertTrue(assetgen.is_current(own, 6, "small", ids_digest))
         self.assertFalse(assetgen.is_current(own, 5, "small", ids_digest))
         self.assertFalse(assetgen.is_current(own, 6, "large", ids_digest))
+
+
+class StandinWorld(unittest.TestCase):
+    """Every object and outfit the stand-in sends is defined by the generated
+    appearances, and the wire bytes after an object id follow the class the
+    appearances give it (as the client decides)."""
+
+    WIRE_CLASSES = {"cumulative": "cumulative", "liquid": "liquid", "container": "container"}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="assetgen-standin-")
+        assetgen.generate(cls.tmp, 3, "small", log=quiet)
+        with open(os.path.join(cls.tmp, "assets", "appearances.dat.lzma"), "rb") as source:
+            cls.appearances = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def test_world_messages_use_defined_ids_with_their_classes(self):
+        sys.path.insert(0, os.path.join(HERE, "..", "standin"))
+        try:
+            import gameserver
+            import protocol
+            import scenario
+            import testclient
+        finally:
+            sys.path.pop(0)
+        import content
+        objects = {a["id"]: content.classes_of(a.get("flags", {})) for a in self.appearances["object"]}
+        outfits = {a["id"] for a in self.appearances["outfit"]}
+        classes = {type_id: found[0] for type_id, found in objects.items() if found}
+        ids = protocol.load_ids()
+        seen_classes = set()
+        for character in scenario.CHARACTERS:
+            entered, _ = gameserver.build_world_packets(character, ids)
+            messages = testclient.read_server_messages(entered, classes)
+            full_map = dict(messages)[protocol.OP_FULL_MAP]
+            for coordinate, items in full_map["fields"].items():
+                for item in items:
+                    if isinstance(item, dict):
+                        self.assertIn(item["outfit"]["look"], outfits)
+                    elif isinstance(item, tuple):
+                        self.assertIn(item[1], self.WIRE_CLASSES, (coordinate, item))
+                        seen_classes.add(item[1])
+                    else:
+                        self.assertIn(item, objects, coordinate)
+                        self.assertEqual(objects[item], [], (coordinate, item))
+        self.assertEqual(seen_classes, set(self.WIRE_CLASSES))
+        special = self.appearances["special_meaning_appearance_ids"]
+        coins = {entry["coin"]: entry["id"] for entry in ids["objects"].values() if "coin" in entry}
+        self.assertEqual((special["gold_coin_id"], special["platinum_coin_id"], special["crystal_coin_id"]),
+                         (coins["gold"], coins["platinum"], coins["crystal"]))
 
 
 class Wire(unittest.TestCase):
