@@ -36,6 +36,11 @@ def build_world_packets(character, ids):
     water = objects["water"]["id"]
     flowers = objects["flowers"]["id"]
     wall = objects["stone_wall"]["id"]
+    # Objects whose class adds one byte after the id on the wire, beside the
+    # player: a stack of 25 gold coins, a vial of mana fluid, a closed bag.
+    near = {(1, 1): struct.pack("<HB", objects["gold_coin"]["id"], 25),
+            (-1, 1): struct.pack("<HB", objects["vial"]["id"], 10),
+            (1, -1): struct.pack("<HB", objects["bag"]["id"], 0)}
     px, py, pz = PLAYER_POSITION
     creature = protocol.new_creature(
         character["creature_id"], character["name"], character["outfitid"],
@@ -58,7 +63,7 @@ def build_world_packets(character, ids):
             items.append(flowers)
         if dy == -5 and dx != 0:
             items.append(wall)
-        data = b"".join(struct.pack("<H", item) for item in items)
+        data = b"".join(struct.pack("<H", item) for item in items) + near.get((dx, dy), b"")
         if (dx, dy) == (0, 0):
             data += creature
         return data

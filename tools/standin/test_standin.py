@@ -228,9 +228,18 @@ class MapLayout(unittest.TestCase):
         self.assertEqual(len(full_map["fields"]), 18 * 14)  # only the ground floor has objects
         known = {entry["id"] for entry in ids["objects"].values()}
         creatures = []
+        detailed = {}
         for coordinate, items in full_map["fields"].items():
             creatures += [(coordinate, item) for item in items if isinstance(item, dict)]
-            self.assertTrue({item for item in items if not isinstance(item, dict)} <= known)
+            plain = {item for item in items if isinstance(item, int)}
+            detailed.update({coordinate: item for item in items if isinstance(item, tuple)})
+            self.assertTrue(plain | {item[0] for item in detailed.values()} <= known)
+        px, py, pz = PLAYER_POSITION
+        objects = ids["objects"]
+        self.assertEqual(detailed, {
+            (px + 1, py + 1, pz): (objects["gold_coin"]["id"], "cumulative", 25),
+            (px - 1, py + 1, pz): (objects["vial"]["id"], "liquid", 10),
+            (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 0)})
         (where, creature), = creatures
         self.assertEqual(where, PLAYER_POSITION)
         self.assertEqual((creature["id"], creature["name"], creature["outfit"]["look"],

@@ -109,9 +109,18 @@ def read_new_creature(reader):
     return creature
 
 
-def read_full_map(reader):
-    """Returns (position, {coordinate: [object ids or creature dicts]}) read the
-    way the client reads it; objects must be of no category (ids.json)."""
+def object_classes(ids=None):
+    """{object id: class} of the id table's objects that have a class."""
+    ids = ids or protocol.load_ids()
+    return {entry["id"]: entry["class"] for entry in ids["objects"].values() if entry.get("class")}
+
+
+def read_full_map(reader, classes=None):
+    """Returns (position, {coordinate: [objects or creature dicts]}) read the
+    way the client reads it. An object is its id, or (id, class, byte) for an
+    object whose class (a {id: class} map, by default the id table's) adds the
+    count, liquid or container-flags byte."""
+    classes = object_classes() if classes is None else classes
     position = (reader.u16(), reader.u16(), reader.u8())
     (ox, oy, oz), (ex, ey, ez) = protocol.map_area(*position)
     total = ex * ey * ez
@@ -131,6 +140,13 @@ def read_full_map(reader):
                 break
             if value in (protocol.CREATURE_UNKNOWN,):
                 items.append(read_new_creature(reader))
+            elif value in classes:
+                detail = reader.u8()
+                if classes[value] == "container":
+                    for bit in (1, 2, 8):  # loot mask, amount, obtain mask follow their flag bits
+                        if detail & bit:
+                            reader.u32()
+                items.append((value, classes[value], detail))
             elif value != 0:
                 items.append(value)
         if items:
@@ -141,9 +157,9 @@ def read_full_map(reader):
     return position, fields
 
 
-def read_server_messages(data):
+def read_server_messages(data, classes=None):
     """Splits a packet's message bytes into (opcode, fields) pairs for the
-    messages the stand-in sends."""
+    messages the stand-in sends; classes as for read_full_map."""
     reader = MessageReader(data)
     messages = []
     while reader.remaining():
@@ -166,7 +182,7 @@ def read_server_messages(data):
         elif opcode == protocol.OP_SESSION_END_INFORMATION:
             body = {"reason": reader.u8()}
         elif opcode == protocol.OP_FULL_MAP:
-            position, fields = read_full_map(reader)
+            position, fields = read_full_map(reader, classes)
             body = {"position": position, "fields": fields}
         elif opcode == protocol.OP_PLAYER_DATA_BASIC:
             body = {"premium": reader.u8(), "premium_until": reader.u32(), "vocation": reader.u8(),

@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Writes a complete, seeded set of client assets for tests, benchmarks and
+the demo: catalogues, spritesheets, appearances, static data, static map data,
+the cyclopedia map with its pictures, and the sound catalogue with its files.
+
+    assetgen.py --out DIR [--seed N] [--size small|large] [--jobs N] [--keep-current]
+    assetgen.py --out DIR --check
+
+The same seed and options give byte-identical files, and each file depends
+only on the seed and its own index, so files are written in parallel. The
+generator writes only into DIR and refuses a non-empty DIR that holds no
+manifest of its own ("assets.json"). --keep-current leaves a complete set of
+the same seed, size, generator and id table alone. --check verifies an
+existing set and writes nothing. Standard library only.
+"""
+import argparse
+import hashlib
+import io
+import json
+import math
+import multiprocessing
+import os
+import random
+import sys
+import time
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+if HERE not in sys.path:
+    sys.path.insert(0, HERE)
+
+import content  # noqa: E402
+import images  # noqa: E402
+import pbwire  # noqa: E402
+import schemas as S  # noqa: E402
+
+GENERATOR = "orvan-assetgen"
+FORMAT = 1
+MANIFEST = "assets.json"
+DIGEST_FILE = "assets.json.sha256"
+DEFAULT_IDS = os.path.normpath(os.path.join(HERE, "..", "standin", "ids.json"))
+SHEET_PRESET = 2  # LZMA preset for sheets: near the size of preset 6 at a third of the time
+DATA_PRESET = 6
+ASSET_FILES = {"appearances": "appearances.dat", "staticdata": "staticdata.dat",
+               "staticmapdata": "staticmapdata.dat", "map": "map.dat"}
+SOUNDS_FILE = "sounds.dat"
+
+
+class GeneratorError(Exception):
+    pass
+
+
+def sha256(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def generator_digest():
+    digest = hashlib.sha256()
+    for name in sorted(os.listdir(HERE)):
+        if name.endswith(".py") and not name.startswith("test_"):
+            with open(os.path.join(HERE, name), "rb") as source:
+                digest.update(name.encode() + b"\0" + source.read())
+    return digest.hexdigest()
+
+
+# --- file contents -------------------------------------------------------------
+
+def sheet_bytes(seed, sheet):
+    if sheet["form"] == "corrupt":
+        return images.corrupt_container(seed)
+    pixels = images.paint_sheet(seed, sheet["index"], sheet["spritetype"], sheet["first"], sheet["last"],
+                                frozenset(sheet["masks"]))
+    side = images.SHEET_SIDE
+    picture = images.png_rgba(pixels, side, side) if sheet["form"] == "png-lzma" else images.bmp32(pixels, side, side)
+    return picture if sheet["form"] == "bmp-plain" else images.lzma_pack(picture, SHEET_PRESET)
+
+
+def wav_bytes(seed, name):
+    """A short mono 16-bit PCM tone."""
+    rng = random.Random("%s/sound/%s" % (seed, name))
+    rate, count = 11025, 1102
+    frequency = rng.choice((220, 330, 440, 550, 660))
+    samples = b"".join(int(8000 * math.sin(2 * math.pi * frequency * i / rate)).to_bytes(2, "little", signed=True)
+                       for i in range(count))
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(samples)
+    return buffer.getvalue()
+
+
+def small_files(plan):
+    """Every file but the sheets: {relative path: bytes}."""
+    files = {}
+    entries = [{"type": kind, "file": name} for kind, name in ASSET_FILES.items()]
+    for sheet in plan.sheets:
+        entries.append({"type": "sprite", "file": sheet["file"], "spritetype": sheet["spritetype"],
+                        "firstspriteid": sheet["first"], "lastspriteid": sheet["last"]})
+    files["assets/catalog-content.json"] = (json.dumps(entries, indent=1) + "\n").encode()
+    files["sounds/catalog-sound.json"] = (json.dumps([{"type": "sounds", "file": SOUNDS_FILE}], indent=1)
+                                          + "\n").encode()
+    appearances = {kind: [plan.types[kind][key] for key in sorted(plan.types[kind])] for kind in S.KINDS}
+    appearances["special_meaning_appearance_ids"] = plan.special_ids
+    payloads = {
+        "appearances": pbwire.encode(S.APPEARANCES, appearances),
+        "staticdata": pbwire.encode(S.STATIC_DATA, plan.static_data),
+        "staticmapdata": pbwire.encode(S.STATIC_MAP_DATA, plan.static_map_data),
+        "map": pbwire.encode(S.MAP, plan.map),
+    }
+    for kind, payload in payloads.items():
+        # Only the ".lzma" twin of the name in the catalogue exists.
+        files["assets/%s.lzma" % ASSET_FILES[kind]] = images.lzma_pack(payload, DATA_PRESET)
+    for name, width, height in plan.map_pictures:
+        files["assets/" + name] = images.map_picture(plan.seed, name, width, height)
+    files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
+                                                             DATA_PRESET)
+    for name in plan.sound_files:
+        files["sounds/" + name] = wav_bytes(plan.seed, name)
+    return files
+
+
+def _write_sheet(job):
+    out, seed, sheet = job
+    data = sheet_bytes(seed, sheet)
+    relative = "assets/" + sheet["stored"]
+    with open(os.path.join(out, relative), "wb") as target:
+        target.write(data)
+    return relative, sha256(data), len(data)
+
+
+# --- the output folder ---------------------------------------------------------
+
+def read_manifest(out):
+    try:
+        with open(os.path.join(out, MANIFEST), "rb") as source:
+            manifest = json.loads(source.read())
+    except (OSError, ValueError):
+        return None
+    return manifest if isinstance(manifest, dict) and manifest.get("generator") == GENERATOR else None
+
+
+def prepare_output(out):
+    """Makes sure DIR is empty or one of ours, and removes the files that our
+    previous run listed."""
+    if os.path.exists(out) and not os.path.isdir(out):
+        raise GeneratorError("%s is not a folder" % out)
+    os.makedirs(out, exist_ok=True)
+    if not os.listdir(out):
+        return
+    manifest = read_manifest(out)
+    if manifest is None:
+        raise GeneratorError("refusing to write into %s: it is not empty and holds no %s of this generator"
+                             % (out, MANIFEST))
+    for relative in list(manifest.get("files", {})) + manifest.get("planned", []) + [DIGEST_FILE, MANIFEST]:
+        path = os.path.normpath(os.path.join(out, relative))
+        if os.path.commonpath([os.path.abspath(path), os.path.abspath(out)]) != os.path.abspath(out):
+            continue  # never outside the folder, whatever the manifest says
+        if os.path.isfile(path):
+            os.remove(path)
+
+
+def is_current(out, seed, size, ids_digest):
+    manifest = read_manifest(out)
+    if not manifest or not manifest.get("complete"):
+        return False
+    if (manifest.get("seed"), manifest.get("size"), manifest.get("generator_digest"), manifest.get("ids_digest"),
+            manifest.get("format")) != (seed, size, generator_digest(), ids_digest, FORMAT):
+        return False
+    return all(os.path.isfile(os.path.join(out, relative)) for relative in manifest.get("files", {}))
+
+
+def _dump(data):
+    return (json.dumps(data, indent=1, sort_keys=True) + "\n").encode()
+
+
+def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
+    started = time.monotonic()
+    with open(ids_path, "rb") as source:
+        ids_bytes = source.read()
+    ids = json.loads(ids_bytes)
+    plan = content.Plan(seed, size, ids)
+    prepare_output(out)
+    for folder in ("assets", "sounds"):
+        os.makedirs(os.path.join(out, folder), exist_ok=True)
+    files = small_files(plan)
+    planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
+    base = {"generator": GENERATOR, "format": FORMAT, "seed": seed, "size": size,
+            "generator_digest": generator_digest(), "ids_digest": sha256(ids_bytes)}
+    with open(os.path.join(out, MANIFEST), "wb") as target:
+        target.write(_dump(dict(base, complete=False, planned=planned)))
+
+    hashes, total = {}, 0
+    for relative, data in files.items():
+        with open(os.path.join(out, relative), "wb") as target:
+            target.write(data)
+        hashes[relative] = sha256(data)
+        total += len(data)
+    work = [(out, seed, sheet) for sheet in plan.sheets]
+    jobs = jobs or min(4, os.cpu_count() or 1)
+    if jobs > 1 and len(work) > 32:  # below that, starting the workers costs more than it saves
+        with multiprocessing.Pool(jobs) as pool:
+            results = list(pool.imap_unordered(_write_sheet, work, chunksize=4))
+    else:
+        results = [_write_sheet(job) for job in work]
+    for relative, digest, length in results:
+        hashes[relative] = digest
+        total += length
+
+    manifest = dict(base, complete=True, files=dict(sorted(hashes.items())))
+    manifest["sheets"] = [{key: sheet[key] for key in ("file", "stored", "spritetype", "first", "last", "form")}
+                          for sheet in plan.sheets]
+    sheet_of = plan.sheet_of_sprite()
+    listing = []
+    used_sheets = set()
+    for kind in S.KINDS:
+        for type_id in sorted(plan.types[kind]):
+            appearance = plan.types[kind][type_id]
+            sheets = sorted({sheet_of(sprite) for group in appearance["frame_group"]
+                             for sprite in group["sprite_info"]["sprite_id"]})
+            used_sheets.update(sheets)
+            listing.append({"kind": kind, "id": type_id,
+                            "classes": content.classes_of(appearance.get("flags", {})) if kind == "object" else [],
+                            "sheets": sheets})
+    for sheet in manifest["sheets"]:
+        sheet["used"] = sheet["file"] in used_sheets
+    manifest["appearances"] = listing
+    manifest["special_ids"] = plan.special_ids
+    manifest["roles"] = {role: list(value) for role, value in sorted(plan.roles.items())}
+    manifest["catalogues"] = {"content": "assets/catalog-content.json", "sound": "sounds/catalog-sound.json"}
+    manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
+    manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
+    manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,
+                          "interface_ids": list(content.INTERFACE_SOUND_IDS)}
+    manifest_bytes = _dump(manifest)
+    with open(os.path.join(out, MANIFEST), "wb") as target:
+        target.write(manifest_bytes)
+    with open(os.path.join(out, DIGEST_FILE), "wb") as target:
+        target.write((sha256(manifest_bytes) + "\n").encode())
+    total += len(manifest_bytes)
+    elapsed = time.monotonic() - started
+    log("assetgen: %s set, seed %s: %d files, %d sheets, %d appearance types, %.1f MB in %.1f s -> %s"
+        % (size, seed, len(hashes) + 2, len(plan.sheets), len(listing), total / 1e6, elapsed, out))
+    return manifest
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", required=True, help="output (base) folder")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--size", choices=("small", "large"), default="small")
+    parser.add_argument("--check", action="store_true", help="verify the set in --out; write nothing")
+    parser.add_argument("--ids", default=DEFAULT_IDS, help="the stand-in's id table")
+    parser.add_argument("--jobs", type=int, default=None, help="worker processes for the sheets")
+    parser.add_argument("--keep-current", action="store_true",
+                        help="do nothing when --out already holds this set, complete")
+    args = parser.parse_args(argv)
+    try:
+        if args.check:
+            import check
+            problems, summary = check.check(args.out, args.ids)
+            for problem in problems:
+                print("check: " + problem)
+            print("check: %s, %d problem(s)" % (summary, len(problems)))
+            return 1 if problems else 0
+        if args.keep_current:
+            with open(args.ids, "rb") as source:
+                ids_digest = sha256(source.read())
+            if is_current(args.out, args.seed, args.size, ids_digest):
+                print("assetgen: %s is current" % args.out)
+                return 0
+        generate(args.out, args.seed, args.size, args.ids, args.jobs)
+        return 0
+    except GeneratorError as error:
+        print("assetgen: %s" % error, file=sys.stderr)
+        return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())

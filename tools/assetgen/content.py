@@ -1,0 +1,612 @@
+"""What a generated asset set holds: the sheet plan, the appearance types, the
+sounds, the static data, the static map data and the cyclopedia map.
+
+Everything here is a pure function of the seed, the size and ids.json; the
+bytes of each file are made from it in files.py.
+"""
+import random
+
+import images
+import pbwire
+import schemas as S
+
+RESERVED_OBJECT_IDS = {0, 97, 98, 99}
+FIRST_RESERVED_HIGH_ID = 0xFF00
+CLASSES = ("cumulative", "liquid", "container", "showoffsocket", "upgradeable", "wearout", "expire",
+           "expirestop", "decokit")
+# ids.json "class" attribute -> appearance flag
+ID_TABLE_CLASS_FLAGS = {"cumulative": "cumulative", "liquid": "liquidcontainer", "container": "container"}
+INTERFACE_SOUND_IDS = (2773, 2774, 2775, 2780, 2781, 2782, 2783, 2784, 2785, 2806, 2807)
+SIZES = {
+    # objects beyond the fixed ones, outfits, effects, missiles; static data scale
+    "small": {"objects": 24, "outfits": 2, "effects": 6, "missiles": 2, "scale": 1},
+    "large": {"objects": 37000, "outfits": 1500, "effects": 1100, "missiles": 350, "scale": 20},
+}
+
+
+def classes_of(flags):
+    """The classification sets a type's flags put it into."""
+    found = []
+    if flags.get("cumulative"):
+        found.append("cumulative")
+    if flags.get("liquidpool") or flags.get("liquidcontainer"):
+        found.append("liquid")
+    if flags.get("container"):
+        found.append("container")
+    if flags.get("show_off_socket"):
+        found.append("showoffsocket")
+    if "upgradeclassification" in flags:
+        found.append("upgradeable")
+    if flags.get("wearout"):
+        found.append("wearout")
+    if flags.get("expire") or flags.get("clockexpire"):
+        found.append("expire")
+    if flags.get("expirestop"):
+        found.append("expirestop")
+    if "deco_item_kit" in flags:
+        found.append("decokit")
+    return found
+
+
+class SpriteAllocator:
+    """Hands out sprite ids sheet by sheet; a sheet is opened when the current
+    one of that sprite type is full, with a seeded gap before its range."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.cursor = 0
+        self.sheets = []
+        self.current = {}
+
+    def _open(self, sprite_type):
+        first = self.cursor + 1 + self.rng.randint(1, 40)
+        sheet = {"spritetype": sprite_type, "first": first, "used": 0, "masks": set()}
+        self.cursor = first + images.CAPACITY[sprite_type] - 1
+        self.sheets.append(sheet)
+        self.current[sprite_type] = sheet
+        return sheet
+
+    def take(self, sprite_type, count, mask=False):
+        ids = []
+        for _ in range(count):
+            sheet = self.current.get(sprite_type)
+            if sheet is None or sheet["used"] == images.CAPACITY[sprite_type]:
+                sheet = self._open(sprite_type)
+            sprite_id = sheet["first"] + sheet["used"]
+            sheet["used"] += 1
+            if mask:
+                sheet["masks"].add(sprite_id)
+            ids.append(sprite_id)
+        return ids
+
+    def leave_one(self, sprite_type):
+        """Skips ahead so that exactly one sprite is left in the current sheet:
+        the next multi-sprite request then spans two sheets."""
+        sheet = self.current.get(sprite_type)
+        if sheet is None or sheet["used"] == images.CAPACITY[sprite_type]:
+            sheet = self._open(sprite_type)
+        sheet["used"] = max(sheet["used"], images.CAPACITY[sprite_type] - 1)
+
+    def extra_sheet(self, sprite_type, count):
+        """A sheet outside the allocation (the corrupt one)."""
+        sheet = self._open(sprite_type)
+        sheet["used"] = count
+        del self.current[sprite_type]
+        return sheet
+
+
+def _animation(phases, rng, loop_type=S.LOOP_INFINITE, loop_count=None, synchronized=False,
+               random_start=False, fixed=True):
+    animation = {"default_start_phase": 0, "synchronized": synchronized, "random_start_phase": random_start,
+                 "sprite_phase": []}
+    if loop_type is not None:
+        animation["loop_type"] = loop_type
+    if loop_count is not None:
+        animation["loop_count"] = loop_count
+    for _ in range(phases):
+        low = rng.choice((100, 150, 200, 250))
+        animation["sprite_phase"].append({"duration_min": low, "duration_max": low if fixed else low + 100})
+    return animation
+
+
+class Plan:
+    """The content of one asset set."""
+
+    def __init__(self, seed, size, ids):
+        self.seed = seed
+        self.size = size
+        self.ids = ids
+        self.sizes = SIZES[size]
+        self.rng = random.Random("%s/plan/%s" % (seed, size))
+        self.sprites = SpriteAllocator(self.rng)
+        self.types = {kind: {} for kind in S.KINDS}
+        self.roles = {}
+        self._next_object_id = 1000
+        self._table_object_ids = {entry["id"] for entry in ids["objects"].values()}
+        self._build_appearances()
+        self._finish_sheets()
+        self._build_sounds()
+        self._build_static_data()
+        self._build_map()
+
+    # --- helpers -------------------------------------------------------------
+    def _object_id(self):
+        taken = self._table_object_ids
+        while self._next_object_id in taken or self._next_object_id in RESERVED_OBJECT_IDS:
+            self._next_object_id += 1
+        value = self._next_object_id
+        self._next_object_id += 1
+        assert value < FIRST_RESERVED_HIGH_ID
+        return value
+
+    def _group(self, sprite_type, width=1, height=1, depth=1, layers=1, phases=1, animation=None,
+               fixed=S.FIXED_OBJECT_INITIAL, mask_layer=None, opaque=None, bounding_square=None, boxes=None,
+               unpacked=False):
+        """One frame group; mask_layer names the layer whose sprites are
+        outfit colour masks."""
+        per_phase = width * height * depth * layers
+        sprite_ids = []
+        for _ in range(phases * per_phase // layers):
+            for layer in range(layers):
+                sprite_ids += self.sprites.take(sprite_type, 1, mask=(layer == mask_layer))
+        info = {"pattern_width": width, "pattern_height": height, "pattern_depth": depth, "layers": layers,
+                "sprite_id": sprite_ids}
+        if unpacked:
+            info["_unpacked"] = True
+        if animation is not None:
+            info["animation"] = animation
+        if bounding_square is not None:
+            info["bounding_square"] = bounding_square
+        if opaque is not None:
+            info["is_opaque"] = opaque
+        if boxes:
+            info["bounding_box_per_direction"] = boxes
+        group = {"fixed_frame_group": fixed, "id": 0, "sprite_info": info}
+        return group
+
+    def _add(self, kind, type_id, groups, flags=None, name=None, role=None, description=None):
+        assert type_id not in self.types[kind], (kind, type_id)
+        if kind == "object":
+            assert type_id not in RESERVED_OBJECT_IDS and type_id < FIRST_RESERVED_HIGH_ID, type_id
+        appearance = {"id": type_id, "frame_group": groups}
+        if flags is not None:
+            appearance["flags"] = flags
+        if name is not None:
+            appearance["name"] = name
+        if description is not None:
+            appearance["description"] = description
+        self.types[kind][type_id] = appearance
+        if role:
+            self.roles[role] = (kind, type_id)
+        return appearance
+
+    def _simple_object(self, role, flags, sprite_type=0, width=1, height=1, phases=1, animation=None, name=None,
+                       type_id=None):
+        type_id = self._object_id() if type_id is None else type_id
+        group = self._group(sprite_type, width, height, phases=phases, animation=animation)
+        return self._add("object", type_id, [group], flags, name or role.replace("_", " "), role)
+
+    # --- appearances ---------------------------------------------------------
+    def _build_appearances(self):
+        rng = self.rng
+        table = self.ids["objects"]
+        coin_ids = {}
+        for name, entry in sorted(table.items(), key=lambda item: item[1]["id"]):
+            flags = {}
+            kind = entry.get("kind")
+            cls = entry.get("class")
+            width = height = 1
+            if kind == "ground":
+                flags.update(bank={"waypoints": entry.get("ground_speed", 100)}, clip=False,
+                             automap={"color": rng.randrange(216)})
+                width = height = 4
+            elif kind == "wall":
+                flags.update(bottom=True, unmove=True, unsight=True, hook={"direction": S.HOOK_SOUTH})
+            elif kind == "decoration":
+                flags.update(top=True, unmove=True)
+            if entry.get("unpassable"):
+                flags["unpass"] = True
+            if cls:
+                flags[ID_TABLE_CLASS_FLAGS[cls]] = True
+                flags.update(take=True)
+                if cls == "cumulative":
+                    width, height = 4, 2
+                    coin_ids[entry.get("coin", name)] = entry["id"]
+                elif cls == "liquid":
+                    width, height = 4, 3
+                elif cls == "container":
+                    flags["default_action"] = {"action": S.PLAYER_ACTION["OPEN"]}
+            group = self._group(0, width, height, opaque=(kind == "ground"))
+            self._add("object", entry["id"], [group], flags, name.replace("_", " "), "table:" + name)
+        self.coin_ids = coin_ids
+
+        self._fixed_objects()
+        for index in range(self.sizes["objects"]):
+            self._filler_object(index)
+        self._outfits()
+        self._effects_and_missiles()
+        self._special_ids()
+
+    def _fixed_objects(self):
+        rng = self.rng
+        self._simple_object("liquid_pool", {"liquidpool": True, "bottom": True, "lying_object": True},
+                            width=4, height=3)
+        self._simple_object("hangable", {"hang": True, "take": True}, width=3)
+        self._simple_object("hook_wall", {"bottom": True, "unpass": True, "hook": {"direction": S.HOOK_EAST}})
+        self._simple_object("reward_chest", {"container": True, "unmove": True,
+                                             "default_action": {"action": S.PLAYER_ACTION["OPEN"]}})
+        self._simple_object("orvan_coin", {"cumulative": True, "take": True,
+                                           "market": {"category": 23, "trade_as_object_id": 0,
+                                                      "show_as_object_id": 0}}, width=4, height=2)
+        # the market data names the object itself (set after the id is known)
+        coin = self.types["object"][self.roles["orvan_coin"][1]]
+        coin["flags"]["market"]["trade_as_object_id"] = coin["id"]
+        coin["flags"]["market"]["show_as_object_id"] = coin["id"]
+        self._simple_object("stamped_letter", {"write_once": {"max_text_length_once": 2000}, "take": True})
+        self._simple_object("supply_stash", {"usable": True, "unmove": True,
+                                             "default_action": {"action": S.PLAYER_ACTION["USE"]}})
+        self._simple_object("upgradeable", {"upgradeclassification": {"upgrade_classification": 3}, "take": True,
+                                            "clothes": {"slot": 4}})
+        self._simple_object("wearout", {"wearout": True, "take": True, "clothes": {"slot": 9}})
+        expire = self._simple_object("expire", {"expire": True, "take": True, "clothes": {"slot": 9}})
+        stop = self._simple_object("expirestop", {"expirestop": True, "take": True, "clothes": {"slot": 9}})
+        expire["flags"]["changedtoexpire"] = {"former_object_typeid": stop["id"]}
+        stop["flags"]["changedtoexpire"] = {"former_object_typeid": expire["id"]}
+        self._simple_object("clockexpire", {"clockexpire": True, "take": True})
+        self._simple_object("deco_kit", {"deco_item_kit": True, "take": True, "wrap": False})
+        self._simple_object("show_off_socket", {"show_off_socket": True, "unmove": True})
+        self._simple_object("counted_loop", {"animate_always": True},
+                            phases=4, animation=_animation(4, rng, S.LOOP_COUNTED, loop_count=3))
+        self._simple_object("ping_pong", {"top": True},
+                            phases=3, animation=_animation(3, rng, loop_type=None, random_start=True, fixed=False))
+        self.sprites.leave_one(0)
+        self._simple_object("two_sheets", {"topeffect": True},
+                            phases=4, animation=_animation(4, rng, S.LOOP_INFINITE, synchronized=True))
+        market = self._simple_object("market_all_vocations", {"take": True})
+        market["flags"]["market"] = {"category": 13, "trade_as_object_id": market["id"],
+                                     "show_as_object_id": market["id"], "restrict_to_vocation": [0, 1, 2, 3, 4],
+                                     "minimum_level": 20}
+        other = self._simple_object("market_traded_as_other", {"take": True})
+        other["flags"]["market"] = {"category": 13, "trade_as_object_id": market["id"],
+                                    "show_as_object_id": market["id"]}
+        product = self._simple_object("creature_product", {"cumulative": True, "take": True}, width=4, height=2)
+        product["flags"]["market"] = {"category": S.CATEGORY_CREATURE_PRODUCTS, "trade_as_object_id": product["id"],
+                                      "show_as_object_id": product["id"]}
+        gold = self.coin_ids.get("gold")
+        product["flags"]["npcsaledata"] = [
+            {"name": "Ysolde", "location": "Harbour", "sale_price": 0, "buy_price": 12,
+             "currency_object_type_id": gold if gold else 0},
+            {"name": "Ysolde", "location": "Market", "sale_price": 0, "buy_price": 15,
+             "currency_object_type_id": gold if gold else 0},
+            {"name": "Brannoc", "location": "Tower", "sale_price": 40, "buy_price": 0,
+             "currency_quest_flag_display_name": "silver tokens"},
+            {"name": "Mirelle", "location": "Docks", "sale_price": 30, "buy_price": 9},
+        ]
+        self._simple_object("assorted_light", {
+            "light": {"brightness": 7, "color": 206}, "height": {"elevation": 8}, "shift": {"x": 4, "y": 4},
+            "lenshelp": {"id": 1100}, "multiuse": True, "usable": True, "rotate": True, "translucent": True,
+            "cyclopediaitem": {"cyclopedia_type": 0}, "ignore_look": True}, sprite_type=1)
+        lamp = self.types["object"][self.roles["assorted_light"][1]]
+        lamp["flags"]["cyclopediaitem"]["cyclopedia_type"] = lamp["id"]
+        self._simple_object("assorted_corpse", {
+            "corpse": True, "container": False, "dont_hide": True, "forceuse": True, "avoid": True,
+            "no_movement_animation": True, "fullbank": True, "reportable": True, "unwrap": True,
+            "write": {"max_text_length": 255}, "ammo": True, "player_corpse": False,
+            "skillwheel_gem": {"gem_quality_id": 2, "vocation_id": 3},
+            "default_action": {"action": S.PLAYER_ACTION["LOOK"]}}, sprite_type=2)
+        self._simple_object("big_statue", {"unpass": True, "unmove": True, "bottom": True}, sprite_type=3)
+
+    def _filler_object(self, index):
+        rng = self.rng
+        sprite_type = rng.choices((0, 1, 2, 3), (70, 14, 10, 6))[0]
+        flags = {}
+        roll = rng.random()
+        if roll < 0.25:
+            flags.update(take=True, market={"category": rng.randint(1, S.ITEM_CATEGORY_COUNT),
+                                            "trade_as_object_id": 0, "show_as_object_id": 0,
+                                            "restrict_to_vocation": sorted(rng.sample(range(5), rng.randint(0, 2))),
+                                            "minimum_level": rng.choice((0, 8, 50))})
+        elif roll < 0.35:
+            flags.update(bottom=True, unpass=True, unmove=True)
+        elif roll < 0.45:
+            flags.update(take=True, usable=True, multiuse=rng.random() < 0.5)
+        else:
+            flags.update(top=rng.random() < 0.2, take=rng.random() < 0.5)
+        if rng.random() < 0.1:
+            flags["light"] = {"brightness": rng.randint(1, 8), "color": rng.randrange(216)}
+        width = height = 1
+        phases = 1
+        animation = None
+        shape = rng.random()
+        if shape < 0.12:
+            width = height = 4 if sprite_type == 0 else 2
+            flags.update(bank={"waypoints": rng.choice((100, 120, 150, 200))})
+            flags.pop("take", None)
+            flags.pop("market", None)
+        elif shape < 0.3:
+            phases = rng.randint(2, 8)
+            animation = _animation(phases, rng, rng.choice((S.LOOP_INFINITE, S.LOOP_COUNTED)),
+                                   synchronized=rng.random() < 0.5)
+            if animation["loop_type"] == S.LOOP_COUNTED:
+                animation["loop_count"] = rng.randint(1, 5)
+        elif shape < 0.4:
+            width = 2
+        obj = self._simple_object("filler_%d" % index, flags, sprite_type, width, height, phases, animation,
+                                  name="thing %d" % index)
+        if "market" in flags:
+            flags["market"]["trade_as_object_id"] = obj["id"]
+            flags["market"]["show_as_object_id"] = obj["id"]
+        self.roles.pop("filler_%d" % index)
+
+    def _outfit(self, type_id, name, layers, height, idle_phases, moving_phases, role=None, moving_only=False):
+        rng = self.rng
+        mask_layer = 1 if layers == 2 else None
+        boxes = [{"x": 16, "y": 16, "width": 48, "height": 48} for _ in range(4)]
+        groups = []
+        if not moving_only:
+            idle_animation = _animation(idle_phases, rng, S.LOOP_INFINITE) if idle_phases > 1 else None
+            groups.append(self._group(3, 4, height, 1, layers, idle_phases, idle_animation, S.FIXED_OUTFIT_IDLE,
+                                      mask_layer, bounding_square=48, boxes=boxes))
+        moving = _animation(moving_phases, rng, S.LOOP_INFINITE, synchronized=False, random_start=False)
+        groups.append(self._group(3, 4, height, 1, layers, moving_phases, moving, S.FIXED_OUTFIT_MOVING,
+                                  mask_layer, bounding_square=48, boxes=boxes))
+        return self._add("outfit", type_id, groups, {"reverse_addons_east": False}, name, role)
+
+    def _outfits(self):
+        for name, entry in sorted(self.ids["outfits"].items(), key=lambda item: item[1]["id"]):
+            self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name)
+        taken = {entry["id"] for entry in self.ids["outfits"].values()}
+        next_id = max(taken | {300}) + 1
+        self._outfit(next_id, "mount", 1, 1, 1, 3, "mount")
+        self._outfit(next_id + 1, "moving only", 1, 1, 1, 2, "outfit_moving_only", moving_only=True)
+        next_id += 2
+        for index in range(self.sizes["outfits"]):
+            rich = self.rng.random() < 0.1
+            self._outfit(next_id + index, "outfit %d" % index, 2 if rich else 1, 3 if rich else 1, 1,
+                         self.rng.choice((2, 3)))
+
+    def _effect(self, type_id, phases, animation, role=None, sprite_type=0):
+        group = self._group(sprite_type, phases=phases, animation=animation)
+        return self._add("effect", type_id, [group], {"topeffect": False}, None, role)
+
+    def _effects_and_missiles(self):
+        rng = self.rng
+        self._effect(13, 4, _animation(4, rng, S.LOOP_INFINITE), "effect_13")
+        self._effect(56, 3, _animation(3, rng, S.LOOP_COUNTED, loop_count=1), "tutorial_marker_0")
+        self._effect(57, 3, _animation(3, rng, S.LOOP_COUNTED, loop_count=1), "tutorial_marker_1")
+        self._effect(252, 2, _animation(2, rng, S.LOOP_INFINITE), "container_effect")
+        self._effect(1, 5, _animation(5, rng, loop_type=None), "effect_ping_pong", sprite_type=3)
+        effect_id = 2
+        for _ in range(self.sizes["effects"]):
+            while effect_id in self.types["effect"]:
+                effect_id += 1
+            phases = rng.randint(1, 10)
+            animation = _animation(phases, rng, S.LOOP_COUNTED, loop_count=1) if phases > 1 else None
+            self._effect(effect_id, phases, animation, sprite_type=rng.choice((0, 3)))
+        group = self._group(0, 3, 3)
+        self._add("missile", 1, [group], None, None, "missile_3x3")
+        for index in range(self.sizes["missiles"]):
+            self._add("missile", 2 + index, [self._group(0, 3, 3)])
+
+    def _special_ids(self):
+        objects = self.types["object"]
+        gold, platinum, crystal = (self.coin_ids.get(name) for name in ("gold", "platinum", "crystal"))
+        self.special_ids = {
+            "gold_coin_id": gold, "platinum_coin_id": platinum, "crystal_coin_id": crystal,
+            "orvan_coin_id": self.roles["orvan_coin"][1], "stamped_letter_id": self.roles["stamped_letter"][1],
+            "supply_stash_id": self.roles["supply_stash"][1],
+            "standard_reward_chest_id": self.roles["reward_chest"][1],
+        }
+        self.special_ids = {key: value for key, value in self.special_ids.items() if value is not None}
+        for value in self.special_ids.values():
+            assert value in objects
+
+    def _finish_sheets(self):
+        corrupt = self.sprites.extra_sheet(0, 10)
+        forms = ["bmp-lzma"] * len(self.sprites.sheets)
+        # Special forms go to sheets that appearances use.
+        forms[1], forms[2], forms[3] = "bmp-lzma-named", "bmp-plain", "png-lzma"
+        forms[self.sprites.sheets.index(corrupt)] = "corrupt"
+        self.sheets = []
+        for index, (sheet, form) in enumerate(zip(self.sprites.sheets, forms)):
+            last = sheet["first"] + sheet["used"] - 1
+            extension = "png" if form == "png-lzma" else "bmp"
+            name = "sprites-%d-%d.%s" % (sheet["first"], last, extension)
+            stored = name if form == "bmp-plain" else name + ".lzma"
+            if form == "bmp-lzma-named":
+                name = stored
+            self.sheets.append({"index": index, "file": name, "stored": stored, "spritetype": sheet["spritetype"],
+                                "first": sheet["first"], "last": last, "form": form,
+                                "masks": sorted(sheet["masks"])})
+
+    def sheet_of_sprite(self):
+        """A lookup from sprite id to sheet file name."""
+        starts = sorted((sheet["first"], sheet["last"], sheet["file"]) for sheet in self.sheets)
+        import bisect
+        firsts = [start[0] for start in starts]
+
+        def lookup(sprite_id):
+            position = bisect.bisect_right(firsts, sprite_id) - 1
+            if position < 0 or sprite_id > starts[position][1]:
+                return None
+            return starts[position][2]
+        return lookup
+
+    # --- sounds --------------------------------------------------------------
+    def _build_sounds(self):
+        sounds = {}
+
+        def sound(sound_id, stem, stream=False):
+            sounds[sound_id] = {"id": sound_id, "filename": "%s.wav" % stem,
+                                "original_filename": "source/%s.flac" % stem, "is_stream": stream}
+            return sound_id
+
+        effects = []
+        for index, effect_id in enumerate(INTERFACE_SOUND_IDS):
+            effects.append({"id": effect_id, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_UI,
+                            "simple_sound_effect": {"sound_id": sound(1 + index, "ui_%d" % effect_id)}})
+        effects += [
+            {"id": 100, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_CREATURE_NOISE,
+             "random_pitch": {"min": 0.9, "max": 1.1}, "random_volume": {"min": 0.8, "max": 1.0},
+             "random_sound_effect": {"random_sound_id": [sound(20, "growl_a"), sound(21, "growl_b")]}},
+            {"id": 101, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_SPELL_ATTACK,
+             "simple_sound_effect": {"sound_id": sound(22, "fire_burst")}},
+            {"id": 102, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_CREATURE_NOISE,
+             "simple_sound_effect": {"sound_id": sound(23, "hiss")}},
+            {"id": 103, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_SPELL_ATTACK,
+             "simple_sound_effect": {"sound_id": 23}},
+            {"id": 104, "numeric_sound_type": 4},  # an effect without sounds
+            {"id": 105, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_AMBIENCE_STREAM,
+             "simple_sound_effect": {"sound_id": sound(31, "bird_call")}},
+            {"id": 106, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_AMBIENCE_STREAM,
+             "random_sound_effect": {"random_sound_id": [sound(32, "leaves_a"), sound(33, "leaves_b")],
+                                     "_unpacked": True}},
+            {"id": 107, "numeric_sound_type": 10,
+             "simple_sound_effect": {"sound_id": sound(0x10000 + 50, "coin_drop")}},
+        ]
+        sound(30, "forest_loop", stream=True)
+        ambience = [{"id": 1, "looping_sound_id": 30,
+                     "delayed_effects": [{"numeric_sound_effect_id": 105, "delay_seconds": 7},
+                                         {"numeric_sound_effect_id": 106, "delay_seconds": 12}]}]
+        music = [
+            {"id": 1, "sound_id": sound(40, "town_theme", stream=True), "music_type": S.MUSIC_TYPE_MUSIC},
+            {"id": 2, "sound_id": sound(41, "title_theme", stream=True), "music_type": S.MUSIC_TYPE_TITLE},
+            {"id": 3, "sound_id": sound(42, "fountain", stream=True), "music_type": S.MUSIC_TYPE_MUSIC},
+        ]
+        objects = self.ids["objects"]
+        object_streams = [
+            {"id": 1, "counted_appearance_types": [objects["water"]["id"], objects["flowers"]["id"]],
+             "sound_effects": [{"count": 1, "looping_sound_id": 42},
+                               {"count": 5, "looping_sound_id": sound(43, "water_loop")}],
+             "max_sound_distance": 7},
+            {"id": 2, "counted_appearance_types": [objects["grass"]["id"]],
+             "sound_effects": [{"count": 10, "looping_sound_id": sound(44, "crickets")}]},
+        ]
+        sound(90, "unused_with_file")
+        sound(91, "unused_without_file")
+        self.sound_catalogue = {"sound": [sounds[key] for key in sorted(sounds)], "numeric_sound_effect": effects,
+                                "ambience_stream": ambience, "ambience_object_stream": object_streams,
+                                "music_template": music}
+        priorities = sound_priorities(self.sound_catalogue)
+        self.sound_files = sorted(
+            sounds[key]["filename"] for key in sounds if priorities.get(key & 0xFFFF, 0) > 0 or key == 90)
+        self.sounds_without_file = [sounds[91]["filename"]]
+
+    # --- static data ---------------------------------------------------------
+    def _build_static_data(self):
+        rng = self.rng
+        scale = self.sizes["scale"]
+        outfits = sorted(entry["id"] for entry in self.ids["outfits"].values())
+        px, py, pz = 1000, 1000, 7
+
+        def outfit(index):
+            return {"look_type": outfits[index % len(outfits)],
+                    "colors": {"head": rng.randrange(133), "torso": rng.randrange(133), "legs": rng.randrange(133),
+                               "detail": rng.randrange(133)}, "addons": index % 4}
+
+        monsters = [{"race_id": 1 + i, "name": "creature %d" % (1 + i), "outfit": outfit(i)} for i in range(6 * scale)]
+        monsters.append({"race_id": 6 * scale + 1, "name": "living statue",
+                         "outfit": {"look_object": self.roles["big_statue"][1]}})
+        bosses = [{"race_id": 5000, "name": "Warden of Ash", "outfit": outfit(0), "hidden_from_team_finder": False},
+                  {"race_id": 5001, "name": "The Unseen", "outfit": outfit(1), "hidden_from_team_finder": True}]
+        achievements = [{"id": 1 + i, "name": "Deed %d" % (1 + i), "description": "Did thing %d." % (1 + i),
+                         "grade": 1 + i % 3} for i in range(4 * scale)]
+        houses = []
+        for i in range(3 * scale):
+            houses.append({"house_id": 100 + i, "name": "House %d" % i, "description": "A house.",
+                           "rent": 500 + 100 * i, "max_beds": 2, "size": 12,
+                           "position": {"x": px - 6 + 3 * (i % 5), "y": py - 6 - 3 * (i // 5), "z": pz},
+                           "is_guild_hall": i == 1, "town": "Oakford", "is_shop": i == 2})
+        houses[-1]["rent"] = -250  # a negative rent takes ten bytes on the wire
+        quests = [{"quest_id": 1 + i, "name": "Quest %d" % (1 + i)} for i in range(3 * scale)]
+        self.static_data = {"monsters": monsters, "achievements": achievements, "houses": houses,
+                            "boss_monsters": bosses, "quests": quests}
+
+        ground = [self.ids["objects"][name]["id"] for name in ("grass", "stone_path", "sand")]
+        wall = self.ids["objects"]["stone_wall"]["id"]
+        areas = []
+        for house in houses:
+            origin = house["position"]
+            width, height = 3, 2
+            fields = []
+            index = 0
+            while index < width * height:
+                x, y = origin["x"] + index // height, origin["y"] + index % height
+                stack = [{"id": ground[rng.randrange(len(ground))]}]
+                if index == 0:
+                    stack.append({"id": wall})
+                field = {"appearances": stack, "extra": {"coordinate": {"x": x, "y": y, "z": origin["z"]}}}
+                skip = 1 if index == 2 else 0
+                if skip:
+                    field["skip_count"] = skip
+                fields.append(field)
+                index += 1 + skip
+            areas.append({"house_id": house["house_id"],
+                          "area": {"origin": dict(origin), "extent": {"width": width, "height": height, "depth": 1},
+                                   "field_data": {"raw_fields": pbwire.encode(S.MAP_FIELDS, {"fields": fields})}}})
+        self.static_map_data = {"house_map_areas": areas}
+
+    # --- cyclopedia map ------------------------------------------------------
+    def _build_map(self):
+        left, top, z = 1000 - 64, 1000 - 64, 7
+        self.map_pictures = []
+
+        def picture(name, width, height):
+            self.map_pictures.append((name, width, height))
+            return name
+
+        subareas = [(10, "Meadow", (left, top), (64, 64)), (11, "Shore", (left + 64, top + 64), (64, 64))]
+        areas = [{"area_id": 1, "name": "Oakford Vale", "area_type": S.AREA_TYPE_AREA, "subarea_ids": [10, 11],
+                  "alias": "Vale"},
+                 {"area_id": 2, "name": "Far Hills", "area_type": S.AREA_TYPE_AREA, "subarea_ids": [],
+                  "label_coordinate": {"x": left + 20, "y": top + 100, "z": z}, "reject_donations": True}]
+        files = []
+        for area_id, name, (x, y), (w, h) in subareas:
+            areas.append({"area_id": area_id, "name": name, "area_type": S.AREA_TYPE_SUBAREA})
+            files.append({"file_type": S.MAP_FILE_SUBAREA, "top_left_coordinate": {"x": x, "y": y, "z": z},
+                          "file_name": picture("subarea-%d.png" % area_id, w, h), "fields_width": w,
+                          "fields_height": h, "area_id": area_id, "scale_factor": 1.0})
+        for kind, stem in ((S.MAP_FILE_SATELLITE, "satellite"), (S.MAP_FILE_MINIMAP, "minimap")):
+            for scale in (0.25, 0.5):
+                files.append({"file_type": kind, "top_left_coordinate": {"x": left, "y": top, "z": z},
+                              "file_name": picture("%s-%s-%d.png" % (stem, str(scale).replace(".", "_"), z),
+                                                   int(128 * scale), int(128 * scale)),
+                              "fields_width": 128, "fields_height": 128, "scale_factor": scale})
+        npcs = [{"name": "Ysolde", "tile_coordinate": {"x": 995, "y": 998, "z": z}, "subarea_id": 10},
+                {"name": "Brannoc", "tile_coordinate": {"x": 1070, "y": 1075, "z": z}, "subarea_id": 11}]
+        self.map = {"areas": areas, "npcs": npcs, "resource_files": files,
+                    "top_left_tile_coordinate": {"x": left, "y": top, "z": z},
+                    "bottom_right_tile_coordinate": {"x": left + 127, "y": top + 127, "z": z}}
+
+
+def sound_priorities(catalogue):
+    """Memory priority per sound id (low 16 bits), in the catalogue's order of
+    assignment: numeric effects, ambience, music, object streams."""
+    priorities = {sound["id"] & 0xFFFF: 0 for sound in catalogue.get("sound", [])}
+
+    def assign(sound_id, value):
+        if sound_id & 0xFFFF in priorities:
+            priorities[sound_id & 0xFFFF] = value
+
+    effects = {}
+    for effect in catalogue.get("numeric_sound_effect", []):
+        value = 5 if effect.get("numeric_sound_type") == S.NUMERIC_SOUND_TYPE_CREATURE_NOISE else 6
+        members = []
+        if "simple_sound_effect" in effect:
+            members = [effect["simple_sound_effect"].get("sound_id", 0)]
+        elif "random_sound_effect" in effect:
+            members = list(effect["random_sound_effect"].get("random_sound_id", []))
+        for sound_id in members:
+            assign(sound_id, value)
+        effects[effect["id"] & 0xFFFF] = members
+    for stream in catalogue.get("ambience_stream", []):
+        assign(stream.get("looping_sound_id", 0), 2)
+        for delayed in stream.get("delayed_effects", []):
+            for sound_id in effects.get(delayed.get("numeric_sound_effect_id", 0) & 0xFFFF, []):
+                assign(sound_id, 3)
+    for music in catalogue.get("music_template", []):
+        assign(music.get("sound_id", 0), 1)
+    for stream in catalogue.get("ambience_object_stream", []):
+        for effect in stream.get("sound_effects", []):
+            assign(effect.get("looping_sound_id", 0), 4)
+    return priorities

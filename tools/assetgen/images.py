@@ -1,0 +1,222 @@
+"""Spritesheets, map pictures and the ".lzma" container.
+
+Pixels are built as whole byte strings with slice assignment, never pixel by
+pixel in Python, so that the large set (about 2,000 sheets) stays quick.
+"""
+import lzma
+import random
+import struct
+import zlib
+
+SHEET_SIDE = 384
+SPRITE_SIZES = {0: (32, 32), 1: (32, 64), 2: (64, 32), 3: (64, 64)}
+CAPACITY = {t: (SHEET_SIDE // w) * (SHEET_SIDE // h) for t, (w, h) in SPRITE_SIZES.items()}
+MARGIN = 2
+# Outfit colour-mask values (ARGB): head, torso, legs, detail.
+MASK_COLOURS = (0xFFFFFF00, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF)
+# The id of a sprite is written into the first content row: twelve pixels, two
+# bits each (most significant first), drawn in the four mask colours.
+ID_PIXELS = 12
+# The last content row of every sprite that is not a mask is half transparent,
+# so that a reader can tell whether alpha survived decoding.
+HALF_ALPHA = 0x80
+
+LZMA_MARKER = 0x70
+LZMA_CODEC = 5
+
+
+def _bgra(argb):
+    return bytes(((argb) & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF))
+
+
+_MASK_BGRA = [_bgra(c) for c in MASK_COLOURS]
+
+
+def id_marker(sprite_id):
+    """The twelve BGRA pixels that carry a sprite id."""
+    return b"".join(_MASK_BGRA[(sprite_id >> (2 * (ID_PIXELS - 1 - i))) & 3] for i in range(ID_PIXELS))
+
+
+def read_id_marker(argb_pixels):
+    """Inverse of id_marker over twelve ARGB values; None when one of them is
+    not a mask colour."""
+    value = 0
+    for pixel in argb_pixels:
+        if pixel not in MASK_COLOURS:
+            return None
+        value = (value << 2) | MASK_COLOURS.index(pixel)
+    return value
+
+
+_TABLES = {}
+
+
+def _noise_table(base, spread):
+    """Maps a noise byte to a channel value: base plus 2**spread levels."""
+    table = _TABLES.get((base, spread))
+    if table is None:
+        table = bytes(max(0, min(255, base + ((v >> (8 - spread)) - (1 << (spread - 1))) * 6)) for v in range(256))
+        _TABLES[(base, spread)] = table
+    return table
+
+
+def _textured_block(rng, width, height, mask):
+    """BGRA bytes of width x height opaque pixels: a seeded colour with coarse
+    noise (compresses like drawn art rather than like random bytes), or, for
+    a mask, four horizontal bands in the four mask colours."""
+    count = width * height
+    if mask:
+        band = height // 4
+        rows = []
+        for index in range(4):
+            rows.append(_MASK_BGRA[index] * (width * (band if index < 3 else height - 3 * band)))
+        return bytearray(b"".join(rows))
+    base = [rng.randrange(40, 216) for _ in range(3)]
+    spread = rng.choice((2, 3))
+    # One noise value per two pixels across: grain, not static.
+    half = rng.randbytes((count + 1) // 2)
+    noise = bytearray(count)
+    noise[0::2] = half
+    noise[1::2] = half[:count // 2]
+    out = bytearray(4 * count)
+    for channel in range(3):
+        out[channel::4] = noise.translate(_noise_table(base[channel], spread))
+    out[3::4] = b"\xff" * count
+    return out
+
+
+def paint_sheet(seed, index, sprite_type, first_id, last_id, mask_ids=frozenset()):
+    """The 384 x 384 BGRA pixels (top row first) of one sheet: sprite k of the
+    range at ((k mod per row) * w, (k div per row) * h), each with a transparent
+    margin, its id marker and seeded texture. Depends only on its arguments."""
+    rng = random.Random("%s/sheet/%d" % (seed, index))
+    width, height = SPRITE_SIZES[sprite_type]
+    per_row = SHEET_SIDE // width
+    stride = SHEET_SIDE * 4
+    sheet = bytearray(stride * SHEET_SIDE)
+    inner_w, inner_h = width - 2 * MARGIN, height - 2 * MARGIN
+    for offset in range(last_id - first_id + 1):
+        sprite_id = first_id + offset
+        mask = sprite_id in mask_ids
+        block = _textured_block(rng, inner_w, inner_h, mask)
+        block[0:ID_PIXELS * 4] = id_marker(sprite_id)
+        if not mask:
+            last_row = (inner_h - 1) * inner_w * 4
+            block[last_row + 3:last_row + inner_w * 4:4] = bytes([HALF_ALPHA]) * inner_w
+        left = (offset % per_row) * width + MARGIN
+        top = (offset // per_row) * height + MARGIN
+        row_bytes = inner_w * 4
+        for row in range(inner_h):
+            start = (top + row) * stride + left * 4
+            sheet[start:start + row_bytes] = block[row * row_bytes:(row + 1) * row_bytes]
+    return sheet
+
+
+def bmp32(bgra, width, height):
+    """A 32-bit BMP with an alpha mask (BITMAPV5HEADER, BI_BITFIELDS), which
+    Qt reads with its alpha channel."""
+    stride = width * 4
+    rows = b"".join(bytes(bgra[r * stride:(r + 1) * stride]) for r in range(height - 1, -1, -1))
+    info = struct.pack("<IiiHHIIiiII", 124, width, height, 1, 32, 3, len(rows), 2835, 2835, 0, 0)
+    info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    info += b"BGRs" + bytes(36) + struct.pack("<III", 0, 0, 0) + struct.pack("<IIII", 4, 0, 0, 0)
+    offset = 14 + len(info)
+    return b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset) + info + rows
+
+
+def _png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_rgba(bgra, width, height):
+    rgba = bytearray(bgra)
+    rgba[0::4], rgba[2::4] = bgra[2::4], bgra[0::4]
+    stride = width * 4
+    raw = b"".join(b"\x00" + bytes(rgba[r * stride:(r + 1) * stride]) for r in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header) + _png_chunk(b"IDAT", zlib.compress(raw, 6))
+            + _png_chunk(b"IEND", b""))
+
+
+def decode_bmp32(data):
+    """(width, height, row) of a BMP written by bmp32, where row(r) gives the
+    ARGB values of pixel row r, top row first; enough for the checks."""
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    if len(data) < offset + width * height * 4:
+        raise ValueError("BMP pixel data runs past the end")
+
+    def row(r):
+        start = offset + (height - 1 - r) * width * 4
+        raw = data[start:start + width * 4]
+        return [raw[i + 3] << 24 | raw[i + 2] << 16 | raw[i + 1] << 8 | raw[i] for i in range(0, len(raw), 4)]
+    return width, height, row
+
+
+def map_picture(seed, name, width, height):
+    """A small PNG for the cyclopedia map: seeded flat regions."""
+    rng = random.Random("%s/picture/%s" % (seed, name))
+    cells = []
+    cell = 8
+    for _ in range((height + cell - 1) // cell):
+        row = b"".join(_bgra(0xFF000000 | rng.randrange(0x1000000)) * cell for _ in range((width + cell - 1) // cell))
+        cells.extend([row[:width * 4]] * min(cell, height - len(cells)))
+    return png_rgba(bytearray(b"".join(cells)), width, height)
+
+
+def base128(value):
+    out = bytearray()
+    while value > 0x7F:
+        out.append((value & 0x7F) | 0x80)
+        value >>= 7
+    out.append(value)
+    return bytes(out)
+
+
+def lzma_pack(content, preset=6):
+    """The ".lzma" container: marker, codec 5, unpacked and packed sizes, and an
+    LZMA stream in the classic layout (5 property bytes, 8 size bytes)."""
+    stream = lzma.compress(content, format=lzma.FORMAT_ALONE, preset=preset)
+    return bytes([LZMA_MARKER, LZMA_CODEC]) + base128(len(content)) + base128(len(stream)) + stream
+
+
+def lzma_unpack(data):
+    """Inverse of lzma_pack (leading zero bytes allowed); raises ValueError."""
+    position = 0
+    while position < len(data) and data[position] == 0:
+        position += 1
+    if len(data) - position < 2 or data[position] != LZMA_MARKER or data[position + 1] != LZMA_CODEC:
+        raise ValueError("not a codec-5 container")
+    position += 2
+    sizes = []
+    for _ in range(2):
+        value, shift = 0, 0
+        while True:
+            if position >= len(data):
+                raise ValueError("container header runs past the end")
+            byte = data[position]
+            position += 1
+            value |= (byte & 0x7F) << shift
+            shift += 7
+            if not byte & 0x80:
+                break
+        sizes.append(value)
+    unpacked, packed = sizes
+    stream = data[position:position + packed]
+    if len(stream) != packed:
+        raise ValueError("container data runs past the end")
+    try:
+        content = lzma.decompress(stream, format=lzma.FORMAT_ALONE)
+    except lzma.LZMAError as error:
+        raise ValueError("LZMA stream: %s" % error)
+    if len(content) != unpacked:
+        raise ValueError("unpacked size %d, header says %d" % (len(content), unpacked))
+    return content
+
+
+def corrupt_container(seed, length=4096):
+    """A container whose header is sound but whose LZMA stream is not: the
+    client gets the raw bytes back and no image decodes from them."""
+    rng = random.Random("%s/corrupt" % seed)
+    stream = bytes([0x5D, 0, 0, 1, 0]) + b"\xff" * 8 + rng.randbytes(length)
+    return bytes([LZMA_MARKER, LZMA_CODEC]) + base128(SHEET_SIDE * SHEET_SIDE * 4) + base128(len(stream)) + stream

@@ -1,0 +1,269 @@
+"""Self-test of the asset generator: determinism, the check, the output-folder
+rules and the wire encoding."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import assetgen  # noqa: E402
+import check  # noqa: E402
+import images  # noqa: E402
+import pbwire  # noqa: E402
+import schemas as S  # noqa: E402
+
+
+def quiet(*_):
+    pass
+
+
+class GeneratedSets(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="assetgen-test-")
+        cls.first = os.path.join(cls.tmp, "first")
+        cls.second = os.path.join(cls.tmp, "second")
+        cls.other = os.path.join(cls.tmp, "other")
+        assetgen.generate(cls.first, 5, "small", log=quiet)
+        assetgen.generate(cls.second, 5, "small", log=quiet)
+        assetgen.generate(cls.other, 6, "small", log=quiet)
+        with open(os.path.join(cls.first, assetgen.MANIFEST)) as source:
+            cls.manifest = json.load(source)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def read(self, base, relative):
+        with open(os.path.join(base, relative), "rb") as source:
+            return source.read()
+
+    def test_same_seed_gives_the_same_files_and_another_seed_other_sheets(self):
+        self.assertEqual(self.read(self.first, assetgen.MANIFEST), self.read(self.second, assetgen.MANIFEST))
+        for relative in self.manifest["files"]:
+            self.assertEqual(self.read(self.first, relative), self.read(self.second, relative), relative)
+        with open(os.path.join(self.other, assetgen.MANIFEST)) as source:
+            other = json.load(source)
+        for mine, theirs in zip(self.manifest["sheets"], other["sheets"]):
+            self.assertNotEqual(self.read(self.first, "assets/" + mine["stored"]),
+                                self.read(self.other, "assets/" + theirs["stored"]), mine["file"])
+
+    def test_set_holds_the_required_forms_and_types(self):
+        forms = sorted(sheet["form"] for sheet in self.manifest["sheets"])
+        for form in ("bmp-lzma-named", "bmp-plain", "png-lzma", "corrupt"):
+            self.assertEqual(forms.count(form), 1, form)
+        self.assertGreater(forms.count("bmp-lzma"), len(forms) // 2)
+        self.assertEqual([s["used"] for s in self.manifest["sheets"] if s["form"] == "corrupt"], [False])
+        self.assertEqual({sheet["spritetype"] for sheet in self.manifest["sheets"]}, {0, 1, 2, 3})
+        two_sheets = self.manifest["roles"]["two_sheets"]
+        entry = next(a for a in self.manifest["appearances"] if [a["kind"], a["id"]] == two_sheets)
+        self.assertEqual(len(entry["sheets"]), 2)
+        for name in self.manifest["asset_files"].values():
+            folder = "sounds" if name == assetgen.SOUNDS_FILE else "assets"
+            self.assertFalse(os.path.exists(os.path.join(self.first, folder, name)), name)
+            self.assertTrue(os.path.exists(os.path.join(self.first, folder, name + ".lzma")), name)
+        with open(os.path.join(self.first, assetgen.DIGEST_FILE)) as source:
+            self.assertRegex(source.read(), r"^[0-9a-f]{64}\n$")
+
+    def test_check_passes_on_a_written_set(self):
+        result = subprocess.run([sys.executable, os.path.join(HERE, "assetgen.py"), "--out", self.first, "--check"],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("0 problem(s)", result.stdout)
+
+    def _broken_copy(self, name):
+        target = os.path.join(self.tmp, name)
+        shutil.rmtree(target, ignore_errors=True)
+        shutil.copytree(self.first, target)
+        return target
+
+    def _rewrite_appearances(self, base, change):
+        path = os.path.join(base, "assets", "appearances.dat.lzma")
+        with open(path, "rb") as source:
+            data = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+        change(data)
+        with open(path, "wb") as target:
+            target.write(images.lzma_pack(pbwire.encode(S.APPEARANCES, data)))
+
+    def test_check_reports_broken_sets(self):
+        sheet = next(s for s in self.manifest["sheets"] if s["form"] == "bmp-lzma")
+
+        def remove_sheet(base):
+            os.remove(os.path.join(base, "assets", sheet["stored"]))
+
+        def widen_range(base):
+            path = os.path.join(base, "assets", "catalog-content.json")
+            with open(path) as source:
+                entries = json.load(source)
+            for entry in entries:
+                if entry.get("file") == sheet["file"]:
+                    entry["lastspriteid"] = entry["firstspriteid"] + 200
+            with open(path, "w") as target:
+                json.dump(entries, target)
+
+        def drop_effect_13(data):
+            data["effect"] = [e for e in data["effect"] if e["id"] != 13]
+
+        def grass_in_two_classes(data):
+            grass = next(o for o in data["object"] if o["id"] == 100)
+            grass["flags"].update(cumulative=True, container=True)
+
+        def dangling_former_type(data):
+            expire = next(o for o in data["object"] if "changedtoexpire" in o.get("flags", {}))
+            expire["flags"]["changedtoexpire"]["former_object_typeid"] = 65000
+
+        def unpack_sprite_ids(data):  # a harmless change: packed and unpacked read alike
+            for appearance in data["object"]:
+                for group in appearance["frame_group"]:
+                    group["sprite_info"]["_unpacked"] = True
+
+        cases = [
+            ("missing sheet", remove_sheet, None, "exists neither plain nor as .lzma"),
+            ("range too wide", widen_range, None, "does not fit"),
+            ("no effect 13", None, drop_effect_13, "effect 13 is missing"),
+            ("two classes", None, grass_in_two_classes, "more than one class"),
+            ("former type", None, dangling_former_type, "former type 65000 is no object"),
+        ]
+        for label, change_files, change_appearances, expected in cases:
+            with self.subTest(label):
+                base = self._broken_copy(label.replace(" ", "-"))
+                if change_files:
+                    change_files(base)
+                if change_appearances:
+                    self._rewrite_appearances(base, change_appearances)
+                problems, _ = check.check(base, assetgen.DEFAULT_IDS)
+                self.assertTrue(any(expected in problem for problem in problems), problems)
+        base = self._broken_copy("unpacked")
+        self._rewrite_appearances(base, unpack_sprite_ids)
+        problems, _ = check.check(base, assetgen.DEFAULT_IDS)
+        self.assertEqual([p for p in problems if "SHA-256" not in p], [])
+
+    def test_output_folder_rules(self):
+        foreign = os.path.join(self.tmp, "foreign")
+        os.makedirs(foreign, exist_ok=True)
+        with open(os.path.join(foreign, "notes.txt"), "w") as target:
+            target.write("not ours")
+        with self.assertRaises(assetgen.GeneratorError):
+            assetgen.generate(foreign, 5, "small", log=quiet)
+        self.assertEqual(os.listdir(foreign), ["notes.txt"])
+
+        own = self._broken_copy("own")
+        with open(os.path.join(own, "assets", "keep.txt"), "w") as target:
+            target.write("a file the generator did not write")
+        assetgen.generate(own, 6, "small", log=quiet)  # another seed over an own set
+        problems, _ = check.check(own, assetgen.DEFAULT_IDS)
+        self.assertEqual(problems, [])
+        self.assertTrue(os.path.exists(os.path.join(own, "assets", "keep.txt")))
+        stale = [s["stored"] for s in self.manifest["sheets"]]
+        left = set(os.listdir(os.path.join(own, "assets")))
+        with open(os.path.join(own, assetgen.MANIFEST)) as source:
+            now = {s["stored"] for s in json.load(source)["sheets"]}
+        self.assertEqual({name for name in stale if name in left} - now, set())
+
+        with open(assetgen.DEFAULT_IDS, "rb") as source:
+            ids_digest = assetgen.sha256(source.read())
+        self.assertTrue(assetgen.is_current(own, 6, "small", ids_digest))
+        self.assertFalse(assetgen.is_current(own, 5, "small", ids_digest))
+        self.assertFalse(assetgen.is_current(own, 6, "large", ids_digest))
+
+
+class StandinWorld(unittest.TestCase):
+    """Every object and outfit the stand-in sends is defined by the generated
+    appearances, and the wire bytes after an object id follow the class the
+    appearances give it (as the client decides)."""
+
+    WIRE_CLASSES = {"cumulative": "cumulative", "liquid": "liquid", "container": "container"}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="assetgen-standin-")
+        assetgen.generate(cls.tmp, 3, "small", log=quiet)
+        with open(os.path.join(cls.tmp, "assets", "appearances.dat.lzma"), "rb") as source:
+            cls.appearances = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def test_world_messages_use_defined_ids_with_their_classes(self):
+        sys.path.insert(0, os.path.join(HERE, "..", "standin"))
+        try:
+            import gameserver
+            import protocol
+            import scenario
+            import testclient
+        finally:
+            sys.path.pop(0)
+        import content
+        objects = {a["id"]: content.classes_of(a.get("flags", {})) for a in self.appearances["object"]}
+        outfits = {a["id"] for a in self.appearances["outfit"]}
+        classes = {type_id: found[0] for type_id, found in objects.items() if found}
+        ids = protocol.load_ids()
+        seen_classes = set()
+        for character in scenario.CHARACTERS:
+            entered, _ = gameserver.build_world_packets(character, ids)
+            messages = testclient.read_server_messages(entered, classes)
+            full_map = dict(messages)[protocol.OP_FULL_MAP]
+            for coordinate, items in full_map["fields"].items():
+                for item in items:
+                    if isinstance(item, dict):
+                        self.assertIn(item["outfit"]["look"], outfits)
+                    elif isinstance(item, tuple):
+                        self.assertIn(item[1], self.WIRE_CLASSES, (coordinate, item))
+                        seen_classes.add(item[1])
+                    else:
+                        self.assertIn(item, objects, coordinate)
+                        self.assertEqual(objects[item], [], (coordinate, item))
+        self.assertEqual(seen_classes, set(self.WIRE_CLASSES))
+        special = self.appearances["special_meaning_appearance_ids"]
+        coins = {entry["coin"]: entry["id"] for entry in ids["objects"].values() if "coin" in entry}
+        self.assertEqual((special["gold_coin_id"], special["platinum_coin_id"], special["crystal_coin_id"]),
+                         (coins["gold"], coins["platinum"], coins["crystal"]))
+
+
+class Wire(unittest.TestCase):
+    def test_encoding_rules(self):
+        cases = [
+            ("negative enum takes ten bytes", S.SPRITE_ANIMATION, {"loop_type": -1}, "20ffffffffffffffffff01"),
+            ("negative int32", S.HOUSE, {"rent": -2}, "20feffffffffffffffff01"),
+            ("packed repeated", S.SPRITE_INFO, {"sprite_id": [1, 300]}, "2a0301ac02"),
+            ("unpacked repeated", S.SPRITE_INFO, {"sprite_id": [1, 300], "_unpacked": True}, "280128ac02"),
+            ("number order, 6 before 7", S.SPRITE_INFO, {"bounding_square": 64, "animation": {"synchronized": True}},
+             "320210013840"),
+            ("double", S.MAP_FILE, {"scale_factor": 0.5}, "39000000000000e03f"),
+            ("message in message", S.MAP_AREA, {"origin": {"x": 1000}}, "0a0308e807"),
+        ]
+        for label, schema, message, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(pbwire.encode(schema, message).hex(), expected)
+
+    def test_decoding_reads_both_repeated_forms_and_keeps_unknown_fields(self):
+        packed = pbwire.encode(S.SPRITE_INFO, {"sprite_id": [5, 6, 70000]})
+        unpacked = pbwire.encode(S.SPRITE_INFO, {"sprite_id": [5, 6, 70000], "_unpacked": True})
+        self.assertEqual(pbwire.decode(S.SPRITE_INFO, packed), pbwire.decode(S.SPRITE_INFO, unpacked))
+        decoded = pbwire.decode(S.COORDINATE, bytes.fromhex("08019801 07".replace(" ", "")))
+        self.assertEqual(decoded["x"], 1)
+        self.assertEqual(decoded["_unknown"], [(19, 0, 7)])
+        with self.assertRaises(KeyError):
+            pbwire.encode(S.COORDINATE, {"w": 1})
+
+    def test_container_round_trip_and_id_marker(self):
+        payload = b"appearances" * 50
+        packed = images.lzma_pack(payload)
+        self.assertEqual(packed[:2], b"\x70\x05")
+        self.assertEqual(images.lzma_unpack(b"\x00\x00" + packed), payload)
+        with self.assertRaises(ValueError):
+            images.lzma_unpack(images.corrupt_container(1))
+        marker = images.id_marker(0xABCDEF)
+        argb = [int.from_bytes(marker[i:i + 4], "little") for i in range(0, len(marker), 4)]
+        self.assertEqual(images.read_id_marker(argb), 0xABCDEF)
+        self.assertTrue(set(argb) <= set(images.MASK_COLOURS))
+
+
+if __name__ == "__main__":
+    unittest.main()
