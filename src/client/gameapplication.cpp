@@ -107,12 +107,12 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     ::shared::setupLogging(
         m_pOrvanFileSystemHelper->getLogFolder().filePath(QString::fromLatin1(orvan::shared::logFileName)));
     ::shared::setLogMessageHook(&storeLogMessageForCrashReport);
-    qCInfo(lcClient).noquote() << "Orvan client" << orvan::shared::clientVersion << "starting in"
-                               << m_pOrvanFileSystemHelper->getBaseDirectory().absolutePath();
+    qCInfo(lcGameApplication).noquote() << "Orvan client" << orvan::shared::clientVersion << "starting in"
+                                        << m_pOrvanFileSystemHelper->getBaseDirectory().absolutePath();
     if (m_pInstanceMarker->isCreatedByThisProcess())
-        qCInfo(lcClient) << "No other client is running.";
+        qCInfo(lcGameApplication) << "No other client is running.";
     else
-        qCInfo(lcClient) << "Another client is running already.";
+        qCInfo(lcGameApplication) << "Another client is running already.";
 
     m_bFirstStart = !QFile::exists(m_pOrvanFileSystemHelper->getUserConfigurationFilePath(
         QString::fromLatin1(orvan::shared::clientOptionsFileName)));
@@ -180,14 +180,14 @@ void TGameApplication::chooseAndApplyRenderer(const TGameApplicationSettings& se
     const orvan::config::EQtRenderer renderer = chooseRenderer(option);
     applyRenderer(renderer);
     orvan::config::setActiveRenderer(renderer);
-    qCInfo(lcClient) << "Renderer option" << static_cast<qint32>(option) << "with supported renderer mask" << *mask
-                     << "gives renderer" << static_cast<qint32>(renderer);
+    qCInfo(lcGameApplication) << "Renderer option" << static_cast<qint32>(option) << "with supported renderer mask"
+                              << *mask << "gives renderer" << static_cast<qint32>(renderer);
 }
 
 TGameApplication::~TGameApplication()
 {
     if (!m_pClientOptions->saveToJsonFile())
-        qCWarning(lcClient) << "Failed to save client options to disk!";
+        qCWarning(lcGameApplication) << "Failed to save client options to disk!";
     google::protobuf::ShutdownProtobufLibrary();
     m_pInstanceMarker->release();
     // Left over when the event loop never ran (a failed start).
@@ -208,8 +208,8 @@ void TGameApplication::run()
     const QUrl url(clientWindowUrl);
     auto* pComponent = new QQmlComponent(m_pQmlEngine, url, this);
     if (pComponent->isError()) {
-        qCCritical(lcClient).noquote() << "Component creation error for " << url.toString() << "\n"
-                                       << pComponent->errors();
+        qCCritical(lcGameApplication).noquote() << "Component creation error for " << url.toString() << "\n"
+                                                << pComponent->errors();
         throw std::runtime_error(pComponent->errorString().toStdString());
     }
     if (pComponent->isReady()) {
@@ -221,14 +221,14 @@ void TGameApplication::run()
             m_pMainWindow->setColor(QColor(clientWindowColor));
             setupClientWindow(m_StartMode);
         } else {
-            qCCritical(lcClient) << "Component creation error: " << pComponent->errors();
+            qCCritical(lcGameApplication) << "Component creation error: " << pComponent->errors();
             delete pObject;
         }
         return;
     }
-    qCCritical(lcClient) << "Qml Component is not ready"
-                         << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(pComponent->status())
-                         << pComponent->errors();
+    qCCritical(lcGameApplication) << "Qml Component is not ready"
+                                  << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(pComponent->status())
+                                  << pComponent->errors();
 }
 
 void TGameApplication::setupClientWindow(qint32 startMode)
@@ -320,7 +320,7 @@ void TGameApplication::startGameClient(qint32 startMode)
 
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
-    qCCritical(lcClient).noquote() << ErrorMessage;
+    qCCritical(lcGameApplication).noquote() << ErrorMessage;
     // There is no message dialog yet: every text waits, in order, for the
     // first one the client can show.
     m_QueuedErrorMessages.append(ErrorMessage);
@@ -330,7 +330,7 @@ void TGameApplication::onClientPluginReadyToClose()
 {
     m_pPreventCloseEventFilter->setArmed(false);
     if (m_pMainWindow) {
-        qCInfo(lcClient) << "The client window closes.";
+        qCInfo(lcGameApplication) << "The client window closes.";
         ::shared::removeQtMessageHandler();
         m_pMainWindow->removeEventFilter(m_pPreventCloseEventFilter);
         onDelayedCliendWindowChanged();

@@ -35,7 +35,7 @@ bool TTranslatorHolder::loadAndInstall()
     const bool loaded = m_pTranslator->load(m_pFileSystemHelper->getTranslationFileName(),
                                             m_pFileSystemHelper->getTranslationFolder(), QString(), QString());
     if (!loaded || !QCoreApplication::installTranslator(m_pTranslator)) {
-        qCWarning(lcClient) << "Loading of translations failed!";
+        qCWarning(lcTranslatorHolder) << "Loading of translations failed!";
         return false;
     }
     return true;

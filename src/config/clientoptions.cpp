@@ -289,7 +289,8 @@ qint32 TClientOptions::getControlScheme() const
     const qint32 position = getIntOption(controlSchemeIndex);
     if (const auto scheme = controlSchemeAtPosition(position))
         return *scheme;
-    qCWarning(lcConfig) << "Stored control scheme position" << position << "is not in the list; using the default";
+    qCWarning(lcClientOptions) << "Stored control scheme position" << position
+                               << "is not in the list; using the default";
     return defaultControlScheme;
 }
 
@@ -311,7 +312,7 @@ qint32 TClientOptions::getLootScheme() const
     const qint32 position = getIntOption(lootSchemeIndex);
     if (const auto scheme = lootSchemeAtPosition(position))
         return *scheme;
-    qCWarning(lcConfig) << "Stored loot scheme position" << position << "is not in the list; using the default";
+    qCWarning(lcClientOptions) << "Stored loot scheme position" << position << "is not in the list; using the default";
     return defaultLootScheme;
 }
 
@@ -444,7 +445,7 @@ void TClientOptions::loadFromJsonFile()
     } catch (const std::runtime_error& error) {
         m_LoadingFailed = true;
         m_LoadingErrorString = QString::fromLocal8Bit(error.what());
-        qCCritical(lcConfig).noquote() << "Loading the client options failed:" << m_LoadingErrorString;
+        qCCritical(lcClientOptions).noquote() << "Loading the client options failed:" << m_LoadingErrorString;
         // The next save would replace the file; keep the user's bytes.
         moveUnreadableFileAside();
         readFromJson(QJsonDocument());
@@ -467,12 +468,13 @@ void TClientOptions::moveUnreadableFileAside()
     try {
         pFiles->renameFile(path, backupPath);
         m_BrokenFileBackupPath = backupPath;
-        qCWarning(lcConfig).noquote() << "The unreadable client options file was moved to" << backupPath
-                                      << "; starting from the default options";
+        qCWarning(lcClientOptions).noquote()
+            << "The unreadable client options file was moved to" << backupPath << "; starting from the default options";
     } catch (const std::runtime_error& error) {
         m_SavingBlocked = true;
-        qCCritical(lcConfig).noquote() << "The unreadable client options file could not be moved aside;"
-                                       << "it is left untouched and options are not saved this run:" << error.what();
+        qCCritical(lcClientOptions).noquote()
+            << "The unreadable client options file could not be moved aside;"
+            << "it is left untouched and options are not saved this run:" << error.what();
     }
 }
 
@@ -484,7 +486,7 @@ void TClientOptions::loadTutorialOptions()
         loadDocument(m_pFileSystemHelper->readTutorialClientOptionsDocument(), false);
     } catch (const std::runtime_error& error) {
         m_LoadingFailed = true;
-        qCCritical(lcConfig).noquote() << "Loading the tutorial's client options failed:" << error.what();
+        qCCritical(lcClientOptions).noquote() << "Loading the tutorial's client options failed:" << error.what();
         readFromJson(QJsonDocument());
     }
 }
@@ -707,7 +709,7 @@ bool TClientOptions::saveToJsonFile()
         return true;
     } catch (const std::exception& error) {
         const QString text = QString::fromLatin1(saveErrorText).arg(QString::fromLocal8Bit(error.what()));
-        qCWarning(lcConfig).noquote() << text;
+        qCWarning(lcClientOptions).noquote() << text;
         emit failedToSaveClientOptions(text);
         return false;
     }

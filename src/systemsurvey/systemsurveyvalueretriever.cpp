@@ -1,11 +1,11 @@
 #include "systemsurvey/systemsurveyvalueretriever.h"
 
 #include "shared/names/names.h"
+#include "systemsurvey/systemsurveylogging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -27,8 +27,6 @@
 #include <cpuid.h>
 #define ORVAN_HAS_CPUID 1
 #endif
-
-Q_LOGGING_CATEGORY(lcSystemSurvey, "systemsurvey")
 
 namespace systemsurvey {
 

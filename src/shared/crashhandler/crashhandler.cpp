@@ -4,6 +4,7 @@
 #include "shared/crashhandler/signalsafewriter.h"
 #include "shared/logging/secretredaction.h"
 #include "shared/names/names.h"
+#include "shared/sharedlogging.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QUuid>
 
 #include <cstring>
@@ -24,8 +24,6 @@
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcCrashHandler, "shared.crashhandler")
 
 namespace shared {
 
