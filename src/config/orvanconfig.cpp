@@ -55,6 +55,7 @@ TOrvanConfig::TOrvanConfig(orvan::shared::TOrvanFileSystemHelper& fileSystemHelp
 TOrvanConfig::TOrvanConfig(std::shared_ptr<QSettings> settings)
     : m_pSettings(std::move(settings))
 {
+    Q_ASSERT(m_pSettings);
     registerEmbeddedConfiguration();
 }
 

@@ -9,6 +9,7 @@ namespace orvan::network {
 TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(std::shared_ptr<orvan::shared::TIODeviceReader> pReader)
     : m_pReader(std::move(pReader))
 {
+    Q_ASSERT(m_pReader);
 }
 
 TGameserverNetworkPacketReader::~TGameserverNetworkPacketReader() = default;
