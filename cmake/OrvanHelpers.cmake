@@ -27,6 +27,32 @@ function(orvan_add_subdirectories DIR)
   endforeach()
 endfunction()
 
+# The naming check of .clang-tidy, run on every product source as it is
+# compiled; a finding fails the build.
+if(ORVAN_TIDY)
+  find_program(ORVAN_CLANG_TIDY NAMES clang-tidy clang-tidy-14 REQUIRED)
+  string(REPLACE "." "\\." _orvan_src_regex "${CMAKE_SOURCE_DIR}/src/")
+  set(ORVAN_CLANG_TIDY_COMMAND ${ORVAN_CLANG_TIDY} --quiet "--header-filter=^${_orvan_src_regex}")
+  # Sources generated into the build folder (moc, rcc, the QML cache) get a
+  # configuration without naming rules.
+  file(WRITE ${CMAKE_BINARY_DIR}/.clang-tidy
+       "Checks: '-*,readability-identifier-naming'\nInheritParentConfig: false\n")
+endif()
+
+# What product code (area libraries and the client executable, not tests)
+# shares: no implicit conversions between 8-bit text and QString or QUrl, and
+# the naming check when it is on.
+function(orvan_product_code PRODUCT_TARGET)
+  set(_ascii QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING)
+  if(PRODUCT_TARGET STREQUAL "orvan_protocol") # TEMPORARY (branch h4): remove this line and the two below at merge
+    set(_ascii) # src/protocol is made to compile with the definitions on its own branch
+  endif()
+  target_compile_definitions(${PRODUCT_TARGET} PRIVATE ${_ascii})
+  if(ORVAN_TIDY)
+    set_target_properties(${PRODUCT_TARGET} PROPERTIES CXX_CLANG_TIDY "${ORVAN_CLANG_TIDY_COMMAND}")
+  endif()
+endfunction()
+
 function(_orvan_collect_sources OUT DIR)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${DIR}/*.cpp ${DIR}/*.h ${DIR}/*.hpp ${DIR}/*.c)
@@ -46,7 +72,10 @@ function(orvan_library AREA)
   add_library(orvan::${AREA} ALIAS orvan_${AREA})
   target_include_directories(orvan_${AREA} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(orvan_${AREA} PUBLIC Qt5::Core ${ARG_DEPS} PRIVATE orvan_warnings)
-  if(NOT ARG_NO_PCH)
+  orvan_product_code(orvan_${AREA})
+  # clang cannot read GCC's precompiled headers, so a checked build goes
+  # without them.
+  if(NOT ARG_NO_PCH AND NOT ORVAN_TIDY)
     target_precompile_headers(orvan_${AREA} PRIVATE ${ORVAN_PCH_HEADER})
   endif()
 endfunction()

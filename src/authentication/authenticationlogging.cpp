@@ -1,3 +1,4 @@
 #include "authentication/authenticationlogging.h"
 
-Q_LOGGING_CATEGORY(lcAuthentication, "authentication")
+Q_LOGGING_CATEGORY(lcLoginProtocolMessageHandler, "orvan.authentication.loginprotocolmessagehandler")
+Q_LOGGING_CATEGORY(lcLoginRequestUploader, "orvan.authentication.loginrequestuploader")

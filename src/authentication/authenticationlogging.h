@@ -1,5 +1,8 @@
+// The logging categories of the area, one per unit ("orvan.authentication.<unit>"),
+// so that each unit's messages can be switched on alone.
 #pragma once
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcAuthentication)
+Q_DECLARE_LOGGING_CATEGORY(lcLoginProtocolMessageHandler)
+Q_DECLARE_LOGGING_CATEGORY(lcLoginRequestUploader)

@@ -37,8 +37,8 @@ pp::EConnectionType connectionTypeOf(quint32 connectionType)
 {
     if (pp::EConnectionType_IsValid(static_cast<int>(connectionType)))
         return static_cast<pp::EConnectionType>(connectionType);
-    qCWarning(lcAuthentication) << "Login challenge on unknown connection type" << connectionType
-                                << "answered as the protected connection";
+    qCWarning(lcLoginProtocolMessageHandler)
+        << "Login challenge on unknown connection type" << connectionType << "answered as the protected connection";
     return pp::CONNECTION_TYPE_PROTECTED;
 }
 
@@ -167,12 +167,12 @@ bool TLoginProtocolMessageHandler::refuseUnsendableBlock(const std::function<QBy
         }
     } catch (const orvan::protocol::TLoginEncodingError& error) {
         // The exception names the field, never its value.
-        qCCritical(lcAuthentication) << error.what();
+        qCCritical(lcLoginProtocolMessageHandler) << error.what();
         problem = QStringLiteral("the character name or session data hold characters the game server cannot read");
     }
     if (problem.isEmpty())
         return false;
-    qCCritical(lcAuthentication).noquote() << "Login request not sent:" << problem;
+    qCCritical(lcLoginProtocolMessageHandler).noquote() << "Login request not sent:" << problem;
     emit gameLoginErrorMessage(QStringLiteral("The login cannot be sent: %1.").arg(problem));
     return true;
 }

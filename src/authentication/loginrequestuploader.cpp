@@ -78,7 +78,7 @@ void TLoginRequestUploader::upload(const QUrl& url, const QJsonDocument& documen
         return;
     }
     // The address without user information: nothing secret reaches the log.
-    qCCritical(lcAuthentication).noquote()
+    qCCritical(lcLoginRequestUploader).noquote()
         << "Login request not sent to" << url.toDisplayString(QUrl::RemoveUserInfo) << "-" << problem;
     // Reported like a failed transfer, and as late as a reply would come, so
     // the login flow sees the same order of events either way.

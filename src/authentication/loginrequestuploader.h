@@ -77,7 +77,7 @@ signals:
     void loginFailedDueToInvalidServerResponse();
     void tooManyEmailCodeRequests();
     void alreadyRequestedEMailCodeRecently();
-    void emailCodeRequestSuccessful(bool Value);
+    void emailCodeRequestSuccessful(bool Value); // NOLINT(readability-identifier-naming): meta-object name
 
 private:
     void handleFailure(const QJsonObject& reply);

@@ -31,6 +31,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSurfaceFormat>
 
@@ -107,12 +108,12 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     ::shared::setupLogging(
         m_pOrvanFileSystemHelper->getLogFolder().filePath(QString::fromLatin1(orvan::shared::logFileName)));
     ::shared::setLogMessageHook(&storeLogMessageForCrashReport);
-    qCInfo(lcClient).noquote() << "Orvan client" << orvan::shared::clientVersion << "starting in"
-                               << m_pOrvanFileSystemHelper->getBaseDirectory().absolutePath();
+    qCInfo(lcGameApplication).noquote() << "Orvan client" << orvan::shared::clientVersion << "starting in"
+                                        << m_pOrvanFileSystemHelper->getBaseDirectory().absolutePath();
     if (m_pInstanceMarker->isCreatedByThisProcess())
-        qCInfo(lcClient) << "No other client is running.";
+        qCInfo(lcGameApplication) << "No other client is running.";
     else
-        qCInfo(lcClient) << "Another client is running already.";
+        qCInfo(lcGameApplication) << "Another client is running already.";
 
     m_bFirstStart = !QFile::exists(m_pOrvanFileSystemHelper->getUserConfigurationFilePath(
         QString::fromLatin1(orvan::shared::clientOptionsFileName)));
@@ -147,7 +148,7 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     format.setSwapInterval(m_pClientOptions->getBoolOption(orvan::config::vSyncEnabled) ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
 
-    m_pQmlEngine = new QQmlEngine();
+    m_pQmlEngine = std::make_unique<QQmlEngine>();
 
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(QString::fromLatin1(packageIsUpToDateOption)));
@@ -180,19 +181,25 @@ void TGameApplication::chooseAndApplyRenderer(const TGameApplicationSettings& se
     const orvan::config::EQtRenderer renderer = chooseRenderer(option);
     applyRenderer(renderer);
     orvan::config::setActiveRenderer(renderer);
-    qCInfo(lcClient) << "Renderer option" << static_cast<qint32>(option) << "with supported renderer mask" << *mask
-                     << "gives renderer" << static_cast<qint32>(renderer);
+    qCInfo(lcGameApplication) << "Renderer option" << static_cast<qint32>(option) << "with supported renderer mask"
+                              << *mask << "gives renderer" << static_cast<qint32>(renderer);
 }
 
 TGameApplication::~TGameApplication()
 {
     if (!m_pClientOptions->saveToJsonFile())
-        qCWarning(lcClient) << "Failed to save client options to disk!";
+        qCWarning(lcGameApplication) << "Failed to save client options to disk!";
     google::protobuf::ShutdownProtobufLibrary();
     m_pInstanceMarker->release();
     // Left over when the event loop never ran (a failed start).
-    delete m_pMainWindow.data();
-    delete m_pQmlEngine;
+    releaseQml();
+}
+
+void TGameApplication::releaseQml()
+{
+    delete m_pGameClient.data();
+    m_pMainWindow.reset();
+    m_pQmlEngine.reset();
 }
 
 bool TGameApplication::hasCreatedInstanceMarker() const
@@ -205,30 +212,33 @@ void TGameApplication::run()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_pTranslatorHolder->loadAndInstall();
 
+    Q_ASSERT(m_pQmlEngine);
     const QUrl url(clientWindowUrl);
-    auto* pComponent = new QQmlComponent(m_pQmlEngine, url, this);
-    if (pComponent->isError()) {
-        qCCritical(lcClient).noquote() << "Component creation error for " << url.toString() << "\n"
-                                       << pComponent->errors();
-        throw std::runtime_error(pComponent->errorString().toStdString());
+    // The objects it creates outlive it.
+    QQmlComponent component(m_pQmlEngine.get(), url);
+    if (component.isError()) {
+        qCCritical(lcGameApplication).noquote() << "Component creation error for " << url.toString() << "\n"
+                                                << component.errors();
+        throw std::runtime_error(component.errorString().toStdString());
     }
-    if (pComponent->isReady()) {
-        QObject* pObject = pComponent->create();
-        m_pMainWindow = qobject_cast<QQuickWindow*>(pObject);
-        if (m_pMainWindow) {
+    if (component.isReady()) {
+        // The caller owns what the component creates.
+        std::unique_ptr<QObject> pObject(component.create());
+        if (auto* pWindow = qobject_cast<QQuickWindow*>(pObject.get())) {
+            pObject.release();
+            m_pMainWindow.reset(pWindow);
             m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlClientRootQmlObject),
                                                             m_pMainWindow->contentItem());
             m_pMainWindow->setColor(QColor(clientWindowColor));
             setupClientWindow(m_StartMode);
         } else {
-            qCCritical(lcClient) << "Component creation error: " << pComponent->errors();
-            delete pObject;
+            qCCritical(lcGameApplication) << "Component creation error: " << component.errors();
         }
         return;
     }
-    qCCritical(lcClient) << "Qml Component is not ready"
-                         << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(pComponent->status())
-                         << pComponent->errors();
+    qCCritical(lcGameApplication) << "Qml Component is not ready"
+                                  << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(component.status())
+                                  << component.errors();
 }
 
 void TGameApplication::setupClientWindow(qint32 startMode)
@@ -237,7 +247,7 @@ void TGameApplication::setupClientWindow(qint32 startMode)
     connect(m_pClientOptions.get(), &orvan::config::TClientOptions::clientWindowOptionsChanged, this,
             &TGameApplication::applyClientWindowOptions);
 
-    QQuickWindow* pWindow = m_pMainWindow;
+    QQuickWindow* pWindow = m_pMainWindow.get();
     connect(pWindow, &QWindow::xChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
     connect(pWindow, &QWindow::yChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
     connect(pWindow, &QWindow::widthChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
@@ -255,7 +265,7 @@ void TGameApplication::setupClientWindow(qint32 startMode)
 
 void TGameApplication::applyClientWindowOptions()
 {
-    if (!m_pMainWindow)
+    if (!m_pMainWindow || m_bStoringClientWindowOptions)
         return;
     // No platform call gives a full-screen window its border on this system.
     const orvan::config::TClientWindowOptions options = m_pClientOptions->getClientWindowOptions();
@@ -293,11 +303,8 @@ void TGameApplication::onDelayedCliendWindowChanged()
     if (!options)
         return;
     // Storing what the window shows must not apply it to the window again.
-    disconnect(m_pClientOptions.get(), &orvan::config::TClientOptions::clientWindowOptionsChanged, this,
-               &TGameApplication::applyClientWindowOptions);
+    const QScopedValueRollback<bool> storing(m_bStoringClientWindowOptions, true);
     m_pClientOptions->setClientWindowOptions(*options);
-    connect(m_pClientOptions.get(), &orvan::config::TClientOptions::clientWindowOptionsChanged, this,
-            &TGameApplication::applyClientWindowOptions);
 }
 
 void TGameApplication::startGameClient(qint32 startMode)
@@ -320,7 +327,7 @@ void TGameApplication::startGameClient(qint32 startMode)
 
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
-    qCCritical(lcClient).noquote() << ErrorMessage;
+    qCCritical(lcGameApplication).noquote() << ErrorMessage;
     // There is no message dialog yet: every text waits, in order, for the
     // first one the client can show.
     m_QueuedErrorMessages.append(ErrorMessage);
@@ -330,7 +337,7 @@ void TGameApplication::onClientPluginReadyToClose()
 {
     m_pPreventCloseEventFilter->setArmed(false);
     if (m_pMainWindow) {
-        qCInfo(lcClient) << "The client window closes.";
+        qCInfo(lcGameApplication) << "The client window closes.";
         ::shared::removeQtMessageHandler();
         m_pMainWindow->removeEventFilter(m_pPreventCloseEventFilter);
         onDelayedCliendWindowChanged();
@@ -348,15 +355,9 @@ void TGameApplication::onRequestClose()
 
 void TGameApplication::onAboutToQuit()
 {
-    if (m_pGameClient)
-        m_pGameClient->deleteLater();
-    // The window goes before the engine whose bindings it uses.
-    if (m_pMainWindow)
-        m_pMainWindow->deleteLater();
-    if (m_pQmlEngine) {
-        m_pQmlEngine->deleteLater();
-        m_pQmlEngine = nullptr;
-    }
+    // Emitted once the event loop has ended: nothing of the QML side is on
+    // the call stack any more.
+    releaseQml();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()

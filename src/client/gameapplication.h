@@ -73,9 +73,9 @@ public:
     // Throws std::runtime_error when the window's QML has errors.
     void run();
 
-    [[nodiscard]] QQuickWindow* mainWindow() const { return m_pMainWindow; }
+    [[nodiscard]] QQuickWindow* mainWindow() const { return m_pMainWindow.get(); }
     [[nodiscard]] QQuickItem* placeholder() const { return m_pPlaceholder; }
-    [[nodiscard]] QQmlEngine* qmlEngine() const { return m_pQmlEngine; }
+    [[nodiscard]] QQmlEngine* qmlEngine() const { return m_pQmlEngine.get(); }
     [[nodiscard]] std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> fileSystemHelper() const
     {
         return m_pOrvanFileSystemHelper;
@@ -106,12 +106,16 @@ private:
     void applyClientWindowOptions();
     void startGameClient(qint32 startMode);
     void chooseAndApplyRenderer(const TGameApplicationSettings& settings);
+    // The one way the QML side goes, whether the event loop ended or never
+    // ran: the client object and the window before the engine whose
+    // bindings they use.
+    void releaseQml();
 
     // The client object, once it exists; until then the close and error
     // paths behave as if it had agreed at once.
     QPointer<QObject> m_pGameClient;
-    QQmlEngine* m_pQmlEngine = nullptr;
-    QPointer<QQuickWindow> m_pMainWindow;
+    std::unique_ptr<QQmlEngine> m_pQmlEngine;
+    std::unique_ptr<QQuickWindow> m_pMainWindow;
     QPointer<QQuickItem> m_pPlaceholder;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pOrvanFileSystemHelper;
     std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
@@ -125,6 +129,9 @@ private:
     QTimer m_ClientWindowChangedReactionTimer;
     bool m_bFirstStart = false;
     std::unique_ptr<TInstanceMarker> m_pInstanceMarker;
+    // Set while the window's own placement is being stored, which must not
+    // be applied to the window again.
+    bool m_bStoringClientWindowOptions = false;
     std::string m_InstanceMarkerName;
 };
 

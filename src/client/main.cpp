@@ -24,10 +24,10 @@ void scheduleDemoExit(orvan::client::TGameApplication& application)
     bool ok = false;
     const int milliseconds = qEnvironmentVariableIntValue(exitAfterEnvironmentVariable, &ok);
     if (!ok || milliseconds < 0) {
-        qCWarning(lcClient) << "Ignoring" << exitAfterEnvironmentVariable << "that is not a number of milliseconds";
+        qCWarning(lcClientMain) << "Ignoring" << exitAfterEnvironmentVariable << "that is not a number of milliseconds";
         return;
     }
-    qCInfo(lcClient) << "The client closes its window after" << milliseconds << "ms";
+    qCInfo(lcClientMain) << "The client closes its window after" << milliseconds << "ms";
     QTimer::singleShot(milliseconds, &application, [&application] {
         if (QQuickWindow* pWindow = application.mainWindow())
             pWindow->close();

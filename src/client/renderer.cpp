@@ -31,8 +31,8 @@ std::optional<quint32> supportedRendererMaskOverride()
     bool ok = false;
     const quint32 mask = qEnvironmentVariable(supportedRendererMaskEnvironmentVariable).trimmed().toUInt(&ok, 0);
     if (!ok) {
-        qCWarning(lcClient) << "Ignoring" << supportedRendererMaskEnvironmentVariable << "that is not a number:"
-                            << qEnvironmentVariable(supportedRendererMaskEnvironmentVariable);
+        qCWarning(lcRenderer) << "Ignoring" << supportedRendererMaskEnvironmentVariable << "that is not a number:"
+                              << qEnvironmentVariable(supportedRendererMaskEnvironmentVariable);
         return std::nullopt;
     }
     return mask;
@@ -43,11 +43,11 @@ quint32 probeSupportedRendererMask()
     QOpenGLContext context;
     context.setFormat(QSurfaceFormat::defaultFormat());
     if (!context.create()) {
-        qCInfo(lcClient) << "No OpenGL context can be created; only the software renderer is available.";
+        qCInfo(lcRenderer) << "No OpenGL context can be created; only the software renderer is available.";
         return 0;
     }
     if (context.isOpenGLES()) {
-        qCInfo(lcClient) << "The platform offers OpenGL ES only; it is not used as desktop OpenGL.";
+        qCInfo(lcRenderer) << "The platform offers OpenGL ES only; it is not used as desktop OpenGL.";
         return 0;
     }
     quint32 mask = rendererMaskDesktopOpenGL;
@@ -59,7 +59,7 @@ quint32 probeSupportedRendererMask()
         const QByteArray name(pName != nullptr ? pName : "");
         if (isSoftwareRasteriser(name))
             mask |= rendererMaskSoftwareOpenGL;
-        qCInfo(lcClient) << "OpenGL renderer:" << name;
+        qCInfo(lcRenderer) << "OpenGL renderer:" << name;
         context.doneCurrent();
     }
     return mask;
@@ -85,17 +85,17 @@ void applyRenderer(EQtRenderer renderer)
         // so here only child processes and a driver loaded later take the
         // software rasteriser.
         qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-        qCInfo(lcClient) << "Software OpenGL asked for; it takes effect where the driver is not loaded yet.";
+        qCInfo(lcRenderer) << "Software OpenGL asked for; it takes effect where the driver is not loaded yet.";
         break;
     case EQtRenderer::Software:
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         break;
     case EQtRenderer::AngleV1:
     case EQtRenderer::AngleCurrent:
-        qCInfo(lcClient) << "There are no ANGLE libraries on this platform; the platform's OpenGL stays in use."
-                         << "ANGLE folder:"
-                         << (renderer == EQtRenderer::AngleV1 ? angleV1DirectoryPath()
-                                                              : orvan::shared::angleDirectory(false).canonicalPath());
+        qCInfo(lcRenderer) << "There are no ANGLE libraries on this platform; the platform's OpenGL stays in use."
+                           << "ANGLE folder:"
+                           << (renderer == EQtRenderer::AngleV1 ? angleV1DirectoryPath()
+                                                                : orvan::shared::angleDirectory(false).canonicalPath());
         break;
     case EQtRenderer::Automatic:
         break;

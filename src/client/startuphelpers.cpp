@@ -24,7 +24,7 @@ namespace {
 
 [[noreturn]] void failStartup(const QString& text)
 {
-    qCCritical(lcClient).noquote() << text;
+    qCCritical(lcStartupHelpers).noquote() << text;
     throw std::runtime_error(text.toStdString());
 }
 

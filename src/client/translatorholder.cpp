@@ -11,6 +11,7 @@ namespace orvan::client {
 TTranslatorHolder::TTranslatorHolder(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
+    Q_ASSERT(m_pFileSystemHelper);
 }
 
 TTranslatorHolder::~TTranslatorHolder()
@@ -20,22 +21,21 @@ TTranslatorHolder::~TTranslatorHolder()
 
 void TTranslatorHolder::release()
 {
-    if (m_pTranslator == nullptr)
+    if (!m_pTranslator)
         return;
-    QCoreApplication::removeTranslator(m_pTranslator);
-    delete m_pTranslator;
-    m_pTranslator = nullptr;
+    QCoreApplication::removeTranslator(m_pTranslator.get());
+    m_pTranslator.reset();
 }
 
 bool TTranslatorHolder::loadAndInstall()
 {
     release();
-    m_pTranslator = new QTranslator();
+    m_pTranslator = std::make_unique<QTranslator>();
     // Empty delimiters and suffix: Qt's own search for the file applies.
     const bool loaded = m_pTranslator->load(m_pFileSystemHelper->getTranslationFileName(),
                                             m_pFileSystemHelper->getTranslationFolder(), QString(), QString());
-    if (!loaded || !QCoreApplication::installTranslator(m_pTranslator)) {
-        qCWarning(lcClient) << "Loading of translations failed!";
+    if (!loaded || !QCoreApplication::installTranslator(m_pTranslator.get())) {
+        qCWarning(lcTranslatorHolder) << "Loading of translations failed!";
         return false;
     }
     return true;

@@ -26,13 +26,13 @@ public:
     // translation ids.
     bool loadAndInstall();
 
-    [[nodiscard]] QTranslator* translator() const { return m_pTranslator; }
+    [[nodiscard]] QTranslator* translator() const { return m_pTranslator.get(); }
 
 private:
     void release();
 
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
-    QTranslator* m_pTranslator = nullptr;
+    std::unique_ptr<QTranslator> m_pTranslator;
 };
 
 } // namespace orvan::client

@@ -37,15 +37,16 @@ constexpr char saveErrorText[] = "Orvan could not save your configuration:\n%1";
 using TOptionSet = std::bitset<clientOptionCount>;
 using TAreaSignal = void (TClientOptions::*)();
 
-TOptionSet optionSet(std::initializer_list<int> options)
+TOptionSet optionSet(std::initializer_list<EClientOption> options)
 {
     TOptionSet set;
-    for (int option : options)
+    for (const EClientOption option : options)
         set.set(static_cast<std::size_t>(option));
     return set;
 }
 
-TOptionSet optionRange(int first, int last)
+// Every option from first to last in the list's numbering, both included.
+TOptionSet optionRange(EClientOption first, EClientOption last)
 {
     TOptionSet set;
     for (int option = first; option <= last; ++option)
@@ -63,27 +64,46 @@ struct TConsolidationGroup
 const std::array<TConsolidationGroup, 20>& consolidationGroups()
 {
     static const std::array<TConsolidationGroup, 20> groups{{
-        {&TClientOptions::actionBarsOptionsChanged, optionRange(0, 20)},
+        {&TClientOptions::actionBarsOptionsChanged,
+         optionRange(actionBarBottomLocked, actionButtonShowSpellParameters)},
         {&TClientOptions::chatProtocolMessageHandlerOptionsChanged,
-         optionSet({25, 26, 27, 28, 30, 31, 50, 52, 53, 55, 56, 57, 58, 59, 60, 62, 65, 101})},
-        {&TClientOptions::chatChannelControllerOptionsChanged, optionSet({29, 32, 33})},
-        {&TClientOptions::mapWindowControllerOptionsChanged, optionSet({45, 49, 65, 76})},
-        {&TClientOptions::creatureHUDRenderProviderOptionsChanged, optionRange(81, 96)},
-        {&TClientOptions::creatureMarksOptionsChanged, optionSet({51, 61, 63})},
-        {&TClientOptions::controlOrLootSchemeOptionsChanged, optionSet({34, 37})},
-        {&TClientOptions::rotateKeyOptionsChanged, optionSet({38, 39, 40})},
-        {&TClientOptions::screenshotMangerOptionsChanged, optionSet({128, 135})},
-        {&TClientOptions::statusBarEnabledChanged, optionSet({97})},
-        {&TClientOptions::statusPanelEnabledChanged, optionSet({98})},
-        {&TClientOptions::gameWindowControllerOptionsChanged, optionSet({46, 47, 48, 76, 103})},
-        {&TClientOptions::itemTrackingStorageOptionsChanged, optionSet({101})},
-        {&TClientOptions::containerStorageControllerOptionsChanged, optionSet({101, 105, 106})},
-        {&TClientOptions::characterSelectionControllerOptionsChanged, optionSet({21, 22, 23, 24})},
-        {&TClientOptions::appearanceTypeListModelOptionsChanged, optionSet({101, 104, 106})},
-        {&TClientOptions::marketOtpionsChanged, optionSet({114})},
-        {&TClientOptions::mouseCursorControllerOptionsChanged, optionSet({99, 100, 107})},
-        {&TClientOptions::soundOptionsChanged, optionRange(136, 174).reset(161)},
-        {&TClientOptions::fpsLagIndicatorOptionsChanged, optionSet({73})},
+         optionSet({openNewPrivateMessagesInNewTab, consoleShowJoinLeaveMessages, consoleShowEventMessages,
+                    consoleShowInfoMessages, consoleShowStatusMessagesOfOthers, consoleShowStatusMessagesOwn,
+                    gameWindowShowBoostedCreatureMessages, gameWindowShowHotkeyUsageMessages,
+                    gameWindowShowLootMessages, gameWindowShowMessages, gameWindowShowOfflineTrainingMessages,
+                    gameWindowShowOthersSpells, gameWindowShowOwnSpells, gameWindowShowPotionMessages,
+                    gameWindowShowPrivateMessages, gameWindowShowStoreMessages, gameWindowShowTextualEffects,
+                    colorizeLootStyle})},
+        {&TClientOptions::chatChannelControllerOptionsChanged,
+         optionSet({consoleShowLevels, consoleShowTimestamps, consoleShowTimestampsSeconds})},
+        {&TClientOptions::mapWindowControllerOptionsChanged,
+         optionSet({lightEffectsEnabled, gameWindowScaleOnlyByEvenMultiples, gameWindowShowTextualEffects,
+                    antialiasingMode})},
+        {&TClientOptions::creatureHUDRenderProviderOptionsChanged, optionRange(creatureHudEnabled, playerShowName)},
+        {&TClientOptions::creatureMarksOptionsChanged,
+         optionSet({combatShowFrames, combatShowPvpFrames, gameWindowShowTragetFrame})},
+        {&TClientOptions::controlOrLootSchemeOptionsChanged, optionSet({controlSchemeIndex, lootSchemeIndex})},
+        {&TClientOptions::rotateKeyOptionsChanged, optionSet({rotateWithAlt, rotateWithCtrl, rotateWithShift})},
+        {&TClientOptions::screenshotMangerOptionsChanged, optionSet({screnshotsOnlyGameWindow, screenshotsUseBacklog})},
+        {&TClientOptions::statusBarEnabledChanged, optionSet({statusBarEnabled})},
+        {&TClientOptions::statusPanelEnabledChanged, optionSet({statusPanelEnabled})},
+        {&TClientOptions::gameWindowControllerOptionsChanged,
+         optionSet({gameWindowUpperPaneHeight, gameWindowLowerPaneHeight, gameWindowResizingMode, antialiasingMode,
+                    cooldownBarEnabled})},
+        {&TClientOptions::itemTrackingStorageOptionsChanged, optionSet({colorizeLootStyle})},
+        {&TClientOptions::containerStorageControllerOptionsChanged,
+         optionSet({colorizeLootStyle, showExpireInInventory, showExpireWhenUnused})},
+        {&TClientOptions::characterSelectionControllerOptionsChanged,
+         optionSet({characterSelectionShowHidden, characterSelectionShowOutfits, characterSelectionSortAscendingOrder,
+                    characterSelectionSortColumn})},
+        {&TClientOptions::appearanceTypeListModelOptionsChanged,
+         optionSet({colorizeLootStyle, showExpireInContainers, showExpireWhenUnused})},
+        {&TClientOptions::marketOtpionsChanged, optionSet({marketShowLockerOnly})},
+        {&TClientOptions::mouseCursorControllerOptionsChanged,
+         optionSet({mouseAnimatedCursor, mouseBigCursor, mouseSystemCursor})},
+        {&TClientOptions::soundOptionsChanged,
+         optionRange(soundAmbienceVolume, soundVipEnabled).reset(soundMasterVolumeOld)},
+        {&TClientOptions::fpsLagIndicatorOptionsChanged, optionSet({showFpsLagIndicator})},
     }};
     return groups;
 }
@@ -289,7 +309,8 @@ qint32 TClientOptions::getControlScheme() const
     const qint32 position = getIntOption(controlSchemeIndex);
     if (const auto scheme = controlSchemeAtPosition(position))
         return *scheme;
-    qCWarning(lcConfig) << "Stored control scheme position" << position << "is not in the list; using the default";
+    qCWarning(lcClientOptions) << "Stored control scheme position" << position
+                               << "is not in the list; using the default";
     return defaultControlScheme;
 }
 
@@ -311,7 +332,7 @@ qint32 TClientOptions::getLootScheme() const
     const qint32 position = getIntOption(lootSchemeIndex);
     if (const auto scheme = lootSchemeAtPosition(position))
         return *scheme;
-    qCWarning(lcConfig) << "Stored loot scheme position" << position << "is not in the list; using the default";
+    qCWarning(lcClientOptions) << "Stored loot scheme position" << position << "is not in the list; using the default";
     return defaultLootScheme;
 }
 
@@ -444,7 +465,7 @@ void TClientOptions::loadFromJsonFile()
     } catch (const std::runtime_error& error) {
         m_LoadingFailed = true;
         m_LoadingErrorString = QString::fromLocal8Bit(error.what());
-        qCCritical(lcConfig).noquote() << "Loading the client options failed:" << m_LoadingErrorString;
+        qCCritical(lcClientOptions).noquote() << "Loading the client options failed:" << m_LoadingErrorString;
         // The next save would replace the file; keep the user's bytes.
         moveUnreadableFileAside();
         readFromJson(QJsonDocument());
@@ -467,12 +488,13 @@ void TClientOptions::moveUnreadableFileAside()
     try {
         pFiles->renameFile(path, backupPath);
         m_BrokenFileBackupPath = backupPath;
-        qCWarning(lcConfig).noquote() << "The unreadable client options file was moved to" << backupPath
-                                      << "; starting from the default options";
+        qCWarning(lcClientOptions).noquote()
+            << "The unreadable client options file was moved to" << backupPath << "; starting from the default options";
     } catch (const std::runtime_error& error) {
         m_SavingBlocked = true;
-        qCCritical(lcConfig).noquote() << "The unreadable client options file could not be moved aside;"
-                                       << "it is left untouched and options are not saved this run:" << error.what();
+        qCCritical(lcClientOptions).noquote()
+            << "The unreadable client options file could not be moved aside;"
+            << "it is left untouched and options are not saved this run:" << error.what();
     }
 }
 
@@ -484,7 +506,7 @@ void TClientOptions::loadTutorialOptions()
         loadDocument(m_pFileSystemHelper->readTutorialClientOptionsDocument(), false);
     } catch (const std::runtime_error& error) {
         m_LoadingFailed = true;
-        qCCritical(lcConfig).noquote() << "Loading the tutorial's client options failed:" << error.what();
+        qCCritical(lcClientOptions).noquote() << "Loading the tutorial's client options failed:" << error.what();
         readFromJson(QJsonDocument());
     }
 }
@@ -707,7 +729,7 @@ bool TClientOptions::saveToJsonFile()
         return true;
     } catch (const std::exception& error) {
         const QString text = QString::fromLatin1(saveErrorText).arg(QString::fromLocal8Bit(error.what()));
-        qCWarning(lcConfig).noquote() << text;
+        qCWarning(lcClientOptions).noquote() << text;
         emit failedToSaveClientOptions(text);
         return false;
     }

@@ -1,3 +1,4 @@
 #include "config/configlogging.h"
 
-Q_LOGGING_CATEGORY(lcConfig, "orvan.config")
+Q_LOGGING_CATEGORY(lcClientOptions, "orvan.config.clientoptions")
+Q_LOGGING_CATEGORY(lcOrvanConfig, "orvan.config.orvanconfig")

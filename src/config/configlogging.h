@@ -1,9 +1,11 @@
-// Logging category of the configuration and client options.
+// The logging categories of the area, one per unit ("orvan.config.<unit>"),
+// so that each unit's messages can be switched on alone.
 #pragma once
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcConfig)
+Q_DECLARE_LOGGING_CATEGORY(lcClientOptions)
+Q_DECLARE_LOGGING_CATEGORY(lcOrvanConfig)
 
 namespace orvan::config {
 

@@ -55,6 +55,7 @@ TOrvanConfig::TOrvanConfig(orvan::shared::TOrvanFileSystemHelper& fileSystemHelp
 TOrvanConfig::TOrvanConfig(std::shared_ptr<QSettings> settings)
     : m_pSettings(std::move(settings))
 {
+    Q_ASSERT(m_pSettings);
     registerEmbeddedConfiguration();
 }
 
@@ -232,7 +233,7 @@ quint32 TOrvanConfig::spritesheetCacheSize() const
     const QString key = QString::fromLatin1(orvan::shared::configKeySpritesheetCacheSize);
     const quint32 automatic = automaticSpritesheetCacheSize(totalPhysicalMemory());
     const quint32 size = unsignedValueAtLeast(groupGraphics, key, automatic, 2);
-    qCInfo(lcConfig) << "Using spritesheet cache size of" << size;
+    qCInfo(lcOrvanConfig) << "Using spritesheet cache size of" << size;
     return size;
 }
 
@@ -310,8 +311,8 @@ QString TOrvanConfig::loginPublicKey() const
                             .trimmed();
     static const QRegularExpression hexKey(QStringLiteral("\\A[0-9A-Fa-f]{%1}\\z").arg(loginPublicKeyHexLength));
     if (!hexKey.match(key).hasMatch()) {
-        qCCritical(lcConfig) << "The configured login key is not a 1024-bit modulus of" << loginPublicKeyHexLength
-                             << "hexadecimal digits; the game-server login is disabled";
+        qCCritical(lcOrvanConfig) << "The configured login key is not a 1024-bit modulus of" << loginPublicKeyHexLength
+                                  << "hexadecimal digits; the game-server login is disabled";
         return {};
     }
     return key.toUpper();

@@ -208,7 +208,7 @@ void TGameserverDualConnection::tryConnect()
     const TPacketConnectionPointer pConnection = m_pConnectionInfo->getFreeConnection();
     if (!pConnection)
         return;
-    qCInfo(lcNetwork).noquote()
+    qCInfo(lcGameserverDualConnection).noquote()
         << QStringLiteral("Request connection to gameserver %1 %2").arg(url.toString(), m_WorldName);
     pConnection->connectToGameserver(url, m_WorldName);
 }
@@ -258,8 +258,9 @@ void TGameserverDualConnection::processDisconnectEvents()
     for (const auto& [pConnection, text] : pending) {
         if (!text.isEmpty())
             reason = text;
-        qCInfo(lcNetwork).noquote() << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
-                                           .arg(pConnection->getUrl().toString(), m_WorldName, reason);
+        qCInfo(lcGameserverDualConnection).noquote()
+            << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
+                   .arg(pConnection->getUrl().toString(), m_WorldName, reason);
         if (m_pUrlInfo)
             m_pUrlInfo->scheduleRetry(pConnection->getUrl(), now(), true);
     }
@@ -289,7 +290,7 @@ void TGameserverDualConnection::failConnection(const QString& reason)
 {
     if (m_EndReported)
         return;
-    qCWarning(lcNetwork).noquote() << "Connection to gameserver ended:" << reason;
+    qCWarning(lcGameserverDualConnection).noquote() << "Connection to gameserver ended:" << reason;
     stop();
     reportEnd(reason);
 }

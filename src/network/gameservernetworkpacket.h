@@ -55,20 +55,20 @@ enum EPacketTarget : quint32 {
 struct TGameserverNetworkPacket
 {
     TGameserverNetworkPacket() = default;
-    TGameserverNetworkPacket(quint32 origin, QByteArray payload)
+    TGameserverNetworkPacket(EPacketOrigin origin, QByteArray payload)
         : m_Origin(origin)
         , m_Payload(std::move(payload))
     {
     }
 
     TPacketSequenceNumber m_SequenceNumber = 0;
-    quint32 m_Origin = PacketOriginServer;
+    EPacketOrigin m_Origin = PacketOriginServer;
     QByteArray m_Payload;
     quint64 m_ReceiveTime = 0;
-    quint32 m_EncryptionState = EncryptionStateUnknown;
-    quint32 m_CompressionKind = CompressionNone;
+    EEncryptionState m_EncryptionState = EncryptionStateUnknown;
+    ECompressionKind m_CompressionKind = CompressionNone;
     EConnectionType m_ConnectionType = EConnectionType::Primary;
-    quint32 m_Target = PacketTargetUnchosen;
+    EPacketTarget m_Target = PacketTargetUnchosen;
 };
 
 // Registers the types above for queued connections and signal spies.

@@ -74,7 +74,7 @@ void TGameserverNetworkPacketConnection::connectToGameserver(const QUrl& url, co
     m_pTcpConnection->setUrl(url);
     const QString refusal = checkAddress(url);
     if (!refusal.isEmpty()) {
-        qCWarning(lcNetwork).noquote() << refusal;
+        qCWarning(lcGameserverNetworkPacketConnection).noquote() << refusal;
         onError(refusal);
         return;
     }

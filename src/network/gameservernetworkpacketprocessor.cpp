@@ -48,7 +48,7 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
     }
     m_Busy.store(false);
     if (!error.isEmpty()) {
-        qCCritical(lcNetwork) << "Game-server packet stream broken:" << error;
+        qCCritical(lcGameserverNetworkPacketProcessor) << "Game-server packet stream broken:" << error;
         emit connectionError(error);
     }
 }

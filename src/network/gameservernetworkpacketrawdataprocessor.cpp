@@ -46,7 +46,7 @@ void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserver
                                  .arg(packet.m_Payload.size())
                                  .arg(packet.m_CompressionKind)
                                  .arg(QString::fromStdString(exception.what()));
-        qCCritical(lcNetwork).noquote() << "Packet payload processing failed:" << text;
+        qCCritical(lcGameserverNetworkPacketRawDataProcessor).noquote() << "Packet payload processing failed:" << text;
         throw TPacketPayloadError(exception.what());
     }
 }

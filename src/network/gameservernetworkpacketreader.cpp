@@ -9,6 +9,7 @@ namespace orvan::network {
 TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(std::shared_ptr<orvan::shared::TIODeviceReader> pReader)
     : m_pReader(std::move(pReader))
 {
+    Q_ASSERT(m_pReader);
 }
 
 TGameserverNetworkPacketReader::~TGameserverNetworkPacketReader() = default;
@@ -47,7 +48,7 @@ bool TGameserverNetworkPacketReader::isPacketReady() const
     return m_Header.m_HeaderRead && m_pReader->isAvailable(m_Header.m_PayloadLength);
 }
 
-quint32 TGameserverNetworkPacketReader::compressionKindOf(bool bit31, bool bit30)
+ECompressionKind TGameserverNetworkPacketReader::compressionKindOf(bool bit31, bool bit30)
 {
     if (bit30)
         return CompressionSession;

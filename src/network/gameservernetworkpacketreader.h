@@ -50,7 +50,7 @@ public:
     // Throws std::runtime_error "Packet is not ready" before the packet is complete.
     virtual TGameserverNetworkPacket takePacket();
 
-    static quint32 compressionKindOf(bool bit31, bool bit30);
+    static ECompressionKind compressionKindOf(bool bit31, bool bit30);
 
 private:
     std::shared_ptr<orvan::shared::TIODeviceReader> m_pReader;

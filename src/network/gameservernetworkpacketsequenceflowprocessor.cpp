@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace pp = orvan::protobuf::protocol;
+
 namespace orvan::network {
 
 TGameserverNetworkPacketSequenceFlowProcessor::TGameserverNetworkPacketSequenceFlowProcessor(QObject* pParent)
@@ -53,14 +55,13 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forward()
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
-    std::shared_ptr<orvan::protobuf::protocol::GameserverMessage> pGameserverMessage)
+    std::shared_ptr<pp::GameserverMessage> pGameserverMessage)
 {
     if (!pGameserverMessage)
         return;
     const TPacketSequenceNumber sequenceNumber =
         pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
-    handleDispatchedMessage(sequenceNumber,
-                            pGameserverMessage->HasExtension(orvan::protobuf::protocol::gameserver_message_ping));
+    handleDispatchedMessage(sequenceNumber, pGameserverMessage->HasExtension(pp::gameserver_message_ping));
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::handleDispatchedMessage(TPacketSequenceNumber sequenceNumber,

@@ -15,8 +15,8 @@ TGameserverNetworkPacketWriter::~TGameserverNetworkPacketWriter() = default;
 bool TGameserverNetworkPacketWriter::writePacket(const TGameserverNetworkPacket& packet)
 {
     if (packet.m_Payload.size() > MaximumPayloadLength) {
-        qCWarning(lcNetwork) << "Packet payload of" << packet.m_Payload.size()
-                             << "bytes does not fit in a frame; not sent";
+        qCWarning(lcGameserverNetworkPacketWriter)
+            << "Packet payload of" << packet.m_Payload.size() << "bytes does not fit in a frame; not sent";
         return false;
     }
     m_pWriter->writeUInt16(static_cast<quint16>(packet.m_Payload.size() + 4));

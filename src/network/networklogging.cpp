@@ -1,3 +1,7 @@
 #include "network/networklogging.h"
 
-Q_LOGGING_CATEGORY(lcNetwork, "orvan.network")
+Q_LOGGING_CATEGORY(lcGameserverDualConnection, "orvan.network.gameserverdualconnection")
+Q_LOGGING_CATEGORY(lcGameserverNetworkPacketConnection, "orvan.network.gameservernetworkpacketconnection")
+Q_LOGGING_CATEGORY(lcGameserverNetworkPacketProcessor, "orvan.network.gameservernetworkpacketprocessor")
+Q_LOGGING_CATEGORY(lcGameserverNetworkPacketRawDataProcessor, "orvan.network.gameservernetworkpacketrawdataprocessor")
+Q_LOGGING_CATEGORY(lcGameserverNetworkPacketWriter, "orvan.network.gameservernetworkpacketwriter")

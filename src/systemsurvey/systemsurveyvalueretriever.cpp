@@ -1,11 +1,11 @@
 #include "systemsurvey/systemsurveyvalueretriever.h"
 
 #include "shared/names/names.h"
+#include "systemsurvey/systemsurveylogging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include <sys/sysinfo.h>
@@ -28,29 +29,27 @@
 #define ORVAN_HAS_CPUID 1
 #endif
 
-Q_LOGGING_CATEGORY(lcSystemSurvey, "systemsurvey")
-
 namespace systemsurvey {
 
 namespace {
 
 struct TCpuidRegisters
 {
-    quint32 Eax = 0;
-    quint32 Ebx = 0;
-    quint32 Ecx = 0;
-    quint32 Edx = 0;
+    quint32 eax = 0;
+    quint32 ebx = 0;
+    quint32 ecx = 0;
+    quint32 edx = 0;
 };
 
-TCpuidRegisters cpuid(quint32 Leaf)
+TCpuidRegisters cpuid(quint32 leaf)
 {
-    TCpuidRegisters Registers;
+    TCpuidRegisters registers;
 #ifdef ORVAN_HAS_CPUID
-    __cpuid_count(Leaf, 0, Registers.Eax, Registers.Ebx, Registers.Ecx, Registers.Edx);
+    __cpuid_count(leaf, 0, registers.eax, registers.ebx, registers.ecx, registers.edx);
 #else
     Q_UNUSED(Leaf)
 #endif
-    return Registers;
+    return registers;
 }
 
 bool hasCpuid()
@@ -62,70 +61,70 @@ bool hasCpuid()
 #endif
 }
 
-QByteArray registerBytes(quint32 Value)
+QByteArray registerBytes(quint32 value)
 {
-    QByteArray Bytes(4, '\0');
-    std::memcpy(Bytes.data(), &Value, 4);
-    return Bytes;
+    QByteArray bytes(4, '\0');
+    std::memcpy(bytes.data(), &value, 4);
+    return bytes;
 }
 
-QString readText(const QString& Path)
+QString readText(const QString& path)
 {
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(File.readAll()).trimmed();
+    return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-std::optional<quint64> readUnsigned(const QString& Path, int Base = 10)
+std::optional<quint64> readUnsigned(const QString& path, int base = 10)
 {
-    QString Text = readText(Path);
-    if (Base == 16 && Text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        Text = Text.mid(2);
-    bool Ok = false;
-    const quint64 Value = Text.toULongLong(&Ok, Base);
-    if (!Ok)
+    QString text = readText(path);
+    if (base == 16 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        text = text.mid(2);
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok, base);
+    if (!ok)
         return std::nullopt;
-    return Value;
+    return value;
 }
 
 // Names from the PCI id list (vendor lines unindented, their devices
 // indented by one tab), when the machine has one.
-QString pciDeviceName(const QString& PciIdsPath, quint32 VendorId, quint32 DeviceId)
+QString pciDeviceName(const QString& pciIdsPath, quint32 vendorId, quint32 deviceId)
 {
-    QFile File(PciIdsPath);
-    if (!File.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file(pciIdsPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QByteArray VendorKey = QByteArray::number(VendorId, 16).rightJustified(4, '0');
-    const QByteArray DeviceKey = '\t' + QByteArray::number(DeviceId, 16).rightJustified(4, '0');
-    QString VendorName;
-    bool InVendor = false;
-    while (!File.atEnd()) {
-        QByteArray Line = File.readLine();
-        if (Line.endsWith('\n'))
-            Line.chop(1);
-        if (Line.isEmpty() || Line.startsWith('#'))
+    const QByteArray vendorKey = QByteArray::number(vendorId, 16).rightJustified(4, '0');
+    const QByteArray deviceKey = '\t' + QByteArray::number(deviceId, 16).rightJustified(4, '0');
+    QString vendorName;
+    bool inVendor = false;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (!Line.startsWith('\t')) {
-            if (InVendor)
+        if (!line.startsWith('\t')) {
+            if (inVendor)
                 break;
-            if (Line.startsWith(VendorKey + "  ")) {
-                InVendor = true;
-                VendorName = QString::fromUtf8(Line.mid(6)).trimmed();
+            if (line.startsWith(vendorKey + "  ")) {
+                inVendor = true;
+                vendorName = QString::fromUtf8(line.mid(6)).trimmed();
             }
             continue;
         }
-        if (InVendor && Line.startsWith(DeviceKey + "  "))
-            return VendorName + QLatin1Char(' ') + QString::fromUtf8(Line.mid(7)).trimmed();
+        if (inVendor && line.startsWith(deviceKey + "  "))
+            return vendorName + QLatin1Char(' ') + QString::fromUtf8(line.mid(7)).trimmed();
     }
     return {};
 }
 
 } // namespace
 
-QString processorVendorName(const QByteArray& Identification)
+QString processorVendorName(const QByteArray& identification)
 {
-    static const std::pair<const char*, const char*> Vendors[] = {
+    static const std::pair<const char*, const char*> vendors[] = {
         {"AMDisbetter!", "AMD"},          {"AuthenticAMD", "AMD"},
         {"CentaurHauls", "Centaur"},      {"CyrixInstead", "Cyrix"},
         {"GenuineIntel", "Intel"},        {"TransmetaCPU", "Transmeta"},
@@ -142,77 +141,77 @@ QString processorVendorName(const QByteArray& Identification)
         {"QNXQVMBSQG", "QNX Hypervisor"},
     };
     // Shorter identifications are padded with zero bytes in the registers.
-    const QByteArray Text =
-        QByteArray(Identification.constData(),
-                   static_cast<int>(qstrnlen(Identification.constData(), static_cast<uint>(Identification.size()))));
-    for (const auto& [Id, Vendor] : Vendors) {
-        if (Text == Id)
+    const QByteArray text =
+        QByteArray(identification.constData(),
+                   static_cast<int>(qstrnlen(identification.constData(), static_cast<uint>(identification.size()))));
+    for (const auto& [Id, Vendor] : vendors) {
+        if (text == Id)
             return QString::fromLatin1(Vendor);
     }
     return QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
 }
 
-QString processorBrandFromBytes(const QByteArray& BrandBytes)
+QString processorBrandFromBytes(const QByteArray& brandBytes)
 {
-    const int Length = static_cast<int>(qstrnlen(BrandBytes.constData(), static_cast<uint>(BrandBytes.size())));
-    return QString::fromLatin1(BrandBytes.constData(), Length).simplified();
+    const int length = static_cast<int>(qstrnlen(brandBytes.constData(), static_cast<uint>(brandBytes.size())));
+    return QString::fromLatin1(brandBytes.constData(), length).simplified();
 }
 
-QString operatingSystemVersionText(int Major, int Minor, int Micro)
+QString operatingSystemVersionText(int major, int minor, int micro)
 {
-    QString Text;
-    if (Major >= 0 || Minor >= 0 || Micro >= 0)
-        Text += QString::number(Major);
-    if (Minor >= 0 || Micro >= 0)
-        Text += QLatin1Char('.') + QString::number(Minor);
-    if (Micro >= 0)
-        Text += QLatin1Char('.') + QString::number(Micro);
-    return Text;
+    QString text;
+    if (major >= 0 || minor >= 0 || micro >= 0)
+        text += QString::number(major);
+    if (minor >= 0 || micro >= 0)
+        text += QLatin1Char('.') + QString::number(minor);
+    if (micro >= 0)
+        text += QLatin1Char('.') + QString::number(micro);
+    return text;
 }
 
-QString operatingSystemBitness(const QString& Machine)
+QString operatingSystemBitness(const QString& machine)
 {
-    if (Machine.isEmpty())
+    if (machine.isEmpty())
         return QStringLiteral("unknown");
-    if (Machine == QLatin1String("x86_64") || Machine == QLatin1String("amd64"))
+    if (machine == QLatin1String("x86_64") || machine == QLatin1String("amd64"))
         return QStringLiteral("x86_64");
-    static const QRegularExpression X86(QStringLiteral("^i[3-6]86$"));
-    if (X86.match(Machine).hasMatch() || Machine == QLatin1String("x86"))
+    static const QRegularExpression x86(QStringLiteral("^i[3-6]86$"));
+    if (x86.match(machine).hasMatch() || machine == QLatin1String("x86"))
         return QStringLiteral("x86");
     return QStringLiteral("other");
 }
 
-std::vector<int> parseCpuList(const QString& Text)
+std::vector<int> parseCpuList(const QString& text)
 {
-    std::vector<int> Processors;
-    const QString Trimmed = Text.trimmed();
-    if (Trimmed.isEmpty())
-        return Processors;
-    for (const QString& Item : Trimmed.split(QLatin1Char(','))) {
-        const QStringList Bounds = Item.split(QLatin1Char('-'));
-        bool FirstOk = false;
-        bool LastOk = false;
-        const int First = Bounds.value(0).toInt(&FirstOk);
-        const int Last = Bounds.size() == 2 ? Bounds.value(1).toInt(&LastOk) : First;
-        if (!FirstOk || (Bounds.size() == 2 && !LastOk) || Bounds.size() > 2 || First < 0 || Last < First ||
-            Last - First > 65536)
+    std::vector<int> processors;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return processors;
+    for (const QString& item : trimmed.split(QLatin1Char(','))) {
+        const QStringList bounds = item.split(QLatin1Char('-'));
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = bounds.value(0).toInt(&firstOk);
+        const int last = bounds.size() == 2 ? bounds.value(1).toInt(&lastOk) : first;
+        if (!firstOk || (bounds.size() == 2 && !lastOk) || bounds.size() > 2 || first < 0 || last < first ||
+            last - first > 65536)
             return {};
-        for (int Processor = First; Processor <= Last; ++Processor)
-            Processors.push_back(Processor);
+        for (int processor = first; processor <= last; ++processor)
+            processors.push_back(processor);
     }
-    return Processors;
+    return processors;
 }
 
-TSystemSurveyValueRetriever::TSystemSurveyValueRetriever(QString FileSystemRoot)
-    : m_FileSystemRoot(std::move(FileSystemRoot))
+TSystemSurveyValueRetriever::TSystemSurveyValueRetriever(QString fileSystemRoot)
+    : m_FileSystemRoot(std::move(fileSystemRoot))
 {
 }
 
 TSystemSurveyValueRetriever::~TSystemSurveyValueRetriever() = default;
 
-QString TSystemSurveyValueRetriever::path(const QString& RelativePath) const
+QString TSystemSurveyValueRetriever::path(const QString& relativePath) const
 {
-    return QDir(m_FileSystemRoot).filePath(RelativePath);
+    return QDir(m_FileSystemRoot).filePath(relativePath);
 }
 
 bool TSystemSurveyValueRetriever::isLiveSystem() const
@@ -222,253 +221,253 @@ bool TSystemSurveyValueRetriever::isLiveSystem() const
 
 std::vector<TScreenInformation> TSystemSurveyValueRetriever::screenInformation()
 {
-    std::vector<TScreenInformation> Screens;
+    std::vector<TScreenInformation> screens;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return Screens;
+        return screens;
     const QScreen* pPrimary = QGuiApplication::primaryScreen();
     for (const QScreen* pScreen : QGuiApplication::screens()) {
-        TScreenInformation Screen;
-        Screen.Width = pScreen->geometry().width();
-        Screen.Height = pScreen->geometry().height();
-        Screen.Primary = pScreen == pPrimary;
-        Screen.RefreshRate = static_cast<int>(pScreen->refreshRate());
-        Screens.push_back(Screen);
+        TScreenInformation screen;
+        screen.width = pScreen->geometry().width();
+        screen.height = pScreen->geometry().height();
+        screen.primary = pScreen == pPrimary;
+        screen.refreshRate = static_cast<int>(pScreen->refreshRate());
+        screens.push_back(screen);
     }
-    return Screens;
+    return screens;
 }
 
 TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
 {
-    TProcessorInformation Information;
+    TProcessorInformation information;
     if (hasCpuid()) {
-        const TCpuidRegisters Leaf0 = cpuid(0);
-        Information.Vendor =
-            processorVendorName(registerBytes(Leaf0.Ebx) + registerBytes(Leaf0.Edx) + registerBytes(Leaf0.Ecx));
-        const quint32 HighestExtendedLeaf = cpuid(0x80000000).Eax;
-        if (HighestExtendedLeaf < 0x80000004) {
-            Information.Brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
+        const TCpuidRegisters leaf0 = cpuid(0);
+        information.vendor =
+            processorVendorName(registerBytes(leaf0.ebx) + registerBytes(leaf0.edx) + registerBytes(leaf0.ecx));
+        const quint32 highestExtendedLeaf = cpuid(0x80000000).eax;
+        if (highestExtendedLeaf < 0x80000004) {
+            information.brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
         } else {
-            QByteArray BrandBytes;
-            for (quint32 Leaf = 0x80000002; Leaf <= 0x80000004; ++Leaf) {
-                const TCpuidRegisters Registers = cpuid(Leaf);
-                BrandBytes += registerBytes(Registers.Eax) + registerBytes(Registers.Ebx) +
-                              registerBytes(Registers.Ecx) + registerBytes(Registers.Edx);
+            QByteArray brandBytes;
+            for (quint32 leaf = 0x80000002; leaf <= 0x80000004; ++leaf) {
+                const TCpuidRegisters registers = cpuid(leaf);
+                brandBytes += registerBytes(registers.eax) + registerBytes(registers.ebx) +
+                              registerBytes(registers.ecx) + registerBytes(registers.edx);
             }
-            Information.Brand = processorBrandFromBytes(BrandBytes);
+            information.brand = processorBrandFromBytes(brandBytes);
         }
-        if (HighestExtendedLeaf >= 0x80000001)
-            Information.Is64Bit = (cpuid(0x80000001).Edx >> 29) & 1U;
-        const quint32 FeatureFlags = cpuid(1).Edx;
-        Information.HasSSE = (FeatureFlags >> 25) & 1U;
-        Information.HasSSE2 = (FeatureFlags >> 26) & 1U;
+        if (highestExtendedLeaf >= 0x80000001)
+            information.is64Bit = (cpuid(0x80000001).edx >> 29) & 1U;
+        const quint32 featureFlags = cpuid(1).edx;
+        information.hasSSE = (featureFlags >> 25) & 1U;
+        information.hasSSE2 = (featureFlags >> 26) & 1U;
     } else {
-        Information.Vendor = QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
-        Information.Brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
+        information.vendor = QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
+        information.brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
     }
-    processorCounts(Information.NumaNodeCount, Information.PackageCount, Information.CoreCount,
-                    Information.LogicalProcessorCount);
-    Information.MaxClockMHz = maxProcessorClockMHz();
-    return Information;
+    processorCounts(information.numaNodeCount, information.packageCount, information.coreCount,
+                    information.logicalProcessorCount);
+    information.maxClockMHz = maxProcessorClockMHz();
+    return information;
 }
 
 TOpenGLInformation TSystemSurveyValueRetriever::getOpenGLInformation()
 {
-    TOpenGLInformation Information;
-    const auto fail = [&Information] {
+    TOpenGLInformation information;
+    const auto fail = [&information] {
         qCCritical(lcSystemSurvey) << "TOpenGLValueRetriever::getOpenGLInformation: Failed to create a GL context.";
-        return Information;
+        return information;
     };
     // A context needs the GUI application's platform.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return fail();
-    QOpenGLContext Context;
-    if (!Context.create())
+    QOpenGLContext context;
+    if (!context.create())
         return fail();
-    QOffscreenSurface Surface;
-    Surface.setFormat(Context.format());
-    Surface.create();
-    if (!Context.makeCurrent(&Surface))
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface))
         return fail();
-    QOpenGLFunctions* pFunctions = Context.functions();
+    QOpenGLFunctions* pFunctions = context.functions();
     const auto* pVersion = reinterpret_cast<const char*>(pFunctions->glGetString(GL_VERSION));
-    Information.Version = QString::fromLatin1(pVersion != nullptr ? pVersion : "");
-    GLint MaxTextureSize = 0;
-    pFunctions->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &MaxTextureSize);
-    Information.MaxTextureSize = MaxTextureSize;
-    Context.doneCurrent();
-    return Information;
+    information.version = QString::fromLatin1(pVersion != nullptr ? pVersion : "");
+    GLint maxTextureSize = 0;
+    pFunctions->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    information.maxTextureSize = maxTextureSize;
+    context.doneCurrent();
+    return information;
 }
 
 TOperatingSystemInformation TSystemSurveyValueRetriever::operatingSystemInformation()
 {
-    TOperatingSystemInformation Information;
-    Information.Type = QSysInfo::kernelType();
-    Information.DisplayName = QSysInfo::prettyProductName();
-    const QOperatingSystemVersion Current = QOperatingSystemVersion::current();
-    if (Current.majorVersion() >= 0 || Current.minorVersion() >= 0 || Current.microVersion() >= 0) {
-        Information.Version =
-            operatingSystemVersionText(Current.majorVersion(), Current.minorVersion(), Current.microVersion());
+    TOperatingSystemInformation information;
+    information.type = QSysInfo::kernelType();
+    information.displayName = QSysInfo::prettyProductName();
+    const QOperatingSystemVersion current = QOperatingSystemVersion::current();
+    if (current.majorVersion() >= 0 || current.minorVersion() >= 0 || current.microVersion() >= 0) {
+        information.version =
+            operatingSystemVersionText(current.majorVersion(), current.minorVersion(), current.microVersion());
     } else {
         // Qt knows no version number of Linux distributions; their release
         // number stands in.
-        const QVersionNumber Release = QVersionNumber::fromString(QSysInfo::productVersion());
-        const int Segments = Release.segmentCount();
-        Information.Version = operatingSystemVersionText(Segments > 0 ? Release.majorVersion() : -1,
-                                                         Segments > 1 ? Release.minorVersion() : -1,
-                                                         Segments > 2 ? Release.microVersion() : -1);
+        const QVersionNumber release = QVersionNumber::fromString(QSysInfo::productVersion());
+        const int segments = release.segmentCount();
+        information.version = operatingSystemVersionText(segments > 0 ? release.majorVersion() : -1,
+                                                         segments > 1 ? release.minorVersion() : -1,
+                                                         segments > 2 ? release.microVersion() : -1);
     }
-    Information.ProcessorArchitecture = QSysInfo::currentCpuArchitecture();
-    struct utsname Names
+    information.processorArchitecture = QSysInfo::currentCpuArchitecture();
+    struct utsname names
     {};
-    if (::uname(&Names) == 0)
-        Information.Bitness = operatingSystemBitness(QString::fromLatin1(Names.machine));
-    return Information;
+    if (::uname(&names) == 0)
+        information.bitness = operatingSystemBitness(QString::fromLatin1(names.machine));
+    return information;
 }
 
 quint64 TSystemSurveyValueRetriever::totalPhysicalMemory()
 {
-    QFile MemoryInformation(path(QStringLiteral("proc/meminfo")));
-    if (MemoryInformation.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        static const QRegularExpression MemTotal(QStringLiteral(R"(^MemTotal:\s+(\d+)\s*kB)"));
-        while (!MemoryInformation.atEnd()) {
-            const auto Match = MemTotal.match(QString::fromLatin1(MemoryInformation.readLine()));
-            if (Match.hasMatch())
-                return Match.captured(1).toULongLong() * 1024;
+    QFile memoryInformation(path(QStringLiteral("proc/meminfo")));
+    if (memoryInformation.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression memTotal(QStringLiteral(R"(^MemTotal:\s+(\d+)\s*kB)"));
+        while (!memoryInformation.atEnd()) {
+            const auto match = memTotal.match(QString::fromLatin1(memoryInformation.readLine()));
+            if (match.hasMatch())
+                return match.captured(1).toULongLong() * 1024;
         }
     }
     if (!isLiveSystem())
         return 0;
-    struct sysinfo Information
+    struct sysinfo information
     {};
-    if (::sysinfo(&Information) != 0)
+    if (::sysinfo(&information) != 0)
         return 0;
-    return static_cast<quint64>(Information.totalram) * Information.mem_unit;
+    return static_cast<quint64>(information.totalram) * information.mem_unit;
 }
 
 std::vector<int> TSystemSurveyValueRetriever::onlineProcessors() const
 {
-    const QString CpuFolder = path(QStringLiteral("sys/devices/system/cpu"));
-    std::vector<int> Processors = parseCpuList(readText(CpuFolder + QStringLiteral("/online")));
-    if (!Processors.empty())
-        return Processors;
-    static const QRegularExpression CpuName(QStringLiteral("^cpu(\\d+)$"));
-    const QStringList Entries = QDir(CpuFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& Entry : Entries) {
-        const auto Match = CpuName.match(Entry);
-        if (Match.hasMatch())
-            Processors.push_back(Match.captured(1).toInt());
+    const QString cpuFolder = path(QStringLiteral("sys/devices/system/cpu"));
+    std::vector<int> processors = parseCpuList(readText(cpuFolder + QStringLiteral("/online")));
+    if (!processors.empty())
+        return processors;
+    static const QRegularExpression cpuName(QStringLiteral("^cpu(\\d+)$"));
+    const QStringList entries = QDir(cpuFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        const auto match = cpuName.match(entry);
+        if (match.hasMatch())
+            processors.push_back(match.captured(1).toInt());
     }
-    std::sort(Processors.begin(), Processors.end());
-    return Processors;
+    std::sort(processors.begin(), processors.end());
+    return processors;
 }
 
-void TSystemSurveyValueRetriever::processorCounts(quint32& NumaNodeCount, quint32& PackageCount, quint32& CoreCount,
-                                                  quint32& LogicalProcessorCount)
+void TSystemSurveyValueRetriever::processorCounts(quint32& numaNodeCount, quint32& packageCount, quint32& coreCount,
+                                                  quint32& logicalProcessorCount)
 {
-    NumaNodeCount = 0;
-    PackageCount = 0;
-    CoreCount = 0;
-    LogicalProcessorCount = 0;
+    numaNodeCount = 0;
+    packageCount = 0;
+    coreCount = 0;
+    logicalProcessorCount = 0;
 
-    std::set<qint64> Packages;
-    std::set<std::pair<qint64, qint64>> Cores;
-    const QString CpuFolder = path(QStringLiteral("sys/devices/system/cpu"));
-    for (const int Processor : onlineProcessors()) {
-        const QString Topology = CpuFolder + QStringLiteral("/cpu%1/topology/").arg(Processor);
-        const QString PackageText = readText(Topology + QStringLiteral("physical_package_id"));
-        const QString CoreText = readText(Topology + QStringLiteral("core_id"));
-        bool PackageOk = false;
-        bool CoreOk = false;
-        const qint64 Package = PackageText.toLongLong(&PackageOk);
-        const qint64 Core = CoreText.toLongLong(&CoreOk);
-        ++LogicalProcessorCount;
+    std::set<qint64> packages;
+    std::set<std::pair<qint64, qint64>> cores;
+    const QString cpuFolder = path(QStringLiteral("sys/devices/system/cpu"));
+    for (const int processor : onlineProcessors()) {
+        const QString topology = cpuFolder + QStringLiteral("/cpu%1/topology/").arg(processor);
+        const QString packageText = readText(topology + QStringLiteral("physical_package_id"));
+        const QString coreText = readText(topology + QStringLiteral("core_id"));
+        bool packageOk = false;
+        bool coreOk = false;
+        const qint64 package = packageText.toLongLong(&packageOk);
+        const qint64 core = coreText.toLongLong(&coreOk);
+        ++logicalProcessorCount;
         // Without topology each processor counts as a core of its own.
-        Packages.insert(PackageOk ? Package : 0);
-        Cores.insert({PackageOk ? Package : 0, CoreOk ? Core : -1 - Processor});
+        packages.insert(packageOk ? package : 0);
+        cores.insert({packageOk ? package : 0, coreOk ? core : -1 - processor});
     }
-    PackageCount = static_cast<quint32>(Packages.size());
-    CoreCount = static_cast<quint32>(Cores.size());
+    packageCount = static_cast<quint32>(packages.size());
+    coreCount = static_cast<quint32>(cores.size());
 
-    static const QRegularExpression NodeName(QStringLiteral("^node\\d+$"));
-    const QStringList Nodes =
+    static const QRegularExpression nodeName(QStringLiteral("^node\\d+$"));
+    const QStringList nodes =
         QDir(path(QStringLiteral("sys/devices/system/node"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& Node : Nodes) {
-        if (NodeName.match(Node).hasMatch())
-            ++NumaNodeCount;
+    for (const QString& node : nodes) {
+        if (nodeName.match(node).hasMatch())
+            ++numaNodeCount;
     }
     // A kernel without NUMA support still has the one node.
-    if (NumaNodeCount == 0 && LogicalProcessorCount > 0)
-        NumaNodeCount = 1;
+    if (numaNodeCount == 0 && logicalProcessorCount > 0)
+        numaNodeCount = 1;
 }
 
 double TSystemSurveyValueRetriever::maxProcessorClockMHz()
 {
-    double Maximum = 0.0;
-    const QString CpuFolder = path(QStringLiteral("sys/devices/system/cpu"));
-    for (const int Processor : onlineProcessors()) {
-        const auto KiloHertz =
-            readUnsigned(CpuFolder + QStringLiteral("/cpu%1/cpufreq/cpuinfo_max_freq").arg(Processor));
-        if (KiloHertz)
-            Maximum = std::max(Maximum, static_cast<double>(*KiloHertz) / 1000.0);
+    double maximum = 0.0;
+    const QString cpuFolder = path(QStringLiteral("sys/devices/system/cpu"));
+    for (const int processor : onlineProcessors()) {
+        const auto kiloHertz =
+            readUnsigned(cpuFolder + QStringLiteral("/cpu%1/cpufreq/cpuinfo_max_freq").arg(processor));
+        if (kiloHertz)
+            maximum = std::max(maximum, static_cast<double>(*kiloHertz) / 1000.0);
     }
-    if (Maximum > 0.0)
-        return Maximum;
+    if (maximum > 0.0)
+        return maximum;
     // Machines without frequency scaling (virtual ones) give only the
     // current clock.
-    QFile CpuInformation(path(QStringLiteral("proc/cpuinfo")));
-    if (CpuInformation.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        static const QRegularExpression CpuMHz(QStringLiteral(R"(^cpu MHz\s*:\s*([0-9.]+))"));
-        while (!CpuInformation.atEnd()) {
-            const auto Match = CpuMHz.match(QString::fromLatin1(CpuInformation.readLine()));
-            if (Match.hasMatch())
-                Maximum = std::max(Maximum, Match.captured(1).toDouble());
+    QFile cpuInformation(path(QStringLiteral("proc/cpuinfo")));
+    if (cpuInformation.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression cpuMHz(QStringLiteral(R"(^cpu MHz\s*:\s*([0-9.]+))"));
+        while (!cpuInformation.atEnd()) {
+            const auto match = cpuMHz.match(QString::fromLatin1(cpuInformation.readLine()));
+            if (match.hasMatch())
+                maximum = std::max(maximum, match.captured(1).toDouble());
         }
     }
-    return Maximum;
+    return maximum;
 }
 
 std::vector<TGraphicsAdapterInformation> TSystemSurveyValueRetriever::graphicsAdapters()
 {
-    std::vector<TGraphicsAdapterInformation> Adapters;
-    const QDir DrmFolder(path(QStringLiteral("sys/class/drm")));
-    static const QRegularExpression CardName(QStringLiteral("^card(\\d+)$"));
-    QStringList Cards;
-    for (const QString& Entry : DrmFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
-        if (CardName.match(Entry).hasMatch())
-            Cards << Entry;
+    std::vector<TGraphicsAdapterInformation> adapters;
+    const QDir drmFolder(path(QStringLiteral("sys/class/drm")));
+    static const QRegularExpression cardName(QStringLiteral("^card(\\d+)$"));
+    QStringList cards;
+    for (const QString& entry : drmFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        if (cardName.match(entry).hasMatch())
+            cards << entry;
     }
-    std::sort(Cards.begin(), Cards.end(), [](const QString& Left, const QString& Right) {
-        return Left.midRef(4).toInt() < Right.midRef(4).toInt();
+    std::sort(cards.begin(), cards.end(), [](const QString& left, const QString& right) {
+        return left.midRef(4).toInt() < right.midRef(4).toInt();
     });
-    const QStringList PciIdLists = {path(QStringLiteral("usr/share/misc/pci.ids")),
+    const QStringList pciIdLists = {path(QStringLiteral("usr/share/misc/pci.ids")),
                                     path(QStringLiteral("usr/share/hwdata/pci.ids"))};
-    for (const QString& Card : Cards) {
-        const QString Device = DrmFolder.filePath(Card + QStringLiteral("/device/"));
-        TGraphicsAdapterInformation Adapter;
-        Adapter.VendorId = static_cast<quint32>(readUnsigned(Device + QStringLiteral("vendor"), 16).value_or(0));
-        Adapter.DeviceId = static_cast<quint32>(readUnsigned(Device + QStringLiteral("device"), 16).value_or(0));
-        Adapter.AdapterMemory = readUnsigned(Device + QStringLiteral("mem_info_vram_total")).value_or(0);
-        QString Driver;
-        for (const QString& Line : readText(Device + QStringLiteral("uevent")).split(QLatin1Char('\n'))) {
-            if (Line.startsWith(QLatin1String("DRIVER=")))
-                Driver = Line.mid(7).trimmed();
+    for (const QString& card : cards) {
+        const QString device = drmFolder.filePath(card + QStringLiteral("/device/"));
+        TGraphicsAdapterInformation adapter;
+        adapter.vendorId = static_cast<quint32>(readUnsigned(device + QStringLiteral("vendor"), 16).value_or(0));
+        adapter.deviceId = static_cast<quint32>(readUnsigned(device + QStringLiteral("device"), 16).value_or(0));
+        adapter.adapterMemory = readUnsigned(device + QStringLiteral("mem_info_vram_total")).value_or(0);
+        QString driver;
+        for (const QString& line : readText(device + QStringLiteral("uevent")).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("DRIVER=")))
+                driver = line.mid(7).trimmed();
         }
-        if (!Driver.isEmpty() && !Driver.contains(QLatin1Char('/')) && !Driver.contains(QLatin1String("..")))
-            Adapter.DriverVersion = readText(path(QStringLiteral("sys/module/%1/version").arg(Driver)));
-        for (const QString& PciIds : PciIdLists) {
-            Adapter.Name = pciDeviceName(PciIds, Adapter.VendorId, Adapter.DeviceId);
-            if (!Adapter.Name.isEmpty())
+        if (!driver.isEmpty() && !driver.contains(QLatin1Char('/')) && !driver.contains(QLatin1String("..")))
+            adapter.driverVersion = readText(path(QStringLiteral("sys/module/%1/version").arg(driver)));
+        for (const QString& pciIds : pciIdLists) {
+            adapter.name = pciDeviceName(pciIds, adapter.vendorId, adapter.deviceId);
+            if (!adapter.name.isEmpty())
                 break;
         }
-        if (Adapter.Name.isEmpty()) {
-            Adapter.Name = QStringLiteral("%1 [%2:%3]")
-                               .arg(Driver.isEmpty() ? QStringLiteral("Graphics adapter") : Driver)
-                               .arg(Adapter.VendorId, 4, 16, QLatin1Char('0'))
-                               .arg(Adapter.DeviceId, 4, 16, QLatin1Char('0'));
+        if (adapter.name.isEmpty()) {
+            adapter.name = QStringLiteral("%1 [%2:%3]")
+                               .arg(driver.isEmpty() ? QStringLiteral("Graphics adapter") : driver)
+                               .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))
+                               .arg(adapter.deviceId, 4, 16, QLatin1Char('0'));
         }
-        Adapters.push_back(Adapter);
+        adapters.push_back(adapter);
     }
-    return Adapters;
+    return adapters;
 }
 
 } // namespace systemsurvey

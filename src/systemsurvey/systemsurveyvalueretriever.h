@@ -17,54 +17,54 @@ namespace systemsurvey {
 
 struct TScreenInformation
 {
-    int Width = 0;
-    int Height = 0;
-    bool Primary = false;
-    int RefreshRate = 0; // Hz
+    int width = 0;
+    int height = 0;
+    bool primary = false;
+    int refreshRate = 0; // Hz
 };
 
 struct TProcessorInformation
 {
-    QString Vendor;
-    QString Brand;
-    bool Is64Bit = false;
-    bool HasSSE = false;
-    bool HasSSE2 = false;
-    quint32 NumaNodeCount = 0;
-    quint32 PackageCount = 0;
-    quint32 CoreCount = 0;
-    quint32 LogicalProcessorCount = 0;
-    double MaxClockMHz = 0.0;
+    QString vendor;
+    QString brand;
+    bool is64Bit = false;
+    bool hasSSE = false;
+    bool hasSSE2 = false;
+    quint32 numaNodeCount = 0;
+    quint32 packageCount = 0;
+    quint32 coreCount = 0;
+    quint32 logicalProcessorCount = 0;
+    double maxClockMHz = 0.0;
 };
 
 struct TOpenGLInformation
 {
-    QString Version;
-    int MaxTextureSize = 0;
+    QString version;
+    int maxTextureSize = 0;
 };
 
 struct TOperatingSystemInformation
 {
-    QString Type;
-    QString DisplayName;
-    QString Version;
-    QString ProcessorArchitecture;
-    QString Bitness = QStringLiteral("unknown");
+    QString type;
+    QString displayName;
+    QString version;
+    QString processorArchitecture;
+    QString bitness = QStringLiteral("unknown");
 };
 
 struct TGraphicsAdapterInformation
 {
-    QString Name;
-    quint64 AdapterMemory = 0; // bytes
-    quint32 VendorId = 0;
-    quint32 DeviceId = 0;
-    QString DriverVersion;
+    QString name;
+    quint64 adapterMemory = 0; // bytes
+    quint32 vendorId = 0;
+    quint32 deviceId = 0;
+    QString driverVersion;
 };
 
 class TSystemSurveyValueRetriever
 {
 public:
-    explicit TSystemSurveyValueRetriever(QString FileSystemRoot = QStringLiteral("/"));
+    explicit TSystemSurveyValueRetriever(QString fileSystemRoot = QStringLiteral("/"));
     virtual ~TSystemSurveyValueRetriever();
 
     virtual std::vector<TScreenInformation> screenInformation();
@@ -73,13 +73,13 @@ public:
     virtual TOperatingSystemInformation operatingSystemInformation();
     // Bytes; 0 when unknown.
     virtual quint64 totalPhysicalMemory();
-    virtual void processorCounts(quint32& NumaNodeCount, quint32& PackageCount, quint32& CoreCount,
-                                 quint32& LogicalProcessorCount);
+    virtual void processorCounts(quint32& numaNodeCount, quint32& packageCount, quint32& coreCount,
+                                 quint32& logicalProcessorCount);
     virtual double maxProcessorClockMHz();
     virtual std::vector<TGraphicsAdapterInformation> graphicsAdapters();
 
 private:
-    [[nodiscard]] QString path(const QString& RelativePath) const;
+    [[nodiscard]] QString path(const QString& relativePath) const;
     [[nodiscard]] bool isLiveSystem() const;
     [[nodiscard]] std::vector<int> onlineProcessors() const;
 
@@ -88,15 +88,15 @@ private:
 
 // The vendor behind a 12-character CPUID identification; "Unknown
 // Manufacturer" for one not known.
-[[nodiscard]] QString processorVendorName(const QByteArray& Identification);
+[[nodiscard]] QString processorVendorName(const QByteArray& identification);
 // The brand text held by the 48 bytes of the extended brand leaves.
-[[nodiscard]] QString processorBrandFromBytes(const QByteArray& BrandBytes);
+[[nodiscard]] QString processorBrandFromBytes(const QByteArray& brandBytes);
 // "major[.minor[.micro]]" from the parts known (not negative).
-[[nodiscard]] QString operatingSystemVersionText(int Major, int Minor, int Micro);
+[[nodiscard]] QString operatingSystemVersionText(int major, int minor, int micro);
 // The machine's bitness from uname's machine text; a 32-bit process on an
 // x86_64 kernel is reported as "x86_64".
-[[nodiscard]] QString operatingSystemBitness(const QString& Machine);
+[[nodiscard]] QString operatingSystemBitness(const QString& machine);
 // A list such as "0-3,6,8-9" from /sys; empty for text that is not one.
-[[nodiscard]] std::vector<int> parseCpuList(const QString& Text);
+[[nodiscard]] std::vector<int> parseCpuList(const QString& text);
 
 } // namespace systemsurvey

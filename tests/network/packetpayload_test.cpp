@@ -22,7 +22,8 @@ struct TPayloadFixture
     std::shared_ptr<shared::TCompressionHelper> pCompression = std::make_shared<shared::TCompressionHelper>();
     TGameserverNetworkPacketRawDataProcessor processor{pXtea, pCompression};
 
-    TGameserverNetworkPacket incoming(const QByteArray& payload, quint32 encryption, quint32 compression = 0)
+    TGameserverNetworkPacket incoming(const QByteArray& payload, EEncryptionState encryption,
+                                      ECompressionKind compression = CompressionNone)
     {
         TGameserverNetworkPacket packet(PacketOriginServer, payload);
         packet.m_EncryptionState = encryption;
@@ -61,7 +62,7 @@ TEST(PacketPayload, Outgoing)
     struct TCase
     {
         int messageLength;
-        quint32 encryption;
+        EEncryptionState encryption;
         int expectedLength;
     };
     const TCase cases[] = {
@@ -117,18 +118,19 @@ TEST(PacketPayload, BrokenPayloadsAreConnectionErrors)
     {
         const char* name;
         QByteArray payload;
-        quint32 encryption;
-        quint32 compression;
+        EEncryptionState encryption;
+        ECompressionKind compression;
         const char* text;
     };
     const TCase cases[] = {
-        {"inner length past the bytes", QByteArray::fromHex("0500616263"), EncryptionStateUnknown, 0,
+        {"inner length past the bytes", QByteArray::fromHex("0500616263"), EncryptionStateUnknown, CompressionNone,
          "inner length 5 exceeds the 3 bytes present"},
-        {"decrypt size", QByteArray(12, 'x'), EncryptionStateEncrypted, 0, "Wrong size of data to decrypt"},
-        {"failed inflation", withLength(QByteArray::fromHex("ffffffff1234")), EncryptionStateUnknown, 1,
-         "Error during inflating"},
-        {"truncated stream", withLength(deflateComplete(QByteArray(500, 'q')).left(4)), EncryptionStateUnknown, 1,
-         "Error during inflating"},
+        {"decrypt size", QByteArray(12, 'x'), EncryptionStateEncrypted, CompressionNone,
+         "Wrong size of data to decrypt"},
+        {"failed inflation", withLength(QByteArray::fromHex("ffffffff1234")), EncryptionStateUnknown,
+         CompressionPerPacket, "Error during inflating"},
+        {"truncated stream", withLength(deflateComplete(QByteArray(500, 'q')).left(4)), EncryptionStateUnknown,
+         CompressionPerPacket, "Error during inflating"},
     };
     for (const TCase& c : cases) {
         TPayloadFixture f;
@@ -147,7 +149,7 @@ TEST(PacketPayload, FirstCompressedPacketFixesTheMode)
 {
     // Kind 1 first: later packets are complete streams whatever their flag.
     TPayloadFixture f;
-    for (quint32 kind : {1u, 2u, 1u}) {
+    for (ECompressionKind kind : {CompressionPerPacket, CompressionSession, CompressionPerPacket}) {
         const QByteArray message = QByteArray("message of kind ") + QByteArray::number(kind);
         auto packet = f.incoming(withLength(deflateComplete(message)), EncryptionStateUnknown, kind);
         f.processor.processIncomingPacket(packet);

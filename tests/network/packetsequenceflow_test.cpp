@@ -40,7 +40,7 @@ struct TFlowHarness
     }
 
     QString receive(TPacketSequenceNumber sequence, EConnectionType connection,
-                    quint32 encryption = EncryptionStateEncrypted)
+                    EEncryptionState encryption = EncryptionStateEncrypted)
     {
         events.clear();
         TGameserverNetworkPacket packet(PacketOriginServer, QByteArray());
@@ -56,7 +56,7 @@ struct TStep
 {
     TPacketSequenceNumber sequence;
     EConnectionType connection;
-    quint32 encryption;
+    EEncryptionState encryption;
     const char* expected;
 };
 
@@ -67,8 +67,8 @@ struct TFlowCase
     std::vector<TStep> steps;
 };
 
-constexpr quint32 E = EncryptionStateEncrypted;
-constexpr quint32 U = EncryptionStateUnknown;
+constexpr EEncryptionState E = EncryptionStateEncrypted;
+constexpr EEncryptionState U = EncryptionStateUnknown;
 
 } // namespace
 

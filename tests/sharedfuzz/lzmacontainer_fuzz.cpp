@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("shared.*=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("orvan.shared.*=false"));
         return true;
     }();
     (void)quiet;

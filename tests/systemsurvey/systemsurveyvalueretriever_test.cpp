@@ -121,15 +121,15 @@ TEST_F(TSurveyTree, GraphicsAdaptersFromDrmCards)
 
     const auto Adapters = TSystemSurveyValueRetriever(m_Root.path()).graphicsAdapters();
     ASSERT_EQ(Adapters.size(), 2U);
-    EXPECT_EQ(Adapters[0].Name, QStringLiteral("Advanced Micro Devices, Inc. [AMD/ATI] Navi 21 [Radeon RX 6800]"));
-    EXPECT_EQ(Adapters[0].VendorId, 0x1002U);
-    EXPECT_EQ(Adapters[0].DeviceId, 0x73bfU);
-    EXPECT_EQ(Adapters[0].AdapterMemory, 17163091968ULL);
-    EXPECT_EQ(Adapters[0].DriverVersion, QStringLiteral("5.11.32"));
+    EXPECT_EQ(Adapters[0].name, QStringLiteral("Advanced Micro Devices, Inc. [AMD/ATI] Navi 21 [Radeon RX 6800]"));
+    EXPECT_EQ(Adapters[0].vendorId, 0x1002U);
+    EXPECT_EQ(Adapters[0].deviceId, 0x73bfU);
+    EXPECT_EQ(Adapters[0].adapterMemory, 17163091968ULL);
+    EXPECT_EQ(Adapters[0].driverVersion, QStringLiteral("5.11.32"));
     // Unknown device, and a driver name that tries to leave /sys/module.
-    EXPECT_EQ(Adapters[1].Name, QStringLiteral("../../evil [8086:3e92]"));
-    EXPECT_EQ(Adapters[1].AdapterMemory, 0U);
-    EXPECT_TRUE(Adapters[1].DriverVersion.isEmpty());
+    EXPECT_EQ(Adapters[1].name, QStringLiteral("../../evil [8086:3e92]"));
+    EXPECT_EQ(Adapters[1].adapterMemory, 0U);
+    EXPECT_TRUE(Adapters[1].driverVersion.isEmpty());
 }
 
 TEST(SystemSurveyRules, VendorTable)
@@ -195,18 +195,18 @@ TEST(SystemSurveyLive, AnswersForThisMachine)
     TSystemSurveyValueRetriever Survey;
     EXPECT_GT(Survey.totalPhysicalMemory(), 64ULL * 1024 * 1024);
     const auto Processor = Survey.processorInformation();
-    EXPECT_FALSE(Processor.Vendor.isEmpty());
-    EXPECT_FALSE(Processor.Brand.isEmpty());
-    EXPECT_GE(Processor.LogicalProcessorCount, 1U);
-    EXPECT_LE(Processor.CoreCount, Processor.LogicalProcessorCount);
+    EXPECT_FALSE(Processor.vendor.isEmpty());
+    EXPECT_FALSE(Processor.brand.isEmpty());
+    EXPECT_GE(Processor.logicalProcessorCount, 1U);
+    EXPECT_LE(Processor.coreCount, Processor.logicalProcessorCount);
 #if defined(__x86_64__)
-    EXPECT_TRUE(Processor.Is64Bit);
-    EXPECT_TRUE(Processor.HasSSE2);
+    EXPECT_TRUE(Processor.is64Bit);
+    EXPECT_TRUE(Processor.hasSSE2);
 #endif
     const auto System = Survey.operatingSystemInformation();
-    EXPECT_EQ(System.Type, QStringLiteral("linux"));
-    EXPECT_FALSE(System.DisplayName.isEmpty());
-    EXPECT_NE(System.Bitness, QStringLiteral("unknown"));
+    EXPECT_EQ(System.type, QStringLiteral("linux"));
+    EXPECT_FALSE(System.displayName.isEmpty());
+    EXPECT_NE(System.bitness, QStringLiteral("unknown"));
     EXPECT_FALSE(Survey.screenInformation().empty());
     Survey.getOpenGLInformation(); // may fail on a headless machine, never throws
     Survey.graphicsAdapters();

@@ -10,6 +10,8 @@ TOrvanClipboardHelper::TOrvanClipboardHelper(std::shared_ptr<::shared::TClipboar
     : m_pClipboardHelper(std::move(clipboardHelper))
     , m_pUrlTools(std::move(urlTools))
 {
+    Q_ASSERT(m_pClipboardHelper);
+    Q_ASSERT(m_pUrlTools);
 }
 
 TOrvanClipboardHelper::~TOrvanClipboardHelper() = default;

@@ -4,6 +4,7 @@
 #include "shared/crashhandler/signalsafewriter.h"
 #include "shared/logging/secretredaction.h"
 #include "shared/names/names.h"
+#include "shared/sharedlogging.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QUuid>
 
 #include <cstring>
@@ -25,8 +25,6 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcCrashHandler, "shared.crashhandler")
-
 namespace shared {
 
 namespace crashdump {
@@ -35,42 +33,42 @@ namespace crashdump {
 // published; the byte arrays' data stay valid while the snapshot lives.
 struct TSnapshot
 {
-    QByteArray DumpPath; // empty while not installed
-    QByteArray JsonPath;
-    QByteArray SessionPath;
-    QByteArray Version;
+    QByteArray dumpPath; // empty while not installed
+    QByteArray jsonPath;
+    QByteArray sessionPath;
+    QByteArray version;
     // The annotations' JSON around the value of "Timestamp", which only the
     // moment of the crash can fill in.
-    QByteArray JsonHead;
-    QByteArray JsonTail;
-    QByteArray Session;
-    bool HasSession = false;
+    QByteArray jsonHead;
+    QByteArray jsonTail;
+    QByteArray session;
+    bool hasSession = false;
 };
 
 namespace {
 
-const char* const TimestampPlaceholder = "ORVAN-CRASH-TIME";
+const char* const timestampPlaceholder = "ORVAN-CRASH-TIME";
 
-void splitJsonAtTimestamp(const TCrashHandler::TAnnotations& Annotations, QByteArray& Head, QByteArray& Tail)
+void splitJsonAtTimestamp(const TCrashHandler::TAnnotations& annotations, QByteArray& head, QByteArray& tail)
 {
-    QJsonObject Object;
-    for (const auto& [Key, Value] : Annotations)
-        Object.insert(Key, Value);
-    Object.insert(TCrashHandler::TimestampKey, QString::fromLatin1(TimestampPlaceholder));
-    const QByteArray Json = QJsonDocument(Object).toJson(QJsonDocument::Indented);
+    QJsonObject object;
+    for (const auto& [key, value] : annotations)
+        object.insert(key, value);
+    object.insert(TCrashHandler::timestampKey, QString::fromLatin1(timestampPlaceholder));
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // A value that contains the same text is escaped ("\"Timestamp\"..."),
     // so only the member itself matches.
-    const QByteArray Member = "\"" + TCrashHandler::TimestampKey.toUtf8() + "\": \"";
-    const QByteArray Marker = Member + TimestampPlaceholder;
-    const int Position = Json.indexOf(Marker);
-    Q_ASSERT(Position >= 0);
-    Head = Json.left(Position + Member.size());
-    Tail = Json.mid(Position + Marker.size());
+    const QByteArray member = "\"" + TCrashHandler::timestampKey.toUtf8() + "\": \"";
+    const QByteArray marker = member + timestampPlaceholder;
+    const int position = json.indexOf(marker);
+    Q_ASSERT(position >= 0);
+    head = json.left(position + member.size());
+    tail = json.mid(position + marker.size());
 }
 
-const char* signalName(int Signal)
+const char* signalName(int signal)
 {
-    switch (Signal) {
+    switch (signal) {
     case SIGSEGV:
         return "SIGSEGV";
     case SIGBUS:
@@ -87,20 +85,20 @@ const char* signalName(int Signal)
 }
 
 // The companions of one dump. Signal-safe.
-bool writeCompanionFiles(const TSnapshot& Snapshot, const char* JsonPath, const char* SessionPath,
-                         std::uint64_t Seconds)
+bool writeCompanionFiles(const TSnapshot& snapshot, const char* jsonPath, const char* sessionPath,
+                         std::uint64_t seconds)
 {
-    TSignalSafeFile Json(JsonPath);
-    Json.write(Snapshot.JsonHead.constData(), static_cast<std::size_t>(Snapshot.JsonHead.size()));
-    Json.writeDecimal(Seconds);
-    Json.write(Snapshot.JsonTail.constData(), static_cast<std::size_t>(Snapshot.JsonTail.size()));
-    bool Good = Json.close();
-    if (Snapshot.HasSession) {
-        TSignalSafeFile Session(SessionPath);
-        Session.write(Snapshot.Session.constData(), static_cast<std::size_t>(Snapshot.Session.size()));
-        Good = Session.close() && Good;
+    TSignalSafeFile json(jsonPath);
+    json.write(snapshot.jsonHead.constData(), static_cast<std::size_t>(snapshot.jsonHead.size()));
+    json.writeDecimal(seconds);
+    json.write(snapshot.jsonTail.constData(), static_cast<std::size_t>(snapshot.jsonTail.size()));
+    bool good = json.close();
+    if (snapshot.hasSession) {
+        TSignalSafeFile session(sessionPath);
+        session.write(snapshot.session.constData(), static_cast<std::size_t>(snapshot.session.size()));
+        good = session.close() && good;
     }
-    return Good;
+    return good;
 }
 
 // The dump is a text of this program's own: a header with the signal, its
@@ -108,53 +106,53 @@ bool writeCompanionFiles(const TSnapshot& Snapshot, const char* JsonPath, const 
 // registers that locate the fault, the backtrace as the C library resolves
 // it, and the memory map of the process, so that the addresses can be
 // resolved against the right builds later. Signal-safe.
-void writeDump(const TSnapshot& Snapshot, int Signal, const siginfo_t* pInfo, const void* pContext,
-               std::uint64_t Seconds)
+void writeDump(const TSnapshot& snapshot, int signal, const siginfo_t* pInfo, const void* pContext,
+               std::uint64_t seconds)
 {
-    TSignalSafeFile Dump(Snapshot.DumpPath.constData());
-    Dump.write("ORVAN CRASH DUMP 1\nSignal: ");
-    Dump.writeDecimal(static_cast<std::uint64_t>(Signal));
-    Dump.write(" ");
-    Dump.write(signalName(Signal));
-    Dump.write("\nCode: ");
-    Dump.writeSignedDecimal(pInfo != nullptr ? pInfo->si_code : 0);
-    Dump.write("\nAddress: ");
-    Dump.writeHex(pInfo != nullptr ? reinterpret_cast<std::uintptr_t>(pInfo->si_addr) : 0);
-    Dump.write("\nProcess: ");
-    Dump.writeDecimal(static_cast<std::uint64_t>(::getpid()));
-    Dump.write("\nThread: ");
-    Dump.writeDecimal(static_cast<std::uint64_t>(::syscall(SYS_gettid)));
-    Dump.write("\nTime: ");
-    Dump.writeDecimal(Seconds);
-    Dump.write("\nVersion: ");
-    Dump.write(Snapshot.Version.constData(), static_cast<std::size_t>(Snapshot.Version.size()));
-    Dump.write("\n");
+    TSignalSafeFile dump(snapshot.dumpPath.constData());
+    dump.write("ORVAN CRASH DUMP 1\nSignal: ");
+    dump.writeDecimal(static_cast<std::uint64_t>(signal));
+    dump.write(" ");
+    dump.write(signalName(signal));
+    dump.write("\nCode: ");
+    dump.writeSignedDecimal(pInfo != nullptr ? pInfo->si_code : 0);
+    dump.write("\nAddress: ");
+    dump.writeHex(pInfo != nullptr ? reinterpret_cast<std::uintptr_t>(pInfo->si_addr) : 0);
+    dump.write("\nProcess: ");
+    dump.writeDecimal(static_cast<std::uint64_t>(::getpid()));
+    dump.write("\nThread: ");
+    dump.writeDecimal(static_cast<std::uint64_t>(::syscall(SYS_gettid)));
+    dump.write("\nTime: ");
+    dump.writeDecimal(seconds);
+    dump.write("\nVersion: ");
+    dump.write(snapshot.version.constData(), static_cast<std::size_t>(snapshot.version.size()));
+    dump.write("\n");
 #if defined(__x86_64__)
     if (pContext != nullptr) {
         const auto* pUserContext = static_cast<const ucontext_t*>(pContext);
         const struct
         {
-            const char* Name;
-            int Index;
-        } Registers[] = {{"rip", REG_RIP}, {"rsp", REG_RSP}, {"rbp", REG_RBP}};
-        Dump.write("Registers:");
-        for (const auto& Register : Registers) {
-            Dump.write(" ");
-            Dump.write(Register.Name);
-            Dump.write("=");
-            Dump.writeHex(static_cast<std::uint64_t>(pUserContext->uc_mcontext.gregs[Register.Index]));
+            const char* name;
+            int index;
+        } registers[] = {{"rip", REG_RIP}, {"rsp", REG_RSP}, {"rbp", REG_RBP}};
+        dump.write("Registers:");
+        for (const auto& entry : registers) {
+            dump.write(" ");
+            dump.write(entry.name);
+            dump.write("=");
+            dump.writeHex(static_cast<std::uint64_t>(pUserContext->uc_mcontext.gregs[entry.index]));
         }
-        Dump.write("\n");
+        dump.write("\n");
     }
 #endif
-    Dump.write("Backtrace:\n");
-    void* Frames[128];
-    const int FrameCount = ::backtrace(Frames, 128);
-    if (Dump.isGood())
-        ::backtrace_symbols_fd(Frames, FrameCount, Dump.descriptor());
-    Dump.write("Modules:\n");
-    Dump.copyFrom("/proc/self/maps");
-    Dump.close();
+    dump.write("Backtrace:\n");
+    void* frames[128];
+    const int frameCount = ::backtrace(frames, 128);
+    if (dump.isGood())
+        ::backtrace_symbols_fd(frames, frameCount, dump.descriptor());
+    dump.write("Modules:\n");
+    dump.copyFrom("/proc/self/maps");
+    dump.close();
 }
 
 std::atomic<TCrashHandler*> InstalledHandler{nullptr};
@@ -163,13 +161,13 @@ std::atomic<TCrashHandler*> InstalledHandler{nullptr};
 // consistent, so at least one of them sees the other).
 std::atomic<bool> CrashInProgress{false};
 
-constexpr int HandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr std::size_t HandledSignalCount = sizeof(HandledSignals) / sizeof(HandledSignals[0]);
-struct sigaction PreviousActions[HandledSignalCount];
+constexpr int handledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::size_t handledSignalCount = sizeof(handledSignals) / sizeof(handledSignals[0]);
+struct sigaction PreviousActions[handledSignalCount];
 
 // The stack overflows that end in SIGSEGV leave no room on the thread's own
 // stack, so the installing thread gets a stack of its own for the handler.
-constexpr std::size_t AlternateStackSize = 256 * 1024;
+constexpr std::size_t alternateStackSize = 256 * 1024;
 std::unique_ptr<char[]> AlternateStack;
 stack_t PreviousAlternateStack;
 
@@ -184,22 +182,22 @@ void retire(TSnapshot* pSnapshot)
 
 using crashdump::TSnapshot;
 
-const QString TCrashHandler::ProductNameKey = QStringLiteral("ProductName");
-const QString TCrashHandler::VersionKey = QString::fromLatin1(orvan::shared::crashAnnotationVersion);
-const QString TCrashHandler::TimestampKey = QStringLiteral("Timestamp");
-const QString TCrashHandler::LogMessagesKey = QStringLiteral("LogMessages");
-const QString TCrashHandler::ProductName = QStringLiteral("Orvan Client");
+const QString TCrashHandler::productNameKey = QStringLiteral("ProductName");
+const QString TCrashHandler::versionKey = QString::fromLatin1(orvan::shared::crashAnnotationVersion);
+const QString TCrashHandler::timestampKey = QStringLiteral("Timestamp");
+const QString TCrashHandler::logMessagesKey = QStringLiteral("LogMessages");
+const QString TCrashHandler::productName = QStringLiteral("Orvan Client");
 
 TCrashHandler& TCrashHandler::instance()
 {
-    static TCrashHandler Handler;
-    return Handler;
+    static TCrashHandler handler;
+    return handler;
 }
 
 TCrashHandler::TCrashHandler()
     : m_pClock(std::make_shared<TClockService>())
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     publishSnapshotLocked();
 }
 
@@ -209,45 +207,45 @@ TCrashHandler::~TCrashHandler()
     crashdump::retire(m_pSnapshot.exchange(nullptr));
 }
 
-void TCrashHandler::install(const QString& Version, const QString& DumpFolder)
+void TCrashHandler::install(const QString& version, const QString& dumpFolder)
 {
     uninstall();
     if (TCrashHandler* pOther = crashdump::InstalledHandler.load())
         pOther->uninstall();
 
     {
-        std::lock_guard<std::mutex> Lock(m_Mutex);
-        m_Version = Version;
-        m_DumpFolder = QDir(DumpFolder).absolutePath();
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Version = version;
+        m_DumpFolder = QDir(dumpFolder).absolutePath();
         m_DumpId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_bInstalled = true;
-        m_Annotations[ProductNameKey] = ProductName;
-        m_Annotations[VersionKey] = Version;
+        m_Annotations[productNameKey] = productName;
+        m_Annotations[versionKey] = version;
         publishSnapshotLocked();
     }
 
     // The first backtrace loads the unwinder, which allocates: do it now,
     // not in the handler.
-    void* Frame = nullptr;
-    ::backtrace(&Frame, 1);
+    void* frame = nullptr;
+    ::backtrace(&frame, 1);
 
     using namespace crashdump;
     if (!AlternateStack)
-        AlternateStack = std::make_unique<char[]>(AlternateStackSize);
-    stack_t Stack{};
-    Stack.ss_sp = AlternateStack.get();
-    Stack.ss_size = AlternateStackSize;
-    if (::sigaltstack(&Stack, &PreviousAlternateStack) != 0)
+        AlternateStack = std::make_unique<char[]>(alternateStackSize);
+    stack_t stack{};
+    stack.ss_sp = AlternateStack.get();
+    stack.ss_size = alternateStackSize;
+    if (::sigaltstack(&stack, &PreviousAlternateStack) != 0)
         qCWarning(lcCrashHandler) << "Could not set the signal stack:" << std::strerror(errno);
 
     InstalledHandler = this;
-    struct sigaction Action
+    struct sigaction action
     {};
-    Action.sa_sigaction = &TCrashHandler::handleSignal;
-    Action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&Action.sa_mask);
-    for (std::size_t i = 0; i < HandledSignalCount; ++i)
-        ::sigaction(HandledSignals[i], &Action, &PreviousActions[i]);
+    action.sa_sigaction = &TCrashHandler::handleSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < handledSignalCount; ++i)
+        ::sigaction(handledSignals[i], &action, &PreviousActions[i]);
 }
 
 void TCrashHandler::uninstall()
@@ -256,10 +254,10 @@ void TCrashHandler::uninstall()
     TCrashHandler* pSelf = this;
     if (!InstalledHandler.compare_exchange_strong(pSelf, nullptr))
         return;
-    for (std::size_t i = 0; i < HandledSignalCount; ++i)
-        ::sigaction(HandledSignals[i], &PreviousActions[i], nullptr);
+    for (std::size_t i = 0; i < handledSignalCount; ++i)
+        ::sigaction(handledSignals[i], &PreviousActions[i], nullptr);
     ::sigaltstack(&PreviousAlternateStack, nullptr);
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     m_bInstalled = false;
     publishSnapshotLocked();
 }
@@ -271,15 +269,15 @@ bool TCrashHandler::isInstalled() const
 
 QString TCrashHandler::dumpId() const
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return m_DumpId;
 }
 
-void TCrashHandler::handleSignal(int Signal, siginfo_t* pInfo, void* pContext)
+void TCrashHandler::handleSignal(int signal, siginfo_t* pInfo, void* pContext)
 {
     using namespace crashdump;
-    static std::atomic_flag Busy = ATOMIC_FLAG_INIT;
-    if (Busy.test_and_set()) {
+    static std::atomic_flag busy = ATOMIC_FLAG_INIT;
+    if (busy.test_and_set()) {
         // Another thread is writing the dump; it ends the process.
         for (;;)
             ::pause();
@@ -289,89 +287,89 @@ void TCrashHandler::handleSignal(int Signal, siginfo_t* pInfo, void* pContext)
     const TCrashHandler* pHandler = InstalledHandler.load();
     if (pHandler != nullptr && !pHandler->m_bStartingUp.load()) {
         const TSnapshot* pSnapshot = pHandler->m_pSnapshot.load();
-        if (pSnapshot != nullptr && !pSnapshot->DumpPath.isEmpty()) {
-            struct timespec Now
+        if (pSnapshot != nullptr && !pSnapshot->dumpPath.isEmpty()) {
+            struct timespec now
             {};
-            ::clock_gettime(CLOCK_REALTIME, &Now);
-            const auto Seconds = static_cast<std::uint64_t>(Now.tv_sec);
-            writeDump(*pSnapshot, Signal, pInfo, pContext, Seconds);
-            writeCompanionFiles(*pSnapshot, pSnapshot->JsonPath.constData(), pSnapshot->SessionPath.constData(),
-                                Seconds);
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            const auto seconds = static_cast<std::uint64_t>(now.tv_sec);
+            writeDump(*pSnapshot, signal, pInfo, pContext, seconds);
+            writeCompanionFiles(*pSnapshot, pSnapshot->jsonPath.constData(), pSnapshot->sessionPath.constData(),
+                                seconds);
         }
     }
 
     // The signal's default action ends the process: the signal stays blocked
     // until this handler returns, and is delivered then.
-    struct sigaction Default
+    struct sigaction defaultAction
     {};
-    Default.sa_handler = SIG_DFL;
-    sigemptyset(&Default.sa_mask);
-    ::sigaction(Signal, &Default, nullptr);
-    ::raise(Signal);
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    ::sigaction(signal, &defaultAction, nullptr);
+    ::raise(signal);
 }
 
-void TCrashHandler::setAnnotation(const QString& Key, const QString& Value)
+void TCrashHandler::setAnnotation(const QString& key, const QString& value)
 {
     refreshSessionDump();
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    m_Annotations[Key] = redactSecrets(Value);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Annotations[key] = redactSecrets(value);
     publishSnapshotLocked();
 }
 
-void TCrashHandler::removeAnnotation(const QString& Key)
+void TCrashHandler::removeAnnotation(const QString& key)
 {
     refreshSessionDump();
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    if (m_Annotations.erase(Key) > 0)
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Annotations.erase(key) > 0)
         publishSnapshotLocked();
 }
 
 TCrashHandler::TAnnotations TCrashHandler::annotations() const
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Annotations;
 }
 
-QString TCrashHandler::annotation(const QString& Key) const
+QString TCrashHandler::annotation(const QString& key) const
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    const auto It = m_Annotations.find(Key);
-    return It != m_Annotations.end() ? It->second : QString();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto it = m_Annotations.find(key);
+    return it != m_Annotations.end() ? it->second : QString();
 }
 
-void TCrashHandler::storeLogMessage(const QString& Message)
+void TCrashHandler::storeLogMessage(const QString& message)
 {
-    const QString Text = redactSecrets(Message);
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    const quint32 Now = currentSeconds();
-    pruneLogMessagesLocked(Now);
-    m_LogMessages.push_back({Now, Text});
+    const QString text = redactSecrets(message);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const quint32 now = currentSeconds();
+    pruneLogMessagesLocked(now);
+    m_LogMessages.push_back({now, text});
     updateLogMessagesAnnotationLocked();
 }
 
 void TCrashHandler::pruneLogMessages()
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     pruneLogMessagesLocked(currentSeconds());
 }
 
 void TCrashHandler::updateLogMessagesAnnotation()
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     updateLogMessagesAnnotationLocked();
 }
 
 std::vector<TCrashHandler::TLogMessage> TCrashHandler::logMessages() const
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return m_LogMessages;
 }
 
-void TCrashHandler::setSessionDumpProvider(TSessionDumpProvider Provider)
+void TCrashHandler::setSessionDumpProvider(TSessionDumpProvider provider)
 {
     {
-        std::lock_guard<std::mutex> Lock(m_Mutex);
-        std::swap(m_SessionDumpProvider, Provider);
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::swap(m_SessionDumpProvider, provider);
         m_SessionDump.clear();
         m_bHasSessionDump = false;
         publishSnapshotLocked();
@@ -381,47 +379,47 @@ void TCrashHandler::setSessionDumpProvider(TSessionDumpProvider Provider)
 
 void TCrashHandler::refreshSessionDump()
 {
-    TSessionDumpProvider Provider;
+    TSessionDumpProvider provider;
     {
-        std::lock_guard<std::mutex> Lock(m_Mutex);
-        Provider = m_SessionDumpProvider;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        provider = m_SessionDumpProvider;
     }
-    if (!Provider)
+    if (!provider)
         return;
     // Asked outside the lock: the provider may log.
-    const QByteArray Bytes = Provider();
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    const QByteArray bytes = provider();
+    std::lock_guard<std::mutex> lock(m_Mutex);
     if (!m_SessionDumpProvider)
         return;
-    m_SessionDump = Bytes;
+    m_SessionDump = bytes;
     m_bHasSessionDump = true;
     publishSnapshotLocked();
 }
 
-bool TCrashHandler::writeDumpCompanionFiles(const QString& DumpFolder, const QString& DumpId)
+bool TCrashHandler::writeDumpCompanionFiles(const QString& dumpFolder, const QString& dumpId)
 {
     refreshSessionDump();
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    const quint32 Now = currentSeconds();
-    m_Annotations[TimestampKey] = QString::number(Now);
-    pruneLogMessagesLocked(Now);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const quint32 now = currentSeconds();
+    m_Annotations[timestampKey] = QString::number(now);
+    pruneLogMessagesLocked(now);
     publishSnapshotLocked();
 
-    const QString DumpFileName = QFileInfo(DumpId).fileName() + QStringLiteral(".dmp");
-    const QDir Folder(DumpFolder);
-    const QByteArray JsonPath = QFile::encodeName(Folder.filePath(DumpFileName + QStringLiteral(".json")));
-    const QByteArray SessionPath = QFile::encodeName(Folder.filePath(DumpFileName + QStringLiteral(".session")));
-    const bool Good =
-        crashdump::writeCompanionFiles(*m_pSnapshot.load(), JsonPath.constData(), SessionPath.constData(), Now);
-    if (!Good)
-        qCCritical(lcCrashHandler) << "Could not write the companion files of crash dump" << DumpId << "in"
-                                   << DumpFolder;
-    return Good;
+    const QString dumpFileName = QFileInfo(dumpId).fileName() + QStringLiteral(".dmp");
+    const QDir folder(dumpFolder);
+    const QByteArray jsonPath = QFile::encodeName(folder.filePath(dumpFileName + QStringLiteral(".json")));
+    const QByteArray sessionPath = QFile::encodeName(folder.filePath(dumpFileName + QStringLiteral(".session")));
+    const bool good =
+        crashdump::writeCompanionFiles(*m_pSnapshot.load(), jsonPath.constData(), sessionPath.constData(), now);
+    if (!good)
+        qCCritical(lcCrashHandler) << "Could not write the companion files of crash dump" << dumpId << "in"
+                                   << dumpFolder;
+    return good;
 }
 
 void TCrashHandler::setClock(std::shared_ptr<const IClockService> pClock)
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     m_pClock = std::move(pClock);
 }
 
@@ -430,11 +428,11 @@ quint32 TCrashHandler::currentSeconds() const
     return static_cast<quint32>(m_pClock->getMilliseconds() / 1000);
 }
 
-void TCrashHandler::pruneLogMessagesLocked(quint32 Now)
+void TCrashHandler::pruneLogMessagesLocked(quint32 now)
 {
     m_LogMessages.erase(std::remove_if(m_LogMessages.begin(), m_LogMessages.end(),
-                                       [Now](const TLogMessage& Entry) {
-                                           return static_cast<quint32>(Now - Entry.Time) > LogMessageLifetimeSeconds;
+                                       [now](const TLogMessage& entry) {
+                                           return static_cast<quint32>(now - entry.time) > logMessageLifetimeSeconds;
                                        }),
                         m_LogMessages.end());
 }
@@ -442,14 +440,14 @@ void TCrashHandler::pruneLogMessagesLocked(quint32 Now)
 void TCrashHandler::updateLogMessagesAnnotationLocked()
 {
     if (m_LogMessages.empty()) {
-        m_Annotations.erase(LogMessagesKey);
+        m_Annotations.erase(logMessagesKey);
     } else {
-        QJsonArray Messages;
-        for (const TLogMessage& Entry : m_LogMessages) {
-            Messages.append(QJsonObject{{TimestampKey, static_cast<qint64>(Entry.Time)},
-                                        {QStringLiteral("Message"), Entry.Message}});
+        QJsonArray messages;
+        for (const TLogMessage& entry : m_LogMessages) {
+            messages.append(QJsonObject{{timestampKey, static_cast<qint64>(entry.time)},
+                                        {QStringLiteral("Message"), entry.message}});
         }
-        m_Annotations[LogMessagesKey] = QString::fromUtf8(QJsonDocument(Messages).toJson(QJsonDocument::Compact));
+        m_Annotations[logMessagesKey] = QString::fromUtf8(QJsonDocument(messages).toJson(QJsonDocument::Compact));
     }
     publishSnapshotLocked();
 }
@@ -458,15 +456,15 @@ void TCrashHandler::publishSnapshotLocked()
 {
     auto pSnapshot = std::make_unique<TSnapshot>();
     if (m_bInstalled) {
-        const QString DumpPath = QDir(m_DumpFolder).filePath(m_DumpId + QStringLiteral(".dmp"));
-        pSnapshot->DumpPath = QFile::encodeName(DumpPath);
-        pSnapshot->JsonPath = QFile::encodeName(DumpPath + QStringLiteral(".json"));
-        pSnapshot->SessionPath = QFile::encodeName(DumpPath + QStringLiteral(".session"));
-        pSnapshot->Version = m_Version.toUtf8();
+        const QString dumpPath = QDir(m_DumpFolder).filePath(m_DumpId + QStringLiteral(".dmp"));
+        pSnapshot->dumpPath = QFile::encodeName(dumpPath);
+        pSnapshot->jsonPath = QFile::encodeName(dumpPath + QStringLiteral(".json"));
+        pSnapshot->sessionPath = QFile::encodeName(dumpPath + QStringLiteral(".session"));
+        pSnapshot->version = m_Version.toUtf8();
     }
-    crashdump::splitJsonAtTimestamp(m_Annotations, pSnapshot->JsonHead, pSnapshot->JsonTail);
-    pSnapshot->Session = m_SessionDump;
-    pSnapshot->HasSession = m_bHasSessionDump;
+    crashdump::splitJsonAtTimestamp(m_Annotations, pSnapshot->jsonHead, pSnapshot->jsonTail);
+    pSnapshot->session = m_SessionDump;
+    pSnapshot->hasSession = m_bHasSessionDump;
     crashdump::retire(m_pSnapshot.exchange(pSnapshot.release()));
 }
 

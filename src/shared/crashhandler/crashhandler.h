@@ -39,17 +39,17 @@ public:
 
     struct TLogMessage
     {
-        quint32 Time = 0; // whole seconds since the epoch
-        QString Message;
+        quint32 time = 0; // whole seconds since the epoch
+        QString message;
     };
 
-    static const QString ProductNameKey;
-    static const QString VersionKey;
-    static const QString TimestampKey;
-    static const QString LogMessagesKey;
-    static const QString ProductName;
+    static const QString productNameKey;
+    static const QString versionKey;
+    static const QString timestampKey;
+    static const QString logMessagesKey;
+    static const QString productName;
     // Messages older than this many seconds leave the store.
-    static constexpr quint32 LogMessageLifetimeSeconds = 60;
+    static constexpr quint32 logMessageLifetimeSeconds = 60;
 
     static TCrashHandler& instance();
 
@@ -63,7 +63,7 @@ public:
     // (which must exist); sets "ProductName" and "Version". Installing again
     // replaces the earlier installation. Only one handler is installed in a
     // process at a time.
-    void install(const QString& Version, const QString& DumpFolder);
+    void install(const QString& version, const QString& dumpFolder);
     // Restores the signal actions that were in place before install.
     void uninstall();
     [[nodiscard]] bool isInstalled() const;
@@ -75,14 +75,14 @@ public:
     [[nodiscard]] bool isStartingUp() const { return m_bStartingUp.load(); }
     void clearStartupFlag() { m_bStartingUp = false; }
 
-    void setAnnotation(const QString& Key, const QString& Value);
-    void removeAnnotation(const QString& Key);
+    void setAnnotation(const QString& key, const QString& value);
+    void removeAnnotation(const QString& key);
     [[nodiscard]] TAnnotations annotations() const;
-    [[nodiscard]] QString annotation(const QString& Key) const;
+    [[nodiscard]] QString annotation(const QString& key) const;
 
     // Drops messages older than a minute, keeps this one and rebuilds the
     // "LogMessages" annotation. Safe from any thread.
-    void storeLogMessage(const QString& Message);
+    void storeLogMessage(const QString& message);
     void pruneLogMessages();
     void updateLogMessagesAnnotation();
     [[nodiscard]] std::vector<TLogMessage> logMessages() const;
@@ -90,23 +90,23 @@ public:
     // The provider is asked for the session bytes when it is set, whenever
     // an annotation is set or removed, and on refreshSessionDump, always on
     // the calling thread; the last answer is what a crash writes.
-    void setSessionDumpProvider(TSessionDumpProvider Provider);
+    void setSessionDumpProvider(TSessionDumpProvider provider);
     void refreshSessionDump();
 
     // Writes "<id>.dmp.json" and, with a provider, "<id>.dmp.session" into
     // DumpFolder, as a crash would; sets "Timestamp". False when a file could
     // not be written.
-    bool writeDumpCompanionFiles(const QString& DumpFolder, const QString& DumpId);
+    bool writeDumpCompanionFiles(const QString& dumpFolder, const QString& dumpId);
 
     // Replaces the clock behind message times and time stamps (real time
     // by default).
     void setClock(std::shared_ptr<const IClockService> pClock);
 
 private:
-    static void handleSignal(int Signal, siginfo_t* pInfo, void* pContext);
+    static void handleSignal(int signal, siginfo_t* pInfo, void* pContext);
 
     [[nodiscard]] quint32 currentSeconds() const;
-    void pruneLogMessagesLocked(quint32 Now);
+    void pruneLogMessagesLocked(quint32 now);
     void updateLogMessagesAnnotationLocked();
     // Rebuilds the bytes a crash writes and hands them to the signal handler.
     void publishSnapshotLocked();

@@ -1,14 +1,13 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
+#include "shared/sharedlogging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
-#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcCrashReportSender, "shared.crashreportsender")
 
 namespace shared {
 

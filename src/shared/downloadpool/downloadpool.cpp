@@ -1,13 +1,11 @@
 #include "shared/downloadpool/downloadpool.h"
 
 #include "shared/downloadpool/networkwrappers.h"
+#include "shared/sharedlogging.h"
 
-#include <QLoggingCategory>
 #include <QNetworkRequest>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcDownloadPool, "shared.downloadpool")
 
 namespace shared {
 

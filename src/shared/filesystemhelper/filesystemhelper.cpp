@@ -1,20 +1,18 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/sharedlogging.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonParseError>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 
 #include <stdexcept>
-
-Q_LOGGING_CATEGORY(lcFileSystem, "orvan.shared.filesystem")
 
 namespace shared {
 
@@ -107,7 +105,7 @@ void TFileSystemHelper::writeTextFile(const QString& path, const QString& text)
     try {
         writeWholeFile(path, bytes);
     } catch (const std::runtime_error& error) {
-        qCWarning(lcFileSystem) << "Writing text file failed:" << error.what();
+        qCWarning(lcFileSystemHelper) << "Writing text file failed:" << error.what();
     }
 }
 
@@ -117,7 +115,7 @@ void TFileSystemHelper::appendTextFile(const QString& path, const QString& text)
     // end, so an interrupted append loses no earlier content.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        qCWarning(lcFileSystem) << "Appending to text file failed:" << path << file.errorString();
+        qCWarning(lcFileSystemHelper) << "Appending to text file failed:" << path << file.errorString();
         return;
     }
     QTextStream stream(&file);
@@ -240,7 +238,7 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!bytes.isEmpty() && error.error != QJsonParseError::NoError) {
-        qCWarning(lcFileSystem).nospace()
+        qCWarning(lcFileSystemHelper).nospace()
             << "Json parse error in file " << path << ": " << error.errorString() << " at offset " << error.offset;
         parseFailed = true;
         return {};

@@ -1,12 +1,10 @@
 #include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
 
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/sharedlogging.h"
 
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcJsonWebRequest, "shared.jsonwebrequest")
 
 namespace shared {
 
@@ -30,7 +28,7 @@ TJsonDocumentUploaderBase::~TJsonDocumentUploaderBase() = default;
 void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& document)
 {
     if (!m_pSender) {
-        qCCritical(lcJsonWebRequest) << "An uploader without a sender was asked to upload to" << url;
+        qCCritical(lcJsonDocumentUploaderBase) << "An uploader without a sender was asked to upload to" << url;
         m_LastErrorText = QStringLiteral("No sender");
         m_LastErrorCode = 0;
         emit finished(false, QJsonDocument());
@@ -68,7 +66,7 @@ void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkEr
         }
     }
     if (!success)
-        qCWarning(lcJsonWebRequest) << "JSON web request failed:" << m_LastErrorCode << m_LastErrorText;
+        qCWarning(lcJsonDocumentUploaderBase) << "JSON web request failed:" << m_LastErrorCode << m_LastErrorText;
     emit finished(success, document);
 }
 

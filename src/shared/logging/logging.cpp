@@ -14,7 +14,7 @@
 
 namespace shared {
 
-const char* const LogFileLoggerId = "EASY_LOGGING_FILE_LOGGER";
+const char* const logFileLoggerId = "EASY_LOGGING_FILE_LOGGER";
 
 namespace {
 
@@ -26,9 +26,9 @@ std::atomic<QtMessageHandler> CurrentQtMessageHandler{nullptr};
 std::recursive_mutex HookMutex;
 TLogMessageHook LogMessageHook;
 
-el::Level toLoggerLevel(QtMsgType Type)
+el::Level toLoggerLevel(QtMsgType type)
 {
-    switch (Type) {
+    switch (type) {
     case QtDebugMsg:
         return el::Level::Debug;
     case QtInfoMsg:
@@ -46,29 +46,29 @@ el::Level toLoggerLevel(QtMsgType Type)
 // Called by the library with the file closed, just before it truncates it:
 // the full file moves aside, so the newest messages before the roll-over
 // survive in the previous-log file instead of being thrown away.
-void keepPreviousLogFile(const char* FileName, std::size_t)
+void keepPreviousLogFile(const char* fileName, std::size_t)
 {
-    const QByteArray Previous = QFile::encodeName(rolledOverLogFilePath(QFile::decodeName(FileName)));
-    std::rename(FileName, Previous.constData());
+    const QByteArray previous = QFile::encodeName(rolledOverLogFilePath(QFile::decodeName(fileName)));
+    std::rename(fileName, previous.constData());
 }
 
 } // namespace
 
-QString rolledOverLogFilePath(const QString& LogFilePath)
+QString rolledOverLogFilePath(const QString& logFilePath)
 {
-    return LogFilePath + QStringLiteral(".1");
+    return logFilePath + QStringLiteral(".1");
 }
 
-void setupLogging(const QString& LogFilePath)
+void setupLogging(const QString& logFilePath)
 {
-    el::Configurations Configuration;
-    Configuration.setToDefault();
-    Configuration.setGlobally(el::ConfigurationType::Format, "[ %datetime{%Y-%M-%d %H:%m:%s,%g} ] %msg");
-    Configuration.setGlobally(el::ConfigurationType::Filename, LogFilePath.toLocal8Bit().toStdString());
-    Configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "true");
+    el::Configurations configuration;
+    configuration.setToDefault();
+    configuration.setGlobally(el::ConfigurationType::Format, "[ %datetime{%Y-%M-%d %H:%m:%s,%g} ] %msg");
+    configuration.setGlobally(el::ConfigurationType::Filename, logFilePath.toLocal8Bit().toStdString());
+    configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "true");
     el::Loggers::addFlag(el::LoggingFlag::ColoredTerminalOutput);
-    Configuration.setGlobally(el::ConfigurationType::ToFile, "true");
-    Configuration.setGlobally(el::ConfigurationType::MaxLogFileSize, std::to_string(MaximumLogFileSize));
+    configuration.setGlobally(el::ConfigurationType::ToFile, "true");
+    configuration.setGlobally(el::ConfigurationType::MaxLogFileSize, std::to_string(maximumLogFileSize));
     // Without the strict check the library looks at the size only when it
     // flushes on its own schedule; with it, before every record.
     el::Loggers::addFlag(el::LoggingFlag::StrictLogFileSizeCheck);
@@ -77,8 +77,8 @@ void setupLogging(const QString& LogFilePath)
     // aborts; the library's own abort would add a line of its own.
     el::Loggers::addFlag(el::LoggingFlag::DisableApplicationAbortOnFatalLog);
 
-    el::Logger* pLogger = el::Loggers::getLogger(LogFileLoggerId, true);
-    pLogger->configure(Configuration);
+    el::Logger* pLogger = el::Loggers::getLogger(logFileLoggerId, true);
+    pLogger->configure(configuration);
 
     if (CurrentQtMessageHandler.load() != nullptr)
         throw std::runtime_error("CurrentQtMessageHandler != nullptr");
@@ -97,37 +97,37 @@ bool isQtMessageHandlerInstalled()
     return CurrentQtMessageHandler.load() != nullptr;
 }
 
-void forwardQtMessageToLog(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+void forwardQtMessageToLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // Requests and replies are logged whole in places; whatever they carry
     // of credentials or keys stays out of the file and the crash report.
-    const QString Text = redactSecrets(Message);
-    const QByteArray LocalText = Text.toLocal8Bit();
-    const char* File = Context.file != nullptr ? Context.file : "";
-    const char* Function = Context.function != nullptr ? Context.function : "";
+    const QString text = redactSecrets(message);
+    const QByteArray localText = text.toLocal8Bit();
+    const char* file = context.file != nullptr ? context.file : "";
+    const char* function = context.function != nullptr ? context.function : "";
 
     {
-        std::lock_guard<std::recursive_mutex> Lock(HookMutex);
+        std::lock_guard<std::recursive_mutex> lock(HookMutex);
         if (LogMessageHook)
-            LogMessageHook(Text);
+            LogMessageHook(text);
     }
 
-    const el::Level Level = toLoggerLevel(Type);
-    el::Logger* pLogger = el::Loggers::getLogger(LogFileLoggerId, false);
-    if (pLogger != nullptr && (Type == QtFatalMsg || pLogger->enabled(Level))) {
-        el::base::Writer(Level, File, Context.line, Function).construct(pLogger) << LocalText.constData();
+    const el::Level level = toLoggerLevel(type);
+    el::Logger* pLogger = el::Loggers::getLogger(logFileLoggerId, false);
+    if (pLogger != nullptr && (type == QtFatalMsg || pLogger->enabled(level))) {
+        el::base::Writer(level, file, context.line, function).construct(pLogger) << localText.constData();
     }
-    if (Type == QtFatalMsg) {
+    if (type == QtFatalMsg) {
         if (pLogger != nullptr)
             pLogger->flush();
         std::abort();
     }
 }
 
-void setLogMessageHook(TLogMessageHook Hook)
+void setLogMessageHook(TLogMessageHook hook)
 {
-    std::lock_guard<std::recursive_mutex> Lock(HookMutex);
-    std::swap(LogMessageHook, Hook);
+    std::lock_guard<std::recursive_mutex> lock(HookMutex);
+    std::swap(LogMessageHook, hook);
 }
 
 } // namespace shared

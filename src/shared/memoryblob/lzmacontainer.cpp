@@ -1,6 +1,6 @@
 #include "shared/memoryblob/lzmacontainer.h"
 
-#include <QLoggingCategory>
+#include "shared/sharedlogging.h"
 
 #include <lzma.h>
 #include <zlib.h>
@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-
-Q_LOGGING_CATEGORY(lcLzmaContainer, "shared.lzmacontainer")
 
 namespace shared::lzmacontainer {
 

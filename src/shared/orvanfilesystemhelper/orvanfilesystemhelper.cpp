@@ -3,6 +3,7 @@
 #include "shared/coordinate/coordinate.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
+#include "shared/sharedlogging.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -10,14 +11,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
 
 #include <stdexcept>
-
-Q_LOGGING_CATEGORY(lcOrvanFileSystem, "orvan.shared.orvanfilesystem")
 
 namespace orvan::shared {
 
@@ -243,7 +241,7 @@ QString TOrvanFileSystemHelper::getFilePathInDirectory(const QDir& directory, co
     try {
         m_pFileSystemHelper->ensureFolder(directory.path());
     } catch (const std::runtime_error& error) {
-        qCWarning(lcOrvanFileSystem) << error.what();
+        qCWarning(lcOrvanFileSystemHelper) << error.what();
     }
     return m_pFileSystemHelper->joinPath({directory.path(), fileName});
 }
@@ -549,7 +547,8 @@ bool startLauncherProcess(const QStringList& arguments)
 {
     const std::optional<QDir> folder = launcherFolder();
     if (!folder) {
-        qCWarning(lcOrvanFileSystem) << "There is no launcher on this platform; not starting it with" << arguments;
+        qCWarning(lcOrvanFileSystemHelper)
+            << "There is no launcher on this platform; not starting it with" << arguments;
         return false;
     }
     const QString program = folder->absoluteFilePath(QString::fromLatin1(launcherExecutableName));
@@ -560,7 +559,7 @@ void createForcePatchMarker()
 {
     QFile marker(defaultBaseDirectory().filePath(QString::fromLatin1(forcePatchMarkerFileName)));
     if (!marker.open(QIODevice::WriteOnly))
-        qCWarning(lcOrvanFileSystem) << "Could not create" << marker.fileName() << marker.errorString();
+        qCWarning(lcOrvanFileSystemHelper) << "Could not create" << marker.fileName() << marker.errorString();
     marker.close();
 }
 
@@ -574,7 +573,7 @@ QDir angleDirectory(bool version1)
 #else
     Q_UNUSED(version1)
 #endif
-    qCWarning(lcOrvanFileSystem) << "Could not find Google ANGLE subdirectory in:" << application.canonicalPath();
+    qCWarning(lcOrvanFileSystemHelper) << "Could not find Google ANGLE subdirectory in:" << application.canonicalPath();
     return application;
 }
 

@@ -1,11 +1,9 @@
 #include "shared/uihelpers/textbrowserwithnetwork.h"
 
 #include "shared/downloadpool/downloadpool.h"
+#include "shared/sharedlogging.h"
 
-#include <QLoggingCategory>
 #include <QMetaEnum>
-
-Q_LOGGING_CATEGORY(lcTextBrowserWithNetwork, "shared.textbrowser")
 
 namespace shared {
 

@@ -169,7 +169,7 @@ TEST(ClientApplication, LogsToClientLogInTheBaseFolderAndKeepsMessagesForCrashRe
     EXPECT_TRUE(::shared::isQtMessageHandlerInstalled());
     qWarning("a message the crash report keeps");
     EXPECT_TRUE(logFileText().contains("a message the crash report keeps"));
-    const QString kept = ::shared::TCrashHandler::instance().annotation(::shared::TCrashHandler::LogMessagesKey);
+    const QString kept = ::shared::TCrashHandler::instance().annotation(::shared::TCrashHandler::logMessagesKey);
     EXPECT_TRUE(kept.contains(QStringLiteral("a message the crash report keeps")));
     // The translation file is not there; the client goes on without it.
     EXPECT_TRUE(logFileText().contains("Loading of translations failed!"));

@@ -18,7 +18,7 @@ QUrl closedUrl()
     return QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(TFakeGameserver::closedPort()));
 }
 
-TGameserverNetworkPacket packetOf(quint32 encryptionState, quint32 target, const QByteArray& payload)
+TGameserverNetworkPacket packetOf(EEncryptionState encryptionState, EPacketTarget target, const QByteArray& payload)
 {
     TGameserverNetworkPacket packet(PacketOriginClientRequest, payload);
     packet.m_EncryptionState = encryptionState;
@@ -190,7 +190,7 @@ TEST(GameserverDualConnection, FallsBackToTheSecondaryAddressAndBacksOffThePrima
     ASSERT_TRUE(waitUntil([&] { return pLink->hasWorldName(); }));
     TGameserverNetworkPacket login = packetOf(EncryptionStatePlain, PacketTargetUnchosen, "login");
     fixture.pDual->preparePacket(login);
-    EXPECT_EQ(login.m_Target, static_cast<quint32>(PacketTargetSecondary));
+    EXPECT_EQ(login.m_Target, PacketTargetSecondary);
     fixture.pDual->sendPacket(login);
     pLink->sendFrame(1, "answer");
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pPackets->count() == 1; }));
@@ -286,7 +286,7 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     // The login goes on the link just opened, unnumbered.
     TGameserverNetworkPacket login;
     ASSERT_TRUE(fixture.logIn(0, fixture.primaryServer, "login", &login));
-    EXPECT_EQ(login.m_Target, static_cast<quint32>(PacketTargetPrimary));
+    EXPECT_EQ(login.m_Target, PacketTargetPrimary);
     EXPECT_EQ(login.m_SequenceNumber, 0u);
     TFakeGameserverLink* pPrimary = fixture.primaryServer.lastLink();
 
@@ -306,12 +306,12 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
 
     TGameserverNetworkPacket secondLogin;
     ASSERT_TRUE(fixture.logIn(1, fixture.secondaryServer, "login2", &secondLogin));
-    EXPECT_EQ(secondLogin.m_Target, static_cast<quint32>(PacketTargetSecondary));
+    EXPECT_EQ(secondLogin.m_Target, PacketTargetSecondary);
     EXPECT_EQ(secondLogin.m_SequenceNumber, 0u);
 
     const struct
     {
-        quint32 target;
+        EPacketTarget target;
         const char* payload;
         quint32 sequenceNumber;
     } sends[] = {

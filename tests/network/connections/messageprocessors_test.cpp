@@ -199,8 +199,8 @@ TEST(ProtocolClientMessageProcessor, ChoosesEncryptionAndTargetByRequestKind)
     {
         const char* name;
         orvan::protobuf::TGameclientMessagePointer pRequest;
-        quint32 encryption;
-        quint32 target;
+        net::EEncryptionState encryption;
+        net::EPacketTarget target;
     } cases[] = {
         {"login", pLogin, net::EncryptionStatePlain, net::PacketTargetUnchosen},
         {"go north", pNorth, net::EncryptionStateEncrypted, net::PacketTargetBoth},
@@ -212,7 +212,7 @@ TEST(ProtocolClientMessageProcessor, ChoosesEncryptionAndTargetByRequestKind)
         const net::TGameserverNetworkPacket packet = processor.createPacket(c.pRequest);
         EXPECT_EQ(packet.m_EncryptionState, c.encryption) << c.name;
         EXPECT_EQ(packet.m_Target, c.target) << c.name;
-        EXPECT_EQ(packet.m_Origin, static_cast<quint32>(net::PacketOriginClientRequest)) << c.name;
+        EXPECT_EQ(packet.m_Origin, net::PacketOriginClientRequest) << c.name;
         EXPECT_EQ(packet.m_SequenceNumber, 0u) << c.name;
         ASSERT_FALSE(packet.m_Payload.isEmpty()) << c.name;
         EXPECT_EQ(static_cast<quint8>(packet.m_Payload.at(0)), static_cast<quint8>(c.pRequest->type())) << c.name;

@@ -39,7 +39,8 @@ struct TPacketConnectionFixture
     }
 };
 
-TGameserverNetworkPacket outgoing(quint32 encryptionState, const QByteArray& payload, quint32 sequenceNumber = 0)
+TGameserverNetworkPacket outgoing(EEncryptionState encryptionState, const QByteArray& payload,
+                                  quint32 sequenceNumber = 0)
 {
     TGameserverNetworkPacket packet(PacketOriginClientRequest, payload);
     packet.m_EncryptionState = encryptionState;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QCoreApplication application(argc, argv);
     // Broken payloads are logged on every run; the log would drown the fuzzer.
     static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("orvan.network=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("orvan.network.*=false"));
         return true;
     }();
     Q_UNUSED(quiet);

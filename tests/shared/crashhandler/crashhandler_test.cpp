@@ -63,8 +63,8 @@ TEST_F(TCrashHandlerStore, MessagesOlderThanAMinuteLeaveAtTheNextMessage)
 
     const auto Messages = m_Handler.logMessages();
     ASSERT_EQ(Messages.size(), 2U);
-    EXPECT_EQ(Messages[0].Message, QStringLiteral("second"));
-    EXPECT_EQ(Messages[1].Message, QStringLiteral("third"));
+    EXPECT_EQ(Messages[0].message, QStringLiteral("second"));
+    EXPECT_EQ(Messages[1].message, QStringLiteral("third"));
 
     const QJsonArray Annotation =
         QJsonDocument::fromJson(m_Handler.annotation(QStringLiteral("LogMessages")).toUtf8()).array();

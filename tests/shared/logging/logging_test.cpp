@@ -138,15 +138,15 @@ TEST_F(TLogging, SecretsAreMaskedBeforeHookAndFile)
 TEST_F(TLogging, FullFileRollsOverKeepingThePreviousContent)
 {
     const QString Filler(200, QLatin1Char('x'));
-    const int LineCount = 2 * shared::MaximumLogFileSize / 230; // two roll-overs
+    const int LineCount = 2 * shared::maximumLogFileSize / 230; // two roll-overs
     for (int i = 0; i < LineCount; ++i)
         qInfo("%06d %s", i, qPrintable(Filler));
 
     const QString Previous = shared::rolledOverLogFilePath(m_LogPath);
     ASSERT_TRUE(QFile::exists(Previous));
-    EXPECT_LT(QFile(m_LogPath).size(), shared::MaximumLogFileSize);
-    EXPECT_GE(QFile(Previous).size(), shared::MaximumLogFileSize);
-    EXPECT_LT(QFile(Previous).size(), shared::MaximumLogFileSize + 300);
+    EXPECT_LT(QFile(m_LogPath).size(), shared::maximumLogFileSize);
+    EXPECT_GE(QFile(Previous).size(), shared::maximumLogFileSize);
+    EXPECT_LT(QFile(Previous).size(), shared::maximumLogFileSize + 300);
 
     // No line is lost at the roll-over: the previous file runs straight on
     // into the current one, which ends with the newest line.

@@ -1,0 +1,3 @@
+#include "systemsurvey/systemsurveylogging.h"
+
+Q_LOGGING_CATEGORY(lcSystemSurvey, "orvan.systemsurvey")
