@@ -41,9 +41,12 @@ EAssetType assetTypeFromCatalogText(const QString& text)
         EAssetType type;
     };
     static const TEntry entries[] = {
-        {"sprite", EAssetType::SPRITE},       {"appearances", EAssetType::APPEARANCES},
-        {"staticdata", EAssetType::STATIC_DATA}, {"staticmapdata", EAssetType::STATIC_MAP_DATA},
-        {"map", EAssetType::MAP},             {"sound", EAssetType::SOUND},
+        {"sprite", EAssetType::SPRITE},
+        {"appearances", EAssetType::APPEARANCES},
+        {"staticdata", EAssetType::STATIC_DATA},
+        {"staticmapdata", EAssetType::STATIC_MAP_DATA},
+        {"map", EAssetType::MAP},
+        {"sound", EAssetType::SOUND},
         {"sounds", EAssetType::SOUNDS},
     };
     for (const auto& entry : entries) {

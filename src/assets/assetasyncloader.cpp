@@ -229,7 +229,8 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
             qCCritical(lcAssetLoader) << "Delivering asset" << result->m_Asset.getFileName()
                                       << "failed:" << exception.what();
         } catch (...) {
-            qCCritical(lcAssetLoader) << "Delivering asset" << result->m_Asset.getFileName() << "failed:" << UnknownError;
+            qCCritical(lcAssetLoader) << "Delivering asset" << result->m_Asset.getFileName()
+                                      << "failed:" << UnknownError;
         }
     }
 }

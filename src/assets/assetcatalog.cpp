@@ -31,7 +31,9 @@ bool TAssetCatalog::parse(const QJsonDocument& document)
     return m_Valid;
 }
 
-void TAssetCatalog::onAssetEntryParsed(const TAsset& /*asset*/, const QJsonObject& /*entry*/) {}
+void TAssetCatalog::onAssetEntryParsed(const TAsset& /*asset*/, const QJsonObject& /*entry*/)
+{
+}
 
 TContentCatalog::TContentCatalog()
     : m_pSpritesheetsMetadataManager(std::make_shared<sprites::TSpritesheetsMetadataManager>())
@@ -53,9 +55,9 @@ void TContentCatalog::readSpritesheetEntry(const QString& fileName, const QJsonO
         !validator.member(QStringLiteral("lastspriteid")).isType(QJsonValue::Double).isInt().isValid())
         return;
     const auto readInt = [&entry](const char* key) { return entry.value(QLatin1String(key)).toInt(); };
-    m_pSpritesheetsMetadataManager->addSpritesheet(sprites::TSpritesheetMetadata(
-        fileName, static_cast<std::uint32_t>(readInt("firstspriteid")),
-        static_cast<std::uint32_t>(readInt("lastspriteid")), readInt("spritetype")));
+    m_pSpritesheetsMetadataManager->addSpritesheet(
+        sprites::TSpritesheetMetadata(fileName, static_cast<std::uint32_t>(readInt("firstspriteid")),
+                                      static_cast<std::uint32_t>(readInt("lastspriteid")), readInt("spritetype")));
 }
 
 } // namespace orvan::assets

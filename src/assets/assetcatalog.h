@@ -63,7 +63,6 @@ private:
 };
 
 class TSoundCatalog : public TAssetCatalog
-{
-};
+{};
 
 } // namespace orvan::assets

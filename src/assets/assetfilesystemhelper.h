@@ -42,8 +42,8 @@ public:
     virtual QDir getSoundsDirectory();
     // Deletes every file directly inside the assets folder whose name the
     // predicate refuses; sub-folders stay.
-    virtual void forEachLocalFileDecideWhetherItShouldBeRetained(
-        const std::function<bool(const QString&)>& shouldBeRetained) const;
+    virtual void
+    forEachLocalFileDecideWhetherItShouldBeRetained(const std::function<bool(const QString&)>& shouldBeRetained) const;
     virtual void deleteAssetFile(const TAsset& asset);
     // The file as stored (a ".lzma" file comes back packed).
     virtual QByteArray readAssetFileContent(const TAsset& asset);

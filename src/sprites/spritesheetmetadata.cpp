@@ -59,9 +59,9 @@ TSpritesheetMetadata TSpritesheetsMetadataManager::getSpritesheetMetadataOfSprit
 {
     if (m_LastFoundMetadata.holds(spriteID))
         return m_LastFoundMetadata;
-    const auto found = std::lower_bound(
-        m_Metadata.begin(), m_Metadata.end(), spriteID,
-        [](const auto& pStored, std::uint32_t id) { return pStored->m_LastSpriteID < id; });
+    const auto found =
+        std::lower_bound(m_Metadata.begin(), m_Metadata.end(), spriteID,
+                         [](const auto& pStored, std::uint32_t id) { return pStored->m_LastSpriteID < id; });
     m_LastFoundMetadata = found == m_Metadata.end() ? TSpritesheetMetadata() : **found;
     return m_LastFoundMetadata;
 }

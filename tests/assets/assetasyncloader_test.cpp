@@ -122,8 +122,7 @@ TEST(AssetAsyncLoader, StartsOneToFourWorkers)
 }
 
 class TAssetAsyncLoaderWorkers : public testing::TestWithParam<int>
-{
-};
+{};
 
 // Every result once, on the loader's thread, with any number of workers;
 // failures travel as errors whatever the report flag says.

@@ -90,18 +90,31 @@ TEST(AssetCatalog, DecidesValidityAndKeepsEveryEntry)
         {"sprite entries, sorted by first id",
          R"([{"type":"sprite","file":"b","spritetype":0,"firstspriteid":145,"lastspriteid":288},
              {"type":"sprite","file":"a","spritetype":1,"firstspriteid":1,"lastspriteid":144}])",
-         true, 2, {sheet("a"), sheet("b")}},
+         true,
+         2,
+         {sheet("a"), sheet("b")}},
         {"first id not whole",
-         R"([{"type":"sprite","file":"a","spritetype":0,"firstspriteid":1.5,"lastspriteid":144}])", true, 1, {}},
+         R"([{"type":"sprite","file":"a","spritetype":0,"firstspriteid":1.5,"lastspriteid":144}])",
+         true,
+         1,
+         {}},
         {"last id missing", R"([{"type":"sprite","file":"a","spritetype":0,"firstspriteid":1}])", true, 1, {}},
         {"sprite type a string",
-         R"([{"type":"sprite","file":"a","spritetype":"0","firstspriteid":1,"lastspriteid":2}])", true, 1, {}},
+         R"([{"type":"sprite","file":"a","spritetype":"0","firstspriteid":1,"lastspriteid":2}])",
+         true,
+         1,
+         {}},
         {"id beyond 32 bits",
-         R"([{"type":"sprite","file":"a","spritetype":0,"firstspriteid":1,"lastspriteid":4294967296}])", true, 1, {}},
+         R"([{"type":"sprite","file":"a","spritetype":0,"firstspriteid":1,"lastspriteid":4294967296}])",
+         true,
+         1,
+         {}},
         {"an invalid entry still records its neighbour's sheet",
          R"([{"type":"bogus","file":"x"},
              {"type":"sprite","file":"a","spritetype":0,"firstspriteid":1,"lastspriteid":2}])",
-         false, 2, {sheet("a")}},
+         false,
+         2,
+         {sheet("a")}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.why);
@@ -127,7 +140,8 @@ TEST(AssetCatalog, KeepsEntryDetailsInFileOrder)
     EXPECT_EQ(assets[2], TAsset(EAssetType::SOUND, QStringLiteral("a.ogg"), true, true));
 
     TContentCatalog content;
-    ASSERT_TRUE(content.parse(json(R"([{"type":"sprite","file":"x","spritetype":2,"firstspriteid":7,"lastspriteid":9}])")));
+    ASSERT_TRUE(
+        content.parse(json(R"([{"type":"sprite","file":"x","spritetype":2,"firstspriteid":7,"lastspriteid":9}])")));
     EXPECT_EQ(content.getSpritesheetsMetadataManager()->getSpritesheetMetadataOfSprite(8),
               orvan::sprites::TSpritesheetMetadata(QStringLiteral("x"), 7, 9, 2));
 }

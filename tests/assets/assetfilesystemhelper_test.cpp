@@ -87,13 +87,15 @@ TEST(AssetFileSystemHelper, SoundTypesLiveInTheSoundsFolder)
         bool sounds;
     };
     const TCase cases[] = {
-        {EAssetType::SOUND, true},           {EAssetType::SOUNDS, true},      {EAssetType::SOUND_CATALOG, true},
-        {EAssetType::CONTENT_CATALOG, false}, {EAssetType::MAP_FILE, false}, {EAssetType::SPRITE, false},
+        {EAssetType::SOUND, true},         {EAssetType::SOUNDS, true},
+        {EAssetType::SOUND_CATALOG, true}, {EAssetType::CONTENT_CATALOG, false},
+        {EAssetType::MAP_FILE, false},     {EAssetType::SPRITE, false},
         {EAssetType::INVALID, false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(static_cast<int>(testCase.type));
-        const QString expected = testCase.sounds ? folder.soundsPath(QStringLiteral("f")) : folder.assetsPath(QStringLiteral("f"));
+        const QString expected =
+            testCase.sounds ? folder.soundsPath(QStringLiteral("f")) : folder.assetsPath(QStringLiteral("f"));
         EXPECT_EQ(helper.getAssetFilePath(testCase.type, QStringLiteral("f")), expected);
     }
     EXPECT_EQ(QFileInfo(helper.getSoundsDirectory().path()), QFileInfo(folder.soundsPath()));

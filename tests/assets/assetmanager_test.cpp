@@ -52,13 +52,13 @@ public:
     void attach(TAssetManager& manager)
     {
         m_pManager = &manager;
-        QObject::connect(&manager, &TAssetManager::error, &m_Context, [this](const QString& text) { m_Errors << text; });
+        QObject::connect(&manager, &TAssetManager::error, &m_Context,
+                         [this](const QString& text) { m_Errors << text; });
         QObject::connect(&manager, &TAssetManager::normalizedProgress, &m_Context,
                          [this](const ::shared::NormalizedProgress& progress) { m_Progress.push_back(progress); });
-        QObject::connect(&manager, &TAssetManager::spritesheetMetadataComplete, &m_Context,
-                         [this](const orvan::sprites::TSpritesMetadataManagerPointer& pMetadata) {
-                             m_pMetadata = pMetadata;
-                         });
+        QObject::connect(
+            &manager, &TAssetManager::spritesheetMetadataComplete, &m_Context,
+            [this](const orvan::sprites::TSpritesMetadataManagerPointer& pMetadata) { m_pMetadata = pMetadata; });
         QObject::connect(&manager, &TAssetManager::assetDataAccessible, &m_Context,
                          [this](const TAsset& asset, const TBlobPointer& pData) {
                              m_Delivered << asset.getFileName();
@@ -72,7 +72,10 @@ public:
     }
 
     // Loading has ended one way or the other.
-    bool waitForEnd() { return QTest::qWaitFor([this] { return m_CompleteCount > 0 || !m_Errors.isEmpty(); }, 20000); }
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([this] { return m_CompleteCount > 0 || !m_Errors.isEmpty(); }, 20000);
+    }
 
     QObject m_Context;
     TAssetManager* m_pManager = nullptr;
@@ -216,8 +219,8 @@ TEST_F(TAssetManagerDriven, EnqueuesEntriesOnceBothCataloguesHaveArrived)
 {
     m_pManager->start();
     // The sound catalogue first: nothing is enqueued until the second one.
-    deliver(SoundCatalogAsset, jsonBytes({entry("sound", "a.ogg"), entry("sounds", "sounds.bin"),
-                                          entry("appearances", "in-sounds.bin")}));
+    deliver(SoundCatalogAsset,
+            jsonBytes({entry("sound", "a.ogg"), entry("sounds", "sounds.bin"), entry("appearances", "in-sounds.bin")}));
     EXPECT_EQ(m_pLoader->m_Added.size(), 2u);
     EXPECT_EQ(m_pManager->state(), TAssetManager::LOADING_CATALOGS);
     EXPECT_FALSE(m_Recorder.m_pMetadata);
@@ -334,7 +337,8 @@ TEST(AssetManager, ReadsAPackedCatalogue)
 {
     TLoadingRun run;
     QFile::remove(run.m_Folder.assetsPath(QStringLiteral("catalog-content.json")));
-    run.m_Folder.writeAsset(QStringLiteral("catalog-content.json.lzma"), TAssetFolder::packed(jsonBytes(DefaultContent)));
+    run.m_Folder.writeAsset(QStringLiteral("catalog-content.json.lzma"),
+                            TAssetFolder::packed(jsonBytes(DefaultContent)));
     run.start(1);
     ASSERT_TRUE(run.m_Recorder.waitForEnd());
     EXPECT_TRUE(run.m_Recorder.m_Errors.isEmpty());
@@ -354,8 +358,8 @@ TEST(AssetManager, EndsInCompleteOrAnError)
         TAssetManager::EState stateAfterError;
     };
     const TCase cases[] = {
-        {"a name enqueued twice", QJsonArray{entry("appearances", "appearances.bin"), entry("map", "map.bin"),
-                                             entry("map", "map.bin")},
+        {"a name enqueued twice",
+         QJsonArray{entry("appearances", "appearances.bin"), entry("map", "map.bin"), entry("map", "map.bin")},
          [](TLoadingRun& run) {
              run.m_Recorder.m_Consumer = [&run](const TAsset& asset, const TBlobPointer&) {
                  if (asset.getType() == EAssetType::APPEARANCES)
@@ -411,7 +415,8 @@ TEST(AssetManager, EndsInCompleteOrAnError)
          [](TLoadingRun& run) {
              const QString path = run.m_Folder.soundsPath(QStringLiteral("catalog-sound.json"));
              QFile::remove(path);
-             return QStringLiteral("Failed to load asset 'catalog-sound.json': I/O error on file '%1': File does not exist")
+             return QStringLiteral(
+                        "Failed to load asset 'catalog-sound.json': I/O error on file '%1': File does not exist")
                  .arg(path);
          },
          TAssetManager::LOADING_CATALOGS},
@@ -438,7 +443,8 @@ TEST(AssetManager, EndsInCompleteOrAnError)
         run.start();
         ASSERT_TRUE(run.m_Recorder.waitForEnd());
         if (expectedError.isEmpty()) {
-            EXPECT_TRUE(run.m_Recorder.m_Errors.isEmpty()) << run.m_Recorder.m_Errors.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(run.m_Recorder.m_Errors.isEmpty())
+                << run.m_Recorder.m_Errors.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(run.m_pManager->state(), TAssetManager::COMPLETE);
             continue;
         }

@@ -28,8 +28,14 @@ public:
     }
 
     QString basePath(const QString& name = {}) const { return QDir(m_Base.path()).filePath(name); }
-    QString assetsPath(const QString& name = {}) const { return QDir(basePath(QStringLiteral("assets"))).filePath(name); }
-    QString soundsPath(const QString& name = {}) const { return QDir(basePath(QStringLiteral("sounds"))).filePath(name); }
+    QString assetsPath(const QString& name = {}) const
+    {
+        return QDir(basePath(QStringLiteral("assets"))).filePath(name);
+    }
+    QString soundsPath(const QString& name = {}) const
+    {
+        return QDir(basePath(QStringLiteral("sounds"))).filePath(name);
+    }
 
     static void write(const QString& path, const QByteArray& bytes)
     {
