@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace orvan::assets {
@@ -45,9 +47,23 @@ TAssetFileSystemHelper::TAssetFileSystemHelper(std::shared_ptr<orvan::shared::TO
 
 TAssetFileSystemHelper::~TAssetFileSystemHelper() = default;
 
+// A relative name without parent steps, drive or backslash, naming more than
+// the folder itself, cannot leave it; the loader's workers ask this for every
+// asset, so such names skip the path cleaning below.
+static bool isPlainlyInside(const QString& fileName)
+{
+    if (fileName.contains(QLatin1String("..")) || fileName.contains(QLatin1Char(':')) ||
+        fileName.contains(QLatin1Char('\\')) || QDir::isAbsolutePath(fileName))
+        return false;
+    return std::any_of(fileName.begin(), fileName.end(),
+                       [](QChar c) { return c != QLatin1Char('.') && c != QLatin1Char('/'); });
+}
+
 QString TAssetFileSystemHelper::confinedPath(const QDir& folder, const QString& fileName) const
 {
     const QString joined = folder.filePath(fileName);
+    if (isPlainlyInside(fileName))
+        return joined;
     const QString root = QDir::cleanPath(folder.absolutePath());
     const QString plain = QDir::cleanPath(QDir(root).filePath(fileName));
     const QString confined = genericHelper(m_pFileSystemHelper)->confinedFilePath(folder, fileName);
