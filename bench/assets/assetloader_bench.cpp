@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace orvan::assets;
 
@@ -93,18 +94,23 @@ TAssetSet& assetSet()
     return set;
 }
 
-// Runs the event loop until the flag is set or ten seconds have passed.
-void runUntil(const bool& done)
+// The client creates its loader well before it starts loading: let the
+// workers reach their idle wait first, since a prioritised asset queued
+// before a worker waits is only seen at the end of its 100 ms wait.
+void letWorkersSettle(const TAssetAsyncLoader& loader)
 {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done)
-            loop.quit();
-    });
-    poll.start(0);
-    const auto deadline = TClock::now() + std::chrono::seconds(10);
-    while (!done && TClock::now() < deadline)
+    const auto deadline = TClock::now() + std::chrono::seconds(5);
+    while (loader.workQueue()->runningWorkerCount() < loader.workerCount() && TClock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Runs the event loop until the flag is set or ten seconds have passed. The
+// receivers that set the flag also quit the loop, so nothing polls.
+void runUntil(QEventLoop& loop, const bool& done)
+{
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!done)
         loop.exec();
 }
 
@@ -117,18 +123,30 @@ void BM_LoadAllVersusOneThreadLoop(benchmark::State& state)
 {
     auto& set = assetSet();
     double managerSeconds = 0;
+    double catalogSeconds = 0;
     double baselineSeconds = 0;
     for (auto _ : state) {
         auto pLoader = std::make_shared<TAssetAsyncLoader>(set.m_pHelper);
+        letWorkersSettle(*pLoader);
         TAssetManager manager(QString(), pLoader);
+        QEventLoop loop;
         bool complete = false;
         bool failed = false;
-        QObject::connect(&manager, &TAssetManager::assetsComplete, [&] { complete = true; });
-        QObject::connect(&manager, &TAssetManager::error, [&] { failed = complete = true; });
+        QObject::connect(&manager, &TAssetManager::assetsComplete, &loop, [&] {
+            complete = true;
+            loop.quit();
+        });
+        QObject::connect(&manager, &TAssetManager::error, &loop, [&] {
+            failed = complete = true;
+            loop.quit();
+        });
 
+        TClock::time_point queued;
+        QObject::connect(&manager, &TAssetManager::spritesheetMetadataComplete, &loop, [&] { queued = TClock::now(); });
         const auto start = TClock::now();
         manager.start();
-        runUntil(complete);
+        runUntil(loop, complete);
+        catalogSeconds += std::chrono::duration<double>(queued - start).count();
         const double seconds = secondsSince(start);
         if (failed || manager.state() != TAssetManager::COMPLETE) {
             state.SkipWithError("loading did not complete");
@@ -148,6 +166,7 @@ void BM_LoadAllVersusOneThreadLoop(benchmark::State& state)
     if (iterations > 0 && baselineSeconds > 0) {
         state.counters["manager_ms"] = managerSeconds * 1000 / iterations;
         state.counters["loop_ms"] = baselineSeconds * 1000 / iterations;
+        state.counters["catalogs_ms"] = catalogSeconds * 1000 / iterations;
         state.counters["ratio"] = managerSeconds / baselineSeconds;
     }
 }
@@ -158,7 +177,9 @@ void BM_AppearancesAfterQueuedSheets(benchmark::State& state)
     auto& set = assetSet();
     for (auto _ : state) {
         auto pLoader = std::make_shared<TAssetAsyncLoader>(set.m_pHelper, 1);
+        letWorkersSettle(*pLoader);
         TAssetManager manager(QString(), pLoader);
+        QEventLoop loop;
         bool passedOn = false;
         bool failed = false;
         TClock::time_point queued;
@@ -169,11 +190,15 @@ void BM_AppearancesAfterQueuedSheets(benchmark::State& state)
             if (asset.getType() == EAssetType::APPEARANCES && !passedOn) {
                 seconds = secondsSince(queued);
                 passedOn = true;
+                loop.quit();
             }
         });
-        QObject::connect(&manager, &TAssetManager::error, [&] { failed = passedOn = true; });
+        QObject::connect(&manager, &TAssetManager::error, &loop, [&] {
+            failed = passedOn = true;
+            loop.quit();
+        });
         manager.start();
-        runUntil(passedOn);
+        runUntil(loop, passedOn);
         if (failed || !passedOn) {
             state.SkipWithError("appearances not passed on");
             break;

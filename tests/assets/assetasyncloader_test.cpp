@@ -140,13 +140,13 @@ TEST_P(TAssetAsyncLoaderWorkers, DeliverEveryResultOnceOnTheLoaderThread)
     QObject context;
     QObject::connect(&loader, &TAssetAsyncLoader::assetLoaded, &context,
                      [&](const TAsset& loaded, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData) {
-                         offThread |= QThread::currentThread() != qApp->thread();
+                         offThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
                          ++delivered[loaded.getFileName()];
                          EXPECT_EQ(pData->getData(), loaded.getFileName().mid(6).chopped(4).toLatin1());
                      });
     QObject::connect(&loader, &TAssetAsyncLoader::assetLoadError, &context,
                      [&](const TAsset& lost, const std::string& text) {
-                         offThread |= QThread::currentThread() != qApp->thread();
+                         offThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
                          EXPECT_EQ(failed.count(lost.getFileName()), 0u);
                          failed[lost.getFileName()] = text;
                      });
