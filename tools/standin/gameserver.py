@@ -6,7 +6,6 @@ scenario.py. The world itself is described in world.py."""
 
 import secrets
 import socket
-import struct
 import threading
 
 import protocol
