@@ -195,6 +195,7 @@ class StandinWorld(unittest.TestCase):
         try:
             import gameserver
             import protocol
+            import servermessages
             import scenario
             import testclient
         finally:
@@ -208,7 +209,7 @@ class StandinWorld(unittest.TestCase):
         for character in scenario.CHARACTERS:
             entered, _ = gameserver.build_world_packets(character, ids)
             messages = testclient.read_server_messages(entered, classes)
-            full_map = dict(messages)[protocol.OP_FULL_MAP]
+            full_map = dict(messages)[servermessages.OP_FULL_MAP]
             for coordinate, items in full_map["fields"].items():
                 for item in items:
                     if isinstance(item, dict):

@@ -2,15 +2,16 @@
 """Game server of the stand-in: two ports (protected and unprotected) on
 127.0.0.1, the login handshake, XTEA-encrypted packets with rising sequence
 numbers in either compression kind, a small world and the failure scripts of
-scenario.py."""
+scenario.py. The world itself is described in world.py."""
 
 import secrets
 import socket
-import struct
 import threading
 
 import protocol
+import servermessages as sm
 import wire
+from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
 
 WORLD_LINE_LIMIT = 256
 READ_TIMEOUT = 0.25
@@ -19,65 +20,8 @@ LOGIN_TIMEOUT = 10.0
 PROTECTED = "protected"
 UNPROTECTED = "unprotected"
 
-PLAYER_POSITION = (1000, 1000, 7)
-
-
 class ConnectionClosed(Exception):
     pass
-
-
-def build_world_packets(character, ids):
-    """The messages of entering the world: world entered, full map with the own
-    character, basic and current player data, ambient light."""
-    objects = ids["objects"]
-    grass = objects["grass"]["id"]
-    path = objects["stone_path"]["id"]
-    sand = objects["sand"]["id"]
-    water = objects["water"]["id"]
-    flowers = objects["flowers"]["id"]
-    wall = objects["stone_wall"]["id"]
-    # Objects whose class adds one byte after the id on the wire, beside the
-    # player: a stack of 25 gold coins, a vial of mana fluid, a closed bag.
-    near = {(1, 1): struct.pack("<HB", objects["gold_coin"]["id"], 25),
-            (-1, 1): struct.pack("<HB", objects["vial"]["id"], 10),
-            (1, -1): struct.pack("<HB", objects["bag"]["id"], 0)}
-    px, py, pz = PLAYER_POSITION
-    creature = protocol.new_creature(
-        character["creature_id"], character["name"], character["outfitid"],
-        head=character["headcolor"], body=character["torsocolor"], legs=character["legscolor"],
-        feet=character["detailcolor"], addons=character["addonsflags"], vocation=character["vocation_id"])
-
-    def content(x, y, z):
-        if z != pz:
-            return b""
-        dx, dy = x - px, y - py
-        if dy == 0 or dx == 0:
-            items = [path]
-        elif dx >= 5 and dy >= 3:
-            items = [water]
-        elif dx <= -5:
-            items = [sand]
-        else:
-            items = [grass]
-        if (dx, dy) in ((2, 2), (-3, 1), (3, -2)):
-            items.append(flowers)
-        if dy == -5 and dx != 0:
-            items.append(wall)
-        data = b"".join(struct.pack("<H", item) for item in items) + near.get((dx, dy), b"")
-        if (dx, dy) == (0, 0):
-            data += creature
-        return data
-
-    entered = protocol.single(protocol.OP_WORLD_ENTERED) + protocol.full_map(px, py, pz, content)
-    player = (protocol.player_data_basic(premium=True, vocation=character["vocation_id"] % 10)
-              + protocol.player_data_current({
-                  "hitpoints": 185, "max_hitpoints": 185, "capacity": 47000, "experience": 4200,
-                  "level": character["level"], "level_percent": 30, "experience_rate_1": 100,
-                  "experience_rate_2": 100, "experience_rate_3": 100, "experience_rate_4": 100,
-                  "mana": 90, "max_mana": 90, "soul": 100, "value_14": 2520, "value_15": 220,
-                  "value_16": 220, "value_17": 0, "value_18": 0, "flag_19": False})
-              + protocol.ambient_light(250, 215))
-    return [entered, player]
 
 
 class Session:
@@ -215,7 +159,7 @@ class GameServer:
             challenge_value = secrets.randbits(32)
             challenge_byte = secrets.randbits(8)
             connection.sendall(wire.ServerPacketEncoder(b"\0" * 16).encode(
-                protocol.login_challenge(challenge_value, challenge_byte), 0, encrypted=False))
+                sm.login_challenge(challenge_value, challenge_byte), 0, encrypted=False))
             sequence, kind, payload = self._read_frame(connection, reader, LOGIN_TIMEOUT)
             if kind != wire.COMPRESSION_NONE or not payload:
                 raise protocol.ProtocolError("login packet marked compressed or empty")
@@ -297,19 +241,19 @@ class GameServer:
             problem = {"login-error": "The stand-in refuses this login."}.get(self.config.scenario)
         if problem is not None:
             self._record(role, "login_refused", reason=problem)
-            session.send(protocol.login_error(problem))
+            session.send(sm.login_error(problem))
             return
         if self.config.scenario == "login-wait":
             self._record(role, "login_refused", reason="wait")
-            session.send(protocol.login_wait("Too many players online. You are at place 3 on the waiting list.",
+            session.send(sm.login_wait("Too many players online. You are at place 3 on the waiting list.",
                                              self.config.login_wait_seconds))
             return
         with self._sessions_lock:
             self._sessions.append(session)
         if self.config.scenario == "login-advice":
-            session.send(protocol.login_advice("This world is a local stand-in."))
-        session.send(protocol.login_success(character["creature_id"]) +
-                     protocol.single(protocol.OP_PENDING_STATE_ENTERED))
+            session.send(sm.login_advice("This world is a local stand-in."))
+        session.send(sm.login_success(character["creature_id"]) +
+                     sm.single(sm.OP_PENDING_STATE_ENTERED))
         self._record(role, "login_accepted", character=character["name"])
         if self.config.scenario == "close-after-login":
             self._record(role, "closed", reason="scenario: close after login")
@@ -336,14 +280,14 @@ class GameServer:
         session.attach(connection)
         self._record(role, "secondary_accepted", character=session.character["name"])
         # The client's link counts as established with the first packet it receives.
-        session.send(protocol.single(protocol.OP_PING))
+        session.send(sm.single(sm.OP_PING))
         self._request_loop(role, connection, reader, session)
 
     # --- after the login ----------------------------------------------------------
 
     def _ping_loop(self, session):
         while not session.closed.wait(self.config.ping_interval):
-            session.send(protocol.single(protocol.OP_PING))
+            session.send(sm.single(sm.OP_PING))
 
     def _request_loop(self, role, connection, reader, session):
         while not session.closed.is_set():
@@ -371,14 +315,14 @@ class GameServer:
                 session.send(messages)
             self._record(role, "world_entered", character=session.character["name"])
             if scenario == "secondary":
-                session.send(protocol.ready_for_secondary_connection(session.token))
+                session.send(sm.ready_for_secondary_connection(session.token))
             if scenario == "session-end":
-                session.send(protocol.session_end_information(self.config.session_end_reason))
+                session.send(sm.session_end_information(self.config.session_end_reason))
                 self._record(role, "closed", reason="scenario: session end")
                 session.close()
         elif request == protocol.REQ_PING and scenario != "silent-pings":
-            session.send(protocol.single(protocol.OP_PING_BACK))
+            session.send(sm.single(sm.OP_PING_BACK))
         elif request == protocol.REQ_QUIT_GAME:
-            session.send(protocol.session_end_information(0))
+            session.send(sm.session_end_information(0))
             self._record(role, "closed", reason="quit game")
             session.close()

@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 
 import protocol  # noqa: E402
 import scenario  # noqa: E402
+import servermessages as sm  # noqa: E402
 import testclient  # noqa: E402
 import wire  # noqa: E402
 from standin import Standin  # noqa: E402
@@ -158,30 +159,30 @@ class LoginRequestLayout(unittest.TestCase):
 
 class ServerMessageLayout(unittest.TestCase):
     def test_login_messages(self):
-        self.assertEqual(protocol.login_challenge(0x01020304, 0x1FF), bytes.fromhex("1f04030201ff"))
-        self.assertEqual(protocol.login_wait("", 30), bytes.fromhex("1600001e"))
-        self.assertEqual(protocol.login_error("ab")[1:], protocol.login_advice("ab")[1:])
-        self.assertEqual((protocol.login_error("ab")[0], protocol.login_advice("ab")[0]), (20, 21))
-        self.assertEqual(protocol.session_end_information(2), b"\x18\x02")
-        self.assertEqual(protocol.ready_for_secondary_connection("t"), b"\x0b\x01\x00t")
+        self.assertEqual(sm.login_challenge(0x01020304, 0x1FF), bytes.fromhex("1f04030201ff"))
+        self.assertEqual(sm.login_wait("", 30), bytes.fromhex("1600001e"))
+        self.assertEqual(sm.login_error("ab")[1:], sm.login_advice("ab")[1:])
+        self.assertEqual((sm.login_error("ab")[0], sm.login_advice("ab")[0]), (20, 21))
+        self.assertEqual(sm.session_end_information(2), b"\x18\x02")
+        self.assertEqual(sm.ready_for_secondary_connection("t"), b"\x0b\x01\x00t")
 
     def test_login_success_decimals(self):
         (opcode, body), = testclient.read_server_messages(
-            protocol.login_success(7, beat=50, speed_a=857.36, speed_b=261.29, speed_c=-4795.01,
+            sm.login_success(7, beat=50, speed_a=857.36, speed_b=261.29, speed_c=-4795.01,
                                    store_image_url="u", credit_packet_size=25, world_type=2))
         self.assertEqual(opcode, 23)
         self.assertEqual((body["player_id"], body["beat"], body["store_url"], body["credit_packet"],
                           body["world_type"]), (7, 50, "u", 25, 2))
         for name, value in (("a", 857.36), ("b", 261.29), ("c", -4795.01)):
             self.assertAlmostEqual(body[name], value, places=6)
-        zero = protocol.Writer().decimal(0.0, 2).bytes()
+        zero = sm.decimal(0.0, 2)
         self.assertEqual(zero, bytes.fromhex("02ffffff7f"))
 
     def test_player_data_current_is_59_bytes(self):
-        self.assertEqual(len(protocol.player_data_current({})), 1 + 59)
+        self.assertEqual(len(sm.player_data_current({})), 1 + 59)
 
     def test_texts_outside_latin1(self):
-        self.assertEqual(protocol.Writer().text("A\u00c4\u20ac").bytes(), bytes.fromhex("030041c43f"))
+        self.assertEqual(sm.text("A\u00c4\u20ac"), bytes.fromhex("030041c43f"))
 
 
 class MapLayout(unittest.TestCase):
@@ -193,14 +194,14 @@ class MapLayout(unittest.TestCase):
         )
         for position, origin, floors, first in cases:
             with self.subTest(position=position):
-                self.assertEqual(protocol.map_area(*position), (origin, (18, 14, floors)))
-                order = protocol.map_field_order(*position)
+                self.assertEqual(sm.map_area(*position), (origin, (18, 14, floors)))
+                order = sm.map_field_order(*position)
                 self.assertEqual(len(order), 18 * 14 * floors)
                 self.assertEqual(order[:len(first)], first)
                 self.assertEqual(len(set(order)), len(order))
-        order = protocol.map_field_order(100, 100, 7)
+        order = sm.map_field_order(100, 100, 7)
         self.assertEqual(order[18 * 14 * 7], (99, 101, 0))
-        underground = protocol.map_field_order(100, 100, 8)
+        underground = sm.map_field_order(100, 100, 8)
         self.assertEqual([order[1][2] for order in (underground[i * 252:] for i in range(5))],
                          [6, 7, 8, 9, 10])
         self.assertEqual(underground[252 * 4], (90, 92, 10))
@@ -214,7 +215,7 @@ class MapLayout(unittest.TestCase):
         )
         for label, fields, expected in cases:
             with self.subTest(label):
-                self.assertEqual(protocol.encode_fields(fields).hex(), expected)
+                self.assertEqual(sm.encode_fields(fields).hex(), expected)
 
     def test_full_map_reads_back_with_the_creature_on_its_field(self):
         ids = protocol.load_ids()
@@ -424,9 +425,9 @@ class GameSessions(unittest.TestCase):
                         self.assertEqual(packet[1][1][1]["position"], (1000, 1000, 7))
                 self.assertEqual(sequences, sorted(set(sequences)))
                 connection.send(bytes([protocol.REQ_PING]))
-                read_until(connection, protocol.OP_PING_BACK)
+                read_until(connection, sm.OP_PING_BACK)
                 connection.send(bytes([protocol.REQ_QUIT_GAME]))
-                self.assertEqual(read_until(connection, protocol.OP_SESSION_END_INFORMATION)[-1][1]["reason"], 0)
+                self.assertEqual(read_until(connection, sm.OP_SESSION_END_INFORMATION)[-1][1]["reason"], 0)
                 self.assertIsNone(connection.read_packet())
                 (login,) = running.events("login")
                 self.assertEqual((login["connection"], login["request"]["character_name"],
@@ -442,7 +443,7 @@ class GameSessions(unittest.TestCase):
         running = self.start(ping_interval=0.2)
         connection = open_session(running)
         self.addCleanup(connection.close)
-        read_until(connection, protocol.OP_PING)
+        read_until(connection, sm.OP_PING)
 
     def test_refused_logins(self):
         cases = (
@@ -492,13 +493,13 @@ class GameSessions(unittest.TestCase):
         connection = open_session(running)
         self.addCleanup(connection.close)
         connection.send(bytes([protocol.REQ_ENTER_WORLD]))
-        self.assertEqual(read_until(connection, protocol.OP_SESSION_END_INFORMATION)[-1][1]["reason"], 99)
+        self.assertEqual(read_until(connection, sm.OP_SESSION_END_INFORMATION)[-1][1]["reason"], 99)
         self.assertIsNone(connection.read_packet())
 
         running = self.start("login-advice")
         connection = open_session(running)
         self.addCleanup(connection.close)
-        self.assertEqual([op for op, _ in read_until(connection, protocol.OP_LOGIN_SUCCESS)], [21, 23])
+        self.assertEqual([op for op, _ in read_until(connection, sm.OP_LOGIN_SUCCESS)], [21, 23])
 
     def test_silent_pings(self):
         running = self.start("silent-pings", ping_interval=0.1)
@@ -531,11 +532,11 @@ class GameSessions(unittest.TestCase):
         self.addCleanup(primary.close)
         primary.read_packet()
         primary.send(bytes([protocol.REQ_ENTER_WORLD]))
-        token = read_until(primary, protocol.OP_READY_FOR_SECONDARY_CONNECTION)[-1][1]["text"]
+        token = read_until(primary, sm.OP_READY_FOR_SECONDARY_CONNECTION)[-1][1]["text"]
         secondary = testclient.GameConnection(running.config.unprotected_port, "Standin")
         self.addCleanup(secondary.close)
         (opcode, challenge), = secondary.read_plain()
-        self.assertEqual(opcode, protocol.OP_LOGIN_CHALLENGE)
+        self.assertEqual(opcode, sm.OP_LOGIN_CHALLENGE)
         secondary.key = primary.key
         block = testclient.rsa_encrypt(testclient.secondary_block_plaintext(
             protocol.session_key_hash(running.config.session_key), token), protocol.load_rsa_key())
@@ -545,7 +546,7 @@ class GameSessions(unittest.TestCase):
         on_secondary = secondary.read_frame()
         on_primary = primary.read_frame()
         self.assertEqual(on_secondary, on_primary)
-        self.assertEqual(primary.decode(on_primary)[1], [(protocol.OP_PING, {})])
+        self.assertEqual(primary.decode(on_primary)[1], [(sm.OP_PING, {})])
         # A ping sent on both links is one request: answered once.
         primary.send(bytes([protocol.REQ_PING]))
         secondary._sequence = primary._sequence - 1
@@ -553,7 +554,7 @@ class GameSessions(unittest.TestCase):
         requests = running.wait_for("request", 3)
         pings = [e for e in requests if e["name"] == "Ping"]
         self.assertEqual(sorted(e["duplicate"] for e in pings), [False, True])
-        self.assertEqual([op for op, _ in primary.read_packet()[1]], [protocol.OP_PING_BACK])
+        self.assertEqual([op for op, _ in primary.read_packet()[1]], [sm.OP_PING_BACK])
         primary.socket.settimeout(0.4)
         with self.assertRaises(socket.timeout):
             primary.read_packet()

@@ -10,6 +10,7 @@ import struct
 import urllib.request
 
 import protocol
+import servermessages as sm
 import wire
 
 
@@ -122,7 +123,7 @@ def read_full_map(reader, classes=None):
     count, liquid or container-flags byte."""
     classes = object_classes() if classes is None else classes
     position = (reader.u16(), reader.u16(), reader.u8())
-    (ox, oy, oz), (ex, ey, ez) = protocol.map_area(*position)
+    (ox, oy, oz), (ex, ey, ez) = sm.map_area(*position)
     total = ex * ey * ez
     fields = {}
     index = 0
@@ -138,7 +139,7 @@ def read_full_map(reader, classes=None):
             if value >= 0xFF00:
                 index += value & 0xFF
                 break
-            if value in (protocol.CREATURE_UNKNOWN,):
+            if value in (sm.CREATURE_UNKNOWN,):
                 items.append(read_new_creature(reader))
             elif value in classes:
                 detail = reader.u8()
@@ -164,36 +165,36 @@ def read_server_messages(data, classes=None):
     messages = []
     while reader.remaining():
         opcode = reader.u8()
-        if opcode in (protocol.OP_PENDING_STATE_ENTERED, protocol.OP_WORLD_ENTERED,
-                      protocol.OP_PING, protocol.OP_PING_BACK):
+        if opcode in (sm.OP_PENDING_STATE_ENTERED, sm.OP_WORLD_ENTERED,
+                      sm.OP_PING, sm.OP_PING_BACK):
             body = {}
-        elif opcode in (protocol.OP_LOGIN_ERROR, protocol.OP_LOGIN_ADVICE,
-                        protocol.OP_READY_FOR_SECONDARY_CONNECTION):
+        elif opcode in (sm.OP_LOGIN_ERROR, sm.OP_LOGIN_ADVICE,
+                        sm.OP_READY_FOR_SECONDARY_CONNECTION):
             body = {"text": reader.text()}
-        elif opcode == protocol.OP_LOGIN_WAIT:
+        elif opcode == sm.OP_LOGIN_WAIT:
             body = {"text": reader.text(), "seconds": reader.u8()}
-        elif opcode == protocol.OP_LOGIN_CHALLENGE:
+        elif opcode == sm.OP_LOGIN_CHALLENGE:
             body = {"value": reader.u32(), "byte": reader.u8()}
-        elif opcode == protocol.OP_LOGIN_SUCCESS:
+        elif opcode == sm.OP_LOGIN_SUCCESS:
             body = {"player_id": reader.u32(), "beat": reader.u16(), "a": reader.decimal(),
                     "b": reader.decimal(), "c": reader.decimal(), "pvp_frame": reader.u8(),
                     "expert_mode": reader.u8(), "store_url": reader.text(), "credit_packet": reader.u16(),
                     "world_type": reader.u8()}
-        elif opcode == protocol.OP_SESSION_END_INFORMATION:
+        elif opcode == sm.OP_SESSION_END_INFORMATION:
             body = {"reason": reader.u8()}
-        elif opcode == protocol.OP_FULL_MAP:
+        elif opcode == sm.OP_FULL_MAP:
             position, fields = read_full_map(reader, classes)
             body = {"position": position, "fields": fields}
-        elif opcode == protocol.OP_PLAYER_DATA_BASIC:
+        elif opcode == sm.OP_PLAYER_DATA_BASIC:
             body = {"premium": reader.u8(), "premium_until": reader.u32(), "vocation": reader.u8(),
                     "flag": reader.u8()}
             body["spells"] = [reader.u16() for _ in range(reader.u16())]
             body["last_flag"] = reader.u8()
-        elif opcode == protocol.OP_PLAYER_DATA_CURRENT:
+        elif opcode == sm.OP_PLAYER_DATA_CURRENT:
             body = {}
-            for name, width in protocol.PLAYER_DATA_CURRENT_LAYOUT:
+            for name, width in sm.PLAYER_DATA_CURRENT_LAYOUT:
                 body[name] = reader.u8() if width == "bool" else getattr(reader, width)()
-        elif opcode == protocol.OP_AMBIENT_LIGHT:
+        elif opcode == sm.OP_AMBIENT_LIGHT:
             body = {"intensity": reader.u8(), "colour": reader.u8()}
         else:
             raise protocol.ProtocolError("opcode %d is not one the stand-in sends" % opcode)
@@ -265,7 +266,7 @@ class GameConnection:
         """Answers the challenge; returns the challenge fields."""
         challenge = self.read_plain()
         (opcode, fields), = challenge
-        if opcode != protocol.OP_LOGIN_CHALLENGE:
+        if opcode != sm.OP_LOGIN_CHALLENGE:
             raise protocol.ProtocolError("expected a login challenge, got %d" % opcode)
         self.key = xtea_key or os.urandom(16)
         block = rsa_encrypt(login_block_plaintext(self.key, character_name, fields["value"], fields["byte"],

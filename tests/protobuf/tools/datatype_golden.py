@@ -3,7 +3,8 @@
 
 Encodes each data-type sample by hand (tags, varints, length prefixes) without
 any protocol-buffer library, and prints the C++ table rows. Re-run after
-changing a sample and paste the output into the test.
+changing a sample and paste the output into the test;
+the CTest golden_table_datatype_golden fails while the two differ.
 """
 
 import protowire
@@ -118,5 +119,12 @@ sample(
     vi(1, 12) + vi(2, 10) + vi(3, 11) + single(4, 45.67),
 )
 
-for name, payload in SAMPLES:
-    print('    {"%s", "%s"},' % (name, payload.hex()))
+
+
+def golden_cases():
+    return SAMPLES
+
+
+if __name__ == "__main__":
+    for name, payload in SAMPLES:
+        print('    {"%s", "%s"},' % (name, payload.hex()))

@@ -4,7 +4,8 @@
 Encodes server-message envelopes and bodies by hand with the shared wire
 encoder (protowire.py, no protobuf library), repeated scalars unpacked, and
 prints each case as a hex string. Run it and paste the output when a case's
-expected bytes change.
+expected bytes change;
+the CTest golden_table_gameserver_servera_golden fails while the two differ.
 """
 from protowire import double, single, sub, text, vint
 
@@ -79,6 +80,10 @@ def cases():
         ("kHighscores", highscores),
         ("kStream", stream),
     ]
+
+
+def golden_cases():
+    return cases()
 
 
 if __name__ == "__main__":

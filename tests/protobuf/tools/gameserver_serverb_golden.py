@@ -2,8 +2,10 @@
 """Independent writer of the golden bytes in gameserver_serverb_golden_test.cpp.
 
 Encodes a few server-message envelopes by hand (protowire.py: the proto2 wire
-rules without any protobuf library) and prints each as a hex string. Run it and
-paste the output when a message's expected bytes change.
+rules without any protobuf library) and prints each as a hex string under its
+name in the test's table. Run it and paste the output when a message's
+expected bytes change;
+the CTest golden_table_gameserver_serverb_golden fails while the two differ.
 """
 from protowire import double, sub, text, vint
 
@@ -67,12 +69,15 @@ def exaltation_result_downgrade():
     return envelope(138, body, 3, 0)
 
 
+def golden_cases():
+    return [("prey slot, active", prey_data_active()),
+            ("bestiary race, first detail grade", monster_race_grade1()),
+            ("bonus effects, negative balance", bonus_effects_negative_balance()),
+            ("blessings, unpacked list", blessings()),
+            ("purchase data, confirmation", request_purchase_confirmation()),
+            ("exaltation result, downgrade bonus", exaltation_result_downgrade())]
+
+
 if __name__ == "__main__":
-    for name, maker in [("prey_data_active", prey_data_active),
-                        ("monster_race_grade1", monster_race_grade1),
-                        ("bonus_effects_negative_balance", bonus_effects_negative_balance),
-                        ("blessings", blessings),
-                        ("request_purchase_confirmation", request_purchase_confirmation),
-                        ("exaltation_result_downgrade", exaltation_result_downgrade)]:
-        data = maker()
+    for name, data in golden_cases():
         print("%s (%d bytes):\n  \"%s\"" % (name, len(data), data.hex()))

@@ -3,7 +3,8 @@
 
 Encodes each request envelope by hand (protowire.py: the proto2 wire rules
 without any protocol-buffer library), and prints the C++ table rows. Re-run after
-changing a sample and paste the output into the test.
+changing a sample and paste the output into the test;
+the CTest golden_table_request_golden fails while the two differ.
 """
 from protowire import sub, text, vint
 
@@ -71,6 +72,10 @@ sample("BuddyGroupEdit", envelope(223, sub(2, vint(1, 4) + text(2, "Hunters"))))
 # Market cancel copies the offer id pair.
 sample("MarketCancel",
        envelope(247, sub(1, vint(1, 1718000000) + vint(2, 17))))
+
+
+def golden_cases():
+    return SAMPLES
 
 
 def main():

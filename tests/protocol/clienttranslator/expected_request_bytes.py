@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the expected wire bytes of the client requests whose layouts come
 without literal byte examples, independently of the C++ encoder: only struct
-and the layouts themselves. Run it and compare with the table in
-clientrequestbytes_test.cpp."""
+and the layouts themselves. Run it and paste a changed case into the table
+of clientrequestbytes_test.cpp, under the same name;
+the CTest golden_table_expected_request_bytes fails while the two differ."""
 import struct
 
 
@@ -87,6 +88,10 @@ CASES = {
         + u16(1000) + u8(1),
     'edit list': u8(138) + u8(1) + u32(0xDEADBEEF) + text('Al\nBo'),
 }
+
+def golden_cases():
+    return list(CASES.items())
+
 
 if __name__ == '__main__':
     for name, data in CASES.items():

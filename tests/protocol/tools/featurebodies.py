@@ -4,8 +4,9 @@ market, store, bestiary, cyclopedia, prey, outfits, social, forge and
 analysers) and of the messages the client's translator must make of them.
 
 Written from the documented body layouts, standard library only, sharing
-nothing with the client's C++ code; the wire primitives and the hand encoder
-of the expected envelopes come from serverbodies.py beside this file. Prints
+nothing with the client's C++ code; the wire primitives (the stand-in's
+message writer, tools/standin/servermessages.py) and the hand encoder of the
+expected envelopes come through serverbodies.py beside this file. Prints
 the same JSON document as serverbodies.py; --corpus DIR writes each case as a
 seed of the translator's fuzz target (mode byte 0, then the messages), named
 "features-NN".

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Independent writer of game-server message bodies and of the messages the
-client's translator must make of them.
+"""Golden cases of the client's server-message translator: each case is a
+sequence of server messages (opcode byte and body, little-endian) together
+with the envelope the reader must produce for each.
 
-Written from the documented body layouts, standard library only and sharing
-nothing with the client's C++ code: each case is a sequence of server messages
-(opcode byte and body, little-endian) together with the envelope the reader
-must produce for each, encoded here by hand in the proto2 wire format
-(fields in ascending number, repeated fields in order, as a canonical
-serialiser writes them). The client's test translates the bytes, serialises
-its message and compares.
+The wire bytes come from the stand-in's message writer
+(tools/standin/servermessages.py): its primitives and elements for every
+message, and its own message functions and world (tools/standin/world.py) for
+the messages the stand-in sends, so these cases also check what the stand-in
+sends. The expected envelopes are encoded here by hand in the proto2 wire
+format (fields in ascending number, repeated fields in order, as a canonical
+serialiser writes them). Neither side shares code with the client's C++
+code; standard library only. The client's test translates the bytes,
+serialises its message and compares.
 
 Prints one JSON document: {"categories": {...}, "cases": [{"name", "steps":
 [{"wire": hex, "expected": hex}]}]}.
@@ -16,14 +19,27 @@ Run with --corpus DIR to write each case's wire bytes as a fuzzing seed of
 the translator's fuzz target (a mode byte 0, then the messages).
 """
 
+import inspect
 import json
 import os
 import struct
 import sys
 
+_HERE = os.path.dirname(os.path.abspath(__file__))
+_ROOT = os.path.join(_HERE, "..", "..", "..")
 # The proto2 varint rule, shared with the other golden writers.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "protobuf", "tools"))
+sys.path.insert(0, os.path.join(_ROOT, "tests", "protobuf", "tools"))
+# The stand-in's message writer, world and characters.
+sys.path.insert(0, os.path.join(_ROOT, "tools", "standin"))
 from protowire import varint as _varint  # noqa: E402
+import protocol as standin_protocol  # noqa: E402
+import scenario as standin_scenario  # noqa: E402
+import servermessages as sm  # noqa: E402
+import world as standin_world_data  # noqa: E402
+# The wire primitives, re-exported for featurebodies.py.
+from servermessages import boolean, s8, s16, s32, s64, text, u8, u16, u32, u64  # noqa: E402,F401
+
+coord = sm.coordinate
 
 # ---------------------------------------------------------------------------
 # Object type categories shared with the C++ side (sent in the JSON).
@@ -39,6 +55,10 @@ CATEGORIES = {
     "expireStop": [3051],
     "decoItemKit": [23398],
 }
+# The stand-in's id table names the classes of its own world's objects.
+for _entry in standin_protocol.load_ids()["objects"].values():
+    if _entry.get("class") and _entry["id"] not in CATEGORIES[_entry["class"]]:
+        CATEGORIES[_entry["class"]].append(_entry["id"])
 
 
 def category_of(type_id):
@@ -48,58 +68,10 @@ def category_of(type_id):
             return name
     return None
 
-# ---------------------------------------------------------------------------
-# Wire side: little-endian primitives of the game protocol.
-
-
-def u8(v):
-    return struct.pack("<B", v)
-
-
-def u16(v):
-    return struct.pack("<H", v)
-
-
-def u32(v):
-    return struct.pack("<I", v)
-
-
-def u64(v):
-    return struct.pack("<Q", v)
-
-
-def s8(v):
-    return struct.pack("<b", v)
-
-
-def s16(v):
-    return struct.pack("<h", v)
-
-
-def s32(v):
-    return struct.pack("<i", v)
-
-
-def s64(v):
-    return struct.pack("<q", v)
-
-
-def boolean(v):
-    return u8(1 if v else 0)
-
-
-def text(s):
-    raw = s.encode("latin-1")
-    return u16(len(raw)) + raw
-
 
 def decimal(precision, raw):
     """Returns (wire bytes, value) of a scaled decimal."""
-    return u8(precision) + u32(raw), (raw - 2147483647) / (10 ** precision)
-
-
-def coord(x, y, z):
-    return u16(x) + u16(y) + u8(z)
+    return sm.decimal_raw(raw, precision), (raw - sm.DECIMAL_OFFSET) / (10 ** precision)
 
 # ---------------------------------------------------------------------------
 # Expected side: a proto2 message as a list of (number, kind, value).
@@ -156,27 +128,32 @@ def envelope(opcode, body_fields, extension=None):
     return encode([V(1, opcode), M(extension or opcode, body_fields)])
 
 # ---------------------------------------------------------------------------
-# Elements: objects, outfits, creatures.
+# Elements: objects, outfits, creatures. Wire bytes from the stand-in's
+# writer, expected fields from here.
+
+
+class Element(tuple):
+    """(type id or creature marker, wire bytes after it, expected
+    AppearanceInstance fields); encode() gives its bytes in a field's list."""
+
+    def encode(self):
+        return u16(self[0]) + self[1]
 
 
 def outfit(look, colours=None, addons=0, object_look=0, with_colours=True, with_addons=True,
            with_object_look=True):
     """Wire bytes and expected Outfit fields."""
-    wire = u16(look)
+    wire = sm.outfit(look, colours, addons, object_look, with_colours, with_addons, with_object_look)
     fields = []
     if look != 0:
         fields.append(V(1, look))
         if with_colours:
             colours = colours or (0, 0, 0, 0)
-            wire += b"".join(u8(c) for c in colours)
             if any(colours):
                 fields.append(M(2, [V(i + 1, c) for i, c in enumerate(colours)]))
-        if with_addons:
-            wire += u8(addons)
-            if addons:
-                fields.append(V(3, addons))
+        if with_addons and addons:
+            fields.append(V(3, addons))
     elif with_object_look:
-        wire += u16(object_look)
         fields.append(V(4, object_look) if object_look else V(1, 0))
     return wire, fields
 
@@ -185,52 +162,45 @@ def mount(look, colours=None):
     return outfit(look, colours, with_addons=False, with_object_look=False)
 
 
-def obj(type_id, **extra):
-    """An object: wire bytes after its type id, and AppearanceInstance fields."""
+def object_fields(type_id, category, extra):
+    """The expected AppearanceInstance fields of an object."""
     fields = [V(1, type_id)]
-    wire = b""
-    category = category_of(type_id)
     if category == "cumulative":
-        wire += u8(extra["count"])
         fields.append(M(101, [V(2, extra["count"])]))
     elif category == "liquid":
-        wire += u8(extra["liquid"])
         fields.append(M(102, [V(2, extra["liquid"])]))
     elif category == "container":
         flags = extra.get("flags", 0)
-        wire += u8(flags)
         if flags:
             sub = [V(1, flags)]
             if flags & 1:
-                wire += u32(extra["loot"])
                 sub.append(V(2, extra["loot"]))
             if flags & 2:
-                wire += u32(extra["content"])
                 sub.append(V(3, extra["content"]))
             if flags & 8:
-                wire += u32(extra["obtain"])
                 sub.append(V(4, extra["obtain"]))
             fields.append(M(106, sub))
     elif category == "upgradeable":
-        wire += u8(extra["tier"])
         fields.append(M(108, [V(1, extra["tier"])]))
     elif category == "wearout":
-        wire += u32(extra["wear"]) + boolean(extra["flag"])
         fields.append(M(109, [V(1, extra["wear"]), B(2, extra["flag"])]))
     elif category in ("expire", "expireStop"):
-        wire += u32(extra["seconds"]) + boolean(extra["flag"])
         fields.append(M(110, [V(1, extra["seconds"]), B(2, extra["flag"]),
                               B(3, category == "expireStop")]))
     elif category == "decoItemKit":
-        wire += u16(extra["deco"])
         fields.append(M(112, [V(1, extra["deco"])]))
     elif category == "showOffSocket":
-        w1, f1 = outfit(extra["look"], extra.get("colours"), extra.get("addons", 0), extra.get("object_look", 0))
+        _, f1 = outfit(extra["look"], extra.get("colours"), extra.get("addons", 0), extra.get("object_look", 0))
         f1 = [f for f in f1 if not (f[0] == 1 and f[2] == 0)]
-        w2, f2 = mount(extra.get("mount", 0), extra.get("mount_colours"))
-        wire += w1 + w2 + u8(extra["direction"]) + boolean(extra["display"])
+        _, f2 = mount(extra.get("mount", 0), extra.get("mount_colours"))
         fields.append(M(107, [M(1, f1), M(2, f2), V(3, extra["direction"]), B(4, extra["display"])]))
-    return wire, fields
+    return fields
+
+
+def obj(type_id, **extra):
+    """An object: wire bytes after its type id, and AppearanceInstance fields."""
+    category = category_of(type_id)
+    return sm.object_data(category, **extra), object_fields(type_id, category, extra)
 
 
 def with_type(item):
@@ -241,50 +211,30 @@ def with_type(item):
 
 def item(type_id, **extra):
     wire, fields = obj(type_id, **extra)
-    return type_id, wire, fields
+    return Element((type_id, wire, fields))
 
 
-def creature(marker, cid, replaced=0, ctype=1, master=0, name="", health=100, direction=2,
-             look=(128, (78, 69, 58, 76), 3, 0), mount_look=(0, None), light=(0, 0), speed=220,
-             icons=(), skull=0, party=0, guild=0, type2=None, master2=0, vocation_byte=0,
-             npc=0, mark=255, inspection=0, unpassable=True):
-    """Creature data after its marker: (marker, wire, AppearanceInstance fields)."""
-    wire = b""
+def creature_fields(thing):
+    """The expected AppearanceInstance fields of a stand-in Creature."""
+    d = thing.details
+    marker = thing.marker
     cd = []
-    t2 = ctype if type2 is None else type2
-    if marker == 97:
-        wire += u32(replaced)
-        if replaced:
-            cd.append(V(1, replaced))
-    wire += u32(cid)
-    cd.append(V(2, cid))
+    if marker == 97 and d["replaced"]:
+        cd.append(V(1, d["replaced"]))
+    cd.append(V(2, thing.creature_id))
     if marker != 97:
-        cd.append(V(1, cid))
+        cd.append(V(1, thing.creature_id))
     if marker == 97:
-        wire += u8(ctype)
-        if ctype == 3:
-            wire += u32(master)
-        wire += text(name)
-        cd.append(S(6, name))
+        cd.append(S(6, d["name"]))
     if marker in (97, 98):
-        wire += u8(health)
-        cd.append(V(7, health))
-    wire += u8(direction)
-    cd.append(V(8, direction))
+        cd.append(V(7, d["health"]))
+    cd.append(V(8, d["direction"]))
     if marker in (97, 98):
-        w, f = outfit(look[0], look[1], look[2], look[3])
-        wire += w
-        cd.append(M(9, f))
-        w, f = mount(mount_look[0], mount_look[1])
-        wire += w
-        cd.append(M(10, f))
-        wire += u8(light[0]) + u8(light[1])
-        cd += [V(11, light[0]), V(12, light[1])]
-        wire += u16(speed)
-        cd += [V(13, speed), B(23, True)]
-        wire += u8(len(icons))
-        for icon, kind, number in icons:
-            wire += u8(icon) + u8(kind) + u16(number)
+        cd.append(M(9, outfit(d["look"], d["colours"], d["addons"], d["object_look"])[1]))
+        cd.append(M(10, mount(d["mount"], d["mount_colours"])[1]))
+        cd += [V(11, d["light"][0]), V(12, d["light"][1])]
+        cd += [V(13, d["speed"]), B(23, True)]
+        for icon, kind, number in d["icons"]:
             sub = []
             if kind == 0:
                 sub.append(V(1, icon))
@@ -292,107 +242,82 @@ def creature(marker, cid, replaced=0, ctype=1, master=0, name="", health=100, di
                 sub.append(V(2, icon))
             sub.append(V(3, number))
             cd.append(M(24, sub))
-        wire += u8(skull) + u8(party)
-        cd += [V(14, skull), V(15, party)]
+        cd += [V(14, d["skull"]), V(15, d["party"])]
         if marker == 97:
-            wire += u8(guild)
-            cd.append(V(16, guild))
-        wire += u8(t2)
-        cd.append(V(3, t2))
-        if t2 == 3:
-            wire += u32(master2)
-            cd.append(V(4, master2))
-        elif t2 == 0:
-            wire += u8(vocation_byte)
-            cd.append(V(5, vocation_byte % 10))
-        wire += u8(npc) + u8(mark) + u8(inspection)
-        cd += [V(17, npc), V(18, mark), V(20, inspection)]
-    wire += boolean(unpassable)
-    cd.append(B(19, unpassable))
-    if marker == 97 and ctype == 3 and t2 != 3:
-        cd.append(V(4, master))
-    return marker, wire, [V(1, marker), M(100, cd)]
+            cd.append(V(16, d["guild"]))
+        second = d["second_type"]
+        cd.append(V(3, second))
+        if second == 3:
+            cd.append(V(4, d["second_master"]))
+        elif second == 0:
+            cd.append(V(5, d["vocation"] % 10))
+        cd += [V(17, d["npc_category"]), V(18, d["mark"]), V(20, d["inspection"])]
+    cd.append(B(19, d["unpassable"]))
+    if marker == 97 and d["creature_type"] == 3 and d["second_type"] != 3:
+        cd.append(V(4, d["master"]))
+    return [V(1, marker), M(100, cd)]
+
+
+# What the golden creatures are unless a case says otherwise.
+GOLDEN_CREATURE = {"creature_type": 1, "look": 128, "colours": (78, 69, 58, 76), "addons": 3, "mark": 255}
+
+
+def creature(marker, creature_id, **details):
+    """A creature after its marker: (marker, wire, AppearanceInstance fields)."""
+    return element(sm.Creature(marker, creature_id, **dict(GOLDEN_CREATURE, **details)))
+
+
+def element(thing):
+    """An Element of a stand-in thing (Object or Creature)."""
+    if isinstance(thing, sm.Creature):
+        return Element((thing.marker, thing.data(), creature_fields(thing)))
+    if thing.category != category_of(thing.type_id):
+        raise ValueError("object type %d is of category %r here, %r in CATEGORIES" % (
+            thing.type_id, thing.category, category_of(thing.type_id)))
+    return Element((thing.type_id, thing.data(), object_fields(thing.type_id, thing.category, thing.extra)))
 
 # ---------------------------------------------------------------------------
 # Map geometry and fields.
 
 
 def full_area(p):
-    x, y, z = p
-    first = 0 if z <= 7 else z - 2
-    floors = 8 if z <= 7 else (18 - z if z >= 14 else 5)
-    shift = z - first
-    return (x - 8 + shift, y - 6 + shift, first), (18, 14, floors)
+    return sm.map_area(*p)
 
 
 def slice_area(kind, p):
-    (ox, oy, oz), (ex, ey, ez) = full_area(p)
-    z = p[2]
-    if kind == "left":
-        return (ox, oy, oz), (1, 14, ez)
-    if kind == "right":
-        return (ox + 17, oy, oz), (1, 14, ez)
-    if kind == "top":
-        return (ox, oy, oz), (18, 1, ez)
-    if kind == "bottom":
-        return (ox, oy + 13, oz), (18, 1, ez)
-    if kind == "topfloor":
-        if z >= 8:
-            return (ox, oy, oz), (18, 14, 1)
-        if z == 7:
-            return (ox, oy, oz), (18, 14, 6)
-        return (ox, oy, oz), (0, 0, 0)
-    if kind == "bottomfloor":
-        if 9 <= z <= 13:
-            return (ox + 1 - ez, oy + 1 - ez, oz + ez - 1), (18, 14, 1)
-        if z == 8:
-            return (ox - 2, oy - 2, oz + 2), (18, 14, 3)
-        return (ox + 1 - ez, oy + 1 - ez, oz + ez - 1), (0, 0, 0)
-    raise ValueError(kind)
+    return sm.slice_area(kind, *p)
 
 
-def area_fields(area, reference_z):
-    (ox, oy, oz), (ex, ey, ez) = area
-    if ex <= 0 or ey <= 0 or ez <= 0:
-        return []
-    result = []
-    for i in range(ex * ey * ez):
-        dx = (i // ey) % ex
-        dy = i % ey
-        layer = (i // (ex * ey)) % ez
-        dz = ez - 1 - layer if reference_z < 8 else layer
-        f = oz + dz
-        result.append((ox + dx + (oz - f), oy + dy + (oz - f), f))
-    return result
+area_fields = sm.area_field_order
 
 
-def map_data(area, reference_z, content):
-    """content: {coordinate: [elements (type_id, wire, fields)]}.
-    Returns (wire, expected MapArea fields)."""
-    coordinates = area_fields(area, reference_z)
-    wire = b""
+def map_expected(coordinates, content):
+    """Expected MapArea fields of the fields at coordinates (in wire order):
+    one field per non-empty field or run of at most 256 empty ones, with the
+    count of empty fields folded into it."""
     map_fields = []
     i = 0
     n = len(coordinates)
     while i < n:
-        stack = content.get(coordinates[i], [])
         j = i + 1
         while j < n and not content.get(coordinates[j]) and j - i - 1 < 255:
             j += 1
         skip = j - i - 1
-        field = []
-        for type_id, body, fields in stack:
-            wire += u16(type_id) + body
-            field.append(M(1, fields))
-        wire += u16(0xFF00 | skip)
+        field = [M(1, fields) for _, _, fields in content.get(coordinates[i], [])]
         if skip:
             field.append(V(2, skip))
         field.append(M(100, [C(1, *coordinates[i])]))
         map_fields.append(M(3, field))
         i = j
     if not coordinates:
-        return wire, []
-    return wire, [M(3, [M(1, map_fields)])]
+        return []
+    return [M(3, [M(1, map_fields)])]
+
+
+def map_data(area, reference_z, content):
+    """content: {coordinate: [Elements]}. Returns (wire, expected MapArea fields)."""
+    wire = sm.area_data(area, reference_z, lambda *where: content.get(where, []))
+    return wire, map_expected(area_fields(area, reference_z), content)
 
 # ---------------------------------------------------------------------------
 # Cases.
@@ -408,42 +333,67 @@ def msg(opcode, wire, fields, extension=None):
     return u8(opcode) + wire, envelope(opcode, fields, extension)
 
 
+def sent(message, fields):
+    """A message written by one of the stand-in's message functions."""
+    return message, envelope(message[0], fields)
+
+
+def player_data_basic(**arguments):
+    """The stand-in's basic player data and its expected fields; arguments
+    left out take the stand-in's defaults."""
+    a = inspect.signature(sm.player_data_basic).bind(**arguments)
+    a.apply_defaults()
+    a = a.arguments
+    fields = ([B(1, a["premium"]), V(2, a["premium_until"]), V(3, a["vocation"]), B(4, a["flag"])]
+              + [V(5, spell) for spell in a["spells"]] + [B(6, a["promoted"]), B(7, a["last_flag"])])
+    return sent(sm.player_data_basic(**arguments), fields)
+
+
+def player_data_current(values):
+    """The stand-in's current player data (missing values 0), fields 1-21 in layout order."""
+    fields = [(B if width == "bool" else V)(number, values.get(name, 0))
+              for number, (name, width) in enumerate(sm.PLAYER_DATA_CURRENT_LAYOUT, start=1)]
+    return sent(sm.player_data_current(values), fields)
+
+
 def login_and_connection():
-    steps = [msg(11, text("token-1f2e"), [S(1, "token-1f2e")]),
-             msg(20, text("Your account is locked."), [S(1, "Your account is locked.")]),
-             msg(21, text("Your account is locked."), [S(1, "Your account is locked.")]),
-             msg(22, text("Too many players online.") + u8(12), [S(1, "Too many players online."), V(2, 12)]),
-             msg(22, text("") + u8(0), [S(1, ""), V(2, 0)]),
-             msg(31, u32(0xDEADBEEF) + u8(7), [V(1, 0xDEADBEEF), V(2, 7)]),
+    steps = [sent(sm.ready_for_secondary_connection("token-1f2e"), [S(1, "token-1f2e")]),
+             sent(sm.login_error("Your account is locked."), [S(1, "Your account is locked.")]),
+             sent(sm.login_advice("Your account is locked."), [S(1, "Your account is locked.")]),
+             sent(sm.login_wait("Too many players online.", 12), [S(1, "Too many players online."), V(2, 12)]),
+             sent(sm.login_wait("", 0), [S(1, ""), V(2, 0)]),
+             sent(sm.login_challenge(0xDEADBEEF, 7), [V(1, 0xDEADBEEF), V(2, 7)]),
              msg(40, u8(0) + u8(60) + boolean(True), [V(1, 0), V(2, 60), B(3, True)]),
              msg(40, u8(1) + boolean(False), [V(1, 1), B(3, False)]),
-             msg(10, b"", []),
-             msg(15, b"", []),
-             msg(29, b"", []),
-             msg(30, b"", []),
+             sent(sm.single(sm.OP_PENDING_STATE_ENTERED), []),
+             sent(sm.single(sm.OP_WORLD_ENTERED), []),
+             sent(sm.single(sm.OP_PING), []),
+             sent(sm.single(sm.OP_PING_BACK), []),
              msg(182, u16(450), [V(1, 450)]),
-             msg(24, u8(99), [V(1, 99)]),
+             sent(sm.session_end_information(99), [V(1, 99)]),
              msg(26, u8(2), [V(1, 2)])]
     case("login and connection", *steps)
 
-    a_wire, a = decimal(3, 2147483647 + 857360)
-    b_wire, b = decimal(3, 2147483647 + 261290)
-    c_wire, c = decimal(3, 2147483647 - 4795000)
-    body = (u32(0x10000123) + u16(50) + a_wire + b_wire + c_wire + boolean(True) + boolean(False)
-            + text("https://static.example/store/") + u16(25) + u8(1))
+    # The client reads the speeds back as raw / 10^3.
+    a_wire, a = decimal(3, sm.decimal_raw_value(857.36, 3))
+    b_wire, b = decimal(3, sm.decimal_raw_value(261.29, 3))
+    c_wire, c = decimal(3, sm.decimal_raw_value(-4795.0, 3))
+    success = sm.login_success(0x10000123, beat=50, speed_a=857.36, speed_b=261.29, speed_c=-4795.0,
+                               can_change_pvp_frame=True, expert_mode_button=False,
+                               store_image_url="https://static.example/store/", credit_packet_size=25,
+                               world_type=1)
     fields = [V(1, 0x10000123), V(2, 50), D(3, a), D(4, b), D(5, c), B(7, True), B(8, False),
               S(9, "https://static.example/store/"), V(10, 25), V(12, 1)]
     dump = u32(0x10000123) + u16(50) + a_wire + b_wire + c_wire
-    case("login success and session start", msg(23, body, fields),
+    case("login success and session start", sent(success, fields),
          msg(4, dump, [V(1, 0x10000123), V(2, 50), D(3, a), D(4, b), D(5, c)]))
 
 
 def map_messages():
     p = (100, 100, 7)
-    player = creature(98, 0x10000123, direction=2, look=(128, (78, 69, 58, 76), 3, 0), speed=220,
-                      type2=0, vocation_byte=13, npc=0)
-    rat = creature(97, 0x40000011, replaced=0, ctype=1, name="Rat", health=100, direction=3,
-                   look=(21, (0, 0, 0, 0), 0, 0), speed=130, icons=[(5, 1, 2)], type2=1)
+    player = creature(98, 0x10000123, direction=2, speed=220, second_type=0, vocation=13)
+    rat = creature(97, 0x40000011, name="Rat", direction=3, look=21, colours=(0, 0, 0, 0), addons=0,
+                   speed=130, icons=[(5, 1, 2)])
     content = {
         (92, 94, 7): [item(4526), item(3031, count=37)],
         (100, 100, 7): [item(4526), player],
@@ -455,7 +405,8 @@ def map_messages():
     }
     area = full_area(p)
     wire, area_fields_ = map_data(area, p[2], content)
-    full = msg(100, coord(*p) + wire, [M(1, area_fields_), C(2, *p)])
+    full = sent(sm.full_map(*p, lambda *where: content.get(where, [])), [M(1, area_fields_), C(2, *p)])
+    assert full[0] == u8(100) + coord(*p) + wire
 
     # Scroll east, south, west, north, then up and down.
     steps = [full]
@@ -475,8 +426,9 @@ def map_messages():
     steps = []
     area = full_area(p)
     coords = area_fields(area, p[2])
-    w, f = map_data(area, p[2], {coords[0]: [item(4526)], coords[300]: [item(1000)], coords[-1]: [item(1001)]})
-    steps.append(msg(100, coord(*p) + w, [M(1, f), C(2, *p)]))
+    content = {coords[0]: [item(4526)], coords[300]: [item(1000)], coords[-1]: [item(1001)]}
+    _, f = map_data(area, p[2], content)
+    steps.append(sent(sm.full_map(*p, lambda *where: content.get(where, [])), [M(1, f), C(2, *p)]))
     position = [199, 299, 9]
     slice_ = slice_area("bottomfloor", position)
     coords = area_fields(slice_, position[2])
@@ -539,30 +491,30 @@ def effects():
     case("effects, light and time",
          msg(131, wire, fields),
          msg(132, coord(60, 61, 7) + u16(40), [M(1, [V(1, 40), M(104, [C(1, 60, 61, 7)])])]),
-         msg(130, u8(250) + u8(215), [V(1, 250), V(2, 215)]),
+         sent(sm.ambient_light(250, 215), [V(1, 250), V(2, 215)]),
          msg(239, u8(13) + u8(45), [V(1, 13), V(2, 45)]))
 
 
 def creatures():
     steps = []
-    summon = creature(97, 0x40000020, replaced=0x40000001, ctype=3, master=0x10000123, name="Fire Elemental",
-                      health=90, direction=1, look=(0, None, 0, 0), mount_look=(0, None),
+    summon = creature(97, 0x40000020, replaced=0x40000001, creature_type=3, master=0x10000123,
+                      name="Fire Elemental", health=90, direction=1, look=0, object_look=0,
                       light=(6, 199), speed=300, icons=[(3, 0, 0), (2, 1, 5), (9, 7, 1)],
-                      skull=0, party=0, guild=0, type2=3, master2=0x10000123, npc=0)
+                      second_type=3, second_master=0x10000123)
     marker, w, f = summon
     steps.append(msg(3, w, [M(1, f[1][2])]))
-    player = creature(97, 0x10000124, ctype=0, name="Hyléa", health=100, direction=2,
-                      look=(136, (114, 94, 0, 79), 1, 0), mount_look=(368, (1, 2, 3, 4)),
-                      light=(0, 0), speed=260, skull=3, party=2, guild=4, type2=0, vocation_byte=14, npc=0)
+    player = creature(97, 0x10000124, creature_type=0, name="Hyléa", health=100, direction=2,
+                      look=136, colours=(114, 94, 0, 79), addons=1, mount=368, mount_colours=(1, 2, 3, 4),
+                      light=(0, 0), speed=260, skull=3, party=2, guild=4, vocation=14)
     marker, w, f = player
     steps.append(msg(3, w, [M(1, f[1][2])]))
-    npc = creature(97, 0x80000001, ctype=2, name="Trader", look=(0, None, 0, 2148), type2=2, npc=2)
+    npc = creature(97, 0x80000001, creature_type=2, name="Trader", look=0, object_look=2148, npc_category=2)
     marker, w, f = npc
     steps.append(msg(3, w, [M(1, f[1][2])]))
 
     cid = 0x40000011
     both = [V(1, cid), V(2, cid)]
-    marker, w, f = creature(98, cid, direction=2, type2=1, speed=150)
+    marker, w, f = creature(98, cid, direction=2, speed=150)
     steps.append(msg(139, u32(cid) + u8(0) + u16(98) + w, [M(1, f[1][2])]))
     steps.append(msg(139, u32(cid) + u8(0) + u16(5), [M(1, [V(2, cid)])]))
     steps.append(msg(139, u32(cid) + u8(7), [M(1, both)]))
@@ -588,18 +540,12 @@ def creatures():
 
 
 def player():
-    values = [(u32, 1850), (u32, 1905), (u32, 123456), (u64, 98765432101), (u16, 254), (u8, 37),
-              (u16, 100), (u16, 0), (u16, 150), (u16, 150), (u32, 3900), (u32, 4425), (u8, 100),
-              (u16, 2520), (u16, 219), (u16, 3600), (u16, 720), (u16, 0), (boolean, True),
-              (u32, 50), (u32, 300)]
-    wire = b"".join(f(v) for f, v in values)
-    fields = [(B(i + 1, v) if f is boolean else V(i + 1, v)) for i, (f, v) in enumerate(values)]
-    steps = [msg(160, wire, fields)]
+    values = [1850, 1905, 123456, 98765432101, 254, 37, 100, 0, 150, 150, 3900, 4425, 100,
+              2520, 219, 3600, 720, 0, True, 50, 300]
+    steps = [player_data_current({name: value for (name, _), value in zip(sm.PLAYER_DATA_CURRENT_LAYOUT, values)})]
 
-    steps.append(msg(159, boolean(True) + u32(1767225600) + u8(13) + boolean(True) + u16(3) + u16(1)
-                     + u16(65) + u16(244) + boolean(False),
-                     [B(1, True), V(2, 1767225600), V(3, 3), B(4, True), V(5, 1), V(5, 65), V(5, 244),
-                      B(6, True), B(7, False)]))
+    steps.append(player_data_basic(premium=True, premium_until=1767225600, vocation=3, promoted=True, flag=True,
+                                   spells=(1, 65, 244), last_flag=False))
 
     def skill(a, b, c, h):
         return u16(a) + u16(b) + u16(c) + u16(h), [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
@@ -709,12 +655,41 @@ def talk_and_channels():
     case("texts, dialogs, news, reports, sound and notices", *steps)
 
 
+def standin_world():
+    """What the stand-in sends when a character enters its world, from its
+    own world description: the map fields' things become the expected
+    objects and creatures."""
+    character = standin_scenario.CHARACTERS[1]
+    ids = standin_protocol.load_ids()
+    messages = standin_world_data.world_messages(character, ids)
+    position = standin_world_data.PLAYER_POSITION
+    things = standin_world_data.field_content(character, ids)
+    area = full_area(position)
+    content = {}
+    for where in area_fields(area, position[2]):
+        elements = [element(thing) for thing in things(*where)]
+        if elements:
+            content[where] = elements
+    basic = player_data_basic(**standin_world_data.player_basic(character))
+    current = player_data_current(standin_world_data.player_current(character))
+    expected = [envelope(sm.OP_WORLD_ENTERED, []),
+                envelope(sm.OP_FULL_MAP, [M(1, map_expected(area_fields(area, position[2]), content)),
+                                          C(2, *position)]),
+                basic[1], current[1],
+                envelope(sm.OP_AMBIENT_LIGHT, [V(1, standin_world_data.AMBIENT_LIGHT[0]),
+                                               V(2, standin_world_data.AMBIENT_LIGHT[1])])]
+    if len(messages) != len(expected) or messages[2:4] != [basic[0], current[0]]:
+        raise AssertionError("the stand-in's world messages changed: update this case")
+    case("the stand-in's world", *zip(messages, expected))
+
+
 login_and_connection()
 map_messages()
 effects()
 creatures()
 player()
 talk_and_channels()
+standin_world()
 
 def main(all_cases, seed_prefix):
     """Prints the JSON document, or with --corpus DIR writes the seeds."""
