@@ -1,0 +1,3 @@
+#include "chat/chatlogging.h"
+
+Q_LOGGING_CATEGORY(lcChatMarkup, "orvan.chat.markup")
