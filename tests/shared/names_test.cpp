@@ -1,10 +1,14 @@
 #include "shared/coordinate/coordinate.h"
 #include "shared/names/gameday.h"
 #include "shared/names/numbermaps.h"
+#include "shared/names/twowaymap.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,29 @@ TEST(NumberMaps, PairsAreOneToOneAndOutsidersHaveNoPartner)
     const shared::TTwoWayMap<int, char> distinct{{1, 'a'}, {2, 'b'}};
     EXPECT_EQ(distinct.toRight(2), 'b');
     EXPECT_EQ(distinct.toLeft('a'), 1);
+}
+
+TEST(TwoWayMap, ThrowingLookUpsRefuseNumbersWithoutPartner)
+{
+    enum class EClient {
+        First = -1,
+        Second = 0,
+        Third = 1
+    };
+    const auto map = shared::TTwoWayMap<int, EClient>::identity(-1, 1);
+    EXPECT_EQ(map.toRightOrThrow(-1), EClient::First);
+    EXPECT_EQ(map.toLeftOrThrow(EClient::Third), 1);
+    EXPECT_FALSE(map.toRight(2).has_value());
+    for (const auto& lookUp :
+         std::vector<std::function<void()>>{[&] { map.toRightOrThrow(-2); }, [&] { map.toRightOrThrow(2); },
+                                            [&] { map.toLeftOrThrow(static_cast<EClient>(5)); }}) {
+        try {
+            lookUp();
+            ADD_FAILURE() << "a number without partner was converted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "unhandled enum value");
+        }
+    }
 }
 
 TEST(Coordinate, AddsComparesAndPrintsComponentWise)

@@ -3,16 +3,115 @@
 // client translator.
 #pragma once
 
-#include "protobuf/protocol/gameclient_chat.pb.h"
-#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
-#include "protobuf/protocol/gameclient_login.pb.h"
-#include "protobuf/protocol/gameclient_market.pb.h"
-#include "protobuf/protocol/gameclient_movement.pb.h"
-#include "protobuf/protocol/gameclient_objects.pb.h"
-#include "protobuf/protocol/gameclient_progress.pb.h"
-#include "protobuf/protocol/gameclient_social.pb.h"
-#include "protobuf/protocol/gameclient_stash.pb.h"
-#include "protobuf/protocol/gameclient_store.pb.h"
+namespace orvan::protobuf::protocol {
+class GameclientMessageAddBuddy;
+class GameclientMessageAnswerModalDialog;
+class GameclientMessageApplyClearingCharm;
+class GameclientMessageApplyImbuement;
+class GameclientMessageApplySkillWheel;
+class GameclientMessageAttack;
+class GameclientMessageBrowseField;
+class GameclientMessageBuddyGroup;
+class GameclientMessageBugReport;
+class GameclientMessageBuyObject;
+class GameclientMessageBuyStoreOffer;
+class GameclientMessageBuyToContainerChanged;
+class GameclientMessageCharacterTradeConfigurationAction;
+class GameclientMessageCloseContainer;
+class GameclientMessageCollectDailyReward;
+class GameclientMessageConfigureShowOffSocket;
+class GameclientMessageCyclopediaHouseAction;
+class GameclientMessageCyclopediaMapAction;
+class GameclientMessageDepotSearchRetrieve;
+class GameclientMessageDepotSearchType;
+class GameclientMessageEditBossSlot;
+class GameclientMessageEditBuddy;
+class GameclientMessageEditGuildMessage;
+class GameclientMessageEditList;
+class GameclientMessageEditText;
+class GameclientMessageEquipObject;
+class GameclientMessageExaltationAction;
+class GameclientMessageExcludeFromChannel;
+class GameclientMessageFollow;
+class GameclientMessageFriendSystemAction;
+class GameclientMessageGatherAll;
+class GameclientMessageGemAtelier;
+class GameclientMessageGetObjectInfo;
+class GameclientMessageGetOfferDescription;
+class GameclientMessageGetOutfit;
+class GameclientMessageGetQuestLine;
+class GameclientMessageGetTextForReport;
+class GameclientMessageGetTransactionDetails;
+class GameclientMessageGetTransactionHistory;
+class GameclientMessageGoPath;
+class GameclientMessageGreet;
+class GameclientMessageHighscores;
+class GameclientMessageInspectObject;
+class GameclientMessageInspectPlayer;
+class GameclientMessageInviteToChannel;
+class GameclientMessageInviteToParty;
+class GameclientMessageJoinAggression;
+class GameclientMessageJoinChannel;
+class GameclientMessageJoinParty;
+class GameclientMessageLeaveChannel;
+class GameclientMessageLook;
+class GameclientMessageLookAtCreature;
+class GameclientMessageLookNPCTrade;
+class GameclientMessageLookTrade;
+class GameclientMessageManagedContainer;
+class GameclientMessageMarkGameNewsAsRead;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class GameclientMessageMonsterBonusEffectAction;
+class GameclientMessageMount;
+class GameclientMessageMoveObject;
+class GameclientMessageOpenCyclopediaCharacterInfo;
+class GameclientMessageOpenExaltationHistory;
+class GameclientMessageOpenMonsterCyclopediaMonsters;
+class GameclientMessageOpenMonsterCyclopediaRace;
+class GameclientMessageOpenParentContainer;
+class GameclientMessageOpenTransactionHistory;
+class GameclientMessagePartyHuntAnalyser;
+class GameclientMessagePassLeadership;
+class GameclientMessagePreyAction;
+class GameclientMessagePreyHuntingTaskAction;
+class GameclientMessagePrivateChannel;
+class GameclientMessageQuickLoot;
+class GameclientMessageQuickLootBlackWhitelist;
+class GameclientMessageRemoveBuddy;
+class GameclientMessageRequestResourceBalance;
+class GameclientMessageRequestSkillWheel;
+class GameclientMessageRequestStoreOffers;
+class GameclientMessageRevokeInvitation;
+class GameclientMessageRuleViolationReport;
+class GameclientMessageSeekInContainer;
+class GameclientMessageSellObject;
+class GameclientMessageSetCreaturePodiumConfiguration;
+class GameclientMessageSetHirelingName;
+class GameclientMessageSetOutfit;
+class GameclientMessageSetTactics;
+class GameclientMessageShareExperience;
+class GameclientMessageStashAction;
+class GameclientMessageStoreEvent;
+class GameclientMessageTalk;
+class GameclientMessageTeamFinderAssembleTeam;
+class GameclientMessageTeamFinderJoinTeam;
+class GameclientMessageTeleport;
+class GameclientMessageToggleWrapState;
+class GameclientMessageTrackBestiaryRace;
+class GameclientMessageTrackImbuements;
+class GameclientMessageTrackQuestflags;
+class GameclientMessageTradeObject;
+class GameclientMessageTransferCurrency;
+class GameclientMessageTurnObject;
+class GameclientMessageUpContainer;
+class GameclientMessageUpdateExivaOptions;
+class GameclientMessageUseObject;
+class GameclientMessageUseOnCreature;
+class GameclientMessageUseTwoObjects;
+} // namespace orvan::protobuf::protocol
 
 namespace orvan::protocol {
 
@@ -20,132 +119,137 @@ class TRequestBodyWriter;
 
 namespace requestbodies {
 
-namespace pp = orvan::protobuf::protocol;
-
 // movement
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGoPath& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTeleport& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageCharacterTradeConfigurationAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageEquipObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMoveObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageLookNPCTrade& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageBuyObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageSellObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTradeObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageLookTrade& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageFriendSystemAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGoPath& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTeleport& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageEquipObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMoveObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageLookNPCTrade& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageBuyObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageSellObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTradeObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageLookTrade& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageFriendSystemAction& body);
 
 // stash
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageBuyToContainerChanged& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageStashAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageDepotSearchRetrieve& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTrackBestiaryRace& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessagePartyHuntAnalyser& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTeamFinderAssembleTeam& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTeamFinderJoinTeam& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTrackImbuements& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageRequestSkillWheel& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageApplySkillWheel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageBuyToContainerChanged& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageStashAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageDepotSearchRetrieve& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTrackBestiaryRace& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessagePartyHuntAnalyser& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTeamFinderAssembleTeam& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTeamFinderJoinTeam& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTrackImbuements& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageRequestSkillWheel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageApplySkillWheel& body);
 
 // chat
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTalk& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageJoinChannel& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageLeaveChannel& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessagePrivateChannel& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageEditGuildMessage& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetTextForReport& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageSetCreaturePodiumConfiguration& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageSetTactics& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageAttack& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageFollow& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageInviteToParty& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageJoinParty& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageRevokeInvitation& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessagePassLeadership& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageShareExperience& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageInviteToChannel& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageExcludeFromChannel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTalk& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageJoinChannel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageLeaveChannel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessagePrivateChannel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageEditGuildMessage& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetTextForReport& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageSetCreaturePodiumConfiguration& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageSetTactics& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageAttack& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageFollow& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageInviteToParty& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageJoinParty& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageRevokeInvitation& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessagePassLeadership& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageShareExperience& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageInviteToChannel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageExcludeFromChannel& body);
 
 // cyclopedia
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageCyclopediaHouseAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageEditBossSlot& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageHighscores& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageInspectObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageInspectPlayer& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageCyclopediaMapAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageOpenMonsterCyclopediaMonsters& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageOpenMonsterCyclopediaRace& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMonsterBonusEffectAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageOpenCyclopediaCharacterInfo& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageCyclopediaHouseAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageEditBossSlot& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageHighscores& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageInspectObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageInspectPlayer& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageCyclopediaMapAction& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaRace& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageMonsterBonusEffectAction& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& body);
 
 // progress
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessagePreyHuntingTaskAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageExaltationAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageOpenExaltationHistory& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetOutfit& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageSetOutfit& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMount& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageApplyImbuement& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageApplyClearingCharm& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageCollectDailyReward& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGemAtelier& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessagePreyAction& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageSetHirelingName& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageRequestResourceBalance& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessagePreyHuntingTaskAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageExaltationAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageOpenExaltationHistory& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetOutfit& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageSetOutfit& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMount& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageApplyImbuement& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageApplyClearingCharm& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageCollectDailyReward& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGemAtelier& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessagePreyAction& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageSetHirelingName& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageRequestResourceBalance& body);
 
 // social
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageUpdateExivaOptions& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageBrowseField& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageSeekInContainer& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTrackQuestflags& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageAddBuddy& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageRemoveBuddy& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageEditBuddy& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageBuddyGroup& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMarkGameNewsAsRead& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageBugReport& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGreet& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetQuestLine& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageRuleViolationReport& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetObjectInfo& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageAnswerModalDialog& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGatherAll& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageUpdateExivaOptions& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageBrowseField& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageSeekInContainer& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTrackQuestflags& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageAddBuddy& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageRemoveBuddy& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageEditBuddy& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageBuddyGroup& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMarkGameNewsAsRead& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageBugReport& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGreet& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetQuestLine& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageRuleViolationReport& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetObjectInfo& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageAnswerModalDialog& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGatherAll& body);
 
 // objects
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageUseObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageUseTwoObjects& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageUseOnCreature& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTurnObject& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageConfigureShowOffSocket& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageCloseContainer& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageUpContainer& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageEditText& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageEditList& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageToggleWrapState& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageLook& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageLookAtCreature& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageJoinAggression& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageQuickLoot& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageManagedContainer& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageQuickLootBlackWhitelist& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageDepotSearchType& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageOpenParentContainer& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageUseObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageUseTwoObjects& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageUseOnCreature& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTurnObject& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageConfigureShowOffSocket& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageCloseContainer& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageUpContainer& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageEditText& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageEditList& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageToggleWrapState& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageLook& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageLookAtCreature& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageJoinAggression& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageQuickLoot& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageManagedContainer& body);
+void writeBody(TRequestBodyWriter& out,
+               const orvan::protobuf::protocol::GameclientMessageQuickLootBlackWhitelist& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageDepotSearchType& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageOpenParentContainer& body);
 
 // market
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMarketBrowse& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMarketCreate& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMarketCancel& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageMarketAccept& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMarketBrowse& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMarketCreate& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMarketCancel& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageMarketAccept& body);
 
 // store
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetTransactionDetails& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetOfferDescription& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageStoreEvent& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTransferCurrency& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageRequestStoreOffers& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageBuyStoreOffer& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageOpenTransactionHistory& body);
-void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetTransactionHistory& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetTransactionDetails& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetOfferDescription& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageStoreEvent& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageTransferCurrency& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageRequestStoreOffers& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageBuyStoreOffer& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageOpenTransactionHistory& body);
+void writeBody(TRequestBodyWriter& out, const orvan::protobuf::protocol::GameclientMessageGetTransactionHistory& body);
 
 } // namespace requestbodies
 } // namespace orvan::protocol

@@ -3,7 +3,12 @@
 
 #include "protocol/clienttranslator/requestbodywriter.h"
 
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+
 namespace orvan::protocol::requestbodies {
+
+namespace pp = orvan::protobuf::protocol;
 
 void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageTalk& body)
 {

@@ -4,7 +4,11 @@
 
 #include "protocol/clienttranslator/requestbodywriter.h"
 
+#include "protobuf/protocol/gameclient_objects.pb.h"
+
 namespace orvan::protocol::requestbodies {
+
+namespace pp = orvan::protobuf::protocol;
 
 void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageUseObject& body)
 {

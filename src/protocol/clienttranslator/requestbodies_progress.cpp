@@ -4,7 +4,13 @@
 
 #include "protocol/clienttranslator/requestbodywriter.h"
 
+#include "protobuf/protocol/gameclient_progress.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol::requestbodies {
+
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 

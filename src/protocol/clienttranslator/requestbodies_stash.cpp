@@ -4,7 +4,12 @@
 
 #include "protocol/clienttranslator/requestbodywriter.h"
 
+#include "protobuf/protocol/gameclient_stash.pb.h"
+#include "protobuf/protocol/types_social.pb.h"
+
 namespace orvan::protocol::requestbodies {
+
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 

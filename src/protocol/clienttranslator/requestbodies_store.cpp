@@ -3,7 +3,12 @@
 
 #include "protocol/clienttranslator/requestbodywriter.h"
 
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/types_store.pb.h"
+
 namespace orvan::protocol::requestbodies {
+
+namespace pp = orvan::protobuf::protocol;
 
 void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageGetTransactionDetails& body)
 {

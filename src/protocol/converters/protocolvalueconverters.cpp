@@ -1,8 +1,7 @@
 #include "protocol/converters/protocolvalueconverters.h"
 
-#include "protocol/converters/enumconversiontable.h"
-
 #include "network/gameservernetworkpacket.h"
+#include "shared/names/twowaymap.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include "protobuf/protocol/types_client_shared.pb.h"
@@ -16,7 +15,7 @@
 
 namespace orvan::protocol {
 
-namespace pb = orvan::protobuf::protocol;
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
@@ -36,31 +35,31 @@ bool isInRange(int value, int first, int last)
 }
 
 // Built during static initialisation, before any message can arrive.
-const auto connectionTypes = TEnumConversionTable<pb::EConnectionType, orvan::network::EConnectionType>{
-    {pb::CONNECTION_TYPE_PROTECTED, orvan::network::EConnectionType::Primary},
-    {pb::CONNECTION_TYPE_UNPROTECTED, orvan::network::EConnectionType::Secondary},
+const auto connectionTypes = ::shared::TTwoWayMap<pp::EConnectionType, orvan::network::EConnectionType>{
+    {pp::CONNECTION_TYPE_PROTECTED, orvan::network::EConnectionType::Primary},
+    {pp::CONNECTION_TYPE_UNPROTECTED, orvan::network::EConnectionType::Secondary},
 };
 const auto highscoresVocationFilters =
-    TEnumConversionTable<pb::EVocationFilter, EClientHighscoresVocationFilter>::identity(-1, 4);
-const auto characterInfoTypes = TEnumConversionTable<pb::ECharacterInfoType, EClientCharacterInfoType>::identity(0, 12);
+    ::shared::TTwoWayMap<pp::EVocationFilter, EClientHighscoresVocationFilter>::identity(-1, 4);
+const auto characterInfoTypes = ::shared::TTwoWayMap<pp::ECharacterInfoType, EClientCharacterInfoType>::identity(0, 12);
 
 } // namespace
 
-EClientInventorySlot toClientInventorySlot(pb::EInventoryPosition value)
+EClientInventorySlot toClientInventorySlot(pp::EInventoryPosition value)
 {
     if (!isInRange(value, 1, 13))
         throwUnhandled();
     return static_cast<EClientInventorySlot>(value);
 }
 
-EClientVocation toClientVocation(pb::EVocation value)
+EClientVocation toClientVocation(pp::EVocation value)
 {
     if (!isInRange(value, 0, 4))
         throwUnhandled();
     return static_cast<EClientVocation>(value);
 }
 
-EClientBuddyStatus toClientBuddyStatus(pb::EBuddyStatus value)
+EClientBuddyStatus toClientBuddyStatus(pp::EBuddyStatus value)
 {
     if (!isInRange(value, 0, 5))
         throw std::runtime_error(QStringLiteral("EBuddyStatus %1 couldn't be converted").arg(value).toStdString());
@@ -81,7 +80,7 @@ bool toClientFlag(quint32 value)
     return value == 1;
 }
 
-EClientBlessing toClientBlessing(pb::EBlessing value)
+EClientBlessing toClientBlessing(pp::EBlessing value)
 {
     const int bits = value;
     // Exactly one of the nine blessing bits.
@@ -90,26 +89,26 @@ EClientBlessing toClientBlessing(pb::EBlessing value)
     return static_cast<EClientBlessing>(bits);
 }
 
-EClientWorldType toClientWorldType(pb::EPvpType value)
+EClientWorldType toClientWorldType(pp::EPvpType value)
 {
     if (!isInRange(value, 0, 4))
         throw std::invalid_argument("invalid protocol world type enum value");
     return static_cast<EClientWorldType>(value);
 }
 
-pb::EConnectionType toProtobufConnectionType(orvan::network::EConnectionType value)
+pp::EConnectionType toProtobufConnectionType(orvan::network::EConnectionType value)
 {
-    return connectionTypes.toProtocol(value);
+    return connectionTypes.toLeftOrThrow(value);
 }
 
-EClientHighscoresVocationFilter toClientHighscoresVocationFilter(pb::EVocationFilter value)
+EClientHighscoresVocationFilter toClientHighscoresVocationFilter(pp::EVocationFilter value)
 {
-    return highscoresVocationFilters.toClient(value);
+    return highscoresVocationFilters.toRightOrThrow(value);
 }
 
-pb::ECharacterInfoType toProtobufCyclopediaCharacterInfoType(EClientCharacterInfoType value)
+pp::ECharacterInfoType toProtobufCyclopediaCharacterInfoType(EClientCharacterInfoType value)
 {
-    return characterInfoTypes.toProtocol(value);
+    return characterInfoTypes.toLeftOrThrow(value);
 }
 
 std::vector<QString> toQStringList(const google::protobuf::RepeatedPtrField<std::string>& texts)
@@ -121,7 +120,7 @@ std::vector<QString> toQStringList(const google::protobuf::RepeatedPtrField<std:
     return result;
 }
 
-void setWorldmapPosition(pb::WorldmapObjectPosition& position, const orvan::worldmap::TWorldMapCoordinate& coordinate)
+void setWorldmapPosition(pp::WorldmapObjectPosition& position, const orvan::worldmap::TWorldMapCoordinate& coordinate)
 {
     auto* pCoordinate = position.mutable_coordinate();
     pCoordinate->set_x(static_cast<quint32>(coordinate.getX()));

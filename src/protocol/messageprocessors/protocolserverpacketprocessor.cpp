@@ -2,12 +2,9 @@
 
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/messageprocessors/protocolservermessageprocessor.h"
-
-#include <QLoggingCategory>
+#include "protocol/protocollogging.h"
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcServerPacketProcessor, "orvan.protocol.serverpacket")
 
 namespace orvan::protocol {
 

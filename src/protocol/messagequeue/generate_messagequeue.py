@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the typed half of the protocol message queue from its kind table.
+"""Writes the protocol layer's code that follows from its kind table.
 
-Reads messagekinds.table (the names and their order) and the protocol schema
-(extension names and numbers), checks that the two agree, and writes
-  - the queue's header, from its template, with one typed signal per server
-    kind and one send slot per request kind (message classes forward-declared);
-  - a source file with the dispatch, the send slots, the meta-type
-    registration and the kind lists.
-Any disagreement fails the build with a message naming the kind.
+Reads messagekinds.table (names, numbers, readers, writers and their order),
+the protocol schema (extension names and numbers) and the declarations of the
+body readers and request body writers, checks that they agree, and writes
+  - the message queue's header, from its template, with one typed signal per
+    server kind and one send slot per request kind (message classes
+    forward-declared);
+  - the queue's source with the typed dispatch, the send slots, the meta-type
+    registration and the kind lists;
+  - the server translator's opcode dispatch and kind names;
+  - the client translator's test of request extensions in the table's order.
+Any disagreement fails the build with a message naming the kind. Outputs are
+rewritten only when their text changes, so an unchanged table rebuilds nothing.
 """
 
 import argparse
@@ -23,13 +28,23 @@ ENUM_RE = re.compile(r"^enum\s+(EGameserverMessageType|EGameclientMessageType)\s
 VALUE_RE = re.compile(r"^\s*(\w+)\s*=\s*(\d+)\s*;", re.M)
 
 
+SERVER_PREFIX = "GameserverMessage"
+READERS = ("read", "-")
+WRITERS = ("login", "body", "type")
+# The declarations that the table's reader and writer columns are checked against.
+READER_DECLARATION_RE = re.compile(r"\bvoid\s+read\s*\(\s*(?:[\w:]*::)?(\w+)\s*\*")
+WRITER_DECLARATION_RE = re.compile(r"\bvoid\s+writeBody\s*\(\s*TRequestBodyWriter\s*&\s*\w+\s*,\s*"
+                                   r"const\s+(?:[\w:]*::)?(\w+)\s*&")
+
+
 class Kind:
-    def __init__(self, name, cls, number, extension, proto):
-        self.name = name  # signal or slot
+    def __init__(self, name, cls, number, extension, proto, handler):
+        self.name = name  # signal or slot, None for a request the queue does not send
         self.cls = cls
         self.number = number
         self.extension = extension
         self.proto = proto
+        self.handler = handler  # the reader or writer column
 
 
 def fail(message):
@@ -52,7 +67,11 @@ def read_schema(proto_dir):
     return extensions, enums
 
 
-def read_table(path, extensions, enums):
+def read_declarations(path, pattern):
+    return set(pattern.findall(pathlib.Path(path).read_text()))
+
+
+def read_table(path, extensions, enums, readers, writers):
     received, sent, unused = [], [], set()
     seen_names = set()
     for line_number, line in enumerate(pathlib.Path(path).read_text().splitlines(), 1):
@@ -64,29 +83,57 @@ def read_table(path, extensions, enums):
         if parts[0] == "none" and len(parts) == 2:
             unused.add(parts[1])
             continue
-        if parts[0] not in ("received", "send") or len(parts) != 3:
+        if parts[0] not in ("received", "send") or len(parts) != 5:
             fail(f"{where}: cannot read '{line}'")
-        direction, name, cls = parts
-        if name in seen_names:
-            fail(f"{where}: {name} is listed twice")
-        seen_names.add(name)
+        direction, name, cls, number_text, handler = parts
+        if name != "-":
+            if name in seen_names:
+                fail(f"{where}: {name} is listed twice")
+            seen_names.add(name)
         envelope, enum = (("GameserverMessage", "EGameserverMessageType") if direction == "received"
                           else ("GameclientMessage", "EGameclientMessageType"))
         if cls not in extensions[envelope]:
             fail(f"{where}: {cls} is no extension of {envelope}")
         number, extension, proto = extensions[envelope][cls]
-        if number not in enums[enum]:
+        if number_text != str(number):
+            fail(f"{where}: {cls} is listed with number {number_text}, but the schema gives it {number}")
+        # The number becomes the envelope's type wherever the client sets it;
+        # a request that the queue never sends gets its type from elsewhere.
+        if number not in enums[enum] and name != "-":
             fail(f"{where}: {cls} has number {number}, which {enum} does not hold")
-        (received if direction == "received" else sent).append(Kind(name, cls, number, extension, proto))
+        if direction == "received":
+            if name == "-":
+                fail(f"{where}: {cls} needs a typed signal")
+            if not cls.startswith(SERVER_PREFIX) or cls == SERVER_PREFIX:
+                fail(f"{where}: {cls} does not start with {SERVER_PREFIX}, so it gives no kind name")
+            if handler not in READERS:
+                fail(f"{where}: {cls} has reader '{handler}', not one of {', '.join(READERS)}")
+            if (handler == "read") != (cls in readers):
+                fail(f"{where}: {cls} is listed with reader '{handler}', but TServerMessageBodyReader "
+                     + ("declares no read for it" if handler == "read" else "declares a read for it"))
+            received.append(Kind(name, cls, number, extension, proto, handler))
+        else:
+            if handler not in WRITERS:
+                fail(f"{where}: {cls} has writer '{handler}', not one of {', '.join(WRITERS)}")
+            if (handler == "body") != (cls in writers):
+                fail(f"{where}: {cls} is listed with writer '{handler}', but requestbodies.h "
+                     + ("declares no writeBody for it" if handler == "body" else "declares a writeBody for it"))
+            if handler == "login" and any(k.handler != "login" for k in sent):
+                fail(f"{where}: {cls} is a login, which the translator tests before every other request")
+            sent.append(Kind(None if name == "-" else name, cls, number, extension, proto, handler))
 
     for envelope, listed in (("GameserverMessage", received), ("GameclientMessage", sent)):
         classes = [k.cls for k in listed]
-        duplicates = sorted({c for c in classes if classes.count(c) > 1})
+        duplicates = sorted({c for c in classes if classes.count(c) > 1} | (set(classes) & unused))
         if duplicates:
             fail(f"listed more than once: {', '.join(duplicates)}")
         missing = sorted(set(extensions[envelope]) - set(classes) - unused)
         if missing:
             fail(f"kinds of {envelope} missing from the table: {', '.join(missing)}")
+        numbers = [k.number for k in listed]
+        shared = sorted({n for n in numbers if numbers.count(n) > 1})
+        if shared:
+            fail(f"kinds of {envelope} share the number {', '.join(map(str, shared))}")
     return received, sent
 
 
@@ -115,20 +162,19 @@ def kind_list(name, kinds):
 
 def source(header_name, received, sent):
     protos = sorted({k.proto for k in received + sent} | {"gameserver", "gameclient"})
-    out = ["// Generated by generate_messagequeue.py from messagekinds.table; do not edit.",
-           f'#include "{header_name}"', '#include "protocol/messagequeue/protocolmessagekinds.h"', ""]
+    out = [generated_notice(), f'#include "{header_name}"', '#include "protocol/messagequeue/protocolmessagekinds.h"', ""]
     out += [f'#include "protobuf/protocol/{p}.pb.h"' for p in protos]
     out += ["", "#include <QMetaType>", "", "#include <memory>", "", "namespace orvan::protocol {", "",
-            f"namespace pb = {NAMESPACE};", ""]
+            f"namespace pp = {NAMESPACE};", ""]
 
-    out.append("bool TProtocolMessageQueue::emitTypedSignalOfKind(int kind, const pb::GameserverMessage& message)")
+    out.append("bool TProtocolMessageQueue::emitTypedSignalOfKind(int kind, const pp::GameserverMessage& message)")
     out.append("{")
     out.append("    switch (kind) {")
     for k in received:
         out.append(f"    case {k.number}:")
-        out.append(f"        if (!message.HasExtension(pb::{k.extension}))")
+        out.append(f"        if (!message.HasExtension(pp::{k.extension}))")
         out.append("            return false;")
-        out.append(f"        emit {k.name}(message.GetExtension(pb::{k.extension}));")
+        out.append(f"        emit {k.name}(message.GetExtension(pp::{k.extension}));")
         out.append("        return true;")
     out.append("    default:")
     out.append("        return false;")
@@ -141,9 +187,9 @@ def source(header_name, received, sent):
     out.append("// One allocation for the envelope and its control block; the request is copied")
     out.append("// once, into the extension, unknown fields included.")
     out.append("template <typename TIdentifier, typename TRequest>")
-    out.append("std::shared_ptr<pb::GameclientMessage> wrapRequest(const TIdentifier& identifier, const TRequest& request)")
+    out.append("std::shared_ptr<pp::GameclientMessage> wrapRequest(const TIdentifier& identifier, const TRequest& request)")
     out.append("{")
-    out.append("    auto pEnvelope = std::make_shared<pb::GameclientMessage>();")
+    out.append("    auto pEnvelope = std::make_shared<pp::GameclientMessage>();")
     out.append("    pEnvelope->MutableExtension(identifier)->CopyFrom(request);")
     out.append("    return pEnvelope;")
     out.append("}")
@@ -151,10 +197,10 @@ def source(header_name, received, sent):
     out.append("} // namespace")
     out.append("")
     for k in sent:
-        out.append(f"void TProtocolMessageQueue::{k.name}(const pb::{k.cls}& request)")
+        out.append(f"void TProtocolMessageQueue::{k.name}(const pp::{k.cls}& request)")
         out.append("{")
-        out.append(f"    prepareAndEnqueueGameclientMessage(wrapRequest(pb::{k.extension}, request),")
-        out.append(f"                                       static_cast<pb::EGameclientMessageType>({k.number}));")
+        out.append(f"    prepareAndEnqueueGameclientMessage(wrapRequest(pp::{k.extension}, request),")
+        out.append(f"                                       static_cast<pp::EGameclientMessageType>({k.number}));")
         out.append("}")
         out.append("")
 
@@ -163,17 +209,91 @@ def source(header_name, received, sent):
     # The envelope pointers under their alias and their full name, so that
     # queued connections find them whichever spelling a receiver declares.
     for envelope in ("GameserverMessage", "GameclientMessage"):
-        pointer = f"std::shared_ptr<pb::{envelope}>"
+        pointer = f"std::shared_ptr<pp::{envelope}>"
         out.append(f'    qRegisterMetaType<{pointer}>("orvan::protobuf::T{envelope}Pointer");')
         out.append(f'    qRegisterMetaType<{pointer}>("std::shared_ptr<{NAMESPACE}::{envelope}>");')
-    out.append(f'    qRegisterMetaType<pb::GameclientMessage>("{NAMESPACE}::GameclientMessage");')
-    out.append(f'    qRegisterMetaType<pb::EGameclientMessageType>("{NAMESPACE}::EGameclientMessageType");')
+    out.append(f'    qRegisterMetaType<pp::GameclientMessage>("{NAMESPACE}::GameclientMessage");')
+    out.append(f'    qRegisterMetaType<pp::EGameclientMessageType>("{NAMESPACE}::EGameclientMessageType");')
     for k in received + sent:
-        out.append(f'    qRegisterMetaType<pb::{k.cls}>("{NAMESPACE}::{k.cls}");')
+        out.append(f'    qRegisterMetaType<pp::{k.cls}>("{NAMESPACE}::{k.cls}");')
     out.append("}")
     out.append("")
     out.append(kind_list("gameserverMessageKinds", received))
     out.append(kind_list("gameclientMessageKinds", sent))
+    out.append("} // namespace orvan::protocol")
+    return "\n".join(out) + "\n"
+
+
+def generated_notice():
+    return "// Generated by generate_messagequeue.py from messagekinds.table; do not edit."
+
+
+def proto_includes(kinds, envelope_proto):
+    protos = sorted({k.proto for k in kinds} | {envelope_proto})
+    return [f'#include "protobuf/protocol/{p}.pb.h"' for p in protos]
+
+
+def server_dispatch(received):
+    """The opcode switch of the server translator and its kind names."""
+    kinds = sorted(received, key=lambda k: k.number)
+    out = [generated_notice(), '#include "protocol/servertranslator/servermessagedispatch.h"', "",
+           '#include "protocol/servertranslator/servermessagebodyreader.h"', ""]
+    out += proto_includes(kinds, "gameserver")
+    out += ["", "namespace orvan::protocol {", "", f"namespace pp = {NAMESPACE};", ""]
+    out.append("const char* serverMessageKindName(quint8 opcode)")
+    out.append("{")
+    out.append("    switch (opcode) {")
+    for k in kinds:
+        out.append(f"    case {k.number}:")
+        out.append(f'        return "{k.cls[len(SERVER_PREFIX):]}";')
+    out.append("    default:")
+    out.append("        return nullptr;")
+    out.append("    }")
+    out.append("}")
+    out.append("")
+    out.append("bool readServerMessageBody(TServerMessageBodyReader& reader, pp::GameserverMessage& message, "
+               "quint8 opcode)")
+    out.append("{")
+    out.append("    switch (opcode) {")
+    for k in kinds:
+        out.append(f"    case {k.number}:")
+        if k.handler == "read":
+            out.append(f"        reader.read(message.MutableExtension(pp::{k.extension}));")
+        else:
+            out.append("        // No body on the wire: the extension alone tells the kind.")
+            out.append(f"        message.MutableExtension(pp::{k.extension});")
+        out.append("        return true;")
+    out.append("    default:")
+    out.append("        return false;")
+    out.append("    }")
+    out.append("}")
+    out.append("")
+    out.append("} // namespace orvan::protocol")
+    return "\n".join(out) + "\n"
+
+
+def request_dispatch(sent):
+    """The client translator's test of request extensions, in table order."""
+    out = [generated_notice(), '#include "protocol/clienttranslator/requestbodydispatch.h"', "",
+           '#include "protocol/clienttranslator/requestbodies.h"', ""]
+    out += proto_includes(sent, "gameclient")
+    out += ["", "namespace orvan::protocol {", "", f"namespace pp = {NAMESPACE};", ""]
+    out.append("bool writeRequestBody(const pp::GameclientMessage& message, TRequestBodyWriter& out)")
+    out.append("{")
+    for k in sent:
+        if k.handler == "login":
+            continue
+        if k.handler == "type":
+            out.append(f"    if (message.HasExtension(pp::{k.extension}))")
+            out.append("        return true;")
+        else:
+            out.append(f"    if (message.HasExtension(pp::{k.extension})) {{")
+            out.append(f"        requestbodies::writeBody(out, message.GetExtension(pp::{k.extension}));")
+            out.append("        return true;")
+            out.append("    }")
+    out.append("    return false;")
+    out.append("}")
+    out.append("")
     out.append("} // namespace orvan::protocol")
     return "\n".join(out) + "\n"
 
@@ -190,17 +310,29 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--table", required=True)
     parser.add_argument("--proto-dir", required=True)
+    parser.add_argument("--body-reader-header", required=True,
+                        help="the header that declares TServerMessageBodyReader's read overloads")
+    parser.add_argument("--request-bodies-header", required=True,
+                        help="the header that declares the writeBody overloads")
     parser.add_argument("--header-template", required=True)
-    parser.add_argument("--header", required=True, help="path of the header to write")
-    parser.add_argument("--header-include", required=True, help="how the source includes the header")
-    parser.add_argument("--source", required=True)
+    parser.add_argument("--header", required=True, help="path of the queue header to write")
+    parser.add_argument("--header-include", required=True, help="how the queue source includes the header")
+    parser.add_argument("--source", required=True, help="path of the queue source to write")
+    parser.add_argument("--server-dispatch", required=True, help="path of the server dispatch source to write")
+    parser.add_argument("--request-dispatch", required=True, help="path of the request dispatch source to write")
     args = parser.parse_args()
 
     extensions, enums = read_schema(args.proto_dir)
-    received, sent = read_table(args.table, extensions, enums)
+    readers = read_declarations(args.body_reader_header, READER_DECLARATION_RE)
+    writers = read_declarations(args.request_bodies_header, WRITER_DECLARATION_RE)
+    received, sent = read_table(args.table, extensions, enums, readers, writers)
+    # The queue's send slots and kind list go in type-number order.
+    queued = sorted((k for k in sent if k.name), key=lambda k: k.number)
     template = pathlib.Path(args.header_template).read_text()
-    write_if_changed(args.header, header(template, received, sent))
-    write_if_changed(args.source, source(args.header_include, received, sent))
+    write_if_changed(args.header, header(template, received, queued))
+    write_if_changed(args.source, source(args.header_include, received, queued))
+    write_if_changed(args.server_dispatch, server_dispatch(received))
+    write_if_changed(args.request_dispatch, request_dispatch(sent))
 
 
 if __name__ == "__main__":

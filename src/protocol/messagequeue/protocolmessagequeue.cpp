@@ -2,21 +2,18 @@
 
 #include "protocol/messagequeue/protocolmessagekinds.h"
 #include "protocol/messagequeue/reentrancyguard.h"
+#include "protocol/protocollogging.h"
 
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
-
-#include <QLoggingCategory>
 
 #include <limits>
 #include <mutex>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcProtocolMessageQueue, "orvan.protocol.messagequeue")
-
 namespace orvan::protocol {
 
-namespace pb = orvan::protobuf::protocol;
+namespace pp = orvan::protobuf::protocol;
 
 struct TProtocolMessageQueue::TDrainState
 {
@@ -150,7 +147,7 @@ void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
     });
 }
 
-void TProtocolMessageQueue::emitTypedSignal(const pb::GameserverMessage& message)
+void TProtocolMessageQueue::emitTypedSignal(const pp::GameserverMessage& message)
 {
     // The body sits under the number of its type; only a message whose type
     // and body disagree needs the search over every kind.
@@ -170,7 +167,7 @@ void TProtocolMessageQueue::onInboundTimer()
 }
 
 void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(
-    const orvan::protobuf::TGameclientMessagePointer& pMessage, pb::EGameclientMessageType type)
+    const orvan::protobuf::TGameclientMessagePointer& pMessage, pp::EGameclientMessageType type)
 {
     if (pMessage)
         pMessage->set_type(type);

@@ -1,6 +1,14 @@
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/types_imbuing.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol::bodies {
+
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
@@ -94,6 +102,11 @@ void readInspectedCharacter(TServerMessageBodyReader& r, pp::InspectObjectInform
     element->set_name(r.text());
     r.readOutfit(element->mutable_outfit(), true, true, true);
     readKeyValuePairs(r, element->mutable_details());
+}
+
+bool isVocation(int value)
+{
+    return pp::EVocation_IsValid(value);
 }
 
 void readSkillInfo(TServerMessageBodyReader& r, pp::SkillInfo* skill)

@@ -7,9 +7,19 @@
 
 #include "protocol/servertranslator/servermessagebodyreader.h"
 
-#include "protobuf/protocol/types_character.pb.h"
-#include "protobuf/protocol/types_imbuing.pb.h"
-#include "protobuf/protocol/types_outfit.pb.h"
+#include <google/protobuf/repeated_field.h>
+
+#include <string>
+
+namespace orvan::protobuf::protocol {
+class AppearanceTypeAndCount;
+class InspectObjectInformation;
+class KeyValuePair;
+class NameAndOutfit;
+class PercentSkillInfo;
+class SkillInfo;
+class UpgradeableAppearanceTypeAndCount;
+} // namespace orvan::protobuf::protocol
 
 namespace orvan::protocol::bodies {
 
@@ -36,13 +46,14 @@ void readU32Values(TServerMessageBodyReader& r, quint64 count, google::protobuf:
 
 // count objects (type id first, then what the type needs).
 void readObjects(TServerMessageBodyReader& r, quint64 count,
-                 google::protobuf::RepeatedPtrField<pp::AppearanceInstance>* list);
+                 google::protobuf::RepeatedPtrField<orvan::protobuf::protocol::AppearanceInstance>* list);
 
 // u16 type id and a u32 amount; the variant with a u16 amount.
-void readTypeAndCount32(TServerMessageBodyReader& r, pp::AppearanceTypeAndCount* element);
-void readTypeAndCount16(TServerMessageBodyReader& r, pp::AppearanceTypeAndCount* element);
+void readTypeAndCount32(TServerMessageBodyReader& r, orvan::protobuf::protocol::AppearanceTypeAndCount* element);
+void readTypeAndCount16(TServerMessageBodyReader& r, orvan::protobuf::protocol::AppearanceTypeAndCount* element);
 // An upgradeable type and a u16 amount.
-void readUpgradeableTypeAndCount(TServerMessageBodyReader& r, pp::UpgradeableAppearanceTypeAndCount* element);
+void readUpgradeableTypeAndCount(TServerMessageBodyReader& r,
+                                 orvan::protobuf::protocol::UpgradeableAppearanceTypeAndCount* element);
 
 // A bare u16 type id, with its tier following only when the type is
 // upgradeable: the id and the tier go to the setters given.
@@ -57,27 +68,32 @@ void readTypeWithTier(TServerMessageBodyReader& r, TMessage* message, void (TMes
 }
 
 // text and a text, count u8 times.
-void readKeyValuePairs(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::KeyValuePair>* list);
+void readKeyValuePairs(TServerMessageBodyReader& r,
+                       google::protobuf::RepeatedPtrField<orvan::protobuf::protocol::KeyValuePair>* list);
 
 // Text and an outfit with all three flags.
-void readNameAndOutfit(TServerMessageBodyReader& r, pp::NameAndOutfit* element);
+void readNameAndOutfit(TServerMessageBodyReader& r, orvan::protobuf::protocol::NameAndOutfit* element);
 
 // An inspected object (inventory position only for a player's equipment)
 // and the closing entry of an inspected character.
-void readInspectedObject(TServerMessageBodyReader& r, pp::InspectObjectInformation* element,
+void readInspectedObject(TServerMessageBodyReader& r, orvan::protobuf::protocol::InspectObjectInformation* element,
                          bool withInventoryPosition);
-void readInspectedCharacter(TServerMessageBodyReader& r, pp::InspectObjectInformation* element);
+void readInspectedCharacter(TServerMessageBodyReader& r, orvan::protobuf::protocol::InspectObjectInformation* element);
 
 // The skill readers of the character messages.
-void readSkillInfo(TServerMessageBodyReader& r, pp::SkillInfo* skill);
-void readPercentSkillInfo(TServerMessageBodyReader& r, pp::PercentSkillInfo* skill);
+void readSkillInfo(TServerMessageBodyReader& r, orvan::protobuf::protocol::SkillInfo* skill);
+void readPercentSkillInfo(TServerMessageBodyReader& r, orvan::protobuf::protocol::PercentSkillInfo* skill);
+
+// Whether a number is one of the vocations; kept out of line so that this
+// header needs no generated one.
+bool isVocation(int value);
 
 // A wire value b holding a vocation (b mod 10) and the promotion (b >= 10).
 template <typename TMessage>
 void readVocationAndPromotion(TServerMessageBodyReader& r, TMessage* message)
 {
     const quint8 value = r.u8();
-    r.setEnum(message, &TMessage::set_vocation, pp::EVocation_IsValid, value % 10, "vocation");
+    r.setEnum(message, &TMessage::set_vocation, &isVocation, value % 10, "vocation");
     message->set_is_promoted(value >= 10);
 }
 

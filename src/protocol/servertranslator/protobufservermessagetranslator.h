@@ -54,8 +54,6 @@ public:
 
     // The kind name of an opcode ("FullMap"), or nullptr when it names none.
     static const char* messageKindName(quint8 opcode);
-    // Whether the translator can read the body of this opcode's kind yet.
-    static bool isBodyReadable(quint8 opcode);
 
 protected:
     // For tests of the element readers.

@@ -1,13 +1,21 @@
 #include "protocol/servertranslator/servermessagebodyreader.h"
 
+#include "protocol/protocollogging.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevice/iodevicereader.h"
 
+#include "protobuf/protocol/types_bestiary.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_market.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_store.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcServerTranslator, "orvan.protocol.servertranslator")
-
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 

@@ -1,55 +1,212 @@
-// The body and element readers behind the server message translator. Kept
-// out of the translator's public header because it pulls in the generated
-// message classes. Each reader takes values from the typed reader in wire
-// order and sets them on the message it is handed; a short body throws the
-// typed reader's std::runtime_error with the fields read so far left set.
+// The body and element readers behind the server message translator. Each
+// reader takes values from the typed reader in wire order and sets them on the
+// message it is handed; a short body throws the typed reader's
+// std::runtime_error with the fields read so far left set. The message classes
+// are only declared here: each body-reader file includes the generated headers
+// of its own area, so a schema edit rebuilds only the readers it touches.
 #pragma once
 
 #include "appearances/specialappearancesforprotocolparsing.h"
 #include "worldmap/worldmapcuboid.h"
 
-#include "protobuf/protocol/gameclient.pb.h"
-#include "protobuf/protocol/gameclient_chat.pb.h"
-#include "protobuf/protocol/gameclient_market.pb.h"
-#include "protobuf/protocol/gameserver.pb.h"
-#include "protobuf/protocol/gameserver_analysers.pb.h"
-#include "protobuf/protocol/gameserver_bestiary.pb.h"
-#include "protobuf/protocol/gameserver_chat.pb.h"
-#include "protobuf/protocol/gameserver_containers.pb.h"
-#include "protobuf/protocol/gameserver_creatures.pb.h"
-#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
-#include "protobuf/protocol/gameserver_dialogs.pb.h"
-#include "protobuf/protocol/gameserver_effects.pb.h"
-#include "protobuf/protocol/gameserver_imbuing.pb.h"
-#include "protobuf/protocol/gameserver_login.pb.h"
-#include "protobuf/protocol/gameserver_map.pb.h"
-#include "protobuf/protocol/gameserver_market.pb.h"
-#include "protobuf/protocol/gameserver_outfits.pb.h"
-#include "protobuf/protocol/gameserver_player.pb.h"
-#include "protobuf/protocol/gameserver_prey.pb.h"
-#include "protobuf/protocol/gameserver_quests.pb.h"
-#include "protobuf/protocol/gameserver_skillwheel.pb.h"
-#include "protobuf/protocol/gameserver_social.pb.h"
-#include "protobuf/protocol/gameserver_store.pb.h"
-#include "protobuf/protocol/gameserver_trade.pb.h"
-#include "protobuf/protocol/types_bestiary.pb.h"
-#include "protobuf/protocol/types_store.pb.h"
-
-#include <QLoggingCategory>
+#include <QtGlobal>
 
 #include <string>
-
-Q_DECLARE_LOGGING_CATEGORY(lcServerTranslator)
 
 namespace orvan::shared {
 class TIODeviceReader;
 }
 
+namespace orvan::protobuf::protocol {
+class AppearanceInstance;
+class AppearanceTypeUpgradeable;
+class BossSlotData;
+class Coordinate;
+class CreatureData;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class GameclientMessageTalk;
+class GameserverMessageAmbientLight;
+class GameserverMessageBestiaryTracker;
+class GameserverMessageBlessings;
+class GameserverMessageBlessingsDialog;
+class GameserverMessageBossSlots;
+class GameserverMessageBossTracking;
+class GameserverMessageBosstiary;
+class GameserverMessageBosstiaryHighlight;
+class GameserverMessageBosstiaryStaticData;
+class GameserverMessageBottomFloor;
+class GameserverMessageBottomRow;
+class GameserverMessageBuddyData;
+class GameserverMessageBuddyGroupData;
+class GameserverMessageBuddyStatusChange;
+class GameserverMessageBugReportsAllowed;
+class GameserverMessageChangeInContainer;
+class GameserverMessageChangeOnMap;
+class GameserverMessageChannelEvent;
+class GameserverMessageChannels;
+class GameserverMessageCharacterTradeConfiguration;
+class GameserverMessageClearTarget;
+class GameserverMessageCloseChannel;
+class GameserverMessageCloseContainer;
+class GameserverMessageConfigureCreaturePodium;
+class GameserverMessageContainer;
+class GameserverMessageCounterOffer;
+class GameserverMessageCreateInContainer;
+class GameserverMessageCreateOnMap;
+class GameserverMessageCreatureData;
+class GameserverMessageCreatureHealth;
+class GameserverMessageCreatureLight;
+class GameserverMessageCreatureMarks;
+class GameserverMessageCreatureOutfit;
+class GameserverMessageCreatureParty;
+class GameserverMessageCreatureSkull;
+class GameserverMessageCreatureSpeed;
+class GameserverMessageCreatureType;
+class GameserverMessageCreatureUnpass;
+class GameserverMessageCreatureUpdate;
+class GameserverMessageCreditBalance;
+class GameserverMessageCyclopediaCharacterInfo;
+class GameserverMessageCyclopediaCurrentHouseData;
+class GameserverMessageCyclopediaHouseActionResult;
+class GameserverMessageCyclopediaMapData;
+class GameserverMessageCyclopediaStaticHouseData;
+class GameserverMessageDailyRewardBasic;
+class GameserverMessageDailyRewardCollectionState;
+class GameserverMessageDailyRewardHistory;
+class GameserverMessageDead;
+class GameserverMessageDeleteInContainer;
+class GameserverMessageDeleteInventory;
+class GameserverMessageDeleteOnMap;
+class GameserverMessageDepotSearchDetailList;
+class GameserverMessageDepotSearchResult;
+class GameserverMessageEditGuildMessage;
+class GameserverMessageEditList;
+class GameserverMessageEditText;
+class GameserverMessageExaltationBaseData;
+class GameserverMessageExaltationDialogRefresh;
+class GameserverMessageExaltationHistory;
+class GameserverMessageExaltationResult;
+class GameserverMessageFieldData;
+class GameserverMessageFriendSystemData;
+class GameserverMessageFullMap;
+class GameserverMessageGemAtelierGemRevealed;
+class GameserverMessageGraphicalEffects;
+class GameserverMessageHighscores;
+class GameserverMessageHirelingNameChange;
+class GameserverMessageImbuementDurations;
+class GameserverMessageImbuingDialogRefresh;
+class GameserverMessageImpactTracking;
+class GameserverMessageInspectionList;
+class GameserverMessageInspectionState;
+class GameserverMessageItemLooted;
+class GameserverMessageItemWasted;
+class GameserverMessageKillTracking;
+class GameserverMessageLeftColumn;
+class GameserverMessageLoginAdvice;
+class GameserverMessageLoginChallenge;
+class GameserverMessageLoginError;
+class GameserverMessageLoginSuccess;
+class GameserverMessageLoginWait;
+class GameserverMessageMarketBrowse;
+class GameserverMessageMarketDetail;
+class GameserverMessageMarketEnter;
+class GameserverMessageMarketStatistics;
+class GameserverMessageMessage;
+class GameserverMessageMonsterCyclopedia;
+class GameserverMessageMonsterCyclopediaBonusEffects;
+class GameserverMessageMonsterCyclopediaMonsters;
+class GameserverMessageMonsterCyclopediaNewDetails;
+class GameserverMessageMonsterCyclopediaRace;
+class GameserverMessageMoveCreature;
+class GameserverMessageMultiUseDelay;
+class GameserverMessageNPCOffer;
+class GameserverMessageObjectInfo;
+class GameserverMessageOfferDescription;
+class GameserverMessageOpenChannel;
+class GameserverMessageOpenOwnChannel;
+class GameserverMessageOpenRewardWall;
+class GameserverMessageOrvanTime;
+class GameserverMessageOutfit;
+class GameserverMessageOutfitMemorial;
+class GameserverMessageOwnOffer;
+class GameserverMessagePartyHuntAnalyser;
+class GameserverMessagePassiveAbilityData;
+class GameserverMessagePlayerDataBasic;
+class GameserverMessagePlayerDataCurrent;
+class GameserverMessagePlayerGoods;
+class GameserverMessagePlayerInventory;
+class GameserverMessagePlayerSkills;
+class GameserverMessagePlayerState;
+class GameserverMessagePremiumTrigger;
+class GameserverMessagePreyData;
+class GameserverMessagePreyHuntingTaskBaseData;
+class GameserverMessagePreyHuntingTaskData;
+class GameserverMessagePreyPrices;
+class GameserverMessagePreyTimeLeft;
+class GameserverMessagePrivateChannel;
+class GameserverMessagePvpSituations;
+class GameserverMessageQuestLine;
+class GameserverMessageQuestLog;
+class GameserverMessageReadyForSecondaryConnection;
+class GameserverMessageRemoveGraphicalEffect;
+class GameserverMessageRequestPurchaseData;
+class GameserverMessageResourceBalance;
+class GameserverMessageRestingAreaState;
+class GameserverMessageRightColumn;
+class GameserverMessageScreenshotEvent;
+class GameserverMessageSessionDumpStart;
+class GameserverMessageSessionEndInformation;
+class GameserverMessageSetInventory;
+class GameserverMessageSetStoreButtonDeeplink;
+class GameserverMessageSetTactics;
+class GameserverMessageShowGameNews;
+class GameserverMessageShowMessageDialog;
+class GameserverMessageShowModalDialog;
+class GameserverMessageSkillWheel;
+class GameserverMessageSnapBack;
+class GameserverMessageSoundTrigger;
+class GameserverMessageSpecialContainersAvailable;
+class GameserverMessageSpellDataModification;
+class GameserverMessageSpellDelay;
+class GameserverMessageSpellGroupDelay;
+class GameserverMessageStash;
+class GameserverMessageStoreButtonIndicators;
+class GameserverMessageStoreCategories;
+class GameserverMessageStoreError;
+class GameserverMessageStoreOffers;
+class GameserverMessageStoreSuccess;
+class GameserverMessageSwitchPreset;
+class GameserverMessageTalk;
+class GameserverMessageTeamFinderTeamLeader;
+class GameserverMessageTeamFinderTeamMember;
+class GameserverMessageTextForReport;
+class GameserverMessageTopFloor;
+class GameserverMessageTopRow;
+class GameserverMessageTrackQuestflags;
+class GameserverMessageTransactionDetails;
+class GameserverMessageTransactionHistory;
+class GameserverMessageTutorialHint;
+class GameserverMessageUnjustifiedPoints;
+class GameserverMessageUpdateExivaOptions;
+class GameserverMessageUpdateManagedContainers;
+class GameserverMessageUpdatingShopBalance;
+class GameserverMessageWait;
+class GameserverMessageXpChanged;
+class MapArea;
+class MapField;
+class MarketOfferID;
+class Outfit;
+class OutfitColor;
+class StoreOpenParameters;
+class StoreVisualisation;
+} // namespace orvan::protobuf::protocol
+
 namespace orvan::protocol {
 
 class TProtocolReader;
-
-namespace pp = ::orvan::protobuf::protocol;
 
 class TServerMessageBodyReader
 {
@@ -65,227 +222,227 @@ public:
     const orvan::appearances::TObjectTypeCategories& categories() const { return m_Categories; }
 
     // --- Element readers ---
-    void readCoordinate(pp::Coordinate* coordinate, quint16 x = 0xFFFF);
-    void readAppearanceInstance(pp::AppearanceInstance* instance, quint16 typeId = 0);
-    void readObjectDetails(pp::AppearanceInstance* instance);
-    void readCreatureData(pp::CreatureData* creature, quint16 marker);
-    void readOutfit(pp::Outfit* outfit, bool withColours, bool withAddons, bool withObjectLook);
-    bool readOutfitColour(pp::OutfitColor* colour);
-    void readStoreOpenParameters(pp::StoreOpenParameters* parameters);
-    void readStoreVisualisation(pp::StoreVisualisation* visualisation);
-    void readBossSlotData(pp::BossSlotData* slot);
-    void readAppearanceTypeUpgradeable(pp::AppearanceTypeUpgradeable* object);
-    void readMarketOfferId(pp::MarketOfferID* offerId);
-    void readCreatureIcons(pp::CreatureData* creature);
+    void readCoordinate(orvan::protobuf::protocol::Coordinate* coordinate, quint16 x = 0xFFFF);
+    void readAppearanceInstance(orvan::protobuf::protocol::AppearanceInstance* instance, quint16 typeId = 0);
+    void readObjectDetails(orvan::protobuf::protocol::AppearanceInstance* instance);
+    void readCreatureData(orvan::protobuf::protocol::CreatureData* creature, quint16 marker);
+    void readOutfit(orvan::protobuf::protocol::Outfit* outfit, bool withColours, bool withAddons, bool withObjectLook);
+    bool readOutfitColour(orvan::protobuf::protocol::OutfitColor* colour);
+    void readStoreOpenParameters(orvan::protobuf::protocol::StoreOpenParameters* parameters);
+    void readStoreVisualisation(orvan::protobuf::protocol::StoreVisualisation* visualisation);
+    void readBossSlotData(orvan::protobuf::protocol::BossSlotData* slot);
+    void readAppearanceTypeUpgradeable(orvan::protobuf::protocol::AppearanceTypeUpgradeable* object);
+    void readMarketOfferId(orvan::protobuf::protocol::MarketOfferID* offerId);
+    void readCreatureIcons(orvan::protobuf::protocol::CreatureData* creature);
     // Returns the field's skip count (0 when it has none).
-    quint32 readMapField(pp::MapField* field);
-    void readMapArea(pp::MapArea* area, const orvan::worldmap::TWorldMapCuboid& cuboid);
+    quint32 readMapField(orvan::protobuf::protocol::MapField* field);
+    void readMapArea(orvan::protobuf::protocol::MapArea* area, const orvan::worldmap::TWorldMapCuboid& cuboid);
 
     // --- Login and connection ---
-    void read(pp::GameserverMessageReadyForSecondaryConnection* message);
-    void read(pp::GameserverMessageLoginError* message);
-    void read(pp::GameserverMessageLoginAdvice* message);
-    void read(pp::GameserverMessageLoginWait* message);
-    void read(pp::GameserverMessageLoginChallenge* message);
-    void read(pp::GameserverMessageDead* message);
-    void read(pp::GameserverMessageWait* message);
-    void read(pp::GameserverMessageStoreButtonIndicators* message);
-    void read(pp::GameserverMessageSpecialContainersAvailable* message);
-    void read(pp::GameserverMessageItemWasted* message);
-    void read(pp::GameserverMessageMonsterCyclopediaNewDetails* message);
-    void read(pp::GameserverMessageBosstiaryHighlight* message);
+    void read(orvan::protobuf::protocol::GameserverMessageReadyForSecondaryConnection* message);
+    void read(orvan::protobuf::protocol::GameserverMessageLoginError* message);
+    void read(orvan::protobuf::protocol::GameserverMessageLoginAdvice* message);
+    void read(orvan::protobuf::protocol::GameserverMessageLoginWait* message);
+    void read(orvan::protobuf::protocol::GameserverMessageLoginChallenge* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDead* message);
+    void read(orvan::protobuf::protocol::GameserverMessageWait* message);
+    void read(orvan::protobuf::protocol::GameserverMessageStoreButtonIndicators* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSpecialContainersAvailable* message);
+    void read(orvan::protobuf::protocol::GameserverMessageItemWasted* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBosstiaryHighlight* message);
 
     // --- Session start, speech, status messages and short notices ---
-    void read(pp::GameserverMessageSessionDumpStart* message);
-    void read(pp::GameserverMessageLoginSuccess* message);
-    void read(pp::GameserverMessageSessionEndInformation* message);
-    void read(pp::GameserverMessageBugReportsAllowed* message);
-    void read(pp::GameserverMessageCloseContainer* message);
-    void read(pp::GameserverMessageScreenshotEvent* message);
-    void read(pp::GameserverMessageDeleteInventory* message);
-    void read(pp::GameserverMessageTalk* message);
-    void read(pp::GameserverMessageMessage* message);
-    void read(pp::GameserverMessageBossTracking* message);
-    void read(pp::GameserverMessageGemAtelierGemRevealed* message);
-    void read(pp::GameserverMessageTutorialHint* message);
-    void read(pp::GameserverMessageStoreError* message);
-    void read(pp::GameserverMessageShowMessageDialog* message);
-    void read(pp::GameserverMessageStoreSuccess* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSessionDumpStart* message);
+    void read(orvan::protobuf::protocol::GameserverMessageLoginSuccess* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSessionEndInformation* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBugReportsAllowed* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCloseContainer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageScreenshotEvent* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDeleteInventory* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTalk* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMessage* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBossTracking* message);
+    void read(orvan::protobuf::protocol::GameserverMessageGemAtelierGemRevealed* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTutorialHint* message);
+    void read(orvan::protobuf::protocol::GameserverMessageStoreError* message);
+    void read(orvan::protobuf::protocol::GameserverMessageShowMessageDialog* message);
+    void read(orvan::protobuf::protocol::GameserverMessageStoreSuccess* message);
 
     // --- Map, effects and world light ---
-    void read(pp::GameserverMessageFullMap* message);
-    void read(pp::GameserverMessageTopRow* message);
-    void read(pp::GameserverMessageRightColumn* message);
-    void read(pp::GameserverMessageBottomRow* message);
-    void read(pp::GameserverMessageLeftColumn* message);
-    void read(pp::GameserverMessageTopFloor* message);
-    void read(pp::GameserverMessageBottomFloor* message);
-    void read(pp::GameserverMessageFieldData* message);
-    void read(pp::GameserverMessageCreateOnMap* message);
-    void read(pp::GameserverMessageChangeOnMap* message);
-    void read(pp::GameserverMessageDeleteOnMap* message);
-    void read(pp::GameserverMessageMoveCreature* message);
-    void read(pp::GameserverMessageGraphicalEffects* message);
-    void read(pp::GameserverMessageRemoveGraphicalEffect* message);
-    void read(pp::GameserverMessageAmbientLight* message);
-    void read(pp::GameserverMessageOrvanTime* message);
+    void read(orvan::protobuf::protocol::GameserverMessageFullMap* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTopRow* message);
+    void read(orvan::protobuf::protocol::GameserverMessageRightColumn* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBottomRow* message);
+    void read(orvan::protobuf::protocol::GameserverMessageLeftColumn* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTopFloor* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBottomFloor* message);
+    void read(orvan::protobuf::protocol::GameserverMessageFieldData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreateOnMap* message);
+    void read(orvan::protobuf::protocol::GameserverMessageChangeOnMap* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDeleteOnMap* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMoveCreature* message);
+    void read(orvan::protobuf::protocol::GameserverMessageGraphicalEffects* message);
+    void read(orvan::protobuf::protocol::GameserverMessageRemoveGraphicalEffect* message);
+    void read(orvan::protobuf::protocol::GameserverMessageAmbientLight* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOrvanTime* message);
 
     // --- Creature updates and current player data ---
-    void read(pp::GameserverMessageCreatureUpdate* message);
-    void read(pp::GameserverMessageCreatureHealth* message);
-    void read(pp::GameserverMessageCreatureOutfit* message);
-    void read(pp::GameserverMessageCreatureSpeed* message);
-    void read(pp::GameserverMessageCreatureSkull* message);
-    void read(pp::GameserverMessageCreatureParty* message);
-    void read(pp::GameserverMessageCreatureUnpass* message);
-    void read(pp::GameserverMessageCreatureMarks* message);
-    void read(pp::GameserverMessagePlayerDataCurrent* message);
-    void read(pp::GameserverMessageSnapBack* message);
-    void read(pp::GameserverMessagePvpSituations* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureUpdate* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureHealth* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureOutfit* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureSpeed* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureSkull* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureParty* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureUnpass* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureMarks* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePlayerDataCurrent* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSnapBack* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePvpSituations* message);
 
     // --- Character state and creatures ---
-    void read(pp::GameserverMessageCreatureData* message);
-    void read(pp::GameserverMessageCreatureLight* message);
-    void read(pp::GameserverMessageCreatureType* message);
-    void read(pp::GameserverMessageSwitchPreset* message);
-    void read(pp::GameserverMessageClearTarget* message);
-    void read(pp::GameserverMessageMultiUseDelay* message);
-    void read(pp::GameserverMessagePremiumTrigger* message);
-    void read(pp::GameserverMessagePlayerDataBasic* message);
-    void read(pp::GameserverMessagePlayerSkills* message);
-    void read(pp::GameserverMessagePlayerState* message);
-    void read(pp::GameserverMessageSpellDelay* message);
-    void read(pp::GameserverMessageSpellGroupDelay* message);
-    void read(pp::GameserverMessageSetTactics* message);
-    void read(pp::GameserverMessageXpChanged* message);
-    void read(pp::GameserverMessageUnjustifiedPoints* message);
-    void read(pp::GameserverMessagePassiveAbilityData* message);
-    void read(pp::GameserverMessageSpellDataModification* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureLight* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreatureType* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSwitchPreset* message);
+    void read(orvan::protobuf::protocol::GameserverMessageClearTarget* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMultiUseDelay* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePremiumTrigger* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePlayerDataBasic* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePlayerSkills* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePlayerState* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSpellDelay* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSpellGroupDelay* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSetTactics* message);
+    void read(orvan::protobuf::protocol::GameserverMessageXpChanged* message);
+    void read(orvan::protobuf::protocol::GameserverMessageUnjustifiedPoints* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePassiveAbilityData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSpellDataModification* message);
 
     // --- Chat channels, texts, dialogs, news, reports and sound ---
-    void read(pp::GameserverMessageChannels* message);
-    void read(pp::GameserverMessageOpenChannel* message);
-    void read(pp::GameserverMessageOpenOwnChannel* message);
-    void read(pp::GameserverMessagePrivateChannel* message);
-    void read(pp::GameserverMessageEditGuildMessage* message);
-    void read(pp::GameserverMessageCloseChannel* message);
-    void read(pp::GameserverMessageChannelEvent* message);
-    void read(pp::GameserverMessageEditText* message);
-    void read(pp::GameserverMessageEditList* message);
-    void read(pp::GameserverMessageShowGameNews* message);
-    void read(pp::GameserverMessageTextForReport* message);
-    void read(pp::GameserverMessageShowModalDialog* message);
-    void read(pp::GameserverMessageSoundTrigger* message);
+    void read(orvan::protobuf::protocol::GameserverMessageChannels* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOpenChannel* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOpenOwnChannel* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePrivateChannel* message);
+    void read(orvan::protobuf::protocol::GameserverMessageEditGuildMessage* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCloseChannel* message);
+    void read(orvan::protobuf::protocol::GameserverMessageChannelEvent* message);
+    void read(orvan::protobuf::protocol::GameserverMessageEditText* message);
+    void read(orvan::protobuf::protocol::GameserverMessageEditList* message);
+    void read(orvan::protobuf::protocol::GameserverMessageShowGameNews* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTextForReport* message);
+    void read(orvan::protobuf::protocol::GameserverMessageShowModalDialog* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSoundTrigger* message);
 
     // --- Containers, inventory and depot ---
-    void read(pp::GameserverMessageStash* message);
-    void read(pp::GameserverMessageContainer* message);
-    void read(pp::GameserverMessageCreateInContainer* message);
-    void read(pp::GameserverMessageChangeInContainer* message);
-    void read(pp::GameserverMessageDeleteInContainer* message);
-    void read(pp::GameserverMessageSetInventory* message);
-    void read(pp::GameserverMessageDepotSearchResult* message);
-    void read(pp::GameserverMessageDepotSearchDetailList* message);
-    void read(pp::GameserverMessageUpdateManagedContainers* message);
-    void read(pp::GameserverMessageObjectInfo* message);
-    void read(pp::GameserverMessagePlayerInventory* message);
+    void read(orvan::protobuf::protocol::GameserverMessageStash* message);
+    void read(orvan::protobuf::protocol::GameserverMessageContainer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreateInContainer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageChangeInContainer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDeleteInContainer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSetInventory* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDepotSearchResult* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDepotSearchDetailList* message);
+    void read(orvan::protobuf::protocol::GameserverMessageUpdateManagedContainers* message);
+    void read(orvan::protobuf::protocol::GameserverMessageObjectInfo* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePlayerInventory* message);
 
     // --- NPC trade, player trade, character trade and market ---
-    void read(pp::GameserverMessageNPCOffer* message);
-    void read(pp::GameserverMessagePlayerGoods* message);
-    void read(pp::GameserverMessageOwnOffer* message);
-    void read(pp::GameserverMessageCounterOffer* message);
-    void read(pp::GameserverMessageCharacterTradeConfiguration* message);
-    void read(pp::GameserverMessageMarketEnter* message);
-    void read(pp::GameserverMessageMarketDetail* message);
-    void read(pp::GameserverMessageMarketBrowse* message);
+    void read(orvan::protobuf::protocol::GameserverMessageNPCOffer* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePlayerGoods* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOwnOffer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCounterOffer* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCharacterTradeConfiguration* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMarketEnter* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMarketDetail* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMarketBrowse* message);
 
     // --- Store, balances and transactions ---
-    void read(pp::GameserverMessageSetStoreButtonDeeplink* message);
-    void read(pp::GameserverMessageTransactionDetails* message);
-    void read(pp::GameserverMessageCreditBalance* message);
-    void read(pp::GameserverMessageRequestPurchaseData* message);
-    void read(pp::GameserverMessageOfferDescription* message);
-    void read(pp::GameserverMessageResourceBalance* message);
-    void read(pp::GameserverMessageUpdatingShopBalance* message);
-    void read(pp::GameserverMessageStoreCategories* message);
-    void read(pp::GameserverMessageStoreOffers* message);
-    void read(pp::GameserverMessageTransactionHistory* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSetStoreButtonDeeplink* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTransactionDetails* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCreditBalance* message);
+    void read(orvan::protobuf::protocol::GameserverMessageRequestPurchaseData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOfferDescription* message);
+    void read(orvan::protobuf::protocol::GameserverMessageResourceBalance* message);
+    void read(orvan::protobuf::protocol::GameserverMessageUpdatingShopBalance* message);
+    void read(orvan::protobuf::protocol::GameserverMessageStoreCategories* message);
+    void read(orvan::protobuf::protocol::GameserverMessageStoreOffers* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTransactionHistory* message);
 
     // --- Bestiary, bosstiary, boss slots and inspection ---
-    void read(pp::GameserverMessageBosstiaryStaticData* message);
-    void read(pp::GameserverMessageBossSlots* message);
-    void read(pp::GameserverMessageBosstiary* message);
-    void read(pp::GameserverMessageInspectionList* message);
-    void read(pp::GameserverMessageInspectionState* message);
-    void read(pp::GameserverMessageBestiaryTracker* message);
-    void read(pp::GameserverMessageMonsterCyclopedia* message);
-    void read(pp::GameserverMessageMonsterCyclopediaMonsters* message);
-    void read(pp::GameserverMessageMonsterCyclopediaRace* message);
-    void read(pp::GameserverMessageMonsterCyclopediaBonusEffects* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBosstiaryStaticData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBossSlots* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBosstiary* message);
+    void read(orvan::protobuf::protocol::GameserverMessageInspectionList* message);
+    void read(orvan::protobuf::protocol::GameserverMessageInspectionState* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBestiaryTracker* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMonsterCyclopedia* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaRace* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects* message);
 
     // --- Cyclopedia character information, map and houses ---
-    void read(pp::GameserverMessageCyclopediaCharacterInfo* message);
-    void read(pp::GameserverMessageCyclopediaMapData* message);
-    void read(pp::GameserverMessageCyclopediaStaticHouseData* message);
-    void read(pp::GameserverMessageCyclopediaCurrentHouseData* message);
-    void read(pp::GameserverMessageCyclopediaHouseActionResult* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCyclopediaMapData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult* message);
 
     // --- Prey, hunting tasks, imbuing and daily rewards ---
-    void read(pp::GameserverMessageImbuementDurations* message);
-    void read(pp::GameserverMessageRestingAreaState* message);
-    void read(pp::GameserverMessagePreyHuntingTaskBaseData* message);
-    void read(pp::GameserverMessagePreyHuntingTaskData* message);
-    void read(pp::GameserverMessageDailyRewardCollectionState* message);
-    void read(pp::GameserverMessageOpenRewardWall* message);
-    void read(pp::GameserverMessageDailyRewardBasic* message);
-    void read(pp::GameserverMessageDailyRewardHistory* message);
-    void read(pp::GameserverMessagePreyTimeLeft* message);
-    void read(pp::GameserverMessagePreyData* message);
-    void read(pp::GameserverMessagePreyPrices* message);
-    void read(pp::GameserverMessageImbuingDialogRefresh* message);
+    void read(orvan::protobuf::protocol::GameserverMessageImbuementDurations* message);
+    void read(orvan::protobuf::protocol::GameserverMessageRestingAreaState* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskBaseData* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDailyRewardCollectionState* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOpenRewardWall* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDailyRewardBasic* message);
+    void read(orvan::protobuf::protocol::GameserverMessageDailyRewardHistory* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePreyTimeLeft* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePreyData* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePreyPrices* message);
+    void read(orvan::protobuf::protocol::GameserverMessageImbuingDialogRefresh* message);
 
     // --- Outfits, podiums, blessings, quests, exiva options and hirelings ---
-    void read(pp::GameserverMessageBlessingsDialog* message);
-    void read(pp::GameserverMessageBlessings* message);
-    void read(pp::GameserverMessageOutfitMemorial* message);
-    void read(pp::GameserverMessageConfigureCreaturePodium* message);
-    void read(pp::GameserverMessageOutfit* message);
-    void read(pp::GameserverMessageUpdateExivaOptions* message);
-    void read(pp::GameserverMessageTrackQuestflags* message);
-    void read(pp::GameserverMessageHirelingNameChange* message);
-    void read(pp::GameserverMessageQuestLog* message);
-    void read(pp::GameserverMessageQuestLine* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBlessingsDialog* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBlessings* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOutfitMemorial* message);
+    void read(orvan::protobuf::protocol::GameserverMessageConfigureCreaturePodium* message);
+    void read(orvan::protobuf::protocol::GameserverMessageOutfit* message);
+    void read(orvan::protobuf::protocol::GameserverMessageUpdateExivaOptions* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTrackQuestflags* message);
+    void read(orvan::protobuf::protocol::GameserverMessageHirelingNameChange* message);
+    void read(orvan::protobuf::protocol::GameserverMessageQuestLog* message);
+    void read(orvan::protobuf::protocol::GameserverMessageQuestLine* message);
 
     // --- Friends, VIP list, team finder and highscores ---
-    void read(pp::GameserverMessageTeamFinderTeamLeader* message);
-    void read(pp::GameserverMessageTeamFinderTeamMember* message);
-    void read(pp::GameserverMessageFriendSystemData* message);
-    void read(pp::GameserverMessageHighscores* message);
-    void read(pp::GameserverMessageBuddyData* message);
-    void read(pp::GameserverMessageBuddyStatusChange* message);
-    void read(pp::GameserverMessageBuddyGroupData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTeamFinderTeamLeader* message);
+    void read(orvan::protobuf::protocol::GameserverMessageTeamFinderTeamMember* message);
+    void read(orvan::protobuf::protocol::GameserverMessageFriendSystemData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageHighscores* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBuddyData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBuddyStatusChange* message);
+    void read(orvan::protobuf::protocol::GameserverMessageBuddyGroupData* message);
 
     // --- Skill wheel and exaltation forge ---
-    void read(pp::GameserverMessageSkillWheel* message);
-    void read(pp::GameserverMessageExaltationBaseData* message);
-    void read(pp::GameserverMessageExaltationDialogRefresh* message);
-    void read(pp::GameserverMessageExaltationHistory* message);
-    void read(pp::GameserverMessageExaltationResult* message);
+    void read(orvan::protobuf::protocol::GameserverMessageSkillWheel* message);
+    void read(orvan::protobuf::protocol::GameserverMessageExaltationBaseData* message);
+    void read(orvan::protobuf::protocol::GameserverMessageExaltationDialogRefresh* message);
+    void read(orvan::protobuf::protocol::GameserverMessageExaltationHistory* message);
+    void read(orvan::protobuf::protocol::GameserverMessageExaltationResult* message);
 
     // --- Hunting analysers and trackers ---
-    void read(pp::GameserverMessagePartyHuntAnalyser* message);
-    void read(pp::GameserverMessageImpactTracking* message);
-    void read(pp::GameserverMessageMarketStatistics* message);
-    void read(pp::GameserverMessageItemLooted* message);
-    void read(pp::GameserverMessageKillTracking* message);
+    void read(orvan::protobuf::protocol::GameserverMessagePartyHuntAnalyser* message);
+    void read(orvan::protobuf::protocol::GameserverMessageImpactTracking* message);
+    void read(orvan::protobuf::protocol::GameserverMessageMarketStatistics* message);
+    void read(orvan::protobuf::protocol::GameserverMessageItemLooted* message);
+    void read(orvan::protobuf::protocol::GameserverMessageKillTracking* message);
 
     // --- Client requests of recorded sessions ---
-    void read(pp::GameclientMessageTalk* message);
-    void read(pp::GameclientMessageMarketBrowse* message);
-    void read(pp::GameclientMessageMarketCreate* message);
-    void read(pp::GameclientMessageMarketCancel* message);
-    void read(pp::GameclientMessageMarketAccept* message);
+    void read(orvan::protobuf::protocol::GameclientMessageTalk* message);
+    void read(orvan::protobuf::protocol::GameclientMessageMarketBrowse* message);
+    void read(orvan::protobuf::protocol::GameclientMessageMarketCreate* message);
+    void read(orvan::protobuf::protocol::GameclientMessageMarketCancel* message);
+    void read(orvan::protobuf::protocol::GameclientMessageMarketAccept* message);
 
     // --- Primitive reads (public for the frame) ---
     quint8 u8();
@@ -321,7 +478,7 @@ public:
     void logInvalidEnumValue(const char* field, quint64 value) const;
 
 private:
-    void readColumnOrRowArea(pp::MapArea* area, const orvan::worldmap::TWorldMapCoordinate& move,
+    void readColumnOrRowArea(orvan::protobuf::protocol::MapArea* area, const orvan::worldmap::TWorldMapCoordinate& move,
                              orvan::worldmap::TWorldMapCuboid (*areaOf)(const orvan::worldmap::TWorldMapCoordinate&));
     template <typename TMessage>
     void readCreatureIdInto(TMessage* message);

@@ -2,7 +2,17 @@
 // bosstiary and boss slots, and object and player inspection.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_analysers.pb.h"
+#include "protobuf/protocol/gameserver_bestiary.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protobuf/protocol/types_bestiary.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_imbuing.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

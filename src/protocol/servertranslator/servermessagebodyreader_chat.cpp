@@ -1,45 +1,41 @@
 // Chat channels, texts, dialogs, news, reports and sound; the chat and market
 // requests that recorded sessions carry.
-#include "protocol/servertranslator/servermessagebodyreader.h"
+#include "protocol/servertranslator/featurebodyhelpers.h"
+
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_effects.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/types_market.pb.h"
 
 namespace orvan::protocol {
 
+namespace pp = orvan::protobuf::protocol;
+
 namespace {
 
-// A text is at least its two length bytes.
-constexpr quint64 MinimumTextBytes = 2;
-
-void readNames(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<std::string>* names)
-{
-    const quint16 count = r.u16();
-    r.checkCount(count, MinimumTextBytes);
-    names->Reserve(count);
-    for (quint16 i = 0; i < count; ++i)
-        *names->Add() = r.text();
-}
+using bodies::TextBytes;
 
 void readLabelValuePairs(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::LabelValuePair>* pairs)
 {
-    const quint8 count = r.u8();
-    r.checkCount(count, MinimumTextBytes + 1);
-    for (quint8 i = 0; i < count; ++i) {
-        pp::LabelValuePair* pair = pairs->Add();
+    bodies::readList(r, r.u8(), TextBytes + 1, pairs, [&r](pp::LabelValuePair* pair) {
         pair->set_label(r.text());
         pair->set_value(r.u8());
-    }
+    });
 }
 
 } // namespace
 
 void TServerMessageBodyReader::read(pp::GameserverMessageChannels* message)
 {
-    const quint8 count = u8();
-    checkCount(count, 2 + MinimumTextBytes);
-    for (quint8 i = 0; i < count; ++i) {
-        pp::Channel* channel = message->add_channels();
+    bodies::readList(*this, u8(), 2 + TextBytes, message->mutable_channels(), [this](pp::Channel* channel) {
         channel->set_channel_id(u16());
         channel->set_name(text());
-    }
+    });
 }
 
 template <typename TMessage>
@@ -48,8 +44,8 @@ void TServerMessageBodyReader::readChannel(TMessage* message)
     message->set_channel_id(u16());
     message->set_name(text());
     pp::ChatChannelParticipants* participants = message->mutable_participants();
-    readNames(*this, participants->mutable_participants());
-    readNames(*this, participants->mutable_other_players());
+    bodies::readTexts(*this, u16(), participants->mutable_participants());
+    bodies::readTexts(*this, u16(), participants->mutable_other_players());
 }
 
 void TServerMessageBodyReader::read(pp::GameserverMessageOpenChannel* message)

@@ -2,7 +2,16 @@
 // containers and object names.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

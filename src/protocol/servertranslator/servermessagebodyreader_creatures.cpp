@@ -4,7 +4,19 @@
 
 #include "shared/iodevice/iodevicereader.h"
 
+#include "protobuf/protocol/gameserver_creatures.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/types_character.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_forge.pb.h"
+#include "protobuf/protocol/types_gameserver_shared.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 

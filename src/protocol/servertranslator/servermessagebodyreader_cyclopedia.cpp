@@ -2,7 +2,20 @@
 // the houses.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/types_character.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_cyclopedia.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/types_imbuing.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_social.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

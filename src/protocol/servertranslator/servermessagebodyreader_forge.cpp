@@ -1,7 +1,15 @@
 // The skill wheel and the exaltation forge.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_skillwheel.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_forge.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

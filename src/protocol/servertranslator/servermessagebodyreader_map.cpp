@@ -3,9 +3,16 @@
 
 #include "protocol/protocolreader.h"
 
+#include "protobuf/protocol/gameserver_effects.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 #include <stdexcept>
 
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using orvan::worldmap::TWorldMapCoordinate;
 using orvan::worldmap::TWorldMapCuboid;

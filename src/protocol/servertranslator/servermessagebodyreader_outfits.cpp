@@ -2,9 +2,21 @@
 // the quest log and tracker, exiva options and hireling name changes.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_imbuing.pb.h"
+#include "protobuf/protocol/gameserver_outfits.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protobuf/protocol/types_bestiary.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_prey.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 #include <array>
 
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

@@ -1,7 +1,19 @@
 // Prey and hunting tasks, imbuing, and daily rewards.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_imbuing.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_prey.pb.h"
+#include "protobuf/protocol/types_bestiary.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_imbuing.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_prey.pb.h"
+#include "protobuf/protocol/types_prey_shared.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

@@ -1,7 +1,23 @@
 // Login and connection, session start, speech, status messages and notices.
 #include "protocol/servertranslator/servermessagebodyreader.h"
 
+#include "protobuf/protocol/gameserver_analysers.pb.h"
+#include "protobuf/protocol/gameserver_bestiary.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_skillwheel.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/types_bestiary.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 namespace {
 

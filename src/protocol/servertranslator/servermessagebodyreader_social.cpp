@@ -1,9 +1,17 @@
 // The friend system, the VIP list, team finding and the highscores.
+#include "protocol/protocollogging.h"
 #include "protocol/servertranslator/featurebodyhelpers.h"
+
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_social.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
 
 #include <functional>
 
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

@@ -1,7 +1,15 @@
 // The in-game store, the shop and resource balances and the store button.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_gameserver_shared.pb.h"
+#include "protobuf/protocol/types_store.pb.h"
+
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

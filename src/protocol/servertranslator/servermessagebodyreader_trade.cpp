@@ -2,9 +2,19 @@
 // the market.
 #include "protocol/servertranslator/featurebodyhelpers.h"
 
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_trade.pb.h"
+#include "protobuf/protocol/types_charactertrade.pb.h"
+#include "protobuf/protocol/types_client_shared.pb.h"
+#include "protobuf/protocol/types_common.pb.h"
+#include "protobuf/protocol/types_market.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
 #include <array>
 
 namespace orvan::protocol {
+
+namespace pp = orvan::protobuf::protocol;
 
 using namespace bodies;
 

@@ -1,6 +1,5 @@
-// The frame: opcode table, envelopes and extensions, unknown opcodes, the
-// kinds whose bodies are not readable yet, stored envelopes and recorded
-// client requests.
+// The frame: opcode table, envelopes and extensions, unknown opcodes, stored
+// envelopes and recorded client requests.
 #include "translatorfixture.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,6 @@ using namespace orvan::protocol::test;
 namespace {
 
 const std::set<int> BodylessKinds = {10, 15, 29, 30, 124, 127, 137, 154, 188, 201, 227, 236, 247};
-
-// Kinds whose bodies the translator cannot read yet: none any more.
-const std::set<int> NotYetReadableKinds = {};
 
 QByteArray message(int opcode, const QByteArray& body)
 {
@@ -52,20 +48,6 @@ TEST(ServerTranslatorFrame, EveryKindOfTheTableGetsItsEnvelopeAndExtension)
         if (!name)
             continue;
         ++kinds;
-        const bool readable =
-            orvan::protocol::TProtobufServerMessageTranslator::isBodyReadable(static_cast<quint8>(opcode));
-        EXPECT_EQ(readable, NotYetReadableKinds.count(opcode) == 0);
-        if (!readable) {
-            TTranslatorFixture translator(message(opcode, QByteArray(64, '\0')));
-            try {
-                translator.translateServerMessage();
-                ADD_FAILURE() << "a body that cannot be read yet was accepted";
-            } catch (const std::runtime_error& error) {
-                EXPECT_NE(std::string(error.what()).find("is not yet readable"), std::string::npos) << error.what();
-                EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
-            }
-            continue;
-        }
         // Zero bytes make a valid body of nearly every kind; a full map needs
         // 0xFF (a floor without fields), map slices and single fields bytes that
         // end each field at once.

@@ -7,6 +7,37 @@
 #include "protocol/servertranslator/servermessagebodyreader.h"
 #include "shared/iodevice/iodevicereader.h"
 
+// The tests look at the messages of every area.
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_analysers.pb.h"
+#include "protobuf/protocol/gameserver_bestiary.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_creatures.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_effects.pb.h"
+#include "protobuf/protocol/gameserver_imbuing.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_outfits.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_prey.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protobuf/protocol/gameserver_skillwheel.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_trade.pb.h"
+#include "protobuf/protocol/types_bestiary.pb.h"
+#include "protobuf/protocol/types_character.pb.h"
+#include "protobuf/protocol/types_imbuing.pb.h"
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_store.pb.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QStringList>

@@ -1,0 +1,174 @@
+// The generator of the kind table's code: it must refuse a table that
+// disagrees with the schema or with the declared readers and writers, naming
+// the kind, and must leave unchanged outputs alone so nothing rebuilds.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString SourceDir = QStringLiteral(ORVAN_SOURCE_DIR);
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+class MessageKindGenerator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Dir.isValid());
+        m_Table = readFile(SourceDir + QStringLiteral("/src/protocol/messagequeue/messagekinds.table"));
+        m_ReaderHeader =
+            readFile(SourceDir + QStringLiteral("/src/protocol/servertranslator/servermessagebodyreader.h"));
+        m_WriterHeader = readFile(SourceDir + QStringLiteral("/src/protocol/clienttranslator/requestbodies.h"));
+    }
+
+    QString path(const char* name) const { return m_Dir.filePath(QLatin1String(name)); }
+
+    // Runs the generator over the inputs as they stand; the exit code and
+    // what it said on stderr.
+    std::pair<int, QString> run()
+    {
+        writeFile(path("messagekinds.table"), m_Table);
+        writeFile(path("servermessagebodyreader.h"), m_ReaderHeader);
+        writeFile(path("requestbodies.h"), m_WriterHeader);
+        QProcess process;
+        process.start(QStringLiteral(ORVAN_PYTHON3),
+                      {SourceDir + QStringLiteral("/src/protocol/messagequeue/generate_messagequeue.py"),
+                       QStringLiteral("--table"),
+                       path("messagekinds.table"),
+                       QStringLiteral("--proto-dir"),
+                       SourceDir + QStringLiteral("/src/protobuf/protocol"),
+                       QStringLiteral("--body-reader-header"),
+                       path("servermessagebodyreader.h"),
+                       QStringLiteral("--request-bodies-header"),
+                       path("requestbodies.h"),
+                       QStringLiteral("--header-template"),
+                       SourceDir + QStringLiteral("/src/protocol/messagequeue/protocolmessagequeue.h.in"),
+                       QStringLiteral("--header"),
+                       path("out/queue.h"),
+                       QStringLiteral("--header-include"),
+                       QStringLiteral("queue.h"),
+                       QStringLiteral("--source"),
+                       path("out/queue.cpp"),
+                       QStringLiteral("--server-dispatch"),
+                       path("out/server.cpp"),
+                       QStringLiteral("--request-dispatch"),
+                       path("out/request.cpp")});
+        if (!process.waitForFinished(-1))
+            return {-1, process.errorString()};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    void replaceInTable(const char* before, const char* after)
+    {
+        ASSERT_TRUE(m_Table.contains(before)) << before;
+        m_Table.replace(before, after);
+    }
+
+    QTemporaryDir m_Dir;
+    QByteArray m_Table;
+    QByteArray m_ReaderHeader;
+    QByteArray m_WriterHeader;
+};
+
+TEST_F(MessageKindGenerator, RefusesATableThatDisagreesWithItsSourcesAndNamesTheKind)
+{
+    enum EEdit {
+        ReplaceInTable,
+        MoveToTheEndOfTheTable,
+        ReplaceInReaderHeader
+    };
+    const struct
+    {
+        const char* why;
+        const char* before;
+        const char* after;
+        EEdit edit;
+        const char* named;
+    } cases[] = {
+        {"an opcode that is not the schema's extension number", "GameserverMessageFullMap 100 read",
+         "GameserverMessageFullMap 101 read", ReplaceInTable, "GameserverMessageFullMap"},
+        {"a body reader the reader class does not declare", "GameserverMessagePing 29 -",
+         "GameserverMessagePing 29 read", ReplaceInTable, "GameserverMessagePing"},
+        {"a declared body reader that the table does not use", "GameserverMessageTalk 170 read",
+         "GameserverMessageTalk 170 -", ReplaceInTable, "GameserverMessageTalk"},
+        {"a body writer that requestbodies.h does not declare", "GameclientMessageGoNorth 101 type",
+         "GameclientMessageGoNorth 101 body", ReplaceInTable, "GameclientMessageGoNorth"},
+        {"a login listed after other requests", "send sendLogin GameclientMessageLogin 10 login\n", "",
+         MoveToTheEndOfTheTable, "GameclientMessageLogin"},
+        {"a kind of the schema missing from the table", "received receivedStopMessage GameserverMessageStop 188 -\n",
+         "", ReplaceInTable, "GameserverMessageStop"},
+        {"a declaration removed from the reader class", "void read(orvan::protobuf::protocol::GameserverMessageTalk* ",
+         "void readTalk(orvan::protobuf::protocol::GameserverMessageTalk* ", ReplaceInReaderHeader,
+         "GameserverMessageTalk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        if (c.edit == ReplaceInReaderHeader) {
+            ASSERT_TRUE(m_ReaderHeader.contains(c.before));
+            m_ReaderHeader.replace(c.before, c.after);
+        } else {
+            replaceInTable(c.before, c.after);
+            if (c.edit == MoveToTheEndOfTheTable)
+                m_Table.append(c.before);
+        }
+        const auto [exitCode, error] = run();
+        EXPECT_NE(exitCode, 0);
+        EXPECT_TRUE(error.contains(QLatin1String(c.named))) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("out/server.cpp")));
+    }
+}
+
+TEST_F(MessageKindGenerator, WritesTheDispatchAndRewritesNothingWhenTheTextIsTheSame)
+{
+    ASSERT_EQ(run().first, 0);
+    const QByteArray server = readFile(path("out/server.cpp"));
+    EXPECT_TRUE(
+        server.contains("case 100:\n        reader.read(message.MutableExtension(pp::gameserver_message_full_map));"));
+    EXPECT_TRUE(server.contains("case 100:\n        return \"FullMap\";"));
+    // A kind without a body gets its extension and reads nothing.
+    EXPECT_TRUE(server.contains("case 29:\n        // No body on the wire: the extension alone tells the kind.\n"
+                                "        message.MutableExtension(pp::gameserver_message_ping);"));
+    const QByteArray request = readFile(path("out/request.cpp"));
+    // The logins are written by the translator itself, before this test.
+    EXPECT_FALSE(request.contains("gameclient_message_login)"));
+    EXPECT_LT(request.indexOf("gameclient_message_track_bestiary_race"),
+              request.indexOf("gameclient_message_go_north"));
+    EXPECT_LT(request.indexOf("gameclient_message_go_north"),
+              request.indexOf("gameclient_message_buy_to_container_changed"));
+
+    // Backdate the outputs: a run that finds the same text must not touch them.
+    const QDateTime past = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400, Qt::UTC);
+    const QStringList outputs = QDir(path("out")).entryList(QDir::Files);
+    ASSERT_EQ(outputs.size(), 4);
+    for (const QString& name : outputs) {
+        QFile file(path("out") + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(run().first, 0);
+    for (const QString& name : outputs)
+        EXPECT_EQ(QFileInfo(path("out") + QLatin1Char('/') + name).lastModified().toUTC(), past) << name.toStdString();
+}
+
+} // namespace
