@@ -44,9 +44,6 @@ endif()
 # the naming check when it is on.
 function(orvan_product_code PRODUCT_TARGET)
   set(_ascii QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING)
-  if(PRODUCT_TARGET STREQUAL "orvan_protocol") # TEMPORARY (branch h4): remove this line and the two below at merge
-    set(_ascii) # src/protocol is made to compile with the definitions on its own branch
-  endif()
   target_compile_definitions(${PRODUCT_TARGET} PRIVATE ${_ascii})
   if(ORVAN_TIDY)
     set_target_properties(${PRODUCT_TARGET} PROPERTIES CXX_CLANG_TIDY "${ORVAN_CLANG_TIDY_COMMAND}")
