@@ -103,8 +103,13 @@ EQtRenderer rendererOptionFromOptionsFile(const QString& baseDirectory)
 void applyRendererBeforeApplication(EQtRenderer option)
 {
     Q_ASSERT(QCoreApplication::instance() == nullptr);
-    if (option == EQtRenderer::OpenGLEmulator)
+    if (option == EQtRenderer::OpenGLEmulator) {
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        // Qt acts on the attribute where it loads the OpenGL library itself;
+        // under X11 Mesa takes the same choice from its environment when its
+        // driver loads, which is after this and before any context.
+        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    }
 }
 
 void applyRenderer(EQtRenderer renderer)

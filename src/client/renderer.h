@@ -41,7 +41,8 @@ orvan::config::EQtRenderer rendererOptionFromOptionsFile(const QString& baseDire
 
 // What a renderer needs before the application object exists: Qt reads
 // Qt::AA_UseSoftwareOpenGL only while that object is built, so the OpenGL
-// emulator's attribute is set here. Nothing for the other renderers.
+// emulator's attribute (and Mesa's software switch) is set here. Nothing for
+// the other renderers.
 void applyRendererBeforeApplication(orvan::config::EQtRenderer option);
 
 // Puts the renderer in force for the windows made from now on. A value
