@@ -23,6 +23,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -60,6 +61,18 @@ QQuickItem* findItemByObjectName(QQuickItem* pItem, const QString& objectName)
     return nullptr;
 }
 
+// What QCoreApplication::applicationDirPath gives once the application
+// object exists.
+QString executableFolderBeforeApplication(const char* pArgument0)
+{
+#ifdef Q_OS_LINUX
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).absolutePath();
+#endif
+    return pArgument0 != nullptr ? QFileInfo(QFile::decodeName(pArgument0)).absolutePath() : QString();
+}
+
 QDir baseDirectoryFor(const TGameApplicationSettings& settings)
 {
     if (!settings.baseDirectory.isEmpty())
@@ -75,7 +88,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 }
 
 TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicationSettings& settings)
-    : QApplication(argc, argv)
+    : QApplication(prepareBeforeApplication(argc, argv, settings), argv)
 {
     auto pFileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
     m_pOrvanFileSystemHelper =
@@ -165,6 +178,19 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
 
     registerExternalResources({QStringLiteral("graphics")});
     orvan::qmlcomponents::registerQmlTypes();
+}
+
+int& TGameApplication::prepareBeforeApplication(int& argc, char** argv, const TGameApplicationSettings& settings)
+{
+    // No QCoreApplication yet: the base folder comes from the settings or
+    // from the executable's own path, as baseDirectoryFor finds it later.
+    QDir baseDirectory(settings.baseDirectory);
+    if (settings.baseDirectory.isEmpty()) {
+        baseDirectory.setPath(executableFolderBeforeApplication(argc > 0 ? argv[0] : nullptr));
+        baseDirectory.cdUp();
+    }
+    applyRendererBeforeApplication(rendererOptionFromOptionsFile(baseDirectory.path()));
+    return argc;
 }
 
 void TGameApplication::chooseAndApplyRenderer(const TGameApplicationSettings& settings)

@@ -102,6 +102,10 @@ private slots:
     void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
 
 private:
+    // The start-up steps that must come before the QApplication base is built
+    // (the renderer's application attributes); hands argc on to that base.
+    static int& prepareBeforeApplication(int& argc, char** argv, const TGameApplicationSettings& settings);
+
     void setupClientWindow(qint32 startMode);
     void applyClientWindowOptions();
     void startGameClient(qint32 startMode);

@@ -1,14 +1,23 @@
 #include "client/renderer.h"
 
 #include "client/clientlogging.h"
+#include "config/clientoptions.h"
+#include "config/clientoptionsmigration.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+
+#include <exception>
+#include <memory>
 
 namespace orvan::client {
 
@@ -74,6 +83,35 @@ EQtRenderer chooseRenderer(EQtRenderer option)
     return orvan::config::isRendererSupported(taken) ? taken : EQtRenderer::Software;
 }
 
+EQtRenderer rendererOptionFromOptionsFile(const QString& baseDirectory)
+{
+    try {
+        orvan::shared::TOrvanFileSystemHelper files(QDir(baseDirectory),
+                                                    std::make_shared<::shared::TFileSystemHelper>());
+        const QJsonDocument document = files.readClientOptionsDocument();
+        // Options without a file: nothing is saved, moved or created.
+        orvan::config::TClientOptions options;
+        options.readFromJson(QJsonDocument(orvan::config::migrateClientOptionsDocument(document.object())));
+        return options.getRenderer();
+    } catch (const std::exception& error) {
+        // The application object meets the same problem and reports it.
+        qCInfo(lcRenderer) << "No renderer option before start-up:" << error.what();
+        return EQtRenderer::Automatic;
+    }
+}
+
+void applyRendererBeforeApplication(EQtRenderer option)
+{
+    Q_ASSERT(QCoreApplication::instance() == nullptr);
+    if (option == EQtRenderer::OpenGLEmulator) {
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        // Qt acts on the attribute where it loads the OpenGL library itself;
+        // under X11 Mesa takes the same choice from its environment when its
+        // driver loads, which is after this and before any context.
+        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    }
+}
+
 void applyRenderer(EQtRenderer renderer)
 {
     switch (renderer) {
@@ -81,11 +119,9 @@ void applyRenderer(EQtRenderer renderer)
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
         break;
     case EQtRenderer::OpenGLEmulator:
-        // The platform picks its OpenGL driver when the application starts,
-        // so here only child processes and a driver loaded later take the
-        // software rasteriser.
-        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-        qCInfo(lcRenderer) << "Software OpenGL asked for; it takes effect where the driver is not loaded yet.";
+        if (!QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL))
+            qCWarning(lcRenderer) << "Software OpenGL was not asked for before the application started;"
+                                << "the platform's OpenGL stays in use until the next start.";
         break;
     case EQtRenderer::Software:
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

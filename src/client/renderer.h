@@ -34,8 +34,20 @@ quint32 probeSupportedRendererMask();
 // taken as it is.
 orvan::config::EQtRenderer chooseRenderer(orvan::config::EQtRenderer option);
 
+// The renderer option kept in the client options file of the base folder,
+// read without changing any file (the application object loads the options
+// properly later); Automatic when the file is missing or unreadable.
+orvan::config::EQtRenderer rendererOptionFromOptionsFile(const QString& baseDirectory);
+
+// What a renderer needs before the application object exists: Qt reads
+// Qt::AA_UseSoftwareOpenGL only while that object is built, so the OpenGL
+// emulator's attribute (and Mesa's software switch) is set here. Nothing for
+// the other renderers.
+void applyRendererBeforeApplication(orvan::config::EQtRenderer option);
+
 // Puts the renderer in force for the windows made from now on. A value
-// outside the list applies nothing.
+// outside the list applies nothing. The OpenGL emulator is only checked
+// here: its attribute is too late once the application object exists.
 void applyRenderer(orvan::config::EQtRenderer renderer);
 
 // The ANGLE library folder of the first version.

@@ -21,7 +21,6 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 
-#include "common/testsupport.h"
 #include "support/logcapture.h"
 #include "support/loginrequestwriter.h"
 #include "support/standinprocess.h"
@@ -41,6 +40,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace orvan::authentication {
 namespace {
@@ -48,7 +48,6 @@ namespace {
 namespace pp = orvan::protobuf::protocol;
 using orvan::network::TGameserverNetworkPacket;
 using orvan::testsupport::TStandinProcess;
-using orvan::testsupport::waitUntil;
 
 // The primary link as far as the login needs it: socket, framing, payload
 // layer with the session's packet cipher, and a reader for the few login-phase
@@ -243,8 +242,8 @@ TEST_P(GameserverLoginStandinTest, ChallengeIsAnsweredAndTheServerVerdictArrives
     TLoginLink link(pInfo, handler, loginPublicKeyModulus(config));
     ASSERT_TRUE(link.connectTo(static_cast<quint16>(world.m_ProtectedPort), world.m_Name));
 
-    ASSERT_TRUE(waitUntil([&] { return handler.isLoginSuccessful() || errors.count() > 0 || waits.count() > 0; },
-                          std::chrono::seconds(10)))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return handler.isLoginSuccessful() || errors.count() > 0 || waits.count() > 0; }, 10000))
         << link.m_Faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(link.m_Faults.isEmpty()) << link.m_Faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(challenged.count(), 1);

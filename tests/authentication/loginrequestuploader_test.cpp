@@ -9,7 +9,6 @@
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 
-#include "common/testsupport.h"
 #include "support/logcapture.h"
 #include "support/standinprocess.h"
 
@@ -18,12 +17,12 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace orvan::authentication {
 namespace {
 
 using orvan::testsupport::TStandinProcess;
-using orvan::testsupport::waitUntil;
 
 class TFixedClock : public ::shared::IClockService
 {
@@ -133,7 +132,7 @@ TEST_P(LoginReplyTableTest, EveryReplyBecomesExactlyItsSignal)
     else
         pUploader->uploadEMailCodeRequest(demoCredentials());
 
-    ASSERT_TRUE(waitUntil([&] { return spies.total() > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(spies.total(), 1);
     EXPECT_EQ((spies.*testCase.expected).count(), 1);
@@ -270,7 +269,7 @@ TEST(LoginRequestUploaderAddressTest, RefusedAddressFailsLaterWithAClearErrorAnd
 
     pUploader->uploadLoginRequest(demoCredentials());
     EXPECT_EQ(spies.total(), 0) << "reported from the event loop, like a reply";
-    ASSERT_TRUE(waitUntil([&] { return spies.total() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
     EXPECT_TRUE(pSender->m_Posts.empty());
     ASSERT_EQ(spies.loginFailed.count(), 1);
     EXPECT_TRUE(spies.loginFailed.at(0).at(0).toString().contains(QStringLiteral("https")));
@@ -279,7 +278,7 @@ TEST(LoginRequestUploaderAddressTest, RefusedAddressFailsLaterWithAClearErrorAnd
     EXPECT_FALSE(log.contains(TStandinProcess::demoPassword()));
 
     pUploader->uploadEMailCodeRequest(demoCredentials());
-    ASSERT_TRUE(waitUntil([&] { return spies.loginFailed.count() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spies.loginFailed.count() == 2; }));
     EXPECT_TRUE(pSender->m_Posts.empty());
 }
 
@@ -300,7 +299,7 @@ protected:
         m_pSender->m_Body = body;
         TUploaderSignals spies(*m_pUploader);
         m_pUploader->uploadLoginRequest(demoCredentials());
-        return waitUntil([&] { return spies.total() == 1; });
+        return QTest::qWaitFor([&] { return spies.total() == 1; });
     }
 
     std::shared_ptr<TCannedSender> m_pSender = std::make_shared<TCannedSender>();

@@ -1,8 +1,16 @@
 #include "client/renderer.h"
+#include "config/clientoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -65,6 +73,33 @@ TEST(RendererMaskOverride, ReadsDecimalAndHexAndIgnoresJunk)
     qputenv(variable, "opengl");
     EXPECT_FALSE(orvan::client::supportedRendererMaskOverride().has_value());
     qunsetenv(variable);
+}
+
+TEST(RendererOptionBeforeStartUp, ReadsTheOptionsFileWithoutChangingAnything)
+{
+    QTemporaryDir base;
+    const QDir conf(QDir(base.path()).filePath(QStringLiteral("conf")));
+    EXPECT_EQ(orvan::client::rendererOptionFromOptionsFile(base.filePath(QStringLiteral("missing"))),
+              EQtRenderer::Automatic);
+    EXPECT_EQ(orvan::client::rendererOptionFromOptionsFile(base.path()), EQtRenderer::Automatic);
+
+    {
+        orvan::config::TClientOptions options(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+        options.setRenderer(EQtRenderer::OpenGLEmulator);
+        ASSERT_TRUE(options.saveToJsonFile());
+    }
+    EXPECT_EQ(orvan::client::rendererOptionFromOptionsFile(base.path()), EQtRenderer::OpenGLEmulator);
+
+    // An unreadable file is the application's to move aside and report.
+    QFile file(conf.filePath(QStringLiteral("clientoptions.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"options\": {\"rendererIndex\": 2");
+    file.close();
+    EXPECT_EQ(orvan::client::rendererOptionFromOptionsFile(base.path()), EQtRenderer::Automatic);
+    EXPECT_EQ(conf.entryList(QDir::Files), QStringList{QStringLiteral("clientoptions.json")});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("{\"options\": {\"rendererIndex\": 2"));
 }
 
 TEST(RendererProbe, ReportsOpenGLUnderTheTestDisplay)

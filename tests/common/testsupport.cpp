@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QThread>
 
 namespace orvan::testsupport {
 
@@ -14,19 +12,6 @@ QString testDataPath(const QString& relativePath)
 #else
     return QDir(QCoreApplication::applicationDirPath()).filePath(relativePath);
 #endif
-}
-
-bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!predicate()) {
-        if (timer.elapsed() > timeout.count())
-            return predicate();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 } // namespace orvan::testsupport

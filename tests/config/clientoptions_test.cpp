@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 using namespace orvan::config;
 using orvan::config::test::TUserFolder;
 
@@ -294,13 +296,34 @@ TEST(ClientOptionsReadTest, CompareAndCopyCoverOnlyTheOptionMaps)
     EXPECT_EQ(first.getChatOptions(), TChatOptions());
 }
 
-TEST(ClientOptionsReadTest, CompressedFormInflatesToTheCompactDocument)
+TEST(ClientOptionsReadTest, CompressedFormIsTheCompactDocumentAtZlibLevel6)
 {
     TClientOptions options;
-    const QByteArray compressed = QByteArray::fromBase64(options.toCompressedBase64());
+    options.setIntOption(frameRateLimit, 30);
+    const QByteArray base64 = options.toCompressedBase64();
+    const QByteArray compressed = QByteArray::fromBase64(base64);
     ASSERT_GE(compressed.size(), 2);
-    EXPECT_EQ(static_cast<unsigned char>(compressed.at(0)), 0x78); // zlib header, 32 KiB window
+    const auto cmf = static_cast<unsigned char>(compressed.at(0));
+    const auto flg = static_cast<unsigned char>(compressed.at(1));
+    EXPECT_EQ(cmf, 0x78) << "deflate with a 32 KiB window";
+    EXPECT_EQ((cmf * 256 + flg) % 31, 0) << "header check bits";
+    EXPECT_EQ(flg >> 6, 2) << "compression level field of level 6";
+
+    // Byte for byte what zlib itself writes at level 6.
     const QByteArray compact = options.writeToJson().toJson(QJsonDocument::Compact);
+    auto zlibAtLevel = [&compact](int level) {
+        uLongf size = compressBound(static_cast<uLong>(compact.size()));
+        QByteArray bytes(static_cast<int>(size), '\0');
+        const int result =
+            compress2(reinterpret_cast<Bytef*>(bytes.data()), &size,
+                      reinterpret_cast<const Bytef*>(compact.constData()), static_cast<uLong>(compact.size()), level);
+        EXPECT_EQ(result, Z_OK);
+        bytes.resize(static_cast<int>(size));
+        return bytes;
+    };
+    EXPECT_EQ(compressed, zlibAtLevel(6));
+    EXPECT_EQ(base64, zlibAtLevel(6).toBase64()) << "standard alphabet with padding";
+
     QByteArray sized(4, '\0');
     qToBigEndian<quint32>(static_cast<quint32>(compact.size()), sized.data());
     EXPECT_EQ(qUncompress(sized + compressed), compact);

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QStringList>
 #include <QTextDocument>
 
 namespace {
@@ -20,6 +21,36 @@ public:
     void request(const QUrl& url) override { requested << url; }
 
     QList<QUrl> requested;
+};
+
+// Collects the warnings logged while it lives (this test runs on one thread).
+class TWarningCapture
+{
+public:
+    TWarningCapture() { m_Previous = qInstallMessageHandler(&TWarningCapture::handle); }
+    ~TWarningCapture()
+    {
+        qInstallMessageHandler(m_Previous);
+        collected().clear();
+    }
+    TWarningCapture(const TWarningCapture&) = delete;
+    TWarningCapture& operator=(const TWarningCapture&) = delete;
+
+    QStringList texts() const { return collected(); }
+
+private:
+    static QStringList& collected()
+    {
+        static QStringList texts;
+        return texts;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            collected() << text;
+    }
+
+    QtMessageHandler m_Previous = nullptr;
 };
 
 QByteArray pngOfSize(int width, int height)
@@ -64,7 +95,14 @@ TEST(TextBrowserWithNetwork, FailedDownloadIsLoggedAndAskedForAgainLater)
     shared::QTextBrowserWithNetwork browser(pool);
     const QUrl imageUrl("https://127.0.0.1:1/missing.png");
     EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource, imageUrl).isValid());
-    emit pool->failed(imageUrl, QNetworkReply::ContentNotFoundError, "Not found");
+    {
+        TWarningCapture warnings;
+        // Another part of the client's failure is not this browser's to log.
+        emit pool->failed(QUrl("https://127.0.0.1:1/other.png"), QNetworkReply::ContentNotFoundError, "Not found");
+        emit pool->failed(imageUrl, QNetworkReply::ContentNotFoundError, "Not found");
+        ASSERT_EQ(warnings.texts().size(), 1) << warnings.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(warnings.texts().at(0).contains(imageUrl.toString())) << warnings.texts().at(0).toStdString();
+    }
     EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource, imageUrl).isValid());
     EXPECT_EQ(pool->requested.size(), 2);
 }

@@ -16,6 +16,14 @@ QString baseDirectory();
 QString instanceMarkerFolder();
 // The window geometry the options file must hold after shutdown.
 void expectStoredGeometryAfterShutdown(const QRect& geometry);
+// How often the options file was written while the application object was
+// built; -1 where writes cannot be watched.
+int optionsFileWritesDuringStartUp();
+
+// Run as "<program> --start-only <base folder> <marker folder>", the test
+// program builds only an application object over those folders and prints
+// "software-opengl <0|1> renderer <active renderer>".
+inline constexpr char startOnlyArgument[] = "--start-only";
 
 // Texts reported before the window existed, in this order.
 inline constexpr const char* earlyErrorTexts[] = {"first early error", "second early error"};

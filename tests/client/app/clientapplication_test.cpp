@@ -7,15 +7,17 @@
 #include "client/gameapplication.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
-#include "common/testsupport.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/logging/logging.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +25,7 @@
 #include <QResource>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,7 +36,6 @@ namespace {
 using orvan::client::TGameApplication;
 using orvan::client::test::application;
 using orvan::client::test::baseDirectory;
-using orvan::testsupport::waitUntil;
 
 const QColor windowColor(0x04, 0x10, 0x20);
 
@@ -68,18 +70,26 @@ QRect storedGeometry()
     return application().clientOptions()->getClientWindowOptions().geometry;
 }
 
-// Lets the 50 ms reaction to window changes run.
-void settle()
+// Gives a change that must not happen the time the 50 ms reaction to window
+// changes needs. Only for proving that nothing happens: a loaded machine
+// may stretch the reaction past it, so whatever must happen is waited for.
+void allowTimeForTheReaction()
 {
     QTest::qWait(TGameApplication::clientWindowChangedReactionDelayMilliseconds * 3);
 }
 
+// Runs the delayed reaction to window changes now, as its timer would.
+void reactToWindowChangesNow()
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(&application(), "onDelayedCliendWindowChanged"));
+}
+
+// Moves the window in its normal state and waits until the reaction has
+// stored where it is.
 bool setGeometryAndWait(const QRect& geometry)
 {
     window().setGeometry(geometry);
-    const bool applied = waitUntil([&] { return window().geometry() == geometry; });
-    settle();
-    return applied;
+    return QTest::qWaitFor([&] { return window().geometry() == geometry && storedGeometry() == geometry; });
 }
 
 TEST(ClientApplication, LoadsTheClientWindowWithItsPlaceholderAndColour)
@@ -125,11 +135,11 @@ TEST(ClientApplication, SidebarsAndActionBarsWidenTheMinimumWidth)
 TEST(ClientApplication, ScreenshotOfTheWindowShowsItsColour)
 {
     QQuickWindow& clientWindow = window();
-    ASSERT_TRUE(waitUntil([&] { return clientWindow.isExposed(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clientWindow.isExposed(); }));
     // What the X server shows of the window, not what the scene graph would
     // render: the colour must have reached the screen.
     QImage shot;
-    const bool shown = waitUntil([&] {
+    const bool shown = QTest::qWaitFor([&] {
         shot = clientWindow.screen()->grabWindow(clientWindow.winId()).toImage();
         return !shot.isNull() && shot.pixelColor(shot.width() / 2, shot.height() / 2) == windowColor;
     });
@@ -147,6 +157,44 @@ TEST(ClientApplication, WithNoOpenGLTheAutomaticRendererIsTheSoftwareSceneGraph)
     EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
     // The QML module's constant agrees.
     EXPECT_TRUE(window().property("softwareRenderer").toBool());
+}
+
+// Qt takes the software OpenGL attribute into account only while the
+// application object is built: the options file is read before that.
+TEST(ClientApplication, TheOpenGLEmulatorIsAskedForBeforeTheApplicationExists)
+{
+    using orvan::config::EQtRenderer;
+    const struct
+    {
+        EQtRenderer option;
+        QByteArray report;
+    } cases[] = {
+        {EQtRenderer::OpenGLEmulator, "software-opengl 1 renderer 2"},
+        {EQtRenderer::Software, "software-opengl 0 renderer 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.option));
+        QTemporaryDir base;
+        QTemporaryDir markers;
+        {
+            orvan::config::TClientOptions options(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+                QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+            options.setRenderer(c.option);
+            ASSERT_TRUE(options.saveToJsonFile());
+        }
+        QProcess start;
+        start.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(orvan::client::test::startOnlyArgument), base.path(), markers.path()});
+        ASSERT_TRUE(start.waitForFinished(60000)) << start.errorString().toStdString();
+        const QByteArray errors = start.readAllStandardError();
+        EXPECT_EQ(start.exitCode(), 0) << errors.toStdString();
+        // The report comes last, after the log's (coloured) lines.
+        const QByteArray output = start.readAllStandardOutput();
+        EXPECT_EQ(output.mid(output.lastIndexOf("software-opengl")).trimmed(), c.report) << output.toStdString();
+        QFile log(QDir(base.path()).filePath(QStringLiteral("log/client.log")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_FALSE((log.readAll() + errors).contains("must be set before")) << "an attribute came too late";
+    }
 }
 
 TEST(ClientApplication, SetsTheQtEnvironmentFromConfigurationAndFolders)
@@ -179,6 +227,9 @@ TEST(ClientApplication, FirstStartSavesTheOptionsOnce)
 {
     EXPECT_TRUE(application().isFirstStart());
     EXPECT_TRUE(QFile::exists(QDir(baseDirectory()).filePath(QStringLiteral("conf/clientoptions.json"))));
+    if (orvan::client::test::optionsFileWritesDuringStartUp() < 0)
+        GTEST_SKIP() << "file writes cannot be watched here";
+    EXPECT_EQ(orvan::client::test::optionsFileWritesDuringStartUp(), 1);
 }
 
 TEST(ClientApplication, InstallsTheCrashHandlerWithItsAnnotations)
@@ -228,7 +279,7 @@ TEST(ClientApplication, StoredGeometryWithoutAreaIsNotApplied)
     ASSERT_TRUE(setGeometryAndWait(QRect(40, 50, 820, 640)));
     for (const QRect& empty : {QRect(300, 300, 0, 500), QRect(300, 300, 700, 0), QRect(300, 300, -5, 400), QRect()}) {
         storeWindowOptions(empty);
-        settle();
+        allowTimeForTheReaction();
         EXPECT_EQ(window().geometry(), QRect(40, 50, 820, 640));
     }
 }
@@ -236,14 +287,14 @@ TEST(ClientApplication, StoredGeometryWithoutAreaIsNotApplied)
 TEST(ClientApplication, StoredGeometryOutsideTheDesktopMovesTo20And20)
 {
     storeWindowOptions(QRect(5000, 4000, 810, 620));
-    EXPECT_TRUE(waitUntil([] { return window().geometry() == QRect(20, 20, 810, 620); }))
+    EXPECT_TRUE(QTest::qWaitFor([] { return window().geometry() == QRect(20, 20, 810, 620); }))
         << window().geometry().x() << "," << window().geometry().y();
     // What the window then shows is what is stored (after the save delay,
     // which a loaded machine may stretch).
-    EXPECT_TRUE(waitUntil([] { return storedGeometry() == QRect(20, 20, 810, 620); })) << storedGeometry().x();
+    EXPECT_TRUE(QTest::qWaitFor([] { return storedGeometry() == QRect(20, 20, 810, 620); })) << storedGeometry().x();
 
     storeWindowOptions(QRect(100, 90, 830, 650));
-    EXPECT_TRUE(waitUntil([] { return window().geometry() == QRect(100, 90, 830, 650); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return window().geometry() == QRect(100, 90, 830, 650); }));
 }
 
 TEST(ClientApplication, MovingTheWindowStoresItsGeometryAndScreen)
@@ -260,9 +311,12 @@ TEST(ClientApplication, MinimisedAndFullScreenStatesNeverOverwriteTheStoredGeome
     ASSERT_TRUE(setGeometryAndWait(QRect(60, 70, 840, 660)));
     for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowFullScreen}) {
         window().setWindowState(state);
-        settle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().windowState() == state; })) << state;
         window().setGeometry(QRect(200, 210, 900, 700));
-        settle();
+        // Both the reaction's own timer and a reaction run right now find the
+        // state and store nothing.
+        allowTimeForTheReaction();
+        reactToWindowChangesNow();
         EXPECT_EQ(window().windowState(), state);
         EXPECT_EQ(storedGeometry(), QRect(60, 70, 840, 660)) << state;
         EXPECT_FALSE(application().clientOptions()->getClientWindowOptions().isBorderless);
@@ -275,12 +329,10 @@ TEST(ClientApplication, MaximisingStoresTheFlagAndKeepsTheNormalGeometry)
 {
     ASSERT_TRUE(setGeometryAndWait(QRect(60, 70, 840, 660)));
     window().setWindowState(Qt::WindowMaximized);
-    settle();
-    EXPECT_TRUE(application().clientOptions()->getClientWindowOptions().isMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([] { return application().clientOptions()->getClientWindowOptions().isMaximized; }));
     EXPECT_EQ(storedGeometry(), QRect(60, 70, 840, 660));
     window().setWindowState(Qt::WindowNoState);
-    settle();
-    EXPECT_FALSE(application().clientOptions()->getClientWindowOptions().isMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !application().clientOptions()->getClientWindowOptions().isMaximized; }));
 }
 
 // Last: ends the event loop and with it the window and the engine.

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 using namespace orvan::network;
 using orvan::testsupport::TDualConnectionFixture;
 using orvan::testsupport::TFakeGameserver;
 using orvan::testsupport::TFakeGameserverLink;
-using orvan::testsupport::waitUntil;
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(DualConnectionInfo, FreeConnectionWaitsForALinkThatIsOnItsWay)
     // The first link connecting holds back the free second one.
     fixture.links[0]->connectToGameserver(server.url(), QStringLiteral("Pelorin"));
     EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return fixture.links[0]->isConnected(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.links[0]->isConnected(); }));
     EXPECT_EQ(fixture.pInfo->getConnectedCount(), 1u);
     EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr) << "still awaiting its login answer";
 }
@@ -105,7 +106,7 @@ TEST(GameserverDualConnection, ConnectsThePrimaryFirstAndTheSecondaryOnlyWhenAll
     EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl(), fixture.primaryServer.url());
     EXPECT_EQ(fixture.lastUsed(), EConnectionsUsed::OnlyPrimary);
     EXPECT_EQ(fixture.pDual->getConnectionsUsed(), EConnectionsUsed::OnlyPrimary);
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] { return fixture.primaryServer.lastLink() && fixture.primaryServer.lastLink()->hasWorldName(); }));
     EXPECT_EQ(fixture.primaryServer.lastLink()->worldName(), QStringLiteral("Pelorin"));
 
@@ -158,7 +159,7 @@ TEST(GameserverDualConnection, WithoutTheOptionASecondLinkIsNeverOpenedAndTurnin
         fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::OnlyPrimary; }));
     EXPECT_EQ(fixture.pDisconnected->count(), 0);
     EXPECT_FALSE(fixture.pDual->isStopped());
-    ASSERT_TRUE(waitUntil([&] { return !fixture.secondaryServer.lastLink()->isOpen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.secondaryServer.lastLink()->isOpen(); }));
     fixture.pClock->advance(60000);
     for (int i = 0; i < 5; ++i) {
         fixture.tick();
@@ -187,7 +188,7 @@ TEST(GameserverDualConnection, FallsBackToTheSecondaryAddressAndBacksOffThePrima
     // Packets are labelled with their link; the session's first encrypted
     // packet clears that address's failures.
     TFakeGameserverLink* pLink = fixture.secondaryServer.lastLink();
-    ASSERT_TRUE(waitUntil([&] { return pLink->hasWorldName(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pLink->hasWorldName(); }));
     TGameserverNetworkPacket login = packetOf(EncryptionStatePlain, PacketTargetUnchosen, "login");
     fixture.pDual->preparePacket(login);
     EXPECT_EQ(login.m_Target, PacketTargetSecondary);
@@ -237,10 +238,10 @@ TEST(GameserverDualConnection, LosingTheLastLinkEndsTheConnectionOnceWithTheErro
     TDualConnectionFixture fixture;
     fixture.connectToBoth();
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return fixture.primaryServer.lastLink() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.primaryServer.lastLink() != nullptr; }));
     // Error and disconnected of the link both arrive before the next tick.
     fixture.primaryServer.lastLink()->close();
-    ASSERT_TRUE(waitUntil([&] { return fixture.links[0]->isUnconnected(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.links[0]->isUnconnected(); }));
     EXPECT_EQ(fixture.pDisconnected->count(), 0) << "handled on the next tick only";
     fixture.tick();
     EXPECT_EQ(fixture.pDisconnected->count(), 1);
@@ -293,7 +294,7 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     fixture.pDual->allowSecondaryConnection();
     fixture.pClock->advance(1);
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pSecondaryConnected->count() == 1; }));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] { return fixture.secondaryServer.lastLink() && fixture.secondaryServer.lastLink()->hasWorldName(); }));
     TFakeGameserverLink* pSecondary = fixture.secondaryServer.lastLink();
 
@@ -326,7 +327,7 @@ TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)
     }
     const QList<QByteArray> primaryExpected{"login", "early", "both-a", "first", "both-b"};
     const QList<QByteArray> secondaryExpected{"login2", "both-a", "second", "both-b"};
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] {
         return pPrimary->frames().size() == primaryExpected.size() &&
                pSecondary->frames().size() == secondaryExpected.size();
     }));

@@ -3,7 +3,6 @@
 // one dual connection over a fake clock and real client options.
 #pragma once
 
-#include "common/testsupport.h"
 #include "config/clientoptions.h"
 #include "connections/fakeclock.h"
 #include "connections/fakegameserver.h"
@@ -13,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -72,7 +72,7 @@ struct TDualConnectionFixture
     // Ticks (the event loop runs in between) until the predicate holds.
     bool tickUntil(const std::function<bool()>& predicate)
     {
-        return waitUntil([&] {
+        return QTest::qWaitFor([&] {
             tick();
             return predicate();
         });
@@ -84,7 +84,7 @@ struct TDualConnectionFixture
     bool logIn(std::size_t linkIndex, TFakeGameserver& server, const QByteArray& payload = "login",
                orvan::network::TGameserverNetworkPacket* pPrepared = nullptr)
     {
-        if (!waitUntil([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }))
+        if (!QTest::qWaitFor([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }))
             return false;
         orvan::network::TGameserverNetworkPacket login(orvan::network::PacketOriginClientRequest, payload);
         login.m_EncryptionState = orvan::network::EncryptionStatePlain;

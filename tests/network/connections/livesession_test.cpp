@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QMutex>
+#include <QTest>
 
 using namespace orvan::network;
 namespace pp = orvan::protobuf::protocol;
 using orvan::testsupport::TFakeGameserverLink;
 using orvan::testsupport::TLiveSessionStack;
-using orvan::testsupport::waitUntil;
 
 namespace {
 
@@ -82,6 +82,9 @@ TEST(LiveSession, DuplicatesOnBothLinksReachTheQueueOnceAndInOrder)
     TFakeGameserverLink* pPrimary = loginOnPrimary(stack, 1);
     ASSERT_NE(pPrimary, nullptr);
     EXPECT_EQ(pPrimary->worldName(), QStringLiteral("Pelorin"));
+    // The server answers without waiting for the login: its own copy may
+    // still be on the way.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pPrimary->frames().isEmpty(); }));
     ASSERT_EQ(pPrimary->frames().size(), 1);
     EXPECT_EQ(pPrimary->frames().at(0).m_Payload, QByteArray("login")) << "a login goes out plain";
 
@@ -93,7 +96,7 @@ TEST(LiveSession, DuplicatesOnBothLinksReachTheQueueOnceAndInOrder)
         [&] { return stack.secondaryServer.lastLink() && stack.secondaryServer.lastLink()->hasWorldName(); }));
     TFakeGameserverLink* pSecondary = stack.secondaryServer.lastLink();
     stack.sendLogin("login2");
-    ASSERT_TRUE(waitUntil([&] { return pSecondary->frames().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSecondary->frames().size() == 1; }));
     EXPECT_EQ(pSecondary->frames().at(0).m_Payload, QByteArray("login2"));
 
     // From here the server sends every packet on both links; the secondary
@@ -132,7 +135,8 @@ TEST(LiveSession, DuplicatesOnBothLinksReachTheQueueOnceAndInOrder)
     };
     // The connection ping-back is its type byte alone; the link it takes is
     // what tells the server which connection answered.
-    ASSERT_TRUE(waitUntil([&] { return requestsOf(pPrimary).size() == 2 && requestsOf(pSecondary).size() == 2; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return requestsOf(pPrimary).size() == 2 && requestsOf(pSecondary).size() == 2; }));
     const QByteArray pingBack("\x1E", 1);
     const QByteArray connectionPingBack("\x1C", 1);
     for (const TFakeGameserverLink* pLink : {pPrimary, pSecondary}) {
@@ -156,7 +160,7 @@ TEST(LiveSession, PingSupervisionRunsOverTheLinks)
     stack.ping.handleLoginSuccessMessage();
     stack.ping.checkPing();
     // The client's ping: type 29 alone, numbered for both links.
-    ASSERT_TRUE(waitUntil([&] { return pPrimary->frames().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPrimary->frames().size() == 2; }));
     EXPECT_EQ(stack.opened(pPrimary->frames().at(1)), QByteArray("\x1D", 1));
     EXPECT_EQ(pPrimary->frames().at(1).m_Word, 1u);
     stack.pClock->advance(15000);
@@ -203,7 +207,7 @@ TEST(LiveSession, APacketThatCannotBeReadEndsTheSessionCleanly)
         }
         EXPECT_EQ(stack.delivered.size(), 1u + c.deliveredBefore);
         EXPECT_EQ(stack.pInbound->size(), 0) << "no stale bytes stay in the stream";
-        ASSERT_TRUE(waitUntil([&] { return !pPrimary->isOpen(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pPrimary->isOpen(); }));
         // The decrypted bytes never reach the log.
         const QString logText = stack.pErrors->count() ? log.all() : QString();
         EXPECT_FALSE(logText.contains(QString::fromLatin1(c.messages.toBase64())));

@@ -1,4 +1,3 @@
-#include "common/testsupport.h"
 #include "connections/fakegameserver.h"
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameservertcpconnection.h"
@@ -7,11 +6,11 @@
 
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTest>
 
 using namespace orvan::network;
 using orvan::testsupport::TFakeGameserver;
 using orvan::testsupport::TFakeGameserverLink;
-using orvan::testsupport::waitUntil;
 
 namespace {
 
@@ -28,7 +27,7 @@ struct TPacketConnectionFixture
     {
         const int before = server.linkCount();
         connection.connectToGameserver(server.url(), QStringLiteral("Pelorin"));
-        if (!waitUntil([&] { return server.linkCount() > before && server.lastLink()->hasWorldName(); }))
+        if (!QTest::qWaitFor([&] { return server.linkCount() > before && server.lastLink()->hasWorldName(); }))
             return nullptr;
         return server.lastLink();
     }
@@ -66,7 +65,7 @@ TEST(GameserverNetworkPacketConnection, WalksThroughTheLoginStatesAndMarksTheSes
 
     // The greeting keeps the reader's encryption state and the state stays 1.
     pLink->sendFrame(7, "challenge");
-    ASSERT_TRUE(waitUntil([&] { return fixture.packets.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.packets.count() == 1; }));
     EXPECT_EQ(fixture.packet(0).m_Payload, QByteArray("challenge"));
     EXPECT_EQ(fixture.packet(0).m_EncryptionState, EncryptionStateUnknown);
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionConnecting);
@@ -76,7 +75,7 @@ TEST(GameserverNetworkPacketConnection, WalksThroughTheLoginStatesAndMarksTheSes
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionConnecting);
     fixture.connection.sendPacket(outgoing(EncryptionStatePlain, "login"));
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionLoginSent);
-    ASSERT_TRUE(waitUntil([&] { return pLink->frames().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pLink->frames().size() == 2; }));
     EXPECT_EQ(pLink->frames().at(0).m_Word, 3u);
     EXPECT_EQ(pLink->frames().at(0).m_Payload, QByteArray("early"));
     EXPECT_EQ(pLink->frames().at(1).m_Payload, QByteArray("login"));
@@ -84,7 +83,7 @@ TEST(GameserverNetworkPacketConnection, WalksThroughTheLoginStatesAndMarksTheSes
     // The first answer establishes the session; from then on every packet is
     // marked for decryption. Two frames in one write give two packets.
     pLink->sendRaw(TFakeGameserverLink::frame(0x40000001, "one") + TFakeGameserverLink::frame(2, "two"));
-    ASSERT_TRUE(waitUntil([&] { return fixture.packets.count() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.packets.count() == 3; }));
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionSessionEstablished);
     EXPECT_EQ(fixture.packet(1).m_EncryptionState, EncryptionStateEncrypted);
     EXPECT_EQ(fixture.packet(1).m_CompressionKind, CompressionSession);
@@ -117,7 +116,7 @@ TEST(GameserverNetworkPacketConnection, ErrorAndDisconnectReturnToIdle)
     ASSERT_NE(pLink, nullptr);
     fixture.connection.sendPacket(outgoing(EncryptionStatePlain, "login"));
     pLink->close();
-    ASSERT_TRUE(waitUntil([&] { return fixture.disconnects.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.disconnects.count() == 1; }));
     // The remote close is reported as an error and a disconnect; either
     // report leaves the link idle.
     EXPECT_EQ(fixture.errors.count(), 1);
@@ -161,12 +160,12 @@ TEST(GameserverNetworkPacketConnection, MalformedFrameDropsTheLinkAndAReconnectS
     pLink->sendRaw(QByteArray::fromHex("0300"
                                        "00000000") +
                    TFakeGameserverLink::frame(1, "stale"));
-    ASSERT_TRUE(waitUntil([&] { return fixture.errors.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.errors.count() == 1; }));
     EXPECT_TRUE(fixture.errors.at(0).at(0).toString().contains(QLatin1String("Malformed packet")));
     EXPECT_EQ(fixture.packets.count(), 0);
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionIdle);
     EXPECT_TRUE(fixture.connection.isUnconnected());
-    ASSERT_TRUE(waitUntil([&] { return !pLink->isOpen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pLink->isOpen(); }));
 
     // The next attempt reads the new link's packets, with nothing of the old
     // stream in between.
@@ -178,13 +177,13 @@ TEST(GameserverNetworkPacketConnection, MalformedFrameDropsTheLinkAndAReconnectS
     pSecond->sendRaw(QByteArray::fromHex("0900"
                                          "05000000"
                                          "aabb"));
-    ASSERT_TRUE(waitUntil([&] { return fixture.pSocket->bytesAvailable() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.pSocket->bytesAvailable() == 2; }));
     pSecond->close();
-    ASSERT_TRUE(waitUntil([&] { return fixture.connection.isUnconnected(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.connection.isUnconnected(); }));
     TFakeGameserverLink* pThird = fixture.connectAndWaitForLine();
     ASSERT_NE(pThird, nullptr);
     pThird->sendFrame(4, "fresh");
-    ASSERT_TRUE(waitUntil([&] { return fixture.packets.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.packets.count() == 1; }));
     EXPECT_EQ(fixture.packet(0).m_Payload, QByteArray("fresh"));
     EXPECT_EQ(fixture.packet(0).m_SequenceNumber, 4u);
 }

@@ -1,4 +1,3 @@
-#include "common/testsupport.h"
 #include "connections/fakegameserver.h"
 #include "network/gameservertcpconnection.h"
 
@@ -6,10 +5,10 @@
 
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTest>
 
 using namespace orvan::network;
 using orvan::testsupport::TFakeGameserver;
-using orvan::testsupport::waitUntil;
 
 namespace {
 
@@ -36,8 +35,9 @@ TEST(GameserverTcpConnection, SendsTheWorldNameLineFirst)
         TTcpFixture fixture;
         QSignalSpy connected(&fixture.connection, &TGameserverTCPConnection::connected);
         fixture.connectTo(worldName);
-        ASSERT_TRUE(waitUntil([&] { return fixture.server.lastLink() && fixture.server.lastLink()->hasWorldName(); }))
-            << worldName.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return fixture.server.lastLink() && fixture.server.lastLink()->hasWorldName();
+        })) << worldName.toStdString();
         EXPECT_EQ(connected.count(), 1);
         EXPECT_EQ(fixture.server.lastLink()->worldNameBytes(), worldName.toLocal8Bit());
         EXPECT_TRUE(fixture.server.lastLink()->frames().isEmpty());
@@ -56,7 +56,8 @@ TEST(GameserverTcpConnection, TunesTheSocketBeforeConnectedAndWritesTheLineAfter
         fixture.pSocket->write("first");
     });
     fixture.connectTo(QStringLiteral("Pelorin"));
-    ASSERT_TRUE(waitUntil([&] { return fixture.server.lastLink() && fixture.server.lastLink()->hasWorldName(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return fixture.server.lastLink() && fixture.server.lastLink()->hasWorldName(); }));
     EXPECT_EQ(lowDelay.toInt(), 1);
     EXPECT_EQ(keepAlive.toInt(), 0);
     EXPECT_EQ(fixture.server.lastLink()->worldNameBytes(), QByteArray("firstPelorin"));
@@ -69,12 +70,12 @@ TEST(GameserverTcpConnection, RelaysReadyReadDisconnectedAndErrors)
     QSignalSpy disconnected(&fixture.connection, &TGameserverTCPConnection::disconnected);
     QSignalSpy errors(&fixture.connection, &TGameserverTCPConnection::error);
     fixture.connectTo(QStringLiteral("Pelorin"));
-    ASSERT_TRUE(waitUntil([&] { return fixture.server.lastLink() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.server.lastLink() != nullptr; }));
     fixture.server.lastLink()->sendRaw("abc");
-    ASSERT_TRUE(waitUntil([&] { return readyRead.count() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readyRead.count() > 0; }));
     EXPECT_EQ(fixture.pSocket->readAll(), QByteArray("abc"));
     fixture.server.lastLink()->close();
-    ASSERT_TRUE(waitUntil([&] { return disconnected.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }));
     // The peer's close reports the remote-closed error with Qt's text.
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), fixture.pSocket->errorString());
@@ -85,7 +86,7 @@ TEST(GameserverTcpConnection, RelaysReadyReadDisconnectedAndErrors)
     QSignalSpy refusedErrors(&refused, &TGameserverTCPConnection::error);
     QSignalSpy refusedDisconnected(&refused, &TGameserverTCPConnection::disconnected);
     pSocket->connectToHost(QStringLiteral("127.0.0.1"), TFakeGameserver::closedPort());
-    ASSERT_TRUE(waitUntil([&] { return refusedErrors.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refusedErrors.count() == 1; }));
     EXPECT_FALSE(refusedErrors.at(0).at(0).toString().isEmpty());
     EXPECT_EQ(refusedDisconnected.count(), 0);
 }

@@ -14,10 +14,9 @@
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/types_common.pb.h"
 
-#include "common/testsupport.h"
-
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
@@ -279,17 +278,30 @@ TEST(ProtocolMessageQueueReceiving, TypedReceiversSeeTheBodyTheProducerBuilt)
 
 TEST(ProtocolMessageQueueReceiving, DelayHoldsMessagesAndReleasesThemTogetherInOrder)
 {
-    auto pQueue = makeQueue(150);
+    constexpr qint64 delay = 150;
+    auto pQueue = makeQueue(delay);
     TReceiveLog log(*pQueue);
+    QElapsedTimer sinceFirst;
+    qint64 releasedAfter = -1;
+    QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedMessage, &log.context, [&] {
+        if (releasedAfter < 0)
+            releasedAfter = sinceFirst.elapsed();
+    });
+    sinceFirst.start();
     pQueue->enqueueGameserverMessage(talkMessage("a"));
     pQueue->enqueueGameserverMessage(closeContainerMessage(3));
     EXPECT_TRUE(log.events.empty());
-    QTest::qWait(50);
+    // One turn of the event loop: whatever is due now would come out here.
+    QCoreApplication::processEvents();
     pQueue->enqueueGameserverMessage(talkMessage("b"));
-    EXPECT_TRUE(log.events.empty());
+    if (sinceFirst.elapsed() < delay * 9 / 10)
+        EXPECT_TRUE(log.events.empty());
 
-    ASSERT_TRUE(orvan::testsupport::waitUntil([&] { return !log.events.empty(); }));
+    // All come out in one go, and not before the delay (less the few per cent
+    // a coarse timer may fire early); a loaded machine only makes it later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.events.empty(); }));
     EXPECT_EQ(log.events, (Events{"message a", "talk a", "message 111", "close 3", "message b", "talk b"}));
+    EXPECT_GE(releasedAfter, delay * 9 / 10);
 }
 
 TEST(ProtocolMessageQueueReceiving, DestroyingTheQueueDropsWhatIsPending)
@@ -366,7 +378,7 @@ TEST(ProtocolMessageQueueReceiving, FailingReceiverLosesOnlyItsMessage)
                          });
         pQueue->enqueueGameserverMessage(talkMessage("bad"));
         pQueue->enqueueGameserverMessage(talkMessage("good"));
-        ASSERT_TRUE(orvan::testsupport::waitUntil([&] { return log.events.size() == 4; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.events.size() == 4; }));
         EXPECT_EQ(log.events, (Events{"message bad", "talk bad", "message good", "talk good"}));
     }
 }
@@ -476,7 +488,7 @@ TEST(ProtocolMessageQueueSending, DelayReleasesRequestsTogetherAfterTheFirst)
     pQueue->sendGoEast(pb::GameclientMessageGoEast());
     EXPECT_EQ(log.sent.size(), 2u);
     EXPECT_TRUE(log.released.empty());
-    ASSERT_TRUE(orvan::testsupport::waitUntil([&] { return !log.released.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.released.empty(); }));
     ASSERT_EQ(log.released.size(), 2u);
     EXPECT_EQ(log.released[0]->type(), pb::GAMECLIENT_MESSAGE_TYPE_GONORTH);
     EXPECT_EQ(log.released[1]->type(), pb::GAMECLIENT_MESSAGE_TYPE_GOEAST);
@@ -497,7 +509,7 @@ TEST(ProtocolMessageQueue, BothDirectionsCrossThreadsThroughQueuedConnections)
     pQueue->enqueueGameserverMessage(talkMessage("queued"));
     pQueue->sendStop(pb::GameclientMessageStop());
     EXPECT_TRUE(text.empty());
-    ASSERT_TRUE(orvan::testsupport::waitUntil([&] { return !text.empty() && released != 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text.empty() && released != 0; }));
     EXPECT_EQ(text, "queued");
     EXPECT_EQ(released, pb::GAMECLIENT_MESSAGE_TYPE_STOP);
 }

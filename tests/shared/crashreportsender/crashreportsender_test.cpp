@@ -1,6 +1,5 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
-#include "common/testsupport.h"
 #include "shared/support/httptestserver.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +12,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <mutex>
 
 namespace {
-
-using orvan::testsupport::waitUntil;
 
 using orvan::testsupport::THttpTestRequest;
 using orvan::testsupport::THttpTestResponse;
@@ -31,6 +29,7 @@ public:
     QUrl url() const { return m_Server.url(QStringLiteral("/crashreport")); }
     const std::vector<THttpTestRequest>& requests() const { return m_Server.requests(); }
     void clearRequests() { m_Server.clearRequests(); }
+    int openHeldCount() const { return m_Server.openHeldCount(); }
 
     int StatusCode = 200;
 
@@ -107,7 +106,7 @@ protected:
         shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
         QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
         Sender.sendCrashReport(m_Receiver.url(), IncludeDumpFiles);
-        EXPECT_TRUE(waitUntil([&Finished] { return Finished.count() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 1; }));
         EXPECT_TRUE(Finished.value(0).value(0).toBool());
         EXPECT_EQ(Sender.pendingForm(), nullptr);
         EXPECT_EQ(m_Receiver.requests().size(), 1U);
@@ -202,7 +201,7 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
     shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
     QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
     Sender.sendCrashReport(m_Receiver.url(), false);
-    EXPECT_TRUE(waitUntil([&Finished] { return Finished.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 1; }));
     qInstallMessageHandler(Previous);
     EXPECT_FALSE(Finished.value(0).value(0).toBool());
     EXPECT_EQ(Sender.pendingForm(), nullptr);
@@ -222,12 +221,12 @@ TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
         Sender.sendCrashReport(m_Receiver.url(), true);
         pFirstForm = Sender.pendingForm();
         ASSERT_NE(pFirstForm, nullptr);
-        ASSERT_TRUE(waitUntil([this] { return m_Receiver.requests().size() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_Receiver.requests().size() == 1; }));
 
         m_Receiver.StatusCode = 200;
         Sender.sendCrashReport(m_Receiver.url(), false);
         EXPECT_NE(Sender.pendingForm(), pFirstForm.data());
-        ASSERT_TRUE(waitUntil([&Finished] { return Finished.count() == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 2; }));
         EXPECT_FALSE(Finished.value(0).value(0).toBool()); // the aborted first upload
         EXPECT_TRUE(Finished.value(1).value(0).toBool());
         EXPECT_EQ(Sender.pendingForm(), nullptr);
@@ -242,13 +241,23 @@ TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
 TEST_F(TCrashReportUpload, DestroyingTheSenderDuringAnUploadIsSafe)
 {
     m_Receiver.StatusCode = 0;
+    QPointer<QHttpMultiPart> pForm;
+    int FinishedCount = 0;
     {
         shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        QObject::connect(&Sender, &shared::TCrashReportSender::crashReportSendingFinished,
+                         [&FinishedCount] { ++FinishedCount; });
         Sender.sendCrashReport(m_Receiver.url(), true);
-        ASSERT_TRUE(waitUntil([this] { return m_Receiver.requests().size() == 1; }));
+        pForm = Sender.pendingForm();
+        ASSERT_NE(pForm, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_Receiver.requests().size() == 1; }));
     }
+    // The upload is stopped, not reported, and its form goes with it.
+    EXPECT_EQ(FinishedCount, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(pForm.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_Receiver.openHeldCount() == 0; })) << "the upload goes on";
+    EXPECT_EQ(FinishedCount, 0);
 }
 
 } // namespace

@@ -1,20 +1,19 @@
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
 
-#include "common/testsupport.h"
 #include "shared/support/httptestserver.h"
 
 #include <gtest/gtest.h>
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
 using orvan::testsupport::THttpTestRequest;
 using orvan::testsupport::THttpTestResponse;
 using orvan::testsupport::THttpTestServer;
-using orvan::testsupport::waitUntil;
 
 std::shared_ptr<shared::QNetworkAccessManagerWrapper> makeManager()
 {
@@ -51,12 +50,12 @@ TEST(DownloadPool, LimitKeepsAtMostTwoRunningAndStartsTheRestInOrder)
     EXPECT_EQ(pool.getRunningDownloadCount(), 2);
     EXPECT_EQ(pool.getUnfinishedDownloadCount(), 5);
 
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 2; }));
     for (int answered = 0; answered < 5; ++answered) {
-        ASSERT_TRUE(waitUntil([&] { return server.heldCount() >= 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() >= 1; }));
         const QByteArray path = server.requests()[static_cast<std::size_t>(answered)].path;
         server.releaseOne(THttpTestResponse::ok("body of " + path));
-        ASSERT_TRUE(waitUntil([&] { return success.count() == answered + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == answered + 1; }));
         EXPECT_EQ(success.last().at(1).toByteArray(), "body of " + path);
         EXPECT_LE(pool.getRunningDownloadCount(), 2);
     }
@@ -86,7 +85,7 @@ TEST(DownloadPool, QueueOrderDeduplicationAndRaisingTheLimit)
     pool.request(server.url("/e")); // running: nothing happens
     EXPECT_EQ(pool.getUnfinishedDownloadCount(), 5);
 
-    ASSERT_TRUE(waitUntil([&] { return success.count() == 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 5; }));
     const auto paths = server.requestedPaths();
     EXPECT_EQ(paths.size(), 5);
     EXPECT_EQ(asSet(paths.mid(0, 3)), (QSet<QByteArray>{"/e", "/c", "/b"}));
@@ -104,7 +103,7 @@ TEST(DownloadPool, StrictOrderWithLimitOne)
     pool.request(server.url("/a"));
     pool.requestFirst(server.url("/c"));
     pool.setMaxConcurrentDownloads(1);
-    ASSERT_TRUE(waitUntil([&] { return success.count() == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 4; }));
     EXPECT_EQ(succeededUrls(success), (QStringList{"/c", "/b", "/d", "/a"}));
 }
 
@@ -130,8 +129,10 @@ TEST(DownloadPool, Failures)
     pool.request(server.url("/missing"));
     pool.request(server.url("/drop"));
     pool.request(server.url("/ok"));
-    ASSERT_TRUE(waitUntil([&] { return success.count() == 1; }));
-    waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 1 && failed.count() >= 3; }))
+        << failed.count() << " failures";
+    // Time for a second report of a failure to show up.
+    QTest::qWait(100);
     ASSERT_EQ(failed.count(), 3) << "each failed download reports exactly once";
     EXPECT_EQ(failed.at(1).at(0).toUrl().path(), "/missing");
     EXPECT_EQ(failed.at(1).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ContentNotFoundError);
@@ -157,12 +158,13 @@ TEST(DownloadPool, RequestingAgainFromTheFailureSignalGetsItsOwnOutcome)
             pool.request(failedUrl);
     });
     pool.request(url);
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
-    waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }));
+    // Time for a late end of the failed reply to show up.
+    QTest::qWait(100);
     EXPECT_EQ(pool.getRunningDownloadCount(), 1) << "the retry is still running";
     EXPECT_EQ(success.count(), 0);
     server.releaseOne(THttpTestResponse::ok("second time"));
-    ASSERT_TRUE(waitUntil([&] { return success.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 1; }));
     EXPECT_EQ(success.at(0).at(1).toByteArray(), "second time");
     EXPECT_EQ(failed.count(), 1);
 }
@@ -175,7 +177,7 @@ TEST(DownloadPool, ProgressCarriesTheUrl)
     QSignalSpy success(&pool, &shared::TDownloadPool::success);
     QSignalSpy progress(&pool, &shared::TDownloadPool::progress);
     pool.request(server.url("/big"));
-    ASSERT_TRUE(waitUntil([&] { return success.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 1; }));
     EXPECT_EQ(success.at(0).at(1).toByteArray().size(), big.size());
     ASSERT_GE(progress.count(), 1);
     EXPECT_EQ(progress.last().at(0).toUrl(), server.url("/big"));
@@ -194,11 +196,11 @@ TEST(DownloadPool, DestroyedWithDownloadsRunningReportsNothingLater)
         pool.request(server.url("/one"));
         pool.request(server.url("/two"));
         pool.request(server.url("/three"));
-        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 2; }));
     }
     server.releaseOne(THttpTestResponse::ok("late"));
     server.releaseOne(THttpTestResponse::ok("late"));
-    waitUntil([] { return false; }, std::chrono::milliseconds(200));
+    QTest::qWait(200);
     EXPECT_EQ(outcomes, 0);
     EXPECT_EQ(server.requests().size(), 2u);
 }

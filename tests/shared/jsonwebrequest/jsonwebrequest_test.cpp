@@ -4,7 +4,6 @@
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 #include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
 
-#include "common/testsupport.h"
 #include "shared/support/httptestserver.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +11,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
 using orvan::testsupport::THttpTestResponse;
 using orvan::testsupport::THttpTestServer;
-using orvan::testsupport::waitUntil;
 
 QJsonDocument sampleDocument()
 {
@@ -30,7 +29,7 @@ TEST(JsonDocumentHttpPostSender, PostsCompactJsonWithTheHeaders)
     shared::TJsonDocumentHttpPostSender sender;
     QSignalSpy finished(&sender, &shared::TJsonDocumentHttpPostSender::finished);
     sender.post(server.url("/service"), sampleDocument());
-    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }));
 
     ASSERT_EQ(server.requests().size(), 1u);
     const auto& request = server.requests().front();
@@ -73,7 +72,7 @@ TEST(JsonDocumentUploaderBase, ReplyRules)
         shared::TJsonDocumentUploaderBase uploader(nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>());
         QSignalSpy finished(&uploader, &shared::TJsonDocumentUploaderBase::finished);
         uploader.upload(server.url("/x"), sampleDocument());
-        ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }));
         EXPECT_EQ(finished.at(0).at(0).toBool(), c.success);
         EXPECT_EQ(uploader.getLastErrorCode(), c.errorCode);
         EXPECT_EQ(uploader.getLastErrorText().isEmpty(), c.errorTextEmpty) << uploader.getLastErrorText().toStdString();
@@ -92,11 +91,11 @@ TEST(JsonDocumentUploaderBase, ErrorFieldsAreClearedBySuccess)
     shared::TJsonDocumentUploaderBase uploader(nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>());
     QSignalSpy finished(&uploader, &shared::TJsonDocumentUploaderBase::finished);
     uploader.upload(server.url("/x"), sampleDocument());
-    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }));
     EXPECT_EQ(uploader.getLastErrorCode(), 9);
     server.setHandler([](const auto&) { return THttpTestResponse::ok(R"({"ok":true})"); });
     uploader.upload(server.url("/x"), sampleDocument());
-    ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }));
     EXPECT_TRUE(finished.at(1).at(0).toBool());
     EXPECT_EQ(uploader.getLastErrorCode(), 0);
     EXPECT_TRUE(uploader.getLastErrorText().isEmpty());
@@ -110,19 +109,24 @@ TEST(JsonDocumentUploaderBase, ReplyAfterTheRequesterIsGoneReachesNothing)
     {
         auto uploader = std::make_unique<shared::TJsonDocumentUploaderBase>(nullptr, sender);
         uploader->upload(server.url("/late"), sampleDocument());
-        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }));
     }
     server.releaseOne(THttpTestResponse::ok(R"({"errorCode":1})"));
-    ASSERT_TRUE(waitUntil([&] { return senderFinished.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return senderFinished.count() == 1; }));
+    // The answer did come back, to a sender whose requester is gone.
+    EXPECT_EQ(senderFinished.at(0).at(2).toByteArray(), R"({"errorCode":1})");
 
-    // And the sender itself going away with a request in flight.
+    // And the sender itself going away with a request in flight: the request
+    // is cut off, and nothing is reported on the way out.
     auto lonely = std::make_unique<shared::TJsonDocumentHttpPostSender>();
     QSignalSpy lonelyFinished(lonely.get(), &shared::TJsonDocumentHttpPostSender::finished);
     lonely->post(server.url("/later"), sampleDocument());
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }));
     lonely.reset();
+    EXPECT_EQ(lonelyFinished.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openHeldCount() == 0; })) << "the connection stays open";
     server.releaseOne(THttpTestResponse::ok("{}"));
-    waitUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(lonelyFinished.count(), 0);
 }
 
 TEST(ClientOptionsUploader, SendsOnceWithTheClientId)
@@ -133,10 +137,10 @@ TEST(ClientOptionsUploader, SendsOnceWithTheClientId)
     EXPECT_FALSE(uploader.wasSent());
     uploader.upload("someone", QByteArray("{\"volume\":\xc3\xa9}"));
     EXPECT_TRUE(uploader.wasSent());
-    ASSERT_TRUE(waitUntil([&] { return !server.requests().empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }));
     // The first send failed; a second call still sends nothing.
     uploader.upload("someone", QByteArray("{}"));
-    waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    QTest::qWait(300);
     shared::setAnonymousClientIdProvider({});
 
     const QByteArray firstBody = server.requests().front().body;

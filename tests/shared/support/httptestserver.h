@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -83,6 +84,13 @@ public:
     }
     [[nodiscard]] int heldCount() const { return static_cast<int>(m_Held.size()); }
     [[nodiscard]] int maximumHeldAtOnce() const { return m_MaximumHeld; }
+    // Held requests whose client has not closed the connection.
+    [[nodiscard]] int openHeldCount() const
+    {
+        return static_cast<int>(std::count_if(m_Held.begin(), m_Held.end(), [](const QPointer<QTcpSocket>& socket) {
+            return socket && socket->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
 
     // Answers the oldest held request.
     void releaseOne(const THttpTestResponse& response)

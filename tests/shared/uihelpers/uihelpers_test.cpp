@@ -1,13 +1,12 @@
 #include "shared/uihelpers/highlighttimer.h"
 #include "shared/uihelpers/paginationproxymodel.h"
 
-#include "common/testsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST(HighlightTimer, HighlightsForTheIntervalAndKeepsTheProtectedFlag)
     EXPECT_TRUE(timer.property("highlighted").toBool());
     timer.start(false);
     EXPECT_EQ(changed.count(), 2);
-    ASSERT_TRUE(orvan::testsupport::waitUntil([&] { return timeout.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeout.count() == 1; }));
     EXPECT_TRUE(timeout.at(0).at(0).toBool());
     EXPECT_EQ(changed.count(), 3);
     EXPECT_FALSE(timer.property("highlighted").toBool());
