@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
 # Builds (Release) and runs every benchmark under bench/, printing their figures.
+# Every benchmark runs even when an earlier one fails; the exit status is
+# non-zero when any of them failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 BUILD_DIR=${ORVAN_BUILD_DIR:-build/bench}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVAN_BUILD_BENCHMARKS=ON
 cmake --build "$BUILD_DIR"
+shopt -s nullglob
+failed=()
+ran=0
 for b in "$BUILD_DIR"/bench/*/bench_* "$BUILD_DIR"/bench/bench_*; do
-  [ -x "$b" ] || continue
+  # The glob also matches the bench_*_autogen folders, which are executable too.
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  QT_QPA_PLATFORM=offscreen "$b" "$@"
+  ran=$((ran + 1))
+  if ! QT_QPA_PLATFORM=offscreen "$b" "$@"; then
+    failed+=("$(basename "$b")")
+  fi
 done
+if [ "$ran" -eq 0 ]; then
+  echo "no benchmark executable found under $BUILD_DIR/bench" >&2
+  exit 1
+fi
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi
