@@ -16,6 +16,17 @@ else()
   set(ORVAN_PYTHON3 ${Python3_EXECUTABLE})
 endif()
 
+# With the sanitizers on, LeakSanitizer skips the leaks at exit that belong to
+# third-party libraries (listed in the file, frame by frame).
+set(ORVAN_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp)
+
+# Gives the sanitizer build's tests the suppressions; nothing otherwise.
+function(orvan_sanitizer_test_environment TEST)
+  if(ORVAN_SANITIZE)
+    set_property(TEST ${TEST} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${ORVAN_LSAN_SUPPRESSIONS}")
+  endif()
+endfunction()
+
 # Adds every immediate subfolder of DIR that has a CMakeLists.txt.
 function(orvan_add_subdirectories DIR)
   file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}
@@ -147,6 +158,7 @@ function(orvan_test AREA)
   endif()
   set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT 900
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  orvan_sanitizer_test_environment(${AREA})
 endfunction()
 
 # orvan_benchmark(<name> SOURCES files... [DEPS targets...])
@@ -177,6 +189,7 @@ function(orvan_fuzz_target NAME)
     add_test(NAME fuzzcorpus_${NAME} COMMAND ${_target} ${ARG_CORPUS})
     set_tests_properties(fuzzcorpus_${NAME} PROPERTIES
       LABELS fuzzcorpus ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    orvan_sanitizer_test_environment(fuzzcorpus_${NAME})
   endif()
   target_link_libraries(${_target} PRIVATE ${ARG_DEPS} orvan_warnings)
   set_property(GLOBAL APPEND PROPERTY ORVAN_FUZZ_TARGETS "${_target}|${ARG_CORPUS}")

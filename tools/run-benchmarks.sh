@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds (Release) and runs every benchmark under bench/, printing their figures.
+# Every benchmark runs even when an earlier one fails; the exit status is
+# non-zero when any of them failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -11,8 +13,24 @@ cmake --build "$BUILD_DIR"
 ORVAN_ASSETS_LARGE_DIR=${ORVAN_ASSETS_LARGE_DIR:-$BUILD_DIR/assets-large}
 export ORVAN_ASSETS_LARGE_DIR
 python3 -B tools/assetgen/assetgen.py --out "$ORVAN_ASSETS_LARGE_DIR" --seed 1 --size large --keep-current
+
+shopt -s nullglob
+failed=()
+ran=0
 for b in "$BUILD_DIR"/bench/*/bench_* "$BUILD_DIR"/bench/bench_*; do
-  [ -x "$b" ] || continue
+  # The glob also matches the bench_*_autogen folders, which are executable too.
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  QT_QPA_PLATFORM=offscreen "$b" "$@"
+  ran=$((ran + 1))
+  if ! QT_QPA_PLATFORM=offscreen "$b" "$@"; then
+    failed+=("$(basename "$b")")
+  fi
 done
+if [ "$ran" -eq 0 ]; then
+  echo "no benchmark executable found under $BUILD_DIR/bench" >&2
+  exit 1
+fi
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi

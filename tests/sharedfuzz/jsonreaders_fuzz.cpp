@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__has_feature)
+// Clang says so through __has_feature, GCC through __SANITIZE_ADDRESS__.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVAN_FUZZ_WITH_LSAN 1
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ORVAN_FUZZ_WITH_LSAN 1
-#include <sanitizer/lsan_interface.h>
 #endif
+#endif
+#ifdef ORVAN_FUZZ_WITH_LSAN
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace {

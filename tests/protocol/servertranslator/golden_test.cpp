@@ -71,8 +71,12 @@ protected:
 TEST_P(ServerTranslatorGolden, MessagesMatchTheIndependentWriter)
 {
     const QJsonObject document = this->document();
-    const QJsonArray cases = document.value(QLatin1String("cases")).toArray();
+    QJsonArray cases = document.value(QLatin1String("cases")).toArray();
     ASSERT_GE(cases.size(), 8);
+    // The long cases (full maps, long lists) are read whole only; cutting them
+    // at every length, as the test below does, would take minutes.
+    for (const QJsonValue& longCase : document.value(QLatin1String("longCases")).toArray())
+        cases.append(longCase);
     const auto categories = categoriesOf(document.value(QLatin1String("categories")).toObject());
 
     int messages = 0;

@@ -817,6 +817,73 @@ def analysers():
     case("hunting analysers and trackers", *steps)
 
 
+# ---------------------------------------------------------------------------
+# Long bodies: the lists of a busy session at full length (see long_case in
+# serverbodies.py: checked whole, never cut at every length).
+
+long_cases = []
+
+
+def long_case(name, *steps):
+    long_cases.append({"name": name, "steps": [{"wire": w.hex(), "expected": e.hex()} for w, e in steps]})
+
+
+def any_object(index):
+    """One object of every category in turn, with its own type id."""
+    return with_type([item(PLAIN + index % 5), item(CUMULATIVE, count=index % 100 + 1),
+                      item(LIQUID, liquid=index % 10), item(UPGRADEABLE, tier=index % 4),
+                      item(CONTAINER, flags=2, content=index % 20), item(3097, wear=index, flag=True),
+                      item(3049, seconds=index * 10, flag=False)][index % 7])
+
+
+def long_lists():
+    steps = []
+    bag_wire, bag = with_type(item(CONTAINER, flags=3, loot=1, content=255))
+    objects = [any_object(i) for i in range(255)]
+    categories = [(i, "Category %d" % i) for i in range(30)]
+    wire = (u8(7) + bag_wire + text("Bottomless bag") + u8(255) + boolean(True) + boolean(True)
+            + boolean(False) + boolean(True) + u16(255) + u16(0) + u8(len(objects))
+            + b"".join(w for w, _ in objects) + u8(4) + u8(len(categories))
+            + b"".join(u8(i) + text(n) for i, n in categories))
+    fields = ([V(1, 7), M(2, bag), S(3, "Bottomless bag"), V(4, 255), B(5, True), B(6, True), B(7, False),
+               B(8, True), V(9, 255), V(10, 0), V(12, 4)] + [M(11, f) for _, f in objects]
+              + [M(13, [V(1, i), S(2, n)]) for i, n in categories])
+    steps.append(msg(110, wire, fields))
+
+    wire = text("Merchant of everything") + u16(0) + text("") + u16(600)
+    offers = []
+    for index in range(600):
+        type_id = (CUMULATIVE, LIQUID, PLAIN + index)[index % 3]
+        value, name = index % 256, "ware number %d" % index
+        weight, buy, sell = index * 7, index * 3, index
+        wire += u16(type_id) + u8(value) + text(name) + u32(weight) + u32(buy) + u32(sell)
+        instance = [V(1, type_id)]
+        if type_id == CUMULATIVE:
+            instance.append(M(101, [V(2, value)]))
+        elif type_id == LIQUID:
+            instance.append(M(102, [V(2, value)]))
+        offers.append(M(2, [M(1, instance), S(2, name), V(3, weight), V(4, sell), V(5, buy)]))
+    steps.append(msg(122, wire, [S(1, "Merchant of everything"), V(3, 0), S(4, "")] + offers))
+
+    steps.append(msg(125, text("Anna") + u8(255) + b"".join(w for w, _ in objects),
+                     [S(1, "Anna")] + [M(2, f) for _, f in objects]))
+
+    a_wire, a = up(UPGRADEABLE, 2)
+
+    def offers_of(field, count, first):
+        wire, fields = u32(count), []
+        for index in range(first, first + count):
+            name = "Trader %d" % index
+            wire += u32(1767225600 + index) + u16(index % 65536) + u16(index % 100 + 1) + u64(index * 1000) + text(name)
+            fields.append(M(field, [M(1, [V(1, 1767225600 + index), V(2, index % 65536)]), M(2, a),
+                                    V(3, index % 100 + 1), V(4, index * 1000), S(6, name)]))
+        return wire, fields
+    buy_wire, buy = offers_of(3, 400, 0)
+    sell_wire, sell = offers_of(4, 400, 400)
+    steps.append(msg(249, u8(3) + a_wire + buy_wire + sell_wire, [V(1, 3), M(2, a)] + buy + sell))
+    long_case("long containers, trade lists and market offers", *steps)
+
+
 containers()
 trade_and_market()
 store()
@@ -828,6 +895,7 @@ outfits_and_quests()
 social()
 forge()
 analysers()
+long_lists()
 
 if __name__ == "__main__":
-    main(cases, "features")
+    main(cases, "features", long_cases)

@@ -683,6 +683,98 @@ def standin_world():
     case("the stand-in's world", *zip(messages, expected))
 
 
+# ---------------------------------------------------------------------------
+# Long cases: messages at the sizes real sessions reach (a full map with every
+# field taken, bodies with long texts and long lists). Kept apart from the
+# cases above because cutting each of them at every length would take long;
+# they are checked whole, and seed the fuzz target with inputs of full size.
+
+long_cases = []
+
+
+def long_case(name, *steps):
+    long_cases.append({"name": name, "steps": [{"wire": w.hex(), "expected": e.hex()} for w, e in steps]})
+
+
+def full_field(index):
+    """The stack of the index-th field of a busy map: a ground, then one of
+    every kind of element in turn, and now and then a tall stack."""
+    stack = [item(4526 + index % 7)]
+    kind = index % 12
+    if kind == 1:
+        stack.append(item(3031, count=index % 100 + 1))
+    elif kind == 2:
+        stack.append(item(2854, flags=11, loot=index, content=index % 36, obtain=index * 3))
+    elif kind == 3:
+        stack += [item(2874, liquid=index % 10), item(3079, tier=index % 3)]
+    elif kind == 4:
+        stack += [item(3097, wear=index * 60, flag=index % 2 == 0), item(3049, seconds=index, flag=False)]
+    elif kind == 5:
+        stack += [item(3051, seconds=index + 5, flag=True), item(23398, deco=index)]
+    elif kind == 6:
+        stack.append(item(35973, look=128 + index % 20, colours=(index % 133, 2, 3, 4), addons=index % 4,
+                          mount=368, mount_colours=(5, 6, 7, 8), direction=index % 4, display=True))
+    elif kind == 7:
+        stack.append(creature(97, 0x40001000 + index, creature_type=1, name="Creature %d of the busy map" % index,
+                              health=index % 101, direction=index % 4, look=21 + index % 50, colours=(1, 2, 3, 4),
+                              addons=1, object_look=0, speed=100 + index % 200, icons=[(5, 1, 2), (6, 0, 9)],
+                              second_type=1))
+    elif kind == 8:
+        stack.append(creature(98, 0x40000800 + index, direction=index % 4, second_type=1, speed=150))
+    elif kind == 9:
+        stack.append(creature(99, 0x40000400 + index, direction=index % 4))
+    elif kind == 10 and index % 5 == 0:
+        stack += [item(1000 + i) for i in range(8)] + [item(3031, count=100)]
+    return stack
+
+
+def long_messages():
+    p = (1000, 1000, 7)
+    area = full_area(p)
+    coordinates = area_fields(area, p[2])
+    wire, fields = map_data(area, p[2], {c: full_field(i) for i, c in enumerate(coordinates)})
+    full = msg(100, coord(*p) + wire, [M(1, fields), C(2, *p)])
+    # One floor up from the first underground floor shows six floors at once.
+    q = (2000, 2000, 8)
+    area = full_area(q)
+    coordinates = area_fields(area, q[2])
+    wire, fields = map_data(area, q[2], {c: full_field(i) for i, c in enumerate(coordinates)})
+    under = msg(100, coord(*q) + wire, [M(1, fields), C(2, *q)])
+    slice_ = slice_area("topfloor", (2001, 2001, 7))
+    coordinates = area_fields(slice_, 7)
+    wire, fields = map_data(slice_, 7, {c: full_field(i + 5) for i, c in enumerate(coordinates)})
+    long_case("full map with every field taken", full)
+    long_case("full underground map and a floor up, every field taken", under, msg(190, wire, [M(1, fields)]))
+
+    book = "".join("Line %d of a long book, written to its last page.\n" % i for i in range(80))
+    news = "".join("Ünïcode news item %d. " % i for i in range(150))
+    steps = []
+    w, f = with_type(item(2854, flags=0))
+    steps.append(msg(150, u32(78) + w + u16(4096) + text(book) + text("Anna") + boolean(False) + text(""),
+                     [V(1, 78), M(2, f), V(3, 4096), S(4, book), S(5, "Anna"), S(6, ""), B(7, False)]))
+    steps.append(msg(180, u8(20) + text(news), [V(1, 20), S(8, news)]))
+    names = ["Channel %03d" % i for i in range(255)]
+    steps.append(msg(171, u8(len(names)) + b"".join(u16(i) + text(n) for i, n in enumerate(names)),
+                     [M(1, [V(1, i), S(2, n)]) for i, n in enumerate(names)]))
+    users = ["Member %d" % i for i in range(400)]
+    invited = ["Guest %d" % i for i in range(300)]
+    steps.append(msg(172, u16(0x12) + text("Crowded") + u16(len(users)) + b"".join(text(n) for n in users)
+                     + u16(len(invited)) + b"".join(text(n) for n in invited),
+                     [V(1, 0x12), S(2, "Crowded"),
+                      M(3, [S(1, n) for n in users] + [S(2, n) for n in invited])]))
+    reports = [(5000 + i, 1767225600 + i * 60) for i in range(600)]
+    steps.append(msg(189, u16(len(reports)) + b"".join(u32(a) + u64(b) for a, b in reports),
+                     [M(1, [V(1, a), V(2, b)]) for a, b in reports]))
+    buttons = [("Button %d" % i, i) for i in range(255)]
+    choices = [("Choice %d" % i, 255 - i) for i in range(255)]
+    steps.append(msg(250, u32(5) + text("Many") + text(news[:1000]) + u8(len(buttons))
+                     + b"".join(text(n) + u8(v) for n, v in buttons) + u8(len(choices))
+                     + b"".join(text(n) + u8(v) for n, v in choices) + u8(3) + u8(4) + boolean(False),
+                     [V(1, 5), S(2, "Many"), S(3, news[:1000])] + [M(4, [S(1, n), V(2, v)]) for n, v in buttons]
+                     + [M(5, [S(1, n), V(2, v)]) for n, v in choices] + [V(6, 3), V(7, 4), B(8, False)]))
+    long_case("long texts and long lists", *steps)
+
+
 login_and_connection()
 map_messages()
 effects()
@@ -690,19 +782,24 @@ creatures()
 player()
 talk_and_channels()
 standin_world()
+long_messages()
 
-def main(all_cases, seed_prefix):
+
+def main(all_cases, seed_prefix, all_long_cases=()):
     """Prints the JSON document, or with --corpus DIR writes the seeds."""
     if len(sys.argv) == 3 and sys.argv[1] == "--corpus":
         os.makedirs(sys.argv[2], exist_ok=True)
-        for index, entry in enumerate(all_cases):
+        named = [("%s-%02d" % (seed_prefix, i), entry) for i, entry in enumerate(all_cases)]
+        named += [("%s-long-%02d" % (seed_prefix, i), entry) for i, entry in enumerate(all_long_cases)]
+        for name, entry in named:
             data = b"\x00" + b"".join(bytes.fromhex(step["wire"]) for step in entry["steps"])
-            with open(os.path.join(sys.argv[2], "%s-%02d" % (seed_prefix, index)), "wb") as out:
+            with open(os.path.join(sys.argv[2], name), "wb") as out:
                 out.write(data)
     else:
-        json.dump({"categories": CATEGORIES, "cases": all_cases}, sys.stdout, indent=1)
+        json.dump({"categories": CATEGORIES, "cases": all_cases, "longCases": list(all_long_cases)}, sys.stdout,
+                  indent=1)
         sys.stdout.write("\n")
 
 
 if __name__ == "__main__":
-    main(cases, "golden")
+    main(cases, "golden", long_cases)
