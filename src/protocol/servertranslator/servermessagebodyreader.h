@@ -5,7 +5,7 @@
 // typed reader's std::runtime_error with the fields read so far left set.
 #pragma once
 
-#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearancecategories/specialappearancesforprotocolparsing.h"
 #include "worldmap/worldmapcuboid.h"
 
 #include "protobuf/protocol/gameclient.pb.h"
