@@ -4,6 +4,7 @@
 #include "shared/color/eightbitcolor.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace orvan::appearances {
@@ -200,8 +201,10 @@ TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance&
     bool isOpaque = true;
     for (const pa::FrameGroup& group : appearance.frame_group()) {
         TAppearanceTypeSpritesInfo layout = createSpritesInfo(group.sprite_info(), pMetadata);
+        // A product beyond 64 bits fits no sprite list, not even an empty one.
         const std::uint64_t product = layout.patternProduct();
-        if (product == 0 || layout.sprites().size() % product != 0)
+        if (product == 0 || product == std::numeric_limits<std::uint64_t>::max() ||
+            layout.sprites().size() % product != 0)
             layout = TAppearanceTypeSpritesInfo::fallback();
         isOpaque = isOpaque && layout.isOpaque();
         type.addFrameGroup(frameGroupOf(group.fixed_frame_group()), std::move(layout));

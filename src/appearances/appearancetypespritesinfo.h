@@ -85,8 +85,8 @@ public:
     void setAnimation(TFrameGroupAnimation animation) { m_Animation = std::move(animation); }
 
     // Width × height × depth × layers in 64 bits; a product that does not fit
-    // in 64 bits gives the largest value, which no sprite count is a
-    // multiple of.
+    // in 64 bits gives the largest value, which the appearance type treats as
+    // a pattern that fits no sprite list.
     std::uint64_t patternProduct() const;
     // Sprite count divided by the pattern product; 0 when the product is 0.
     std::uint64_t phaseCount() const;
