@@ -6,19 +6,19 @@ namespace orvan::appearances {
 
 namespace {
 
-bool sameSpriteID(const sprites::TSpriteFromSpritesheetInfoPointer& pA,
-                  const sprites::TSpriteFromSpritesheetInfoPointer& pB)
-{
-    if (!pA || !pB)
-        return !pA && !pB;
-    return pA->m_SpriteID == pB->m_SpriteID;
-}
-
 std::uint32_t spriteIDOf(const sprites::TSpriteFromSpritesheetInfoPointer& pSprite)
 {
     return pSprite ? pSprite->m_SpriteID : 0;
 }
 
+// An empty record (a pattern position outside the layout) counts as id 0.
+bool sameSpriteID(const sprites::TSpriteFromSpritesheetInfoPointer& pA,
+                  const sprites::TSpriteFromSpritesheetInfoPointer& pB)
+{
+    return spriteIDOf(pA) == spriteIDOf(pB);
+}
+
+// An empty record has no size.
 QSize sizeOf(const sprites::TSpriteFromSpritesheetInfoPointer& pSprite)
 {
     return pSprite ? QSize(pSprite->m_Width, pSprite->m_Height) : QSize(0, 0);

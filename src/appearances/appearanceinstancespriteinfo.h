@@ -20,7 +20,7 @@ class IAppearanceInstanceSpriteInfo : public sprites::ISpriteIdentifier
 {
 public:
     // The sprite-identifier kind of every sprite info.
-    static constexpr std::int32_t SpriteIdentifierKind = 2;
+    static constexpr std::int32_t spriteIdentifierKind = 2;
 
     enum ESpriteInfoKind : std::int32_t {
         Spritesheet = 0,
@@ -31,7 +31,7 @@ public:
         Dummy = 7,
     };
 
-    std::int32_t kind() const override { return SpriteIdentifierKind; }
+    std::int32_t kind() const override { return spriteIdentifierKind; }
     virtual std::int32_t spriteInfoKind() const = 0;
     // The part of the sprite image that is drawn, in sprite pixels.
     virtual QRect sourceRect() const = 0;
@@ -41,8 +41,7 @@ public:
 using TAppearanceInstanceSpriteInfoPointer = std::shared_ptr<IAppearanceInstanceSpriteInfo>;
 
 // One sprite of a spritesheet. An info without a sprite record (a pattern
-// position outside the layout) is equal only to another without one, hashes
-// and reports its id as 0 and has no size.
+// position outside the layout) counts as sprite id 0 of size 0 × 0.
 class TSpritesheetAppearanceInstanceSpriteInfo : public IAppearanceInstanceSpriteInfo
 {
 public:

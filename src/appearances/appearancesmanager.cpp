@@ -14,9 +14,9 @@ namespace pa = ::orvan::protobuf::appearances;
 
 namespace {
 
-constexpr TAppearanceType::ID OutfitPlaceholderEffectID = 13;
+constexpr TAppearanceType::ID outfitPlaceholderEffectID = 13;
 
-const std::string InvalidKeyText = "invalid map<K, T> key";
+const std::string invalidKeyText = "invalid map<K, T> key";
 
 const google::protobuf::RepeatedPtrField<pa::Appearance>& appearancesOf(const pa::Appearances& data,
                                                                         EAppearanceKind kind)
@@ -68,7 +68,7 @@ TAppearancesManager::TTypesByID& TAppearancesManager::typesOf(EAppearanceKind ki
 {
     const auto found = m_Types.find(kind);
     if (found == m_Types.end())
-        throw std::out_of_range(InvalidKeyText);
+        throw std::out_of_range(invalidKeyText);
     return found->second;
 }
 
@@ -76,7 +76,7 @@ const TAppearancesManager::TTypesByID& TAppearancesManager::typesOf(EAppearanceK
 {
     const auto found = m_Types.find(kind);
     if (found == m_Types.end())
-        throw std::out_of_range(InvalidKeyText);
+        throw std::out_of_range(invalidKeyText);
     return found->second;
 }
 
@@ -115,9 +115,8 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
             const TAppearanceType::ID id = type.id();
             parsed.insert_or_assign(id, std::move(type));
         }
-        TTypesByID& stored = typesOf(kind);
-        for (auto& [id, type] : parsed)
-            stored.try_emplace(stored.end(), id, std::move(type));
+        // Moves the nodes of the ids not stored yet; the rest stay behind.
+        typesOf(kind).merge(parsed);
     }
 
     rebuildDerivedData();
@@ -177,7 +176,7 @@ void TAppearancesManager::linkExpireCounterparts()
             continue;
         const auto counterpart = objects.find(*former);
         if (counterpart == objects.end())
-            throw std::out_of_range(InvalidKeyText);
+            throw std::out_of_range(invalidKeyText);
         type.setExpireCounterpart(*former);
         counterpart->second.setExpireCounterpart(id);
     }
@@ -186,7 +185,7 @@ void TAppearancesManager::linkExpireCounterparts()
 void TAppearancesManager::postprocessAppearances(sprites::TSpritesheetsMetadataManager& metadata)
 {
     Q_UNUSED(metadata)
-    const TAppearanceType effect = getAppearanceType(EAppearanceKind::Effect, OutfitPlaceholderEffectID);
+    const TAppearanceType effect = getAppearanceType(EAppearanceKind::Effect, outfitPlaceholderEffectID);
     TAppearanceTypeSpritesInfo layout = effect.frameGroup(EFrameGroup::Initial);
     TFrameGroupAnimation animation = layout.animation();
     animation.m_Synchronised = true;

@@ -15,8 +15,8 @@ namespace {
 
 TSpecialMeaningAppearanceIDs g_SpecialMeaningAppearanceIDs;
 
-constexpr std::int32_t FirstLensHelpID = 1100;
-constexpr std::int32_t LastLensHelpID = 1112;
+constexpr std::int32_t firstLensHelpID = 1100;
+constexpr std::int32_t lastLensHelpID = 1112;
 
 EFrameGroup frameGroupOf(pa::FIXED_FRAME_GROUP fixed)
 {
@@ -253,7 +253,7 @@ TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance&
 
     if (flags.has_lenshelp()) {
         const std::uint32_t lensHelp = flags.lenshelp().id();
-        if (lensHelp >= FirstLensHelpID && lensHelp <= LastLensHelpID)
+        if (lensHelp >= firstLensHelpID && lensHelp <= lastLensHelpID)
             type.m_LensHelpID = static_cast<std::int32_t>(lensHelp);
     }
     if (flags.has_changedtoexpire())

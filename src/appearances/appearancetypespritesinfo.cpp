@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace orvan::appearances {
@@ -16,8 +17,8 @@ namespace pa = ::orvan::protobuf::appearances;
 
 namespace {
 
-constexpr std::uint32_t SpritesheetSide = 384;
-constexpr std::uint64_t ProductOverflow = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint32_t spritesheetSide = 384;
+constexpr std::uint64_t productOverflow = std::numeric_limits<std::uint64_t>::max();
 
 // The sprite sizes of the four sprite types; any other type has no size.
 QSize spriteSizeOfType(std::int32_t spriteType)
@@ -135,7 +136,7 @@ std::uint64_t TAppearanceTypeSpritesInfo::patternProduct() const
         product = multiply(*product, m_PatternDepth);
     if (product)
         product = multiply(*product, m_Layers);
-    return product.value_or(ProductOverflow);
+    return product.value_or(productOverflow);
 }
 
 std::uint64_t TAppearanceTypeSpritesInfo::phaseCount() const
@@ -214,7 +215,7 @@ createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::T
             // first id (a gap between sheets) wraps, and so may the row.
             const auto width = static_cast<std::uint32_t>(size.width());
             const auto height = static_cast<std::uint32_t>(size.height());
-            const std::uint32_t perRow = SpritesheetSide / width;
+            const std::uint32_t perRow = spritesheetSide / width;
             const std::uint32_t offset = spriteID - sheet.m_FirstSpriteID;
             const std::uint32_t x = (offset % perRow) * width;
             const std::uint32_t y = (offset / perRow) * height;

@@ -117,11 +117,15 @@ TEST(SpriteInfo, WithoutASpriteRecord)
     EXPECT_EQ(empty.spriteId(), 0u);
     EXPECT_EQ(empty.hash(), 0u);
     EXPECT_EQ(empty.spriteSize(), QSize(0, 0));
+    // It counts as sprite id 0.
     EXPECT_TRUE(isEqualSpriteIdentifier(empty, TSpritesheetAppearanceInstanceSpriteInfo(nullptr, QRect())));
-    EXPECT_FALSE(isEqualSpriteIdentifier(empty, *sheetInfo(0)));
+    EXPECT_TRUE(isEqualSpriteIdentifier(empty, *sheetInfo(0)));
+    EXPECT_FALSE(isEqualSpriteIdentifier(empty, *sheetInfo(1)));
     const TMaskedAppearanceInstanceSpriteInfo maskedEmpty(nullptr, nullptr, Red, Green, Blue, Detail, 0, QRect());
     EXPECT_EQ(maskedEmpty.spriteSize(), QSize(0, 0));
-    EXPECT_FALSE(isEqualSpriteIdentifier(maskedEmpty, *masked(0, 0, 0)));
+    EXPECT_EQ(maskedEmpty.hash(), masked(0, 0, 0)->hash());
+    EXPECT_TRUE(isEqualSpriteIdentifier(maskedEmpty, *masked(0, 0, 0)));
+    EXPECT_FALSE(isEqualSpriteIdentifier(maskedEmpty, *masked(0, 1, 0)));
 }
 
 TEST(DrawInfo, ElevationMovesTheSpriteUpAndLeft)

@@ -267,7 +267,8 @@ TEST_F(SmallSet, StandinWorldReadWithTheLoadedRecord)
         }
 
         std::size_t fieldsWithItems = 0;
-        for (const auto& field : pFullMap->GetExtension(pp::gameserver_message_full_map).area().field_data().fields().fields()) {
+        for (const auto& field :
+             pFullMap->GetExtension(pp::gameserver_message_full_map).area().field_data().fields().fields()) {
             if (field.appearances_size() == 0)
                 continue;
             ++fieldsWithItems;
