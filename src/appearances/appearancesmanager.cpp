@@ -5,6 +5,8 @@
 #include "protobuf/assets/appearances.pb.h"
 #include "sprites/spritesheetmetadata.h"
 
+#include <google/protobuf/arena.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -84,7 +86,10 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
                                            const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata,
                                            const QString& assetName)
 {
-    pa::Appearances data;
+    // The decoded messages live only during this call; an arena makes their
+    // many small allocations, and freeing them, cheap.
+    google::protobuf::Arena arena;
+    pa::Appearances& data = *google::protobuf::Arena::CreateMessage<pa::Appearances>(&arena);
     if (!data.ParseFromArray(bytes.constData(), bytes.size()))
         qCCritical(lcAppearancesManager).noquote()
             << QStringLiteral("The appearances asset '%1' does not decode completely; using the %2 types decoded "
@@ -130,10 +135,22 @@ void TAppearancesManager::rebuildDerivedData()
     m_pMarketAppearanceTypes = pMarket;
     m_pSkillWheelGemAppearanceTypes = std::move(pGems);
 
+    const TTypesByID& objects = typesOf(EAppearanceKind::Object);
+    // Types are large: growing the lists by copying them again would cost
+    // more than counting first.
+    std::size_t marketCount = 0;
+    std::size_t gemCount = 0;
+    for (const auto& entry : objects) {
+        marketCount += entry.second.marketProperties() ? 1 : 0;
+        gemCount += entry.second.skillWheelGem() ? 1 : 0;
+    }
+    m_pMarketAppearanceTypes->reserve(marketCount);
+    m_pSkillWheelGemAppearanceTypes->reserve(gemCount);
+
     TAppearanceTypeIDSet cumulative, liquid, container, showOffSocket, upgradeable, wearout, expire, expireStop,
         decoItemKit;
     std::unordered_set<TAppearanceType::ID> multiUse;
-    for (const auto& [id, type] : typesOf(EAppearanceKind::Object)) {
+    for (const auto& [id, type] : objects) {
         if (type.isCumulative())
             cumulative.insert(id);
         if (type.isLiquidPool() || type.isLiquidContainer())

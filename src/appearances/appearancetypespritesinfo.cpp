@@ -206,8 +206,14 @@ createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::T
     std::vector<sprites::TSpriteFromSpritesheetInfoPointer> result;
     result.reserve(static_cast<std::size_t>(spriteInfo.sprite_id_size()));
     const bool isOpaque = spriteInfo.is_opaque();
+    // The sprites of a frame group mostly lie in one sheet.
+    sprites::TSpritesheetMetadata sheet;
+    bool haveSheet = false;
     for (const std::uint32_t spriteID : spriteInfo.sprite_id()) {
-        const sprites::TSpritesheetMetadata sheet = pMetadata->getSpritesheetMetadataOfSprite(spriteID);
+        if (!haveSheet || !sheet.holds(spriteID)) {
+            sheet = pMetadata->getSpritesheetMetadataOfSprite(spriteID);
+            haveSheet = true;
+        }
         const QSize size = spriteSizeOfType(sheet.m_SpriteType);
         QRect rect(0, 0, 0, 0);
         if (size.width() > 0) {
