@@ -4,7 +4,7 @@
 // first request extension present, tested in a fixed order.
 #pragma once
 
-#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearancecategories/specialappearancesforprotocolparsing.h"
 
 #include <QByteArray>
 

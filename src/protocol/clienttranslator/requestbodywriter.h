@@ -3,7 +3,7 @@
 // positions and references, identifiers and upgradeable types.
 #pragma once
 
-#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearancecategories/specialappearancesforprotocolparsing.h"
 
 #include <QtGlobal>
 

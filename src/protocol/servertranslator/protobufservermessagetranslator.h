@@ -4,7 +4,7 @@
 // serialised envelopes that recorded sessions contain.
 #pragma once
 
-#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearancecategories/specialappearancesforprotocolparsing.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QtGlobal>

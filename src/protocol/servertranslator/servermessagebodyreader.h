@@ -6,7 +6,7 @@
 // of its own area, so a schema edit rebuilds only the readers it touches.
 #pragma once
 
-#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearancecategories/specialappearancesforprotocolparsing.h"
 #include "worldmap/worldmapcuboid.h"
 
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearancecategories/specialappearancesforprotocolparsing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,3 @@
+#include "appearances/appearanceslogging.h"
+
+Q_LOGGING_CATEGORY(lcAppearancesManager, "orvan.appearances.appearancesmanager")

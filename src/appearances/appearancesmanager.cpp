@@ -1,0 +1,345 @@
+#include "appearances/appearancesmanager.h"
+
+#include "appearances/appearanceslogging.h"
+#include "appearances/appearancetypespritesheetmapping.h"
+#include "protobuf/assets/appearances.pb.h"
+#include "sprites/spritesheetmetadata.h"
+
+#include <google/protobuf/arena.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace orvan::appearances {
+
+namespace pa = ::orvan::protobuf::appearances;
+
+namespace {
+
+constexpr TAppearanceType::ID outfitPlaceholderEffectID = 13;
+
+const std::string invalidKeyText = "invalid map<K, T> key";
+
+const google::protobuf::RepeatedPtrField<pa::Appearance>& appearancesOf(const pa::Appearances& data,
+                                                                        EAppearanceKind kind)
+{
+    switch (kind) {
+    case EAppearanceKind::Object:
+        return data.object();
+    case EAppearanceKind::Outfit:
+        return data.outfit();
+    case EAppearanceKind::Effect:
+        return data.effect();
+    case EAppearanceKind::Missile:
+    default:
+        return data.missile();
+    }
+}
+
+std::set<QString>& creatureProductTraderNames()
+{
+    static std::set<QString> names;
+    return names;
+}
+
+} // namespace
+
+const std::map<EAppearanceKind, QString>& appearanceKindNames()
+{
+    static const std::map<EAppearanceKind, QString> names{
+        {EAppearanceKind::Object, QStringLiteral("OBJECTS")},
+        {EAppearanceKind::Outfit, QStringLiteral("OUTFITS")},
+        {EAppearanceKind::Effect, QStringLiteral("EFFECTS")},
+        {EAppearanceKind::Missile, QStringLiteral("MISSILES")},
+    };
+    return names;
+}
+
+TAppearancesManager::TAppearancesManager()
+    : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
+    , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
+{
+    for (const auto kind :
+         {EAppearanceKind::Object, EAppearanceKind::Outfit, EAppearanceKind::Effect, EAppearanceKind::Missile})
+        m_Types.emplace(kind, TTypesByID());
+}
+
+TAppearancesManager::~TAppearancesManager() = default;
+
+TAppearancesManager::TTypesByID& TAppearancesManager::typesOf(EAppearanceKind kind)
+{
+    const auto found = m_Types.find(kind);
+    if (found == m_Types.end())
+        throw std::out_of_range(invalidKeyText);
+    return found->second;
+}
+
+const TAppearancesManager::TTypesByID& TAppearancesManager::typesOf(EAppearanceKind kind) const
+{
+    const auto found = m_Types.find(kind);
+    if (found == m_Types.end())
+        throw std::out_of_range(invalidKeyText);
+    return found->second;
+}
+
+void TAppearancesManager::parseAppearances(const QByteArray& bytes,
+                                           const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata,
+                                           const QString& assetName)
+{
+    // The decoded messages live only during this call; an arena makes their
+    // many small allocations, and freeing them, cheap.
+    google::protobuf::Arena arena;
+    pa::Appearances& data = *google::protobuf::Arena::CreateMessage<pa::Appearances>(&arena);
+    if (!data.ParseFromArray(bytes.constData(), bytes.size()))
+        qCCritical(lcAppearancesManager).noquote()
+            << QStringLiteral("The appearances asset '%1' does not decode completely; using the %2 types decoded "
+                              "before the error")
+                   .arg(assetName)
+                   .arg(data.object_size() + data.outfit_size() + data.effect_size() + data.missile_size());
+
+    // First, since building the types compares NPC currencies with the gold
+    // coin id.
+    const pa::SpecialMeaningAppearanceIds& special = data.special_meaning_appearance_ids();
+    TSpecialMeaningAppearanceIDs ids;
+    ids.m_GoldCoinID = static_cast<std::uint16_t>(special.gold_coin_id());
+    ids.m_PlatinumCoinID = static_cast<std::uint16_t>(special.platinum_coin_id());
+    ids.m_CrystalCoinID = static_cast<std::uint16_t>(special.crystal_coin_id());
+    ids.m_OrvanCoinID = static_cast<std::uint16_t>(special.orvan_coin_id());
+    ids.m_StampedLetterID = static_cast<std::uint16_t>(special.stamped_letter_id());
+    ids.m_SupplyStashID = static_cast<std::uint16_t>(special.supply_stash_id());
+    ids.m_StandardRewardChestID = static_cast<std::uint16_t>(special.standard_reward_chest_id());
+    setSpecialMeaningAppearanceIDs(ids);
+
+    for (const auto kind :
+         {EAppearanceKind::Effect, EAppearanceKind::Missile, EAppearanceKind::Object, EAppearanceKind::Outfit}) {
+        // Within one data set a later message with an id replaces an earlier
+        // one; against earlier data the stored type stays.
+        TTypesByID parsed;
+        for (const pa::Appearance& appearance : appearancesOf(data, kind)) {
+            TAppearanceType type = createAppearanceType(kind, appearance, pMetadata);
+            const TAppearanceType::ID id = type.id();
+            parsed.insert_or_assign(id, std::move(type));
+        }
+        // Moves the nodes of the ids not stored yet; the rest stay behind.
+        typesOf(kind).merge(parsed);
+    }
+
+    rebuildDerivedData();
+    linkExpireCounterparts();
+}
+
+void TAppearancesManager::rebuildDerivedData()
+{
+    auto pMarket = std::make_shared<std::vector<TAppearanceType>>();
+    auto pGems = std::make_unique<std::vector<TAppearanceType>>();
+    m_pMarketAppearanceTypes = pMarket;
+    m_pSkillWheelGemAppearanceTypes = std::move(pGems);
+
+    const TTypesByID& objects = typesOf(EAppearanceKind::Object);
+    // Types are large: growing the lists by copying them again would cost
+    // more than counting first.
+    std::size_t marketCount = 0;
+    std::size_t gemCount = 0;
+    for (const auto& entry : objects) {
+        marketCount += entry.second.marketProperties() ? 1 : 0;
+        gemCount += entry.second.skillWheelGem() ? 1 : 0;
+    }
+    m_pMarketAppearanceTypes->reserve(marketCount);
+    m_pSkillWheelGemAppearanceTypes->reserve(gemCount);
+
+    TAppearanceTypeIDSet cumulative, liquid, container, showOffSocket, upgradeable, wearout, expire, expireStop,
+        decoItemKit;
+    std::unordered_set<TAppearanceType::ID> multiUse;
+    for (const auto& [id, type] : objects) {
+        if (type.isCumulative())
+            cumulative.insert(id);
+        if (type.isLiquidPool() || type.isLiquidContainer())
+            liquid.insert(id);
+        if (type.isContainer())
+            container.insert(id);
+        if (type.isShowOffSocket())
+            showOffSocket.insert(id);
+        if (type.upgradeClassification())
+            upgradeable.insert(id);
+        if (type.isWearout())
+            wearout.insert(id);
+        if (type.isExpire())
+            expire.insert(id);
+        if (type.isExpireStop())
+            expireStop.insert(id);
+        if (type.isDecoItemKit())
+            decoItemKit.insert(id);
+        if (type.isMultiUse())
+            multiUse.insert(id);
+        if (type.marketProperties())
+            m_pMarketAppearanceTypes->push_back(type);
+        if (type.skillWheelGem())
+            m_pSkillWheelGemAppearanceTypes->push_back(type);
+    }
+    m_pSpecialAppearances = std::make_shared<TSpecialAppearancesForProtocolParsing>(
+        std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket),
+        std::move(upgradeable), std::move(wearout), std::move(expire), std::move(expireStop), std::move(decoItemKit));
+    m_pUseableAppearances->setIDs(std::move(multiUse));
+    m_pMarketAppearanceTypes->shrink_to_fit();
+    m_pSkillWheelGemAppearanceTypes->shrink_to_fit();
+}
+
+void TAppearancesManager::linkExpireCounterparts()
+{
+    TTypesByID& objects = typesOf(EAppearanceKind::Object);
+    for (auto& [id, type] : objects) {
+        const auto& former = type.formerObjectType();
+        if (!former)
+            continue;
+        const auto counterpart = objects.find(*former);
+        if (counterpart == objects.end())
+            throw std::out_of_range(invalidKeyText);
+        type.setExpireCounterpart(*former);
+        counterpart->second.setExpireCounterpart(id);
+    }
+}
+
+void TAppearancesManager::postprocessAppearances(sprites::TSpritesheetsMetadataManager& metadata)
+{
+    Q_UNUSED(metadata)
+    const TAppearanceType effect = getAppearanceType(EAppearanceKind::Effect, outfitPlaceholderEffectID);
+    TAppearanceTypeSpritesInfo layout = effect.frameGroup(EFrameGroup::Initial);
+    TFrameGroupAnimation animation = layout.animation();
+    animation.m_Synchronised = true;
+    animation.m_LoopType = TFrameGroupAnimation::LoopInfinite;
+    layout.setAnimation(std::move(animation));
+
+    // Outfit 0 shows the effect's looping animation wherever the server
+    // names no outfit.
+    TAppearanceType outfit(0, EAppearanceKind::Outfit);
+    outfit.setShift(8, 8);
+    outfit.addFrameGroup(EFrameGroup::Idle, std::move(layout));
+    typesOf(EAppearanceKind::Outfit).insert_or_assign(0, outfit.finalize());
+
+    forEachAppearanceType([this](const TAppearanceType& type) {
+        m_pSpritesheetMapping->addAppearanceType(type);
+        return true;
+    });
+
+    TTypesByID& objects = typesOf(EAppearanceKind::Object);
+    const TSpecialMeaningAppearanceIDs& ids = specialMeaningAppearanceIDs();
+    for (const TAppearanceType::ID coin : {ids.m_GoldCoinID, ids.m_PlatinumCoinID, ids.m_CrystalCoinID}) {
+        // A coin id that names no object makes no entry.
+        const auto found = objects.find(coin);
+        if (found != objects.end())
+            found->second.setCategory(EObjectCategory::Gold);
+    }
+}
+
+const TAppearanceType& TAppearancesManager::getAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const
+{
+    const TTypesByID& types = typesOf(kind);
+    const auto found = types.find(id);
+    if (found == types.end())
+        throw std::invalid_argument(QStringLiteral("The TAppearanceType::ID %1 does not exist in %2!")
+                                        .arg(id)
+                                        .arg(appearanceKindNames().at(kind))
+                                        .toStdString());
+    return found->second;
+}
+
+void TAppearancesManager::addAppearanceType(EAppearanceKind kind, TAppearanceType::ID id, const TAppearanceType& type)
+{
+    typesOf(kind).try_emplace(id, type);
+}
+
+bool TAppearancesManager::hasAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const
+{
+    return typesOf(kind).count(id) != 0;
+}
+
+const TSpecialAppearancesForProtocolParsing& TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
+{
+    return m_pSpecialAppearances ? *m_pSpecialAppearances : TSpecialAppearancesForProtocolParsing::empty();
+}
+
+std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances() const
+{
+    return m_pUseableAppearances;
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
+{
+    return m_pMarketAppearanceTypes ? *m_pMarketAppearanceTypes : std::vector<TAppearanceType>();
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getNpcTradeAppearanceTypes() const
+{
+    std::vector<TAppearanceType> result;
+    for (const auto& [id, type] : typesOf(EAppearanceKind::Object))
+        if (type.npcTradeData())
+            result.push_back(type);
+    return result;
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
+{
+    std::vector<TAppearanceType> result;
+    for (const auto& [id, type] : typesOf(EAppearanceKind::Object))
+        if (type.cyclopediaType() == id)
+            result.push_back(type);
+    return result;
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getSkillWheelGemAppearanceTypes() const
+{
+    return m_pSkillWheelGemAppearanceTypes ? *m_pSkillWheelGemAppearanceTypes : std::vector<TAppearanceType>();
+}
+
+void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const
+{
+    for (const auto& [kind, types] : m_Types)
+        for (const auto& [id, type] : types)
+            if (!visit(type))
+                return;
+}
+
+std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping>
+TAppearancesManager::getAppearanceTypeSpritesheetMapping() const
+{
+    return m_pSpritesheetMapping;
+}
+
+std::set<QString> getCreatureProductTraderNames(const TAppearancesManager& manager)
+{
+    std::set<QString>& names = creatureProductTraderNames();
+    if (!names.empty())
+        return names;
+    std::map<QString, int> counts;
+    for (const TAppearanceType& type : manager.getNpcTradeAppearanceTypes()) {
+        if (!type.isStowable() || type.category() != EObjectCategory::CreatureProducts)
+            continue;
+        for (const TNpcTradeData& offer : *type.npcTradeData())
+            if (offer.m_BuyPrice > 0)
+                ++counts[offer.m_NpcName];
+    }
+    for (const auto& [name, count] : counts)
+        if (count >= 10)
+            names.insert(name);
+    return names;
+}
+
+std::set<QString> getStashTraderNames(const TAppearancesManager& manager)
+{
+    std::set<QString> names = getCreatureProductTraderNames(manager);
+    for (const char* name : {"Kiru", "Talila", "Tamoril", "Tamru", "Valindara"})
+        names.insert(QString::fromLatin1(name));
+    names.erase(QStringLiteral("Tom"));
+    return names;
+}
+
+std::set<QString> getDepotSearchTraderNames(const TAppearancesManager& manager)
+{
+    std::set<QString> names = getStashTraderNames(manager);
+    for (const char* name :
+         {"Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene", "Nah'bob", "Rafzan", "Rashid", "Yaman"})
+        names.insert(QString::fromLatin1(name));
+    return names;
+}
+
+} // namespace orvan::appearances
