@@ -1,6 +1,6 @@
 #include "systemsurvey/systemsurveyvalueretriever.h"
 
-#include "shared/names/names.h"
+#include "systemsurvey/surveytexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,7 +149,7 @@ QString processorVendorName(const QByteArray& Identification)
         if (Text == Id)
             return QString::fromLatin1(Vendor);
     }
-    return QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
+    return QString::fromLatin1(surveyUnknownManufacturer);
 }
 
 QString processorBrandFromBytes(const QByteArray& BrandBytes)
@@ -246,7 +246,7 @@ TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
             processorVendorName(registerBytes(Leaf0.Ebx) + registerBytes(Leaf0.Edx) + registerBytes(Leaf0.Ecx));
         const quint32 HighestExtendedLeaf = cpuid(0x80000000).Eax;
         if (HighestExtendedLeaf < 0x80000004) {
-            Information.Brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
+            Information.Brand = QString::fromLatin1(surveyBrandNameNotSupported);
         } else {
             QByteArray BrandBytes;
             for (quint32 Leaf = 0x80000002; Leaf <= 0x80000004; ++Leaf) {
@@ -262,8 +262,8 @@ TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
         Information.HasSSE = (FeatureFlags >> 25) & 1U;
         Information.HasSSE2 = (FeatureFlags >> 26) & 1U;
     } else {
-        Information.Vendor = QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
-        Information.Brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
+        Information.Vendor = QString::fromLatin1(surveyUnknownManufacturer);
+        Information.Brand = QString::fromLatin1(surveyBrandNameNotSupported);
     }
     processorCounts(Information.NumaNodeCount, Information.PackageCount, Information.CoreCount,
                     Information.LogicalProcessorCount);
