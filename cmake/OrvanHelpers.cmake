@@ -5,6 +5,27 @@
 set(ORVAN_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/orvan_pch.h)
 set(ORVAN_TEST_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/orvan_test_pch.h)
 
+# Precompiled headers are built once per flag set and reused by every target
+# of that set (REUSE_FROM). A compiler takes a precompiled header only when
+# the definitions it was built with are all given again, alike, and the
+# position-independence flag matches (GCC silently falls back to the text
+# and, with -Winvalid-pch, which CMake passes, says why; clang fails). So
+# everything that every area library or every test shares sits on one
+# interface target that the header's owner links too: compile definitions
+# for all product code go on orvan_library_options, never onto one library.
+add_library(orvan_library_options INTERFACE)
+target_link_libraries(orvan_library_options INTERFACE Qt5::Core orvan_warnings)
+
+add_library(orvan_test_options INTERFACE)
+target_link_libraries(orvan_test_options INTERFACE
+  GTest::gmock GTest::gtest Qt5::Core Qt5::Test Threads::Threads orvan_warnings)
+
+# The owner of the area libraries' header: a static library like them.
+add_library(orvan_pch_library STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/pchowner.cpp)
+target_link_libraries(orvan_pch_library PRIVATE orvan_library_options)
+target_precompile_headers(orvan_pch_library PRIVATE ${ORVAN_PCH_HEADER})
+set_target_properties(orvan_pch_library PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+
 # The Python interpreter that build steps and tests run (standard library
 # only). The distribution's own starts fastest; version-manager shims add
 # seconds to every call.
@@ -45,9 +66,9 @@ function(orvan_library AREA)
   add_library(orvan_${AREA} STATIC ${_src} ${ARG_SOURCES})
   add_library(orvan::${AREA} ALIAS orvan_${AREA})
   target_include_directories(orvan_${AREA} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(orvan_${AREA} PUBLIC Qt5::Core ${ARG_DEPS} PRIVATE orvan_warnings)
+  target_link_libraries(orvan_${AREA} PUBLIC Qt5::Core ${ARG_DEPS} PRIVATE orvan_library_options)
   if(NOT ARG_NO_PCH)
-    target_precompile_headers(orvan_${AREA} PRIVATE ${ORVAN_PCH_HEADER})
+    target_precompile_headers(orvan_${AREA} REUSE_FROM orvan_pch_library)
   endif()
 endfunction()
 
@@ -89,27 +110,50 @@ function(orvan_protobuf_library TARGET)
   target_link_libraries(${TARGET} INTERFACE ${TARGET}_objects $<TARGET_OBJECTS:${TARGET}_objects>)
 endfunction()
 
-# orvan_test(<area> [APP core|gui|widgets] [GUI] [DEPS targets...] [LABELS ...])
-# One test executable per area, tests_<area>, from every source below the
-# current folder. GUI tests run under xvfb-run; the rest use the offscreen
-# platform.
+# Paths the tests reach, alike for every test so that they share one
+# precompiled header.
+target_compile_definitions(orvan_test_options INTERFACE
+  ORVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  ORVAN_BINARY_DIR="${CMAKE_BINARY_DIR}"
+  ORVAN_PYTHON3="${ORVAN_PYTHON3}")
+
+# The owner of the test executables' header: an executable like them, so
+# that it is compiled position-independent the same way.
+add_executable(orvan_pch_test ${CMAKE_SOURCE_DIR}/cmake/pch/pchowner_main.cpp)
+target_link_libraries(orvan_pch_test PRIVATE orvan_test_options)
+target_precompile_headers(orvan_pch_test PRIVATE ${ORVAN_TEST_PCH_HEADER})
+set_target_properties(orvan_pch_test PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+
+# orvan_test(<area> [APP core|gui|widgets|own] [GUI] [DIR dir] [DEPS targets...]
+#            [LABELS ...] [SOURCES ...] [EXCLUDE regex...] [TIMEOUT seconds])
+# One test executable per area, tests_<area>, from every source below DIR
+# (default: the current folder). APP names the Qt application object the
+# shared test main creates; "own" means the sources bring their own main.
+# GUI tests run under xvfb-run; the rest use the offscreen platform.
 function(orvan_test AREA)
-  cmake_parse_arguments(ARG "GUI" "APP" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "APP;DIR;TIMEOUT" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
   if(NOT ARG_APP)
     set(ARG_APP core)
   endif()
-  _orvan_collect_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
+  _orvan_collect_sources(_src ${ARG_DIR})
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(FILTER _src EXCLUDE REGEX "${_ex}")
   endforeach()
   set(_target tests_${AREA})
   add_executable(${_target} ${_src} ${ARG_SOURCES})
-  target_link_libraries(${_target} PRIVATE orvan_testmain_${ARG_APP} ${ARG_DEPS} orvan_warnings)
-  target_compile_definitions(${_target} PRIVATE
-    ORVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ORVAN_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    ORVAN_PYTHON3="${ORVAN_PYTHON3}")
-  target_precompile_headers(${_target} PRIVATE ${ORVAN_TEST_PCH_HEADER})
+  if(ARG_APP STREQUAL "own")
+    set(_main orvan_testsupport)
+  else()
+    set(_main orvan_testmain_${ARG_APP})
+  endif()
+  target_link_libraries(${_target} PRIVATE ${_main} ${ARG_DEPS} orvan_test_options)
+  target_precompile_headers(${_target} REUSE_FROM orvan_pch_test)
   set(_labels ${ARG_LABELS})
   if(ARG_GUI)
     list(APPEND _labels gui)
@@ -119,7 +163,7 @@ function(orvan_test AREA)
     add_test(NAME ${AREA} COMMAND ${_target})
     set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT 900
+  set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT ${ARG_TIMEOUT}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
