@@ -5,6 +5,30 @@
 set(ORVAN_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/orvan_pch.h)
 set(ORVAN_TEST_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/orvan_test_pch.h)
 
+# Precompiled headers are built once per flag set and reused by every target
+# of that set (REUSE_FROM). A compiler takes a precompiled header only when
+# the definitions it was built with are all given again, alike, and the
+# position-independence flag matches (GCC silently falls back to the text
+# and, with -Winvalid-pch, which CMake passes, says why; clang fails). So
+# everything that every area library or every test shares sits on one
+# interface target that the header's owner links too: compile definitions
+# for all product code go on orvan_library_options, never onto one library.
+add_library(orvan_library_options INTERFACE)
+target_link_libraries(orvan_library_options INTERFACE Qt5::Core orvan_warnings)
+# Product code converts between 8-bit text and QString or QUrl only explicitly.
+target_compile_definitions(orvan_library_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING)
+
+add_library(orvan_test_options INTERFACE)
+target_link_libraries(orvan_test_options INTERFACE
+  GTest::gmock GTest::gtest Qt5::Core Qt5::Test Threads::Threads orvan_warnings)
+
+# The owner of the area libraries' header: a static library like them.
+add_library(orvan_pch_library STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/pchowner.cpp)
+target_link_libraries(orvan_pch_library PRIVATE orvan_library_options)
+target_precompile_headers(orvan_pch_library PRIVATE ${ORVAN_PCH_HEADER})
+set_target_properties(orvan_pch_library PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+
 # The Python interpreter that build steps and tests run (standard library
 # only). The distribution's own starts fastest; version-manager shims add
 # seconds to every call.
@@ -51,11 +75,10 @@ if(ORVAN_TIDY)
 endif()
 
 # What product code (area libraries and the client executable, not tests)
-# shares: no implicit conversions between 8-bit text and QString or QUrl, and
-# the naming check when it is on.
+# shares: the options of orvan_library_options, and the naming check when it
+# is on.
 function(orvan_product_code PRODUCT_TARGET)
-  set(_ascii QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING)
-  target_compile_definitions(${PRODUCT_TARGET} PRIVATE ${_ascii})
+  target_link_libraries(${PRODUCT_TARGET} PRIVATE orvan_library_options)
   if(ORVAN_TIDY)
     set_target_properties(${PRODUCT_TARGET} PROPERTIES CXX_CLANG_TIDY "${ORVAN_CLANG_TIDY_COMMAND}")
   endif()
@@ -77,14 +100,15 @@ function(orvan_library AREA)
     list(FILTER _src EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
   add_library(orvan_${AREA} STATIC ${_src} ${ARG_SOURCES})
+  _orvan_autogen_follow_sources(orvan_${AREA} ${_src})
   add_library(orvan::${AREA} ALIAS orvan_${AREA})
   target_include_directories(orvan_${AREA} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(orvan_${AREA} PUBLIC Qt5::Core ${ARG_DEPS} PRIVATE orvan_warnings)
+  target_link_libraries(orvan_${AREA} PUBLIC Qt5::Core ${ARG_DEPS})
   orvan_product_code(orvan_${AREA})
   # clang cannot read GCC's precompiled headers, so a checked build goes
   # without them.
   if(NOT ARG_NO_PCH AND NOT ORVAN_TIDY)
-    target_precompile_headers(orvan_${AREA} PRIVATE ${ORVAN_PCH_HEADER})
+    target_precompile_headers(orvan_${AREA} REUSE_FROM orvan_pch_library)
   endif()
 endfunction()
 
@@ -126,27 +150,51 @@ function(orvan_protobuf_library TARGET)
   target_link_libraries(${TARGET} INTERFACE ${TARGET}_objects $<TARGET_OBJECTS:${TARGET}_objects>)
 endfunction()
 
-# orvan_test(<area> [APP core|gui|widgets] [GUI] [DEPS targets...] [LABELS ...])
-# One test executable per area, tests_<area>, from every source below the
-# current folder. GUI tests run under xvfb-run; the rest use the offscreen
-# platform.
+# Paths the tests reach, alike for every test so that they share one
+# precompiled header.
+target_compile_definitions(orvan_test_options INTERFACE
+  ORVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  ORVAN_BINARY_DIR="${CMAKE_BINARY_DIR}"
+  ORVAN_PYTHON3="${ORVAN_PYTHON3}")
+
+# The owner of the test executables' header: an executable like them, so
+# that it is compiled position-independent the same way.
+add_executable(orvan_pch_test ${CMAKE_SOURCE_DIR}/cmake/pch/pchowner_main.cpp)
+target_link_libraries(orvan_pch_test PRIVATE orvan_test_options)
+target_precompile_headers(orvan_pch_test PRIVATE ${ORVAN_TEST_PCH_HEADER})
+set_target_properties(orvan_pch_test PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+
+# orvan_test(<area> [APP core|gui|widgets|own] [GUI] [DIR dir] [DEPS targets...]
+#            [LABELS ...] [SOURCES ...] [EXCLUDE regex...] [TIMEOUT seconds])
+# One test executable per area, tests_<area>, from every source below DIR
+# (default: the current folder). APP names the Qt application object the
+# shared test main creates; "own" means the sources bring their own main.
+# GUI tests run under xvfb-run; the rest use the offscreen platform.
 function(orvan_test AREA)
-  cmake_parse_arguments(ARG "GUI" "APP" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "APP;DIR;TIMEOUT" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
   if(NOT ARG_APP)
     set(ARG_APP core)
   endif()
-  _orvan_collect_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
+  _orvan_collect_sources(_src ${ARG_DIR})
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(FILTER _src EXCLUDE REGEX "${_ex}")
   endforeach()
   set(_target tests_${AREA})
   add_executable(${_target} ${_src} ${ARG_SOURCES})
-  target_link_libraries(${_target} PRIVATE orvan_testmain_${ARG_APP} ${ARG_DEPS} orvan_warnings)
-  target_compile_definitions(${_target} PRIVATE
-    ORVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ORVAN_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    ORVAN_PYTHON3="${ORVAN_PYTHON3}")
-  target_precompile_headers(${_target} PRIVATE ${ORVAN_TEST_PCH_HEADER})
+  _orvan_autogen_follow_sources(${_target} ${_src})
+  if(ARG_APP STREQUAL "own")
+    set(_main orvan_testsupport)
+  else()
+    set(_main orvan_testmain_${ARG_APP})
+  endif()
+  target_link_libraries(${_target} PRIVATE ${_main} ${ARG_DEPS} orvan_test_options)
+  target_precompile_headers(${_target} REUSE_FROM orvan_pch_test)
   set(_labels ${ARG_LABELS})
   if(ARG_GUI)
     list(APPEND _labels gui)
@@ -156,7 +204,7 @@ function(orvan_test AREA)
     add_test(NAME ${AREA} COMMAND ${_target})
     set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT 900
+  set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT ${ARG_TIMEOUT}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   orvan_sanitizer_test_environment(${AREA})
 endfunction()

@@ -3,8 +3,8 @@
 #include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/authenticationlogging.h"
 #include "protocol/clienttranslator/protobufclientmessagetranslator.h"
-#include "shared/crashhandler/operatingsystem.h"
 #include "shared/names/names.h"
+#include "shared/os/operatingsystem.h"
 
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"

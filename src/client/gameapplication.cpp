@@ -1,6 +1,7 @@
 #include "client/gameapplication.h"
 
 #include "client/clientlogging.h"
+#include "client/clientnames.h"
 #include "client/clientwindowgeometry.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
@@ -10,6 +11,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
@@ -253,7 +255,7 @@ void TGameApplication::run()
         if (auto* pWindow = qobject_cast<QQuickWindow*>(pObject.get())) {
             pObject.release();
             m_pMainWindow.reset(pWindow);
-            m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlClientRootQmlObject),
+            m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlClientRootQmlObject),
                                                             m_pMainWindow->contentItem());
             m_pMainWindow->setColor(QColor(clientWindowColor));
             setupClientWindow(m_StartMode);

@@ -4,6 +4,7 @@
 #include "config/clientoption.h"
 #include "config/orvanconfig.h"
 #include "shared/crashhandler/anonymousclientid.h"
+#include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/names.h"

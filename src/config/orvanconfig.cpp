@@ -1,7 +1,7 @@
 #include "config/orvanconfig.h"
 
+#include "config/configkeys.h"
 #include "config/configlogging.h"
-#include "shared/names/names.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QRegularExpression>
@@ -22,12 +22,12 @@ namespace orvan::config {
 
 namespace {
 
-const QString groupUrls = QString::fromLatin1(orvan::shared::configGroupUrls);
-const QString groupGraphics = QString::fromLatin1(orvan::shared::configGroupGraphics);
-const QString groupNetwork = QString::fromLatin1(orvan::shared::configGroupNetwork);
-const QString groupDebug = QString::fromLatin1(orvan::shared::configGroupDebug);
-const QString groupChat = QString::fromLatin1(orvan::shared::configGroupChat);
-const QString groupFpsHistory = QString::fromLatin1(orvan::shared::configGroupFpsHistory);
+const QString groupUrls = QString::fromLatin1(orvan::config::configGroupUrls);
+const QString groupGraphics = QString::fromLatin1(orvan::config::configGroupGraphics);
+const QString groupNetwork = QString::fromLatin1(orvan::config::configGroupNetwork);
+const QString groupDebug = QString::fromLatin1(orvan::config::configGroupDebug);
+const QString groupChat = QString::fromLatin1(orvan::config::configGroupChat);
+const QString groupFpsHistory = QString::fromLatin1(orvan::config::configGroupFpsHistory);
 const QString groupMovement = QStringLiteral("MOVEMENT");
 
 constexpr quint32 maximumEffectsLimit = 800;
@@ -175,7 +175,7 @@ QString TOrvanConfig::textValue(const QString& group, const QString& key, const 
 
 QUrl TOrvanConfig::loginWebServiceUrl() const
 {
-    return urlValue(QString::fromLatin1(orvan::shared::configKeyLoginWebService), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyLoginWebService), QUrl());
 }
 
 QUrl TOrvanConfig::clientWebServiceUrl() const
@@ -200,22 +200,22 @@ QUrl TOrvanConfig::accountCreationClientServicesRecaptchaV3ContentUrl() const
 
 QUrl TOrvanConfig::fpsHistoryRecipientUrl() const
 {
-    return urlValue(QString::fromLatin1(orvan::shared::configKeyFpsHistoryRecipient), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyFpsHistoryRecipient), QUrl());
 }
 
 QUrl TOrvanConfig::crashReportUrl() const
 {
-    return urlValue(QString::fromLatin1(orvan::shared::configKeyCrashReportUrl), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyCrashReportUrl), QUrl());
 }
 
 QUrl TOrvanConfig::tutorialProgressWebServiceUrl() const
 {
-    return urlValue(QString::fromLatin1(orvan::shared::configKeyTutorialProgressWebService), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyTutorialProgressWebService), QUrl());
 }
 
 QUrl TOrvanConfig::hintsUrl() const
 {
-    return urlValue(QString::fromLatin1(orvan::shared::configKeyHintsUrl), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyHintsUrl), QUrl());
 }
 
 QUrl TOrvanConfig::makerPageUrl() const
@@ -230,7 +230,7 @@ QUrl TOrvanConfig::pageUrl(const QString& key) const
 
 quint32 TOrvanConfig::spritesheetCacheSize() const
 {
-    const QString key = QString::fromLatin1(orvan::shared::configKeySpritesheetCacheSize);
+    const QString key = QString::fromLatin1(orvan::config::configKeySpritesheetCacheSize);
     const quint32 automatic = automaticSpritesheetCacheSize(totalPhysicalMemory());
     const quint32 size = unsignedValueAtLeast(groupGraphics, key, automatic, 2);
     qCInfo(lcOrvanConfig) << "Using spritesheet cache size of" << size;
@@ -239,12 +239,12 @@ quint32 TOrvanConfig::spritesheetCacheSize() const
 
 quint32 TOrvanConfig::qsgAtlasWidth() const
 {
-    return unsignedValueAtLeast(groupGraphics, QString::fromLatin1(orvan::shared::configKeyQsgAtlasWidth), 2048, 512);
+    return unsignedValueAtLeast(groupGraphics, QString::fromLatin1(orvan::config::configKeyQsgAtlasWidth), 2048, 512);
 }
 
 quint32 TOrvanConfig::qsgAtlasHeight() const
 {
-    return unsignedValueAtLeast(groupGraphics, QString::fromLatin1(orvan::shared::configKeyQsgAtlasHeight), 2048, 512);
+    return unsignedValueAtLeast(groupGraphics, QString::fromLatin1(orvan::config::configKeyQsgAtlasHeight), 2048, 512);
 }
 
 quint32 TOrvanConfig::maximumNumberOfEffects() const
@@ -284,29 +284,29 @@ qint64 TOrvanConfig::numericalEffectMergeDuration() const
 
 QString TOrvanConfig::renderLoopType() const
 {
-    return textValue(groupGraphics, QString::fromLatin1(orvan::shared::configKeyRenderLoopType),
+    return textValue(groupGraphics, QString::fromLatin1(orvan::config::configKeyRenderLoopType),
                      QStringLiteral("basic"));
 }
 
 qint64 TOrvanConfig::fpsHistorySampleRate() const
 {
-    return int64ValueAtLeast(groupFpsHistory, QString::fromLatin1(orvan::shared::configKeySampleRateMsec), 1000, 100);
+    return int64ValueAtLeast(groupFpsHistory, QString::fromLatin1(orvan::config::configKeySampleRateMsec), 1000, 100);
 }
 
 qint64 TOrvanConfig::fpsHistoryUploadRate() const
 {
-    return int64ValueAtLeast(groupFpsHistory, QString::fromLatin1(orvan::shared::configKeyUploadRateSec), 60, 1);
+    return int64ValueAtLeast(groupFpsHistory, QString::fromLatin1(orvan::config::configKeyUploadRateSec), 60, 1);
 }
 
 quint32 TOrvanConfig::maxConcurrentDownloads() const
 {
-    return unsignedValueAtLeast(groupNetwork, QString::fromLatin1(orvan::shared::configKeyMaxConcurrentDownloads), 5,
+    return unsignedValueAtLeast(groupNetwork, QString::fromLatin1(orvan::config::configKeyMaxConcurrentDownloads), 5,
                                 1);
 }
 
 QString TOrvanConfig::loginPublicKey() const
 {
-    const QString key = textValue(groupNetwork, QString::fromLatin1(orvan::shared::configKeyLoginPublicKey),
+    const QString key = textValue(groupNetwork, QString::fromLatin1(orvan::config::configKeyLoginPublicKey),
                                   QString::fromLatin1(defaultLoginPublicKey))
                             .trimmed();
     static const QRegularExpression hexKey(QStringLiteral("\\A[0-9A-Fa-f]{%1}\\z").arg(loginPublicKeyHexLength));
@@ -330,28 +330,28 @@ double TOrvanConfig::minPercentageOfCurrentMovementBeforeSendNext() const
 
 quint32 TOrvanConfig::maxChatBacklogLength() const
 {
-    return unsignedValueAtLeast(groupChat, QString::fromLatin1(orvan::shared::configKeyMaxChatBacklogLength), 1000, 5);
+    return unsignedValueAtLeast(groupChat, QString::fromLatin1(orvan::config::configKeyMaxChatBacklogLength), 1000, 5);
 }
 
 quint32 TOrvanConfig::maxChatInputHistoryLength() const
 {
-    return unsignedValueAtLeast(groupChat, QString::fromLatin1(orvan::shared::configKeyMaxChatInputHistoryLength), 1000,
+    return unsignedValueAtLeast(groupChat, QString::fromLatin1(orvan::config::configKeyMaxChatInputHistoryLength), 1000,
                                 1);
 }
 
 bool TOrvanConfig::showSpeechBubbleBoundingRect() const
 {
-    return boolValue(groupDebug, QString::fromLatin1(orvan::shared::configKeyShowSpeechBubbleBoundingRect), false);
+    return boolValue(groupDebug, QString::fromLatin1(orvan::config::configKeyShowSpeechBubbleBoundingRect), false);
 }
 
 quint32 TOrvanConfig::simulatedGameserverLag() const
 {
-    return unsignedValue(groupDebug, QString::fromLatin1(orvan::shared::configKeySimulatedGameserverLag), 0);
+    return unsignedValue(groupDebug, QString::fromLatin1(orvan::config::configKeySimulatedGameserverLag), 0);
 }
 
 quint32 TOrvanConfig::simulatedGameclientLag() const
 {
-    return unsignedValue(groupDebug, QString::fromLatin1(orvan::shared::configKeySimulatedGameclientLag), 0);
+    return unsignedValue(groupDebug, QString::fromLatin1(orvan::config::configKeySimulatedGameclientLag), 0);
 }
 
 quint32 TOrvanConfig::automaticSpritesheetCacheSize(quint64 physicalMemoryBytes)

@@ -1,6 +1,6 @@
 #include "systemsurvey/systemsurveyvalueretriever.h"
 
-#include "shared/names/names.h"
+#include "systemsurvey/surveytexts.h"
 #include "systemsurvey/systemsurveylogging.h"
 
 #include <QDir>
@@ -148,7 +148,7 @@ QString processorVendorName(const QByteArray& identification)
         if (text == Id)
             return QString::fromLatin1(Vendor);
     }
-    return QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
+    return QString::fromLatin1(surveyUnknownManufacturer);
 }
 
 QString processorBrandFromBytes(const QByteArray& brandBytes)
@@ -245,7 +245,7 @@ TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
             processorVendorName(registerBytes(leaf0.ebx) + registerBytes(leaf0.edx) + registerBytes(leaf0.ecx));
         const quint32 highestExtendedLeaf = cpuid(0x80000000).eax;
         if (highestExtendedLeaf < 0x80000004) {
-            information.brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
+            information.brand = QString::fromLatin1(surveyBrandNameNotSupported);
         } else {
             QByteArray brandBytes;
             for (quint32 leaf = 0x80000002; leaf <= 0x80000004; ++leaf) {
@@ -261,8 +261,8 @@ TProcessorInformation TSystemSurveyValueRetriever::processorInformation()
         information.hasSSE = (featureFlags >> 25) & 1U;
         information.hasSSE2 = (featureFlags >> 26) & 1U;
     } else {
-        information.vendor = QString::fromLatin1(orvan::shared::surveyUnknownManufacturer);
-        information.brand = QString::fromLatin1(orvan::shared::surveyBrandNameNotSupported);
+        information.vendor = QString::fromLatin1(surveyUnknownManufacturer);
+        information.brand = QString::fromLatin1(surveyBrandNameNotSupported);
     }
     processorCounts(information.numaNodeCount, information.packageCount, information.coreCount,
                     information.logicalProcessorCount);

@@ -1,9 +1,9 @@
 #include "shared/crashhandler/crashhandler.h"
 
 #include "shared/clock/clockservice.h"
+#include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/signalsafewriter.h"
 #include "shared/logging/secretredaction.h"
-#include "shared/names/names.h"
 #include "shared/sharedlogging.h"
 
 #include <QDateTime>

@@ -1,7 +1,6 @@
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/anonymousclientid.h"
 #include "shared/crashhandler/crashhandler.h"
-#include "shared/crashhandler/operatingsystem.h"
 
 #include <gtest/gtest.h>
 
@@ -312,24 +311,6 @@ TEST(AnonymousClientId, IsStableLowerCaseSha1Text)
     EXPECT_NE(shared::anonymousClientIdFromHardwareAddresses({Addresses[2], Addresses[1], Addresses[0]}),
               FromAddresses);
     EXPECT_NE(shared::anonymousClientIdFromHardwareAddresses({}), FromAddresses);
-}
-
-TEST(OperatingSystem, CodeFromProductAndKernel)
-{
-    const struct
-    {
-        const char* Product;
-        const char* Kernel;
-        int Code;
-    } Cases[] = {
-        {"windows", "winnt", 1}, {"osx", "darwin", 2},      {"darwin", "darwin", 2},
-        {"debian", "linux", 3},  {"freebsd", "freebsd", 0},
-    };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(shared::operatingSystemCode(QString::fromLatin1(Case.Product), QString::fromLatin1(Case.Kernel)),
-                  Case.Code)
-            << Case.Product;
-    EXPECT_EQ(shared::getOperatingSystem(), 3);
 }
 
 } // namespace

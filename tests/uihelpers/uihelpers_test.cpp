@@ -1,5 +1,5 @@
-#include "shared/uihelpers/highlighttimer.h"
-#include "shared/uihelpers/paginationproxymodel.h"
+#include "uihelpers/highlighttimer.h"
+#include "uihelpers/paginationproxymodel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/uihelpers/textbrowserwithnetwork.h"
+#include "uihelpers/textbrowserwithnetwork.h"
 
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/sharedlogging.h"

@@ -1,5 +1,5 @@
 #include "shared/downloadpool/downloadpool.h"
-#include "shared/uihelpers/textbrowserwithnetwork.h"
+#include "uihelpers/textbrowserwithnetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/uihelpers/highlighttimer.h"
+#include "uihelpers/highlighttimer.h"
 
 namespace shared {
 

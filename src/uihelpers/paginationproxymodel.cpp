@@ -1,4 +1,4 @@
-#include "shared/uihelpers/paginationproxymodel.h"
+#include "uihelpers/paginationproxymodel.h"
 
 namespace shared {
 

@@ -1,4 +1,4 @@
-#include "shared/crashhandler/operatingsystem.h"
+#include "shared/os/operatingsystem.h"
 
 #include <QSysInfo>
 
