@@ -8,6 +8,7 @@
 #include "assets/asset.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 #include "sprites/spritesheetmetadata.h"
+#include "sprites/spritesheettypes.h"
 
 #include <QHash>
 #include <QMutex>
@@ -167,6 +168,6 @@ void registerAssetMetaTypes();
 
 } // namespace orvan::assets
 
-Q_DECLARE_METATYPE(std::shared_ptr<shared::TReadOnlyMemoryBlob>)
+// The blob pointer is declared with the spritesheet types.
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(orvan::sprites::TSpritesMetadataManagerPointer)

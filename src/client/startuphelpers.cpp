@@ -9,6 +9,10 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/names.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressor.h"
+#include "sprites/spritesheetmanager.h"
+#include "systemsurvey/systemsurveyvalueretriever.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,6 +118,31 @@ std::shared_ptr<orvan::config::TOrvanConfig> makeConfiguration()
     auto pFileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
     orvan::shared::TOrvanFileSystemHelper orvanFileSystemHelper(baseDirectory, pFileSystemHelper);
     return std::make_shared<orvan::config::TOrvanConfig>(orvanFileSystemHelper);
+}
+
+quint32 spritesheetCacheCapacity(const orvan::config::TOrvanConfig& configuration, quint64 totalPhysicalMemory)
+{
+    const quint32 automatic = orvan::config::TOrvanConfig::automaticSpritesheetCacheSize(totalPhysicalMemory);
+    return configuration.unsignedValueAtLeast(QStringLiteral("GRAPHICS"), QStringLiteral("spritesheetCacheSize"),
+                                              automatic, 2);
+}
+
+std::shared_ptr<orvan::sprites::TSpritesheetManager>
+makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration,
+                       systemsurvey::TSystemSurveyValueRetriever& valueRetriever)
+{
+    auto pDecompressor = std::make_shared<orvan::sprites::TSpritesheetDecompressorThreadpool>();
+    const quint32 capacity = spritesheetCacheCapacity(configuration, valueRetriever.totalPhysicalMemory());
+    qCDebug(lcStartupHelpers) << "Using spritesheet cache size of" << capacity;
+    auto pCache = std::make_shared<orvan::sprites::TSpritesheetCache>(capacity);
+    return std::make_shared<orvan::sprites::TSpritesheetManager>(std::move(pDecompressor), std::move(pCache));
+}
+
+std::shared_ptr<orvan::sprites::TSpritesheetManager>
+makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration)
+{
+    systemsurvey::TSystemSurveyValueRetriever valueRetriever;
+    return makeSpritesheetManager(configuration, valueRetriever);
 }
 
 } // namespace orvan::client

@@ -16,6 +16,14 @@ namespace orvan::config {
 class TOrvanConfig;
 }
 
+namespace orvan::sprites {
+class TSpritesheetManager;
+}
+
+namespace systemsurvey {
+class TSystemSurveyValueRetriever;
+}
+
 namespace orvan::client {
 
 using TCrashReportMetadata = std::map<QString, QString>;
@@ -52,5 +60,19 @@ QStringList listFilePaths(const QString& folderPath);
 // The configuration over new file-system helpers for the default base
 // directory (the canonical parent of the application's folder).
 std::shared_ptr<orvan::config::TOrvanConfig> makeConfiguration();
+
+// The number of decoded sheets the spritesheet cache keeps: the configured
+// "spritesheetCacheSize" of "GRAPHICS" (at least 2, a smaller value is
+// written back), by default half the physical memory up to 512 MiB in
+// sheets, but at least 350.
+quint32 spritesheetCacheCapacity(const orvan::config::TOrvanConfig& configuration, quint64 totalPhysicalMemory);
+
+// The spritesheet manager over a thread-pool decompressor and a cache sized
+// by the configuration and the machine's memory.
+std::shared_ptr<orvan::sprites::TSpritesheetManager>
+makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration,
+                       systemsurvey::TSystemSurveyValueRetriever& valueRetriever);
+std::shared_ptr<orvan::sprites::TSpritesheetManager>
+makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration);
 
 } // namespace orvan::client

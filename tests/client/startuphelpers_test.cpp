@@ -1,13 +1,20 @@
 #include "client/startuphelpers.h"
 
 #include "config/clientoption.h"
+#include "config/orvanconfig.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressor.h"
+#include "sprites/spritesheetmanager.h"
+#include "systemsurvey/systemsurveyvalueretriever.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,3 +142,80 @@ TEST(CrashAnnotations, InstallSetsProductVersionMachineSystemAndRenderer)
 }
 
 } // namespace
+
+namespace {
+
+class TFixedMemoryRetriever : public systemsurvey::TSystemSurveyValueRetriever
+{
+public:
+    explicit TFixedMemoryRetriever(quint64 bytes)
+        : m_Bytes(bytes)
+    {
+    }
+    quint64 totalPhysicalMemory() override { return m_Bytes; }
+
+private:
+    quint64 m_Bytes;
+};
+
+QStringList g_DebugLines;
+
+void collectDebugLines(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg)
+        g_DebugLines << text;
+}
+
+} // namespace
+
+TEST(SpritesheetManagerStartup, CapacityFromMemoryOrConfiguration)
+{
+    constexpr quint64 MiB = 1024ull * 1024;
+    struct TCase
+    {
+        const char* why;
+        quint64 memory;
+        const char* configured; // nullptr: the key is absent
+        quint32 expected;
+        const char* writtenBack; // what the file holds afterwards
+    };
+    const TCase cases[] = {
+        {"16 GiB: half, limited to 512 MiB", 16 * 1024 * MiB, nullptr, 910, nullptr},
+        {"600 MiB: half in sheets", 600 * MiB, nullptr, 533, nullptr},
+        {"300 MiB: at least 350", 300 * MiB, nullptr, 350, nullptr},
+        {"memory unknown", 0, nullptr, 350, nullptr},
+        {"configured size wins", 16 * 1024 * MiB, "1200", 1200, "1200"},
+        {"configured below 2 is raised and written back", 600 * MiB, "1", 2, "2"},
+        {"configured text that is no number reads as 0", 600 * MiB, "many", 2, "2"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("config.ini"));
+        auto pSettings = std::make_shared<QSettings>(path, QSettings::IniFormat);
+        if (c.configured)
+            pSettings->setValue(QStringLiteral("GRAPHICS/spritesheetCacheSize"), QString::fromLatin1(c.configured));
+        const orvan::config::TOrvanConfig configuration(pSettings);
+        TFixedMemoryRetriever retriever(c.memory);
+
+        g_DebugLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectDebugLines);
+        QLoggingCategory::setFilterRules(QStringLiteral("orvan.client.startuphelpers.debug=true"));
+        const auto pManager = orvan::client::makeSpritesheetManager(configuration, retriever);
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+
+        ASSERT_NE(pManager, nullptr);
+        EXPECT_EQ(pManager->spritesheetCache()->capacity(), c.expected);
+        EXPECT_NE(dynamic_cast<orvan::sprites::TSpritesheetDecompressorThreadpool*>(pManager->decompressor().get()),
+                  nullptr);
+        EXPECT_TRUE(g_DebugLines.contains(QStringLiteral("Using spritesheet cache size of %1").arg(c.expected)))
+            << g_DebugLines.join(QLatin1Char('|')).toStdString();
+        pSettings->sync();
+        const QVariant stored = pSettings->value(QStringLiteral("GRAPHICS/spritesheetCacheSize"));
+        if (c.writtenBack)
+            EXPECT_EQ(stored.toString(), QString::fromLatin1(c.writtenBack));
+        else
+            EXPECT_FALSE(stored.isValid());
+    }
+}

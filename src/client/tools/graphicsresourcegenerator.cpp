@@ -18,6 +18,7 @@ namespace {
 
 struct TGeneratedImage
 {
+    const char* prefix;
     const char* path;
     int width;
     int height;
@@ -61,6 +62,26 @@ void paintEmblem(QImage& image)
     painter.drawPath(diamond);
 }
 
+// The highlight base plates: 32 x 32 tiles side by side, each a translucent
+// square of its own colour inside an opaque frame.
+void paintHighlightBaseplates(QImage& image)
+{
+    static const QColor colours[] = {QColor(0xf0, 0xd0, 0x40), QColor(0x40, 0xc0, 0xf0), QColor(0xe0, 0x40, 0x40),
+                                     QColor(0x60, 0xe0, 0x60)};
+    image.fill(Qt::transparent);
+    for (int tile = 0; tile < image.width() / 32; ++tile) {
+        const QColor& colour = colours[tile % 4];
+        QColor inside = colour;
+        inside.setAlpha(0x60);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool frame = x < 2 || y < 2 || x > 29 || y > 29;
+                image.setPixelColor(tile * 32 + x, y, frame ? colour : inside);
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,13 +92,14 @@ int main(int argc, char** argv)
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     const std::vector<TGeneratedImage> images = {
-        {"clientwindow/background.png", 64, 64, paintBackgroundTile},
-        {"icons/orvan.png", 64, 64, paintEmblem},
+        {"/graphics", "clientwindow/background.png", 64, 64, paintBackgroundTile},
+        {"/graphics", "icons/orvan.png", 64, 64, paintEmblem},
+        {"/", "cursors/highlight-baseplate.png", 4 * 32, 32, paintHighlightBaseplates},
     };
 
     QString collection;
     QTextStream stream(&collection);
-    stream << "<RCC>\n    <qresource prefix=\"/graphics\">\n";
+    stream << "<RCC>\n";
     for (const TGeneratedImage& generated : images) {
         const QString path = output.filePath(QString::fromLatin1(generated.path));
         if (!QDir().mkpath(QFileInfo(path).path())) {
@@ -90,9 +112,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        stream << "        <file>" << generated.path << "</file>\n";
+        stream << "    <qresource prefix=\"" << generated.prefix << "\">\n"
+               << "        <file>" << generated.path << "</file>\n"
+               << "    </qresource>\n";
     }
-    stream << "    </qresource>\n</RCC>\n";
+    stream << "</RCC>\n";
     stream.flush();
 
     QFile file(output.filePath(QStringLiteral("graphics.qrc")));

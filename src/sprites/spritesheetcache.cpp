@@ -1,0 +1,30 @@
+#include "sprites/spritesheetcache.h"
+
+namespace orvan::sprites {
+
+TSpritesheetCache::TSpritesheetCache(std::uint32_t capacity)
+    : m_Capacity(capacity)
+{
+}
+
+TSpritesheetCache::~TSpritesheetCache() = default;
+
+void TSpritesheetCache::insert(const TSpritesheetID& spritesheetID, TSpritesheetPointer pSpritesheet)
+{
+    if (!m_Entries.empty() && m_Entries.size() >= m_Capacity)
+        m_Entries.pop_front();
+    // A duplicate id is refused by the hashed index and changes nothing.
+    m_Entries.push_back(TEntry{spritesheetID, std::move(pSpritesheet)});
+}
+
+TSpritesheetPointer TSpritesheetCache::get(const TSpritesheetID& spritesheetID)
+{
+    auto& byID = m_Entries.get<1>();
+    const auto found = byID.find(spritesheetID);
+    if (found == byID.end())
+        return nullptr;
+    m_Entries.relocate(m_Entries.end(), m_Entries.project<0>(found));
+    return found->m_pSpritesheet;
+}
+
+} // namespace orvan::sprites
