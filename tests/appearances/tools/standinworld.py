@@ -18,6 +18,7 @@ def main(standin_dir, manifest_path, out_path):
     import gameserver
     import protocol
     import scenario
+    import servermessages
     import testclient
 
     with open(manifest_path, encoding="utf-8") as source:
@@ -29,7 +30,7 @@ def main(standin_dir, manifest_path, out_path):
     for character in scenario.CHARACTERS:
         entered = gameserver.build_world_packets(character, ids)[0]
         messages = testclient.read_server_messages(entered, classes)
-        full_map = dict(messages)[protocol.OP_FULL_MAP]
+        full_map = dict(messages)[servermessages.OP_FULL_MAP]
         fields = []
         for (x, y, z), items in sorted(full_map["fields"].items()):
             out = []
