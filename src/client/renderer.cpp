@@ -121,7 +121,7 @@ void applyRenderer(EQtRenderer renderer)
     case EQtRenderer::OpenGLEmulator:
         if (!QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL))
             qCWarning(lcRenderer) << "Software OpenGL was not asked for before the application started;"
-                                << "the platform's OpenGL stays in use until the next start.";
+                                  << "the platform's OpenGL stays in use until the next start.";
         break;
     case EQtRenderer::Software:
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
