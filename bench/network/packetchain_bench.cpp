@@ -65,7 +65,7 @@ const TCorpus& corpus()
     static const TCorpus instance = [] {
         TCorpus c;
         std::mt19937 random(42);
-        shared::TXteaHelper xtea(shared::TXteaHelper::LittleEndian);
+        shared::TXteaHelper xtea(shared::TXteaHelper::littleEndian);
         xtea.setKey(Key);
         z_stream deflater{};
         deflateInit2(&deflater, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
@@ -104,7 +104,7 @@ void BM_InboundChain(benchmark::State& state)
 {
     const TCorpus& c = corpus();
     for (auto _ : state) {
-        auto pXtea = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+        auto pXtea = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::littleEndian);
         pXtea->setKey(Key);
         TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
         auto pBuffer = std::make_shared<QBuffer>();

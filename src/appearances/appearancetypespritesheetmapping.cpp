@@ -18,7 +18,7 @@ const TSpritesheetIDSet& emptySpritesheetIDSet()
 
 TSpritesheetIDSet collectSpritesheetIDs(const orvan::appearances::TAppearanceType& type)
 {
-    const QString invalid = QString::fromLatin1(InvalidSpritesheetID);
+    const QString invalid = QString::fromLatin1(invalidSpritesheetId);
     TSpritesheetIDSet result;
     // The stored layouts are read in place: a copy of each, as a lookup by
     // key gives, would only add reference counting.

@@ -14,7 +14,7 @@
 namespace orvan::assets {
 
 namespace {
-const char* const UnknownError = "unknown error";
+const char* const unknownError = "unknown error";
 } // namespace
 
 void registerAssetMetaTypes()
@@ -59,7 +59,7 @@ std::optional<TQueuedAsset> TAssetAsyncLoaderWorkQueue::takeNextAsset()
     {
         QMutexLocker locker(&m_Mutex);
         if (m_PendingAssets.isEmpty())
-            m_WaitCondition.wait(&m_Mutex, IdleWaitMilliseconds);
+            m_WaitCondition.wait(&m_Mutex, idleWaitMilliseconds);
     }
     QMutexLocker locker(&m_Mutex);
     if (!m_PrioritizedAssets.empty()) {
@@ -154,10 +154,10 @@ TAssetLoadResult TAssetAsyncLoaderWorker::load(const TAsset& asset)
     } catch (const std::exception& exception) {
         result.m_ErrorText = exception.what();
     } catch (...) {
-        result.m_ErrorText = UnknownError;
+        result.m_ErrorText = unknownError;
     }
     if (!result.m_pData && result.m_ErrorText.empty())
-        result.m_ErrorText = UnknownError;
+        result.m_ErrorText = unknownError;
     if (!result.m_ErrorText.empty())
         result.m_pData.reset();
     return result;
@@ -177,8 +177,8 @@ TAssetAsyncLoader::TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pFi
     , m_pTerminated(std::make_shared<std::atomic_bool>(false))
 {
     registerAssetMetaTypes();
-    static const int SystemWorkerCount = workerCountFor(QThread::idealThreadCount());
-    const int count = idealThreadCount ? workerCountFor(*idealThreadCount) : SystemWorkerCount;
+    static const int systemWorkerCount = workerCountFor(QThread::idealThreadCount());
+    const int count = idealThreadCount ? workerCountFor(*idealThreadCount) : systemWorkerCount;
     for (int i = 0; i < count; ++i)
         createWorker();
 }
@@ -230,7 +230,7 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
                                       << "failed:" << exception.what();
         } catch (...) {
             qCCritical(lcAssetLoader) << "Delivering asset" << result->m_Asset.getFileName()
-                                      << "failed:" << UnknownError;
+                                      << "failed:" << unknownError;
         }
     }
 }

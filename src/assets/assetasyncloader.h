@@ -51,7 +51,7 @@ class TAssetAsyncLoaderWorkQueue
 {
 public:
     // How long an idle worker waits before it looks at its flag again.
-    static constexpr unsigned long IdleWaitMilliseconds = 100;
+    static constexpr unsigned long idleWaitMilliseconds = 100;
 
     // An ordinary asset replaces a pending one of the same name; prioritised
     // ones may repeat. Wakes every waiting worker.

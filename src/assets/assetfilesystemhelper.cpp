@@ -15,7 +15,7 @@ namespace orvan::assets {
 
 namespace {
 
-const QString PackedSuffix = QStringLiteral(".lzma");
+const QString packedSuffix = QStringLiteral(".lzma");
 
 bool isSoundType(EAssetType type)
 {
@@ -87,8 +87,8 @@ QString TAssetFileSystemHelper::getAssetFilePath(EAssetType type, const QString&
     const QDir& folder = isSoundType(type) ? m_SoundsDirectory : m_AssetsDirectory;
     const QString path = confinedPath(folder, fileName);
     const auto pGeneric = genericHelper(m_pFileSystemHelper);
-    if (!pGeneric->fileExists(path) && pGeneric->fileExists(path + PackedSuffix))
-        return path + PackedSuffix;
+    if (!pGeneric->fileExists(path) && pGeneric->fileExists(path + packedSuffix))
+        return path + packedSuffix;
     return path;
 }
 

@@ -14,7 +14,7 @@ namespace orvan::assets {
 
 namespace {
 
-const char* const UnknownError = "unknown error";
+const char* const unknownError = "unknown error";
 
 QJsonDocument parseCatalogDocument(const QByteArray& bytes)
 {
@@ -70,8 +70,8 @@ void TAssetManager::start()
         throw std::runtime_error("m_State != INITIAL");
     m_State = LOADING_CATALOGS;
     checkCompletion();
-    enqueueCatalog(EAssetType::CONTENT_CATALOG, ContentCatalogFileName);
-    enqueueCatalog(EAssetType::SOUND_CATALOG, SoundCatalogFileName);
+    enqueueCatalog(EAssetType::CONTENT_CATALOG, contentCatalogFileName);
+    enqueueCatalog(EAssetType::SOUND_CATALOG, soundCatalogFileName);
 }
 
 void TAssetManager::enqueueCatalog(EAssetType type, const char* fileName)
@@ -141,7 +141,7 @@ void TAssetManager::handleCatalog(const TAsset& asset, const std::shared_ptr<::s
     const EAssetType type = asset.getType();
     if (type != EAssetType::CONTENT_CATALOG && type != EAssetType::SOUND_CATALOG)
         return;
-    const char* fileName = type == EAssetType::CONTENT_CATALOG ? ContentCatalogFileName : SoundCatalogFileName;
+    const char* fileName = type == EAssetType::CONTENT_CATALOG ? contentCatalogFileName : soundCatalogFileName;
     // Parsing may also throw what is not a runtime_error (a spritesheet stored
     // twice); every failure is one report and leaves the catalogue unset.
     try {
@@ -154,7 +154,7 @@ void TAssetManager::handleCatalog(const TAsset& asset, const std::shared_ptr<::s
     } catch (const std::exception& exception) {
         reportDecodeError(QString::fromLatin1(fileName), QString::fromStdString(exception.what()));
     } catch (...) {
-        reportDecodeError(QString::fromLatin1(fileName), QString::fromLatin1(UnknownError));
+        reportDecodeError(QString::fromLatin1(fileName), QString::fromLatin1(unknownError));
     }
 
     if (m_pContentCatalog->isValid() && m_pSoundCatalog && m_pSoundCatalog->isValid())
@@ -190,7 +190,7 @@ void TAssetManager::passOn(const TAsset& asset, const std::shared_ptr<::shared::
     } catch (...) {
         m_LoadedAssetNames.remove(name);
         m_FailedAssetNames.insert(name);
-        reportDecodeError(name, QString::fromLatin1(UnknownError));
+        reportDecodeError(name, QString::fromLatin1(unknownError));
     }
     checkCompletion();
     // Once complete, loading stays complete.

@@ -44,8 +44,8 @@ public:
     };
     Q_ENUM(EState)
 
-    static constexpr char ContentCatalogFileName[] = "catalog-content.json";
-    static constexpr char SoundCatalogFileName[] = "catalog-sound.json";
+    static constexpr char contentCatalogFileName[] = "catalog-content.json";
+    static constexpr char soundCatalogFileName[] = "catalog-sound.json";
 
     TAssetManager(QString assetsDigest, std::shared_ptr<TAssetAsyncLoader> pAssetAsyncLoader,
                   QObject* parent = nullptr);

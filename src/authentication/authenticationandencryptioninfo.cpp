@@ -15,7 +15,7 @@ struct TAuthenticationAndEncryptionInfo::TSecrets
     }
 
     // Zeroed now and wiped again when destroyed.
-    CryptoPP::SecByteBlock sessionKey{nullptr, SessionKeyLength};
+    CryptoPP::SecByteBlock sessionKey{nullptr, sessionKeyLength};
     CryptoPP::AutoSeededRandomPool randomPool;
     TRandomSource randomSource;
 };

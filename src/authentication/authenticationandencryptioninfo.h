@@ -19,7 +19,7 @@ namespace orvan::authentication {
 class TAuthenticationAndEncryptionInfo
 {
 public:
-    static constexpr int SessionKeyLength = 16;
+    static constexpr int sessionKeyLength = 16;
 
     // Fills the given bytes with random data. Tests pass a fixed source; the
     // default is Crypto++'s automatically seeded pool.

@@ -107,7 +107,7 @@ void TLoginProtocolMessageHandler::answerPrimaryChallenge(const pp::GameserverMe
 
     pp::GameclientMessageLogin login;
     login.set_client_type(static_cast<pp::EClientType>(m_ClientType));
-    login.set_protocol_version(ProtocolVersion);
+    login.set_protocol_version(protocolVersion);
     login.set_client_version(clientVersionNumber(m_ClientVersionText));
     login.set_version_text(clientBuildText(m_ClientVersionText, m_BuildIdentifier).toStdString());
     login.set_extra_text(m_pInfo->assetChecksum().toStdString());
@@ -125,7 +125,7 @@ void TLoginProtocolMessageHandler::answerPrimaryChallenge(const pp::GameserverMe
     }
     // Checked with a stand-in key of the same length before the real key is
     // made: a refused login leaves the packet cipher as it was.
-    block->set_xtea_key(std::string(TAuthenticationAndEncryptionInfo::SessionKeyLength, '\0'));
+    block->set_xtea_key(std::string(TAuthenticationAndEncryptionInfo::sessionKeyLength, '\0'));
     const bool refused = refuseUnsendableBlock(
         [&login] { return orvan::protocol::TProtobufClientMessageTranslator::loginBlockPlainText(login); });
     if (!refused) {
@@ -161,9 +161,9 @@ bool TLoginProtocolMessageHandler::refuseUnsendableBlock(const std::function<QBy
     QString problem;
     try {
         const int length = plainText().size();
-        if (length > EncryptedBlockLength) {
+        if (length > encryptedBlockLength) {
             problem = QStringLiteral("the character name and session data are %1 bytes too long for the login block")
-                          .arg(length - EncryptedBlockLength);
+                          .arg(length - encryptedBlockLength);
         }
     } catch (const orvan::protocol::TLoginEncodingError& error) {
         // The exception names the field, never its value.

@@ -34,10 +34,10 @@ class TLoginProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    static constexpr quint32 ProtocolVersion = 1334;
+    static constexpr quint32 protocolVersion = 1334;
     // Room for the whole plain text of either encrypted block: the RSA
     // modulus length of the login key.
-    static constexpr int EncryptedBlockLength = 128;
+    static constexpr int encryptedBlockLength = 128;
 
     // The client type follows the operating system (shared::getOperatingSystem:
     // 2 macOS, 3 Linux, anything else counts as Windows).

@@ -172,7 +172,7 @@ void TLoginRequestUploader::readLoginReply(const QJsonObject& reply)
 
 bool TLoginRequestUploader::isBalancingNoticeDue() const
 {
-    QFile file(QString::fromLatin1(BalancingNoticeFile));
+    QFile file(QString::fromLatin1(balancingNoticeFile));
     const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     const QJsonObject notice = QJsonDocument::fromJson(text.toUtf8()).object();
     const qint64 noticeId = notice.value(QLatin1String("id")).toVariant().toLongLong();
@@ -182,7 +182,7 @@ bool TLoginRequestUploader::isBalancingNoticeDue() const
     const auto age = static_cast<quint32>(now - dateOfChanges);
     const auto seenVersion =
         static_cast<quint32>(m_pClientOptions->getIntOption(orvan::config::emergencyDialogVersion));
-    return age <= BalancingNoticePeriodSeconds && seenVersion < static_cast<quint32>(noticeId);
+    return age <= balancingNoticePeriodSeconds && seenVersion < static_cast<quint32>(noticeId);
 }
 
 } // namespace orvan::authentication

@@ -33,9 +33,9 @@ class TLoginRequestUploader : public ::shared::TJsonDocumentUploaderBase
     Q_OBJECT
 
 public:
-    static constexpr char BalancingNoticeFile[] = ":/data/ImportantBalancingMessageData.json";
+    static constexpr char balancingNoticeFile[] = ":/data/ImportantBalancingMessageData.json";
     // A balancing notice is shown for this long after its changes.
-    static constexpr quint32 BalancingNoticePeriodSeconds = 2419200;
+    static constexpr quint32 balancingNoticePeriodSeconds = 2419200;
 
     TLoginRequestUploader(QUrl loginAddress, std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
                           std::shared_ptr<TAuthenticationJsonDocumentHelper> pDocumentHelper,

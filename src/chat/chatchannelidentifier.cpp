@@ -119,7 +119,7 @@ EChatChannelKind TChannelIDChatChannelIdentifier::getKind() const
 }
 
 THelpChannelIdentifier::THelpChannelIdentifier()
-    : TChannelIDChatChannelIdentifier(HelpChannelId, QString())
+    : TChannelIDChatChannelIdentifier(helpChannelId, QString())
 {
 }
 

@@ -22,28 +22,28 @@ enum class EChatChannelKind : qint32 {
 };
 
 // Channel numbers whose meaning the chat relies on.
-inline constexpr quint16 FirstAdvertisingChannelId = 5;
-inline constexpr quint16 LastAdvertisingChannelId = 6;
-inline constexpr quint16 HelpChannelId = 7;
-inline constexpr quint16 FirstPrivateChannelId = 10;
-inline constexpr quint16 LastPrivateChannelId = 9999;
-inline constexpr quint16 FirstTeamFinderChannelId = 20000;
-inline constexpr quint16 LastTeamFinderChannelId = 29999;
+inline constexpr quint16 firstAdvertisingChannelId = 5;
+inline constexpr quint16 lastAdvertisingChannelId = 6;
+inline constexpr quint16 helpChannelId = 7;
+inline constexpr quint16 firstPrivateChannelId = 10;
+inline constexpr quint16 lastPrivateChannelId = 9999;
+inline constexpr quint16 firstTeamFinderChannelId = 20000;
+inline constexpr quint16 lastTeamFinderChannelId = 29999;
 // In the server's channel list: the player's own private channel, not yet opened.
-inline constexpr quint16 OwnPrivateChannelToOpenId = 65535;
+inline constexpr quint16 ownPrivateChannelToOpenId = 65535;
 
 inline constexpr bool isAdvertisingChannelId(quint16 id)
 {
-    return id >= FirstAdvertisingChannelId && id <= LastAdvertisingChannelId;
+    return id >= firstAdvertisingChannelId && id <= lastAdvertisingChannelId;
 }
 // A private channel owned by a player.
 inline constexpr bool isPrivateChannelId(quint16 id)
 {
-    return id >= FirstPrivateChannelId && id <= LastPrivateChannelId;
+    return id >= firstPrivateChannelId && id <= lastPrivateChannelId;
 }
 inline constexpr bool isTeamFinderChannelId(quint16 id)
 {
-    return id >= FirstTeamFinderChannelId && id <= LastTeamFinderChannelId;
+    return id >= firstTeamFinderChannelId && id <= lastTeamFinderChannelId;
 }
 
 class TChatChannelIdentifierBase;

@@ -85,7 +85,7 @@ void TDualConnectionUrlInfo::scheduleRetry(const QUrl& url, qint64 now, bool bac
     TUrlState& state = it->second;
     const quint32 failuresBefore = state.m_FailureCount;
     ++state.m_FailureCount;
-    const qint64 delay = backOff ? qint64(1000) << std::min(failuresBefore, MaximumBackOffExponent) : 0;
+    const qint64 delay = backOff ? qint64(1000) << std::min(failuresBefore, maximumBackOffExponent) : 0;
     state.m_NextAttemptTime = now + delay;
     state.m_Connected = false;
 }

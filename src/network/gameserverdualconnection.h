@@ -43,7 +43,7 @@ public:
 
     // Longest wait between two attempts at one address, reached after the
     // fifth failure: 2^4 s.
-    static constexpr quint32 MaximumBackOffExponent = 4;
+    static constexpr quint32 maximumBackOffExponent = 4;
 
     TDualConnectionUrlInfo(const QUrl& primaryUrl, const QUrl& secondaryUrl);
     virtual ~TDualConnectionUrlInfo();

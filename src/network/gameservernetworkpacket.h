@@ -12,7 +12,7 @@ namespace orvan::network {
 // 32 bits in the client; 30 bits travel in the packet header.
 using TPacketSequenceNumber = quint32;
 
-constexpr TPacketSequenceNumber SequenceNumberMask = 0x3FFFFFFF;
+constexpr TPacketSequenceNumber sequenceNumberMask = 0x3FFFFFFF;
 
 // The world's two links: the primary one at its protected address and the
 // secondary one at its unprotected address.

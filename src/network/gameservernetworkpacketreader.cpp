@@ -21,19 +21,19 @@ bool TGameserverNetworkPacketReader::hasHeader() const
 
 void TGameserverNetworkPacketReader::readHeader()
 {
-    if (!m_pReader->isAvailable(HeaderSize))
+    if (!m_pReader->isAvailable(headerSize))
         return;
     const quint16 size = m_pReader->readUInt16();
     const quint32 word = m_pReader->readUInt32();
-    if (size < MinimumSizeField)
+    if (size < minimumSizeField)
         throw TMalformedPacketError(QStringLiteral("Malformed packet: size field %1 is smaller than %2")
                                         .arg(size)
-                                        .arg(MinimumSizeField)
+                                        .arg(minimumSizeField)
                                         .toStdString());
     m_Header.m_HeaderRead = true;
     m_Header.m_Size = size;
-    m_Header.m_PayloadLength = static_cast<quint16>(size - MinimumSizeField);
-    m_Header.m_SequenceNumber = word & SequenceNumberMask;
+    m_Header.m_PayloadLength = static_cast<quint16>(size - minimumSizeField);
+    m_Header.m_SequenceNumber = word & sequenceNumberMask;
     m_Header.m_Bit31 = (word >> 31) != 0;
     m_Header.m_Bit30 = ((word >> 30) & 1) != 0;
 }

@@ -25,8 +25,8 @@ public:
 class TGameserverNetworkPacketReader
 {
 public:
-    static constexpr int HeaderSize = 6;
-    static constexpr quint16 MinimumSizeField = 4;
+    static constexpr int headerSize = 6;
+    static constexpr quint16 minimumSizeField = 4;
 
     struct THeader
     {

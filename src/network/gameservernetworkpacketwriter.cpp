@@ -14,7 +14,7 @@ TGameserverNetworkPacketWriter::~TGameserverNetworkPacketWriter() = default;
 
 bool TGameserverNetworkPacketWriter::writePacket(const TGameserverNetworkPacket& packet)
 {
-    if (packet.m_Payload.size() > MaximumPayloadLength) {
+    if (packet.m_Payload.size() > maximumPayloadLength) {
         qCWarning(lcGameserverNetworkPacketWriter)
             << "Packet payload of" << packet.m_Payload.size() << "bytes does not fit in a frame; not sent";
         return false;

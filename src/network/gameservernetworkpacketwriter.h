@@ -15,7 +15,7 @@ namespace orvan::network {
 class TGameserverNetworkPacketWriter
 {
 public:
-    static constexpr int MaximumPayloadLength = 0xFFFF - 4;
+    static constexpr int maximumPayloadLength = 0xFFFF - 4;
 
     explicit TGameserverNetworkPacketWriter(std::shared_ptr<orvan::shared::TIODeviceWriter> pWriter);
     virtual ~TGameserverNetworkPacketWriter();

@@ -56,7 +56,7 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage()
     m_RoundTripTime = 0;
     m_Measured = false;
     m_NextPingBaseTime = time;
-    m_Deadline = time + PingTimeout;
+    m_Deadline = time + pingTimeout;
     m_TimedOut = false;
 }
 
@@ -64,18 +64,18 @@ void TNetworkQualityProtocolMessageHandler::checkPing()
 {
     const qint64 time = now();
     // The base stays at its "never" value until login; no arithmetic on it.
-    if (m_PingCount < MaximumPingsPerSilence && m_NextPingBaseTime != Never &&
-        time >= m_NextPingBaseTime + static_cast<qint64>(m_PingCount) * PingSpacing) {
-        m_Deadline = m_NextPingBaseTime + PingTimeout;
+    if (m_PingCount < maximumPingsPerSilence && m_NextPingBaseTime != never &&
+        time >= m_NextPingBaseTime + static_cast<qint64>(m_PingCount) * pingSpacing) {
+        m_Deadline = m_NextPingBaseTime + pingTimeout;
         m_UnansweredPingTimes.push_back(time);
         ++m_PingCount;
         sendPing();
     }
     if (!m_UnansweredPingTimes.empty()) {
         const qint64 age = time - m_UnansweredPingTimes.front();
-        if (age > EstimateMinimumAge) {
+        if (age > estimateMinimumAge) {
             m_Measured = false;
-            m_RoundTripTime = age / EstimateGranularity * EstimateGranularity;
+            m_RoundTripTime = age / estimateGranularity * estimateGranularity;
         }
     }
     if (time >= m_Deadline && !m_TimedOut) {
@@ -87,8 +87,8 @@ void TNetworkQualityProtocolMessageHandler::checkPing()
 void TNetworkQualityProtocolMessageHandler::handlePingBackMessage()
 {
     const qint64 time = now();
-    m_NextPingBaseTime = time + SilenceAfterPingBack;
-    m_Deadline = m_NextPingBaseTime + PingTimeout;
+    m_NextPingBaseTime = time + silenceAfterPingBack;
+    m_Deadline = m_NextPingBaseTime + pingTimeout;
     if (m_PingCount > 1)
         --m_PingCount;
     if (!m_UnansweredPingTimes.empty()) {
@@ -113,10 +113,10 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(std::shared_ptr<pp:
     // Any ordinary message re-arms the cycle: the next ping goes out at most
     // one spacing later, and the time-out moves with it. Before the login
     // success the supervision stays dormant, whatever arrives.
-    if (!isPing && !isPingBack && m_NextPingBaseTime != Never && m_NextPingBaseTime > time) {
-        m_NextPingBaseTime = std::min(m_NextPingBaseTime, time + PingSpacing);
+    if (!isPing && !isPingBack && m_NextPingBaseTime != never && m_NextPingBaseTime > time) {
+        m_NextPingBaseTime = std::min(m_NextPingBaseTime, time + pingSpacing);
         m_PingCount = 0;
-        m_Deadline = m_NextPingBaseTime + PingTimeout;
+        m_Deadline = m_NextPingBaseTime + pingTimeout;
     }
     if (m_TimedOut) {
         m_TimedOut = false;

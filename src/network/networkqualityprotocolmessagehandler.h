@@ -31,13 +31,13 @@ class TNetworkQualityProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    static constexpr qint64 PingSpacing = 5000;
-    static constexpr qint64 SilenceAfterPingBack = 15000;
-    static constexpr qint64 PingTimeout = 15000;
-    static constexpr qint64 EstimateGranularity = 500;
-    static constexpr qint64 EstimateMinimumAge = 1000;
-    static constexpr quint32 MaximumPingsPerSilence = 3;
-    static constexpr qint64 Never = std::numeric_limits<qint64>::max();
+    static constexpr qint64 pingSpacing = 5000;
+    static constexpr qint64 silenceAfterPingBack = 15000;
+    static constexpr qint64 pingTimeout = 15000;
+    static constexpr qint64 estimateGranularity = 500;
+    static constexpr qint64 estimateMinimumAge = 1000;
+    static constexpr quint32 maximumPingsPerSilence = 3;
+    static constexpr qint64 never = std::numeric_limits<qint64>::max();
 
     explicit TNetworkQualityProtocolMessageHandler(std::shared_ptr<::shared::IClockService> pClock);
     ~TNetworkQualityProtocolMessageHandler() override;
@@ -81,8 +81,8 @@ private:
     qint64 m_RoundTripTime = 0;
     bool m_Measured = false;
     quint32 m_PingCount = 0;
-    qint64 m_NextPingBaseTime = Never;
-    qint64 m_Deadline = Never;
+    qint64 m_NextPingBaseTime = never;
+    qint64 m_Deadline = never;
     bool m_TimedOut = false;
     std::deque<qint64> m_UnansweredPingTimes;
 };

@@ -13,18 +13,18 @@ namespace orvan::sprites {
 
 namespace {
 
-constexpr int TileSide = 32;
+constexpr int tileSide = 32;
 
 QRgb maskColour(QRgb maskPixel, const QColor& head, const QColor& torso, const QColor& legs, const QColor& detail)
 {
     switch (maskPixel) {
-    case OutfitMaskHead:
+    case outfitMaskHead:
         return head.rgb();
-    case OutfitMaskTorso:
+    case outfitMaskTorso:
         return torso.rgb();
-    case OutfitMaskLegs:
+    case outfitMaskLegs:
         return legs.rgb();
-    case OutfitMaskDetail:
+    case outfitMaskDetail:
         return detail.rgb();
     default:
         return 0xffffffff;
@@ -101,7 +101,7 @@ std::shared_ptr<TSingleSprite> drawCreatureMarkSprite(const QVector<QColor>& col
 {
     // An image rather than a pixmap: the resolver may run on the render
     // thread, where pixmaps are not safe. The pixels are the same.
-    QImage image(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
+    QImage image(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -109,7 +109,7 @@ std::shared_ptr<TSingleSprite> drawCreatureMarkSprite(const QVector<QColor>& col
         pen.setWidth(2);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setBrush(QBrush(Qt::transparent, Qt::SolidPattern));
-        int width = TileSide - 2;
+        int width = tileSide - 2;
         int border = 1;
         for (const QColor& colour : colours) {
             if (width <= 0)
@@ -126,21 +126,21 @@ std::shared_ptr<TSingleSprite> drawCreatureMarkSprite(const QVector<QColor>& col
 
 std::shared_ptr<TSingleSprite> highlightBaseplateSprite(std::uint8_t plateIndex)
 {
-    const QImage strip(QString::fromLatin1(HighlightBaseplateResource));
+    const QImage strip(QString::fromLatin1(highlightBaseplateResource));
     if (strip.width() <= 0) {
         qCWarning(lcSpriteImageComposition)
-            << "The base-plate strip" << HighlightBaseplateResource << "cannot be loaded; drawing a transparent plate";
-        QImage empty(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
+            << "The base-plate strip" << highlightBaseplateResource << "cannot be loaded; drawing a transparent plate";
+        QImage empty(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
         empty.fill(Qt::transparent);
         return std::make_shared<TSingleSprite>(std::move(empty));
     }
-    const int offset = (static_cast<int>(plateIndex) * TileSide) % strip.width();
+    const int offset = (static_cast<int>(plateIndex) * tileSide) % strip.width();
     TBaseplateCache& cache = baseplateCache();
     QMutexLocker locker(&cache.m_Mutex);
     std::shared_ptr<TSingleSprite>& pTile = cache.m_Tiles[offset];
     if (!pTile)
         pTile = std::make_shared<TSingleSprite>(
-            strip.copy(offset, 0, TileSide, TileSide).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            strip.copy(offset, 0, tileSide, tileSide).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     return pTile;
 }
 

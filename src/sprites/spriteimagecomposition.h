@@ -16,14 +16,14 @@
 namespace orvan::sprites {
 
 // Mask pixels that choose an outfit colour; anything else is white.
-constexpr QRgb OutfitMaskHead = 0xffffff00;
-constexpr QRgb OutfitMaskTorso = 0xffff0000;
-constexpr QRgb OutfitMaskLegs = 0xff00ff00;
-constexpr QRgb OutfitMaskDetail = 0xff0000ff;
+constexpr QRgb outfitMaskHead = 0xffffff00;
+constexpr QRgb outfitMaskTorso = 0xffff0000;
+constexpr QRgb outfitMaskLegs = 0xff00ff00;
+constexpr QRgb outfitMaskDetail = 0xff0000ff;
 
 // The resource that holds the highlight base plates: 32 x 32 tiles side by
 // side.
-inline constexpr char HighlightBaseplateResource[] = ":/cursors/highlight-baseplate.png";
+inline constexpr char highlightBaseplateResource[] = ":/cursors/highlight-baseplate.png";
 
 // Premultiplied ARGB32 of the mask's size: each mask colour becomes its
 // outfit colour (opaque), anything else opaque white.

@@ -10,7 +10,7 @@ namespace orvan::sprites {
 
 QImage failedSpritesheetPlaceholder()
 {
-    QImage placeholder(SpritesheetSide, SpritesheetSide, QImage::Format_ARGB32_Premultiplied);
+    QImage placeholder(spritesheetSide, spritesheetSide, QImage::Format_ARGB32_Premultiplied);
     placeholder.fill(Qt::magenta);
     return placeholder;
 }

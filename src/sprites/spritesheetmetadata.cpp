@@ -7,11 +7,11 @@
 namespace orvan::sprites {
 
 namespace {
-constexpr std::uint32_t NoSpriteID = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t noSpriteId = std::numeric_limits<std::uint32_t>::max();
 } // namespace
 
 TSpritesheetMetadata::TSpritesheetMetadata()
-    : TSpritesheetMetadata(QString::fromLatin1(InvalidSpritesheetID), NoSpriteID, NoSpriteID, 0)
+    : TSpritesheetMetadata(QString::fromLatin1(invalidSpritesheetId), noSpriteId, noSpriteId, 0)
 {
 }
 

@@ -17,7 +17,7 @@ namespace orvan::sprites {
 using TSpritesheetID = QString;
 
 // The program-wide name of a sprite that no spritesheet holds.
-inline const char InvalidSpritesheetID[] = "invalid_spritesheet_id";
+inline const char invalidSpritesheetId[] = "invalid_spritesheet_id";
 
 class TSpritesheetMetadata
 {

@@ -17,9 +17,9 @@ class TReadOnlyMemoryBlob;
 namespace orvan::sprites {
 
 // Every spritesheet is a square of this side in pixels.
-constexpr int SpritesheetSide = 384;
+constexpr int spritesheetSide = 384;
 // Bytes of one decoded sheet of 4-byte pixels; the cache is sized by it.
-constexpr quint64 DecodedSpritesheetBytes = quint64(SpritesheetSide) * SpritesheetSide * 4;
+constexpr quint64 decodedSpritesheetBytes = quint64(spritesheetSide) * spritesheetSide * 4;
 
 // A decoded sheet; null means that there is no image.
 using TSpritesheetPointer = std::shared_ptr<QImage>;

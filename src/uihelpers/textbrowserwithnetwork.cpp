@@ -35,6 +35,7 @@ QVariant QTextBrowserWithNetwork::loadResource(int type, const QUrl& name)
     return QTextBrowser::loadResource(type, name);
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the published slot parameter names
 void QTextBrowserWithNetwork::onDownloadFinished(QUrl Url, QByteArray Data)
 {
     if (!m_RequestedUrls.remove(Url))
@@ -44,6 +45,7 @@ void QTextBrowserWithNetwork::onDownloadFinished(QUrl Url, QByteArray Data)
     updateGeometry();
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the published slot parameter names
 void QTextBrowserWithNetwork::onDownloadFailed(QUrl Url, QNetworkReply::NetworkError Code, QString ErrorString)
 {
     if (!m_RequestedUrls.remove(Url))

@@ -27,7 +27,9 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private slots:
+    // NOLINTNEXTLINE(readability-identifier-naming): the published slot parameter names
     void onDownloadFinished(QUrl Url, QByteArray Data);
+    // NOLINTNEXTLINE(readability-identifier-naming): the published slot parameter names
     void onDownloadFailed(QUrl Url, QNetworkReply::NetworkError Code, QString ErrorString);
 
 private:

@@ -14,9 +14,9 @@ class QDebug;
 
 namespace orvan::worldmap {
 
-constexpr qint32 SubfieldsPerField = 32;
-constexpr qint32 HighestGroundFloor = 7;
-constexpr qint32 DeepestFloor = 15;
+constexpr qint32 subfieldsPerField = 32;
+constexpr qint32 highestGroundFloor = 7;
+constexpr qint32 deepestFloor = 15;
 
 class TWorldMapExtent;
 
@@ -31,7 +31,7 @@ public:
     }
 
     TWorldMapCoordinate operator+(const ::shared::TExtent& extent) const { return TWorldMapCoordinate(add(extent)); }
-    bool isAboveGround() const { return getZ() <= HighestGroundFloor; }
+    bool isAboveGround() const { return getZ() <= highestGroundFloor; }
 };
 
 // Lexicographic by x, then y, then z: the key order of every map by field.
@@ -62,8 +62,8 @@ public:
     TWorldMapSubfieldCoordinate() = default;
     // The centre of the field.
     explicit TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& field)
-        : TCoordinate(SubfieldsPerField * field.getX() + SubfieldsPerField / 2,
-                      SubfieldsPerField * field.getY() + SubfieldsPerField / 2, field.getZ())
+        : TCoordinate(subfieldsPerField * field.getX() + subfieldsPerField / 2,
+                      subfieldsPerField * field.getY() + subfieldsPerField / 2, field.getZ())
     {
     }
 };

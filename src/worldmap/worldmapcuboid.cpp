@@ -7,8 +7,8 @@ namespace orvan::worldmap {
 
 namespace {
 
-constexpr qint32 FullAreaWidth = 18;
-constexpr qint32 FullAreaHeight = 14;
+constexpr qint32 fullAreaWidth = 18;
+constexpr qint32 fullAreaHeight = 14;
 
 struct TFloorRange
 {
@@ -18,9 +18,9 @@ struct TFloorRange
 
 TFloorRange floorRangeForPosition(const TWorldMapCoordinate& position)
 {
-    if (position.getZ() <= HighestGroundFloor)
-        return {0, HighestGroundFloor + 1};
-    return {position.getZ() - 2, std::min(DeepestFloor - position.getZ(), 2) + 3};
+    if (position.getZ() <= highestGroundFloor)
+        return {0, highestGroundFloor + 1};
+    return {position.getZ() - 2, std::min(deepestFloor - position.getZ(), 2) + 3};
 }
 
 } // namespace
@@ -120,42 +120,42 @@ TWorldMapCuboid fullMapAreaForPosition(const TWorldMapCoordinate& p)
     const TFloorRange floors = floorRangeForPosition(p);
     const qint32 s = p.getZ() - floors.firstFloor;
     return TWorldMapCuboid(TWorldMapCoordinate(p.getX() - 8 + s, p.getY() - 6 + s, floors.firstFloor),
-                           TWorldMapExtent(FullAreaWidth, FullAreaHeight, floors.depth));
+                           TWorldMapExtent(fullAreaWidth, fullAreaHeight, floors.depth));
 }
 
 TWorldMapCuboid leftColumnAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
-    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(1, FullAreaHeight, full.extent.getZ()));
+    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(1, fullAreaHeight, full.extent.getZ()));
 }
 
 TWorldMapCuboid rightColumnAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
-    return TWorldMapCuboid(full.highestTopLeftCoordinate + TWorldMapExtent(FullAreaWidth - 1, 0, 0),
-                           TWorldMapExtent(1, FullAreaHeight, full.extent.getZ()));
+    return TWorldMapCuboid(full.highestTopLeftCoordinate + TWorldMapExtent(fullAreaWidth - 1, 0, 0),
+                           TWorldMapExtent(1, fullAreaHeight, full.extent.getZ()));
 }
 
 TWorldMapCuboid topRowAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
-    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(FullAreaWidth, 1, full.extent.getZ()));
+    return TWorldMapCuboid(full.highestTopLeftCoordinate, TWorldMapExtent(fullAreaWidth, 1, full.extent.getZ()));
 }
 
 TWorldMapCuboid bottomRowAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCuboid full = fullMapAreaForPosition(p);
-    return TWorldMapCuboid(full.highestTopLeftCoordinate + TWorldMapExtent(0, FullAreaHeight - 1, 0),
-                           TWorldMapExtent(FullAreaWidth, 1, full.extent.getZ()));
+    return TWorldMapCuboid(full.highestTopLeftCoordinate + TWorldMapExtent(0, fullAreaHeight - 1, 0),
+                           TWorldMapExtent(fullAreaWidth, 1, full.extent.getZ()));
 }
 
 TWorldMapCuboid topFloorAreaForPosition(const TWorldMapCoordinate& p)
 {
     const TWorldMapCoordinate origin = fullMapAreaForPosition(p).highestTopLeftCoordinate;
-    if (p.getZ() > HighestGroundFloor)
-        return TWorldMapCuboid(origin, TWorldMapExtent(FullAreaWidth, FullAreaHeight, 1));
-    if (p.getZ() == HighestGroundFloor)
-        return TWorldMapCuboid(origin, TWorldMapExtent(FullAreaWidth, FullAreaHeight, 6));
+    if (p.getZ() > highestGroundFloor)
+        return TWorldMapCuboid(origin, TWorldMapExtent(fullAreaWidth, fullAreaHeight, 1));
+    if (p.getZ() == highestGroundFloor)
+        return TWorldMapCuboid(origin, TWorldMapExtent(fullAreaWidth, fullAreaHeight, 6));
     return TWorldMapCuboid(origin, TWorldMapExtent(0, 0, 0));
 }
 
@@ -167,10 +167,10 @@ TWorldMapCuboid bottomFloorAreaForPosition(const TWorldMapCoordinate& p)
     const qint32 last = first + full.extent.getZ() - 1;
     const TWorldMapCoordinate deepest(o.getX() - (last - first), o.getY() - (last - first), last);
     if (p.getZ() >= 9 && p.getZ() <= 13)
-        return TWorldMapCuboid(deepest, TWorldMapExtent(FullAreaWidth, FullAreaHeight, 1));
-    if (p.getZ() == HighestGroundFloor + 1)
+        return TWorldMapCuboid(deepest, TWorldMapExtent(fullAreaWidth, fullAreaHeight, 1));
+    if (p.getZ() == highestGroundFloor + 1)
         return TWorldMapCuboid(TWorldMapCoordinate(o.getX() - 2, o.getY() - 2, first + 2),
-                               TWorldMapExtent(FullAreaWidth, FullAreaHeight, 3));
+                               TWorldMapExtent(fullAreaWidth, fullAreaHeight, 3));
     return TWorldMapCuboid(deepest, TWorldMapExtent(0, 0, 0));
 }
 

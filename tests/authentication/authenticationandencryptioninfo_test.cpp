@@ -22,7 +22,7 @@ using orvan::testsupport::countingSource;
 
 TEST(AuthenticationAndEncryptionInfoTest, SessionKeyRekeysTheSharedPacketCipherAtOnce)
 {
-    TAuthenticationAndEncryptionInfo info(::shared::TXteaHelper::LittleEndian, countingSource(0x10));
+    TAuthenticationAndEncryptionInfo info(::shared::TXteaHelper::littleEndian, countingSource(0x10));
     EXPECT_EQ(info.sessionKey(), QByteArray(16, '\0'));
     const std::shared_ptr<::shared::TXteaHelper> pPacketCipher = info.xteaHelper();
     const QByteArray plain = QByteArrayLiteral("sixteen byte msg");
@@ -30,7 +30,7 @@ TEST(AuthenticationAndEncryptionInfoTest, SessionKeyRekeysTheSharedPacketCipherA
     info.generateSessionKey();
     const QByteArray firstKey = QByteArray::fromHex("101112131415161718191a1b1c1d1e1f");
     EXPECT_EQ(info.sessionKey().toHex(), firstKey.toHex());
-    ::shared::TXteaHelper reference(::shared::TXteaHelper::LittleEndian);
+    ::shared::TXteaHelper reference(::shared::TXteaHelper::littleEndian);
     reference.setKey(firstKey);
     EXPECT_EQ(pPacketCipher->encrypt(plain), reference.encrypt(plain));
 
@@ -44,7 +44,7 @@ TEST(AuthenticationAndEncryptionInfoTest, SessionKeyRekeysTheSharedPacketCipherA
 
 TEST(AuthenticationAndEncryptionInfoTest, DefaultRandomPoolGivesADifferentKeyEachTime)
 {
-    TAuthenticationAndEncryptionInfo info(::shared::TXteaHelper::LittleEndian);
+    TAuthenticationAndEncryptionInfo info(::shared::TXteaHelper::littleEndian);
     info.generateSessionKey();
     const QByteArray first = info.sessionKey();
     info.generateSessionKey();
@@ -54,7 +54,7 @@ TEST(AuthenticationAndEncryptionInfoTest, DefaultRandomPoolGivesADifferentKeyEac
 
 TEST(AuthenticationAndEncryptionInfoTest, HoldsTheLoginValuesAndSecondaryModeStaysOn)
 {
-    TAuthenticationAndEncryptionInfo info(::shared::TXteaHelper::LittleEndian);
+    TAuthenticationAndEncryptionInfo info(::shared::TXteaHelper::littleEndian);
     EXPECT_TRUE(info.characterName().isNull());
     EXPECT_TRUE(info.secondaryToken().isNull());
     EXPECT_FALSE(info.assetChecksum().isNull());

@@ -223,7 +223,7 @@ TEST_P(GameserverLoginStandinTest, ChallengeIsAnsweredAndTheServerVerdictArrives
     const TCharacterListEntry character = uploader.characters().front();
     const TWorldListEntry world = uploader.worlds().at(character.m_WorldId);
 
-    auto pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian);
+    auto pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::littleEndian);
     pInfo->setCharacterName(character.m_Name);
     pInfo->setSessionKeyText(uploader.playSessionData().m_SessionKey);
     pInfo->setEMailAddress(credentials.m_EMailAddress);

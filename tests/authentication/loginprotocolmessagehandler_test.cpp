@@ -45,7 +45,7 @@ class LoginProtocolMessageHandlerTest : public ::testing::Test
 {
 protected:
     explicit LoginProtocolMessageHandlerTest(int operatingSystem = Windows, QString buildIdentifier = QString())
-        : m_pInfo(std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian,
+        : m_pInfo(std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::littleEndian,
                                                                      countingSource(0xA0)))
         , m_Handler(m_pInfo, operatingSystem, QStringLiteral("13.36"), std::move(buildIdentifier))
     {
@@ -125,7 +125,7 @@ TEST_F(LoginProtocolMessageHandlerTest, EachPrimaryChallengeMakesANewKeyThatTheP
     const std::string second = m_Logins[1].encrypted_block().xtea_key();
     EXPECT_NE(first, second);
 
-    ::shared::TXteaHelper reference(::shared::TXteaHelper::LittleEndian);
+    ::shared::TXteaHelper reference(::shared::TXteaHelper::littleEndian);
     reference.setKey(QByteArray::fromStdString(second));
     const QByteArray plain(8, 'p');
     EXPECT_EQ(m_pInfo->xteaHelper()->encrypt(plain), reference.encrypt(plain));
@@ -251,7 +251,7 @@ TEST(LoginProtocolMessageHandlerValuesTest, VersionNumberBuildTextAndClientType)
 
 TEST(LoginProtocolMessageHandlerValuesTest, DefaultBuildTextCarriesTheBuildIdentifier)
 {
-    auto pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian);
+    auto pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::littleEndian);
     TLoginProtocolMessageHandler handler(pInfo);
     std::string versionText;
     QObject::connect(&handler, &TLoginProtocolMessageHandler::sendLoginMessage,
@@ -334,7 +334,7 @@ TEST_F(LoginProtocolMessageHandlerTest, SecondaryTokenThatDoesNotFitIsRefused)
 TEST(LoginProtocolMessageHandlerLinuxTest, LinuxClientSendsTypeSevenWithTheSessionKeyForm)
 {
     auto pInfo =
-        std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::LittleEndian, countingSource(0));
+        std::make_shared<TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::littleEndian, countingSource(0));
     pInfo->setSessionKeyText(QStringLiteral("k"));
     pInfo->setCharacterName(QStringLiteral("N"));
     TLoginProtocolMessageHandler handler(pInfo, Linux, QStringLiteral("13.36"), QString());

@@ -339,7 +339,7 @@ TEST_F(LoginRequestUploaderReplyTest, SurveyAndPaymentsLastUntilTheNextSuccessfu
 
 TEST_F(LoginRequestUploaderReplyTest, BalancingNoticeIsDueForTwentyEightDaysUntilItsVersionIsSeen)
 {
-    QFile file(QString::fromLatin1(TLoginRequestUploader::BalancingNoticeFile));
+    QFile file(QString::fromLatin1(TLoginRequestUploader::balancingNoticeFile));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject notice = QJsonDocument::fromJson(file.readAll()).object();
     const qint64 changed = notice.value(QLatin1String("dateOfCurrentChanges")).toVariant().toLongLong();

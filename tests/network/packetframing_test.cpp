@@ -146,7 +146,7 @@ TEST(PacketFraming, WriterFramesAndRefusesOversizePayloads)
     EXPECT_EQ(stack.pPipe->m_Written.toHex(), QByteArray("0e0003000000") + QByteArray("0123456789").toHex());
 
     stack.pPipe->m_Written.clear();
-    packet.m_Payload = QByteArray(TGameserverNetworkPacketWriter::MaximumPayloadLength, 'x');
+    packet.m_Payload = QByteArray(TGameserverNetworkPacketWriter::maximumPayloadLength, 'x');
     EXPECT_TRUE(stack.processor.writePacket(packet));
     EXPECT_EQ(stack.pPipe->m_Written.left(2).toHex(), QByteArray("ffff"));
 

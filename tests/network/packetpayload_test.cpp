@@ -15,7 +15,7 @@ const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 struct TPayloadFixture
 {
     std::shared_ptr<shared::TXteaHelper> pXtea = [] {
-        auto p = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+        auto p = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::littleEndian);
         p->setKey(Key);
         return p;
     }();

@@ -99,7 +99,7 @@ QByteArray encodeServerStream(int compression, const std::vector<TServerPacket>&
 struct TInboundSession
 {
     std::shared_ptr<shared::TXteaHelper> pXtea =
-        std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+        std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::littleEndian);
     std::shared_ptr<shared::TCompressionHelper> pCompression = std::make_shared<shared::TCompressionHelper>();
     TGameserverNetworkPacketRawDataProcessor rawData{pXtea, pCompression};
     TGameserverNetworkPacketSequenceFlowProcessor flow;
@@ -202,7 +202,7 @@ TEST(WireCompatibility, SessionStreamOverTwoLinksInflatesEachPacketOnce)
 
 TEST(WireCompatibility, ClientPacketsAreReadByTheModule)
 {
-    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::littleEndian);
     pXtea->setKey(Key);
     TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
     TPacketStack link;

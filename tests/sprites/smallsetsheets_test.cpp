@@ -95,7 +95,7 @@ int maskIndex(QRgb pixel)
 int checkSprites(const TSheet& sheet, const QImage& image)
 {
     const QSize size = spriteSizeOfSpriteType(sheet.m_SpriteType);
-    const int perRow = SpritesheetSide / size.width();
+    const int perRow = spritesheetSide / size.width();
     int checked = 0;
     for (quint32 spriteID = sheet.m_First; spriteID <= sheet.m_Last; ++spriteID, ++checked) {
         const int offset = static_cast<int>(spriteID - sheet.m_First);
@@ -196,7 +196,7 @@ TEST(SmallSetSheets, EverySpriteOfEverySheetDecodesInPlace)
         }
         ASSERT_FALSE(pImage->isNull());
         EXPECT_EQ(pImage->format(), QImage::Format_ARGB32_Premultiplied);
-        EXPECT_EQ(pImage->size(), QSize(SpritesheetSide, SpritesheetSide));
+        EXPECT_EQ(pImage->size(), QSize(spritesheetSide, spritesheetSide));
         sprites += checkSprites(sheet, *pImage);
         spriteTypes.insert(sheet.m_SpriteType);
     }

@@ -46,10 +46,10 @@ TEST_F(CompositionTest, MaskedSpriteColoursOnlyExactMaskPixels)
 {
     // Mask: one pixel of each colour, an alpha-254 yellow, and transparency.
     QImage mask = filled(3, 2, 0);
-    mask.setPixel(0, 0, OutfitMaskHead);
-    mask.setPixel(1, 0, OutfitMaskTorso);
-    mask.setPixel(2, 0, OutfitMaskLegs);
-    mask.setPixel(0, 1, OutfitMaskDetail);
+    mask.setPixel(0, 0, outfitMaskHead);
+    mask.setPixel(1, 0, outfitMaskTorso);
+    mask.setPixel(2, 0, outfitMaskLegs);
+    mask.setPixel(0, 1, outfitMaskDetail);
     mask.setPixel(1, 1, qPremultiply(qRgba(255, 255, 0, 254)));
     QImage base(3, 2, QImage::Format_ARGB32_Premultiplied);
     const QRgb basePixels[] = {0xff808080, 0xffffffff, 0xff204060, 0xffc0a080, 0xff406080, 0x80402010};
@@ -132,7 +132,7 @@ TEST_F(CompositionTest, CreatureMarkDrawsNestedFramesFirstColourOutermost)
 TEST_F(CompositionTest, BaseplatesAreTilesOfTheStripAndWrapAround)
 {
     const QImage strip =
-        QImage(QString::fromLatin1(HighlightBaseplateResource)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage(QString::fromLatin1(highlightBaseplateResource)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(strip.isNull());
     ASSERT_EQ(strip.height(), 32);
     const int tiles = strip.width() / 32;

@@ -33,7 +33,7 @@ QString id(const char* name)
 // The PNG bytes of a sheet in one colour.
 TCompressedSpritesheetPointer pngData(QRgb colour)
 {
-    QImage sheet(SpritesheetSide, SpritesheetSide, QImage::Format_ARGB32);
+    QImage sheet(spritesheetSide, spritesheetSide, QImage::Format_ARGB32);
     sheet.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -179,7 +179,7 @@ TEST_P(SpritesheetManagerTest, DecodesOnceAndAnswersFromTheCache)
     }
     const TSpritesheetPointer pSheet = m_pManager->getSpritesheet(id("a.png"));
     ASSERT_NE(pSheet, nullptr);
-    EXPECT_EQ(pSheet->size(), QSize(SpritesheetSide, SpritesheetSide));
+    EXPECT_EQ(pSheet->size(), QSize(spritesheetSide, spritesheetSide));
     EXPECT_EQ(pSheet->format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(pSheet->pixel(100, 100), 0xff102030u);
     EXPECT_EQ(m_pManager->getSpritesheet(id("a.png")), pSheet);

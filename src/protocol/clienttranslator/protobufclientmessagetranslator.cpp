@@ -56,7 +56,7 @@ private:
     orvan::shared::TIODeviceWriter m_Writer;
 };
 
-const char* const NoExtensionWarning = "TProtobufClientMessageTranslator: received GameClientMessage with no or "
+const char* const noExtensionWarning = "TProtobufClientMessageTranslator: received GameClientMessage with no or "
                                        "unexpected extension. Did you forget to implement a translator?";
 
 } // namespace
@@ -78,7 +78,7 @@ TProtobufClientMessageTranslator::~TProtobufClientMessageTranslator() = default;
 void TProtobufClientMessageTranslator::translate(const std::shared_ptr<pp::GameclientMessage>& message)
 {
     if (!message) {
-        qCWarning(lcClientTranslator) << NoExtensionWarning;
+        qCWarning(lcClientTranslator) << noExtensionWarning;
         return;
     }
     const pp::GameclientMessage& envelope = *message;
@@ -101,7 +101,7 @@ void TProtobufClientMessageTranslator::translate(const std::shared_ptr<pp::Gamec
     // only picks the connection and is not written.
     if (writeRequestBody(envelope, out))
         return;
-    qCWarning(lcClientTranslator) << NoExtensionWarning;
+    qCWarning(lcClientTranslator) << noExtensionWarning;
 }
 
 QByteArray TProtobufClientMessageTranslator::loginBlockPlainText(const pp::GameclientMessageLogin& login)

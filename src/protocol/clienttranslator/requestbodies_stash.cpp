@@ -13,7 +13,7 @@ namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
-constexpr int SkillWheelPointSlots = 36;
+constexpr int skillWheelPointSlots = 36;
 
 void writeTeamListing(TRequestBodyWriter& out, const pp::TeamFinderSettings& settings)
 {
@@ -142,7 +142,7 @@ void writeBody(TRequestBodyWriter& out, const pp::GameclientMessageApplySkillWhe
 {
     // Always the full set of slots, so the body keeps its length whatever
     // the list holds.
-    for (int slot = 0; slot < SkillWheelPointSlots; ++slot)
+    for (int slot = 0; slot < skillWheelPointSlots; ++slot)
         out.u16(slot < body.points_size() ? body.points(slot) : 0);
     const auto gem = [&out](bool present, quint32 value) {
         out.boolean(present);

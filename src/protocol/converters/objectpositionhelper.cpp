@@ -18,9 +18,9 @@ qint32 containerZ(const ContainerObjectPosition& container)
 {
     switch (container.slot_case()) {
     case ContainerObjectPosition::kParentContainer:
-        return container.parent_container() ? ParentContainerZ : 0;
+        return container.parent_container() ? parentContainerZ : 0;
     case ContainerObjectPosition::kWholeContainer:
-        return container.whole_container() ? WholeContainerZ : 0;
+        return container.whole_container() ? wholeContainerZ : 0;
     case ContainerObjectPosition::kSlotIndex:
         return static_cast<qint32>(container.slot_index());
     case ContainerObjectPosition::SLOT_NOT_SET:
@@ -51,19 +51,19 @@ TWorldMapCoordinate TProtobufObjectPositionHelper::toClassicCoordinate(const Obj
         return TWorldMapCoordinate(component(coordinate.x()), component(coordinate.y()), component(coordinate.z()));
     }
     case ObjectPosition::kInventory:
-        return TWorldMapCoordinate(NonMapPositionMarker, position.inventory().inventory_position(), 0);
+        return TWorldMapCoordinate(nonMapPositionMarker, position.inventory().inventory_position(), 0);
     case ObjectPosition::kContainer:
-        return TWorldMapCoordinate(NonMapPositionMarker,
-                                   FirstContainerY + component(position.container().container_id()),
+        return TWorldMapCoordinate(nonMapPositionMarker,
+                                   firstContainerY + component(position.container().container_id()),
                                    containerZ(position.container()));
     case ObjectPosition::kDepotSearchDepot:
-        return TWorldMapCoordinate(NonMapPositionMarker, DepotSearchDepotY,
+        return TWorldMapCoordinate(nonMapPositionMarker, depotSearchDepotY,
                                    component(position.depot_search_depot().index()));
     case ObjectPosition::kDepotSearchInbox:
-        return TWorldMapCoordinate(NonMapPositionMarker, DepotSearchInboxY,
+        return TWorldMapCoordinate(nonMapPositionMarker, depotSearchInboxY,
                                    component(position.depot_search_inbox().index()));
     case ObjectPosition::kUnknownLocation:
-        return position.unknown_location() ? TWorldMapCoordinate(NonMapPositionMarker, 0, 0) : TWorldMapCoordinate();
+        return position.unknown_location() ? TWorldMapCoordinate(nonMapPositionMarker, 0, 0) : TWorldMapCoordinate();
     case ObjectPosition::POSITION_NOT_SET:
         break;
     }
@@ -98,7 +98,7 @@ void fromClassicCoordinate(const TWorldMapCoordinate& coordinate, quint8 stackIn
         throwUnknownPlace(coordinate);
 
     position.Clear();
-    if (x != NonMapPositionMarker) {
+    if (x != nonMapPositionMarker) {
         auto* pWorldmap = position.mutable_worldmap();
         auto* pCoordinate = pWorldmap->mutable_coordinate();
         pCoordinate->set_x(static_cast<quint32>(x));
@@ -109,21 +109,21 @@ void fromClassicCoordinate(const TWorldMapCoordinate& coordinate, quint8 stackIn
     }
     if (y == 0) {
         position.set_unknown_location(true);
-    } else if (y < DepotSearchDepotY) {
+    } else if (y < depotSearchDepotY) {
         if (!orvan::protobuf::protocol::EInventoryPosition_IsValid(y))
             throwUnknownPlace(coordinate);
         position.mutable_inventory()->set_inventory_position(
             static_cast<orvan::protobuf::protocol::EInventoryPosition>(y));
-    } else if (y == DepotSearchDepotY) {
+    } else if (y == depotSearchDepotY) {
         position.mutable_depot_search_depot()->set_index(static_cast<quint32>(z));
-    } else if (y == DepotSearchInboxY) {
+    } else if (y == depotSearchInboxY) {
         position.mutable_depot_search_inbox()->set_index(static_cast<quint32>(z));
-    } else if (y >= FirstContainerY) {
+    } else if (y >= firstContainerY) {
         auto* pContainer = position.mutable_container();
-        pContainer->set_container_id(static_cast<quint32>(y - FirstContainerY));
-        if (z == ParentContainerZ)
+        pContainer->set_container_id(static_cast<quint32>(y - firstContainerY));
+        if (z == parentContainerZ)
             pContainer->set_parent_container(true);
-        else if (z == WholeContainerZ)
+        else if (z == wholeContainerZ)
             pContainer->set_whole_container(true);
         else
             pContainer->set_slot_index(static_cast<quint32>(z));

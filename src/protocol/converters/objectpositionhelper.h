@@ -15,14 +15,14 @@ class ObjectIdentifier;
 namespace orvan::protocol {
 
 // x of every position that is not a map field.
-constexpr qint32 NonMapPositionMarker = 0xFFFF;
+constexpr qint32 nonMapPositionMarker = 0xFFFF;
 // y of the depot-search positions and the first y of the container range.
-constexpr qint32 DepotSearchDepotY = 32;
-constexpr qint32 DepotSearchInboxY = 33;
-constexpr qint32 FirstContainerY = 64;
+constexpr qint32 depotSearchDepotY = 32;
+constexpr qint32 depotSearchInboxY = 33;
+constexpr qint32 firstContainerY = 64;
 // z of a container position that names no slot.
-constexpr qint32 ParentContainerZ = 254;
-constexpr qint32 WholeContainerZ = 255;
+constexpr qint32 parentContainerZ = 254;
+constexpr qint32 wholeContainerZ = 255;
 
 class TProtobufObjectPositionHelper
 {

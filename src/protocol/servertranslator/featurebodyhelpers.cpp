@@ -30,7 +30,7 @@ void readValues(TServerMessageBodyReader& r, quint64 count, quint64 bytesEach,
 
 void readTexts(TServerMessageBodyReader& r, quint64 count, google::protobuf::RepeatedPtrField<std::string>* list)
 {
-    readList(r, count, TextBytes, list, [&r](std::string* text) { *text = r.text(); });
+    readList(r, count, textBytes, list, [&r](std::string* text) { *text = r.text(); });
 }
 
 void readU8Values(TServerMessageBodyReader& r, quint64 count, google::protobuf::RepeatedField<quint32>* list)
@@ -51,7 +51,7 @@ void readU32Values(TServerMessageBodyReader& r, quint64 count, google::protobuf:
 void readObjects(TServerMessageBodyReader& r, quint64 count,
                  google::protobuf::RepeatedPtrField<pp::AppearanceInstance>* list)
 {
-    readList(r, count, ObjectBytes, list, [&r](pp::AppearanceInstance* object) { r.readAppearanceInstance(object); });
+    readList(r, count, objectBytes, list, [&r](pp::AppearanceInstance* object) { r.readAppearanceInstance(object); });
 }
 
 void readTypeAndCount32(TServerMessageBodyReader& r, pp::AppearanceTypeAndCount* element)
@@ -74,7 +74,7 @@ void readUpgradeableTypeAndCount(TServerMessageBodyReader& r, pp::UpgradeableApp
 
 void readKeyValuePairs(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::KeyValuePair>* list)
 {
-    readList(r, r.u8(), 2 * TextBytes, list, [&r](pp::KeyValuePair* pair) {
+    readList(r, r.u8(), 2 * textBytes, list, [&r](pp::KeyValuePair* pair) {
         pair->set_key(r.text());
         pair->set_value(r.text());
     });

@@ -24,10 +24,10 @@ class UpgradeableAppearanceTypeAndCount;
 namespace orvan::protocol::bodies {
 
 // Least wire sizes of the elements that lists are made of.
-constexpr quint64 TextBytes = 2;
-constexpr quint64 ObjectBytes = 2;
-constexpr quint64 OutfitBytes = 2;
-constexpr quint64 UpgradeableTypeBytes = 2;
+constexpr quint64 textBytes = 2;
+constexpr quint64 objectBytes = 2;
+constexpr quint64 outfitBytes = 2;
+constexpr quint64 upgradeableTypeBytes = 2;
 
 // count elements, each at least bytesEach long, each read by readOne into a
 // new element of list.

@@ -19,16 +19,16 @@ namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
-constexpr quint16 MarkerUnknownCreature = 97;
-constexpr quint16 MarkerKnownCreature = 98;
-constexpr quint16 MarkerCreatureTurn = 99;
+constexpr quint16 markerUnknownCreature = 97;
+constexpr quint16 markerKnownCreature = 98;
+constexpr quint16 markerCreatureTurn = 99;
 
-constexpr quint8 ContainerFlagLootCategories = 1;
-constexpr quint8 ContainerFlagContentCount = 2;
-constexpr quint8 ContainerFlagObtainCategories = 8;
+constexpr quint8 containerFlagLootCategories = 1;
+constexpr quint8 containerFlagContentCount = 2;
+constexpr quint8 containerFlagObtainCategories = 8;
 
-constexpr quint32 CreatureTypeSummon = 3;
-constexpr quint32 CreatureTypePlayer = 0;
+constexpr quint32 creatureTypeSummon = 3;
+constexpr quint32 creatureTypePlayer = 0;
 
 } // namespace
 
@@ -121,7 +121,7 @@ void TServerMessageBodyReader::readAppearanceInstance(pp::AppearanceInstance* in
     if (typeId == 0)
         typeId = u16();
     instance->set_type_id(typeId);
-    if (typeId == MarkerUnknownCreature || typeId == MarkerKnownCreature || typeId == MarkerCreatureTurn)
+    if (typeId == markerUnknownCreature || typeId == markerKnownCreature || typeId == markerCreatureTurn)
         readCreatureData(instance->MutableExtension(pp::creature_data), typeId);
     else
         readObjectDetails(instance);
@@ -141,11 +141,11 @@ void TServerMessageBodyReader::readObjectDetails(pp::AppearanceInstance* instanc
             return;
         pp::ContainerObject* container = instance->MutableExtension(pp::container_object);
         container->set_special_data(flags);
-        if (flags & ContainerFlagLootCategories)
+        if (flags & containerFlagLootCategories)
             container->set_loot_categories(u32());
-        if (flags & ContainerFlagContentCount)
+        if (flags & containerFlagContentCount)
             container->set_content_count(u32());
-        if (flags & ContainerFlagObtainCategories)
+        if (flags & containerFlagObtainCategories)
             container->set_obtain_categories(u32());
     } else if (c.isShowOffSocket(typeId)) {
         pp::ShowOffSocketObject* socket = instance->MutableExtension(pp::show_off_socket_object);
@@ -191,8 +191,8 @@ void TServerMessageBodyReader::readCreatureIcons(pp::CreatureData* creature)
 
 void TServerMessageBodyReader::readCreatureData(pp::CreatureData* creature, quint16 marker)
 {
-    const bool unknown = marker == MarkerUnknownCreature;
-    const bool known = marker == MarkerKnownCreature;
+    const bool unknown = marker == markerUnknownCreature;
+    const bool known = marker == markerKnownCreature;
     if (unknown) {
         const quint32 replaced = u32();
         if (replaced != 0)
@@ -205,7 +205,7 @@ void TServerMessageBodyReader::readCreatureData(pp::CreatureData* creature, quin
     if (unknown) {
         const quint8 type = u8();
         setEnum(creature, &pp::CreatureData::set_creature_type, pp::ECreatureType_IsValid, type, "creature type");
-        if (type == CreatureTypeSummon)
+        if (type == creatureTypeSummon)
             creature->set_master_id(u32());
         creature->set_name(text());
     }
@@ -230,9 +230,9 @@ void TServerMessageBodyReader::readCreatureData(pp::CreatureData* creature, quin
         const quint8 type = u8();
         creature->clear_creature_type();
         setEnum(creature, &pp::CreatureData::set_creature_type, pp::ECreatureType_IsValid, type, "creature type");
-        if (type == CreatureTypeSummon)
+        if (type == creatureTypeSummon)
             creature->set_master_id(u32());
-        else if (type == CreatureTypePlayer)
+        else if (type == creatureTypePlayer)
             setEnum(creature, &pp::CreatureData::set_vocation, pp::EVocation_IsValid, u8() % 10, "vocation");
         setEnum(creature, &pp::CreatureData::set_npc_speech_flag, pp::ENpcSpeechFlag_IsValid, u8(), "NPC speech flag");
         creature->set_mark_color(u8());

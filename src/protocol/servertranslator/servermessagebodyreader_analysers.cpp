@@ -17,8 +17,8 @@ using namespace bodies;
 
 namespace {
 
-constexpr quint8 ImpactHealing = 0;
-constexpr quint8 ImpactDamageTaken = 2;
+constexpr quint8 impactHealing = 0;
+constexpr quint8 impactDamageTaken = 2;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessagePartyHuntAnalyser* mess
     });
     if (!boolean())
         return;
-    readList(*this, u8(), 4 + TextBytes, message->mutable_member_names(), [this](pp::PartyMemberName* member) {
+    readList(*this, u8(), 4 + textBytes, message->mutable_member_names(), [this](pp::PartyMemberName* member) {
         member->set_character_id(u32());
         member->set_name(text());
     });
@@ -50,10 +50,10 @@ void TServerMessageBodyReader::read(pp::GameserverMessageImpactTracking* message
     setEnum(message, &pp::GameserverMessageImpactTracking::set_impact_type, pp::EImpactMessage_IsValid, kind,
             "impact kind");
     message->set_amount(u32());
-    if (kind != ImpactHealing)
+    if (kind != impactHealing)
         setEnum(message, &pp::GameserverMessageImpactTracking::set_damage_type, pp::EDamageType_IsValid, u8(),
                 "damage type");
-    if (kind == ImpactDamageTaken)
+    if (kind == impactDamageTaken)
         message->set_source_name(text());
 }
 

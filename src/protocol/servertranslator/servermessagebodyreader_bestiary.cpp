@@ -18,16 +18,16 @@ using namespace bodies;
 
 namespace {
 
-constexpr quint8 ProgressUnknown = 0;
-constexpr quint8 ProgressKnown = 1;
-constexpr quint8 ProgressFirstDetails = 2;
-constexpr quint8 ProgressSecondDetails = 3;
+constexpr quint8 progressUnknown = 0;
+constexpr quint8 progressKnown = 1;
+constexpr quint8 progressFirstDetails = 2;
+constexpr quint8 progressSecondDetails = 3;
 
-constexpr quint8 NoRemainingBonusEffects = 255;
-constexpr quint8 InspectPlayer = 1;
+constexpr quint8 noRemainingBonusEffects = 255;
+constexpr quint8 inspectPlayer = 1;
 
 // name, object type id, icon count, pair count.
-constexpr quint64 InspectedObjectBytes = TextBytes + ObjectBytes + 2;
+constexpr quint64 inspectedObjectBytes = textBytes + objectBytes + 2;
 
 void readBossDetail(TServerMessageBodyReader& r, pp::BosstiaryBossDetail* boss)
 {
@@ -66,7 +66,7 @@ void readMonsterLoot(TServerMessageBodyReader& r, pp::MonsterLoot* loot)
 
 void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopedia* message)
 {
-    readList(*this, u16(), TextBytes + 4, message->mutable_classifications(),
+    readList(*this, u16(), textBytes + 4, message->mutable_classifications(),
              [this](pp::MonsterClassification* classification) {
                  classification->set_name(text());
                  classification->set_race_count(u16());
@@ -82,7 +82,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaMonste
         const quint8 progress = u8();
         setEnum(monster, &pp::MonsterInClassification::set_unlock_state, pp::EMonsterUnlock_IsValid, progress,
                 "monster unlock state");
-        if (progress != ProgressUnknown)
+        if (progress != progressUnknown)
             setEnum(monster, &pp::MonsterInClassification::set_rarity, pp::EMonsterRarity_IsValid, u8(),
                     "monster rarity");
     });
@@ -99,7 +99,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaRace* 
     message->set_detail_grade1_kills(u16());
     message->set_detail_grade2_kills(u16());
     message->set_detail_grade3_kills(u16());
-    if (progress == ProgressUnknown)
+    if (progress == progressUnknown)
         return;
 
     setEnum(message, &pp::GameserverMessageMonsterCyclopediaRace::set_difficulty, pp::EMonsterDifficulty_IsValid, u8(),
@@ -108,7 +108,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaRace* 
             "monster rarity");
     // type id, rarity, flag.
     readList(*this, u8(), 4, message->mutable_loot(), [this](pp::MonsterLoot* loot) { readMonsterLoot(*this, loot); });
-    if (progress == ProgressKnown)
+    if (progress == progressKnown)
         return;
 
     message->set_bonus_points(u16());
@@ -120,7 +120,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaRace* 
     message->set_speed(u16());
     message->set_armor(u16());
     message->set_mitigation(decimal());
-    if (progress == ProgressFirstDetails)
+    if (progress == progressFirstDetails)
         return;
 
     readList(*this, u8(), 3, message->mutable_resistances(), [this](pp::CreatureResistance* resistance) {
@@ -128,7 +128,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaRace* 
         resistance->set_sensitivity(s16());
     });
     readTexts(*this, u16(), message->mutable_locations());
-    if (progress == ProgressSecondDetails)
+    if (progress == progressSecondDetails)
         return;
 
     if (boolean()) {
@@ -144,7 +144,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaBonusE
 {
     message->set_bonus_points(s32());
     // id, name, description, type, price, two flags.
-    readList(*this, u8(), 1 + 2 * TextBytes + 1 + 2 + 2, message->mutable_bonus_effects(),
+    readList(*this, u8(), 1 + 2 * textBytes + 1 + 2 + 2, message->mutable_bonus_effects(),
              [this](pp::MonsterBonusEffectDetails* bonus) {
                  bonus->set_bonus_effect_id(u8());
                  bonus->set_name(text());
@@ -160,7 +160,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMonsterCyclopediaBonusE
                  }
              });
     const quint8 remaining = u8();
-    if (remaining != NoRemainingBonusEffects)
+    if (remaining != noRemainingBonusEffects)
         message->set_remaining_assignable_bonus_effects(remaining);
     readU16Values(*this, u16(), message->mutable_fully_unlocked_race_ids());
 }
@@ -231,8 +231,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageInspectionList* message
     setEnum(message, &pp::GameserverMessageInspectionList::set_client_window, pp::EInspectWindow_IsValid, u8(),
             "inspection window");
     message->set_inspected_player_id(u32());
-    const bool player = kind == InspectPlayer;
-    readList(*this, u8(), InspectedObjectBytes + (player ? 1 : 0), message->mutable_objects(),
+    const bool player = kind == inspectPlayer;
+    readList(*this, u8(), inspectedObjectBytes + (player ? 1 : 0), message->mutable_objects(),
              [this, player](pp::InspectObjectInformation* object) { readInspectedObject(*this, object, player); });
     if (player)
         readInspectedCharacter(*this, message->add_objects());

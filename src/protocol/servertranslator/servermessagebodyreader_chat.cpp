@@ -18,11 +18,11 @@ namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
-using bodies::TextBytes;
+using bodies::textBytes;
 
 void readLabelValuePairs(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrField<pp::LabelValuePair>* pairs)
 {
-    bodies::readList(r, r.u8(), TextBytes + 1, pairs, [&r](pp::LabelValuePair* pair) {
+    bodies::readList(r, r.u8(), textBytes + 1, pairs, [&r](pp::LabelValuePair* pair) {
         pair->set_label(r.text());
         pair->set_value(r.u8());
     });
@@ -32,7 +32,7 @@ void readLabelValuePairs(TServerMessageBodyReader& r, google::protobuf::Repeated
 
 void TServerMessageBodyReader::read(pp::GameserverMessageChannels* message)
 {
-    bodies::readList(*this, u8(), 2 + TextBytes, message->mutable_channels(), [this](pp::Channel* channel) {
+    bodies::readList(*this, u8(), 2 + textBytes, message->mutable_channels(), [this](pp::Channel* channel) {
         channel->set_channel_id(u16());
         channel->set_name(text());
     });

@@ -50,7 +50,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageContainer* message)
     message->set_first_object_index(u16());
     readObjects(*this, u8(), message->mutable_objects());
     message->set_selected_filter_option(u8());
-    readList(*this, u8(), 1 + TextBytes, message->mutable_filter_options(), [this](pp::ContainerFilterOption* option) {
+    readList(*this, u8(), 1 + textBytes, message->mutable_filter_options(), [this](pp::ContainerFilterOption* option) {
         option->set_filter_id(u8());
         option->set_label(text());
     });
@@ -89,7 +89,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageStash* message)
 
 void TServerMessageBodyReader::read(pp::GameserverMessageDepotSearchResult* message)
 {
-    readList(*this, u16(), UpgradeableTypeBytes + 2, message->mutable_object_counts(),
+    readList(*this, u16(), upgradeableTypeBytes + 2, message->mutable_object_counts(),
              [this](pp::UpgradeableAppearanceTypeAndCount* element) { readUpgradeableTypeAndCount(*this, element); });
 }
 
@@ -116,7 +116,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageUpdateManagedContainers
 
 void TServerMessageBodyReader::read(pp::GameserverMessageObjectInfo* message)
 {
-    readList(*this, u8(), 3 + TextBytes, message->mutable_object_infos(), [this](pp::ObjectInfo* info) {
+    readList(*this, u8(), 3 + textBytes, message->mutable_object_infos(), [this](pp::ObjectInfo* info) {
         readObjectIdentifier(*this, info->mutable_object());
         info->set_name(text());
     });

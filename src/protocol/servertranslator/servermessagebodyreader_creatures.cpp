@@ -20,15 +20,15 @@ namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
-constexpr quint8 UpdateKindFullData = 0;
-constexpr quint8 UpdateKindSecondaryPercent = 11;
-constexpr quint8 UpdateKindSecondaryFlag = 12;
-constexpr quint8 UpdateKindVocation = 13;
-constexpr quint8 UpdateKindIcons = 14;
+constexpr quint8 updateKindFullData = 0;
+constexpr quint8 updateKindSecondaryPercent = 11;
+constexpr quint8 updateKindSecondaryFlag = 12;
+constexpr quint8 updateKindVocation = 13;
+constexpr quint8 updateKindIcons = 14;
 
-constexpr int PlayerStateBitCount = 28;
-constexpr quint32 PlayerStateLevelBase = 102;
-constexpr quint8 PlayerStateLevelMax = 9;
+constexpr int playerStateBitCount = 28;
+constexpr quint32 playerStateLevelBase = 102;
+constexpr quint8 playerStateLevelMax = 9;
 
 using bodies::readPercentSkillInfo;
 using bodies::readSkillInfo;
@@ -50,23 +50,23 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCreatureUpdate* message
     readCreatureIdInto(message);
     pp::CreatureData* creature = message->mutable_creature();
     switch (u8()) {
-    case UpdateKindFullData: {
+    case updateKindFullData: {
         creature->clear_replaced_creature_id();
         const quint16 marker = u16();
         if (marker == 97 || marker == 98 || marker == 99)
             readCreatureData(creature, marker);
         break;
     }
-    case UpdateKindSecondaryPercent:
+    case updateKindSecondaryPercent:
         creature->set_secondary_percent(u8());
         break;
-    case UpdateKindSecondaryFlag:
+    case updateKindSecondaryFlag:
         creature->set_secondary_flag(boolean());
         break;
-    case UpdateKindVocation:
+    case updateKindVocation:
         setEnum(creature, &pp::CreatureData::set_vocation, pp::EVocation_IsValid, u8() % 10, "vocation");
         break;
-    case UpdateKindIcons:
+    case updateKindIcons:
         creature->set_icons_present(true);
         readCreatureIcons(creature);
         break;
@@ -255,12 +255,12 @@ void TServerMessageBodyReader::read(pp::GameserverMessagePlayerState* message)
 {
     const quint32 mask = u32();
     const quint8 level = u8();
-    for (int bit = 0; bit < PlayerStateBitCount; ++bit) {
+    for (int bit = 0; bit < playerStateBitCount; ++bit) {
         if (mask & (1u << bit))
             message->add_states(static_cast<pp::EPlayerState>(bit));
     }
-    if (level >= 1 && level <= PlayerStateLevelMax)
-        message->add_states(static_cast<pp::EPlayerState>(PlayerStateLevelBase + level));
+    if (level >= 1 && level <= playerStateLevelMax)
+        message->add_states(static_cast<pp::EPlayerState>(playerStateLevelBase + level));
 }
 
 void TServerMessageBodyReader::read(pp::GameserverMessageSpellDelay* message)

@@ -60,8 +60,8 @@ enum EHouseState : quint8 {
     HouseMoveOutPending = 4,
 };
 
-constexpr quint8 HouseActionBid = 1;
-constexpr quint64 CoordinateBytes = 5;
+constexpr quint8 houseActionBid = 1;
+constexpr quint64 coordinateBytes = 5;
 
 void readOutfitColours(TServerMessageBodyReader& r, pp::OutfitColor* colours)
 {
@@ -176,7 +176,7 @@ void readItemDetails(TServerMessageBodyReader& r, google::protobuf::RepeatedPtrF
 void readOwnedAppearances(TServerMessageBodyReader& r,
                           google::protobuf::RepeatedPtrField<pp::AvailableOutfitData>* list, bool withAddons)
 {
-    readList(r, r.u16(), 2 + TextBytes + (withAddons ? 1 : 0) + 1 + 4, list,
+    readList(r, r.u16(), 2 + textBytes + (withAddons ? 1 : 0) + 1 + 4, list,
              [&r, withAddons](pp::AvailableOutfitData* outfit) {
                  outfit->set_look_type(r.u16());
                  outfit->set_name(r.text());
@@ -203,7 +203,7 @@ void readStorePurchases(TServerMessageBodyReader& r, pp::CharacterInfoStorePurch
 {
     purchases->set_remaining_store_xp_boost(r.u32());
     purchases->set_remaining_daily_reward_xp_boost(r.u32());
-    readList(r, r.u8(), TextBytes + 1, purchases->mutable_store_blessings(),
+    readList(r, r.u8(), textBytes + 1, purchases->mutable_store_blessings(),
              [&r](pp::CharacterInfoStoreBlessingDetail* blessing) {
                  blessing->set_name(r.text());
                  blessing->set_count(r.u8());
@@ -218,12 +218,12 @@ void readStorePurchases(TServerMessageBodyReader& r, pp::CharacterInfoStorePurch
     for (quint8 i = 0; i < jobs; ++i)
         r.setEnum(purchases, &pp::CharacterInfoStorePurchases::add_hireling_jobs, pp::EHirelingJob_IsValid, r.u8(),
                   "hireling job");
-    readList(r, r.u8(), TextBytes + 1, purchases->mutable_hireling_outfits(),
+    readList(r, r.u8(), textBytes + 1, purchases->mutable_hireling_outfits(),
              [&r](pp::CharacterInfoHirelingOutfitDetail* outfit) {
                  outfit->set_name(r.text());
                  outfit->set_count(r.u8());
              });
-    readList(r, r.u16(), 2 + TextBytes + 1, purchases->mutable_house_items(),
+    readList(r, r.u16(), 2 + textBytes + 1, purchases->mutable_house_items(),
              [&r](pp::CharacterInfoHouseItemDetail* item) {
                  item->set_object_type_id(r.u16());
                  item->set_name(r.text());
@@ -240,7 +240,7 @@ void readAccountInfos(TServerMessageBodyReader& r, pp::CharacterInfoAccountInfos
     infos->set_is_online(r.boolean());
     infos->set_is_premium(r.boolean());
     infos->set_loyalty_title(r.text());
-    readList(r, r.u8(), 4 + TextBytes, infos->mutable_badges(), [&r](pp::FriendAccountSearchBadgeInfo* badge) {
+    readList(r, r.u8(), 4 + textBytes, infos->mutable_badges(), [&r](pp::FriendAccountSearchBadgeInfo* badge) {
         badge->set_badge_id(r.u32());
         badge->set_badge_name(r.text());
     });
@@ -249,7 +249,7 @@ void readAccountInfos(TServerMessageBodyReader& r, pp::CharacterInfoAccountInfos
 void readTitles(TServerMessageBodyReader& r, pp::CharacterInfoTitles* titles)
 {
     titles->set_current_title_id(r.u8());
-    readList(r, r.u8(), 1 + 2 * TextBytes + 2, titles->mutable_titles(), [&r](pp::CharacterTitle* title) {
+    readList(r, r.u8(), 1 + 2 * textBytes + 2, titles->mutable_titles(), [&r](pp::CharacterTitle* title) {
         title->set_title_id(r.u8());
         title->set_name(r.text());
         title->set_description(r.text());
@@ -345,14 +345,14 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCyclopediaCharacterInfo
         break;
     case PageDeaths:
         readListPages(*this, message);
-        readList(*this, u16(), 4 + TextBytes, message->mutable_deaths(), [this](pp::CharacterInfoDeath* death) {
+        readList(*this, u16(), 4 + textBytes, message->mutable_deaths(), [this](pp::CharacterInfoDeath* death) {
             death->set_time(u32());
             death->set_description(text());
         });
         break;
     case PageKills:
         readListPages(*this, message);
-        readList(*this, u16(), 4 + TextBytes + 1, message->mutable_kills(), [this](pp::CharacterInfoKill* kill) {
+        readList(*this, u16(), 4 + textBytes + 1, message->mutable_kills(), [this](pp::CharacterInfoKill* kill) {
             kill->set_time(u32());
             kill->set_description(text());
             setEnum(kill, &pp::CharacterInfoKill::set_status, pp::EUnjustifiedStatus_IsValid, u8(),
@@ -379,7 +379,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCyclopediaCharacterInfo
         break;
     case PageInspectCharacter:
         // position, name, object, icon count, pair count.
-        readList(*this, u8(), 1 + TextBytes + ObjectBytes + 2, message->mutable_inspected_objects(),
+        readList(*this, u8(), 1 + textBytes + objectBytes + 2, message->mutable_inspected_objects(),
                  [this](pp::InspectObjectInformation* object) { readInspectedObject(*this, object, true); });
         readInspectedCharacter(*this, message->add_inspected_objects());
         break;
@@ -439,7 +439,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCyclopediaMapData* mess
         pp::CyclopediaMapDataViewpoints* viewpoints = message->mutable_viewpoints();
         viewpoints->set_subarea_id(u16());
         viewpoints->set_viewpoint_count(u8());
-        readList(*this, u8(), CoordinateBytes + 1, viewpoints->mutable_viewpoints(),
+        readList(*this, u8(), coordinateBytes + 1, viewpoints->mutable_viewpoints(),
                  [this](pp::CyclopediaMapDataViewpointFound* viewpoint) {
                      readCoordinate(viewpoint->mutable_position());
                      setEnum(viewpoint, &pp::CyclopediaMapDataViewpointFound::set_viewpoint_type,
@@ -515,7 +515,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCyclopediaHouseActionRe
             "house action");
     const quint8 result = u8();
     message->set_result_code(result);
-    if (action == HouseActionBid && result == 0)
+    if (action == houseActionBid && result == 0)
         message->set_has_been_outbidden(boolean());
 }
 

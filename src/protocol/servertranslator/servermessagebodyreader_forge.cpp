@@ -15,17 +15,17 @@ using namespace bodies;
 
 namespace {
 
-constexpr int SkillWheelTileCount = 36;
+constexpr int skillWheelTileCount = 36;
 
-constexpr quint8 GemQualityRegular = 1;
-constexpr quint8 GemQualityGreater = 2;
+constexpr quint8 gemQualityRegular = 1;
+constexpr quint8 gemQualityGreater = 2;
 
-constexpr quint8 FusionBonusNoCoreCost = 2;
-constexpr quint8 FusionBonusFirstWithObject = 4;
-constexpr quint8 FusionBonusLastWithObject = 8;
+constexpr quint8 fusionBonusNoCoreCost = 2;
+constexpr quint8 fusionBonusFirstWithObject = 4;
+constexpr quint8 fusionBonusLastWithObject = 8;
 
 // An upgradeable type and a u16 amount.
-constexpr quint64 UpgradeableTypeAndCountBytes = UpgradeableTypeBytes + 2;
+constexpr quint64 upgradeableTypeAndCountBytes = upgradeableTypeBytes + 2;
 
 void readGem(TServerMessageBodyReader& r, pp::Gem* gem)
 {
@@ -35,9 +35,9 @@ void readGem(TServerMessageBodyReader& r, pp::Gem* gem)
     const quint8 quality = r.u8();
     r.setEnum(gem, &pp::Gem::set_quality, pp::EGemQuality_IsValid, quality, "gem quality");
     gem->set_first_modifier(r.u8());
-    if (quality == GemQualityRegular || quality == GemQualityGreater)
+    if (quality == gemQualityRegular || quality == gemQualityGreater)
         gem->set_second_modifier(r.u8());
-    if (quality == GemQualityGreater)
+    if (quality == gemQualityGreater)
         gem->set_third_modifier(r.u8());
 }
 
@@ -49,13 +49,13 @@ void readConvergenceGoldCost(TServerMessageBodyReader& r, pp::ExaltationConverge
 
 void readFusionGroup(TServerMessageBodyReader& r, pp::ExaltationFusionGroup* group)
 {
-    readList(r, r.u8(), UpgradeableTypeAndCountBytes, group->mutable_objects(),
+    readList(r, r.u8(), upgradeableTypeAndCountBytes, group->mutable_objects(),
              [&r](pp::UpgradeableAppearanceTypeAndCount* object) { readUpgradeableTypeAndCount(r, object); });
 }
 
 void readTransferGroup(TServerMessageBodyReader& r, pp::ExaltationTransferGroup* group)
 {
-    readList(r, r.u16(), UpgradeableTypeAndCountBytes, group->mutable_donors(),
+    readList(r, r.u16(), upgradeableTypeAndCountBytes, group->mutable_donors(),
              [&r](pp::UpgradeableAppearanceTypeAndCount* donor) { readUpgradeableTypeAndCount(r, donor); });
     readList(r, r.u16(), 4, group->mutable_receivers(),
              [&r](pp::AppearanceTypeAndCount* receiver) { readTypeAndCount16(r, receiver); });
@@ -73,7 +73,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageSkillWheel* message)
     setEnum(message, &pp::GameserverMessageSkillWheel::set_vocation, pp::EVocation_IsValid, u8(), "vocation");
     message->set_regular_skill_points(u16());
     message->set_special_skill_points(u16());
-    readU16Values(*this, SkillWheelTileCount, message->mutable_tile_points());
+    readU16Values(*this, skillWheelTileCount, message->mutable_tile_points());
     readU16Values(*this, u16(), message->mutable_bonus_point_object_type_ids());
     readU8Values(*this, u8(), message->mutable_socketed_gem_ids());
     readList(*this, u8(), 5, message->mutable_gems(), [this](pp::Gem* gem) { readGem(*this, gem); });
@@ -134,7 +134,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageExaltationHistory* mess
 {
     message->set_current_page(u16());
     message->set_number_of_pages(u16());
-    readList(*this, u8(), 6 + TextBytes, message->mutable_entries(), [this](pp::HistoryEntry* entry) {
+    readList(*this, u8(), 6 + textBytes, message->mutable_entries(), [this](pp::HistoryEntry* entry) {
         entry->set_timestamp(u32());
         entry->set_action_kind(u8());
         entry->set_details(text());
@@ -153,9 +153,9 @@ void TServerMessageBodyReader::read(pp::GameserverMessageExaltationResult* messa
     const quint8 bonus = u8();
     setEnum(message, &pp::GameserverMessageExaltationResult::set_fusion_bonus, pp::EExaltationFusionBonus_IsValid,
             bonus, "exaltation fusion bonus");
-    if (bonus == FusionBonusNoCoreCost)
+    if (bonus == fusionBonusNoCoreCost)
         message->set_saved_core_count(u8());
-    else if (bonus >= FusionBonusFirstWithObject && bonus <= FusionBonusLastWithObject)
+    else if (bonus >= fusionBonusFirstWithObject && bonus <= fusionBonusLastWithObject)
         readAppearanceTypeUpgradeable(message->mutable_bonus_object());
 }
 

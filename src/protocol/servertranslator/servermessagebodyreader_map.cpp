@@ -20,9 +20,9 @@ using orvan::worldmap::TWorldMapExtent;
 
 namespace {
 
-constexpr quint16 FieldEndMarker = 0xFF00;
-constexpr quint16 CreatureByIdMarker = 0xFFFF;
-constexpr quint32 EffectGridWidth = 18;
+constexpr quint16 fieldEndMarker = 0xFF00;
+constexpr quint16 creatureByIdMarker = 0xFFFF;
+constexpr quint32 effectGridWidth = 18;
 
 void setCoordinate(pp::Coordinate* target, const TWorldMapCoordinate& c)
 {
@@ -38,7 +38,7 @@ quint32 TServerMessageBodyReader::readMapField(pp::MapField* field)
     bool zeroSeen = false;
     for (;;) {
         const quint16 value = u16();
-        if (value >= FieldEndMarker) {
+        if (value >= fieldEndMarker) {
             const quint32 skip = value & 0xFF;
             if (skip != 0)
                 field->set_skip_count(skip);
@@ -141,7 +141,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCreateOnMap* message)
 void TServerMessageBodyReader::read(pp::GameserverMessageChangeOnMap* message)
 {
     const quint16 first = u16();
-    if (first == CreatureByIdMarker) {
+    if (first == creatureByIdMarker) {
         const quint32 creatureId = u32();
         pp::AppearanceInstance* object = message->mutable_object();
         readAppearanceInstance(object);
@@ -156,7 +156,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageChangeOnMap* message)
 void TServerMessageBodyReader::read(pp::GameserverMessageDeleteOnMap* message)
 {
     const quint16 first = u16();
-    if (first == CreatureByIdMarker) {
+    if (first == creatureByIdMarker) {
         message->set_creature_id(u32());
         return;
     }
@@ -168,7 +168,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageDeleteOnMap* message)
 void TServerMessageBodyReader::read(pp::GameserverMessageMoveCreature* message)
 {
     const quint16 first = u16();
-    if (first == CreatureByIdMarker) {
+    if (first == creatureByIdMarker) {
         message->set_creature_id(u32());
     } else {
         readCoordinate(message->mutable_from_position(), first);
@@ -193,8 +193,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageGraphicalEffects* messa
             // read: it cannot wrap.
             offsetSum += u8();
             current =
-                TWorldMapCoordinate(start.getX() + static_cast<qint32>(offsetSum % EffectGridWidth),
-                                    start.getY() + static_cast<qint32>(offsetSum / EffectGridWidth), start.getZ());
+                TWorldMapCoordinate(start.getX() + static_cast<qint32>(offsetSum % effectGridWidth),
+                                    start.getY() + static_cast<qint32>(offsetSum / effectGridWidth), start.getZ());
             break;
         case 2:
             pendingDelay = u16();

@@ -29,11 +29,11 @@ enum EOutfitDialogMode : quint8 {
     ConfigureShowOffSocket = 5,
 };
 
-constexpr quint8 AvailabilityStoreSold = 1;
-constexpr quint8 UnrestrictedPercent = 255;
+constexpr quint8 availabilityStoreSold = 1;
+constexpr quint8 unrestrictedPercent = 255;
 
 // The order in which active blessings are listed, whatever their bits.
-constexpr std::array<pp::EBlessing, 9> BlessingListOrder = {
+constexpr std::array<pp::EBlessing, 9> blessingListOrder = {
     pp::BLESSING_ADVENTURER,    pp::BLESSING_SPIRITUAL_SHIELDING,   pp::BLESSING_EMBRACE_OF_ORVAN,
     pp::BLESSING_FIRE_OF_SUNS,  pp::BLESSING_WISDOM_OF_SOLITUDE,    pp::BLESSING_SPARK_OF_PHOENIX,
     pp::BLESSING_TWIST_OF_FATE, pp::BLESSING_HEART_OF_THE_MOUNTAIN, pp::BLESSING_BLOOD_OF_THE_MOUNTAIN,
@@ -48,14 +48,14 @@ void readAvailableOutfitData(TServerMessageBodyReader& r, pp::AvailableOutfitDat
     const quint8 availability = r.u8();
     r.setEnum(outfit, &pp::AvailableOutfitData::set_availability, pp::EOutfitAvailability_IsValid, availability,
               "outfit availability");
-    if (availability == AvailabilityStoreSold)
+    if (availability == availabilityStoreSold)
         outfit->set_store_offer_id(r.u32());
 }
 
 void readAvailableOutfits(TServerMessageBodyReader& r,
                           google::protobuf::RepeatedPtrField<pp::AvailableOutfitData>* list, bool withAddons)
 {
-    readList(r, r.u16(), 2 + TextBytes + (withAddons ? 1 : 0) + 1, list,
+    readList(r, r.u16(), 2 + textBytes + (withAddons ? 1 : 0) + 1, list,
              [&r, withAddons](pp::AvailableOutfitData* outfit) { readAvailableOutfitData(r, outfit, withAddons); });
 }
 
@@ -77,8 +77,8 @@ void readPercentAndTenth(TServerMessageBodyReader& r, pp::GameserverMessageBless
                          void (pp::GameserverMessageBlessingsDialog::*setTenth)(quint32))
 {
     const quint8 value = r.u8();
-    (message->*setPercent)(value == UnrestrictedPercent ? 100 : value);
-    (message->*setTenth)(value == UnrestrictedPercent ? 100 : value / 10);
+    (message->*setPercent)(value == unrestrictedPercent ? 100 : value);
+    (message->*setTenth)(value == unrestrictedPercent ? 100 : value / 10);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageConfigureCreaturePodium
     readOutfit(message->mutable_outfit(), true, true, true);
     message->set_chosen_race_id(u16());
     const bool withLooks = boolean();
-    readList(*this, u16(), 2 + (withLooks ? TextBytes + OutfitBytes + 2 : 0), message->mutable_skins(),
+    readList(*this, u16(), 2 + (withLooks ? textBytes + outfitBytes + 2 : 0), message->mutable_skins(),
              [this, withLooks](pp::CreaturePodiumSkin* skin) {
                  skin->set_race_id(u16());
                  if (!withLooks)
@@ -157,7 +157,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageBlessings* message)
     const quint16 mask = u16();
     setEnum(message, &pp::GameserverMessageBlessings::set_completion, pp::EBlessingCompletion_IsValid, u8(),
             "blessing completion");
-    for (pp::EBlessing blessing : BlessingListOrder) {
+    for (pp::EBlessing blessing : blessingListOrder) {
         if ((mask & blessing) == blessing)
             message->add_active_blessings(blessing);
     }
@@ -181,7 +181,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageBlessingsDialog* messag
                         &pp::GameserverMessageBlessingsDialog::set_item_loss_second);
     message->set_has_skull(boolean());
     message->set_wears_amulet_of_loss(boolean());
-    readList(*this, u8(), 5 + TextBytes, message->mutable_history(), [this](pp::BlessingHistoryEntry* entry) {
+    readList(*this, u8(), 5 + textBytes, message->mutable_history(), [this](pp::BlessingHistoryEntry* entry) {
         entry->set_time(u32());
         setEnum(entry, &pp::BlessingHistoryEntry::set_usage, pp::EBlessingUsage_IsValid, u8(), "blessing usage");
         entry->set_description(text());
@@ -190,7 +190,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageBlessingsDialog* messag
 
 void TServerMessageBodyReader::read(pp::GameserverMessageQuestLog* message)
 {
-    readList(*this, u16(), 2 + TextBytes + 1, message->mutable_quest_lines(), [this](pp::QuestLine* line) {
+    readList(*this, u16(), 2 + textBytes + 1, message->mutable_quest_lines(), [this](pp::QuestLine* line) {
         line->set_quest_line_id(u16());
         line->set_name(text());
         line->set_is_completed(boolean());
@@ -200,7 +200,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageQuestLog* message)
 void TServerMessageBodyReader::read(pp::GameserverMessageQuestLine* message)
 {
     message->set_quest_line_id(u16());
-    readList(*this, u8(), 2 + 2 * TextBytes, message->mutable_questflags(), [this](pp::QuestFlag* flag) {
+    readList(*this, u8(), 2 + 2 * textBytes, message->mutable_questflags(), [this](pp::QuestFlag* flag) {
         flag->set_questflag_id(u16());
         flag->set_name(text());
         flag->set_description(text());
@@ -218,7 +218,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTrackQuestflags* messag
         count = u8();
         message->set_is_full_list(true);
     }
-    readList(*this, count, 2 + (fullList ? 3 : 2) * TextBytes, message->mutable_questflags(),
+    readList(*this, count, 2 + (fullList ? 3 : 2) * textBytes, message->mutable_questflags(),
              [this, fullList](pp::QuestflagInfo* flag) {
                  flag->set_questflag_id(u16());
                  if (fullList)

@@ -36,20 +36,20 @@ enum EHuntingTaskState : quint8 {
     TaskFinished = 5,
 };
 
-constexpr quint8 RewardPickObjects = 1;
-constexpr quint8 RewardFixedObjects = 2;
-constexpr quint8 RewardEntryObject = 1;
-constexpr quint8 RewardEntryPreyWildcards = 2;
-constexpr quint8 RewardEntryXpBoost = 3;
+constexpr quint8 rewardPickObjects = 1;
+constexpr quint8 rewardFixedObjects = 2;
+constexpr quint8 rewardEntryObject = 1;
+constexpr quint8 rewardEntryPreyWildcards = 2;
+constexpr quint8 rewardEntryXpBoost = 3;
 
-constexpr quint8 NotFullyCollectable = 0;
-constexpr quint8 StreakExpired = 1;
-constexpr quint8 StreakRunning = 2;
+constexpr quint8 notFullyCollectable = 0;
+constexpr quint8 streakExpired = 1;
+constexpr quint8 streakRunning = 2;
 
 // Name and an outfit whose look type is 0 and object look follows.
-constexpr quint64 NameAndOutfitBytes = TextBytes + OutfitBytes + 2;
+constexpr quint64 nameAndOutfitBytes = textBytes + outfitBytes + 2;
 // id, three texts, u16, u32, bool, source count, u32, u8, u32.
-constexpr quint64 ImbuementBytes = 4 + 3 * TextBytes + 2 + 4 + 1 + 1 + 4 + 1 + 4;
+constexpr quint64 imbuementBytes = 4 + 3 * textBytes + 2 + 4 + 1 + 1 + 4 + 1 + 4;
 
 void readImbuementData(TServerMessageBodyReader& r, pp::ImbuementData* imbuement)
 {
@@ -60,7 +60,7 @@ void readImbuementData(TServerMessageBodyReader& r, pp::ImbuementData* imbuement
     imbuement->set_icon_id(r.u16());
     imbuement->set_duration(r.u32());
     imbuement->set_premium_only(r.boolean());
-    readList(r, r.u8(), 4 + TextBytes, imbuement->mutable_astral_sources(), [&r](pp::ImbuementAstralSource* source) {
+    readList(r, r.u8(), 4 + textBytes, imbuement->mutable_astral_sources(), [&r](pp::ImbuementAstralSource* source) {
         pp::AppearanceTypeAndCount* object = source->mutable_object();
         object->set_type_id(r.u16());
         source->set_name(r.text());
@@ -89,24 +89,24 @@ void readDailyReward(TServerMessageBodyReader& r, pp::DailyReward* reward)
 {
     const quint8 kind = r.u8();
     r.setEnum(reward, &pp::DailyReward::set_type, pp::EDailyRewardType_IsValid, kind, "daily reward type");
-    if (kind == RewardPickObjects) {
+    if (kind == rewardPickObjects) {
         reward->set_pick_count(r.u8());
-        readList(r, r.u8(), 2 + TextBytes + 4, reward->mutable_objects(),
+        readList(r, r.u8(), 2 + textBytes + 4, reward->mutable_objects(),
                  [&r](pp::DailyRewardObjectInfo* object) { readDailyRewardPickObject(r, object); });
-    } else if (kind == RewardFixedObjects) {
+    } else if (kind == rewardFixedObjects) {
         reward->set_prey_wildcards(0);
         reward->set_xp_boost(0);
         const quint8 entries = r.u8();
         r.checkCount(entries, 1);
         for (quint8 i = 0; i < entries; ++i) {
             switch (r.u8()) {
-            case RewardEntryObject:
+            case rewardEntryObject:
                 readDailyRewardFixedObject(r, reward->add_objects());
                 break;
-            case RewardEntryPreyWildcards:
+            case rewardEntryPreyWildcards:
                 reward->set_prey_wildcards(reward->prey_wildcards() + r.u8());
                 break;
-            case RewardEntryXpBoost:
+            case rewardEntryXpBoost:
                 reward->set_xp_boost(reward->xp_boost() + r.u16());
                 break;
             default:
@@ -164,7 +164,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessagePreyData* message)
     switch (state) {
     case PreyGridSelection:
     case PreyGridSelectionChangeMonster:
-        readList(*this, u8(), NameAndOutfitBytes, message->mutable_monsters(),
+        readList(*this, u8(), nameAndOutfitBytes, message->mutable_monsters(),
                  [this](pp::NameAndOutfit* monster) { readNameAndOutfit(*this, monster); });
         break;
     case PreyBestiarySelection:
@@ -261,7 +261,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageImbuingDialogRefresh* m
         slot->set_remaining_time(u32());
         slot->set_clearing_gold_cost(u32());
     });
-    readList(*this, u16(), ImbuementBytes, message->mutable_imbuements(),
+    readList(*this, u16(), imbuementBytes, message->mutable_imbuements(),
              [this](pp::ImbuementData* imbuement) { readImbuementData(*this, imbuement); });
     readList(*this, u32(), 4, message->mutable_astral_source_counts(),
              [this](pp::AppearanceTypeAndCount* element) { readTypeAndCount16(*this, element); });
@@ -270,7 +270,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageImbuingDialogRefresh* m
 void TServerMessageBodyReader::read(pp::GameserverMessageImbuementDurations* message)
 {
     // position, object type id, slot count.
-    readList(*this, u8(), 1 + ObjectBytes + 1, message->mutable_items(), [this](pp::ImbueableItemInfo* item) {
+    readList(*this, u8(), 1 + objectBytes + 1, message->mutable_items(), [this](pp::ImbueableItemInfo* item) {
         setEnum(item, &pp::ImbueableItemInfo::set_inventory_position, pp::EInventoryPosition_IsValid, u8(),
                 "inventory position");
         readAppearanceInstance(item->mutable_object());
@@ -295,14 +295,14 @@ void TServerMessageBodyReader::read(pp::GameserverMessageOpenRewardWall* message
     const quint8 collectable = u8();
     setEnum(message, &pp::GameserverMessageOpenRewardWall::set_collectable, pp::EDailyRewardCollectable_IsValid,
             collectable, "daily reward collectability");
-    if (collectable != NotFullyCollectable)
+    if (collectable != notFullyCollectable)
         message->set_not_collectable_text(text());
     const quint8 streak = u8();
     setEnum(message, &pp::GameserverMessageOpenRewardWall::set_streak_state, pp::EDailyRewardStreak_IsValid, streak,
             "daily reward streak state");
-    if (streak == StreakRunning)
+    if (streak == streakRunning)
         message->set_streak_end_time(u32());
-    if (streak == StreakExpired || streak == StreakRunning)
+    if (streak == streakExpired || streak == streakRunning)
         message->set_jokers_needed(u16());
     message->set_reward_streak_length(u16());
 }
@@ -314,7 +314,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageDailyRewardBasic* messa
         readDailyReward(*this, set->mutable_free_reward());
         readDailyReward(*this, set->mutable_premium_reward());
     });
-    readList(*this, u8(), TextBytes + 1, message->mutable_resting_area_bonuses(),
+    readList(*this, u8(), textBytes + 1, message->mutable_resting_area_bonuses(),
              [this](pp::RestingAreaBonusEntry* bonus) {
                  bonus->set_name(text());
                  bonus->set_required_reward_streak_length(u8());
@@ -324,7 +324,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageDailyRewardBasic* messa
 
 void TServerMessageBodyReader::read(pp::GameserverMessageDailyRewardHistory* message)
 {
-    readList(*this, u8(), 7 + TextBytes, message->mutable_entries(),
+    readList(*this, u8(), 7 + textBytes, message->mutable_entries(),
              [this](pp::DailyRewardHistoryEntry* entry) { readDailyRewardHistoryEntry(*this, entry); });
 }
 

@@ -27,7 +27,7 @@ enum EFriendSystemDataType : quint8 {
     FriendSettings = 8,
 };
 
-constexpr quint8 FriendErrorOther = 1;
+constexpr quint8 friendErrorOther = 1;
 
 enum ETeamFinderActivity : quint8 {
     ActivityBoss = 1,
@@ -36,7 +36,7 @@ enum ETeamFinderActivity : quint8 {
 };
 
 // Six numbers and the activity kind.
-constexpr quint64 TeamFinderSettingsBytes = 13 + 1;
+constexpr quint64 teamFinderSettingsBytes = 13 + 1;
 
 // The vocation filter comes as a signed number (-1 for any vocation), which
 // the unsigned check of the body reader cannot take.
@@ -119,13 +119,13 @@ void readAccountSearchResults(TServerMessageBodyReader& r, pp::FriendAccountSear
         results->set_last_game_login(r.u32());
         results->set_is_premium(r.boolean());
         results->set_loyalty_title(r.text());
-        readList(r, r.u8(), 4 + TextBytes, results->mutable_badges(), [&r](pp::FriendAccountSearchBadgeInfo* badge) {
+        readList(r, r.u8(), 4 + textBytes, results->mutable_badges(), [&r](pp::FriendAccountSearchBadgeInfo* badge) {
             badge->set_badge_id(r.u32());
             badge->set_badge_name(r.text());
         });
     }
     // id, name, flag, three texts, level, flag, outfit.
-    readList(r, r.u8(), 4 + TextBytes + 1 + 3 * TextBytes + 2 + 1 + OutfitBytes + 2, results->mutable_characters(),
+    readList(r, r.u8(), 4 + textBytes + 1 + 3 * textBytes + 2 + 1 + outfitBytes + 2, results->mutable_characters(),
              [&r](pp::FriendCharacterData* character) {
                  character->set_character_id(r.u32());
                  character->set_character_name(r.text());
@@ -164,21 +164,21 @@ void TServerMessageBodyReader::read(pp::GameserverMessageFriendSystemData* messa
         const quint8 code = u8();
         setEnum(error, &pp::FriendDataError::set_error_code, pp::EFriendSystemError_IsValid, code,
                 "friend system error");
-        if (code == FriendErrorOther)
+        if (code == friendErrorOther)
             error->set_message(text());
         break;
     }
     case FriendList:
         // ids, four texts, level, outfit, group, number.
-        readList(*this, u16(), 8 + 4 * TextBytes + 2 + OutfitBytes + 2 + 1 + 4, message->mutable_friends(),
+        readList(*this, u16(), 8 + 4 * textBytes + 2 + outfitBytes + 2 + 1 + 4, message->mutable_friends(),
                  [this](pp::FriendListEntry* entry) { readFriendListEntry(*this, entry); });
         break;
     case FriendInviteList:
-        readList(*this, u16(), 1 + 4 + 3 * TextBytes + 4, message->mutable_invites(),
+        readList(*this, u16(), 1 + 4 + 3 * textBytes + 4, message->mutable_invites(),
                  [this](pp::FriendInviteListEntry* entry) { readFriendInvite(*this, entry); });
         break;
     case FriendBlacklist:
-        readList(*this, u16(), 8 + TextBytes, message->mutable_blacklist(), [this](pp::FriendBlacklistEntry* entry) {
+        readList(*this, u16(), 8 + textBytes, message->mutable_blacklist(), [this](pp::FriendBlacklistEntry* entry) {
             pp::FriendCharacterData* character = entry->mutable_character();
             character->set_is_main_character(true);
             character->set_account_id(u32());
@@ -190,7 +190,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageFriendSystemData* messa
         readAccountSearchResults(*this, message->mutable_account_search_results());
         break;
     case FriendBadgeList:
-        readList(*this, u8(), 4 + 2 * TextBytes + 2, message->mutable_badges(), [this](pp::FriendBadgeEntry* badge) {
+        readList(*this, u8(), 4 + 2 * textBytes + 2, message->mutable_badges(), [this](pp::FriendBadgeEntry* badge) {
             badge->set_badge_id(u32());
             badge->set_badge_name(text());
             badge->set_badge_description(text());
@@ -233,7 +233,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageBuddyStatusChange* mess
 
 void TServerMessageBodyReader::read(pp::GameserverMessageBuddyGroupData* message)
 {
-    readList(*this, u8(), 1 + TextBytes + 1, message->mutable_groups(), [this](pp::BuddyGroupInfo* group) {
+    readList(*this, u8(), 1 + textBytes + 1, message->mutable_groups(), [this](pp::BuddyGroupInfo* group) {
         group->set_group_id(u8());
         group->set_name(text());
         group->set_editable(boolean());
@@ -249,7 +249,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTeamFinderTeamLeader* m
     if (result != 0)
         return;
     readTeamFinderSettings(*this, message->mutable_settings());
-    readList(*this, u16(), 4 + TextBytes + 4, message->mutable_members(), [this](pp::TeamFinderMember* member) {
+    readList(*this, u16(), 4 + textBytes + 4, message->mutable_members(), [this](pp::TeamFinderMember* member) {
         member->set_character_id(u32());
         member->set_name(text());
         member->set_level(u16());
@@ -265,7 +265,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTeamFinderTeamMember* m
             result, "team finder result");
     if (result != 0)
         return;
-    readList(*this, u16(), 4 + TextBytes + TeamFinderSettingsBytes + 1, message->mutable_teams(),
+    readList(*this, u16(), 4 + textBytes + teamFinderSettingsBytes + 1, message->mutable_teams(),
              [this](pp::TeamFinderTeam* team) {
                  team->set_leader_id(u32());
                  team->set_leader_name(text());
@@ -289,7 +289,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageHighscores* message)
     for (quint8 i = 0; i < worldTypes; ++i)
         setEnum(message, &pp::GameserverMessageHighscores::add_world_types, pp::EPvpType_IsValid, u8(), "world type");
     message->set_filter_value(s8());
-    readList(*this, u8(), 4 + TextBytes, message->mutable_vocation_filters(),
+    readList(*this, u8(), 4 + textBytes, message->mutable_vocation_filters(),
              [this](pp::HighscoreVocationFilterInfo* filter) {
                  setVocationFilter(*this, s32(),
                                    [filter](pp::EVocationFilter value) { filter->set_vocation_filter(value); });
@@ -297,14 +297,14 @@ void TServerMessageBodyReader::read(pp::GameserverMessageHighscores* message)
              });
     setVocationFilter(*this, s32(),
                       [message](pp::EVocationFilter value) { message->set_selected_vocation_filter(value); });
-    readList(*this, u8(), 1 + TextBytes, message->mutable_categories(), [this](pp::HighscoreCategoryInfo* category) {
+    readList(*this, u8(), 1 + textBytes, message->mutable_categories(), [this](pp::HighscoreCategoryInfo* category) {
         category->set_category_id(u8());
         category->set_name(text());
     });
     message->set_selected_category(u8());
     message->set_page(u16());
     message->set_total_pages(u16());
-    readList(*this, u8(), 4 + 2 * TextBytes + 1 + TextBytes + 2 + 1 + 8, message->mutable_entries(),
+    readList(*this, u8(), 4 + 2 * textBytes + 1 + textBytes + 2 + 1 + 8, message->mutable_entries(),
              [this](pp::HighscoreEntry* entry) { readHighscoreEntry(*this, entry); });
     message->set_selected_index(s8());
     message->set_show_loyalty_title(boolean());

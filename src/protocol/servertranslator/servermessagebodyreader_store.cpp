@@ -15,23 +15,23 @@ using namespace bodies;
 
 namespace {
 
-constexpr quint8 ResourceMonsterBonusEffectPoints = 30;
-constexpr quint8 ResourceNpcTradeQuestFlagCurrency = 60;
-constexpr quint8 ResourceUnspentSkillPoints = 80;
+constexpr quint8 resourceMonsterBonusEffectPoints = 30;
+constexpr quint8 resourceNpcTradeQuestFlagCurrency = 60;
+constexpr quint8 resourceUnspentSkillPoints = 80;
 
-constexpr quint8 PurchaseWorldTransfer = 2;
-constexpr quint8 PurchaseMainCharacterChange = 4;
-constexpr quint8 PurchaseConfirmationNeeded = 6;
+constexpr quint8 purchaseWorldTransfer = 2;
+constexpr quint8 purchaseMainCharacterChange = 4;
+constexpr quint8 purchaseConfirmationNeeded = 6;
 
-constexpr quint8 SingleTransaction = 0;
-constexpr quint8 MultiTransaction = 1;
+constexpr quint8 singleTransaction = 0;
+constexpr quint8 multiTransaction = 1;
 
-constexpr quint8 OfferStateSale = 2;
+constexpr quint8 offerStateSale = 2;
 
 // Store visualisation: a kind without content is its kind byte alone.
-constexpr quint64 VisualisationBytes = 1;
+constexpr quint64 visualisationBytes = 1;
 // Store open parameters: kind, sort order and source.
-constexpr quint64 OpenParametersBytes = 3;
+constexpr quint64 openParametersBytes = 3;
 
 void readQuantityConfiguration(TServerMessageBodyReader& r, pp::StoreOfferQuantityConfiguration* quantity)
 {
@@ -47,7 +47,7 @@ void readQuantityConfiguration(TServerMessageBodyReader& r, pp::StoreOfferQuanti
     const quint8 state = r.u8();
     r.setEnum(quantity, &pp::StoreOfferQuantityConfiguration::set_state, pp::EStoreOfferState_IsValid, state,
               "store offer state");
-    if (state == OfferStateSale) {
+    if (state == offerStateSale) {
         quantity->set_sale_end_time(r.u32());
         quantity->set_base_price(r.u32());
     }
@@ -65,7 +65,7 @@ void readStoreOffer(TServerMessageBodyReader& r, pp::StoreOffer* offer)
     offer->set_popularity(r.u16());
     offer->set_newness(r.u32());
     offer->set_needs_user_configuration(r.boolean());
-    readList(r, r.u16(), TextBytes + VisualisationBytes, offer->mutable_products(), [&r](pp::StoreProduct* product) {
+    readList(r, r.u16(), textBytes + visualisationBytes, offer->mutable_products(), [&r](pp::StoreProduct* product) {
         product->set_name(r.text());
         r.readStoreVisualisation(product->mutable_visualisation());
     });
@@ -74,7 +74,7 @@ void readStoreOffer(TServerMessageBodyReader& r, pp::StoreOffer* offer)
 void readWorldTransfer(TServerMessageBodyReader& r, pp::StoreServiceTypeCharacterWorldTransfer* transfer)
 {
     transfer->set_is_express_world_transfer(r.boolean());
-    readList(r, r.u8(), TextBytes + 3, transfer->mutable_target_worlds(), [&r](pp::WorldTransferTargetWorld* world) {
+    readList(r, r.u8(), textBytes + 3, transfer->mutable_target_worlds(), [&r](pp::WorldTransferTargetWorld* world) {
         world->set_world_name(r.text());
         world->set_premium_only(r.boolean());
         world->set_locked_for_transfer(r.boolean());
@@ -117,8 +117,8 @@ void TServerMessageBodyReader::read(pp::GameserverMessageResourceBalance* messag
     const quint8 resource = u8();
     setEnum(message, &pp::GameserverMessageResourceBalance::set_resource, pp::EResource_IsValid, resource,
             "resource kind");
-    if (resource == ResourceMonsterBonusEffectPoints || resource == ResourceNpcTradeQuestFlagCurrency ||
-        resource == ResourceUnspentSkillPoints)
+    if (resource == resourceMonsterBonusEffectPoints || resource == resourceNpcTradeQuestFlagCurrency ||
+        resource == resourceUnspentSkillPoints)
         message->set_signed_balance(s32());
     else
         message->set_balance(u64());
@@ -132,7 +132,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageOfferDescription* messa
 
 void TServerMessageBodyReader::read(pp::GameserverMessageStoreCategories* message)
 {
-    readList(*this, u16(), 2 * TextBytes + 2, message->mutable_categories(), [this](pp::StoreCategory* category) {
+    readList(*this, u16(), 2 * textBytes + 2, message->mutable_categories(), [this](pp::StoreCategory* category) {
         category->set_name(text());
         setEnum(category, &pp::StoreCategory::set_state, pp::EStoreOfferState_IsValid, u8(), "store offer state");
         readTexts(*this, u8(), category->mutable_image_identifiers());
@@ -153,13 +153,13 @@ void TServerMessageBodyReader::read(pp::GameserverMessageStoreOffers* message)
     readTexts(*this, u16(), message->mutable_disabled_reasons());
     // name, quantity count, visualisation, try-on, filter tag, u16, u32,
     // bool, product count.
-    constexpr quint64 OfferBytes = TextBytes + 1 + VisualisationBytes + 1 + TextBytes + 2 + 4 + 1 + 2;
-    readList(*this, u16(), OfferBytes, message->mutable_offers(),
+    constexpr quint64 offerBytes = textBytes + 1 + visualisationBytes + 1 + textBytes + 2 + 4 + 1 + 2;
+    readList(*this, u16(), offerBytes, message->mutable_offers(),
              [this](pp::StoreOffer* offer) { readStoreOffer(*this, offer); });
     // The home page and search results carry a tail of their own; the
     // names are compared exactly.
     if (message->category_name() == "Home") {
-        readList(*this, u8(), TextBytes + OpenParametersBytes, message->mutable_featured_offers(),
+        readList(*this, u8(), textBytes + openParametersBytes, message->mutable_featured_offers(),
                  [this](pp::StoreFeaturedOffer* featured) {
                      featured->set_image_identifier(text());
                      readStoreOpenParameters(featured->mutable_store_open_parameters());
@@ -177,11 +177,11 @@ void TServerMessageBodyReader::read(pp::GameserverMessageRequestPurchaseData* me
     setEnum(message, &pp::GameserverMessageRequestPurchaseData::set_type, pp::EStorePurchaseDataType_IsValid, kind,
             "store purchase data type");
     switch (kind) {
-    case PurchaseWorldTransfer:
+    case purchaseWorldTransfer:
         readWorldTransfer(*this, message->mutable_character_world_transfer());
         break;
-    case PurchaseMainCharacterChange:
-        readList(*this, u8(), 3 * TextBytes + 2, message->mutable_possible_main_characters(),
+    case purchaseMainCharacterChange:
+        readList(*this, u8(), 3 * textBytes + 2, message->mutable_possible_main_characters(),
                  [this](pp::PossibleMainCharData* character) {
                      character->set_character_name(text());
                      character->set_world_name(text());
@@ -189,7 +189,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageRequestPurchaseData* me
                      character->set_level(u16());
                  });
         break;
-    case PurchaseConfirmationNeeded:
+    case purchaseConfirmationNeeded:
         message->set_confirmation_text(text());
         break;
     default:
@@ -202,7 +202,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTransactionHistory* mes
     message->set_current_page(u32());
     message->set_page_count(u32());
     // u32, u32, u8, u32, u8, text, bool.
-    readList(*this, u8(), 15 + TextBytes, message->mutable_entries(), [this](pp::StoreTransactionHistory* entry) {
+    readList(*this, u8(), 15 + textBytes, message->mutable_entries(), [this](pp::StoreTransactionHistory* entry) {
         entry->set_transaction_id(u32());
         entry->set_transaction_time(u32());
         setEnum(entry, &pp::StoreTransactionHistory::set_type, pp::ETransactionHistoryType_IsValid, u8(),
@@ -220,7 +220,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTransactionDetails* mes
     const quint8 kind = u8();
     setEnum(message, &pp::GameserverMessageTransactionDetails::set_details_type, pp::ETransactionDetailsType_IsValid,
             kind, "transaction details type");
-    if (kind == SingleTransaction) {
+    if (kind == singleTransaction) {
         pp::SingleTransactionDetails* details = message->mutable_single_transaction_details();
         details->set_date(u32());
         details->set_description(text());
@@ -228,7 +228,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTransactionDetails* mes
         details->set_coin_balance_change(s32());
         details->set_piece_price(u64());
         details->set_gold_balance_change(s64());
-    } else if (kind == MultiTransaction) {
+    } else if (kind == multiTransaction) {
         pp::MultiTransactionDetails* details = message->mutable_multi_transaction_details();
         details->set_character_name(text());
         details->set_total_coins(u32());
@@ -236,7 +236,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageTransactionDetails* mes
         details->set_coins_remaining_in_market(u32());
         details->set_piece_price(u64());
         details->set_received_gold(u64());
-        readList(*this, u16(), 4 + TextBytes + 1 + 8, details->mutable_child_transactions(),
+        readList(*this, u16(), 4 + textBytes + 1 + 8, details->mutable_child_transactions(),
                  [this](pp::ChildTransactionDetails* child) {
                      child->set_date(u32());
                      child->set_description(text());

@@ -20,26 +20,26 @@ using namespace bodies;
 
 namespace {
 
-constexpr quint8 BrowseExpiredOffers = 1;
-constexpr quint8 BrowseActiveOffers = 2;
-constexpr quint8 BrowseSingleObject = 3;
+constexpr quint8 browseExpiredOffers = 1;
+constexpr quint8 browseActiveOffers = 2;
+constexpr quint8 browseSingleObject = 3;
 
-constexpr quint8 TradeBaseData = 0;
-constexpr quint8 TradeHighlightsItems = 1;
-constexpr quint8 TradeHighlightsStoreItems = 2;
-constexpr quint8 TradeHighlightsTexts = 3;
-constexpr quint8 TradeSummary = 4;
+constexpr quint8 tradeBaseData = 0;
+constexpr quint8 tradeHighlightsItems = 1;
+constexpr quint8 tradeHighlightsStoreItems = 2;
+constexpr quint8 tradeHighlightsTexts = 3;
+constexpr quint8 tradeSummary = 4;
 
 // u16 type, u8 value, text, three u32 values.
-constexpr quint64 NpcOfferBytes = 2 + 1 + TextBytes + 12;
+constexpr quint64 npcOfferBytes = 2 + 1 + textBytes + 12;
 // u32 transactions, then three u64 sums.
-constexpr quint64 DayStatisticsBytes = 4 + 3 * 8;
+constexpr quint64 dayStatisticsBytes = 4 + 3 * 8;
 
 // The texts of an object's market details in their wire order: the
 // sixteenth text on the wire is the augments, the seventeenth the imbuement
 // slots.
 using TAssetText = std::string* (pp::MarketAssetInfo::*)();
-const std::array<TAssetText, 23> AssetTextsInWireOrder = {
+const std::array<TAssetText, 23> assetTextsInWireOrder = {
     &pp::MarketAssetInfo::mutable_armor,
     &pp::MarketAssetInfo::mutable_attack,
     &pp::MarketAssetInfo::mutable_capacity,
@@ -97,7 +97,7 @@ void readCharacterTradeBaseData(TServerMessageBodyReader& r, pp::CharacterTradeB
     data->set_earliest_auction_end(r.u32());
     data->set_latest_auction_end(r.u32());
     data->set_lowest_minimum_bid(r.u16());
-    readList(r, r.u8(), TextBytes + 1, data->mutable_sell_conditions(),
+    readList(r, r.u8(), textBytes + 1, data->mutable_sell_conditions(),
              [&r](pp::CharacterTradeSellCondition* condition) {
                  condition->set_text(r.text());
                  condition->set_is_fulfilled(r.boolean());
@@ -114,11 +114,11 @@ void readHighlightsItems(TServerMessageBodyReader& r, pp::CharacterTradeHighligh
 
 void readHighlightsTexts(TServerMessageBodyReader& r, pp::CharacterTradeHighlightsTextualData* data)
 {
-    readList(r, r.u8(), 1 + TextBytes + 2, data->mutable_categories(), [&r](pp::HighlightsCategoryTextual* category) {
+    readList(r, r.u8(), 1 + textBytes + 2, data->mutable_categories(), [&r](pp::HighlightsCategoryTextual* category) {
         r.setEnum(category, &pp::HighlightsCategoryTextual::set_category, pp::ECharacterTradeHighlightCategory_IsValid,
                   r.u8(), "character trade highlight category");
         category->set_category_name(r.text());
-        readList(r, r.u16(), 2 + TextBytes, category->mutable_highlights(), [&r](pp::HighLightsData* highlight) {
+        readList(r, r.u16(), 2 + textBytes, category->mutable_highlights(), [&r](pp::HighLightsData* highlight) {
             highlight->set_highlight_id(r.u16());
             highlight->set_text(r.text());
         });
@@ -132,7 +132,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageNPCOffer* message)
     message->set_npc_name(text());
     message->set_currency_type_id(u16());
     message->set_currency_name(text());
-    readList(*this, u16(), NpcOfferBytes, message->mutable_offers(), [this](pp::NPCOffer* offer) {
+    readList(*this, u16(), npcOfferBytes, message->mutable_offers(), [this](pp::NPCOffer* offer) {
         pp::AppearanceInstance* object = offer->mutable_object();
         const quint16 typeId = u16();
         object->set_type_id(typeId);
@@ -168,7 +168,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCounterOffer* message)
 void TServerMessageBodyReader::read(pp::GameserverMessageMarketEnter* message)
 {
     message->set_active_offer_count(u8());
-    readList(*this, u16(), UpgradeableTypeBytes + 2, message->mutable_object_counts(),
+    readList(*this, u16(), upgradeableTypeBytes + 2, message->mutable_object_counts(),
              [this](pp::UpgradeableAppearanceTypeAndCount* element) { readUpgradeableTypeAndCount(*this, element); });
 }
 
@@ -176,11 +176,11 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMarketDetail* message)
 {
     readAppearanceTypeUpgradeable(message->mutable_object());
     pp::MarketAssetInfo* details = message->mutable_details();
-    for (TAssetText assetText : AssetTextsInWireOrder)
+    for (TAssetText assetText : assetTextsInWireOrder)
         *(details->*assetText)() = text();
-    readList(*this, u8(), DayStatisticsBytes, message->mutable_buy_statistics(),
+    readList(*this, u8(), dayStatisticsBytes, message->mutable_buy_statistics(),
              [this](pp::MarketTransactionStatisticsForOneDay* day) { readMarketDayStatistics(*this, day); });
-    readList(*this, u8(), DayStatisticsBytes, message->mutable_sell_statistics(),
+    readList(*this, u8(), dayStatisticsBytes, message->mutable_sell_statistics(),
              [this](pp::MarketTransactionStatisticsForOneDay* day) { readMarketDayStatistics(*this, day); });
 }
 
@@ -193,19 +193,19 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMarketBrowse* message)
     // offer; on other pages without a type of their own it is type 0.
     pp::AppearanceTypeUpgradeable browsedType;
     browsedType.set_type_id(0);
-    if (kind == BrowseSingleObject) {
+    if (kind == browseSingleObject) {
         readAppearanceTypeUpgradeable(message->mutable_object());
         browsedType = message->object();
     }
-    const bool ownType = kind == BrowseExpiredOffers || kind == BrowseActiveOffers;
+    const bool ownType = kind == browseExpiredOffers || kind == browseActiveOffers;
     // u32 id, u16 counter, u16 amount, u64 price, then by kind.
     quint64 offerBytes = 16;
-    if (kind == BrowseExpiredOffers)
-        offerBytes += UpgradeableTypeBytes + 1;
-    else if (kind == BrowseActiveOffers)
-        offerBytes += UpgradeableTypeBytes;
+    if (kind == browseExpiredOffers)
+        offerBytes += upgradeableTypeBytes + 1;
+    else if (kind == browseActiveOffers)
+        offerBytes += upgradeableTypeBytes;
     else
-        offerBytes += TextBytes;
+        offerBytes += textBytes;
     const auto readOffer = [&](pp::MarketOffer* offer) {
         readMarketOfferId(offer->mutable_offer_id());
         if (ownType)
@@ -214,7 +214,7 @@ void TServerMessageBodyReader::read(pp::GameserverMessageMarketBrowse* message)
             *offer->mutable_object() = browsedType;
         offer->set_amount(u16());
         offer->set_piece_price(u64());
-        if (kind == BrowseExpiredOffers)
+        if (kind == browseExpiredOffers)
             setEnum(offer, &pp::MarketOffer::set_state, pp::EMarketOfferState_IsValid, u8(), "market offer state");
         else if (!ownType)
             offer->set_character_name(text());
@@ -229,17 +229,17 @@ void TServerMessageBodyReader::read(pp::GameserverMessageCharacterTradeConfigura
     setEnum(message, &pp::GameserverMessageCharacterTradeConfiguration::set_data_type,
             pp::ECharacterTradeDataType_IsValid, kind, "character trade data type");
     switch (kind) {
-    case TradeBaseData:
+    case tradeBaseData:
         readCharacterTradeBaseData(*this, message->mutable_base_data());
         break;
-    case TradeHighlightsItems:
-    case TradeHighlightsStoreItems:
+    case tradeHighlightsItems:
+    case tradeHighlightsStoreItems:
         readHighlightsItems(*this, message->mutable_highlights_items_data());
         break;
-    case TradeHighlightsTexts:
+    case tradeHighlightsTexts:
         readHighlightsTexts(*this, message->mutable_highlights_textual_data());
         break;
-    case TradeSummary: {
+    case tradeSummary: {
         pp::CharacterTradeSummaryData* summary = message->mutable_summary_data();
         summary->set_auction_fee(u16());
         readTexts(*this, u8(), summary->mutable_confirmation_lines());

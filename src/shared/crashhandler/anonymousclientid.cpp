@@ -9,29 +9,29 @@ namespace {
 
 // Keeps the hash from matching a plain hash of the same addresses made by
 // anyone else. Never change it: the identifier must stay the same across runs.
-const char* const AnonymousClientIdSalt = "5f0c7a2e-93b1-4d7e-a0c4-1e6b8d2f9a37";
+const char* const anonymousClientIdSalt = "5f0c7a2e-93b1-4d7e-a0c4-1e6b8d2f9a37";
 
 } // namespace
 
-QString anonymousClientIdFromHardwareAddresses(const QStringList& HardwareAddresses)
+QString anonymousClientIdFromHardwareAddresses(const QStringList& hardwareAddresses)
 {
-    QCryptographicHash Hash(QCryptographicHash::Sha1);
-    Hash.addData(QString::fromLatin1(AnonymousClientIdSalt).toLocal8Bit());
-    for (const QString& Address : HardwareAddresses)
-        Hash.addData(Address.toLocal8Bit());
-    return QString::fromLatin1(Hash.result().toHex());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QString::fromLatin1(anonymousClientIdSalt).toLocal8Bit());
+    for (const QString& address : hardwareAddresses)
+        hash.addData(address.toLocal8Bit());
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 QString getAnonymousClientId()
 {
-    static const QString Id = [] {
-        QStringList Addresses;
-        const auto Interfaces = QNetworkInterface::allInterfaces();
-        for (const QNetworkInterface& Interface : Interfaces)
-            Addresses << Interface.hardwareAddress();
-        return anonymousClientIdFromHardwareAddresses(Addresses);
+    static const QString id = [] {
+        QStringList addresses;
+        const auto interfaces = QNetworkInterface::allInterfaces();
+        for (const QNetworkInterface& interface : interfaces)
+            addresses << interface.hardwareAddress();
+        return anonymousClientIdFromHardwareAddresses(addresses);
     }();
-    return Id;
+    return id;
 }
 
 } // namespace shared

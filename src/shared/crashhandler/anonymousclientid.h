@@ -11,6 +11,6 @@ namespace shared {
 [[nodiscard]] QString getAnonymousClientId();
 
 // The computation behind it, over the given hardware-address texts in order.
-[[nodiscard]] QString anonymousClientIdFromHardwareAddresses(const QStringList& HardwareAddresses);
+[[nodiscard]] QString anonymousClientIdFromHardwareAddresses(const QStringList& hardwareAddresses);
 
 } // namespace shared

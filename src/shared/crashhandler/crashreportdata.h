@@ -10,7 +10,7 @@ namespace shared {
 
 struct TCrashReportData
 {
-    std::map<QString, QString> Metadata;
+    std::map<QString, QString> metadata;
 };
 
 } // namespace shared

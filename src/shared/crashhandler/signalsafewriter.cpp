@@ -8,10 +8,10 @@
 
 namespace shared::crashdump {
 
-TSignalSafeFile::TSignalSafeFile(const char* Path)
+TSignalSafeFile::TSignalSafeFile(const char* path)
 {
     do {
-        m_Descriptor = ::open(Path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        m_Descriptor = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     } while (m_Descriptor < 0 && errno == EINTR);
 }
 
@@ -20,86 +20,86 @@ TSignalSafeFile::~TSignalSafeFile()
     close();
 }
 
-void TSignalSafeFile::write(const char* Data, std::size_t Size)
+void TSignalSafeFile::write(const char* data, std::size_t size)
 {
     if (!isGood())
         return;
-    while (Size > 0) {
-        const ssize_t Written = ::write(m_Descriptor, Data, Size);
-        if (Written < 0) {
+    while (size > 0) {
+        const ssize_t written = ::write(m_Descriptor, data, size);
+        if (written < 0) {
             if (errno == EINTR)
                 continue;
             m_bGood = false;
             return;
         }
-        Data += Written;
-        Size -= static_cast<std::size_t>(Written);
+        data += written;
+        size -= static_cast<std::size_t>(written);
     }
 }
 
-void TSignalSafeFile::write(const char* Text)
+void TSignalSafeFile::write(const char* text)
 {
-    write(Text, std::strlen(Text));
+    write(text, std::strlen(text));
 }
 
-void TSignalSafeFile::writeDecimal(std::uint64_t Value)
+void TSignalSafeFile::writeDecimal(std::uint64_t value)
 {
-    char Buffer[24];
-    char* pEnd = Buffer + sizeof(Buffer);
+    char buffer[24];
+    char* pEnd = buffer + sizeof(buffer);
     char* p = pEnd;
     do {
-        *--p = static_cast<char>('0' + Value % 10);
-        Value /= 10;
-    } while (Value != 0);
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
     write(p, static_cast<std::size_t>(pEnd - p));
 }
 
-void TSignalSafeFile::writeSignedDecimal(std::int64_t Value)
+void TSignalSafeFile::writeSignedDecimal(std::int64_t value)
 {
-    if (Value < 0) {
+    if (value < 0) {
         write("-", 1);
-        writeDecimal(0 - static_cast<std::uint64_t>(Value));
+        writeDecimal(0 - static_cast<std::uint64_t>(value));
     } else {
-        writeDecimal(static_cast<std::uint64_t>(Value));
+        writeDecimal(static_cast<std::uint64_t>(value));
     }
 }
 
-void TSignalSafeFile::writeHex(std::uint64_t Value)
+void TSignalSafeFile::writeHex(std::uint64_t value)
 {
-    char Buffer[18] = {'0', 'x'};
+    char buffer[18] = {'0', 'x'};
     for (int i = 0; i < 16; ++i)
-        Buffer[17 - i] = "0123456789abcdef"[(Value >> (4 * i)) & 0xF];
-    write(Buffer, sizeof(Buffer));
+        buffer[17 - i] = "0123456789abcdef"[(value >> (4 * i)) & 0xF];
+    write(buffer, sizeof(buffer));
 }
 
-void TSignalSafeFile::copyFrom(const char* Path)
+void TSignalSafeFile::copyFrom(const char* path)
 {
-    int Source = -1;
+    int source = -1;
     do {
-        Source = ::open(Path, O_RDONLY | O_CLOEXEC);
-    } while (Source < 0 && errno == EINTR);
-    if (Source < 0)
+        source = ::open(path, O_RDONLY | O_CLOEXEC);
+    } while (source < 0 && errno == EINTR);
+    if (source < 0)
         return;
-    char Buffer[4096];
+    char buffer[4096];
     for (;;) {
-        const ssize_t Read = ::read(Source, Buffer, sizeof(Buffer));
-        if (Read < 0 && errno == EINTR)
+        const ssize_t read = ::read(source, buffer, sizeof(buffer));
+        if (read < 0 && errno == EINTR)
             continue;
-        if (Read <= 0)
+        if (read <= 0)
             break;
-        write(Buffer, static_cast<std::size_t>(Read));
+        write(buffer, static_cast<std::size_t>(read));
     }
-    ::close(Source);
+    ::close(source);
 }
 
 bool TSignalSafeFile::close()
 {
     if (m_Descriptor < 0)
         return false;
-    const bool Good = m_bGood;
+    const bool good = m_bGood;
     ::close(m_Descriptor);
     m_Descriptor = -1;
-    return Good;
+    return good;
 }
 
 } // namespace shared::crashdump

@@ -12,7 +12,7 @@ class TSignalSafeFile
 {
 public:
     // Creates or truncates the file; check isOpen.
-    explicit TSignalSafeFile(const char* Path);
+    explicit TSignalSafeFile(const char* path);
     TSignalSafeFile(const TSignalSafeFile&) = delete;
     TSignalSafeFile& operator=(const TSignalSafeFile&) = delete;
     ~TSignalSafeFile();
@@ -22,13 +22,13 @@ public:
     [[nodiscard]] bool isGood() const { return isOpen() && m_bGood; }
     [[nodiscard]] int descriptor() const { return m_Descriptor; }
 
-    void write(const char* Data, std::size_t Size);
-    void write(const char* Text);
-    void writeDecimal(std::uint64_t Value);
-    void writeSignedDecimal(std::int64_t Value);
-    void writeHex(std::uint64_t Value);
+    void write(const char* data, std::size_t size);
+    void write(const char* text);
+    void writeDecimal(std::uint64_t value);
+    void writeSignedDecimal(std::int64_t value);
+    void writeHex(std::uint64_t value);
     // Copies what a readable file such as /proc/self/maps holds.
-    void copyFrom(const char* Path);
+    void copyFrom(const char* path);
     // Closes now; reports whether everything was written.
     bool close();
 

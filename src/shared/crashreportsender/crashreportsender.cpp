@@ -13,39 +13,39 @@ namespace shared {
 
 namespace {
 
-QByteArray percentEncoded(const QString& Text)
+QByteArray percentEncoded(const QString& text)
 {
-    return QUrl::toPercentEncoding(Text);
+    return QUrl::toPercentEncoding(text);
 }
 
-QHttpPart filePart(const QByteArray& FieldName, const QString& Path, const QByteArray& Bytes)
+QHttpPart filePart(const QByteArray& fieldName, const QString& path, const QByteArray& bytes)
 {
-    QHttpPart Part;
-    Part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-    Part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QByteArrayLiteral("form-data; name=\"") + FieldName + QByteArrayLiteral("\"; filename=\"") +
-                       percentEncoded(QFileInfo(Path).fileName()) + QByteArrayLiteral("\""));
-    Part.setBody(Bytes);
-    return Part;
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QByteArrayLiteral("form-data; name=\"") + fieldName + QByteArrayLiteral("\"; filename=\"") +
+                       percentEncoded(QFileInfo(path).fileName()) + QByteArrayLiteral("\""));
+    part.setBody(bytes);
+    return part;
 }
 
-QByteArray readWholeFile(const QString& Path)
+QByteArray readWholeFile(const QString& path)
 {
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCrashReportSender) << "Could not read" << Path << ":" << File.errorString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCrashReportSender) << "Could not read" << path << ":" << file.errorString();
         return {};
     }
-    return File.readAll();
+    return file.readAll();
 }
 
 } // namespace
 
-TCrashReportSender::TCrashReportSender(QString MinidumpPath, QString SessionDumpPath,
-                                       std::shared_ptr<TCrashReportData> ReportData)
-    : m_MinidumpPath(std::move(MinidumpPath))
-    , m_SessionDumpPath(std::move(SessionDumpPath))
-    , m_pReportData(std::move(ReportData))
+TCrashReportSender::TCrashReportSender(QString minidumpPath, QString sessionDumpPath,
+                                       std::shared_ptr<TCrashReportData> reportData)
+    : m_MinidumpPath(std::move(minidumpPath))
+    , m_SessionDumpPath(std::move(sessionDumpPath))
+    , m_pReportData(std::move(reportData))
 {
     connect(&m_NetworkAccessManager, &QNetworkAccessManager::finished, this,
             &TCrashReportSender::onCrashReportSendingFinished);
@@ -64,42 +64,42 @@ TCrashReportSender::~TCrashReportSender()
     m_pPendingForm.reset();
 }
 
-std::unique_ptr<QHttpMultiPart> TCrashReportSender::buildMultiPart(const QByteArray& Minidump,
-                                                                   const QByteArray& SessionDump,
-                                                                   bool IncludeDumpFiles) const
+std::unique_ptr<QHttpMultiPart> TCrashReportSender::buildMultiPart(const QByteArray& minidump,
+                                                                   const QByteArray& sessionDump,
+                                                                   bool includeDumpFiles) const
 {
     auto pForm = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    if (IncludeDumpFiles) {
-        pForm->append(filePart(QByteArrayLiteral("minidump"), m_MinidumpPath, Minidump));
-        if (!SessionDump.isEmpty())
-            pForm->append(filePart(QByteArrayLiteral("sessiondump"), m_SessionDumpPath, SessionDump));
+    if (includeDumpFiles) {
+        pForm->append(filePart(QByteArrayLiteral("minidump"), m_MinidumpPath, minidump));
+        if (!sessionDump.isEmpty())
+            pForm->append(filePart(QByteArrayLiteral("sessiondump"), m_SessionDumpPath, sessionDump));
     }
     if (m_pReportData) {
-        for (const auto& [Key, Value] : m_pReportData->Metadata) {
-            QHttpPart Part;
-            Part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
-            Part.setHeader(QNetworkRequest::ContentDispositionHeader,
+        for (const auto& [Key, Value] : m_pReportData->metadata) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QByteArrayLiteral("form-data; name=\"") + percentEncoded(Key) + QByteArrayLiteral("\""));
-            Part.setBody(Value.toUtf8());
-            pForm->append(Part);
+            part.setBody(Value.toUtf8());
+            pForm->append(part);
         }
     }
     return pForm;
 }
 
-void TCrashReportSender::sendCrashReport(const QUrl& ReceiverUrl, bool IncludeDumpFiles)
+void TCrashReportSender::sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles)
 {
-    QByteArray Minidump;
-    QByteArray SessionDump;
-    if (IncludeDumpFiles) {
-        Minidump = readWholeFile(m_MinidumpPath);
+    QByteArray minidump;
+    QByteArray sessionDump;
+    if (includeDumpFiles) {
+        minidump = readWholeFile(m_MinidumpPath);
         if (QFile::exists(m_SessionDumpPath))
-            SessionDump = readWholeFile(m_SessionDumpPath);
+            sessionDump = readWholeFile(m_SessionDumpPath);
     }
-    post(QNetworkRequest(ReceiverUrl), buildMultiPart(Minidump, SessionDump, IncludeDumpFiles));
+    post(QNetworkRequest(receiverUrl), buildMultiPart(minidump, sessionDump, includeDumpFiles));
 }
 
-QNetworkReply* TCrashReportSender::post(const QNetworkRequest& Request, std::unique_ptr<QHttpMultiPart> Form)
+QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form)
 {
     // Deleting a form while its reply still reads from it would leave the
     // reply reading freed memory: the old reply is stopped first, and its
@@ -111,15 +111,15 @@ QNetworkReply* TCrashReportSender::post(const QNetworkRequest& Request, std::uni
             m_pPendingForm.release()->setParent(pOldReply);
         pOldReply->abort();
     }
-    m_pPendingForm = std::move(Form);
-    m_pPendingReply = m_NetworkAccessManager.post(Request, m_pPendingForm.get());
+    m_pPendingForm = std::move(form);
+    m_pPendingReply = m_NetworkAccessManager.post(request, m_pPendingForm.get());
     return m_pPendingReply;
 }
 
 void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServerReply)
 {
-    const bool Success = pServerReply->error() == QNetworkReply::NoError;
-    if (!Success)
+    const bool success = pServerReply->error() == QNetworkReply::NoError;
+    if (!success)
         qCCritical(lcCrashReportSender).noquote() << "Uploading crash report failed:" << pServerReply->errorString();
     if (pServerReply == m_pPendingReply) {
         m_pPendingReply = nullptr;
@@ -127,7 +127,7 @@ void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServ
         if (m_pPendingForm)
             m_pPendingForm.release()->deleteLater();
     }
-    emit crashReportSendingFinished(Success);
+    emit crashReportSendingFinished(success);
 }
 
 } // namespace shared

@@ -23,7 +23,7 @@ class TCrashReportSender : public QObject
     Q_OBJECT
 
 public:
-    TCrashReportSender(QString MinidumpPath, QString SessionDumpPath, std::shared_ptr<TCrashReportData> ReportData);
+    TCrashReportSender(QString minidumpPath, QString sessionDumpPath, std::shared_ptr<TCrashReportData> reportData);
     ~TCrashReportSender() override;
 
     [[nodiscard]] const QString& minidumpPath() const { return m_MinidumpPath; }
@@ -34,22 +34,22 @@ public:
     // dump files are included, then one text part per metadata entry in key
     // order.
     [[nodiscard]] std::unique_ptr<QHttpMultiPart>
-    buildMultiPart(const QByteArray& Minidump, const QByteArray& SessionDump, bool IncludeDumpFiles) const;
+    buildMultiPart(const QByteArray& minidump, const QByteArray& sessionDump, bool includeDumpFiles) const;
 
     // Reads the dump files when they are included, builds the form and posts
     // it to the receiver.
-    void sendCrashReport(const QUrl& ReceiverUrl, bool IncludeDumpFiles);
+    void sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles);
 
     // Posts the form as the pending one; an upload still running is aborted
     // and its form released with it.
-    QNetworkReply* post(const QNetworkRequest& Request, std::unique_ptr<QHttpMultiPart> Form);
+    QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
 
     // The form of the upload in progress, or null.
     [[nodiscard]] QHttpMultiPart* pendingForm() const { return m_pPendingForm.get(); }
 
 signals:
     // After each upload, successful or not.
-    void crashReportSendingFinished(bool Success);
+    void crashReportSendingFinished(bool success);
 
 private slots:
     void onCrashReportSendingFinished(const QNetworkReply* pServerReply);

@@ -67,14 +67,14 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
 
 std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readMemoryBlob(const QString& path)
 {
-    static const QString PackedSuffix = QStringLiteral(".lzma");
+    static const QString packedSuffix = QStringLiteral(".lzma");
     if (fileExists(path)) {
-        if (path.endsWith(PackedSuffix, Qt::CaseSensitive))
+        if (path.endsWith(packedSuffix, Qt::CaseSensitive))
             return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(path);
         return std::make_shared<TReadOnlyMemoryBlob>(path);
     }
-    if (fileExists(path + PackedSuffix))
-        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(path + PackedSuffix);
+    if (fileExists(path + packedSuffix))
+        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(path + packedSuffix);
     // Creating the blob reports the missing file.
     return std::make_shared<TReadOnlyMemoryBlob>(path);
 }

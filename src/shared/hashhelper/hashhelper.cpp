@@ -36,12 +36,12 @@ QByteArray THashHelper::sha1(const QByteArray& data) const
 
 bool THashHelper::verifySha256(const QByteArray& expectedDigest, const QByteArray& data) const
 {
-    if (expectedDigest.size() != Sha256Length)
+    if (expectedDigest.size() != sha256Length)
         return false;
     const QByteArray digest = sha256(data);
     return CryptoPP::VerifyBufsEqual(reinterpret_cast<const CryptoPP::byte*>(digest.constData()),
                                      reinterpret_cast<const CryptoPP::byte*>(expectedDigest.constData()),
-                                     static_cast<size_t>(Sha256Length));
+                                     static_cast<size_t>(sha256Length));
 }
 
 } // namespace shared

@@ -9,8 +9,8 @@ namespace shared {
 class THashHelper
 {
 public:
-    static constexpr int Sha256Length = 32;
-    static constexpr int Sha1Length = 20;
+    static constexpr int sha256Length = 32;
+    static constexpr int sha1Length = 20;
 
     THashHelper() = default;
     THashHelper(const THashHelper&) = delete;

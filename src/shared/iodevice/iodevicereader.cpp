@@ -13,7 +13,7 @@ namespace {
 // session-dump loaders) must never peek into the same memory.
 char* scratchBuffer()
 {
-    thread_local QByteArray buffer(static_cast<int>(TIODeviceReader::ScratchBufferSize), Qt::Uninitialized);
+    thread_local QByteArray buffer(static_cast<int>(TIODeviceReader::scratchBufferSize), Qt::Uninitialized);
     return buffer.data();
 }
 
@@ -139,7 +139,7 @@ bool TIODeviceReader::isAvailable(qint64 count) const
 {
     if (count <= 0)
         return true;
-    if (count > ScratchBufferSize)
+    if (count > scratchBufferSize)
         return m_pDevice->bytesAvailable() >= count;
     return m_pDevice->peek(scratchBuffer(), count) == count;
 }

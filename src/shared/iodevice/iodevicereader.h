@@ -55,7 +55,7 @@ public:
     virtual void ensureAvailable(qint64 count) const;
 
     // Checks up to this many bytes by peeking into a per-thread scratch buffer.
-    static constexpr qint64 ScratchBufferSize = 1024 * 1024;
+    static constexpr qint64 scratchBufferSize = 1024 * 1024;
 
     // The decimal encoding shared with the protocol reader.
     static double decodeScaledDecimal(quint8 precision, quint32 value);

@@ -4,16 +4,16 @@
 
 namespace shared {
 
-const QString RedactedValue = QStringLiteral("***");
+const QString redactedValue = QStringLiteral("***");
 
 namespace {
 
 // Names are matched without regard to case; underscores and hyphens are
 // optional so that "session_key", "sessionKey" and "session-key" all match.
-const QString SecretNamePattern = QStringLiteral(
+const QString secretNamePattern = QStringLiteral(
     R"((?:pass[_-]?word|passwd|session[_-]?key|token|two[_-]?factor[_-]?token|e?mail[_-]?code|xtea[_-]?key|packet[_-]?key))");
 
-const QStringList QuickCheckWords = {
+const QStringList quickCheckWords = {
     QStringLiteral("pass"),
     QStringLiteral("key"),
     QStringLiteral("token"),
@@ -24,51 +24,51 @@ const QStringList QuickCheckWords = {
 const QRegularExpression& quotedValuePattern()
 {
     // "name": "value"  or  name: "value"  (value with escaped quotes allowed)
-    static const QRegularExpression Pattern(QStringLiteral(R"re((?<![\w-])"?)re") + SecretNamePattern +
+    static const QRegularExpression pattern(QStringLiteral(R"re((?<![\w-])"?)re") + secretNamePattern +
                                                 QStringLiteral(R"re("?\s*[:=]\s*"((?:[^"\\]|\\.)*)")re"),
                                             QRegularExpression::CaseInsensitiveOption);
-    return Pattern;
+    return pattern;
 }
 
 const QRegularExpression& plainValuePattern()
 {
     // name=value in queries and forms, name: value in plain text; stops at
     // the usual delimiters.
-    static const QRegularExpression Pattern(QStringLiteral(R"re((?<![\w-]))re") + SecretNamePattern +
+    static const QRegularExpression pattern(QStringLiteral(R"re((?<![\w-]))re") + secretNamePattern +
                                                 QStringLiteral(R"re(\s*[=:]\s*([^"\s&;,}\]]+))re"),
                                             QRegularExpression::CaseInsensitiveOption);
-    return Pattern;
+    return pattern;
 }
 
-QString replaceGroup(const QString& Text, const QRegularExpression& Pattern, int ValueGroup)
+QString replaceGroup(const QString& text, const QRegularExpression& pattern, int valueGroup)
 {
-    QString Result;
-    int Position = 0;
-    auto Matches = Pattern.globalMatch(Text);
-    while (Matches.hasNext()) {
-        const auto Match = Matches.next();
-        Result += Text.midRef(Position, Match.capturedStart(ValueGroup) - Position);
-        Result += RedactedValue;
-        Position = Match.capturedEnd(ValueGroup);
+    QString result;
+    int position = 0;
+    auto matches = pattern.globalMatch(text);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        result += text.midRef(position, match.capturedStart(valueGroup) - position);
+        result += redactedValue;
+        position = match.capturedEnd(valueGroup);
     }
-    if (Position == 0)
-        return Text;
-    Result += Text.midRef(Position);
-    return Result;
+    if (position == 0)
+        return text;
+    result += text.midRef(position);
+    return result;
 }
 
 } // namespace
 
-QString redactSecrets(const QString& Text)
+QString redactSecrets(const QString& text)
 {
     // Most log lines name no secret: skip the expressions for them.
-    const bool MayHoldSecret =
-        std::any_of(QuickCheckWords.cbegin(), QuickCheckWords.cend(),
-                    [&Text](const QString& Word) { return Text.contains(Word, Qt::CaseInsensitive); });
-    if (!MayHoldSecret)
-        return Text;
-    const QString Quoted = replaceGroup(Text, quotedValuePattern(), 1);
-    return replaceGroup(Quoted, plainValuePattern(), 1);
+    const bool mayHoldSecret =
+        std::any_of(quickCheckWords.cbegin(), quickCheckWords.cend(),
+                    [&text](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+    if (!mayHoldSecret)
+        return text;
+    const QString quoted = replaceGroup(text, quotedValuePattern(), 1);
+    return replaceGroup(quoted, plainValuePattern(), 1);
 }
 
 } // namespace shared

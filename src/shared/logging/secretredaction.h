@@ -8,13 +8,13 @@
 namespace shared {
 
 // The text that stands in for a masked value.
-extern const QString RedactedValue;
+extern const QString redactedValue;
 
 // Masks the values of the secret names (password, sessionkey, session_key,
 // token, emailcode, xtea_key, packetkey and their spellings) wherever they
 // appear as a JSON member ("name": "value"), a text-format field
 // (name: "value") or a query or form item (name=value). Other text is
 // returned unchanged.
-[[nodiscard]] QString redactSecrets(const QString& Text);
+[[nodiscard]] QString redactSecrets(const QString& text);
 
 } // namespace shared

@@ -4,13 +4,13 @@
 
 namespace shared {
 
-int operatingSystemCode(const QString& ProductType, const QString& KernelType)
+int operatingSystemCode(const QString& productType, const QString& kernelType)
 {
-    if (ProductType == QLatin1String("windows"))
+    if (productType == QLatin1String("windows"))
         return 1;
-    if (ProductType == QLatin1String("osx") || ProductType == QLatin1String("darwin"))
+    if (productType == QLatin1String("osx") || productType == QLatin1String("darwin"))
         return 2;
-    if (KernelType == QLatin1String("linux"))
+    if (kernelType == QLatin1String("linux"))
         return 3;
     return 0;
 }

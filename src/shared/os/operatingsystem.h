@@ -9,6 +9,6 @@ namespace shared {
 [[nodiscard]] int getOperatingSystem();
 
 // The rule behind it, over Qt's product and kernel type texts.
-[[nodiscard]] int operatingSystemCode(const QString& ProductType, const QString& KernelType);
+[[nodiscard]] int operatingSystemCode(const QString& productType, const QString& kernelType);
 
 } // namespace shared

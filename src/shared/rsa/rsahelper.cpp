@@ -28,7 +28,7 @@ void TRsaHelper::setPublicKey(const QByteArray& modulus)
                               static_cast<size_t>(modulus.size()), CryptoPP::Integer::UNSIGNED,
                               CryptoPP::BIG_ENDIAN_ORDER);
     CryptoPP::RSAFunction candidate;
-    candidate.Initialize(n, CryptoPP::Integer(static_cast<CryptoPP::word>(PublicExponent)));
+    candidate.Initialize(n, CryptoPP::Integer(static_cast<CryptoPP::word>(publicExponent)));
     bool valid = false;
     try {
         valid = candidate.Validate(m_pPrivate->randomPool, 3);

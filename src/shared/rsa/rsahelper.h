@@ -13,7 +13,7 @@ namespace shared {
 class TRsaHelper
 {
 public:
-    static constexpr unsigned long PublicExponent = 65537;
+    static constexpr unsigned long publicExponent = 65537;
 
     TRsaHelper();
     TRsaHelper(const TRsaHelper&) = delete;

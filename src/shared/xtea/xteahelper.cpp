@@ -30,7 +30,7 @@ void swapWords(char* data, int length)
 struct TXteaHelper::TCipher
 {
     CryptoPP::AutoSeededRandomPool randomPool;
-    CryptoPP::SecByteBlock key{static_cast<size_t>(KeyLength)};
+    CryptoPP::SecByteBlock key{static_cast<size_t>(keyLength)};
     CryptoPP::ECB_Mode<CryptoPP::XTEA>::Encryption encryption;
     CryptoPP::ECB_Mode<CryptoPP::XTEA>::Decryption decryption;
 
@@ -55,24 +55,24 @@ TXteaHelper::~TXteaHelper() = default;
 QByteArray TXteaHelper::convertByteOrder(int fromOrder, int toOrder, const QByteArray& bytes)
 {
     QByteArray result = bytes;
-    if ((fromOrder == LittleEndian) != (toOrder == LittleEndian))
+    if ((fromOrder == littleEndian) != (toOrder == littleEndian))
         swapWords(result.data(), result.size());
     return result;
 }
 
 void TXteaHelper::setKey(const QByteArray& key)
 {
-    if (key.size() != KeyLength)
+    if (key.size() != keyLength)
         throw std::invalid_argument("XTEA Keylength is invalid");
-    std::memcpy(m_pCipher->key.data(), key.constData(), KeyLength);
+    std::memcpy(m_pCipher->key.data(), key.constData(), keyLength);
     if (isLittleEndian())
-        swapWords(reinterpret_cast<char*>(m_pCipher->key.data()), KeyLength);
+        swapWords(reinterpret_cast<char*>(m_pCipher->key.data()), keyLength);
     m_pCipher->rekey();
 }
 
 QByteArray TXteaHelper::getKey() const
 {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(m_pCipher->key.data()), KeyLength);
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(m_pCipher->key.data()), keyLength);
 }
 
 // Runs one ECB direction over whole blocks in place, in the helper's word order.
@@ -91,7 +91,7 @@ void processBlocks(TCipherMode& cipher, QByteArray& data, bool littleEndian)
 
 QByteArray TXteaHelper::encrypt(const QByteArray& plain)
 {
-    const int padding = (BlockLength - plain.size() % BlockLength) % BlockLength;
+    const int padding = (blockLength - plain.size() % blockLength) % blockLength;
     QByteArray data = plain;
     if (padding > 0) {
         data.resize(plain.size() + padding);
@@ -103,7 +103,7 @@ QByteArray TXteaHelper::encrypt(const QByteArray& plain)
 
 QByteArray TXteaHelper::decrypt(const QByteArray& cipher)
 {
-    if (cipher.size() % BlockLength != 0)
+    if (cipher.size() % blockLength != 0)
         throw std::invalid_argument("Wrong size of data to decrypt");
     QByteArray data = cipher;
     processBlocks(m_pCipher->decryption, data, isLittleEndian());

@@ -14,10 +14,10 @@ namespace shared {
 class TXteaHelper
 {
 public:
-    static constexpr int BigEndian = 0;
-    static constexpr int LittleEndian = 1;
-    static constexpr int KeyLength = 16;
-    static constexpr int BlockLength = 8;
+    static constexpr int bigEndian = 0;
+    static constexpr int littleEndian = 1;
+    static constexpr int keyLength = 16;
+    static constexpr int blockLength = 8;
 
     // byteOrder 1 means little-endian words, any other value big-endian.
     explicit TXteaHelper(int byteOrder);
@@ -44,7 +44,7 @@ public:
 private:
     struct TCipher;
 
-    bool isLittleEndian() const { return m_ByteOrder == LittleEndian; }
+    bool isLittleEndian() const { return m_ByteOrder == littleEndian; }
 
     int m_ByteOrder;
     std::unique_ptr<TCipher> m_pCipher;

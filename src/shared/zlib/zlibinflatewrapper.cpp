@@ -9,7 +9,7 @@ namespace shared {
 
 namespace {
 
-const std::uint8_t SyncFlushTail[4] = {0x00, 0x00, 0xFF, 0xFF};
+const std::uint8_t syncFlushTail[4] = {0x00, 0x00, 0xFF, 0xFF};
 
 } // namespace
 
@@ -59,11 +59,11 @@ int TZlibInflateWrapper::inflateInput(const std::uint8_t* input, std::size_t len
     stream.avail_in = static_cast<uInt>(length);
     for (;;) {
         if (produced == output.size()) {
-            if (output.size() >= MaximumOutputSize) {
+            if (output.size() >= maximumOutputSize) {
                 setError("Error during inflating: output exceeds the maximum size", Z_BUF_ERROR);
                 return Z_BUF_ERROR;
             }
-            output.resize(std::min(MaximumOutputSize, std::max<std::size_t>(output.size() * 2, 4096)));
+            output.resize(std::min(maximumOutputSize, std::max<std::size_t>(output.size() * 2, 4096)));
         }
         stream.next_out = output.data() + produced;
         stream.avail_out = static_cast<uInt>(output.size() - produced);
@@ -105,7 +105,7 @@ int TZlibInflateWrapper::inflate(const std::uint8_t* input, std::size_t length, 
         output.clear();
         return Z_STREAM_ERROR;
     }
-    output.resize(std::min(MaximumOutputSize, std::max<std::size_t>(length * 4, 4096)));
+    output.resize(std::min(maximumOutputSize, std::max<std::size_t>(length * 4, 4096)));
     std::size_t produced = 0;
     bool streamEnded = false;
     const int flush = m_FinishMode ? Z_FINISH : Z_SYNC_FLUSH;
@@ -117,7 +117,7 @@ int TZlibInflateWrapper::inflate(const std::uint8_t* input, std::size_t length, 
             setError("Error during inflating", Z_STREAM_END);
             result = Z_DATA_ERROR;
         } else {
-            result = inflateInput(SyncFlushTail, sizeof(SyncFlushTail), Z_SYNC_FLUSH, output, produced, streamEnded);
+            result = inflateInput(syncFlushTail, sizeof(syncFlushTail), Z_SYNC_FLUSH, output, produced, streamEnded);
             if (result == Z_OK && streamEnded) {
                 setError("Error during inflating", Z_STREAM_END);
                 result = Z_DATA_ERROR;

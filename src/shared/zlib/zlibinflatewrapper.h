@@ -40,7 +40,7 @@ class TZlibInflateWrapper : public TZlibBaseWrapper
 public:
     // The most one input may inflate to. A game payload is at most 64 KiB of
     // deflate data; anything that inflates beyond this is treated as hostile.
-    static constexpr std::size_t MaximumOutputSize = 16 * 1024 * 1024;
+    static constexpr std::size_t maximumOutputSize = 16 * 1024 * 1024;
 
     TZlibInflateWrapper() = default;
     ~TZlibInflateWrapper() override;

@@ -154,7 +154,7 @@ struct TLiveSessionStack : TDualConnectionFixture
 private:
     static std::shared_ptr<::shared::TXteaHelper> makeXtea()
     {
-        auto pXtea = std::make_shared<::shared::TXteaHelper>(::shared::TXteaHelper::LittleEndian);
+        auto pXtea = std::make_shared<::shared::TXteaHelper>(::shared::TXteaHelper::littleEndian);
         pXtea->setKey(sessionKey());
         return pXtea;
     }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The helper is stateless between calls once keyed; seeding its random
     // pool on every run would dominate the fuzzer's time.
     static const auto pXtea = [] {
-        auto p = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::LittleEndian);
+        auto p = std::make_shared<shared::TXteaHelper>(shared::TXteaHelper::littleEndian);
         p->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
         return p;
     }();

@@ -87,7 +87,7 @@ protected:
         writeFile(m_DumpPath, QByteArray("ORVAN CRASH DUMP 1\n\0\xff\r\n--", 25));
         writeFile(m_SessionPath, QByteArray("session\r\n\0bytes", 16));
         m_pData = std::make_shared<shared::TCrashReportData>();
-        m_pData->Metadata = {
+        m_pData->metadata = {
             {QStringLiteral("Version"), QStringLiteral("13.36.abc")},
             {QStringLiteral("Comment"), QStringLiteral("Gr\u00fc\u00dfe, \"quoted\"\r\nsecond line")},
             {QStringLiteral("Report Type"), QStringLiteral("full")},

@@ -33,8 +33,8 @@ TEST(HashHelperTest, DigestsMatchTheStandardVectors)
         SCOPED_TRACE(vector.name);
         const QByteArray sha256 = hashes.sha256(vector.data);
         const QByteArray sha1 = hashes.sha1(vector.data);
-        EXPECT_EQ(sha256.size(), shared::THashHelper::Sha256Length);
-        EXPECT_EQ(sha1.size(), shared::THashHelper::Sha1Length);
+        EXPECT_EQ(sha256.size(), shared::THashHelper::sha256Length);
+        EXPECT_EQ(sha1.size(), shared::THashHelper::sha1Length);
         EXPECT_EQ(sha256.toHex(), QByteArray(vector.sha256));
         EXPECT_EQ(sha1.toHex(), QByteArray(vector.sha1));
     }

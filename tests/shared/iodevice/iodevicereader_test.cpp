@@ -142,7 +142,7 @@ TEST(IODeviceReader, PeekSkipAndSeek)
 
 TEST(IODeviceReader, LongRunsBeyondTheScratchBuffer)
 {
-    const QByteArray bytes(static_cast<int>(TIODeviceReader::ScratchBufferSize) + 10, 'x');
+    const QByteArray bytes(static_cast<int>(TIODeviceReader::scratchBufferSize) + 10, 'x');
     auto pReader = readerOver(bytes);
     EXPECT_TRUE(pReader->isAvailable(bytes.size()));
     EXPECT_FALSE(pReader->isAvailable(bytes.size() + 1));

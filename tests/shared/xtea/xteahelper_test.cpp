@@ -13,7 +13,7 @@ QByteArray hex(const char* text)
 
 QByteArray reverseWords(const QByteArray& bytes)
 {
-    return TXteaHelper::convertByteOrder(TXteaHelper::BigEndian, TXteaHelper::LittleEndian, bytes);
+    return TXteaHelper::convertByteOrder(TXteaHelper::bigEndian, TXteaHelper::littleEndian, bytes);
 }
 
 struct TVector
@@ -38,26 +38,26 @@ const TVector PublishedVectors[] = {
 TEST(XteaHelper, PublishedVectorsInBothWordOrders)
 {
     for (const TVector& v : PublishedVectors) {
-        TXteaHelper bigEndian(TXteaHelper::BigEndian);
+        TXteaHelper bigEndian(TXteaHelper::bigEndian);
         bigEndian.setKey(hex(v.key));
         EXPECT_EQ(bigEndian.encrypt(hex(v.plain)).toHex(), QByteArray(v.cipher));
         EXPECT_EQ(bigEndian.decrypt(hex(v.cipher)).toHex(), QByteArray(v.plain));
 
         // The protocol's order: the same words stored little-endian.
-        TXteaHelper littleEndian(TXteaHelper::LittleEndian);
+        TXteaHelper littleEndian(TXteaHelper::littleEndian);
         littleEndian.setKey(reverseWords(hex(v.key)));
         EXPECT_EQ(littleEndian.encrypt(reverseWords(hex(v.plain))).toHex(), reverseWords(hex(v.cipher)).toHex());
         EXPECT_EQ(littleEndian.decrypt(reverseWords(hex(v.cipher))).toHex(), reverseWords(hex(v.plain)).toHex());
     }
     // Spelled out once in wire order, so the conversion above is not trusted blindly.
-    TXteaHelper helper(TXteaHelper::LittleEndian);
+    TXteaHelper helper(TXteaHelper::littleEndian);
     helper.setKey(hex("03020100070605040b0a09080f0e0d0c"));
     EXPECT_EQ(helper.encrypt(hex("4443424148474645")).toHex(), QByteArray("d0f37d49b52c6172"));
 }
 
 TEST(XteaHelper, PadsWithRandomBytesAndKeepsPaddingOnDecrypt)
 {
-    TXteaHelper helper(TXteaHelper::LittleEndian);
+    TXteaHelper helper(TXteaHelper::littleEndian);
     helper.setKey(hex("00112233445566778899aabbccddeeff"));
     const QByteArray plain = hex("0102030405060708090a0b0c0d");
     const QByteArray cipher = helper.encrypt(plain);
@@ -71,7 +71,7 @@ TEST(XteaHelper, PadsWithRandomBytesAndKeepsPaddingOnDecrypt)
 
 TEST(XteaHelper, RejectsBadSizes)
 {
-    TXteaHelper helper(TXteaHelper::LittleEndian);
+    TXteaHelper helper(TXteaHelper::littleEndian);
     const QByteArray key = hex("00112233445566778899aabbccddeeff");
     helper.setKey(key);
     const QByteArray block = hex("0001020304050607");
@@ -96,8 +96,8 @@ TEST(XteaHelper, RejectsBadSizes)
 TEST(XteaHelper, PeersWithTheSameKeyUnderstandEachOther)
 {
     const QByteArray key = hex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
-    TXteaHelper sender(TXteaHelper::LittleEndian);
-    TXteaHelper receiver(TXteaHelper::LittleEndian);
+    TXteaHelper sender(TXteaHelper::littleEndian);
+    TXteaHelper receiver(TXteaHelper::littleEndian);
     sender.setKey(key);
     receiver.setKey(key);
     const QByteArray message = QByteArray("a message of some length, 40 bytes long");

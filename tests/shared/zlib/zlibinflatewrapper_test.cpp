@@ -126,7 +126,7 @@ TEST(ZlibInflateWrapper, OutputLargerThan64KiBIsInflatedWhole)
 TEST(ZlibInflateWrapper, OutputBeyondTheBoundIsAnError)
 {
     TDeflater deflater;
-    const std::vector<std::uint8_t> zeros(TZlibInflateWrapper::MaximumOutputSize + 1, 0);
+    const std::vector<std::uint8_t> zeros(TZlibInflateWrapper::maximumOutputSize + 1, 0);
     const auto bomb = deflater.deflate(zeros, Z_FINISH);
     TZlibInflateWrapper wrapper;
     wrapper.init(true);
