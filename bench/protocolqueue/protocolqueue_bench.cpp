@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <array>
 #include <memory>
 
@@ -120,14 +118,3 @@ void BM_SendSlotToOneReceiver(benchmark::State& state)
 BENCHMARK(BM_SendSlotToOneReceiver);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTimer>
 
 static void BM_ConnectAndDisconnectAll(benchmark::State& state)
@@ -20,12 +19,3 @@ static void BM_ConnectAndDisconnectAll(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ConnectAndDisconnectAll)->Arg(100)->Arg(1000);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

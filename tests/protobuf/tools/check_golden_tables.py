@@ -19,7 +19,7 @@ Exits 0 when all agree, 1 with one line per difference otherwise, 2 on bad
 arguments. Standard library only.
 """
 
-import importlib.util
+import importlib
 import os
 import re
 import sys
@@ -120,9 +120,7 @@ def constants(tokens):
 def load_cases(script):
     directory = os.path.dirname(os.path.abspath(script))
     sys.path.insert(0, directory)
-    spec = importlib.util.spec_from_file_location("golden_writer", script)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.import_module(os.path.splitext(os.path.basename(script))[0])
     cases = list(module.golden_cases())
     names = [name for name, _ in cases]
     duplicates = sorted({name for name in names if names.count(name) > 1})
