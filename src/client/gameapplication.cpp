@@ -10,7 +10,7 @@
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
-#include "qmlcomponents/registerqmltypes.h"
+#include "qmlregistration/registerqmltypes.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/downloadpool/downloadpool.h"

@@ -1,4 +1,4 @@
-#include "qmlcomponents/registerqmltypes.h"
+#include "qmlregistration/registerqmltypes.h"
 
 #include "qmlcomponents/globalconstants.h"
 
