@@ -3,7 +3,7 @@
 #pragma once
 
 #include "appearances/appearanceinstancespriteinfo.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <cstdint>
 #include <memory>

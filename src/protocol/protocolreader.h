@@ -2,7 +2,7 @@
 // colours, scaled decimals) read over one typed reader.
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 // The composite values of the game protocol written over one typed writer.
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <memory>
 

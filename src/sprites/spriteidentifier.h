@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sprites/spritesheettypes.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <QColor>
 #include <QRect>

@@ -3,7 +3,7 @@
 // y/z naming an inventory slot, a container slot or a depot-search entry.
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <QtGlobal>
 

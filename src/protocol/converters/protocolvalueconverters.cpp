@@ -2,7 +2,7 @@
 
 #include "network/gameservernetworkpacket.h"
 #include "shared/names/twowaymap.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include "protobuf/protocol/types_client_shared.pb.h"
 #include "protobuf/protocol/types_common.pb.h"

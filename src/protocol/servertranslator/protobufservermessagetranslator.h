@@ -5,7 +5,7 @@
 #pragma once
 
 #include "appearancecategories/specialappearancesforprotocolparsing.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <QtGlobal>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "appearancecategories/specialappearancesforprotocolparsing.h"
-#include "worldmap/worldmapcuboid.h"
+#include "coordinates/worldmapcuboid.h"
 
 #include <QtGlobal>
 

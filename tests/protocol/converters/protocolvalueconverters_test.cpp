@@ -1,7 +1,7 @@
 #include "protocol/converters/protocolvalueconverters.h"
 
 #include "network/gameservernetworkpacket.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include "protobuf/protocol/types_client_shared.pb.h"
 #include "protobuf/protocol/types_common.pb.h"

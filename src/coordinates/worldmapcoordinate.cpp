@@ -1,4 +1,4 @@
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 #include <ostream>
 #include <sstream>

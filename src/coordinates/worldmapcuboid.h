@@ -3,7 +3,7 @@
 // sheared: each floor below the top floor lies one field further north-west.
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
+#include "coordinates/worldmapcoordinate.h"
 
 namespace orvan::worldmap {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shared/coordinate/coordinate.h"
-#include "worldmap/creaturemovedirection.h"
+#include "coordinates/creaturemovedirection.h"
 
 #include <QMetaType>
 

@@ -1,4 +1,4 @@
-#include "worldmap/worldmapcuboid.h"
+#include "coordinates/worldmapcuboid.h"
 
 #include <algorithm>
 #include <limits>
