@@ -1,0 +1,73 @@
+#include "gamewindow/pendingdependencies.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace orvan::qmlcomponents {
+
+QQuickItem* createQuickItemFromUrl(const QUrl& url, QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                   QObject* pParentObject)
+{
+    QQmlComponent component(pEngine, url);
+    if (component.isError()) {
+        qCritical().noquote() << "Component creation error for " << url.toString() << "\n" << component.errors();
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    QObject* pObject = component.beginCreate(pEngine->rootContext());
+    auto* pItem = qobject_cast<QQuickItem*>(pObject);
+    if (pItem == nullptr) {
+        delete pObject;
+        throw std::runtime_error("not an item");
+    }
+    pItem->setParent(pParentObject);
+    if (pParentItem != nullptr)
+        pItem->setParentItem(pParentItem);
+    component.completeCreate();
+    if (component.isError()) {
+        pItem->deleteLater();
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    return pItem;
+}
+
+QQuickItem* createMouseShield(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParentObject)
+{
+    return createQuickItemFromUrl(QUrl(QStringLiteral("qrc:/qmlcomponents/OrvanMouseShield.qml")), pEngine,
+                                  pParentItem, pParentObject);
+}
+
+QQuickItem* findPlaceholderItem(QObject* pObject)
+{
+    auto* pItem = qobject_cast<QQuickItem*>(pObject);
+    if (pItem == nullptr)
+        return nullptr;
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (pChild->objectName() == QLatin1String("placeholder"))
+            return pChild;
+        if (QQuickItem* pFound = findPlaceholderItem(pChild))
+            return pFound;
+    }
+    return nullptr;
+}
+
+} // namespace orvan::qmlcomponents
+
+namespace orvan::shared {
+QString formatMillisecondsAsSecondsText(qint64 milliseconds)
+{
+    const auto seconds = static_cast<quint64>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
+    if (seconds <= 60)
+        return seconds == 1 ? qtTrId("time_second").arg(seconds) : qtTrId("time_seconds_plural").arg(seconds);
+    return qtTrId("time_minutes").arg(static_cast<quint64>(std::ceil(static_cast<double>(seconds) / 60.0)));
+}
+} // namespace orvan::shared
+
+#include "gamewindow/contextmenucontroller.h"
+namespace orvan::gamewindow {
+void TContextMenuController::handleGameAction(std::shared_ptr<orvan::input::IGameAction>) {}
+void TContextMenuController::showContextMenuForTextInputQmlItem(QObject*) {}
+} // namespace orvan::gamewindow
