@@ -4,7 +4,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace orvan::qmlcomponents {
@@ -56,15 +55,6 @@ QQuickItem* findPlaceholderItem(QObject* pObject)
 
 } // namespace orvan::qmlcomponents
 
-namespace orvan::shared {
-QString formatMillisecondsAsSecondsText(qint64 milliseconds)
-{
-    const auto seconds = static_cast<quint64>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
-    if (seconds <= 60)
-        return seconds == 1 ? qtTrId("time_second").arg(seconds) : qtTrId("time_seconds_plural").arg(seconds);
-    return qtTrId("time_minutes").arg(static_cast<quint64>(std::ceil(static_cast<double>(seconds) / 60.0)));
-}
-} // namespace orvan::shared
 
 #include "gamewindow/contextmenucontroller.h"
 namespace orvan::gamewindow {

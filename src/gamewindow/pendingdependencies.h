@@ -16,9 +16,6 @@ QQuickItem* createMouseShield(QQmlEngine* pEngine, QQuickItem* pParentItem, QObj
 QQuickItem* findPlaceholderItem(QObject* pObject);
 } // namespace orvan::qmlcomponents
 
-namespace orvan::shared {
-QString formatMillisecondsAsSecondsText(qint64 milliseconds);
-}
 
 namespace orvan::input {
 class TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter : public QObject

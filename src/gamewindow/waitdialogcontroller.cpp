@@ -1,7 +1,7 @@
 #include "gamewindow/waitdialogcontroller.h"
 
 #include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/pendingdependencies.h"
+#include "shared/text/textformatting.h"
 
 #include <exception>
 
@@ -61,8 +61,8 @@ QString TWaitDialogController::waitTextWithRemainingDuration() const
 {
     if (!m_WaitText.contains(QLatin1String("%1")))
         return m_WaitText;
-    // A negative wait has no remaining time to tell; it shows none left.
-    return m_WaitText.arg(orvan::shared::formatMillisecondsAsSecondsText(qMax<qint64>(m_RemainingDuration, 0)));
+    // A negative wait shows no time left.
+    return m_WaitText.arg(orvan::shared::formatMillisecondsAsSecondsText(m_RemainingDuration));
 }
 
 void TWaitDialogController::reduceRemainingWaitDurationByOneSecond()
