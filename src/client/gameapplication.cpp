@@ -374,9 +374,9 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
         },
         Qt::DirectConnection);
     try {
-        pDialog->showMessage(qtTrId("error"), ErrorMessage,
-                             {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"),
-                                                   TMessageDialogButton::returnAndEnterKeys)});
+        pDialog->showMessage(
+            qtTrId("error"), ErrorMessage,
+            {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"), TMessageDialogButton::returnAndEnterKeys)});
     } catch (const std::exception& exception) {
         qCCritical(lcGameApplication) << "The error could not be shown in a message dialog:" << exception.what();
         pDialog->deleteLater();

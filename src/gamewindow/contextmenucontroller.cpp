@@ -2,6 +2,14 @@
 
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/pendingdependencies.h"
+#include "input/chatgameactions.h"
+#include "input/creaturegameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/discardeventfilters.h"
+#include "input/eventfiltermanager.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
+#include "input/socialgameactions.h"
 
 #include <QCursor>
 #include <QQmlContext>
@@ -21,8 +29,7 @@ constexpr char controllerProperty[] = "controller";
 
 } // namespace
 
-TContextMenuEntryItem::TContextMenuEntryItem(QString text, QString shortcutString, bool isSeparator,
-                                             QObject* pParent)
+TContextMenuEntryItem::TContextMenuEntryItem(QString text, QString shortcutString, bool isSeparator, QObject* pParent)
     : QObject(pParent)
     , m_Text(std::move(text))
     , m_ShortcutString(std::move(shortcutString))
@@ -123,12 +130,12 @@ void TContextMenuController::onAsyncShow()
     try {
         onCalculatePosition();
         if (m_pEventFilterManager) {
+            // The setter re-installs the filters.
             m_pEventFilterManager->setContextMenuOpen(true);
-            m_pEventFilterManager->updateInstalledEventFilters();
             QMetaObject::Connection& escapeConnection = m_pEventFilterManager->escapeConnection();
             disconnect(escapeConnection);
             escapeConnection =
-                connect(m_pEventFilterManager->discardAllKeyboardInputFilter(),
+                connect(m_pEventFilterManager->getDiscardKeyboardFilter(),
                         &orvan::input::TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, this,
                         &TContextMenuController::onRequestClose);
         }
@@ -174,7 +181,6 @@ void TContextMenuController::onRequestClose()
             m_pShieldItem->setVisible(false);
         if (m_pEventFilterManager) {
             m_pEventFilterManager->setContextMenuOpen(false);
-            m_pEventFilterManager->updateInstalledEventFilters();
             QMetaObject::Connection& escapeConnection = m_pEventFilterManager->escapeConnection();
             disconnect(escapeConnection);
             escapeConnection = QMetaObject::Connection();

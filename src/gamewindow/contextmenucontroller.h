@@ -18,7 +18,6 @@
 
 class QQmlEngine;
 
-
 namespace orvan::input {
 class IGameAction;
 class TEventFilterManager;
@@ -94,6 +93,16 @@ public:
     [[nodiscard]] bool isOpen() const;
     [[nodiscard]] QQuickItem* menuItem() const { return m_pMenuItem.data(); }
     [[nodiscard]] QQuickItem* shieldItem() const { return m_pShieldItem.data(); }
+
+    using TGameActionList = std::vector<std::shared_ptr<orvan::input::IGameAction>>;
+    // One entry per action (a separator for type 1), each publishing its
+    // action; the entries whose type an Alt, Ctrl or Shift click would pick
+    // first carry that modifier as their shortcut text.
+    void showGameActions(const TGameActionList& actions, const std::vector<qint32>& shiftTypes,
+                         const std::vector<qint32>& ctrlTypes, const std::vector<qint32>& altTypes);
+    // The entry texts of one action, translated, by its type.
+    static void textIdForGameAction(const std::shared_ptr<orvan::input::IGameAction>& pAction, QString& text,
+                                    QString& shortcutText);
 
     // Where the mouse cursor is, in global coordinates; the system cursor
     // unless replaced (tests place a cursor of their own).

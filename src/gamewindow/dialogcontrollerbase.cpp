@@ -146,7 +146,9 @@ void TDialogControllerBase::destroyItems()
     releaseItem(m_pShieldItem);
 }
 
-void TDialogControllerBase::onTopDialogShown() {}
+void TDialogControllerBase::onTopDialogShown()
+{
+}
 
 QQuickItem* TDialogControllerBase::placeholderItem() const
 {

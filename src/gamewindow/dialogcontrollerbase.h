@@ -12,7 +12,6 @@
 
 class QQmlEngine;
 
-
 namespace orvan::gamewindow {
 
 class TContextMenuController;

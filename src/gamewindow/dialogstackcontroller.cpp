@@ -2,7 +2,7 @@
 
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/pendingdependencies.h"
+#include "input/eventfiltermanager.h"
 
 #include <QQuickItem>
 
@@ -37,14 +37,13 @@ void TDialogStackController::updateDialogVisibility()
 {
     if (m_Dialogs.empty()) {
         if (m_pEventFilterManager) {
+            // The setter re-installs the filters.
             m_pEventFilterManager->setDialogHasFocus(false);
-            m_pEventFilterManager->updateInstalledEventFilters();
             emit m_pEventFilterManager->releaseDialogFocus();
         }
     } else {
         if (m_pEventFilterManager) {
             m_pEventFilterManager->setDialogHasFocus(true);
-            m_pEventFilterManager->updateInstalledEventFilters();
             emit m_pEventFilterManager->requestDialogFocus();
         }
         // A top dialog's hook may show or hide dialogs: walk a copy, and

@@ -24,8 +24,8 @@ class TGenericEnterTextDialogController : public TDialogControllerBase
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/GenericEnterTextDialog.qml");
 
-    TGenericEnterTextDialogController(QString caption, QString description, quint32 maxInputLength,
-                                      QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    TGenericEnterTextDialogController(QString caption, QString description, quint32 maxInputLength, QQmlEngine* pEngine,
+                                      QQuickItem* pParentItem, QObject* pParent = nullptr);
     // Leaves caption and description empty; the owner sets the maximum
     // input length before showing.
     TGenericEnterTextDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem);

@@ -70,9 +70,8 @@ TMessageDialogButton::~TMessageDialogButton() = default;
 void TMessageDialogButton::registerMetaType()
 {
     static std::once_flag registered;
-    std::call_once(registered, [] {
-        qRegisterMetaType<EMessageDialogButtonIdentifier>("EMessageDialogButtonIdentifier");
-    });
+    std::call_once(registered,
+                   [] { qRegisterMetaType<EMessageDialogButtonIdentifier>("EMessageDialogButtonIdentifier"); });
 }
 
 std::vector<TMessageDialogButton> TMessageDialogButton::okButtons()

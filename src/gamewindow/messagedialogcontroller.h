@@ -24,8 +24,7 @@ class TMessageDialogButton : public QObject
 
 public:
     // Fixed width: a reported identifier may be any integer.
-    enum EMessageDialogButtonIdentifier : int
-    {
+    enum EMessageDialogButtonIdentifier : int {
         OK = 0,
         CANCEL = 1,
         YES = 2,
@@ -72,8 +71,7 @@ class TMessageDialogController : public TDialogControllerBase
                    writeMessageDialogTextFormat NOTIFY messageDialogTextFormatChanged)
 
 public:
-    enum EMessageDialogTextFormat
-    {
+    enum EMessageDialogTextFormat {
         PLAIN_TEXT = 0,
         STYLED_TEXT = 1,
         RICH_TEXT = 2,

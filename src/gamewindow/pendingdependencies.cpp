@@ -35,8 +35,8 @@ QQuickItem* createQuickItemFromUrl(const QUrl& url, QQmlEngine* pEngine, QQuickI
 
 QQuickItem* createMouseShield(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParentObject)
 {
-    return createQuickItemFromUrl(QUrl(QStringLiteral("qrc:/qmlcomponents/OrvanMouseShield.qml")), pEngine,
-                                  pParentItem, pParentObject);
+    return createQuickItemFromUrl(QUrl(QStringLiteral("qrc:/qmlcomponents/OrvanMouseShield.qml")), pEngine, pParentItem,
+                                  pParentObject);
 }
 
 QQuickItem* findPlaceholderItem(QObject* pObject)
@@ -54,10 +54,3 @@ QQuickItem* findPlaceholderItem(QObject* pObject)
 }
 
 } // namespace orvan::qmlcomponents
-
-
-#include "gamewindow/contextmenucontroller.h"
-namespace orvan::gamewindow {
-void TContextMenuController::handleGameAction(std::shared_ptr<orvan::input::IGameAction>) {}
-void TContextMenuController::showContextMenuForTextInputQmlItem(QObject*) {}
-} // namespace orvan::gamewindow

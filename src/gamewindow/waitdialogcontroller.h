@@ -15,8 +15,8 @@ class TWaitDialogController : public TDialogControllerBase
     Q_PROPERTY(QString dialogText READ dialogText CONSTANT)
     Q_PROPERTY(QString dialogCaption READ dialogCaption CONSTANT)
     Q_PROPERTY(double fillPercentage READ fillPercentage NOTIFY remainingWaitDurationChanged)
-    Q_PROPERTY(QString waitTextWithRemainingDuration READ waitTextWithRemainingDuration NOTIFY
-                   remainingWaitDurationChanged)
+    Q_PROPERTY(
+        QString waitTextWithRemainingDuration READ waitTextWithRemainingDuration NOTIFY remainingWaitDurationChanged)
 
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/WaitDialog.qml");

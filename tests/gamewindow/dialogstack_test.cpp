@@ -4,7 +4,6 @@
 #include "dialogtestfixture.h"
 
 #include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/pendingdependencies.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,8 +23,8 @@ protected:
 
     static bool showsOnItsOwn(const TDialogControllerBase& dialog)
     {
-        return dialog.shieldItem() != nullptr && dialog.shieldItem()->isVisible() &&
-               dialog.dialogItem() != nullptr && dialog.dialogItem()->isVisible();
+        return dialog.shieldItem() != nullptr && dialog.shieldItem()->isVisible() && dialog.dialogItem() != nullptr &&
+               dialog.dialogItem()->isVisible();
     }
 };
 
@@ -75,9 +74,9 @@ TEST_F(DialogStack, EveryUpdateReportsVisibilityAndSetsTheKeyboardLayer)
 
     pA->show();
     pA->show();
-    EXPECT_TRUE(m_pEventFilterManager->dialogHasFocus());
+    EXPECT_TRUE(m_pShortcutSource->dialogHasFocus());
     pA->hide();
-    EXPECT_FALSE(m_pEventFilterManager->dialogHasFocus());
+    EXPECT_FALSE(m_pShortcutSource->dialogHasFocus());
     m_pDialogStack->updateDialogVisibility();
 
     ASSERT_EQ(visible.count(), 4) << "also when the value did not change";
@@ -114,7 +113,7 @@ TEST_F(DialogStack, ADialogShownBeforeItsItemsExistStillGoesOnTheStackAndLeavesI
     auto pEmpty = std::make_unique<TStubDialog>(m_pEngine.get(), root());
     pEmpty->show();
     EXPECT_TRUE(pEmpty->isShown());
-    EXPECT_TRUE(m_pEventFilterManager->dialogHasFocus());
+    EXPECT_TRUE(m_pShortcutSource->dialogHasFocus());
     EXPECT_FALSE(pA->shieldItem()->isVisible()) << "dialogs below are hidden all the same";
 
     // Creating its items later shows them, since it is on top.
@@ -134,7 +133,7 @@ TEST_F(DialogStack, ADialogShownBeforeItsItemsExistStillGoesOnTheStackAndLeavesI
 
     pA.reset();
     EXPECT_TRUE(m_pDialogStack->dialogs().empty());
-    EXPECT_FALSE(m_pEventFilterManager->dialogHasFocus()) << "the keyboard leaves dialog mode";
+    EXPECT_FALSE(m_pShortcutSource->dialogHasFocus()) << "the keyboard leaves dialog mode";
 }
 
 TEST_F(DialogStack, WithoutAStackDialogsShowOnTheirOwnAndAreNeverShown)

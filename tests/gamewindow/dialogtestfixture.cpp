@@ -1,7 +1,8 @@
 #include "dialogtestfixture.h"
 
 #include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/pendingdependencies.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
 #include "qmlregistration/registerqmltypes.h"
 
 #include <QMutex>
@@ -87,7 +88,11 @@ void TDialogTest::SetUp()
     m_pWindow->requestActivate();
     // Keys need the focus; a window manager may refuse it, clicks do not.
     static_cast<void>(QTest::qWaitForWindowActive(m_pWindow.get()));
-    m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>();
+    m_pShortcutSource = std::make_shared<TShortcutSourceStub>();
+    m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
+        m_pShortcutSource,
+        std::make_shared<orvan::input::TKeyEventHandler>(std::make_shared<orvan::input::TKeyboardStatusStorage>()),
+        std::make_shared<orvan::input::TShortcutRecorderBase>());
     m_pDialogStack = std::make_shared<TDialogStackController>(m_pEventFilterManager);
     setGlobalDialogStack(m_pDialogStack);
     takeQmlWarnings();

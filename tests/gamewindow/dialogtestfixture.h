@@ -13,9 +13,7 @@
 
 #include <memory>
 
-namespace orvan::input {
-class TEventFilterManager;
-}
+#include "input/eventfiltermanager.h"
 
 namespace orvan::gamewindow::test {
 
@@ -38,6 +36,19 @@ public:
     int topDialogShownCount = 0;
 };
 
+// Stands for the hotkey handler: the manager hands it its dialog-focus flag.
+class TShortcutSourceStub : public orvan::input::IKeyboardShortcutFilterSource
+{
+public:
+    QObject* shortcutEventFilter() override { return &m_Filter; }
+    void setDialogHasFocus(bool dialogHasFocus) override { m_bDialogHasFocus = dialogHasFocus; }
+    bool dialogHasFocus() const { return m_bDialogHasFocus; }
+
+private:
+    QObject m_Filter;
+    bool m_bDialogHasFocus = false;
+};
+
 class TDialogTest : public ::testing::Test
 {
 protected:
@@ -49,6 +60,7 @@ protected:
 
     std::unique_ptr<QQmlEngine> m_pEngine;
     std::unique_ptr<QQuickWindow> m_pWindow;
+    std::shared_ptr<TShortcutSourceStub> m_pShortcutSource;
     std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<TDialogStackController> m_pDialogStack;
 

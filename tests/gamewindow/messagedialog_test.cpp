@@ -54,8 +54,9 @@ void record(TMessageDialogController& dialog, TReport& report)
 
 TEST_F(MessageDialog, KeysPressTheButtonsOfTheReadyMadeLists)
 {
-    const TButtons userDefined{TButton(TButton::USER_DEFINED, QStringLiteral("Edit"), QKeySequence(QStringLiteral("E"))),
-                               TButton(TButton::OK, QStringLiteral("Plain"), 0)};
+    const TButtons userDefined{
+        TButton(TButton::USER_DEFINED, QStringLiteral("Edit"), QKeySequence(QStringLiteral("E"))),
+        TButton(TButton::OK, QStringLiteral("Plain"), 0)};
     struct TCase
     {
         const char* name;
@@ -68,12 +69,22 @@ TEST_F(MessageDialog, KeysPressTheButtonsOfTheReadyMadeLists)
     };
     const std::vector<TCase> cases{
         {"ok/cancel Return", TButton::okCancelButtons(), Qt::Key_Return, Qt::NoModifier, {TButton::OK}, 1, 0},
-        {"ok/cancel Enter with Shift", TButton::okCancelButtons(), Qt::Key_Enter, Qt::ShiftModifier, {TButton::OK}, 1,
+        {"ok/cancel Enter with Shift",
+         TButton::okCancelButtons(),
+         Qt::Key_Enter,
+         Qt::ShiftModifier,
+         {TButton::OK},
+         1,
          0},
         {"ok/cancel Esc", TButton::okCancelButtons(), Qt::Key_Escape, Qt::NoModifier, {TButton::CANCEL}, 0, 1},
         {"ok Esc reports OK", TButton::okButtons(), Qt::Key_Escape, Qt::NoModifier, {TButton::OK}, 1, 0},
-        {"ok reporting cancel", TButton::okButtonsReportingCancel(), Qt::Key_Return, Qt::NoModifier,
-         {TButton::CANCEL}, 0, 1},
+        {"ok reporting cancel",
+         TButton::okButtonsReportingCancel(),
+         Qt::Key_Return,
+         Qt::NoModifier,
+         {TButton::CANCEL},
+         0,
+         1},
         {"yes/no Return", TButton::yesNoButtons(), Qt::Key_Return, Qt::NoModifier, {TButton::YES}, 1, 0},
         {"yes/no Esc", TButton::yesNoButtons(), Qt::Key_Escape, Qt::NoModifier, {TButton::NO}, 0, 1},
         {"cancel Return", TButton::cancelButtons(), Qt::Key_Return, Qt::NoModifier, {TButton::CANCEL}, 0, 1},
@@ -181,10 +192,11 @@ TEST_F(MessageDialog, TheKeyWalkEndsWhenAFiredSlotReplacesTheButtons)
                            TButton(TButton::NO, QStringLiteral("No"), TButton::returnAndEnterKeys)};
     std::vector<int> clicked;
     QObject::connect(m_pDialog.get(), &TMessageDialogController::buttonClicked, m_pDialog.get(),
-            [&](TButton::EMessageDialogButtonIdentifier id, bool) {
-                clicked.push_back(id);
-                m_pDialog->showMessage(QStringLiteral("Next"), QStringLiteral("question"), TButton::okButtons());
-            });
+                     [&](TButton::EMessageDialogButtonIdentifier id, bool) {
+                         clicked.push_back(id);
+                         m_pDialog->showMessage(QStringLiteral("Next"), QStringLiteral("question"),
+                                                TButton::okButtons());
+                     });
     m_pDialog->showMessage(QStringLiteral("Caption"), QStringLiteral("Message"), buttons);
     m_pDialog->onDialogReturnKeyPressed();
     EXPECT_EQ(clicked, std::vector<int>{TButton::YES});
@@ -213,15 +225,15 @@ TEST_F(MessageDialog, OnlyWebLinksOpen)
     for (const char* scheme : {"http", "https", "file", "ftp", "javascript", "mailto", "data"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
 
-    for (const char* link : {"http://example.org/a", "HTTPS://example.org/b", "file:///etc/passwd",
-                             "ftp://example.org/c", "javascript:alert(1)", "mailto:someone@example.org",
-                             "data:text/plain,hi", "no scheme at all"})
+    for (const char* link :
+         {"http://example.org/a", "HTTPS://example.org/b", "file:///etc/passwd", "ftp://example.org/c",
+          "javascript:alert(1)", "mailto:someone@example.org", "data:text/plain,hi", "no scheme at all"})
         m_pDialog->onDialogLinkActivated(QString::fromLatin1(link));
 
     for (const char* scheme : {"http", "https", "file", "ftp", "javascript", "mailto", "data"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    EXPECT_EQ(recorder.opened,
-              (QList<QUrl>{QUrl(QStringLiteral("http://example.org/a")), QUrl(QStringLiteral("HTTPS://example.org/b"))}));
+    EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("http://example.org/a")),
+                                            QUrl(QStringLiteral("HTTPS://example.org/b"))}));
 }
 
 TEST_F(MessageDialog, ALinkClickedInARichMessageReachesTheController)

@@ -40,9 +40,9 @@ TEST_F(EnterTextDialog, ConfirmingAnEmptyFieldClosesThenAborts)
 {
     std::vector<QString> events;
     QObject::connect(m_pDialog.get(), &TDialogControllerBase::dialogClosed, m_pDialog.get(),
-            [&] { events.push_back(QStringLiteral("closed")); });
+                     [&] { events.push_back(QStringLiteral("closed")); });
     QObject::connect(m_pDialog.get(), &TDialogControllerBase::abort, m_pDialog.get(),
-            [&] { events.push_back(QStringLiteral("abort")); });
+                     [&] { events.push_back(QStringLiteral("abort")); });
     QSignalSpy entered(m_pDialog.get(), &TGenericEnterTextDialogController::textEntered);
     m_pDialog->showWithText(QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return textFieldHasFocus(); }));
