@@ -10,6 +10,7 @@
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "qmlregistration/registerqmltypes.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
@@ -347,6 +348,7 @@ void TGameApplication::startGameClient(qint32 startMode)
         m_pMainWindow->requestActivate();
     }
 
+    // Oldest first, so the latest text ends up on top.
     QList<QString> queued;
     queued.swap(m_QueuedErrorMessages);
     for (const QString& message : queued)
@@ -356,9 +358,29 @@ void TGameApplication::startGameClient(qint32 startMode)
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
     qCCritical(lcGameApplication).noquote() << ErrorMessage;
-    // There is no message dialog yet: every text waits, in order, for the
-    // first one the client can show.
-    m_QueuedErrorMessages.append(ErrorMessage);
+    if (!m_pMainWindow || !m_pMainWindow->isVisible()) {
+        // Shown, in arrival order, once the window is there.
+        m_QueuedErrorMessages.append(ErrorMessage);
+        return;
+    }
+    using orvan::gamewindow::TMessageDialogButton;
+    using orvan::gamewindow::TMessageDialogController;
+    auto* pDialog = new TMessageDialogController(m_pQmlEngine.get(), m_pMainWindow->contentItem(), this);
+    connect(
+        pDialog, &TMessageDialogController::buttonClicked, pDialog,
+        [pDialog] {
+            pDialog->close();
+            pDialog->deleteLater();
+        },
+        Qt::DirectConnection);
+    try {
+        pDialog->showMessage(
+            qtTrId("error"), ErrorMessage,
+            {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"), TMessageDialogButton::returnAndEnterKeys)});
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameApplication) << "The error could not be shown in a message dialog:" << exception.what();
+        pDialog->deleteLater();
+    }
 }
 
 void TGameApplication::onClientPluginReadyToClose()

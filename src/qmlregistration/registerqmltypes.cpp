@@ -1,5 +1,6 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/globalconstants.h"
 
 #include <QQmlEngine>
@@ -16,6 +17,9 @@ void registerQmlTypes()
 {
     // The native types of the renderer, world map, dialogs and widgets join
     // this table as they are built; the order of registration is kept.
+    qmlRegisterUncreatableType<orvan::gamewindow::TMessageDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MessageDialogController",
+        QStringLiteral("Only exported for enum values"));
     qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GlobalConstants",
                                       &createGlobalConstants);
 }

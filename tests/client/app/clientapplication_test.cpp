@@ -9,6 +9,7 @@
 #include "client/preventcloseeventfilter.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/logging/logging.h"
@@ -137,14 +138,15 @@ TEST(ClientApplication, ScreenshotOfTheWindowShowsItsColour)
     QQuickWindow& clientWindow = window();
     ASSERT_TRUE(QTest::qWaitFor([&] { return clientWindow.isExposed(); }));
     // What the X server shows of the window, not what the scene graph would
-    // render: the colour must have reached the screen.
+    // render: the colour must have reached the screen. The early errors'
+    // dialogs sit in the middle; the top edge's middle is free.
     QImage shot;
     const bool shown = QTest::qWaitFor([&] {
         shot = clientWindow.screen()->grabWindow(clientWindow.winId()).toImage();
-        return !shot.isNull() && shot.pixelColor(shot.width() / 2, shot.height() / 2) == windowColor;
+        return !shot.isNull() && shot.pixelColor(shot.width() / 2, 5) == windowColor;
     });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shown) << "centre pixel " << shot.pixelColor(shot.width() / 2, shot.height() / 2).name().toStdString();
+    EXPECT_TRUE(shown) << "top middle pixel " << shot.pixelColor(shot.width() / 2, 5).name().toStdString();
     EXPECT_EQ(shot.pixelColor(2, 2), windowColor);
     EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), windowColor);
 }
@@ -259,18 +261,40 @@ TEST(ClientApplication, RegistersTheGraphicsResourcesAndTheInstanceMarker)
     EXPECT_FALSE(second.isCreatedByThisProcess());
 }
 
-TEST(ClientApplication, ErrorsReportedBeforeTheWindowStayQueuedInArrivalOrder)
+TEST(ClientApplication, ErrorsReportedBeforeTheWindowShowAsDialogsInArrivalOrder)
 {
-    QList<QString> expected;
+    using orvan::gamewindow::TMessageDialogController;
+    EXPECT_TRUE(application().queuedErrorMessages().isEmpty());
+    auto dialogs = [] { return application().findChildren<TMessageDialogController*>(); };
+    const QList<TMessageDialogController*> shown = dialogs();
+    ASSERT_EQ(shown.size(), 2);
+    QStringList messages;
+    for (TMessageDialogController* pDialog : shown) {
+        ASSERT_NE(pDialog->dialogItem(), nullptr);
+        messages << pDialog->dialogItem()->property("message").toString();
+        EXPECT_EQ(pDialog->dialogItem()->property("caption").toString(), qtTrId("error"));
+    }
+    QStringList expected;
     for (const char* text : orvan::client::test::earlyErrorTexts)
         expected << QString::fromLatin1(text);
-    EXPECT_EQ(application().queuedErrorMessages(), expected);
-
-    application().showErrorAsPopupAndCriticalLog(QStringLiteral("a later error"));
-    expected << QStringLiteral("a later error");
-    EXPECT_EQ(application().queuedErrorMessages(), expected);
-    // Each was logged when it arrived and again when the client started.
+    EXPECT_EQ(messages, expected);
+    // Each was logged when it arrived and again when it was shown.
     EXPECT_EQ(logFileText().count("first early error"), 2);
+
+    // Return presses the one button of the top (latest) dialog, which goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.last()->dialogItem()->hasActiveFocus(); }));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs().size() == 1; }));
+    EXPECT_EQ(dialogs().first()->dialogItem()->property("message").toString(), expected.first());
+
+    // A later error shows at once; a click closes it.
+    application().showErrorAsPopupAndCriticalLog(QStringLiteral("a later error"));
+    EXPECT_TRUE(application().queuedErrorMessages().isEmpty());
+    ASSERT_EQ(dialogs().size(), 2);
+    for (TMessageDialogController* pDialog : dialogs()) {
+        QMetaObject::invokeMethod(pDialog, "onDialogButtonClicked", Q_ARG(QVariant, QVariant(2)), Q_ARG(bool, false));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs().isEmpty(); }));
     EXPECT_EQ(logFileText().count("a later error"), 1);
 }
 

@@ -1,0 +1,12 @@
+// The logging categories of the area, one per unit ("orvan.gamewindow.<unit>"),
+// so that each unit's messages can be switched on alone.
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDialogControllerBase)
+Q_DECLARE_LOGGING_CATEGORY(lcDialogStack)
+Q_DECLARE_LOGGING_CATEGORY(lcMessageDialog)
+Q_DECLARE_LOGGING_CATEGORY(lcContextMenu)
+Q_DECLARE_LOGGING_CATEGORY(lcGenericEnterTextDialog)
+Q_DECLARE_LOGGING_CATEGORY(lcWaitDialog)

@@ -1,0 +1,284 @@
+// The context menu on its real template: labels and modifier marks of game
+// actions, the text-field menu, placement at the cursor, and the ways it
+// opens and closes.
+#include "dialogtestfixture.h"
+
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "input/creaturegameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+#include "input/objectgameactions.h"
+#include "input/socialgameactions.h"
+
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::input::IGameAction;
+using TActions = TContextMenuController::TGameActionList;
+
+std::shared_ptr<IGameAction> simple(qint32 type)
+{
+    return std::make_shared<orvan::input::gameactions::TGameActionSimple>(type);
+}
+
+class ContextMenu : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+        m_pMenu->setCursorPositionProvider([this] { return m_pWindow->mapToGlobal(m_Cursor); });
+        setGlobalContextMenu(m_pMenu);
+    }
+    void TearDown() override
+    {
+        setGlobalContextMenu(nullptr);
+        m_pMenu.reset();
+        TDialogTest::TearDown();
+    }
+
+    struct TEntry
+    {
+        QString text;
+        QString shortcut;
+        bool separator;
+        bool operator==(const TEntry& other) const
+        {
+            return text == other.text && shortcut == other.shortcut && separator == other.separator;
+        }
+    };
+    std::vector<TEntry> entries() const
+    {
+        std::vector<TEntry> result;
+        for (QObject* pObject : m_pMenu->entries()) {
+            auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pObject);
+            result.push_back({pEntry->text(), pEntry->shortcutString(), pEntry->isSeparator()});
+        }
+        return result;
+    }
+    bool waitOpen()
+    {
+        return QTest::qWaitFor([&] { return m_pMenu->isOpen(); });
+    }
+
+    std::shared_ptr<TContextMenuController> m_pMenu;
+    QPoint m_Cursor{100, 100};
+};
+
+TEST_F(ContextMenu, ActionsAreLabelledByTypeAndMarkedByTheirModifier)
+{
+    const QString shift = qtTrId("context_keymodifier_shift");
+    const QString ctrl = qtTrId("context_keymodifier_ctrl");
+    const QString alt = qtTrId("context_keymodifier_alt");
+    const QString look = qtTrId("context_look");
+    const QString use = qtTrId("context_use");
+    const QString open = qtTrId("context_open");
+    struct TCase
+    {
+        const char* name;
+        TActions actions;
+        std::vector<qint32> shiftTypes, ctrlTypes, altTypes;
+        std::vector<TEntry> expected;
+    };
+    const std::vector<TCase> cases{
+        {"the one Shift type twice marks both",
+         {simple(9), simple(3), simple(9)},
+         {9},
+         {},
+         {},
+         {{look, shift, false}, {use, QString(), false}, {look, shift, false}}},
+        {"Alt overrides Shift for a type in both", {simple(9)}, {9}, {}, {9}, {{look, alt, false}}},
+        {"the first type of a list present wins",
+         {simple(3), simple(26)},
+         {},
+         {99, 26, 3},
+         {},
+         {{use, QString(), false}, {open, ctrl, false}}},
+        {"a list that misses marks nothing",
+         {simple(3), simple(1), simple(26)},
+         {9, 12},
+         {},
+         {},
+         {{use, QString(), false}, {QString(), QString(), true}, {open, QString(), false}}},
+        {"an unknown type says so",
+         {simple(5)},
+         {},
+         {},
+         {},
+         {{QStringLiteral("Unknown Game Action (5)"), QString(), false}}},
+        {"names fill the placeholder",
+         {std::make_shared<orvan::input::TGameActionCreatureWithName>(110, 7U, QStringLiteral("Ann")),
+          std::make_shared<orvan::input::TGameActionRemoveVip>(QStringLiteral("<b>Bo</b>"))},
+         {},
+         {},
+         {},
+         {{qtTrId("context_invite_to_party").arg(QStringLiteral("Ann")), QString(), false},
+          {qtTrId("context_remove_vip").arg(QStringLiteral("<b>Bo</b>")), QString(), false}}},
+        {"the hireling row carries its own shortcut text",
+         {simple(221)},
+         {},
+         {},
+         {},
+         {{qtTrId("context_buy_hireling_name_or_sex_change"), qtTrId("context_store_dialog"), false}}},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pMenu->showGameActions(testCase.actions, testCase.shiftTypes, testCase.ctrlTypes, testCase.altTypes);
+        EXPECT_TRUE(entries() == testCase.expected);
+    }
+}
+
+TEST_F(ContextMenu, AChosenEntryClosesTheMenuThenPublishesItsAction)
+{
+    std::vector<QString> events;
+    QObject::connect(m_pMenu.get(), &TContextMenuController::contextMenuClosed, m_pMenu.get(),
+                     [&] { events.push_back(QStringLiteral("closed")); });
+    std::shared_ptr<IGameAction> pPublished;
+    QObject::connect(m_pMenu.get(), &TContextMenuController::publishGameAction, m_pMenu.get(),
+                     [&](std::shared_ptr<IGameAction> pAction) {
+                         events.push_back(QStringLiteral("published"));
+                         pPublished = pAction;
+                     });
+    const auto pUse = simple(3);
+    m_pMenu->showGameActions({simple(9), pUse}, {}, {}, {});
+    ASSERT_TRUE(waitOpen());
+    EXPECT_FALSE(m_pEventFilterManager->isKeyEventHandlerInstalled());
+    EXPECT_TRUE(m_pEventFilterManager->isDiscardKeyboardFilterInstalled());
+
+    clickItem(findItem(m_pMenu->menuItem(), QStringLiteral("entry_1")));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("closed"), QStringLiteral("published")}));
+    EXPECT_EQ(pPublished, pUse);
+    EXPECT_FALSE(m_pMenu->isOpen());
+    EXPECT_FALSE(m_pEventFilterManager->isDiscardKeyboardFilterInstalled());
+    // The entries stay until the next fill.
+    EXPECT_EQ(entries().size(), 2U);
+}
+
+TEST_F(ContextMenu, EscapeAShieldClickAndADialogCloseIt)
+{
+    QSignalSpy closed(m_pMenu.get(), &TContextMenuController::contextMenuClosed);
+    m_pMenu->showGameActions({simple(9)}, {}, {}, {});
+    ASSERT_TRUE(waitOpen());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_pMenu->isOpen());
+    EXPECT_EQ(closed.count(), 1);
+
+    m_pMenu->showMenu();
+    ASSERT_TRUE(waitOpen());
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));
+    EXPECT_FALSE(m_pMenu->isOpen());
+    EXPECT_EQ(closed.count(), 2);
+
+    m_pMenu->showMenu();
+    ASSERT_TRUE(waitOpen());
+    TMessageDialogController dialog(m_pEngine.get(), root());
+    dialog.showMessage(QStringLiteral("C"), QStringLiteral("M"), TMessageDialogButton::okButtons());
+    EXPECT_FALSE(m_pMenu->isOpen());
+    EXPECT_EQ(closed.count(), 3);
+}
+
+TEST_F(ContextMenu, ActionTwoHundredSeventeenDisablesShowing)
+{
+    m_pMenu->handleGameAction(std::make_shared<orvan::input::TGameActionChangeContextMenuEnabled>(false));
+    m_pMenu->handleGameAction(simple(3));
+    EXPECT_FALSE(m_pMenu->isEnabled());
+    m_pMenu->showGameActions({simple(9)}, {}, {}, {});
+    EXPECT_EQ(entries().size(), 1U) << "filled all the same";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pMenu->isOpen());
+
+    m_pMenu->handleGameAction(std::make_shared<orvan::input::TGameActionChangeContextMenuEnabled>(true));
+    m_pMenu->showMenu();
+    EXPECT_TRUE(waitOpen());
+}
+
+TEST_F(ContextMenu, OpensTowardsTheRoomThereIsAndSticksToTheTopLeft)
+{
+    m_pMenu->showGameActions({simple(9), simple(3), simple(26)}, {}, {}, {});
+    ASSERT_TRUE(waitOpen());
+    const QSizeF size = m_pMenu->menuItem()->size();
+    ASSERT_GT(size.width(), 10);
+    const int w = static_cast<int>(size.width());
+    const int h = static_cast<int>(size.height());
+    struct TCase
+    {
+        QPoint cursor;
+        QPointF expected;
+    };
+    const std::vector<TCase> cases{
+        {{10, 10}, {10, 10}},
+        {{795, 10}, {795.0 - w, 10}},
+        {{10, 595}, {10, 595.0 - h}},
+        {{795, 595}, {795.0 - w, 595.0 - h}},
+    };
+    for (const TCase& testCase : cases) {
+        m_Cursor = testCase.cursor;
+        m_pMenu->onCalculatePosition();
+        EXPECT_EQ(m_pMenu->menuItem()->mapToScene(QPointF(0, 0)), testCase.expected)
+            << testCase.cursor.x() << "," << testCase.cursor.y();
+    }
+
+    // An area smaller than the menu: it sticks to the area's top-left corner.
+    m_pWindow->resize(w - 5, h - 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root()->width() == w - 5; }));
+    m_Cursor = QPoint(20, 20);
+    m_pMenu->onCalculatePosition();
+    EXPECT_EQ(m_pMenu->menuItem()->mapToScene(QPointF(0, 0)), QPointF(0, 0));
+}
+
+TEST_F(ContextMenu, TextFieldsOfferWhatTheirStateAllows)
+{
+    QQmlComponent component(m_pEngine.get());
+    component.setData("import QtQuick 2.15\nTextInput { text: \"secret words\" }", QUrl());
+    std::unique_ptr<QObject> pField(component.create());
+    ASSERT_NE(pField, nullptr) << component.errorString().toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pField.get(), "select", Q_ARG(int, 0), Q_ARG(int, 6)));
+    ASSERT_EQ(pField->property("selectedText").toString(), QStringLiteral("secret"));
+
+    const QString cut = qtTrId("cut_text");
+    const QString copy = qtTrId("copy");
+    const QString paste = qtTrId("paste_text");
+    const QString remove = qtTrId("delete_text");
+    const QString selectAll = qtTrId("select_all_text");
+    auto labels = [this] {
+        QStringList result;
+        for (const TEntry& entry : entries())
+            result << (entry.separator ? QStringLiteral("-") : entry.text);
+        return result;
+    };
+    const bool canPaste = pField->property("canPaste").toBool();
+    const QStringList pasteEntry = canPaste ? QStringList{paste} : QStringList{};
+
+    m_pMenu->showContextMenuForTextInputQmlItem(pField.get());
+    EXPECT_EQ(labels(), QStringList({cut, copy}) + pasteEntry +
+                            QStringList({QStringLiteral("-"), remove, QStringLiteral("-"), selectAll}));
+
+    pField->setProperty("echoMode", 2); // a password field: neither cut nor copy
+    m_pMenu->showContextMenuForTextInputQmlItem(pField.get());
+    const QStringList passwordSeparator = canPaste ? QStringList{QStringLiteral("-")} : QStringList{};
+    EXPECT_EQ(labels(), pasteEntry + passwordSeparator + QStringList({remove, QStringLiteral("-"), selectAll}));
+
+    pField->setProperty("echoMode", 0);
+    pField->setProperty("readOnly", true);
+    // Changing the echo mode drops the selection.
+    QMetaObject::invokeMethod(pField.get(), "select", Q_ARG(int, 0), Q_ARG(int, 6));
+    m_pMenu->showContextMenuForTextInputQmlItem(pField.get());
+    EXPECT_EQ(labels(), QStringList({copy, QStringLiteral("-"), selectAll}));
+
+    // Copy publishes the selection for the clipboard.
+    std::shared_ptr<IGameAction> pPublished;
+    QObject::connect(m_pMenu.get(), &TContextMenuController::publishGameAction, m_pMenu.get(),
+                     [&](std::shared_ptr<IGameAction> pAction) { pPublished = pAction; });
+    emit qobject_cast<TContextMenuEntryItem*>(m_pMenu->entries().at(0))->triggered();
+    ASSERT_NE(pPublished, nullptr);
+    EXPECT_EQ(pPublished->type(), 141);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

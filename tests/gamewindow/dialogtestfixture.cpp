@@ -1,0 +1,114 @@
+#include "dialogtestfixture.h"
+
+#include "gamewindow/dialogstackcontroller.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
+#include "qmlregistration/registerqmltypes.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+
+namespace {
+
+QMutex g_WarningsMutex;
+QStringList g_Warnings;
+QtMessageHandler g_PreviousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const QString file = QString::fromUtf8(context.file != nullptr ? context.file : "");
+        if (message.contains(QLatin1String(".qml")) || file.endsWith(QLatin1String(".qml")) ||
+            QLatin1String(context.category != nullptr ? context.category : "") == QLatin1String("qml")) {
+            QMutexLocker locker(&g_WarningsMutex);
+            g_Warnings << message;
+        }
+    }
+    if (g_PreviousHandler != nullptr)
+        g_PreviousHandler(type, context, message);
+}
+
+class TQmlEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        g_PreviousHandler = qInstallMessageHandler(&collectQmlWarnings);
+        orvan::qmlcomponents::registerQmlTypes();
+    }
+};
+
+const auto* g_pEnvironment = ::testing::AddGlobalTestEnvironment(new TQmlEnvironment);
+
+} // namespace
+
+QStringList takeQmlWarnings()
+{
+    QMutexLocker locker(&g_WarningsMutex);
+    QStringList warnings;
+    warnings.swap(g_Warnings);
+    return warnings;
+}
+
+QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    if (pRoot->objectName() == objectName)
+        return pRoot;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = findItem(pChild, objectName))
+            return pFound;
+    }
+    return nullptr;
+}
+
+void clickItem(QQuickItem* pItem, Qt::MouseButton button)
+{
+    ASSERT_NE(pItem, nullptr);
+    const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+    QTest::mouseClick(pItem->window(), button, Qt::NoModifier, centre.toPoint());
+}
+
+void TStubDialog::createQmlObject()
+{
+    createQmlObjectFromUrl(QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/StubDialog.qml")));
+}
+
+void TDialogTest::SetUp()
+{
+    m_pEngine = std::make_unique<QQmlEngine>();
+    m_pWindow = std::make_unique<QQuickWindow>();
+    m_pWindow->resize(800, 600);
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    m_pWindow->requestActivate();
+    // Keys need the focus; a window manager may refuse it, clicks do not.
+    static_cast<void>(QTest::qWaitForWindowActive(m_pWindow.get()));
+    m_pShortcutSource = std::make_shared<TShortcutSourceStub>();
+    m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
+        m_pShortcutSource,
+        std::make_shared<orvan::input::TKeyEventHandler>(std::make_shared<orvan::input::TKeyboardStatusStorage>()),
+        std::make_shared<orvan::input::TShortcutRecorderBase>());
+    m_pDialogStack = std::make_shared<TDialogStackController>(m_pEventFilterManager);
+    setGlobalDialogStack(m_pDialogStack);
+    takeQmlWarnings();
+}
+
+void TDialogTest::TearDown()
+{
+    setGlobalDialogStack(nullptr);
+    setGlobalContextMenu(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
+}
+
+void TDialogTest::dropDialogStack()
+{
+    setGlobalDialogStack(nullptr);
+}
+
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,70 @@
+// A window with the client's QML module, a QML engine and the process-wide
+// dialog stack, and what the dialogs' QML warned about meanwhile.
+#pragma once
+
+#include "gamewindow/dialogcontrollerbase.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "input/eventfiltermanager.h"
+
+namespace orvan::gamewindow::test {
+
+// The QML warnings since the last take; installed for the whole run.
+QStringList takeQmlWarnings();
+
+// Finds a descendant item by its object name.
+QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName);
+// Clicks the middle of an item.
+void clickItem(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton);
+
+// A dialog with the smallest page: an item whose "controller" is set.
+class TStubDialog : public TDialogControllerBase
+{
+    Q_OBJECT
+public:
+    using TDialogControllerBase::TDialogControllerBase;
+    void createQmlObject() override;
+    void onTopDialogShown() override { ++topDialogShownCount; }
+    int topDialogShownCount = 0;
+};
+
+// Stands for the hotkey handler: the manager hands it its dialog-focus flag.
+class TShortcutSourceStub : public orvan::input::IKeyboardShortcutFilterSource
+{
+public:
+    QObject* shortcutEventFilter() override { return &m_Filter; }
+    void setDialogHasFocus(bool dialogHasFocus) override { m_bDialogHasFocus = dialogHasFocus; }
+    bool dialogHasFocus() const { return m_bDialogHasFocus; }
+
+private:
+    QObject m_Filter;
+    bool m_bDialogHasFocus = false;
+};
+
+class TDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Without the process-wide stack, dialogs show on their own.
+    void dropDialogStack();
+
+    std::unique_ptr<QQmlEngine> m_pEngine;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    std::shared_ptr<TShortcutSourceStub> m_pShortcutSource;
+    std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<TDialogStackController> m_pDialogStack;
+
+    QQuickItem* root() const { return m_pWindow->contentItem(); }
+};
+
+} // namespace orvan::gamewindow::test
