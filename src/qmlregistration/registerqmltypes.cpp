@@ -1,6 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "qmlcomponents/globalconstants.h"
+#include "qmlservices/orvanenums.h"
 
 #include <QQmlEngine>
 
@@ -16,6 +17,9 @@ void registerQmlTypes()
 {
     // The native types of the renderer, world map, dialogs and widgets join
     // this table as they are built; the order of registration is kept.
+    qmlRegisterUncreatableType<TOrvanEnumsQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                   "OrvanEnums",
+                                                   QStringLiteral("can not instantiate OrvanEnums in qml"));
     qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GlobalConstants",
                                       &createGlobalConstants);
 }

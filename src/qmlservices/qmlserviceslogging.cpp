@@ -1,0 +1,4 @@
+#include "qmlservices/qmlserviceslogging.h"
+
+Q_LOGGING_CATEGORY(lcCalculationHelpers, "orvan.qmlservices.calculationhelpers")
+Q_LOGGING_CATEGORY(lcQmlComponentCreation, "orvan.qmlservices.qmlcomponentcreation")
