@@ -1,12 +1,12 @@
 import QtQuick 2.15
 
-// Lies under a modal dialog or the context menu and fills its parent: it
-// takes every mouse event outside them, may darken the window, and reports
-// any click. The dialog goes into the item named "placeholder".
+// The modal backing of a dialog: it covers its parent and takes every mouse
+// event that misses the dialog shown in its "placeholder", so nothing below
+// reacts while the dialog is up. Darkened only when asked to.
 MouseArea {
     id: shield
 
-    property alias mouseShieldVisible: darkening.visible
+    property alias mouseShieldVisible: dimming.visible
 
     signal anyButtonClicked()
 
@@ -15,18 +15,15 @@ MouseArea {
     hoverEnabled: true
     preventStealing: true
 
-    onPressed: mouse.accepted = true
-    onReleased: mouse.accepted = true
-    onClicked: {
-        mouse.accepted = true
-        shield.anyButtonClicked()
-    }
-    onDoubleClicked: mouse.accepted = true
-    onPressAndHold: mouse.accepted = true
-    onWheel: wheel.accepted = true
+    onClicked: shield.anyButtonClicked()
+    onPressed: function(mouse) { mouse.accepted = true }
+    onReleased: function(mouse) { mouse.accepted = true }
+    onDoubleClicked: function(mouse) { mouse.accepted = true }
+    onPressAndHold: function(mouse) { mouse.accepted = true }
+    onWheel: function(wheel) { wheel.accepted = true }
 
     Rectangle {
-        id: darkening
+        id: dimming
         anchors.fill: parent
         color: "black"
         opacity: 0.5

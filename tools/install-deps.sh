@@ -9,7 +9,7 @@ PACKAGES=(
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5webview5-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qttest qtdeclarative5-dev-tools
-  qml-module-qtwebview libqt5svg5-dev
+  qml-module-qtwebview libqt5svg5-dev qttools5-dev-tools
   protobuf-compiler libprotobuf-dev
   libcrypto++-dev zlib1g-dev libboost-dev
   libsfml-dev libopenal-dev libvorbis-dev libflac-dev libogg-dev

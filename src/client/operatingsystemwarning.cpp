@@ -34,12 +34,12 @@ QString operatingSystemWarningText(const TOperatingSystemInfo& system)
     if (system.productType != QLatin1String("windows"))
         return {};
     if (!system.cpuArchitecture.contains(QLatin1String("64")))
-        return translatedWithVersion("windows_32bit_warning", system.productVersion);
+        return translatedWithVersion(QT_TRID_NOOP("windows_32bit_warning"), system.productVersion);
     // A version such as "8.1" does not read as an integer and counts as 0.
     bool ok = false;
     const int majorVersion = system.productVersion.toInt(&ok, 10);
     if (!ok || majorVersion < 10)
-        return translatedWithVersion("windows_old_version_warning", system.productVersion);
+        return translatedWithVersion(QT_TRID_NOOP("windows_old_version_warning"), system.productVersion);
     return {};
 }
 

@@ -22,15 +22,15 @@ quint32 g_SupportedRendererMask = 0;
 EQtRenderer g_ActiveRenderer = EQtRenderer::Automatic;
 
 constexpr std::array<const char*, 6> rendererTextIds{
-    "renderer_auto",     "renderer_opengl",  "renderer_opengl_emulator",
-    "renderer_software", "renderer_anglev1", "renderer_anglev2",
+    QT_TRID_NOOP("renderer_auto"),     QT_TRID_NOOP("renderer_opengl"),  QT_TRID_NOOP("renderer_opengl_emulator"),
+    QT_TRID_NOOP("renderer_software"), QT_TRID_NOOP("renderer_anglev1"), QT_TRID_NOOP("renderer_anglev2"),
 };
 constexpr std::array<const char*, 3> antialiasingTextIds{
-    "antialiasingmode_none",
-    "antialiasingmode_antialiasing",
-    "antialiasingmode_retro",
+    QT_TRID_NOOP("antialiasingmode_none"),
+    QT_TRID_NOOP("antialiasingmode_antialiasing"),
+    QT_TRID_NOOP("antialiasingmode_retro"),
 };
-constexpr char unknownTextId[] = "dummy_unknown";
+constexpr char unknownTextId[] = QT_TRID_NOOP("dummy_unknown");
 
 template <std::size_t N>
 std::optional<qint32> valueAt(const std::array<qint32, N>& list, qint64 position)

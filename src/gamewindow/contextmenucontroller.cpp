@@ -1,7 +1,6 @@
 #include "gamewindow/contextmenucontroller.h"
 
 #include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/pendingdependencies.h"
 #include "input/chatgameactions.h"
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
@@ -10,6 +9,7 @@
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
+#include "qmlservices/qmlcomponentcreation.h"
 
 #include <QCursor>
 #include <QQmlContext>

@@ -3,7 +3,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/pendingdependencies.h"
+#include "qmlservices/qmlcomponentcreation.h"
 
 #include <QQuickItem>
 

@@ -221,8 +221,16 @@ TEST(ClientApplication, LogsToClientLogInTheBaseFolderAndKeepsMessagesForCrashRe
     EXPECT_TRUE(logFileText().contains("a message the crash report keeps"));
     const QString kept = ::shared::TCrashHandler::instance().annotation(::shared::TCrashHandler::logMessagesKey);
     EXPECT_TRUE(kept.contains(QStringLiteral("a message the crash report keeps")));
-    // The translation file is not there; the client goes on without it.
-    EXPECT_TRUE(logFileText().contains("Loading of translations failed!"));
+}
+
+TEST(ClientApplication, LoadsTheEnglishTextsFromBesideTheExecutable)
+{
+    EXPECT_FALSE(logFileText().contains("Loading of translations failed!"));
+    // Texts by id, straight and through the tables that keep their ids.
+    EXPECT_EQ(qtTrId("chat_channel_name_local_chat"), QStringLiteral("Local Chat"));
+    EXPECT_EQ(orvan::config::rendererDisplayName(orvan::config::EQtRenderer::Software), QStringLiteral("Software"));
+    EXPECT_EQ(orvan::config::rendererDisplayName(static_cast<orvan::config::EQtRenderer>(9)),
+              QStringLiteral("Unknown"));
 }
 
 TEST(ClientApplication, FirstStartSavesTheOptionsOnce)
