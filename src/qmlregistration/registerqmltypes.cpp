@@ -2,16 +2,38 @@
 
 #include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlservices/clipboardhelperqmlservice.h"
+#include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
+#include "qmlservices/texthelperqmlservice.h"
 
 #include <QQmlEngine>
 
 namespace orvan::qmlcomponents {
 
+// Every provider returns a new object without parent: the engine owns it
+// and deletes it with itself.
+
+QObject* createTextHelper(QQmlEngine*, QJSEngine*)
+{
+    return new TTextHelperQmlService();
+}
+
+QObject* createColorHelper(QQmlEngine*, QJSEngine*)
+{
+    return new TColorHelperQmlService();
+}
+
 QObject* createGlobalConstants(QQmlEngine*, QJSEngine*)
 {
-    // No parent: the engine owns the singleton.
     return new TGlobalConstantsPropertyMap();
+}
+
+QObject* createClipboardHelper(QQmlEngine*, QJSEngine*)
+{
+    // Its constructor connects the application clipboard's dataChanged to
+    // onDataChanged, once.
+    return new TClipboardHelperQmlService();
 }
 
 void registerQmlTypes()
@@ -24,8 +46,14 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TMessageDialogController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MessageDialogController",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterSingletonType<TTextHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                    "TextHelper", &createTextHelper);
+    qmlRegisterSingletonType<TColorHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                     "ColorHelper", &createColorHelper);
     qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GlobalConstants",
                                       &createGlobalConstants);
+    qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                         "ClipboardHelper", &createClipboardHelper);
 }
 
 } // namespace orvan::qmlcomponents

@@ -16,6 +16,12 @@ inline constexpr int qmlModuleVersionMinor = 0;
 // QML engine exists and before any QML file is loaded.
 void registerQmlTypes();
 
+// Providers of the "TextHelper", "ColorHelper" and "ClipboardHelper"
+// singletons: a new service each, owned by the engine.
+QObject* createTextHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
+QObject* createColorHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
+QObject* createClipboardHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
+
 // Provider of the "GlobalConstants" singleton: a property map, owned by the
 // engine, whose "isSoftwareRenderer" tells whether the renderer chosen at
 // start-up is the software scene graph.

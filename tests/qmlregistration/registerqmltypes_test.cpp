@@ -3,9 +3,14 @@
 #include "config/clientoption.h"
 #include "qmlservices/orvanenums.h"
 
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,81 @@ TEST_F(RegisterQmlTypesTest, OrvanEnumsKeepTheirOrderAndAfterLastValues)
     EXPECT_EQ(static_cast<int>(TEnums::EHouseAction::_EHouseAction_AfterLast), 8);
     // Corners mean the same under either name.
     EXPECT_EQ(static_cast<int>(TEnums::EPosition::BottomLeft), static_cast<int>(TEnums::EGemAffinity::BottomLeft));
+}
+
+TEST_F(RegisterQmlTypesTest, QmlReadsTheTextColourAndClipboardServices)
+{
+    QQmlEngine engine;
+    auto reader = createReader(
+        engine, "property string grouped: TextHelper.formatNumberWithThousandSeparators(1234567)\n"
+                "property string name: TextHelper.capitalizeEachWordInString('dragon lord')\n"
+                "property string withSeconds: TextHelper.formatDateTime(0)\n"
+                "property string withoutSeconds: TextHelper.formatDateTime(0, false)\n"
+                "property string plus: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString("
+                "2000, true)\n"
+                "property var white: ColorHelper.createColorFromEightBitRGB(215)\n"
+                "property var health: ColorHelper.createColorForHealthPercent(0.5)\n"
+                "property var decoded: ClipboardHelper.convertBase64StringAsJsonObject("
+                "ClipboardHelper.convertJsonObjectToBase64String({lookType: 128, name: 'x'}))\n"
+                "property int lookType: decoded.lookType");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->property("grouped").toString(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(reader->property("name").toString(), QStringLiteral("Dragon Lord"));
+    // One argument reaches the overload that shows seconds.
+    EXPECT_EQ(reader->property("withSeconds").toString().size(), 20);
+    EXPECT_EQ(reader->property("withoutSeconds").toString().size(), 17);
+    EXPECT_TRUE(reader->property("plus").toString().startsWith(QStringLiteral("+2,000")));
+    EXPECT_EQ(reader->property("white").value<QColor>(), QColor(255, 255, 255));
+    EXPECT_EQ(reader->property("health").value<QColor>(), QColor(192, 192, 0));
+    EXPECT_EQ(reader->property("lookType").toInt(), 128);
+}
+
+TEST_F(RegisterQmlTypesTest, TheEngineOwnsEachServiceOfItsOwn)
+{
+    auto engine = std::make_unique<QQmlEngine>();
+    auto reader = createReader(*engine, "property QtObject text: TextHelper\n"
+                                        "property QtObject color: ColorHelper\n"
+                                        "property QtObject clipboard: ClipboardHelper");
+    ASSERT_TRUE(reader);
+    QList<QPointer<QObject>> services;
+    for (const char* name : {"text", "color", "clipboard"}) {
+        QObject* pService = reader->property(name).value<QObject*>();
+        ASSERT_NE(pService, nullptr) << name;
+        EXPECT_EQ(pService->parent(), nullptr) << name;
+        services << pService;
+    }
+    EXPECT_STREQ(services.at(0)->metaObject()->className(), "orvan::qmlcomponents::TTextHelperQmlService");
+    EXPECT_STREQ(services.at(1)->metaObject()->className(), "orvan::qmlcomponents::TColorHelperQmlService");
+    EXPECT_STREQ(services.at(2)->metaObject()->className(), "orvan::qmlcomponents::TClipboardHelperQmlService");
+
+    reader.reset();
+    engine.reset();
+    for (const QPointer<QObject>& service : services)
+        EXPECT_TRUE(service.isNull());
+}
+
+TEST_F(RegisterQmlTypesTest, QmlHearsOfEveryClipboardChangeOnce)
+{
+    QQmlEngine engine;
+    auto reader = createReader(engine, "property int changes: 0\n"
+                                       "property var readBack: ({})\n"
+                                       "property Connections watch: Connections {\n"
+                                       "    target: ClipboardHelper\n"
+                                       "    function onNewClipboardTextAvailable() {\n"
+                                       "        changes += 1\n"
+                                       "        readBack = ClipboardHelper.getBase64StringAsJsonObject()\n"
+                                       "    }\n"
+                                       "}\n"
+                                       "function copy() { ClipboardHelper.setJsonObjectAsBase64String({head: 19}) }");
+    ASSERT_TRUE(reader);
+    QMetaObject::invokeMethod(reader.get(), "copy");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader->property("changes").toInt() >= 1; }));
+    EXPECT_EQ(reader->property("readBack").toMap().value(QStringLiteral("head")).toInt(), 19);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader->property("changes").toInt() >= 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reader->property("changes").toInt(), 2);
 }
 
 } // namespace
