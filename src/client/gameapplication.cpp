@@ -11,6 +11,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "hotkeys/hotkeyactionregistry.h"
 #include "qmlregistration/registerqmltypes.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
@@ -133,6 +134,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
 
     m_bFirstStart = !QFile::exists(m_pOrvanFileSystemHelper->getUserConfigurationFilePath(
         QString::fromLatin1(orvan::shared::clientOptionsFileName)));
+    // Hotkey descriptions name action-bar buttons through the registry.
+    orvan::input::installHotkeyActionButtonResolver();
     m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pOrvanFileSystemHelper);
 
     m_ClientWindowChangedReactionTimer.setSingleShot(true);

@@ -2,9 +2,12 @@
 
 #include "config/clientoptionsmigration.h"
 #include "config/configlogging.h"
+#include "config/defaulthotkeysets.h"
+#include "config/hotkeyoptionsjson.h"
 #include "config/jsonvalues.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
+#include "shared/names/names.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QJsonArray>
@@ -14,6 +17,7 @@
 #include <bitset>
 #include <initializer_list>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -370,7 +374,7 @@ void TClientOptions::setControlButtonsOptions(const TControlButtonsOptions& opti
     emit buttonBarOptionsChanged();
 }
 
-void TClientOptions::setHotkeyOptions(const THotkeyPreset& options)
+void TClientOptions::setHotkeyOptions(const THotkeyOptions& options)
 {
     if (m_HotkeyOptions == options)
         return;
@@ -378,9 +382,24 @@ void TClientOptions::setHotkeyOptions(const THotkeyPreset& options)
     emit hotkeyOptionsChanged();
 }
 
-const THotkeyPreset& TClientOptions::getHotkeyOptions() const
+const THotkeyOptions& TClientOptions::getHotkeyOptions() const
 {
     return m_HotkeyOptions;
+}
+
+void TClientOptions::setCurrentHotkeySet(const THotkeySet& set)
+{
+    const QString& name = m_HotkeyOptions.currentHotkeySetName;
+    const auto it = m_HotkeyOptions.hotkeySets.find(name);
+    if (it != m_HotkeyOptions.hotkeySets.end() && it->second == set)
+        return;
+    m_HotkeyOptions.hotkeySets[name] = set;
+    emit hotkeyOptionsChanged();
+}
+
+THotkeySet TClientOptions::getCurrentHotkeySet() const
+{
+    return m_HotkeyOptions.hotkeySet(m_HotkeyOptions.currentHotkeySetName);
 }
 
 void TClientOptions::setChatOptions(const TChatOptions& options)
@@ -525,7 +544,7 @@ void TClientOptions::readFromJson(const QJsonDocument& document)
 
     const QJsonValue hotkeys = root.value(keyHotkeyOptions);
     if (hotkeys.isObject())
-        setHotkeyOptions(THotkeyPreset{hotkeys.toObject()});
+        setHotkeyOptions(hotkeyOptionsFromJson(hotkeys.toObject()));
 
     const QJsonValue chat = root.value(keyChatOptions);
     if (chat.isObject())
@@ -563,7 +582,7 @@ QJsonDocument TClientOptions::writeToJson() const
     QJsonObject root;
     root.insert(keyClientWindowOptions, clientWindowOptionsToJson(m_ClientWindowOptions));
     root.insert(keyControlButtonsOptions, controlButtonsOptionsToJson(m_ControlButtonsOptions));
-    root.insert(keyHotkeyOptions, m_HotkeyOptions.json);
+    root.insert(keyHotkeyOptions, hotkeyOptionsToJson(m_HotkeyOptions));
     root.insert(keyChatOptions, chatOptionsToJson(m_ChatOptions));
     root.insert(keyWhiteBlacklistOptions, whiteBlacklistOptionsToJson(m_WhiteBlacklistOptions));
     root.insert(keySurvey, surveyInvitationOptionsToJson(m_SurveyInvitationOptions));
@@ -660,9 +679,40 @@ void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
 
 void TClientOptions::completeHotkeySets()
 {
-    // The default hotkey sets and their global shortcuts are added here once
-    // the hotkey tables exist in memory; until then the section is kept as
-    // it was read.
+    const THotkeyTables globalTables =
+        defaultHotkeyBindings(QString::fromLatin1(orvan::shared::hotkeySetGlobalShortcuts));
+    const bool withCtrl = getBoolOption(rotateWithCtrl);
+    const bool withShift = getBoolOption(rotateWithShift);
+    const bool withAlt = getBoolOption(rotateWithAlt);
+    for (auto& [name, set] : m_HotkeyOptions.hotkeySets) {
+        for (const quint8 chatMode : {hotkeyChatModeOff, hotkeyChatModeOn}) {
+            const auto globalIt = globalTables.find(chatMode);
+            if (globalIt == globalTables.end())
+                continue;
+            // Taken before adding: a default never blocks another default.
+            const std::set<QKeySequence> usedKeys =
+                m_HotkeyOptions.occupiedKeySequences(name, chatMode, withCtrl, withShift, withAlt);
+            std::set<QString> usedActions;
+            for (const auto& entry : set.tables[chatMode])
+                usedActions.insert(entry.second.action);
+            for (const auto& [keySequence, setting] : globalIt->second) {
+                if (setting.action.isEmpty() || usedActions.count(setting.action) != 0 ||
+                    usedKeys.count(keySequence) != 0)
+                    continue;
+                m_HotkeyOptions.setBinding(name, chatMode, keySequence, setting);
+            }
+        }
+    }
+
+    if (!m_HotkeyOptions.hotkeySets.empty())
+        return;
+    for (const char* vocation : {orvan::shared::hotkeySetKnight, orvan::shared::hotkeySetPaladin,
+                                 orvan::shared::hotkeySetSorcerer, orvan::shared::hotkeySetDruid}) {
+        const QString name = QString::fromLatin1(vocation);
+        m_HotkeyOptions.hotkeySets[name] = defaultHotkeySet(name);
+    }
+    m_HotkeyOptions.setCurrentHotkeySet(QString::fromLatin1(orvan::shared::hotkeySetKnight));
+    m_HotkeyOptions.autoSwitchHotkeyPreset = true;
 }
 
 bool TClientOptions::hasLoadingFailed() const

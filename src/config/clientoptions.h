@@ -7,6 +7,7 @@
 
 #include "config/clientoption.h"
 #include "config/clientoptionsections.h"
+#include "config/hotkeyoptions.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -74,8 +75,13 @@ public:
     virtual void setClientWindowOptions(const TClientWindowOptions& options);
     virtual const TControlButtonsOptions& getControlButtonsOptions() const;
     virtual void setControlButtonsOptions(const TControlButtonsOptions& options);
-    virtual void setHotkeyOptions(const THotkeyPreset& options);
-    virtual const THotkeyPreset& getHotkeyOptions() const;
+    virtual void setHotkeyOptions(const THotkeyOptions& options);
+    virtual const THotkeyOptions& getHotkeyOptions() const;
+    // Replaces the set named as current (creating it when missing) and
+    // signals when it differs.
+    virtual void setCurrentHotkeySet(const THotkeySet& set);
+    // A copy of the current set; a new set when the name has none.
+    virtual THotkeySet getCurrentHotkeySet() const;
     virtual void setChatOptions(const TChatOptions& options);
     virtual const TChatOptions& getChatOptions() const;
     virtual void setWhiteBlacklistOptions(const TWhiteBlacklistOptions& options);
@@ -106,6 +112,9 @@ public:
     virtual void readDateTimeOptions(const QJsonObject& options);
     virtual void writeDateTimeOptions(QJsonObject& options) const;
 
+    // Gives every set the global shortcuts whose key and action it does not
+    // use yet, and creates the four vocation sets when there is none. Emits
+    // nothing.
     virtual void completeHotkeySets();
 
     virtual bool hasLoadingFailed() const;
@@ -181,7 +190,7 @@ private:
     bool m_RendererChangeConfirmationRequired = false;
     TClientWindowOptions m_ClientWindowOptions;
     TControlButtonsOptions m_ControlButtonsOptions;
-    THotkeyPreset m_HotkeyOptions;
+    THotkeyOptions m_HotkeyOptions;
     TChatOptions m_ChatOptions;
     TWhiteBlacklistOptions m_WhiteBlacklistOptions;
     TSurveyInvitationOptions m_SurveyInvitationOptions;

@@ -59,11 +59,6 @@ constexpr char keyWhitelistedNames[] = "whitelistedNames";
 constexpr char keySurveyId[] = "id";
 constexpr char keySurveyStatus[] = "status";
 
-constexpr char keyAutoSwitchHotkeyPreset[] = "autoSwitchHotkeyPreset";
-constexpr char keyShowStaticHotkeysFirst[] = "showStaticHotkeysFirst";
-constexpr char keyCurrentHotkeySetName[] = "currentHotkeySetName";
-constexpr char keyHotkeySets[] = "hotkeySets";
-
 constexpr qint64 int32Min = std::numeric_limits<qint32>::min();
 constexpr qint64 int32Max = std::numeric_limits<qint32>::max();
 
@@ -122,16 +117,6 @@ TControlButtonsOptions defaultControlButtonsOptions()
     options.disabledButtons = {2, 5, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21};
     options.appendUnlistedButtons();
     return options;
-}
-
-QJsonObject THotkeyPreset::initialJson()
-{
-    return QJsonObject{
-        {QString::fromLatin1(keyAutoSwitchHotkeyPreset), true},
-        {QString::fromLatin1(keyShowStaticHotkeysFirst), true},
-        {QString::fromLatin1(keyCurrentHotkeySetName), QString()},
-        {QString::fromLatin1(keyHotkeySets), QJsonObject()},
-    };
 }
 
 bool TChatOptions::operator==(const TChatOptions& other) const

@@ -44,18 +44,6 @@ struct TControlButtonsOptions
 // The records' defaults: the button bar's initial layout.
 TControlButtonsOptions defaultControlButtonsOptions();
 
-// The "hotkeyOptions" section. Until the hotkey tables exist in memory the
-// store keeps the section exactly as read and writes it back unchanged.
-struct THotkeyPreset
-{
-    QJsonObject json = initialJson();
-
-    static QJsonObject initialJson();
-
-    bool operator==(const THotkeyPreset& other) const { return json == other.json; }
-    bool operator!=(const THotkeyPreset& other) const { return !(*this == other); }
-};
-
 struct TChatOptions
 {
     std::vector<quint16> openChannels;

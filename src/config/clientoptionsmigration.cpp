@@ -1,6 +1,9 @@
 #include "config/clientoptionsmigration.h"
 
+#include "config/defaulthotkeysets.h"
+#include "config/hotkeyoptionsjson.h"
 #include "config/jsonvalues.h"
+#include "shared/names/names.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -111,10 +114,7 @@ void moveRealOptions(QJsonObject& source, QJsonObject& target, const TOptionRena
 
 QJsonObject defaultGlobalHotkeyLists()
 {
-    // The default global shortcuts come with the default hotkey sets; until
-    // those exist the old sets keep only their own hotkeys, and the missing
-    // defaults are added when the hotkey sets are completed after loading.
-    return QJsonObject{{keyChatOff, QJsonArray()}, {keyChatOn, QJsonArray()}};
+    return hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(orvan::shared::hotkeySetGlobalShortcuts)));
 }
 
 QJsonObject migrateToVersion1(QJsonObject document)

@@ -6,6 +6,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcClientOptions)
 Q_DECLARE_LOGGING_CATEGORY(lcOrvanConfig)
+Q_DECLARE_LOGGING_CATEGORY(lcDefaultHotkeySets)
 
 namespace orvan::config {
 

@@ -1,4 +1,5 @@
 #include "config/clientoptions.h"
+#include "config/hotkeyoptionsjson.h"
 
 #include "userfolder.h"
 
@@ -114,8 +115,10 @@ TEST(ClientOptionsFileTest, SavedOptionsAndRecordsReadBackEqual)
         options.setRendererChangeConfirmationRequired(true);
         options.setClientWindowOptions({QStringLiteral("HDMI-1"), QRect(100, 50, 800, 600), true, false});
         options.setControlButtonsOptions(controlButtonsOptionsFromJson(parse(R"({"disabledButtons": ["vipWidget"]})")));
-        options.setHotkeyOptions(THotkeyPreset{parse(R"({"currentHotkeySetName": "Mine", "unknownMember": 1,
-            "hotkeySets": {"Mine": {"chatOff": [{"keysequence": "F1", "actionsetting": {"action": "Logout"}}]}}})")});
+        options.setHotkeyOptions(hotkeyOptionsFromJson(parse(R"({"currentHotkeySetName": "Mine",
+            "hotkeySets": {"Mine": {"chatOff": [{"keysequence": "F1", "actionsetting": {"action": "Logout"}}]}}})")));
+        // Completed as a load would, so the reload below adds nothing.
+        options.completeHotkeySets();
         options.setChatOptions({{7, 9}, false, true});
         options.setWhiteBlacklistOptions({{QStringLiteral("Pest")}, {QStringLiteral("Friend")}});
         options.setSurveyInvitationOptions({4000000000u, 1});
@@ -137,7 +140,7 @@ TEST(ClientOptionsFileTest, SavedOptionsAndRecordsReadBackEqual)
     EXPECT_EQ(reloaded.getDateTimeOption(nextOSWarningTimestamp).toSecsSinceEpoch(), 1700000000);
     EXPECT_TRUE(reloaded.isRendererChangeConfirmationRequired());
     EXPECT_EQ(reloaded.getClientWindowOptions().geometry, QRect(QPoint(100, 50), QPoint(899, 649)));
-    EXPECT_EQ(reloaded.getHotkeyOptions().json.value(QStringLiteral("unknownMember")), QJsonValue(1));
+    EXPECT_EQ(reloaded.getHotkeyOptions().currentHotkeySetName, QStringLiteral("Mine"));
     EXPECT_EQ(reloaded.getSurveyInvitationOptions().id, 4000000000u);
     EXPECT_EQ(reloaded.getPinnedCharacters().count(QByteArray::fromHex("00ff10")), 1u);
     EXPECT_EQ(reloaded.writeToJson(), QJsonDocument(fileObject(folder)));
@@ -266,7 +269,7 @@ TEST(ClientOptionsReadTest, SectionsTakeWhatHasTheExpectedType)
     EXPECT_EQ(options.getSurveyInvitationOptions().id, 0u);
     EXPECT_EQ(options.getSurveyInvitationOptions().status, 0); // the store's own initial status is 2
     EXPECT_EQ(options.getPinnedCharacters(), (TPinnedCharacters{QByteArray("\x00\xff\x10", 3)}));
-    EXPECT_EQ(options.getHotkeyOptions(), THotkeyPreset());
+    EXPECT_EQ(options.getHotkeyOptions(), THotkeyOptions());
 }
 
 TEST(ClientOptionsReadTest, StoredSchemePositionOutsideTheListReadsAsDefault)

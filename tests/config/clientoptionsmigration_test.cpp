@@ -37,18 +37,21 @@ QJsonObject parse(const char* json)
 
 // One document per starting version, each brought to the current layout and
 // compared with a hand-written expectation.
-class MigrationGoldenTest : public testing::TestWithParam<int>
+class MigrationGoldenTest : public testing::TestWithParam<const char*>
 {};
 
 TEST_P(MigrationGoldenTest, BringsDocumentToVersion7)
 {
-    const QString stem = QStringLiteral("v%1").arg(GetParam());
+    const QString stem = QString::fromLatin1(GetParam());
     const QJsonObject migrated = migrateClientOptionsDocument(readGolden(stem + QStringLiteral(".json")));
     const QJsonObject expected = readGolden(stem + QStringLiteral(".expected.json"));
     EXPECT_EQ(migrated, expected) << "got:\n" << text(migrated) << "expected:\n" << text(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStartingVersion, MigrationGoldenTest, testing::Range(1, 9));
+// "vnone" has no version member; v0 and vnone run step 1, which puts the
+// default global shortcuts in front of each old set's own hotkeys.
+INSTANTIATE_TEST_SUITE_P(EveryStartingVersion, MigrationGoldenTest,
+                         testing::Values("vnone", "v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8"));
 
 TEST(MigrationTest, VersionsThatRunNoStep)
 {
@@ -76,10 +79,18 @@ TEST(MigrationTest, MissingOrNonIntegralVersionRunsEveryStep)
 
 // The old one-object hotkey sets become per-chat-mode lists whose own
 // entries follow the default global shortcuts, and the control scheme
-// becomes a number. Only the tail is checked: the defaults in front come
-// with the default hotkey sets.
+// becomes a number.
 TEST(MigrationTest, Step1ListsOldHotkeysAfterDefaultsInBothChatModes)
 {
+    const QJsonObject defaults = defaultGlobalHotkeyLists();
+    ASSERT_EQ(defaults.keys(), (QStringList{QStringLiteral("chatOff"), QStringLiteral("chatOn")}));
+    EXPECT_EQ(defaults.value(QStringLiteral("chatOff")).toArray().size(), 61);
+    EXPECT_EQ(defaults.value(QStringLiteral("chatOn")).toArray().size(), 52);
+    EXPECT_EQ(defaults.value(QStringLiteral("chatOn")).toArray().first().toObject(),
+              parse(R"({"keysequence": "Ctrl+A", "actionsetting": {"action": "SelectAll"}})"));
+    EXPECT_EQ(defaults.value(QStringLiteral("chatOff")).toArray().last().toObject(),
+              parse(R"({"keysequence": "F12", "actionsetting": {"action": "TriggerActionButton_1.12"}})"));
+
     const QJsonObject document = parse(R"({
         "hotkeyOptions": {"currentHotkeySetName": "Mine",
                           "hotkeySets": {"Mine": {"F1": {"action": "Logout"}, "F2": "not an object"}}},
@@ -89,14 +100,11 @@ TEST(MigrationTest, Step1ListsOldHotkeysAfterDefaultsInBothChatModes)
     EXPECT_EQ(hotkeyOptions.value(QStringLiteral("currentHotkeySetName")).toString(), QStringLiteral("Mine"));
     const QJsonObject set =
         hotkeyOptions.value(QStringLiteral("hotkeySets")).toObject().value(QStringLiteral("Mine")).toObject();
-    const QJsonObject defaults = defaultGlobalHotkeyLists();
     for (const QString& mode : {QStringLiteral("chatOff"), QStringLiteral("chatOn")}) {
-        const QJsonArray list = set.value(mode).toArray();
-        const int defaultCount = defaults.value(mode).toArray().size();
-        ASSERT_EQ(list.size(), defaultCount + 2);
-        EXPECT_EQ(list.at(defaultCount).toObject(),
-                  parse(R"({"keysequence": "F1", "actionsetting": {"action": "Logout"}})"));
-        EXPECT_EQ(list.at(defaultCount + 1).toObject(), parse(R"({"keysequence": "F2", "actionsetting": {}})"));
+        QJsonArray expected = defaults.value(mode).toArray();
+        expected.append(parse(R"({"keysequence": "F1", "actionsetting": {"action": "Logout"}})"));
+        expected.append(parse(R"({"keysequence": "F2", "actionsetting": {}})"));
+        EXPECT_EQ(set.value(mode).toArray(), expected) << mode.toStdString();
     }
 
     const auto controlScheme = [](const char* json) {

@@ -17,4 +17,12 @@ inline constexpr char buildIdentifier[] = "82652a9a1f6c833d540c84c1ed01fc62e25d9
 inline constexpr char inboxFilterAll[] = "inventory_store_inbox_filtername_all";
 inline constexpr char inboxFilterOthers[] = "inventory_store_inbox_filtername_others";
 
+// The sets of the default hotkey document: the shortcuts every set gets, and
+// one starting set per vocation.
+inline constexpr char hotkeySetGlobalShortcuts[] = "GlobalShortcuts";
+inline constexpr char hotkeySetKnight[] = "Knight";
+inline constexpr char hotkeySetPaladin[] = "Paladin";
+inline constexpr char hotkeySetDruid[] = "Druid";
+inline constexpr char hotkeySetSorcerer[] = "Sorcerer";
+
 } // namespace orvan::shared

@@ -17,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QProcess>
 #include <QQmlContext>
@@ -236,7 +238,14 @@ TEST(ClientApplication, LoadsTheEnglishTextsFromBesideTheExecutable)
 TEST(ClientApplication, FirstStartSavesTheOptionsOnce)
 {
     EXPECT_TRUE(application().isFirstStart());
-    EXPECT_TRUE(QFile::exists(QDir(baseDirectory()).filePath(QStringLiteral("conf/clientoptions.json"))));
+    QFile file(QDir(baseDirectory()).filePath(QStringLiteral("conf/clientoptions.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject hotkeyOptions =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("hotkeyOptions")).toObject();
+    EXPECT_EQ(hotkeyOptions.value(QStringLiteral("hotkeySets")).toObject().keys(),
+              (QStringList{QStringLiteral("Druid"), QStringLiteral("Knight"), QStringLiteral("Paladin"),
+                           QStringLiteral("Sorcerer")}));
+    EXPECT_EQ(hotkeyOptions.value(QStringLiteral("currentHotkeySetName")), QJsonValue(QStringLiteral("Knight")));
     if (orvan::client::test::optionsFileWritesDuringStartUp() < 0)
         GTEST_SKIP() << "file writes cannot be watched here";
     EXPECT_EQ(orvan::client::test::optionsFileWritesDuringStartUp(), 1);

@@ -1,0 +1,47 @@
+#include "hotkeys/actionbarnumbering.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace orvan::gamewindow {
+
+using namespace orvan::config;
+
+const TActionBarTable& TActionBarNumbering::actionBarsOfPosition(quint32 position)
+{
+    static const std::array<TActionBarTable, positionCount> tables{{
+        {{actionBarShowBottom1, 1}, {actionBarShowBottom2, 2}, {actionBarShowBottom3, 3}},
+        {{actionBarShowLeft1, 4}, {actionBarShowLeft2, 5}, {actionBarShowLeft3, 6}},
+        {{actionBarShowRight1, 7}, {actionBarShowRight2, 8}, {actionBarShowRight3, 9}},
+    }};
+    return tables.at(position);
+}
+
+bool TActionBarNumbering::containsActionBarId(const TActionBarTable& table, TActionBarID actionBarId)
+{
+    return table.toLeft(actionBarId).has_value();
+}
+
+TActionBarID TActionBarNumbering::actionBarIdForClientOption(EClientOption option)
+{
+    for (quint32 position = 0; position < positionCount; ++position)
+        if (const auto barId = actionBarsOfPosition(position).toRight(option))
+            return *barId;
+    throw std::invalid_argument("ClientOption is not manged by any TActionBarManager");
+}
+
+const TActionBarPositionOptions& TActionBarNumbering::showAllOptionsOfPositions()
+{
+    static const TActionBarPositionOptions options{
+        {Bottom, actionBarsShowBottom}, {Left, actionBarsShowLeft}, {Right, actionBarsShowRight}};
+    return options;
+}
+
+const TActionBarPositionOptions& TActionBarNumbering::lockOptionsOfPositions()
+{
+    static const TActionBarPositionOptions options{
+        {Bottom, actionBarBottomLocked}, {Left, actionBarLeftLocked}, {Right, actionBarRightLocked}};
+    return options;
+}
+
+} // namespace orvan::gamewindow
