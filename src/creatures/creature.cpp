@@ -92,6 +92,9 @@ bool isVisible(const QColor& color)
 
 std::shared_ptr<TCreature> TCreature::create(std::uint32_t id)
 {
+    // positionWasUpdated may cross threads through queued connections.
+    static const int positionTypeId = qRegisterMetaType<worldmap::TWorldMapCoordinate>();
+    Q_UNUSED(positionTypeId)
     auto pCreature = std::make_shared<TCreature>(TConstructionKey{}, id);
     pCreature->m_pPlaceholderInstance =
         std::make_shared<appearances::TCreaturePlaceholderAppearanceInstance>(std::weak_ptr<TCreature>(pCreature));
