@@ -8,3 +8,4 @@ Q_LOGGING_CATEGORY(lcJsonDocumentUploaderBase, "orvan.shared.jsondocumentuploade
 Q_LOGGING_CATEGORY(lcLzmaContainer, "orvan.shared.lzmacontainer")
 Q_LOGGING_CATEGORY(lcOrvanFileSystemHelper, "orvan.shared.orvanfilesystemhelper")
 Q_LOGGING_CATEGORY(lcTextBrowserWithNetwork, "orvan.shared.textbrowserwithnetwork")
+Q_LOGGING_CATEGORY(lcTextFormatting, "orvan.shared.textformatting")

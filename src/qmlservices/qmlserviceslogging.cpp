@@ -1,0 +1,3 @@
+#include "qmlservices/qmlserviceslogging.h"
+
+Q_LOGGING_CATEGORY(lcClipboardHelperQmlService, "orvan.qmlservices.clipboardhelperqmlservice")

@@ -1,0 +1,7 @@
+// The logging categories of the area, one per unit
+// ("orvan.qmlservices.<unit>").
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcClipboardHelperQmlService)

@@ -1,0 +1,122 @@
+#include "qmlservices/texthelperqmlservice.h"
+
+#include "chat/htmlformattinghelper.h"
+#include "shared/text/numberformatting.h"
+#include "shared/text/textformatting.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <limits>
+
+namespace orvan::qmlcomponents {
+
+TTextHelperQmlService::TTextHelperQmlService(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong number)
+{
+    return ::shared::formatInt64WithDigitGrouping(number);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qlonglong number)
+{
+    return ::shared::abbreviatedTextsForInt64(number, false);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+    qlonglong number, bool withPlusForPositiveValues)
+{
+    return ::shared::abbreviatedTextsForInt64(number, withPlusForPositiveValues);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong number)
+{
+    return orvan::shared::joinStringList({::shared::formatInt64WithDigitGrouping(number), QString::number(number),
+                                          QString::number(number / 1000) + QStringLiteral("k"),
+                                          QString::number(number / 1000000) + QStringLiteral("kk")});
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong number)
+{
+    if (number >= 1000000 || number <= -1000000)
+        return ::shared::formatInt64WithDigitGrouping(number / 1000000) + QStringLiteral(" kk");
+    if (number >= 10000 || number <= -10000)
+        return ::shared::formatInt64WithDigitGrouping(number / 1000) + QStringLiteral(" k");
+    return ::shared::formatInt64WithDigitGrouping(number);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(int seconds)
+{
+    return formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(static_cast<qint64>(seconds));
+}
+
+QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(qint64 seconds)
+{
+    // Exactly one hour still reads as minutes and seconds.
+    if (seconds <= 3600)
+        return orvan::shared::formatMinutesAndSecondsShortText(seconds);
+    const qint64 minutes = seconds / 60;
+    if (minutes <= std::numeric_limits<int>::max())
+        return orvan::shared::formatDaysHoursAndMinutesShortText(static_cast<int>(minutes));
+    // Beyond the int range of minutes only the day form applies.
+    return qtTrId(orvan::shared::trIdTimeDaysHoursAndMinutesShort)
+        .arg(QString::number(minutes / 1440), QString::number(minutes % 1440 / 60), QString::number(minutes % 60));
+}
+
+QString TTextHelperQmlService::formatSecondsToShortHoursMinutesSecondsTimeString(qlonglong seconds)
+{
+    return QStringLiteral("%1:%2").arg(orvan::shared::formatSecondsAsHoursAndMinutes(seconds),
+                                       QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0')));
+}
+
+QString TTextHelperQmlService::formatSecondsToMinutesTimeString(qlonglong seconds)
+{
+    if (seconds < 60)
+        return qtTrId(orvan::shared::trIdTimeLessThanOneMinute);
+    return qtTrId(orvan::shared::trIdTimeMinutes).arg(QString::number((seconds + 30) / 60));
+}
+
+QString TTextHelperQmlService::capitalizeEachWordInString(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("");
+    // Split at every single blank, so that runs of blanks survive as empty
+    // words and the result differs only in the first letters.
+    QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString& word : words) {
+        if (!word.isEmpty())
+            word[0] = word.at(0).toUpper();
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString& textWithColorCodings)
+{
+    QString text = textWithColorCodings;
+    chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(text);
+    return text;
+}
+
+QString TTextHelperQmlService::formatDateTime(int timestamp, bool withSeconds)
+{
+    const QDateTime dateTime =
+        QDateTime::fromSecsSinceEpoch(orvan::shared::secondsSinceEpochFromTimestamp(timestamp), Qt::LocalTime);
+    return dateTime.toString(withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss")
+                                         : QStringLiteral("yyyy-MM-dd, HH:mm"));
+}
+
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int timestamp, bool withSeconds)
+{
+    const QDateTime dateTime =
+        QDateTime::fromSecsSinceEpoch(orvan::shared::secondsSinceEpochFromTimestamp(timestamp), Qt::LocalTime);
+    return orvan::shared::formatServerDateTime(dateTime, withSeconds);
+}
+
+QString TTextHelperQmlService::createQmlMultiString(const QString& longString, const QString& shortString)
+{
+    return longString + orvan::shared::multiStringSeparator() + shortString;
+}
+
+} // namespace orvan::qmlcomponents
