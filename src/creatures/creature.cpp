@@ -4,8 +4,7 @@
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creatureslogging.h"
 #include "instances/outfitappearanceinstance.h"
-
-#include <QStringList>
+#include "qmlservices/texthelperqmlservice.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,19 +33,6 @@ std::uint32_t takeSerialNumber()
 {
     static std::uint32_t nextSerialNumber = 0;
     return nextSerialNumber++;
-}
-
-// TODO(i24c): replace by the text helper service's capitalisation once merged.
-QString capitalizeEachWordInString(const QString& text)
-{
-    if (text.isEmpty())
-        return QString(QLatin1String(""));
-    QStringList parts = text.split(QLatin1Char(' '));
-    for (QString& part : parts) {
-        if (!part.isEmpty())
-            part[0] = part.at(0).toUpper();
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 // The side an outfit shows for a step: diagonal steps show east or west.
@@ -178,7 +164,7 @@ QString TCreature::displayName() const
 void TCreature::setName(const QString& name)
 {
     m_Name = name;
-    m_CapitalisedName = capitalizeEachWordInString(name);
+    m_CapitalisedName = qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(name);
 }
 
 worldmap::TWorldMapCoordinate TCreature::position() const
