@@ -1,0 +1,3 @@
+#include "creatures/creatureslogging.h"
+
+Q_LOGGING_CATEGORY(lcAppearanceInstanceFactory, "orvan.creatures.appearanceinstancefactory")
