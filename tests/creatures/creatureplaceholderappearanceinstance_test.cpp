@@ -20,14 +20,14 @@ constexpr std::uint32_t outfitMovingSprite = 2001;
 constexpr std::uint32_t mountIdleSprite = 3001;
 constexpr std::uint32_t mountMovingSprite = 4001;
 
-// An outfit type facing four ways, its idle and moving groups told apart by
-// their sprite ids, with a shift.
+// An outfit type facing four ways, unmounted and mounted (pattern z), its
+// idle and moving groups told apart by their sprite ids, with a shift.
 TAppearanceType makeOutfitType(std::uint16_t id, std::uint32_t idleSprite, std::uint32_t movingSprite,
                                std::int32_t shift)
 {
     test::TAppearanceTypeBuilder builder(EAppearanceKind::Outfit, id);
-    builder.group(EFrameGroup::Idle).pattern(4, 1).firstSprite(idleSprite);
-    builder.group(EFrameGroup::Moving).pattern(4, 1).firstSprite(movingSprite).phases({{100, 100}, {100, 100}});
+    builder.group(EFrameGroup::Idle).pattern(4, 1, 2).firstSprite(idleSprite);
+    builder.group(EFrameGroup::Moving).pattern(4, 1, 2).firstSprite(movingSprite).phases({{100, 100}, {100, 100}});
     builder.flags().mutable_shift()->set_x(static_cast<std::uint32_t>(shift));
     builder.flags().mutable_shift()->set_y(static_cast<std::uint32_t>(shift));
     return builder.build();
@@ -117,7 +117,7 @@ TEST_F(CreaturePlaceholderTest, DrawsMarksMountAndOutfitInLayers)
     ASSERT_NE(pMarks, nullptr);
     EXPECT_EQ(pMarks->colors(), (std::vector<QColor>{Qt::red, Qt::blue}));
     EXPECT_EQ(spriteIdOf(infos[1].m_pSpriteInfo), mountIdleSprite) << "standing: idle, facing north";
-    EXPECT_EQ(spriteIdOf(infos[2].m_pSpriteInfo), outfitIdleSprite);
+    EXPECT_EQ(spriteIdOf(infos[2].m_pSpriteInfo), outfitIdleSprite + 4) << "the outfit's mounted row";
 }
 
 TEST_F(CreaturePlaceholderTest, UnmountedCreatureDrawsOnlyItsOutfitWithItsShift)

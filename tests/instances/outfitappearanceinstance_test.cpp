@@ -37,7 +37,7 @@ TAppearanceType makePlainOutfitType(bool synchronisedWalk = false)
         .pattern(4, 1, 2)
         .firstSprite(movingFirst)
         .phases({{100, 100}, {100, 100}, {100, 100}, {100, 100}})
-        .loop(ps::ANIMATION_LOOP_TYPE_PINGPONG)
+        .loop(test::ps::ANIMATION_LOOP_TYPE_PINGPONG)
         .synchronised(synchronisedWalk);
     return builder.build();
 }
@@ -167,8 +167,8 @@ TEST(OutfitAppearanceInstanceTest, CustomizableOutfitIsColouredAndAlwaysRefreshe
     const TMaskedAppearanceInstanceSpriteInfo expectedEast(
         TAppearanceTypeSpritesInfo(type.frameGroup(EFrameGroup::Idle)).sprite(east, 0, 0, 0, 0),
         TAppearanceTypeSpritesInfo(type.frameGroup(EFrameGroup::Idle)).sprite(east, 0, 0, 1, 0),
-        ::shared::colorFromPaletteIndex(10), ::shared::colorFromPaletteIndex(20), ::shared::colorFromPaletteIndex(30),
-        ::shared::colorFromPaletteIndex(40), 0, QRect());
+        orvan::shared::colorFromPaletteIndex(10), orvan::shared::colorFromPaletteIndex(20), orvan::shared::colorFromPaletteIndex(30),
+        orvan::shared::colorFromPaletteIndex(40), 0, QRect());
     EXPECT_TRUE(pIdle->equals(expectedEast));
 
     const auto pPreview = outfit.previewSpriteInfo();

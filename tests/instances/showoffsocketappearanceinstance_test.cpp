@@ -23,11 +23,12 @@ std::uint32_t spriteIdOf(const std::shared_ptr<IAppearanceInstanceSpriteInfo>& p
     return pSpritesheetInfo ? pSpritesheetInfo->spriteId() : 0;
 }
 
+// Four directions, unmounted and mounted (pattern z), with a shift.
 TAppearanceType makeOutfitType(std::uint16_t id, std::uint32_t firstSprite, std::uint32_t shift)
 {
     TAppearanceTypeBuilder builder(EAppearanceKind::Outfit, id);
-    builder.group(EFrameGroup::Idle).pattern(4, 1).firstSprite(firstSprite);
-    builder.group(EFrameGroup::Moving).pattern(4, 1).firstSprite(firstSprite + 100);
+    builder.group(EFrameGroup::Idle).pattern(4, 1, 2).firstSprite(firstSprite);
+    builder.group(EFrameGroup::Moving).pattern(4, 1, 2).firstSprite(firstSprite + 100);
     builder.flags().mutable_shift()->set_x(shift);
     builder.flags().mutable_shift()->set_y(shift);
     return builder.build();
@@ -97,7 +98,8 @@ TEST_F(ShowOffSocketTest, HiddenSocketDrawsOnlyMountAndOutfit)
         EXPECT_EQ(info.m_SecondExtent, TWorldMapSubfieldExtent());
     }
     EXPECT_EQ(spriteIdOf(infos[0].m_pSpriteInfo), mountSprite + 2);
-    EXPECT_EQ(spriteIdOf(infos[1].m_pSpriteInfo), test::builderSpriteID(outfitSprite, 4, 1, 1, 1, 2, 0, 0, 0, 0));
+    EXPECT_EQ(spriteIdOf(infos[1].m_pSpriteInfo), test::builderSpriteID(outfitSprite, 4, 1, 2, 1, 2, 0, 1, 0, 0))
+        << "facing south, mounted";
     EXPECT_EQ(pOutfit->patternZ(), 1);
 }
 
