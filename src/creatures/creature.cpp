@@ -467,8 +467,7 @@ void TCreature::setMountInstance(std::shared_ptr<appearances::TOutfitAppearanceI
 }
 
 void TCreature::startMovement(std::int64_t start, std::int64_t end, const worldmap::TWorldMapCoordinate& origin,
-                              std::int32_t stepCode, std::int32_t originElevation,
-                              std::int32_t destinationElevation)
+                              std::int32_t stepCode, std::int32_t originElevation, std::int32_t destinationElevation)
 {
     const std::uint8_t direction = lookDirectionOfStep(stepCode, m_WalkDirection);
     // Stood still for more than a second: the walk animation starts afresh.
@@ -477,8 +476,8 @@ void TCreature::startMovement(std::int64_t start, std::int64_t end, const worldm
     m_WalkDirection = direction;
 
     const bool moved = origin != m_Position;
-    const bool sameStep = m_pMovementTween->origin() == origin &&
-                          m_pMovementTween->destination() == origin + stepOffsetOfCode(stepCode);
+    const bool sameStep =
+        m_pMovementTween->origin() == origin && m_pMovementTween->destination() == origin + stepOffsetOfCode(stepCode);
     TCreatureStep step;
     step.m_StartTime = start;
     step.m_EndTime = end;
@@ -494,8 +493,8 @@ void TCreature::startMovement(std::int64_t start, std::int64_t end, const worldm
             m_pMovementTween->start(step);
             pushDirections(restart);
         }
-    } else if (m_pMovementTween->mode() == TCreatureMovementTween::Unconfirmed && !m_pMovementTween->hasFinishedConfirmedStep() &&
-               sameStep) {
+    } else if (m_pMovementTween->mode() == TCreatureMovementTween::Unconfirmed &&
+               !m_pMovementTween->hasFinishedConfirmedStep() && sameStep) {
         // The step drawn ahead is the one the server now confirms.
         m_pMovementTween->setMode(TCreatureMovementTween::Confirmed);
     } else {

@@ -224,8 +224,7 @@ public:
     // A step from origin by stepCode (the step codes of the movement tween),
     // drawn from start to end; the elevations are those of the two fields.
     virtual void startMovement(std::int64_t start, std::int64_t end, const worldmap::TWorldMapCoordinate& origin,
-                               std::int32_t stepCode, std::int32_t originElevation,
-                               std::int32_t destinationElevation);
+                               std::int32_t stepCode, std::int32_t originElevation, std::int32_t destinationElevation);
     virtual std::shared_ptr<TCreatureMovementTween> movementTween() const;
     virtual void setTargetMark(const QColor& color);
     virtual void clearTargetMark();

@@ -85,7 +85,8 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
     const TAppearanceType* pType = &appearanceType();
 
     if (pCreature->hasVisibleMarks()) {
-        drawInfos.emplace_back(pType, std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(pCreature->markColors()),
+        drawInfos.emplace_back(pType,
+                               std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(pCreature->markColors()),
                                base, shift, offset, drawnPartMarks, partOfCreature);
     }
 

@@ -1,8 +1,8 @@
 #include "instances/outfitappearanceinstance.h"
 
+#include "animation/appearanceinstancespritesequence.h"
 #include "appearances/appearanceinstancespriteinfo.h"
 #include "appearances/appearancetype.h"
-#include "animation/appearanceinstancespritesequence.h"
 
 namespace orvan::appearances {
 
@@ -13,8 +13,7 @@ constexpr std::uint32_t southPatternX = 2;
 // Outfit types always have an idle and a moving group; the factory's
 // fallback type for an unknown outfit id has only the initial one, which
 // then stands in for both, so it draws nothing instead of failing.
-std::shared_ptr<const TAppearanceTypeSpritesInfo> lookLayout(const TAppearanceType& appearanceType,
-                                                             EFrameGroup group)
+std::shared_ptr<const TAppearanceTypeSpritesInfo> lookLayout(const TAppearanceType& appearanceType, EFrameGroup group)
 {
     if (appearanceType.frameGroups().count(group) != 0)
         return std::make_shared<const TAppearanceTypeSpritesInfo>(appearanceType.frameGroup(group));
@@ -27,8 +26,8 @@ bool walksWithMovement(const TAppearanceTypeSpritesInfo& layout)
     return !layout.animation().m_Synchronised;
 }
 
-void updatePattern(TAppearanceInstanceSpriteSequence& sequence, const TAppearanceType& appearanceType,
-                   std::uint32_t x, std::uint32_t y, std::uint32_t z, const TAnimationInfo& animationInfo)
+void updatePattern(TAppearanceInstanceSpriteSequence& sequence, const TAppearanceType& appearanceType, std::uint32_t x,
+                   std::uint32_t y, std::uint32_t z, const TAnimationInfo& animationInfo)
 {
     sequence.updateSpriteInfos(x, y, z, &animationInfo, appearanceType.isReverseAddonsEast(),
                                appearanceType.isReverseAddonsWest(), appearanceType.isReverseAddonsNorth(),
@@ -67,8 +66,8 @@ bool TOutfitAppearanceInstance::isCreatureAppearance() const
     return true;
 }
 
-void TOutfitAppearanceInstance::setLook(std::uint8_t idleDirection, std::uint8_t movingDirection,
-                                        std::uint8_t patternZ, bool force)
+void TOutfitAppearanceInstance::setLook(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t patternZ,
+                                        bool force)
 {
     if (!force && idleDirection == m_IdleDirection && movingDirection == m_MovingDirection && patternZ == m_PatternZ)
         return;
@@ -148,9 +147,10 @@ const TAnimationInfo& TOutfitAppearanceInstance::lookAnimationInfo()
     return fromStart;
 }
 
-TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(
-    const TAppearanceType& appearanceType, std::uint8_t direction, const TOutfitConfiguration& configuration,
-    const TAnimationInfo& animationInfo)
+TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(const TAppearanceType& appearanceType,
+                                                                             std::uint8_t direction,
+                                                                             const TOutfitConfiguration& configuration,
+                                                                             const TAnimationInfo& animationInfo)
     : TOutfitAppearanceInstance(appearanceType, direction, animationInfo)
     , m_Configuration(configuration)
 {
@@ -165,13 +165,13 @@ TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(
 void TCustomizableOutfitAppearanceInstance::setLook(std::uint8_t idleDirection, std::uint8_t movingDirection,
                                                     std::uint8_t patternZ, bool force)
 {
-    if (force || idleDirection != m_IdleDirection || movingDirection != m_MovingDirection ||
-        patternZ != m_PatternZ) {
+    if (force || idleDirection != m_IdleDirection || movingDirection != m_MovingDirection || patternZ != m_PatternZ) {
         m_IdleDirection = idleDirection;
         m_MovingDirection = movingDirection;
         m_PatternZ = patternZ;
         for (const auto& pSequence : {m_pIdleSequence, m_pMovingSequence}) {
-            if (auto* pCustomizable = dynamic_cast<TCustomizableOutfitAppearanceInstanceSpriteSequence*>(pSequence.get()))
+            if (auto* pCustomizable =
+                    dynamic_cast<TCustomizableOutfitAppearanceInstanceSpriteSequence*>(pSequence.get()))
                 pCustomizable->setOutfit(m_Configuration);
         }
         updateLookSpriteInfos();

@@ -4,8 +4,8 @@
 // and two add-ons; the object outfit is a creature that looks like an object.
 #pragma once
 
-#include "instances/appearanceinstance.h"
 #include "animation/outfitconfiguration.h"
+#include "instances/appearanceinstance.h"
 
 #include <cstdint>
 #include <memory>
@@ -72,8 +72,7 @@ public:
                                           const TAnimationInfo& animationInfo);
 
     // Refreshes the preview even when nothing changed.
-    void setLook(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t patternZ,
-                 bool force) override;
+    void setLook(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t patternZ, bool force) override;
     void refreshPreviewSpriteInfo() override;
     virtual TOutfitConfiguration outfitConfiguration() const;
 
@@ -87,8 +86,7 @@ public:
     TObjectOutfitAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo);
 
     // An object has one look: turning does nothing.
-    void setLook(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t patternZ,
-                 bool force) override;
+    void setLook(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t patternZ, bool force) override;
     void refreshPreviewSpriteInfo() override;
 };
 

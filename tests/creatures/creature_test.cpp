@@ -260,11 +260,29 @@ TEST_F(CreatureTest, MarksFollowTheDisplaySettings)
     };
     const TCase cases[] = {
         {"all shown, in order", true, true, true, false, red, {red, pvp, temporary}, {red, pvp, temporary}},
-        {"hover white highlighted by the mouse", true, true, true, true, white, {white, pvp, temporary},
+        {"hover white highlighted by the mouse",
+         true,
+         true,
+         true,
+         true,
+         white,
+         {white, pvp, temporary},
          {pvp, temporary}},
-        {"hover white framed without highlighting", true, true, true, false, white, {white, pvp, temporary},
+        {"hover white framed without highlighting",
+         true,
+         true,
+         true,
+         false,
+         white,
+         {white, pvp, temporary},
          {white, pvp, temporary}},
-        {"a red target is framed while highlighting", true, true, true, true, red, {red, pvp, temporary},
+        {"a red target is framed while highlighting",
+         true,
+         true,
+         true,
+         true,
+         red,
+         {red, pvp, temporary},
          {red, pvp, temporary}},
         {"target frames off", false, true, true, false, red, {pvp, temporary}, {pvp, temporary}},
         {"pvp frames off", true, false, true, false, red, {red, temporary}, {red, temporary}},
@@ -366,10 +384,11 @@ TEST_F(CreatureTest, StepCodeTurnsTheCreature)
     // Diagonal steps show the east or west side; codes that are no step keep
     // the walk direction (SOUTH below).
     const TCase cases[] = {
-        {StepNorth, NORTH},        {StepNorthEast, EAST},    {StepEast, EAST},          {StepSouthEast, EAST},
-        {StepSouth, SOUTH},        {StepSouthWest, WEST},    {StepWest, WEST},          {StepNorthWest, WEST},
-        {StepSameField, SOUTH},    {StepJumpNorth, NORTH},   {StepJumpEast, EAST},      {StepJumpSouth, SOUTH},
-        {StepJumpWest, WEST},      {13, SOUTH},              {-1, SOUTH},
+        {StepNorth, NORTH},     {StepNorthEast, EAST}, {StepEast, EAST},
+        {StepSouthEast, EAST},  {StepSouth, SOUTH},    {StepSouthWest, WEST},
+        {StepWest, WEST},       {StepNorthWest, WEST}, {StepSameField, SOUTH},
+        {StepJumpNorth, NORTH}, {StepJumpEast, EAST},  {StepJumpSouth, SOUTH},
+        {StepJumpWest, WEST},   {13, SOUTH},           {-1, SOUTH},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.m_Code);

@@ -134,8 +134,16 @@ TEST(OutfitAppearanceInstanceTest, SynchronisedWalkIgnoresTheStep)
 TEST(OutfitAppearanceInstanceTest, AdvancesOnlyTheRequestedSequences)
 {
     TAppearanceTypeBuilder builder(EAppearanceKind::Outfit, 501);
-    builder.group(EFrameGroup::Idle).pattern(4, 1).firstSprite(idleFirst).phases({{100, 100}, {100, 100}}).synchronised();
-    builder.group(EFrameGroup::Moving).pattern(4, 1).firstSprite(movingFirst).phases({{100, 100}, {100, 100}}).synchronised();
+    builder.group(EFrameGroup::Idle)
+        .pattern(4, 1)
+        .firstSprite(idleFirst)
+        .phases({{100, 100}, {100, 100}})
+        .synchronised();
+    builder.group(EFrameGroup::Moving)
+        .pattern(4, 1)
+        .firstSprite(movingFirst)
+        .phases({{100, 100}, {100, 100}})
+        .synchronised();
     const TAppearanceType type = builder.build();
     TOutfitAppearanceInstance outfit(type, north, TAnimationInfo{});
     const auto pIdle = outfit.idleSpriteInfo();
@@ -167,8 +175,8 @@ TEST(OutfitAppearanceInstanceTest, CustomizableOutfitIsColouredAndAlwaysRefreshe
     const TMaskedAppearanceInstanceSpriteInfo expectedEast(
         TAppearanceTypeSpritesInfo(type.frameGroup(EFrameGroup::Idle)).sprite(east, 0, 0, 0, 0),
         TAppearanceTypeSpritesInfo(type.frameGroup(EFrameGroup::Idle)).sprite(east, 0, 0, 1, 0),
-        orvan::shared::colorFromPaletteIndex(10), orvan::shared::colorFromPaletteIndex(20), orvan::shared::colorFromPaletteIndex(30),
-        orvan::shared::colorFromPaletteIndex(40), 0, QRect());
+        orvan::shared::colorFromPaletteIndex(10), orvan::shared::colorFromPaletteIndex(20),
+        orvan::shared::colorFromPaletteIndex(30), orvan::shared::colorFromPaletteIndex(40), 0, QRect());
     EXPECT_TRUE(pIdle->equals(expectedEast));
 
     const auto pPreview = outfit.previewSpriteInfo();
