@@ -1,0 +1,5 @@
+#include "creatures/creatureslogging.h"
+
+Q_LOGGING_CATEGORY(lcCreature, "orvan.creatures.creature")
+Q_LOGGING_CATEGORY(lcCreaturePlaceholder, "orvan.creatures.creatureplaceholder")
+Q_LOGGING_CATEGORY(lcAppearanceInstanceFactory, "orvan.creatures.appearanceinstancefactory")

@@ -1,0 +1,8 @@
+// Logging categories of the creature units.
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCreature)
+Q_DECLARE_LOGGING_CATEGORY(lcCreaturePlaceholder)
+Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstanceFactory)

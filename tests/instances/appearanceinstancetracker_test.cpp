@@ -1,0 +1,154 @@
+// Instance and spritesheet counts, the sheet requests of first instances, and
+// releases from other threads and after the tracker is gone.
+#include "appearances/appearancetypespritesheetmapping.h"
+#include "instances/appearanceinstancetracker.h"
+#include "instances/objectappearanceinstances.h"
+#include "support/appearancetypebuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <thread>
+#include <vector>
+
+namespace orvan::appearances {
+namespace {
+
+using test::TAppearanceTypeBuilder;
+
+QStringList emitted(const QSignalSpy& spy)
+{
+    QStringList sheets;
+    for (const QList<QVariant>& arguments : spy)
+        sheets << arguments.at(0).toString();
+    return sheets;
+}
+
+// Collects the warnings of the tracker's category while alive.
+class TTrackerLogCapture
+{
+public:
+    TTrackerLogCapture() { s_Previous = qInstallMessageHandler(&TTrackerLogCapture::handle); }
+    ~TTrackerLogCapture() { qInstallMessageHandler(s_Previous); }
+    static inline QStringList s_Lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category &&
+            QLatin1String(context.category) == QLatin1String("orvan.instances.appearanceinstancetracker"))
+            s_Lines << message;
+        else if (s_Previous)
+            s_Previous(type, context, message);
+    }
+    static inline QtMessageHandler s_Previous = nullptr;
+};
+
+class AppearanceInstanceTracker : public ::testing::Test
+{
+protected:
+    AppearanceInstanceTracker()
+    {
+        for (const TAppearanceType* pType : {&m_OneSheet, &m_TwoSheets, &m_SharesSheet})
+            m_pMapping->addAppearanceType(*pType);
+    }
+
+    // Sprites 1001 (sheet-10); 1099 and 1100 (sheet-10), 1101 (sheet-11).
+    const TAppearanceType m_OneSheet = TAppearanceTypeBuilder(EAppearanceKind::Object, 100).firstSprite(1001).build();
+    const TAppearanceType m_TwoSheets =
+        TAppearanceTypeBuilder(EAppearanceKind::Object, 101).pattern(3, 1).firstSprite(1099).build();
+    const TAppearanceType m_SharesSheet =
+        TAppearanceTypeBuilder(EAppearanceKind::Effect, 100).firstSprite(1150).build();
+    std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
+        std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>();
+    std::shared_ptr<TAppearanceInstanceTracker> m_pTracker = std::make_shared<TAppearanceInstanceTracker>(m_pMapping);
+};
+
+TEST_F(AppearanceInstanceTracker, FirstInstanceAsksForEverySheetOfItsType)
+{
+    QSignalSpy spy(m_pTracker.get(), &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    auto pFirst = m_pTracker->make_shared<TObjectAppearanceInstance>(m_TwoSheets, TAnimationInfo{});
+    EXPECT_EQ(emitted(spy), (QStringList{QStringLiteral("sheet-10"), QStringLiteral("sheet-11")}));
+    EXPECT_EQ(m_pTracker->instanceCount(m_TwoSheets), 1);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 1);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-11")), 1);
+
+    spy.clear();
+    auto pSecond = m_pTracker->make_shared<TObjectAppearanceInstance>(m_TwoSheets, TAnimationInfo{});
+    EXPECT_TRUE(spy.isEmpty());
+    EXPECT_EQ(m_pTracker->instanceCount(m_TwoSheets), 2);
+
+    // Another type on one of the sheets raises that sheet's count.
+    auto pOther = m_pTracker->make_shared<TObjectAppearanceInstance>(m_SharesSheet, TAnimationInfo{});
+    EXPECT_EQ(emitted(spy), QStringList{QStringLiteral("sheet-11")});
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-11")), 2);
+
+    pSecond.reset();
+    EXPECT_EQ(m_pTracker->instanceCount(m_TwoSheets), 1);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 1);
+    pFirst.reset();
+    EXPECT_EQ(m_pTracker->instanceCount(m_TwoSheets), 0);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 0);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-11")), 1);
+    pOther.reset();
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-11")), 0);
+}
+
+TEST_F(AppearanceInstanceTracker, DecreaseBelowZeroIsLoggedAndChangesNothing)
+{
+    auto pInstance = m_pTracker->make_shared<TObjectAppearanceInstance>(m_OneSheet, TAnimationInfo{});
+    TTrackerLogCapture capture;
+    TTrackerLogCapture::s_Lines.clear();
+    m_pTracker->decreaseInstanceCount(m_TwoSheets);
+    ASSERT_EQ(TTrackerLogCapture::s_Lines.size(), 1);
+    EXPECT_EQ(TTrackerLogCapture::s_Lines.front(),
+              QStringLiteral("Tried to decrease instance count of  0 101  below zero."));
+    EXPECT_EQ(m_pTracker->instanceCount(m_TwoSheets), 0);
+    EXPECT_EQ(m_pTracker->instanceCount(m_OneSheet), 1);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 1);
+}
+
+TEST_F(AppearanceInstanceTracker, RequestedSheetsAreSortedAndDistinct)
+{
+    QSignalSpy spy(m_pTracker.get(), &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    m_pTracker->requestSpritesheets({m_SharesSheet, m_TwoSheets, m_OneSheet});
+    EXPECT_EQ(emitted(spy), (QStringList{QStringLiteral("sheet-10"), QStringLiteral("sheet-11")}));
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 0);
+}
+
+TEST_F(AppearanceInstanceTracker, ReleasesOnWorkerThreadsAreCounted)
+{
+    std::vector<std::shared_ptr<TAppearanceInstance>> instances;
+    for (int i = 0; i < 200; ++i)
+        instances.push_back(
+            m_pTracker->make_shared<TObjectAppearanceInstance>(i % 2 ? m_OneSheet : m_TwoSheets, TAnimationInfo{}));
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        std::vector<std::shared_ptr<TAppearanceInstance>> share(instances.begin() + w * 50,
+                                                                instances.begin() + (w + 1) * 50);
+        workers.emplace_back([held = std::move(share)]() mutable { held.clear(); });
+    }
+    instances.clear();
+    for (auto& worker : workers)
+        worker.join();
+    EXPECT_EQ(m_pTracker->instanceCount(m_OneSheet), 0);
+    EXPECT_EQ(m_pTracker->instanceCount(m_TwoSheets), 0);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 0);
+    EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-11")), 0);
+}
+
+TEST_F(AppearanceInstanceTracker, ReleaseAfterTheTrackerIsGoneIsClean)
+{
+    // The type is gone too when the instance goes: a fallback type of a
+    // factory that no longer exists.
+    auto pType = std::make_unique<TAppearanceType>(m_OneSheet);
+    auto pInstance = m_pTracker->make_shared<TObjectAppearanceInstance>(*pType, TAnimationInfo{});
+    m_pTracker.reset();
+    pType.reset();
+    pInstance.reset();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace orvan::appearances
