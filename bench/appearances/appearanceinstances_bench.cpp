@@ -37,7 +37,7 @@ constexpr std::int64_t frameTime = 16;
 std::shared_ptr<TAppearancesManager> loadManager(QString& error)
 {
     const char* large = std::getenv("ORVAN_ASSETS_LARGE_DIR");
-    const QString setDir = large ? QString::fromLocal8Bit(large) : QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
+    const QString setDir = large && *large ? QString::fromLocal8Bit(large) : QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
     const QDir assets(QDir(setDir).filePath(QStringLiteral("assets")));
     QFile catalogFile(assets.filePath(QStringLiteral("catalog-content.json")));
     if (!catalogFile.open(QIODevice::ReadOnly)) {
