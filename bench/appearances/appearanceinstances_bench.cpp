@@ -1,0 +1,154 @@
+// 100,000 instances of generated types (animated objects, effects, missiles)
+// advanced frame by frame with updateAnimation, against the same kind of
+// instances' animators advanced from a flat vector.
+//  - BM_UpdateInstancesVersusAnimators: "ratio" is the best instance pass
+//    over the best animator pass (goal: at most 3); "instances_ms" the best
+//    instance pass per 100,000 (goal in Release: under 2 ms).
+// The types come from ORVAN_ASSETS_LARGE_DIR when set (tools/run-benchmarks.sh
+// sets it), else from the small set of the build.
+#include "animation/animator.h"
+#include "appearances/appearancesmanager.h"
+#include "assets/assetcatalog.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "instances/effectinstances.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "sprites/spritesheetmetadata.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace orvan::appearances;
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+constexpr std::size_t instanceCount = 100000;
+constexpr std::int64_t frameTime = 16;
+
+std::shared_ptr<TAppearancesManager> loadManager(QString& error)
+{
+    const char* large = std::getenv("ORVAN_ASSETS_LARGE_DIR");
+    const QString setDir = large && *large ? QString::fromLocal8Bit(large) : QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
+    const QDir assets(QDir(setDir).filePath(QStringLiteral("assets")));
+    QFile catalogFile(assets.filePath(QStringLiteral("catalog-content.json")));
+    if (!catalogFile.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("no content catalogue in ") + assets.path();
+        return nullptr;
+    }
+    orvan::assets::TContentCatalog catalog;
+    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
+    auto pMetadata = catalog.getSpritesheetsMetadataManager();
+    try {
+        const QByteArray bytes =
+            shared::TLZMACompressedReadOnlyMemoryBlob(assets.filePath(QStringLiteral("appearances.dat.lzma")))
+                .getData();
+        auto pManager = std::make_shared<TAppearancesManager>();
+        pManager->parseAppearances(bytes, pMetadata);
+        pManager->postprocessAppearances(*pMetadata);
+        return pManager;
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+        return nullptr;
+    }
+}
+
+struct TWorkload
+{
+    std::vector<std::shared_ptr<TAppearanceInstance>> m_Instances;
+    std::vector<orvan::animation::TAnimator*> m_Animators;
+};
+
+// Animated objects and effects, and missiles, in turn.
+TWorkload makeWorkload(TAppearanceInstanceFactory& factory, TAppearancesManager& manager)
+{
+    std::vector<TAppearanceType::ID> objects;
+    std::vector<TAppearanceType::ID> effects;
+    std::vector<TAppearanceType::ID> missiles;
+    manager.forEachAppearanceType([&](const TAppearanceType& type) {
+        const bool animated = std::any_of(type.frameGroups().begin(), type.frameGroups().end(),
+                                          [](const auto& group) { return group.second.isAnimated(); });
+        if (type.kind() == EAppearanceKind::Object && animated)
+            objects.push_back(type.id());
+        else if (type.kind() == EAppearanceKind::Effect && animated)
+            effects.push_back(type.id());
+        else if (type.kind() == EAppearanceKind::Missile)
+            missiles.push_back(type.id());
+        return true;
+    });
+    TWorkload workload;
+    workload.m_Instances.reserve(instanceCount);
+    for (std::size_t i = 0; i < instanceCount; ++i) {
+        const TAnimationInfo anim{static_cast<std::int64_t>(i % 997)};
+        const orvan::worldmap::TWorldMapCoordinate field(static_cast<std::int32_t>(1000 + i % 300),
+                                                         static_cast<std::int32_t>(1000 + i / 300), 7);
+        std::shared_ptr<TAppearanceInstance> pInstance;
+        switch (i % 3) {
+        case 0:
+            pInstance = factory.createObject(objects[i / 3 % objects.size()], field, anim);
+            break;
+        case 1:
+            pInstance = factory.createFieldEffect(effects[i / 3 % effects.size()], field, 0, anim);
+            break;
+        default:
+            pInstance = factory.createMissileEffect(
+                missiles[i / 3 % missiles.size()], field, 0,
+                orvan::worldmap::TWorldMapCoordinate(field.getX() + 5, field.getY() - 3, 7), 0, anim);
+            break;
+        }
+        if (const auto pAnimator = pInstance->spriteSequence()->animator())
+            workload.m_Animators.push_back(pAnimator.get());
+        workload.m_Instances.push_back(std::move(pInstance));
+    }
+    return workload;
+}
+
+void BM_UpdateInstancesVersusAnimators(benchmark::State& state)
+{
+    QString error;
+    const auto pManager = loadManager(error);
+    if (!pManager) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    TAppearanceInstanceFactory factory(pManager);
+    // Two alike sets: an animator advanced by one pass ignores the other's.
+    const TWorkload instances = makeWorkload(factory, *pManager);
+    const TWorkload animators = makeWorkload(factory, *pManager);
+    double instancesBest = 1e9;
+    double animatorsBest = 1e9;
+    std::int64_t now = 1000;
+    for (auto _ : state) {
+        now += frameTime;
+        auto start = TClock::now();
+        std::size_t changed = 0;
+        for (const auto& pInstance : instances.m_Instances)
+            changed += pInstance->updateAnimation(now) ? 1 : 0;
+        const double instancesSeconds = std::chrono::duration<double>(TClock::now() - start).count();
+        benchmark::DoNotOptimize(changed);
+
+        start = TClock::now();
+        for (orvan::animation::TAnimator* pAnimator : animators.m_Animators)
+            pAnimator->update(now);
+        const double animatorsSeconds = std::chrono::duration<double>(TClock::now() - start).count();
+
+        instancesBest = std::min(instancesBest, instancesSeconds);
+        animatorsBest = std::min(animatorsBest, animatorsSeconds);
+        state.SetIterationTime(instancesSeconds + animatorsSeconds);
+    }
+    state.counters["instances_ms"] = instancesBest * 1000;
+    state.counters["animators_ms"] = animatorsBest * 1000;
+    state.counters["ratio"] = instancesBest / animatorsBest;
+    state.counters["animators"] = static_cast<double>(animators.m_Animators.size());
+}
+BENCHMARK(BM_UpdateInstancesVersusAnimators)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+} // namespace
