@@ -21,6 +21,8 @@ class QQmlEngine;
 namespace orvan::input {
 class IGameAction;
 class TEventFilterManager;
+class TMouseInputToGameActionMapper;
+enum class EMouseInputArea : qint32;
 } // namespace orvan::input
 
 namespace orvan::gamewindow {
@@ -100,6 +102,11 @@ public:
     // first carry that modifier as their shortcut text.
     void showGameActions(const TGameActionList& actions, const std::vector<qint32>& shiftTypes,
                          const std::vector<qint32>& ctrlTypes, const std::vector<qint32>& altTypes);
+    // As above, with the marks taken from what a left click with Alt, Ctrl or
+    // Shift would pick at that place under the current mouse scheme.
+    void showGameActionsWithModifierShortcuts(const TGameActionList& actions,
+                                              orvan::input::EMouseInputArea locationKind,
+                                              const orvan::input::TMouseInputToGameActionMapper& mapper);
     // The entry texts of one action, translated, by its type.
     static void textIdForGameAction(const std::shared_ptr<orvan::input::IGameAction>& pAction, QString& text,
                                     QString& shortcutText);

@@ -9,6 +9,8 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactioncontext.h"
+#include "input/mouseinputmapping/mousebinding.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
 
@@ -226,6 +228,17 @@ void TContextMenuController::textIdForGameAction(const std::shared_ptr<orvan::in
         text = QStringLiteral("Unknown Game Action (%1)").arg(type);
         return;
     }
+}
+
+void TContextMenuController::showGameActionsWithModifierShortcuts(
+    const TGameActionList& actions, orvan::input::EMouseInputArea locationKind,
+    const orvan::input::TMouseInputToGameActionMapper& mapper)
+{
+    constexpr qint32 leftButton = Qt::LeftButton;
+    const auto altTypes = mapper.gameActionTypesFor(locationKind, leftButton, Qt::AltModifier);
+    const auto ctrlTypes = mapper.gameActionTypesFor(locationKind, leftButton, Qt::ControlModifier);
+    const auto shiftTypes = mapper.gameActionTypesFor(locationKind, leftButton, Qt::ShiftModifier);
+    showGameActions(actions, shiftTypes, ctrlTypes, altTypes);
 }
 
 void TContextMenuController::showGameActions(const TGameActionList& actions, const std::vector<qint32>& shiftTypes,

@@ -8,6 +8,8 @@
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
 
@@ -132,6 +134,34 @@ TEST_F(ContextMenu, ActionsAreLabelledByTypeAndMarkedByTheirModifier)
         m_pMenu->showGameActions(testCase.actions, testCase.shiftTypes, testCase.ctrlTypes, testCase.altTypes);
         EXPECT_TRUE(entries() == testCase.expected);
     }
+}
+
+TEST_F(ContextMenu, ModifierMarksFollowTheMouseSchemeAtThatPlace)
+{
+    using orvan::input::EControlScheme;
+    using orvan::input::EMouseInputArea;
+    namespace bindings = orvan::input::builtinmousebindings;
+    orvan::input::TMouseInputToGameActionMapper mapper;
+    mapper.addControlScheme(EControlScheme::LEGACY, bindings::legacyTable);
+    mapper.addControlScheme(EControlScheme::CLASSIC, bindings::classicTable);
+    const QString look = qtTrId("context_look");
+    const QString use = qtTrId("context_use");
+    const QString attack = qtTrId("context_attack");
+    const QString shift = qtTrId("context_keymodifier_shift");
+    const QString ctrl = qtTrId("context_keymodifier_ctrl");
+    const QString alt = qtTrId("context_keymodifier_alt");
+    const TActions actions{simple(9), simple(3), simple(33)};
+
+    // Legacy on the map: Shift looks, Ctrl uses, Alt attacks.
+    mapper.selectControlScheme(EControlScheme::LEGACY);
+    m_pMenu->showGameActionsWithModifierShortcuts(actions, EMouseInputArea::MAP_WINDOW, mapper);
+    EXPECT_TRUE(entries() == (std::vector<TEntry>{{look, shift, false}, {use, ctrl, false}, {attack, alt, false}}));
+
+    // Classic: Ctrl opens the menu itself, so use carries no mark.
+    mapper.selectControlScheme(EControlScheme::CLASSIC);
+    m_pMenu->showGameActionsWithModifierShortcuts(actions, EMouseInputArea::MAP_WINDOW, mapper);
+    EXPECT_TRUE(entries() ==
+                (std::vector<TEntry>{{look, shift, false}, {use, QString(), false}, {attack, alt, false}}));
 }
 
 TEST_F(ContextMenu, AChosenEntryClosesTheMenuThenPublishesItsAction)
