@@ -315,6 +315,31 @@ TEST(ClientApplication, ErrorsReportedBeforeTheWindowShowAsDialogsInArrivalOrder
     EXPECT_EQ(logFileText().count("a later error"), 1);
 }
 
+TEST(ClientApplication, AFailedOptionsSaveShowsAsAMessageDialog)
+{
+    using orvan::gamewindow::TMessageDialogController;
+    auto dialogs = [] { return application().findChildren<TMessageDialogController*>(); };
+    ASSERT_TRUE(dialogs().isEmpty());
+    // A folder where the file belongs makes the write fail, also for root.
+    const QString path = QDir(baseDirectory()).filePath(QStringLiteral("conf/clientoptions.json"));
+    const QString keptPath = path + QStringLiteral(".kept");
+    ASSERT_TRUE(QFile::rename(path, keptPath));
+    ASSERT_TRUE(QDir().mkpath(path));
+
+    EXPECT_FALSE(application().clientOptions()->saveToJsonFile());
+    ASSERT_EQ(dialogs().size(), 1);
+    TMessageDialogController* pDialog = dialogs().first();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(pDialog->dialogItem()->property("caption").toString(), qtTrId("error"));
+    EXPECT_FALSE(pDialog->dialogItem()->property("message").toString().isEmpty());
+
+    QMetaObject::invokeMethod(pDialog, "onDialogButtonClicked", Q_ARG(QVariant, QVariant(2)), Q_ARG(bool, false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs().isEmpty(); }));
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    ASSERT_TRUE(QFile::rename(keptPath, path));
+    EXPECT_TRUE(application().clientOptions()->saveToJsonFile());
+}
+
 TEST(ClientApplication, StoredGeometryWithoutAreaIsNotApplied)
 {
     ASSERT_TRUE(setGeometryAndWait(QRect(40, 50, 820, 640)));
