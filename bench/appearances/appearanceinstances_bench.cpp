@@ -1,6 +1,6 @@
-// 100,000 instances of generated types (animated objects, effects, missiles)
-// advanced frame by frame with updateAnimation, against the same kind of
-// instances' animators advanced from a flat vector.
+// 100,000 instances of generated types (animated objects, effects, missiles,
+// walking outfits) advanced frame by frame with updateAnimation, against the
+// same kind of instances' animators advanced from a flat vector.
 //  - BM_UpdateInstancesVersusAnimators: "ratio" is the best instance pass
 //    over the best animator pass (goal: at most 3); "instances_ms" the best
 //    instance pass per 100,000 (goal in Release: under 2 ms).
@@ -11,6 +11,7 @@
 #include "assets/assetcatalog.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/effectinstances.h"
+#include "instances/outfitappearanceinstance.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "sprites/spritesheetmetadata.h"
 
@@ -67,12 +68,19 @@ struct TWorkload
     std::vector<orvan::animation::TAnimator*> m_Animators;
 };
 
-// Animated objects and effects, and missiles, in turn.
+void addAnimator(TWorkload& workload, const std::shared_ptr<TAppearanceInstanceSpriteSequence>& pSequence)
+{
+    if (pSequence && pSequence->animator())
+        workload.m_Animators.push_back(pSequence->animator().get());
+}
+
+// Animated objects, effects, missiles and walking outfits in turn.
 TWorkload makeWorkload(TAppearanceInstanceFactory& factory, TAppearancesManager& manager)
 {
     std::vector<TAppearanceType::ID> objects;
     std::vector<TAppearanceType::ID> effects;
     std::vector<TAppearanceType::ID> missiles;
+    std::vector<TAppearanceType::ID> outfits;
     manager.forEachAppearanceType([&](const TAppearanceType& type) {
         const bool animated = std::any_of(type.frameGroups().begin(), type.frameGroups().end(),
                                           [](const auto& group) { return group.second.isAnimated(); });
@@ -82,6 +90,8 @@ TWorkload makeWorkload(TAppearanceInstanceFactory& factory, TAppearancesManager&
             effects.push_back(type.id());
         else if (type.kind() == EAppearanceKind::Missile)
             missiles.push_back(type.id());
+        else if (type.kind() == EAppearanceKind::Outfit && type.id() != 0 && animated)
+            outfits.push_back(type.id());
         return true;
     });
     TWorkload workload;
@@ -91,21 +101,33 @@ TWorkload makeWorkload(TAppearanceInstanceFactory& factory, TAppearancesManager&
         const orvan::worldmap::TWorldMapCoordinate field(static_cast<std::int32_t>(1000 + i % 300),
                                                          static_cast<std::int32_t>(1000 + i / 300), 7);
         std::shared_ptr<TAppearanceInstance> pInstance;
-        switch (i % 3) {
+        switch (i % 4) {
         case 0:
-            pInstance = factory.createObject(objects[i / 3 % objects.size()], field, anim);
+            pInstance = factory.createObject(objects[i / 4 % objects.size()], field, anim);
             break;
         case 1:
-            pInstance = factory.createFieldEffect(effects[i / 3 % effects.size()], field, 0, anim);
+            pInstance = factory.createFieldEffect(effects[i / 4 % effects.size()], field, 0, anim);
             break;
-        default:
+        case 2:
             pInstance = factory.createMissileEffect(
-                missiles[i / 3 % missiles.size()], field, 0,
+                missiles[i / 4 % missiles.size()], field, 0,
                 orvan::worldmap::TWorldMapCoordinate(field.getX() + 5, field.getY() - 3, 7), 0, anim);
             break;
+        default: {
+            TOutfitConfiguration configuration;
+            configuration.m_Head = static_cast<std::uint8_t>(i % 133);
+            configuration.m_FirstAddon = i % 8 == 3;
+            const auto pOutfit = factory.createOutfit(outfits[i / 4 % outfits.size()],
+                                                      static_cast<orvan::creatures::ECreatureLookDirection>(i / 4 % 4),
+                                                      configuration, anim);
+            // Walking on: one long step, its pace by creature.
+            pOutfit->setMovement(200 + static_cast<std::int64_t>(i % 7) * 50, anim.m_StartTime);
+            addAnimator(workload, pOutfit->movingSequence());
+            pInstance = pOutfit;
+            break;
         }
-        if (const auto pAnimator = pInstance->spriteSequence()->animator())
-            workload.m_Animators.push_back(pAnimator.get());
+        }
+        addAnimator(workload, pInstance->spriteSequence());
         workload.m_Instances.push_back(std::move(pInstance));
     }
     return workload;

@@ -7,22 +7,42 @@
 
 namespace orvan::animation {
 
-TAnimator::TAnimator() = default;
+namespace {
+
+const std::shared_ptr<const appearances::TFrameGroupAnimation>& noAnimation()
+{
+    static const auto pNone = std::make_shared<const appearances::TFrameGroupAnimation>();
+    return pNone;
+}
+
+} // namespace
+
+TAnimator::TAnimator()
+    : m_pAnimation(noAnimation())
+{
+}
 
 TAnimator::TAnimator(const appearances::TFrameGroupAnimation& animation, std::int64_t startTime,
                      std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
-    : m_StartTime(animation.m_Synchronised ? 0 : startTime)
-    , m_Animation(animation)
+    : TAnimator(std::make_shared<const appearances::TFrameGroupAnimation>(animation), startTime, std::move(pRandom))
+{
+}
+
+TAnimator::TAnimator(std::shared_ptr<const appearances::TFrameGroupAnimation> pAnimation, std::int64_t startTime,
+                     std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
+    : m_pAnimation(pAnimation ? std::move(pAnimation) : noAnimation())
     , m_pRandom(pRandom ? std::move(pRandom) : ::shared::TRandomNumberGenerator::instance())
 {
-    const auto phaseCount = static_cast<std::int64_t>(m_Animation.m_Phases.size());
+    const appearances::TFrameGroupAnimation& animation = *m_pAnimation;
+    m_StartTime = animation.m_Synchronised ? 0 : startTime;
+    const auto phaseCount = static_cast<std::int64_t>(animation.m_Phases.size());
     if (phaseCount == 0)
         return;
     const std::int64_t last = std::min<std::int64_t>(phaseCount - 1, std::numeric_limits<std::int32_t>::max());
-    if (m_Animation.m_RandomStartPhase)
+    if (animation.m_RandomStartPhase)
         m_Phase = static_cast<std::int32_t>(m_pRandom->getRandomNumber(0LL, static_cast<long long>(last)));
     else
-        m_Phase = static_cast<std::int32_t>(std::min<std::int64_t>(m_Animation.m_DefaultStartPhase, last));
+        m_Phase = static_cast<std::int32_t>(std::min<std::int64_t>(animation.m_DefaultStartPhase, last));
     m_NextChange = m_StartTime + phaseDuration(m_Phase);
 }
 
@@ -30,14 +50,18 @@ TAnimator::~TAnimator() = default;
 
 std::int64_t TAnimator::phaseDuration(std::int32_t phase) const
 {
-    return m_Animation.phaseDuration(static_cast<std::size_t>(phase), m_pRandom);
+    return m_pAnimation->phaseDuration(static_cast<std::size_t>(phase), m_pRandom);
 }
 
 void TAnimator::update(std::int64_t now)
 {
-    if (m_IsFinished || m_Animation.m_Phases.empty())
+    // Nothing due yet: the common case of a frame.
+    if (now < m_NextChange || m_IsFinished)
         return;
-    const std::int64_t cycle = m_Animation.m_TotalMaximumDuration;
+    const appearances::TFrameGroupAnimation& animation = *m_pAnimation;
+    if (animation.m_Phases.empty())
+        return;
+    const std::int64_t cycle = animation.m_TotalMaximumDuration;
     if (cycle <= 0)
         return;
     const std::int64_t late = now - m_NextChange;
@@ -55,8 +79,9 @@ void TAnimator::update(std::int64_t now)
 
 void TAnimator::advancePhase()
 {
-    const auto last = static_cast<std::int32_t>(m_Animation.m_Phases.size() - 1);
-    const std::int32_t loopType = m_Animation.m_LoopType;
+    const appearances::TFrameGroupAnimation& animation = *m_pAnimation;
+    const auto last = static_cast<std::int32_t>(animation.m_Phases.size() - 1);
+    const std::int32_t loopType = animation.m_LoopType;
     if (m_Phase >= last && (loopType == appearances::TFrameGroupAnimation::LoopInfinite || m_IsEndlessLoop)) {
         m_Phase = 0;
     } else if (m_Phase >= last && loopType == appearances::TFrameGroupAnimation::LoopPingPong) {
@@ -70,7 +95,7 @@ void TAnimator::advancePhase()
         m_Phase += 1;
     } else if (m_Phase >= last && loopType == appearances::TFrameGroupAnimation::LoopCounted) {
         ++m_LoopCounter;
-        if (m_LoopCounter < m_Animation.m_LoopCount)
+        if (m_LoopCounter < animation.m_LoopCount)
             m_Phase = 0;
         else
             m_IsFinished = true;

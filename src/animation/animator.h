@@ -22,6 +22,10 @@ public:
     // phases is held at the last phase.
     TAnimator(const appearances::TFrameGroupAnimation& animation, std::int64_t startTime,
               std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = nullptr);
+    // Shares the animation instead of copying it: every instance of a type
+    // runs from the one its frame-group layout holds.
+    TAnimator(std::shared_ptr<const appearances::TFrameGroupAnimation> pAnimation, std::int64_t startTime,
+              std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = nullptr);
     TAnimator(const TAnimator&) = delete;
     TAnimator& operator=(const TAnimator&) = delete;
     virtual ~TAnimator();
@@ -32,7 +36,9 @@ public:
     std::int64_t startTime() const { return m_StartTime; }
     std::int64_t nextChange() const { return m_NextChange; }
     std::uint32_t loopCounter() const { return m_LoopCounter; }
-    const appearances::TFrameGroupAnimation& animation() const { return m_Animation; }
+    const appearances::TFrameGroupAnimation& animation() const { return *m_pAnimation; }
+    // The phase without a virtual call, for loops over many animators.
+    std::int32_t currentPhase() const { return m_Phase; }
 
     // After the last phase the animation restarts at phase 0 whatever its
     // loop type (tutorial markers set it).
@@ -48,7 +54,8 @@ protected:
     std::int64_t m_StartTime = 0;
     std::int32_t m_Phase = 0;
     std::int64_t m_NextChange = 0;
-    appearances::TFrameGroupAnimation m_Animation;
+    // Never empty.
+    std::shared_ptr<const appearances::TFrameGroupAnimation> m_pAnimation;
     std::uint32_t m_LoopCounter = 0;
     std::int32_t m_Direction = 1;
 

@@ -44,7 +44,9 @@ void TAppearanceInstanceSpriteSequence::initialiseAnimator(std::int64_t startTim
     if (!m_pLayout->isAnimated() || m_pLayout->animation().m_Phases.empty())
         return;
     if (!m_IsMoving) {
-        m_pAnimator = std::make_shared<animation::TAnimator>(m_pLayout->animation(), startTime);
+        // The animation is the layout's, shared by every instance of the type.
+        m_pAnimator = std::make_shared<animation::TAnimator>(
+            std::shared_ptr<const TFrameGroupAnimation>(m_pLayout, &m_pLayout->animation()), startTime);
         return;
     }
     const std::uint32_t phaseCount = narrowedCount(m_pLayout->animation().m_Phases.size());
@@ -87,11 +89,12 @@ const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceSpriteSequence::f
 
 bool TAppearanceInstanceSpriteSequence::updateAnimation(std::int64_t time)
 {
-    if (!m_pAnimator)
+    animation::TAnimator* pAnimator = m_pAnimator.get();
+    if (!pAnimator)
         return false;
-    const std::int32_t before = m_pAnimator->phase();
-    m_pAnimator->update(time);
-    return m_pAnimator->phase() != before;
+    const std::int32_t before = pAnimator->currentPhase();
+    pAnimator->update(time);
+    return pAnimator->currentPhase() != before;
 }
 
 void TAppearanceInstanceSpriteSequence::setMovement(std::int64_t duration, std::int64_t start)

@@ -64,36 +64,56 @@ TAppearanceType::TAppearanceType(ID id, EAppearanceKind kind)
 {
 }
 
+const TAppearanceType::TFrameGroups& TAppearanceType::frameGroups() const
+{
+    static const TFrameGroups none;
+    return m_pFrameGroups ? *m_pFrameGroups : none;
+}
+
+TAppearanceType::TFrameGroups& TAppearanceType::mutableFrameGroups()
+{
+    if (!m_pFrameGroups)
+        m_pFrameGroups = std::make_shared<TFrameGroups>();
+    else if (m_pFrameGroups.use_count() > 1)
+        m_pFrameGroups = std::make_shared<TFrameGroups>(*m_pFrameGroups); // copies share finished groups only
+    return *m_pFrameGroups;
+}
+
 TAppearanceTypeSpritesInfo TAppearanceType::frameGroup(EFrameGroup group) const
 {
-    const auto found = m_FrameGroups.find(group);
-    if (found != m_FrameGroups.end())
-        return found->second;
-    // An outfit's initial look is its idle look.
-    if (group == EFrameGroup::Initial) {
-        const auto idle = m_FrameGroups.find(EFrameGroup::Idle);
-        if (idle != m_FrameGroups.end())
-            return idle->second;
+    return *frameGroupLayout(group);
+}
+
+std::shared_ptr<const TAppearanceTypeSpritesInfo> TAppearanceType::frameGroupLayout(EFrameGroup group) const
+{
+    if (m_pFrameGroups) {
+        auto found = m_pFrameGroups->find(group);
+        // An outfit's initial look is its idle look.
+        if (found == m_pFrameGroups->end() && group == EFrameGroup::Initial)
+            found = m_pFrameGroups->find(EFrameGroup::Idle);
+        if (found != m_pFrameGroups->end())
+            return std::shared_ptr<const TAppearanceTypeSpritesInfo>(m_pFrameGroups, &found->second);
     }
     throw std::invalid_argument("invalid frame group requested");
 }
 
 void TAppearanceType::addFrameGroup(EFrameGroup group, TAppearanceTypeSpritesInfo layout)
 {
-    m_FrameGroups.insert_or_assign(group, std::move(layout));
+    mutableFrameGroups().insert_or_assign(group, std::move(layout));
 }
 
 TAppearanceType TAppearanceType::finalize()
 {
-    if (m_FrameGroups.empty())
-        m_FrameGroups.emplace(EFrameGroup::Initial, TAppearanceTypeSpritesInfo::fallback());
+    TFrameGroups& groups = mutableFrameGroups();
+    if (groups.empty())
+        groups.emplace(EFrameGroup::Initial, TAppearanceTypeSpritesInfo::fallback());
     if (m_Kind == EAppearanceKind::Outfit) {
         // Reading a missing key creates it with the empty layout, so an
         // outfit always ends with both an idle and a moving group.
-        if (m_FrameGroups.count(EFrameGroup::Idle) == 0)
-            m_FrameGroups[EFrameGroup::Idle] = m_FrameGroups[EFrameGroup::Moving];
-        if (m_FrameGroups.count(EFrameGroup::Moving) == 0)
-            m_FrameGroups[EFrameGroup::Moving] = m_FrameGroups[EFrameGroup::Idle];
+        if (groups.count(EFrameGroup::Idle) == 0)
+            groups[EFrameGroup::Idle] = groups[EFrameGroup::Moving];
+        if (groups.count(EFrameGroup::Moving) == 0)
+            groups[EFrameGroup::Moving] = groups[EFrameGroup::Idle];
     }
     TAppearanceType result = std::move(*this);
     *this = TAppearanceType();

@@ -131,6 +131,9 @@ public:
     // idle group; any other missing group throws std::invalid_argument
     // "invalid frame group requested".
     TAppearanceTypeSpritesInfo frameGroup(EFrameGroup group) const;
+    // The same layout without a copy: every instance of the type shares it,
+    // and it stays valid while any of them holds it, even past the type.
+    std::shared_ptr<const TAppearanceTypeSpritesInfo> frameGroupLayout(EFrameGroup group) const;
     // Replaces a layout stored under the same key.
     void addFrameGroup(EFrameGroup group, TAppearanceTypeSpritesInfo layout);
     // Completes the frame groups and moves the type out, leaving this object
@@ -200,7 +203,7 @@ public:
     std::shared_ptr<const TAppearanceMarketProperties> marketProperties() const { return m_pMarketProperties; }
     std::shared_ptr<const TNpcTradeDataList> npcTradeData() const { return m_pNpcTradeData; }
     const std::optional<std::uint8_t>& upgradeClassification() const { return m_UpgradeClassification; }
-    const TFrameGroups& frameGroups() const { return m_FrameGroups; }
+    const TFrameGroups& frameGroups() const;
     // Every frame group's layout is opaque (true without frame groups).
     bool isOpaque() const { return m_IsOpaque; }
     const std::optional<std::uint16_t>& formerObjectType() const { return m_FormerObjectType; }
@@ -227,6 +230,8 @@ public:
     }
 
 private:
+    TFrameGroups& mutableFrameGroups();
+
     friend TAppearanceType
     createAppearanceType(EAppearanceKind kind, const orvan::protobuf::appearances::Appearance& appearance,
                          const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
@@ -284,7 +289,9 @@ private:
     std::shared_ptr<const TAppearanceMarketProperties> m_pMarketProperties;
     std::shared_ptr<TNpcTradeDataList> m_pNpcTradeData;
     std::optional<std::uint8_t> m_UpgradeClassification;
-    TFrameGroups m_FrameGroups;
+    // Shared between copies of a finished type; copied before a change while
+    // shared. Empty stands for no frame groups.
+    std::shared_ptr<TFrameGroups> m_pFrameGroups;
     bool m_IsOpaque = false;
     std::optional<std::uint16_t> m_FormerObjectType;
     std::optional<std::uint16_t> m_ExpireCounterpart;

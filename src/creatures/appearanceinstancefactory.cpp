@@ -3,7 +3,10 @@
 #include "appearances/appearancesmanager.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
+#include "instances/outfitappearanceinstance.h"
+#include "instances/showoffsocketappearanceinstance.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/outfitpalette/outfitpalette.h"
 
 #include <stdexcept>
 
@@ -32,6 +35,13 @@ std::set<EObjectCategory> categoriesOfMask(std::uint32_t mask)
             categories.insert(static_cast<EObjectCategory>(bit));
     }
     return categories;
+}
+
+// A colour index of the message: its low 8 bits, through the palette and back
+// (so that indices beyond the palette become 0).
+std::uint8_t outfitColorIndex(std::uint32_t value)
+{
+    return static_cast<std::uint8_t>(::orvan::shared::normalizedPaletteIndex(static_cast<int>(value & 0xFFu)));
 }
 
 } // namespace
@@ -178,6 +188,70 @@ TAppearanceInstanceFactory::createObjectFromIdentifier(const TObjectAppearanceIn
     return pObject;
 }
 
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfit(TAppearanceType::ID outfitID, creatures::ECreatureLookDirection direction,
+                                         const TOutfitConfiguration& configuration, const TAnimationInfo& anim)
+{
+    const TAppearanceType& type = getAppearanceType(EAppearanceKind::Outfit, outfitID);
+    const auto pLayout = type.frameGroupLayout(EFrameGroup::Initial);
+    const TAppearanceTypeSpritesInfo& layout = *pLayout;
+    const bool customizable = layout.layers() > 1 || (layout.patternHeight() > 1 &&
+                                                      (configuration.m_FirstAddon || configuration.m_SecondAddon));
+    if (customizable)
+        return makeCustomizableOutfit(type, direction, configuration, anim);
+    return makeOutfit(type, direction, anim);
+}
+
+std::shared_ptr<TCustomizableOutfitAppearanceInstance> TAppearanceInstanceFactory::makeCustomizableOutfit(
+    const TAppearanceType& outfitType, creatures::ECreatureLookDirection direction,
+    const TOutfitConfiguration& configuration, const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TCustomizableOutfitAppearanceInstance>(
+        outfitType, static_cast<std::uint8_t>(direction), configuration, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createPlainOutfit(TAppearanceType::ID outfitID, creatures::ECreatureLookDirection direction,
+                                              const TAnimationInfo& anim)
+{
+    return makeOutfit(getAppearanceType(EAppearanceKind::Outfit, outfitID), direction, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::makeOutfit(const TAppearanceType& outfitType, creatures::ECreatureLookDirection direction,
+                                       const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TOutfitAppearanceInstance>(outfitType, static_cast<std::uint8_t>(direction), anim);
+}
+
+std::shared_ptr<TObjectOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createObjectOutfit(TAppearanceType::ID objectID, const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TObjectOutfitAppearanceInstance>(
+        getAppearanceType(EAppearanceKind::Object, objectID), anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfitFromMessage(const pp::Outfit& message,
+                                                    creatures::ECreatureLookDirection direction)
+{
+    if (message.has_outfit_id()) {
+        const pp::OutfitColor& colors = message.colors();
+        TOutfitConfiguration configuration;
+        configuration.m_Head = outfitColorIndex(colors.head());
+        configuration.m_Torso = outfitColorIndex(colors.torso());
+        configuration.m_Legs = outfitColorIndex(colors.legs());
+        configuration.m_Detail = outfitColorIndex(colors.detail());
+        configuration.m_FirstAddon = (message.addons() & 1u) != 0;
+        configuration.m_SecondAddon = (message.addons() & 2u) != 0;
+        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id()), direction, configuration,
+                            TAnimationInfo{0});
+    }
+    if (message.has_object_type_id())
+        return createObjectOutfit(static_cast<TAppearanceType::ID>(message.object_type_id()), TAnimationInfo{0});
+    return nullptr;
+}
+
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectFromMessage(
     const pp::AppearanceInstance& message, const worldmap::TWorldMapCoordinate& coordinate, const TAnimationInfo& anim)
 {
@@ -203,8 +277,19 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
         return createContainerObject(id, loot, obtain, hasAmount, hasAmount ? container.content_count() : 0,
                                      (flags & pp::CONTAINER_SPECIAL_DATA_LOOTHIGHLIGHT) != 0, anim);
     }
-    // The show-off socket (extension 107) is made here once the outfit
-    // instances are merged; until then it falls through to the later tests.
+    if (message.HasExtension(pp::show_off_socket_object)) {
+        const pp::ShowOffSocketObject& socket = message.GetExtension(pp::show_off_socket_object);
+        const auto direction = static_cast<creatures::ECreatureLookDirection>(socket.direction());
+        auto pOutfit = createOutfitFromMessage(socket.outfit(), direction);
+        auto pMount = createOutfitFromMessage(socket.mount_outfit(), direction);
+        // Pattern z 1 shows the outfit riding.
+        if (pOutfit && pMount)
+            pOutfit->setLook(direction, direction, 1, false);
+        // Not from the tracker: the socket itself is not counted.
+        return std::make_shared<TShowOffSocketAppearanceInstance>(getAppearanceType(EAppearanceKind::Object, id),
+                                                                  socket.display_flag(), std::move(pOutfit),
+                                                                  std::move(pMount));
+    }
     if (message.HasExtension(pp::upgradeable_object)) {
         return createUpgradeableObject(
             id, static_cast<std::uint8_t>(message.GetExtension(pp::upgradeable_object).tier()), anim);

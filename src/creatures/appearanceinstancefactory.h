@@ -5,7 +5,9 @@
 #pragma once
 
 #include "animation/animationinfo.h"
+#include "animation/outfitconfiguration.h"
 #include "appearances/appearancetype.h"
+#include "coordinates/creaturelookdirection.h"
 #include "coordinates/worldmapcoordinate.h"
 #include "instances/objectappearanceinstances.h"
 
@@ -17,12 +19,16 @@
 
 namespace orvan::protobuf::protocol {
 class AppearanceInstance;
-}
+class Outfit;
+} // namespace orvan::protobuf::protocol
 
 namespace orvan::appearances {
 
 class TAppearancesManager;
 class TAppearanceInstanceTracker;
+class TOutfitAppearanceInstance;
+class TCustomizableOutfitAppearanceInstance;
+class TObjectOutfitAppearanceInstance;
 class TFieldEffectInstance;
 class TMissileEffectInstance;
 class TTutorialFieldEffectInstance;
@@ -68,7 +74,31 @@ public:
                        bool isStopped, const TAnimationInfo& anim);
     virtual std::shared_ptr<TObjectAppearanceInstance>
     createObjectFromIdentifier(const TObjectAppearanceInstanceTypeID& identifier, const TAnimationInfo& anim);
-    // The first extension present decides; none gives a plain object.
+    // Customizable when the outfit's idle layout has colour layers, or add-on
+    // rows and an add-on is asked for; else plain, without the configuration.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfit(TAppearanceType::ID outfitID,
+                                                                    creatures::ECreatureLookDirection direction,
+                                                                    const TOutfitConfiguration& configuration,
+                                                                    const TAnimationInfo& anim);
+    virtual std::shared_ptr<TCustomizableOutfitAppearanceInstance>
+    makeCustomizableOutfit(const TAppearanceType& outfitType, creatures::ECreatureLookDirection direction,
+                           const TOutfitConfiguration& configuration, const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createPlainOutfit(TAppearanceType::ID outfitID,
+                                                                         creatures::ECreatureLookDirection direction,
+                                                                         const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> makeOutfit(const TAppearanceType& outfitType,
+                                                                  creatures::ECreatureLookDirection direction,
+                                                                  const TAnimationInfo& anim);
+    // A creature that looks like the object.
+    virtual std::shared_ptr<TObjectOutfitAppearanceInstance> createObjectOutfit(TAppearanceType::ID objectID,
+                                                                                const TAnimationInfo& anim);
+    // An outfit by its outfit id, else an object outfit by its object id,
+    // else none; animations start at time 0.
+    virtual std::shared_ptr<TOutfitAppearanceInstance>
+    createOutfitFromMessage(const orvan::protobuf::protocol::Outfit& message,
+                            creatures::ECreatureLookDirection direction);
+    // The first extension present decides; none gives a plain object. A
+    // show-off socket is not counted by the tracker (its outfits are).
     virtual std::shared_ptr<TObjectAppearanceInstance>
     createObjectFromMessage(const orvan::protobuf::protocol::AppearanceInstance& message,
                             const worldmap::TWorldMapCoordinate& coordinate, const TAnimationInfo& anim);

@@ -21,7 +21,7 @@ const TAppearanceInstanceSpriteInfoPointer& noSpriteInfo()
 std::shared_ptr<const TAppearanceTypeSpritesInfo> TAppearanceInstance::layoutOf(const TAppearanceType& type,
                                                                                 EFrameGroup group)
 {
-    return std::make_shared<const TAppearanceTypeSpritesInfo>(type.frameGroup(group));
+    return type.frameGroupLayout(group);
 }
 
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo)

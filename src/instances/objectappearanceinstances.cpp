@@ -12,9 +12,9 @@ namespace orvan::appearances {
 namespace {
 
 // The pattern sizes of frame group 0 (the idle group for types without one).
-TAppearanceTypeSpritesInfo patternLayoutOf(const TAppearanceType& type)
+std::shared_ptr<const TAppearanceTypeSpritesInfo> patternLayoutOf(const TAppearanceType& type)
 {
-    return type.frameGroup(EFrameGroup::Initial);
+    return type.frameGroupLayout(EFrameGroup::Initial);
 }
 
 } // namespace
@@ -68,7 +68,8 @@ TCumulativeObjectAppearanceInstance::TCumulativeObjectAppearanceInstance(const T
 std::uint32_t TCumulativeObjectAppearanceInstance::countPattern(const TAppearanceType& appearanceType,
                                                                 std::uint8_t count)
 {
-    const TAppearanceTypeSpritesInfo layout = patternLayoutOf(appearanceType);
+    const auto pLayout = patternLayoutOf(appearanceType);
+    const TAppearanceTypeSpritesInfo& layout = *pLayout;
     if (layout.patternWidth() <= 1 && layout.patternHeight() <= 1 && layout.patternDepth() <= 1)
         return 0;
     if (count <= 1)

@@ -16,8 +16,8 @@ constexpr std::uint32_t southPatternX = 2;
 std::shared_ptr<const TAppearanceTypeSpritesInfo> lookLayout(const TAppearanceType& appearanceType, EFrameGroup group)
 {
     if (appearanceType.frameGroups().count(group) != 0)
-        return std::make_shared<const TAppearanceTypeSpritesInfo>(appearanceType.frameGroup(group));
-    return std::make_shared<const TAppearanceTypeSpritesInfo>(appearanceType.frameGroup(EFrameGroup::Initial));
+        return appearanceType.frameGroupLayout(group);
+    return appearanceType.frameGroupLayout(EFrameGroup::Initial);
 }
 
 // A walk that is not synchronised follows the creature's steps.

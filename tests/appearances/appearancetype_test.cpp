@@ -212,6 +212,31 @@ TEST(AppearanceType, FrameGroups)
     }
 }
 
+TEST(AppearanceType, SharedLayoutsOfCopiesAndChanges)
+{
+    pa::Appearance object;
+    object.set_id(100);
+    addFrameGroup(object, pa::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, {1000});
+    std::shared_ptr<const TAppearanceTypeSpritesInfo> pKept;
+    {
+        const auto type = build(object);
+        TAppearanceType copy = type;
+        pKept = type.frameGroupLayout(EFrameGroup::Initial);
+        EXPECT_EQ(copy.frameGroupLayout(EFrameGroup::Initial).get(), pKept.get()) << "copies share their layouts";
+        EXPECT_EQ(type.frameGroupLayout(EFrameGroup::Initial).get(), pKept.get());
+
+        // A change to a copy leaves the original and what was handed out.
+        copy.addFrameGroup(EFrameGroup::Initial, TAppearanceTypeSpritesInfo());
+        EXPECT_TRUE(copy.frameGroup(EFrameGroup::Initial).sprites().empty());
+        EXPECT_EQ(type.frameGroup(EFrameGroup::Initial).sprites()[0]->m_SpriteID, 1000u);
+        EXPECT_THROW(type.frameGroupLayout(EFrameGroup::Moving), std::invalid_argument);
+    }
+    // A layout handed out stays valid after its type is gone.
+    ASSERT_EQ(pKept->sprites().size(), 1u);
+    EXPECT_EQ(pKept->sprites()[0]->m_SpriteID, 1000u);
+    EXPECT_THROW(TAppearanceType().frameGroupLayout(EFrameGroup::Initial), std::invalid_argument);
+}
+
 TEST(AppearanceType, PatternThatDoesNotFitGetsTheFallback)
 {
     struct Case

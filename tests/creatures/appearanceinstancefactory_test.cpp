@@ -1,10 +1,13 @@
 // The instance factory on the generated small set: the rows and extensions
-// that make objects and effects, the fallback for unknown ids, and the sheets
-// the tracker asks for.
+// that make objects, outfits, sockets and effects, the fallback for unknown
+// ids, and the sheets the tracker asks for.
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
+#include "instances/outfitappearanceinstance.h"
+#include "instances/showoffsocketappearanceinstance.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "support/appearancetypebuilder.h"
 #include "support/generatedappearances.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +20,13 @@ namespace orvan::appearances {
 namespace {
 
 namespace pp = ::orvan::protobuf::protocol;
+using creatures::ECreatureLookDirection;
 using test::TGeneratedAppearances;
+
+bool isCustomizable(const std::shared_ptr<TOutfitAppearanceInstance>& pOutfit)
+{
+    return std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(pOutfit) != nullptr;
+}
 
 class AppearanceInstanceFactory : public ::testing::Test
 {
@@ -137,6 +146,162 @@ TEST_F(AppearanceInstanceFactory, MessageExtensionsInTheirOrder)
         m_pFactory->createObjectFromMessage(plain, {1, 1, 7}, anim)));
 }
 
+TEST_F(AppearanceInstanceFactory, OutfitRowsChooseTheirClass)
+{
+    const TAnimationInfo anim{40};
+    const TOutfitConfiguration addons{1, 2, 3, 4, true, true};
+    const auto pLayered = m_pFactory->createOutfit(idOf("table:citizen"), ECreatureLookDirection::EAST, {}, anim);
+    ASSERT_TRUE(isCustomizable(pLayered)) << "colour layers make an outfit customizable without add-ons";
+    EXPECT_EQ(pLayered->idleDirection(), ECreatureLookDirection::EAST);
+    EXPECT_EQ(pLayered->animationInfo().m_StartTime, 40);
+    EXPECT_EQ(std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
+                  m_pFactory->createOutfit(idOf("table:citizen"), ECreatureLookDirection::SOUTH, addons, anim))
+                  ->outfitConfiguration(),
+              addons);
+    // One layer and one pattern row: add-ons have nothing to show.
+    EXPECT_FALSE(isCustomizable(m_pFactory->createOutfit(idOf("mount"), ECreatureLookDirection::NORTH, addons, anim)));
+    EXPECT_FALSE(
+        isCustomizable(m_pFactory->createPlainOutfit(idOf("table:citizen"), ECreatureLookDirection::WEST, anim)));
+    const auto pMovingOnly =
+        m_pFactory->createOutfit(idOf("outfit_moving_only"), ECreatureLookDirection::NORTH, {}, anim);
+    EXPECT_TRUE(pMovingOnly->idleSpriteInfo());
+
+    const auto pUnknown = m_pFactory->createOutfit(9999, ECreatureLookDirection::SOUTH, addons, anim);
+    EXPECT_EQ(pUnknown->typeId(), 0);
+    EXPECT_FALSE(isCustomizable(pUnknown));
+    EXPECT_EQ(pUnknown->idleSpriteInfo(), nullptr);
+    EXPECT_EQ(pUnknown->movingSpriteInfo(), nullptr);
+    EXPECT_FALSE(pUnknown->updateAnimation(5000));
+
+    const auto pStatue = m_pFactory->createObjectOutfit(idOf("big_statue"), anim);
+    ASSERT_TRUE(pStatue);
+    EXPECT_EQ(pStatue->typeId(), idOf("big_statue"));
+    EXPECT_EQ(pStatue->appearanceType().kind(), EAppearanceKind::Object);
+    EXPECT_TRUE(pStatue->idleSpriteInfo());
+    EXPECT_EQ(m_pFactory->createObjectOutfit(9999, anim)->typeId(), 0);
+}
+
+TEST(AppearanceInstanceFactoryOutfits, OneLayerWithAddonRowsIsCustomizableOnlyWithAnAddon)
+{
+    auto pManager = std::make_shared<TAppearancesManager>();
+    test::TAppearanceTypeBuilder rows(EAppearanceKind::Outfit, 700);
+    rows.group(EFrameGroup::Idle)
+        .pattern(4, 3)
+        .layers(1)
+        .group(EFrameGroup::Moving)
+        .pattern(4, 3)
+        .layers(1)
+        .phases({{100, 100}, {100, 100}});
+    pManager->addAppearanceType(EAppearanceKind::Outfit, 700, rows.build());
+    TAppearanceInstanceFactory factory(pManager);
+    struct TCase
+    {
+        bool m_First;
+        bool m_Second;
+        bool m_Customizable;
+    };
+    for (const TCase& c :
+         {TCase{false, false, false}, TCase{true, false, true}, TCase{false, true, true}, TCase{true, true, true}}) {
+        TOutfitConfiguration configuration;
+        configuration.m_FirstAddon = c.m_First;
+        configuration.m_SecondAddon = c.m_Second;
+        const auto pOutfit = factory.createOutfit(700, ECreatureLookDirection::SOUTH, configuration, {0});
+        ASSERT_TRUE(pOutfit);
+        EXPECT_EQ(pOutfit->typeId(), 700);
+        EXPECT_EQ(isCustomizable(pOutfit), c.m_Customizable) << c.m_First << c.m_Second;
+    }
+}
+
+TEST_F(AppearanceInstanceFactory, OutfitFromMessage)
+{
+    pp::Outfit outfit;
+    outfit.set_outfit_id(idOf("table:citizen") | 0x10000u); // the low 16 bits are the id
+    outfit.mutable_colors()->set_head(300);                 // low 8 bits: 44
+    outfit.mutable_colors()->set_torso(200);                // beyond the palette: 0
+    outfit.mutable_colors()->set_legs(5);
+    outfit.mutable_colors()->set_detail(133);
+    outfit.set_addons(2);
+    outfit.set_object_type_id(idOf("big_statue")); // the outfit id wins
+    const auto pOutfit = std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
+        m_pFactory->createOutfitFromMessage(outfit, ECreatureLookDirection::WEST));
+    ASSERT_TRUE(pOutfit);
+    EXPECT_EQ(pOutfit->typeId(), idOf("table:citizen"));
+    EXPECT_EQ(pOutfit->outfitConfiguration(), (TOutfitConfiguration{44, 0, 5, 133, false, true}));
+    EXPECT_EQ(pOutfit->idleDirection(), ECreatureLookDirection::WEST);
+    EXPECT_EQ(pOutfit->animationInfo().m_StartTime, 0);
+
+    pp::Outfit plain;
+    plain.set_outfit_id(idOf("table:citizen"));
+    plain.set_addons(1);
+    const auto pPlainColours = std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
+        m_pFactory->createOutfitFromMessage(plain, ECreatureLookDirection::NORTH));
+    ASSERT_TRUE(pPlainColours);
+    EXPECT_EQ(pPlainColours->outfitConfiguration(), (TOutfitConfiguration{0, 0, 0, 0, true, false}));
+
+    pp::Outfit object;
+    object.set_object_type_id(idOf("big_statue"));
+    const auto pObject = std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(
+        m_pFactory->createOutfitFromMessage(object, ECreatureLookDirection::NORTH));
+    ASSERT_TRUE(pObject);
+    EXPECT_EQ(pObject->typeId(), idOf("big_statue"));
+
+    EXPECT_EQ(m_pFactory->createOutfitFromMessage(pp::Outfit(), ECreatureLookDirection::NORTH), nullptr);
+}
+
+TEST_F(AppearanceInstanceFactory, ShowOffSocketFromMessage)
+{
+    const TAnimationInfo anim{700};
+    const TAppearanceType::ID socketID = idOf("show_off_socket");
+    pp::AppearanceInstance message;
+    message.set_type_id(socketID);
+    pp::ShowOffSocketObject* pSocket = message.MutableExtension(pp::show_off_socket_object);
+    pSocket->mutable_outfit()->set_outfit_id(idOf("table:wanderer"));
+    pSocket->mutable_mount_outfit()->set_outfit_id(idOf("mount"));
+    pSocket->set_direction(pp::CREATURE_DIRECTION_WEST);
+    pSocket->set_display_flag(true);
+    // The socket is tested before the upgradeable extension.
+    message.MutableExtension(pp::upgradeable_object)->set_tier(2);
+
+    auto pShown = std::dynamic_pointer_cast<TShowOffSocketAppearanceInstance>(
+        m_pFactory->createObjectFromMessage(message, {1, 1, 7}, anim));
+    ASSERT_TRUE(pShown);
+    EXPECT_EQ(pShown->typeId(), socketID);
+    EXPECT_TRUE(pShown->showsSocket());
+    EXPECT_EQ(pShown->animationInfo().m_StartTime, 0) << "the socket's own animation starts at 0";
+    ASSERT_TRUE(pShown->outfit());
+    ASSERT_TRUE(pShown->mount());
+    EXPECT_EQ(pShown->outfit()->typeId(), idOf("table:wanderer"));
+    EXPECT_EQ(pShown->mount()->typeId(), idOf("mount"));
+    EXPECT_EQ(pShown->outfit()->patternZ(), 1) << "an outfit with a mount rides";
+    EXPECT_EQ(pShown->outfit()->idleDirection(), ECreatureLookDirection::WEST);
+    EXPECT_EQ(pShown->outfit()->movingDirection(), ECreatureLookDirection::WEST);
+    EXPECT_EQ(pShown->mount()->idleDirection(), ECreatureLookDirection::WEST);
+    // The socket is not counted; what stands on it is.
+    const auto pTracker = m_pFactory->tracker();
+    EXPECT_EQ(pTracker->instanceCount(m_pFactory->getAppearanceType(EAppearanceKind::Object, socketID)), 0);
+    EXPECT_EQ(pTracker->instanceCount(m_pFactory->getAppearanceType(EAppearanceKind::Outfit, idOf("mount"))), 1);
+
+    pSocket->clear_mount_outfit();
+    const auto pWithoutMount = std::dynamic_pointer_cast<TShowOffSocketAppearanceInstance>(
+        m_pFactory->createObjectFromMessage(message, {1, 1, 7}, anim));
+    ASSERT_TRUE(pWithoutMount && pWithoutMount->outfit());
+    EXPECT_EQ(pWithoutMount->outfit()->patternZ(), 0);
+    EXPECT_FALSE(pWithoutMount->mount());
+
+    pp::AppearanceInstance empty;
+    empty.set_type_id(socketID);
+    empty.MutableExtension(pp::show_off_socket_object);
+    const auto pEmpty = std::dynamic_pointer_cast<TShowOffSocketAppearanceInstance>(
+        m_pFactory->createObjectFromMessage(empty, {1, 1, 7}, anim));
+    ASSERT_TRUE(pEmpty);
+    EXPECT_FALSE(pEmpty->showsSocket());
+    EXPECT_FALSE(pEmpty->outfit());
+    EXPECT_FALSE(pEmpty->mount());
+
+    pShown.reset();
+    EXPECT_EQ(pTracker->instanceCount(m_pFactory->getAppearanceType(EAppearanceKind::Outfit, idOf("mount"))), 0);
+}
+
 TEST_F(AppearanceInstanceFactory, TutorialMarkers)
 {
     EXPECT_EQ(m_pFactory->createTutorialFieldEffect(0, {1, 1, 7})->typeId(), 56);
@@ -174,11 +339,22 @@ TEST_F(AppearanceInstanceFactory, ReleaseAfterTheFactoryIsGone)
 {
     // As a QML value owned by the JavaScript engine may: the factory, its
     // tracker and its fallback types are gone first.
-    auto pUnknown = m_pFactory->createObject(999, {1, 1, 7}, {0});
-    auto pKnown = m_pFactory->createFieldEffect(idOf("effect_13"), {1, 1, 7}, 0, {0});
+    std::vector<std::shared_ptr<TAppearanceInstance>> instances{
+        m_pFactory->createObject(999, {1, 1, 7}, {0}),
+        m_pFactory->createFieldEffect(idOf("effect_13"), {1, 1, 7}, 0, {0}),
+        m_pFactory->createOutfit(9999, ECreatureLookDirection::SOUTH, {}, {0}),
+        m_pFactory->createOutfit(idOf("table:citizen"), ECreatureLookDirection::SOUTH, {0, 0, 0, 0, true, true}, {0}),
+        m_pFactory->createObjectOutfit(999, {0}),
+    };
+    pp::AppearanceInstance socket;
+    socket.set_type_id(999);
+    socket.MutableExtension(pp::show_off_socket_object)->mutable_outfit()->set_outfit_id(9999);
+    instances.push_back(m_pFactory->createObjectFromMessage(socket, {1, 1, 7}, {0}));
     m_pFactory.reset();
-    pUnknown.reset();
-    pKnown.reset();
+    // Still usable: the layouts they draw from outlive the fallback types.
+    for (const auto& pInstance : instances)
+        pInstance->updateAnimation(10000);
+    instances.clear();
     SUCCEED();
 }
 
