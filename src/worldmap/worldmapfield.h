@@ -121,3 +121,5 @@ private:
 };
 
 } // namespace orvan::worldmap
+
+Q_DECLARE_METATYPE(const orvan::worldmap::TWorldMapField*)
