@@ -6,3 +6,4 @@
 Q_DECLARE_LOGGING_CATEGORY(lcCreature)
 Q_DECLARE_LOGGING_CATEGORY(lcCreaturePlaceholder)
 Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstanceFactory)
+Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstanceGenericStorage)

@@ -1,0 +1,218 @@
+#include "worldmap/worldmapstorage.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "animation/creaturemovementtween.h"
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "worldmap/worldmaptestsupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace orvan::worldmap {
+namespace {
+
+class WorldMapStorageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Every creature walks at effective speed 100: a ground of 150 takes
+        // 1500 ms a step.
+        m_pSpeed->setParameters(0, 1, 100);
+        m_pClock->setMilliseconds(50000);
+        m_Storage.setStoredVolume(fullMapAreaForPosition({100, 100, 7}));
+    }
+
+    TWorldMapFieldPointer groundAt(const TWorldMapCoordinate& q, std::uint32_t waypoints = 150)
+    {
+        auto pField = m_Storage.getOrCreateField(q);
+        pField->setAppearanceInstances({m_Types.ground(waypoints)});
+        return pField;
+    }
+
+    std::vector<TWorldMapCoordinate> changedCoordinates(const QSignalSpy& spy) const
+    {
+        std::vector<TWorldMapCoordinate> coordinates;
+        for (const auto& arguments : spy)
+            coordinates.push_back(arguments.at(0).value<TWorldMapCoordinate>());
+        return coordinates;
+    }
+
+    test::TMapTypes m_Types;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    std::shared_ptr<test::TTestClock> m_pClock = std::make_shared<test::TTestClock>();
+    TWorldMapStorage m_Storage{m_pSpeed, m_pClock};
+};
+
+TEST_F(WorldMapStorageTest, FieldsExistOnlyInsideTheStoredVolume)
+{
+    QSignalSpy changed(&m_Storage, &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+    // (99, 101, 0) to (116, 114, 0) on floor 0; floor 7 is shifted by 7.
+    EXPECT_EQ(m_Storage.getOrCreateField({98, 101, 0}), nullptr);
+    EXPECT_EQ(m_Storage.getOrCreateField({91, 94, 7}), nullptr);
+    m_Storage.setField({98, 101, 0}, nullptr);
+    m_Storage.setField({98, 101, 0}, std::make_shared<TWorldMapField>(TWorldMapCoordinate(98, 101, 0)));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(m_Storage.hasField({98, 101, 0}));
+
+    const auto pField = m_Storage.getOrCreateField({92, 95, 7});
+    ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(m_Storage.getOrCreateField({92, 95, 7}), pField);
+    EXPECT_EQ(changedCoordinates(changed), (std::vector<TWorldMapCoordinate>{{92, 95, 7}}));
+
+    // A stack change is forwarded with the field's coordinate; a replaced
+    // field no longer reports.
+    pField->insertAppearanceInstance(m_Types.ground());
+    EXPECT_EQ(changed.count(), 2);
+    m_Storage.setField({92, 95, 7}, std::make_shared<TWorldMapField>(TWorldMapCoordinate(92, 95, 7)));
+    EXPECT_EQ(changed.count(), 3);
+    pField->insertAppearanceInstance(m_Types.ground());
+    EXPECT_EQ(changed.count(), 3);
+    m_Storage.setField({92, 95, 7}, nullptr);
+    EXPECT_FALSE(m_Storage.hasField({92, 95, 7}));
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(WorldMapStorageTest, ScrollingDropsOnlyTheFieldsThatFellOut)
+{
+    const TWorldMapCuboid volume = fullMapAreaForPosition({100, 100, 7});
+    std::map<TWorldMapCoordinate, TWorldMapFieldPointer> before;
+    for (qint64 i = 0; i < 18 * 14 * 8; ++i) {
+        const TWorldMapCoordinate q =
+            volume.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(i);
+        before[q] = m_Storage.getOrCreateField(q);
+    }
+    QSignalSpy changed(&m_Storage, &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+    QSignalSpy volumeChanged(&m_Storage, &TWorldMapStorage::storedVolumeHasChanged);
+
+    m_Storage.setStoredVolume(fullMapAreaForPosition({101, 100, 7}));
+    ASSERT_EQ(volumeChanged.count(), 1);
+    EXPECT_EQ(volumeChanged.at(0).at(0).value<TWorldMapCuboid>(), fullMapAreaForPosition({101, 100, 7}));
+    // One west column of 14 fields per floor.
+    ASSERT_EQ(changed.count(), 14 * 8);
+    for (const TWorldMapCoordinate& q : changedCoordinates(changed)) {
+        EXPECT_EQ(q.getX(), 99 - q.getZ());
+        EXPECT_FALSE(m_Storage.hasField(q));
+    }
+    for (const auto& [q, pField] : before) {
+        if (q.getX() != 99 - q.getZ())
+            EXPECT_EQ(m_Storage.getField(q), pField);
+    }
+
+    changed.clear();
+    m_Storage.setStoredVolume(fullMapAreaForPosition({101, 100, 7}));
+    EXPECT_EQ(volumeChanged.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(WorldMapStorageTest, MarginsWidenTheStoredVolume)
+{
+    m_Storage.setHorizontalMargins(1, 2);
+    m_Storage.setVerticalMargins(3, 4);
+    m_Storage.setStoredVolume(fullMapAreaForPosition({100, 100, 7}));
+    const TWorldMapCuboid stored = m_Storage.getStoredVolume();
+    EXPECT_EQ(stored.highestTopLeftCoordinate, TWorldMapCoordinate(98, 98, 0));
+    EXPECT_EQ(stored.extent, TWorldMapExtent(21, 21, 8));
+    EXPECT_EQ(stored.lowestBottomRightCoordinate, TWorldMapCoordinate(119, 119, 8));
+}
+
+TEST_F(WorldMapStorageTest, AnswersWithoutAField)
+{
+    const TWorldMapCoordinate q(100, 100, 7);
+    EXPECT_EQ(m_Storage.getWalkStateAt(q), 1);
+    EXPECT_TRUE(m_Storage.hasUnpassableObjectAt(q));
+    EXPECT_EQ(m_Storage.getGroundSpeedAt(q), 255);
+    EXPECT_EQ(m_Storage.getElevationAt(q), 0);
+    EXPECT_FALSE(m_Storage.hasGroundAt(q));
+    EXPECT_FALSE(m_Storage.hasTranslucentObjectAt(q));
+    EXPECT_EQ(m_Storage.getAppearanceInstanceAt(q, 0), nullptr);
+    EXPECT_EQ(m_Storage.getAppearanceInstanceAtPosition(q, 0), nullptr);
+
+    groundAt(q);
+    EXPECT_EQ(m_Storage.getWalkStateAt(q), 0);
+    EXPECT_EQ(m_Storage.getGroundSpeedAt(q), 150);
+    EXPECT_NE(m_Storage.getAppearanceInstanceAtPosition(q, 0), nullptr);
+    EXPECT_THROW(m_Storage.getAppearanceInstanceAtPosition(q, 1), std::out_of_range);
+}
+
+TEST_F(WorldMapStorageTest, MovingACreatureTurnsItAndAnimatesOneStep)
+{
+    const auto pCreature = creatures::TCreature::create(5);
+    pCreature->setLookDirection(creatures::SOUTH);
+    groundAt({100, 100, 7});
+    groundAt({101, 99, 7}, 200);
+    groundAt({101, 99, 6});
+    m_Storage.placeCreature(pCreature->placeholderInstance(), {100, 100, 7});
+    EXPECT_EQ(pCreature->position(), TWorldMapCoordinate(100, 100, 7));
+    EXPECT_TRUE(pCreature->isOnMap());
+
+    // North-east faces east; 200 ground at effective speed 100 is 2000 ms.
+    m_Storage.moveCreature({100, 100, 7}, 1, {101, 99, 7});
+    EXPECT_EQ(pCreature->lookDirection(), creatures::EAST);
+    EXPECT_EQ(pCreature->position(), TWorldMapCoordinate(101, 99, 7));
+    EXPECT_TRUE(pCreature->isMoving());
+    EXPECT_EQ(pCreature->movementEndTime(), 52000);
+    EXPECT_EQ(m_Storage.getField({100, 100, 7})->getCreatures().size(), 0U);
+    EXPECT_EQ(m_Storage.getCreaturesInCuboid(fullMapAreaForPosition({100, 100, 7})),
+              (std::vector<std::shared_ptr<creatures::TCreature>>{pCreature}));
+
+    // One floor up at the same x and y: direction kept, no step.
+    m_Storage.moveCreature({101, 99, 7}, 1, {101, 99, 6});
+    EXPECT_EQ(pCreature->lookDirection(), creatures::EAST);
+    EXPECT_FALSE(pCreature->isMoving());
+}
+
+TEST_F(WorldMapStorageTest, FailedMovesLeaveTheCreatureWhereItStood)
+{
+    const auto pCreature = creatures::TCreature::create(5);
+    groundAt({100, 100, 7});
+    m_Storage.placeCreature(pCreature->placeholderInstance(), {100, 100, 7});
+
+    try {
+        m_Storage.moveCreature({100, 100, 7}, 1, {101, 100, 7});
+        FAIL() << "moved to a field that does not exist";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "target field not existing");
+    }
+    EXPECT_EQ(m_Storage.getField({100, 100, 7})->getStackPosition(pCreature->placeholderInstance()), 1);
+    EXPECT_TRUE(pCreature->isOnMap());
+    EXPECT_EQ(pCreature->position(), TWorldMapCoordinate(100, 100, 7));
+
+    try {
+        m_Storage.getCreatureAppearanceInstanceAt({100, 100, 7}, 3);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "No creature found at coordinate(100,100,7)/position(3). Found appearance was null");
+    }
+    try {
+        m_Storage.moveCreature({100, 100, 7}, 0, {100, 100, 7});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("No creature found at coordinate(100,100,7)/position(0). Found "
+                                              "appearance was FoundAppearanceInstance::AppearanceType( ",
+                                              0),
+                  0U);
+    }
+    EXPECT_THROW(m_Storage.placeCreature(pCreature->placeholderInstance(), {102, 100, 7}), std::runtime_error);
+
+    // A placeholder whose creature is gone cannot be placed.
+    std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> pOrphan;
+    {
+        const auto pGone = creatures::TCreature::create(6);
+        pOrphan = pGone->placeholderInstance();
+    }
+    try {
+        m_Storage.placeCreature(pOrphan, {100, 100, 7});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "pCreatureInstance is not linked to a creature which should be placed at [100,100,7]");
+    }
+}
+
+} // namespace
+} // namespace orvan::worldmap
