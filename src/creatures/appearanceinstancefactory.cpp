@@ -3,7 +3,9 @@
 #include "appearances/appearancesmanager.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
+#include "instances/outfitappearanceinstance.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/outfitpalette/outfitpalette.h"
 
 #include <stdexcept>
 
@@ -176,6 +178,74 @@ TAppearanceInstanceFactory::createObjectFromIdentifier(const TObjectAppearanceIn
             pHangable->setHookDirection(identifier.m_HookDirection);
     }
     return pObject;
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfit(TAppearanceType::ID id, std::uint8_t direction,
+                                         const TOutfitConfiguration& configuration, const TAnimationInfo& anim)
+{
+    const TAppearanceType& type = getAppearanceType(EAppearanceKind::Outfit, id);
+    // Every outfit type has its idle group and the fallback its initial one.
+    const TAppearanceTypeSpritesInfo layout = type.frameGroup(EFrameGroup::Initial);
+    const bool customizable = layout.layers() > 1 || (layout.patternHeight() > 1 &&
+                                                      (configuration.m_FirstAddon || configuration.m_SecondAddon));
+    if (customizable)
+        return makeCustomizableOutfit(type, direction, configuration, anim);
+    return makeOutfit(type, direction, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::makeCustomizableOutfit(const TAppearanceType& type, std::uint8_t direction,
+                                                   const TOutfitConfiguration& configuration,
+                                                   const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TCustomizableOutfitAppearanceInstance>(type, direction, configuration, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createPlainOutfit(TAppearanceType::ID id,
+                                                                                         std::uint8_t direction,
+                                                                                         const TAnimationInfo& anim)
+{
+    return makeOutfit(getAppearanceType(EAppearanceKind::Outfit, id), direction, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::makeOutfit(const TAppearanceType& type, std::uint8_t direction, const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TOutfitAppearanceInstance>(type, direction, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createObjectOutfit(TAppearanceType::ID objectID,
+                                                                                          const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TObjectOutfitAppearanceInstance>(
+        getAppearanceType(EAppearanceKind::Object, objectID), anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfitFromMessage(const pp::Outfit& message, std::uint8_t direction)
+{
+    if (message.has_outfit_id()) {
+        // Indices pass through the palette and back, so one outside it
+        // becomes 0 rather than an unknown colour.
+        const auto index = [](std::uint32_t value) {
+            return static_cast<std::uint8_t>(shared::normalizedPaletteIndex(static_cast<std::uint8_t>(value)));
+        };
+        const pp::OutfitColor& colors = message.colors();
+        TOutfitConfiguration configuration;
+        configuration.m_Head = index(colors.head());
+        configuration.m_Torso = index(colors.torso());
+        configuration.m_Legs = index(colors.legs());
+        configuration.m_Detail = index(colors.detail());
+        configuration.m_FirstAddon = (message.addons() & 1u) != 0;
+        configuration.m_SecondAddon = (message.addons() & 2u) != 0;
+        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id() & 0xFFFFu), direction, configuration,
+                            TAnimationInfo{0});
+    }
+    if (message.has_object_type_id())
+        return createObjectOutfit(static_cast<TAppearanceType::ID>(message.object_type_id() & 0xFFFFu),
+                                  TAnimationInfo{0});
+    return nullptr;
 }
 
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectFromMessage(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "animation/animationinfo.h"
+#include "animation/outfitconfiguration.h"
 #include "appearances/appearancetype.h"
 #include "coordinates/worldmapcoordinate.h"
 #include "instances/objectappearanceinstances.h"
@@ -17,7 +18,8 @@
 
 namespace orvan::protobuf::protocol {
 class AppearanceInstance;
-}
+class Outfit;
+} // namespace orvan::protobuf::protocol
 
 namespace orvan::appearances {
 
@@ -25,6 +27,7 @@ class TAppearancesManager;
 class TAppearanceInstanceTracker;
 class TFieldEffectInstance;
 class TMissileEffectInstance;
+class TOutfitAppearanceInstance;
 class TTutorialFieldEffectInstance;
 
 class TAppearanceInstanceFactory
@@ -68,6 +71,26 @@ public:
                        bool isStopped, const TAnimationInfo& anim);
     virtual std::shared_ptr<TObjectAppearanceInstance>
     createObjectFromIdentifier(const TObjectAppearanceInstanceTypeID& identifier, const TAnimationInfo& anim);
+    // Customizable when the outfit's first look has several layers, or
+    // add-on rows and an add-on is asked for; plain otherwise. Directions are
+    // ECreatureLookDirection values.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfit(TAppearanceType::ID id, std::uint8_t direction,
+                                                                    const TOutfitConfiguration& configuration,
+                                                                    const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> makeCustomizableOutfit(const TAppearanceType& type,
+                                                                              std::uint8_t direction,
+                                                                              const TOutfitConfiguration& configuration,
+                                                                              const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createPlainOutfit(TAppearanceType::ID id, std::uint8_t direction,
+                                                                         const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> makeOutfit(const TAppearanceType& type, std::uint8_t direction,
+                                                                  const TAnimationInfo& anim);
+    // A creature that looks like the object of the id.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createObjectOutfit(TAppearanceType::ID objectID,
+                                                                          const TAnimationInfo& anim);
+    // The outfit id decides, else the object id; neither gives none.
+    virtual std::shared_ptr<TOutfitAppearanceInstance>
+    createOutfitFromMessage(const orvan::protobuf::protocol::Outfit& message, std::uint8_t direction);
     // The first extension present decides; none gives a plain object.
     virtual std::shared_ptr<TObjectAppearanceInstance>
     createObjectFromMessage(const orvan::protobuf::protocol::AppearanceInstance& message,
