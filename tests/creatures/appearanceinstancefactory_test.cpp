@@ -302,6 +302,60 @@ TEST_F(AppearanceInstanceFactory, ShowOffSocketFromMessage)
     EXPECT_EQ(pTracker->instanceCount(m_pFactory->getAppearanceType(EAppearanceKind::Outfit, idOf("mount"))), 0);
 }
 
+TEST_F(AppearanceInstanceFactory, OutfitsFromMessages)
+{
+    // A layered outfit is customizable; its colours pass through the
+    // palette, so an index past it becomes 0.
+    pp::Outfit message;
+    message.set_outfit_id(idOf("table:citizen"));
+    message.mutable_colors()->set_head(10);
+    message.mutable_colors()->set_torso(133);
+    message.mutable_colors()->set_legs(134);
+    message.mutable_colors()->set_detail(256 + 7);
+    message.set_addons(2);
+    const auto pCustom = std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
+        m_pFactory->createOutfitFromMessage(message, static_cast<orvan::creatures::ECreatureLookDirection>(3)));
+    ASSERT_TRUE(pCustom);
+    EXPECT_EQ(pCustom->typeId(), idOf("table:citizen"));
+    EXPECT_EQ(pCustom->idleDirection(), 3);
+    const TOutfitConfiguration configuration = pCustom->outfitConfiguration();
+    EXPECT_EQ(configuration.m_Head, 10);
+    EXPECT_EQ(configuration.m_Torso, 133);
+    EXPECT_EQ(configuration.m_Legs, 0);
+    EXPECT_EQ(configuration.m_Detail, 7);
+    EXPECT_FALSE(configuration.m_FirstAddon);
+    EXPECT_TRUE(configuration.m_SecondAddon);
+
+    // One layer without add-on rows: plain, whatever the add-ons say.
+    message.set_outfit_id(idOf("mount"));
+    message.set_addons(3);
+    const auto pPlain =
+        m_pFactory->createOutfitFromMessage(message, static_cast<orvan::creatures::ECreatureLookDirection>(2));
+    ASSERT_TRUE(pPlain);
+    EXPECT_FALSE(std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(pPlain));
+    EXPECT_FALSE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(pPlain));
+
+    // The outfit id wins over the object id; the object id alone shows an
+    // object; neither gives nothing.
+    message.set_object_type_id(idOf("orvan_coin"));
+    EXPECT_FALSE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(
+        m_pFactory->createOutfitFromMessage(message, static_cast<orvan::creatures::ECreatureLookDirection>(2))));
+    message.clear_outfit_id();
+    const auto pObject =
+        m_pFactory->createOutfitFromMessage(message, static_cast<orvan::creatures::ECreatureLookDirection>(2));
+    ASSERT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(pObject));
+    EXPECT_EQ(pObject->typeId(), idOf("orvan_coin"));
+    EXPECT_FALSE(
+        m_pFactory->createOutfitFromMessage(pp::Outfit(), static_cast<orvan::creatures::ECreatureLookDirection>(2)));
+
+    // An unknown outfit id draws nothing but is still an outfit.
+    message.set_outfit_id(0x10000 + 9999);
+    const auto pUnknown =
+        m_pFactory->createOutfitFromMessage(message, static_cast<orvan::creatures::ECreatureLookDirection>(2));
+    ASSERT_TRUE(pUnknown);
+    EXPECT_EQ(pUnknown->typeId(), 0);
+}
+
 TEST_F(AppearanceInstanceFactory, TutorialMarkers)
 {
     EXPECT_EQ(m_pFactory->createTutorialFieldEffect(0, {1, 1, 7})->typeId(), 56);
