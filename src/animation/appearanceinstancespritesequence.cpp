@@ -44,6 +44,9 @@ void TAppearanceInstanceSpriteSequence::initialiseAnimator(std::int64_t startTim
     if (!m_pLayout->isAnimated() || m_pLayout->animation().m_Phases.empty())
         return;
     if (!m_IsMoving) {
+        // Released first, so that the new one may take its place in memory,
+        // next to the sequence: a frame reads both.
+        m_pAnimator.reset();
         // The animation is the layout's, shared by every instance of the type.
         m_pAnimator = std::make_shared<animation::TAnimator>(
             std::shared_ptr<const TFrameGroupAnimation>(m_pLayout, &m_pLayout->animation()), startTime);
@@ -64,10 +67,11 @@ void TAppearanceInstanceSpriteSequence::updateSpriteInfos(std::uint32_t x, std::
                                                           bool)
 {
     m_SpriteInfos.clear();
+    // The animator before the infos: it lands next to the sequence.
+    initialiseAnimator(startTimeOf(pAnimationInfo));
     const QRect box = m_pLayout->boundingBox(x);
     for (auto& pSprite : m_pLayout->spritesOfAllPhases(x, y, z))
         m_SpriteInfos.push_back(std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(pSprite), box));
-    initialiseAnimator(startTimeOf(pAnimationInfo));
 }
 
 const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceSpriteSequence::currentSpriteInfo() const
@@ -108,6 +112,7 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::updateSpriteInfos(
     bool reverseAddonsWest, bool reverseAddonsNorth, bool reverseAddonsSouth, bool applyReversal)
 {
     m_SpriteInfos.clear();
+    initialiseAnimator(startTimeOf(pAnimationInfo));
     const TAppearanceTypeSpritesInfo& layout = *m_pLayout;
     const std::uint64_t phaseCount = layout.phaseCount();
     const QRect box = layout.boundingBox(x);
@@ -171,7 +176,6 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::updateSpriteInfos(
         else
             m_SpriteInfos.push_back(std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(layers), box));
     }
-    initialiseAnimator(startTimeOf(pAnimationInfo));
 }
 
 } // namespace orvan::appearances

@@ -36,15 +36,21 @@ void TMovingOutfitAnimator::recomputeBounds()
 {
     m_MinimumPhaseDuration = m_MinimumCycleTime / m_CycleLength;
     m_MaximumPhaseDuration = m_MaximumCycleTime / m_CycleLength;
+    recomputePace();
 }
 
-std::int64_t TMovingOutfitAnimator::phaseDuration() const
+void TMovingOutfitAnimator::recomputePace()
 {
     std::int64_t duration = m_StepDuration / m_CycleLength;
     duration = std::max(duration, m_MinimumPhaseDuration);
     duration = std::min(duration, m_MaximumPhaseDuration);
     // A cycle longer than the longest cycle time in milliseconds gives 0.
-    return std::max<std::int64_t>(duration, 1);
+    m_Pace = std::max<std::int64_t>(duration, 1);
+}
+
+std::int64_t TMovingOutfitAnimator::phaseDuration() const
+{
+    return m_Pace;
 }
 
 void TMovingOutfitAnimator::setStepDuration(std::int64_t duration, std::int64_t start)
@@ -53,14 +59,15 @@ void TMovingOutfitAnimator::setStepDuration(std::int64_t duration, std::int64_t 
         return;
     m_StepDuration = duration;
     m_ClockStart = start;
-    const std::int64_t pace = phaseDuration();
+    recomputePace();
+    const std::int64_t pace = m_Pace;
     m_PhaseOffset = static_cast<std::int64_t>(m_Phase) * pace + static_cast<std::int64_t>(pace * m_PhaseFraction);
 }
 
 void TMovingOutfitAnimator::update(std::int64_t time)
 {
     const std::int64_t elapsed = std::max<std::int64_t>(time - m_ClockStart, 0);
-    const std::int64_t step = (m_PhaseOffset + elapsed) / phaseDuration();
+    const std::int64_t step = (m_PhaseOffset + elapsed) / m_Pace;
     const std::int64_t count = m_PhaseCount;
     std::int64_t phase = 0;
     if (m_PingPong) {
@@ -77,7 +84,7 @@ void TMovingOutfitAnimator::update(std::int64_t time)
 
 double TMovingOutfitAnimator::phaseFraction(std::int64_t time) const
 {
-    const std::int64_t pace = phaseDuration();
+    const std::int64_t pace = m_Pace;
     return static_cast<double>((m_PhaseOffset + time) % pace) / static_cast<double>(pace);
 }
 

@@ -41,6 +41,9 @@ public:
 
 private:
     void recomputeBounds();
+    // The phase duration for the current step duration and bounds; kept, as
+    // every frame divides by it.
+    void recomputePace();
 
     std::int64_t m_StepDuration = 0;
     std::int64_t m_ClockStart = 0;
@@ -53,6 +56,7 @@ private:
     std::int64_t m_MinimumPhaseDuration = 0;
     std::int64_t m_MaximumPhaseDuration = 0;
     double m_PhaseFraction = 0;
+    std::int64_t m_Pace = 1;
 };
 
 } // namespace orvan::animation
