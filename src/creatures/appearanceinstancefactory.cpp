@@ -3,7 +3,9 @@
 #include "appearances/appearancesmanager.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
+#include "instances/outfitappearanceinstance.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/outfitpalette/outfitpalette.h"
 
 #include <stdexcept>
 
@@ -32,6 +34,13 @@ std::set<EObjectCategory> categoriesOfMask(std::uint32_t mask)
             categories.insert(static_cast<EObjectCategory>(bit));
     }
     return categories;
+}
+
+// Colour indices reach instances only as the palette knows them.
+std::uint8_t paletteIndex(std::uint32_t wireIndex)
+{
+    return static_cast<std::uint8_t>(
+        orvan::shared::paletteIndexOfColor(orvan::shared::colorFromPaletteIndex(static_cast<std::uint8_t>(wireIndex))));
 }
 
 } // namespace
@@ -223,6 +232,69 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
             id, static_cast<std::uint16_t>(message.GetExtension(pp::deco_item_kit_object).decoration_type_id()), anim);
     }
     return createObject(id, coordinate, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfit(TAppearanceType::ID id, creatures::ECreatureLookDirection direction,
+                                         const TOutfitConfiguration& configuration, const TAnimationInfo& anim)
+{
+    const TAppearanceType& type = getAppearanceType(EAppearanceKind::Outfit, id);
+    const TAppearanceTypeSpritesInfo layout = type.frameGroup(EFrameGroup::Initial);
+    const bool customizable = layout.layers() > 1 || (layout.patternHeight() > 1 &&
+                                                      (configuration.m_FirstAddon || configuration.m_SecondAddon));
+    if (customizable)
+        return makeCustomizableOutfit(type, direction, configuration, anim);
+    return makeOutfit(type, direction, anim);
+}
+
+std::shared_ptr<TCustomizableOutfitAppearanceInstance> TAppearanceInstanceFactory::makeCustomizableOutfit(
+    const TAppearanceType& type, creatures::ECreatureLookDirection direction, const TOutfitConfiguration& configuration,
+    const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TCustomizableOutfitAppearanceInstance>(type, direction, configuration, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createPlainOutfit(TAppearanceType::ID id, creatures::ECreatureLookDirection direction,
+                                              const TAnimationInfo& anim)
+{
+    return makeOutfit(getAppearanceType(EAppearanceKind::Outfit, id), direction, anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::makeOutfit(const TAppearanceType& type, creatures::ECreatureLookDirection direction,
+                                       const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TOutfitAppearanceInstance>(type, direction, anim);
+}
+
+std::shared_ptr<TObjectOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createObjectOutfit(TAppearanceType::ID id, const TAnimationInfo& anim)
+{
+    return m_pTracker->make_shared<TObjectOutfitAppearanceInstance>(getAppearanceType(EAppearanceKind::Object, id),
+                                                                    anim);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfitFromMessage(const pp::Outfit& message,
+                                                    creatures::ECreatureLookDirection direction)
+{
+    const TAnimationInfo startAtZero{0};
+    if (message.has_outfit_id()) {
+        const pp::OutfitColor& colors = message.colors();
+        TOutfitConfiguration configuration;
+        configuration.m_Head = paletteIndex(colors.head());
+        configuration.m_Torso = paletteIndex(colors.torso());
+        configuration.m_Legs = paletteIndex(colors.legs());
+        configuration.m_Detail = paletteIndex(colors.detail());
+        configuration.m_FirstAddon = (message.addons() & 1u) != 0;
+        configuration.m_SecondAddon = (message.addons() & 2u) != 0;
+        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id()), direction, configuration,
+                            startAtZero);
+    }
+    if (message.has_object_type_id())
+        return createObjectOutfit(static_cast<TAppearanceType::ID>(message.object_type_id()), startAtZero);
+    return nullptr;
 }
 
 std::shared_ptr<TTutorialFieldEffectInstance>

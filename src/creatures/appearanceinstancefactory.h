@@ -5,7 +5,9 @@
 #pragma once
 
 #include "animation/animationinfo.h"
+#include "animation/outfitconfiguration.h"
 #include "appearances/appearancetype.h"
+#include "coordinates/creaturelookdirection.h"
 #include "coordinates/worldmapcoordinate.h"
 #include "instances/objectappearanceinstances.h"
 
@@ -17,13 +19,17 @@
 
 namespace orvan::protobuf::protocol {
 class AppearanceInstance;
-}
+class Outfit;
+} // namespace orvan::protobuf::protocol
 
 namespace orvan::appearances {
 
 class TAppearancesManager;
 class TAppearanceInstanceTracker;
+class TCustomizableOutfitAppearanceInstance;
 class TFieldEffectInstance;
+class TObjectOutfitAppearanceInstance;
+class TOutfitAppearanceInstance;
 class TMissileEffectInstance;
 class TTutorialFieldEffectInstance;
 
@@ -72,6 +78,28 @@ public:
     virtual std::shared_ptr<TObjectAppearanceInstance>
     createObjectFromMessage(const orvan::protobuf::protocol::AppearanceInstance& message,
                             const worldmap::TWorldMapCoordinate& coordinate, const TAnimationInfo& anim);
+    // Customizable when the type's initial layout has more than one layer, or
+    // more than one pattern row and an add-on is asked for; otherwise plain
+    // (the configuration is dropped).
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfit(TAppearanceType::ID id,
+                                                                    creatures::ECreatureLookDirection direction,
+                                                                    const TOutfitConfiguration& configuration,
+                                                                    const TAnimationInfo& anim);
+    virtual std::shared_ptr<TCustomizableOutfitAppearanceInstance>
+    makeCustomizableOutfit(const TAppearanceType& type, creatures::ECreatureLookDirection direction,
+                           const TOutfitConfiguration& configuration, const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance>
+    createPlainOutfit(TAppearanceType::ID id, creatures::ECreatureLookDirection direction, const TAnimationInfo& anim);
+    virtual std::shared_ptr<TOutfitAppearanceInstance>
+    makeOutfit(const TAppearanceType& type, creatures::ECreatureLookDirection direction, const TAnimationInfo& anim);
+    // A creature that looks like the object type.
+    virtual std::shared_ptr<TObjectOutfitAppearanceInstance> createObjectOutfit(TAppearanceType::ID id,
+                                                                                const TAnimationInfo& anim);
+    // The outfit of field 1 with its colours passed through the palette, else
+    // the object outfit of field 4, else none; animations start at time 0.
+    virtual std::shared_ptr<TOutfitAppearanceInstance>
+    createOutfitFromMessage(const orvan::protobuf::protocol::Outfit& message,
+                            creatures::ECreatureLookDirection direction);
     // The manager's type, or the kind's fallback type when the manager does
     // not hold the id. Other exceptions of the manager pass.
     virtual const TAppearanceType& getAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const;

@@ -4,6 +4,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
+#include "instances/outfitappearanceinstance.h"
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "support/generatedappearances.h"
 
@@ -135,6 +136,70 @@ TEST_F(AppearanceInstanceFactory, MessageExtensionsInTheirOrder)
     plain.set_type_id(idOf("counted_loop"));
     EXPECT_TRUE(std::dynamic_pointer_cast<TPatternObjectAppearanceInstance>(
         m_pFactory->createObjectFromMessage(plain, {1, 1, 7}, anim)));
+}
+
+TEST_F(AppearanceInstanceFactory, OutfitsAreCustomizableByTheirLayout)
+{
+    // "table:citizen" has two layers and three pattern rows, "mount" one of
+    // each, so the add-ons decide only where rows exist.
+    const TAnimationInfo anim{0};
+    TOutfitConfiguration addons;
+    addons.m_Head = 7;
+    addons.m_FirstAddon = true;
+    TOutfitConfiguration plainColours;
+    plainColours.m_Head = 7;
+    struct TCase
+    {
+        const char* m_Role;
+        TOutfitConfiguration m_Configuration;
+        bool m_Customizable;
+    };
+    for (const TCase& c : std::vector<TCase>{{"table:citizen", plainColours, true},
+                                             {"table:citizen", addons, true},
+                                             {"mount", addons, false},
+                                             {"mount", plainColours, false}}) {
+        const auto pOutfit = m_pFactory->createOutfit(idOf(c.m_Role), creatures::SOUTH, c.m_Configuration, anim);
+        ASSERT_TRUE(pOutfit) << c.m_Role;
+        const auto pCustomizable = std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(pOutfit);
+        EXPECT_EQ(pCustomizable != nullptr, c.m_Customizable) << c.m_Role;
+        if (pCustomizable)
+            EXPECT_EQ(pCustomizable->outfitConfiguration(), c.m_Configuration) << c.m_Role;
+        EXPECT_EQ(pOutfit->idleDirection(), creatures::SOUTH) << c.m_Role;
+    }
+    // An unknown outfit id falls back to the empty type: plain, never a throw.
+    EXPECT_FALSE(std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
+        m_pFactory->createOutfit(9999, creatures::NORTH, addons, anim)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(
+        m_pFactory->createObjectOutfit(idOf("counted_loop"), anim)));
+}
+
+TEST_F(AppearanceInstanceFactory, OutfitMessages)
+{
+    pp::Outfit outfit;
+    outfit.set_outfit_id(idOf("table:citizen") | 0x10000u); // the low 16 bits are the id
+    outfit.mutable_colors()->set_head(134);                 // past the palette: white, index 0
+    outfit.mutable_colors()->set_torso(21);
+    outfit.mutable_colors()->set_legs(133);
+    outfit.set_addons(2);
+    const auto pCustomizable = std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
+        m_pFactory->createOutfitFromMessage(outfit, creatures::WEST));
+    ASSERT_TRUE(pCustomizable);
+    EXPECT_EQ(pCustomizable->typeId(), idOf("table:citizen"));
+    const TOutfitConfiguration configuration = pCustomizable->outfitConfiguration();
+    EXPECT_EQ(configuration.m_Head, 0);
+    EXPECT_EQ(configuration.m_Torso, 21);
+    EXPECT_EQ(configuration.m_Legs, 133);
+    EXPECT_FALSE(configuration.m_FirstAddon);
+    EXPECT_TRUE(configuration.m_SecondAddon);
+    EXPECT_EQ(pCustomizable->idleDirection(), creatures::WEST);
+
+    pp::Outfit object;
+    object.set_object_type_id(idOf("counted_loop"));
+    const auto pObject = m_pFactory->createOutfitFromMessage(object, creatures::NORTH);
+    ASSERT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(pObject));
+    EXPECT_EQ(pObject->typeId(), idOf("counted_loop"));
+
+    EXPECT_EQ(m_pFactory->createOutfitFromMessage(pp::Outfit(), creatures::NORTH), nullptr);
 }
 
 TEST_F(AppearanceInstanceFactory, TutorialMarkers)
