@@ -328,3 +328,38 @@ TEST(AssetHandlerOnTheGeneratedSet, LoadsToCompleteAndFillsEveryConsumer)
 
 } // namespace
 } // namespace orvan::assets
+
+namespace orvan::assets {
+namespace {
+
+TEST(AssetHandlerOnTheGeneratedSet, AThrowingConsumerIsTheManagersReport)
+{
+    // No static-data receiver: that one asset fails, reported by the manager,
+    // and loading stays short of COMPLETE while every other asset arrives.
+    const auto pProductHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        smallSet(), std::make_shared<::shared::TFileSystemHelper>());
+    const auto pLoader =
+        std::make_shared<TAssetAsyncLoader>(std::make_shared<TAssetFileSystemHelper>(pProductHelper), 2);
+    TAssetManager manager(QStringLiteral("digest"), pLoader);
+    const auto pSprites = std::make_shared<TRecordingSpritesheetManager>(std::make_shared<TRecordingDecompressor>());
+    TAssetHandler handler(pSprites, std::make_shared<appearances::TAppearancesManager>(), nullptr, nullptr,
+                          std::make_shared<game::TTraderStorage>(), nullptr, &staticdata::installStaticMapData,
+                          nullptr);
+    QObject::connect(&manager, &TAssetManager::spritesheetMetadataComplete, &handler,
+                     &TAssetHandler::handleSpritesheetMetadata);
+    QObject::connect(&manager, &TAssetManager::assetDataAccessible, &handler, &TAssetHandler::handleAssetData);
+    QStringList errors;
+    QObject::connect(&manager, &TAssetManager::error, [&errors](const QString& text) { errors << text; });
+    manager.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !errors.isEmpty() && manager.loadedAssetNames().size() == manager.expectedAssetCount() - 1; },
+        60000));
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Failed to decode data from '")))
+        << errors.front().toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("staticdata"))) << errors.front().toStdString();
+    EXPECT_NE(manager.state(), TAssetManager::COMPLETE);
+}
+
+} // namespace
+} // namespace orvan::assets
