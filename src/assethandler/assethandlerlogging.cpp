@@ -1,0 +1,3 @@
+#include "assethandler/assethandlerlogging.h"
+
+Q_LOGGING_CATEGORY(lcAssetHandler, "orvan.assethandler.assethandler")

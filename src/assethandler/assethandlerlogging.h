@@ -1,0 +1,6 @@
+// The logging categories of the area, one per unit ("orvan.assethandler.<unit>").
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcAssetHandler)
