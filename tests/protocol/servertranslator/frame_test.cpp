@@ -67,8 +67,9 @@ TEST(ServerTranslatorFrame, EveryKindOfTheTableGetsItsEnvelopeAndExtension)
         ASSERT_TRUE(pMessage) << name;
         EXPECT_EQ(pMessage->type(), opcode);
         EXPECT_EQ(bodyExtensionNumber(*pMessage), opcode) << name;
-        if (BodylessKinds.count(opcode))
+        if (BodylessKinds.count(opcode)) {
             EXPECT_EQ(consumed, 1) << name;
+        }
     }
     EXPECT_EQ(kinds, 180);
 }
