@@ -156,8 +156,9 @@ TEST(WireCompatibility, ServerStreamsOfEveryCompressionKind)
         };
         QJsonArray facts;
         const QByteArray stream = encodeServerStream(compression, packets, &facts);
-        if (compression == 2)
+        if (compression == 2) {
             EXPECT_LT(facts[2].toObject()["frame_size"].toInt(), 100) << "second packet must reuse the window";
+        }
 
         TInboundSession session;
         std::size_t offset = 0;

@@ -100,8 +100,9 @@ TEST_F(WorldMapStorageTest, ScrollingDropsOnlyTheFieldsThatFellOut)
         EXPECT_FALSE(m_Storage.hasField(q));
     }
     for (const auto& [q, pField] : before) {
-        if (q.getX() != 99 - q.getZ())
+        if (q.getX() != 99 - q.getZ()) {
             EXPECT_EQ(m_Storage.getField(q), pField);
+        }
     }
 
     changed.clear();

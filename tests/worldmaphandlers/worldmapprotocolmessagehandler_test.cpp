@@ -207,8 +207,9 @@ TEST_F(WorldmapProtocolMessageHandler, WriterMapMessagesStandWhereTheTranslatorP
             if (!pArea)
                 continue;
             SCOPED_TRACE(testing::Message() << "area message " << areas);
-            if (!pMessage->HasExtension(pp::gameserver_message_field_data))
+            if (!pMessage->HasExtension(pp::gameserver_message_field_data)) {
                 EXPECT_EQ(world.m_pMapHandler->referencePosition(), wire.currentMapPosition());
+            }
             expectAreaStands(world, *pArea);
             ++areas;
         }

@@ -294,8 +294,9 @@ TEST(ProtocolMessageQueueReceiving, DelayHoldsMessagesAndReleasesThemTogetherInO
     // One turn of the event loop: whatever is due now would come out here.
     QCoreApplication::processEvents();
     pQueue->enqueueGameserverMessage(talkMessage("b"));
-    if (sinceFirst.elapsed() < delay * 9 / 10)
+    if (sinceFirst.elapsed() < delay * 9 / 10) {
         EXPECT_TRUE(log.events.empty());
+    }
 
     // All come out in one go, and not before the delay (less the few per cent
     // a coarse timer may fire early); a loaded machine only makes it later.
