@@ -269,12 +269,12 @@ TEST_F(WorldmapProtocolMessageHandler, TheStandInsWorldOverTheGeneratedAppearanc
     EXPECT_EQ(pCoins->count(), 25);
     EXPECT_TRUE(std::dynamic_pointer_cast<appearances::TLiquidObjectAppearanceInstance>(instanceAt(-1, 1)));
     EXPECT_TRUE(instanceAt(-1, 1)->appearanceType().isLiquidContainer());
-    // A closed bag without container flags comes without the container
-    // extension: a plain object of the container type.
-    const auto pBag = instanceAt(1, -1);
+    // The bag tells how many things it holds, so it comes as a container.
+    const auto pBag = std::dynamic_pointer_cast<appearances::TContainerObjectAppearanceInstance>(instanceAt(1, -1));
     ASSERT_TRUE(pBag);
     EXPECT_EQ(pBag->typeId(), objectEntry("bag").value(QLatin1String("id")).toInt());
-    EXPECT_TRUE(pBag->appearanceType().isContainer());
+    EXPECT_TRUE(pBag->hasAmount());
+    EXPECT_EQ(pBag->amount(), 3U);
 
     // The own character on its field, in its outfit, announced once.
     const auto pPlayer = m_World.m_pCreatures->player();

@@ -240,7 +240,7 @@ class MapLayout(unittest.TestCase):
         self.assertEqual(detailed, {
             (px + 1, py + 1, pz): (objects["gold_coin"]["id"], "cumulative", 25),
             (px - 1, py + 1, pz): (objects["vial"]["id"], "liquid", 10),
-            (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 0)})
+            (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 2)})
         (where, creature), = creatures
         self.assertEqual(where, PLAYER_POSITION)
         self.assertEqual((creature["id"], creature["name"], creature["outfit"]["look"],

@@ -33,8 +33,9 @@ def field_content(character, ids):
     on the character's floor (paths along its row and column, water to the
     south-east, sand to the west, grass elsewhere), a few flowers, a wall
     row to the north, beside the character the objects whose class adds a
-    byte on the wire (a stack of 25 gold coins, a vial of mana fluid, a closed
-    bag), and the character on its field. Other floors are empty."""
+    byte on the wire (a stack of 25 gold coins, a vial of mana fluid, a bag
+    that tells it holds three things), and the character on its field. Other
+    floors are empty."""
     px, py, pz = PLAYER_POSITION
     ground = {name: object_of(ids, name) for name in ("grass", "stone_path", "sand", "water")}
     flowers = object_of(ids, "flowers")
@@ -42,7 +43,7 @@ def field_content(character, ids):
     creature = player_creature(character)
     near = {(1, 1): object_of(ids, "gold_coin", count=25),
             (-1, 1): object_of(ids, "vial", liquid=10),
-            (1, -1): object_of(ids, "bag", flags=0)}
+            (1, -1): object_of(ids, "bag", flags=2, content=3)}
 
     def content(x, y, z):
         if z != pz:
