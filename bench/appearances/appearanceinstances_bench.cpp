@@ -8,22 +8,16 @@
 // sets it), else from the small set of the build.
 #include "animation/animator.h"
 #include "appearances/appearancesmanager.h"
-#include "assets/assetcatalog.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/effectinstances.h"
 #include "instances/outfitappearanceinstance.h"
-#include "shared/memoryblob/readonlymemoryblob.h"
-#include "sprites/spritesheetmetadata.h"
+
+#include "common/generatedappearances.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -34,33 +28,6 @@ namespace {
 using TClock = std::chrono::steady_clock;
 constexpr std::size_t instanceCount = 100000;
 constexpr std::int64_t frameTime = 16;
-
-std::shared_ptr<TAppearancesManager> loadManager(QString& error)
-{
-    const char* large = std::getenv("ORVAN_ASSETS_LARGE_DIR");
-    const QString setDir = large && *large ? QString::fromLocal8Bit(large) : QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
-    const QDir assets(QDir(setDir).filePath(QStringLiteral("assets")));
-    QFile catalogFile(assets.filePath(QStringLiteral("catalog-content.json")));
-    if (!catalogFile.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("no content catalogue in ") + assets.path();
-        return nullptr;
-    }
-    orvan::assets::TContentCatalog catalog;
-    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
-    auto pMetadata = catalog.getSpritesheetsMetadataManager();
-    try {
-        const QByteArray bytes =
-            shared::TLZMACompressedReadOnlyMemoryBlob(assets.filePath(QStringLiteral("appearances.dat.lzma")))
-                .getData();
-        auto pManager = std::make_shared<TAppearancesManager>();
-        pManager->parseAppearances(bytes, pMetadata);
-        pManager->postprocessAppearances(*pMetadata);
-        return pManager;
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-        return nullptr;
-    }
-}
 
 struct TWorkload
 {
@@ -136,7 +103,7 @@ TWorkload makeWorkload(TAppearanceInstanceFactory& factory, TAppearancesManager&
 void BM_UpdateInstancesVersusAnimators(benchmark::State& state)
 {
     QString error;
-    const auto pManager = loadManager(error);
+    const auto pManager = orvan::bench::loadGeneratedAppearances(QStringLiteral(ORVAN_ASSETS_SMALL_DIR), error);
     if (!pManager) {
         state.SkipWithError(error.toUtf8().constData());
         return;

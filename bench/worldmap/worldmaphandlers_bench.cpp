@@ -9,7 +9,6 @@
 // sets it), else from the small set of the build.
 #include "animation/creaturemovementspeedcalculator.h"
 #include "appearances/appearancesmanager.h"
-#include "assets/assetcatalog.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
@@ -19,25 +18,21 @@
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "shared/clock/clockservice.h"
 #include "shared/iodevice/iodevicereader.h"
-#include "shared/memoryblob/readonlymemoryblob.h"
-#include "sprites/spritesheetmetadata.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include "common/generatedappearances.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -141,33 +136,6 @@ struct TTranslatorOver
     std::unique_ptr<orvan::protocol::TProtobufServerMessageTranslator> pTranslator;
 };
 
-std::shared_ptr<orvan::appearances::TAppearancesManager> loadManager(QString& error)
-{
-    const char* large = std::getenv("ORVAN_ASSETS_LARGE_DIR");
-    const QString setDir = large && *large ? QString::fromLocal8Bit(large) : QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
-    const QDir assets(QDir(setDir).filePath(QStringLiteral("assets")));
-    QFile catalogFile(assets.filePath(QStringLiteral("catalog-content.json")));
-    if (!catalogFile.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("no content catalogue in ") + assets.path();
-        return nullptr;
-    }
-    orvan::assets::TContentCatalog catalog;
-    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
-    auto pMetadata = catalog.getSpritesheetsMetadataManager();
-    try {
-        const QByteArray bytes =
-            shared::TLZMACompressedReadOnlyMemoryBlob(assets.filePath(QStringLiteral("appearances.dat.lzma")))
-                .getData();
-        auto pManager = std::make_shared<orvan::appearances::TAppearancesManager>();
-        pManager->parseAppearances(bytes, pMetadata);
-        pManager->postprocessAppearances(*pMetadata);
-        return pManager;
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-        return nullptr;
-    }
-}
-
 // One session's worth of fresh storages and both handlers; the creatures of
 // the full map are known already, as after their first sighting.
 struct TWorld
@@ -208,7 +176,7 @@ struct TFixture
         // The handler's warnings would be timed too; none are expected.
         QLoggingCategory::setFilterRules(QStringLiteral("orvan.*.debug=false"));
         QString error;
-        const auto pManager = loadManager(error);
+        const auto pManager = orvan::bench::loadGeneratedAppearances(QStringLiteral(ORVAN_ASSETS_SMALL_DIR), error);
         if (!pManager) {
             qFatal("cannot load the generated appearances: %s", qUtf8Printable(error));
         }
