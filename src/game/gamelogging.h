@@ -1,0 +1,17 @@
+// Logging categories of the game-state units.
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcGameSession)
+Q_DECLARE_LOGGING_CATEGORY(lcSpellInfo)
+Q_DECLARE_LOGGING_CATEGORY(lcPremiumTime)
+Q_DECLARE_LOGGING_CATEGORY(lcPremiumProtocolMessageHandler)
+Q_DECLARE_LOGGING_CATEGORY(lcPlayerData)
+Q_DECLARE_LOGGING_CATEGORY(lcPlayerProtocolMessageHandler)
+Q_DECLARE_LOGGING_CATEGORY(lcGameProtocolMessageHandler)
+Q_DECLARE_LOGGING_CATEGORY(lcServerModalDialogProtocolMessageHandler)
+Q_DECLARE_LOGGING_CATEGORY(lcBlessingsProtocolMessageHandler)
+Q_DECLARE_LOGGING_CATEGORY(lcOutfitDialog)
+Q_DECLARE_LOGGING_CATEGORY(lcCooldownStorage)
+Q_DECLARE_LOGGING_CATEGORY(lcStatusBarSettings)
