@@ -73,6 +73,7 @@ std::map<std::uint16_t, TRuneInfo> buildRuneTable()
         rune(21351, 180, 1, 1, 0, 0, TVocationSet{2, 3, 4}, 2, 2, std::int32_t{2}),
     };
     std::map<std::uint16_t, TRuneInfo> table;
+    // A repeated key would keep its first row; there is none.
     for (const TRuneInfo& row : rows) {
         table.emplace(row.objectTypeId, row);
     }

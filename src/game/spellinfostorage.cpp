@@ -1,7 +1,5 @@
 #include "game/spellinfostorage.h"
 
-#include "game/gamelogging.h"
-
 #include <QtGlobal>
 
 #include <utility>

@@ -11,7 +11,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// One row of the table; cooldowns in seconds as the design lists them.
+// One row of the table; cooldowns in whole seconds.
 TSpellInfo spell(ESpell id, const char* words, const char* nameId, std::uint8_t groupPrimary,
                  std::uint8_t groupSecondary, std::uint16_t level, const TVocationSet& vocations, std::int32_t mana,
                  int cooldownSeconds, int primaryGroupSeconds, int secondaryGroupSeconds,
@@ -361,6 +361,7 @@ std::map<ESpell, TSpellInfo> buildSpellTable()
               std::nullopt, nullptr, 160, 0, ESpellType::Instant, false, 0),
     };
     std::map<ESpell, TSpellInfo> table;
+    // A repeated key would keep its first row; there is none.
     for (const TSpellInfo& row : rows) {
         table.emplace(row.enumId, row);
     }

@@ -1,5 +1,5 @@
-// The spell table against the facts its design states about it and against
-// rows copied by hand from the design's table. No translator is installed,
+// The spell table against its known shape (counts, ranges, which spells
+// share which sets) and against rows copied by hand. No translator is installed,
 // so a spell's name is its translation id.
 #include "game/spells.h"
 
