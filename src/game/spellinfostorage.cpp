@@ -149,15 +149,16 @@ TSpellFormula TSpellInfoStorage::parseSpellFormula(const QString& text) const
     const QString trimmed = text.trimmed();
     TSpellFormula result{0, trimmed};
     int bestLength = 0;
-    for (auto it = begin(); it != end(); ++it) {
-        const TSpellInfo& info = *it;
+    // Modifications never touch the words or the hint, so the table's own
+    // records answer without a copy each.
+    for (const auto& [id, info] : spellDefinitions()) {
         const int length = info.formulaRaw.size();
         if (length <= bestLength || !trimmed.startsWith(info.formulaRaw, Qt::CaseInsensitive)) {
             continue;
         }
         const QString rest = trimmed.mid(length).trimmed();
         if (!info.parameterHints.isEmpty() || rest.isEmpty()) {
-            result.spell = info.enumId;
+            result.spell = id;
             result.parameter = rest;
             bestLength = length;
         }
