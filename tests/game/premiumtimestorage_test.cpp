@@ -93,6 +93,22 @@ TEST_F(PremiumTimeStorage, DaysDoNotCountDownBetweenUpdates)
     EXPECT_EQ(m_Changed.count(), 2) << "every update emits, also an unchanged one";
 }
 
+TEST_F(PremiumTimeStorage, ListenersReadTheNewValuesWhenTold)
+{
+    std::int32_t seenStatus = -1;
+    std::uint32_t seenDays = 0;
+    QObject::connect(&m_Storage, &TPremiumTimeStorage::premiumTimeChanged, &m_Storage, [&] {
+        seenStatus = m_Storage.premiumStatus();
+        seenDays = m_Storage.remainingPremiumDays();
+    });
+    m_Storage.setPremiumTime(true, Now + 86400 * 7);
+    EXPECT_EQ(seenStatus, 1);
+    EXPECT_EQ(seenDays, 7u);
+    m_Storage.reset();
+    EXPECT_EQ(seenStatus, 0);
+    EXPECT_EQ(seenDays, 0u);
+}
+
 TEST_F(PremiumTimeStorage, EndTimeWithoutPremiumFlagIsAFreeAccount)
 {
     m_Storage.setPremiumTime(false, Now + 86400 * 2);

@@ -75,6 +75,18 @@ TEST(SpellInfoStorage, ModificationsApplyToCopies)
     EXPECT_EQ(storage.getSpellInfo(24), spellDefinitions().at(24));
 }
 
+TEST(SpellInfoStorage, ConsumersReadTheNewValuesWhenTold)
+{
+    TSpellInfoStorage storage;
+    std::int32_t seenMana = 0;
+    QObject::connect(&storage, &TSpellInfoStorage::spellModificationsApplied, &storage,
+                     [&] { seenMana = storage.getSpellInfo(1).manaCost; });
+    storage.setSpellModifications({{1, {change(Mana, 7)}}});
+    EXPECT_EQ(seenMana, 27);
+    storage.setSpellModifications({});
+    EXPECT_EQ(seenMana, 20) << "an empty message removes every modification";
+}
+
 TEST(SpellInfoStorage, ResultsAreNotClampedAndManaWraps)
 {
     TSpellInfoStorage storage;
