@@ -24,6 +24,8 @@ import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
 import testclient  # noqa: E402
 import wire  # noqa: E402
+import world  # noqa: E402
+from gameserver import PLAYER_POSITION, build_world_packets  # noqa: E402
 from standin import Standin  # noqa: E402
 
 KEY = bytes(range(16))
@@ -185,6 +187,78 @@ class ServerMessageLayout(unittest.TestCase):
         self.assertEqual(sm.text("A\u00c4\u20ac"), bytes.fromhex("030041c43f"))
 
 
+class StateMessageLayout(unittest.TestCase):
+    """The own character's state, death, premium and dialog messages against
+    their documented byte layouts."""
+
+    def test_bodies(self):
+        cases = (
+            ("regular death carries its number", sm.dead(0, 70, True), "28004601"),
+            ("other deaths carry none", sm.dead(1, flag=False), "280100"),
+            ("states 0 and 27, level 9", sm.player_state((0, 27), 9), "a20100000809"),
+            ("speed: base first, then current", sm.creature_speed(0x10000001, 230, 260), "8f01000010e6000401"),
+            ("snap back", sm.snap_back(3), "b503"),
+            ("stop has no body", sm.single(sm.OP_STOP), "bc"),
+            ("tactics", sm.set_tactics(3, True, False, 2), "a703010002"),
+            ("blessings mask and completion", sm.blessings((1, 4), 2), "9c050002"),
+            ("preset is a u32", sm.switch_preset(4), "9d04000000"),
+            ("bank gold is a u64", sm.resource_balance(0, 1234567), "ee0087d6120000000000"),
+            ("skill points are an s32", sm.resource_balance(80, -1), "ee50ffffffff"),
+            ("hireling", sm.hireling_name_change(1, 2), "db0100000002000000"),
+            ("passive ability cooldown", sm.passive_ability_cooldown(1, 30, 120, True),
+             "5e01001e0000007800000001"),
+            ("passive ability counter", sm.passive_ability_counter(0, 2, 3), "5e00010203"),
+            ("spell delay", sm.spell_delay(1, 2000), "a40100d0070000"),
+            ("spell group delay", sm.spell_group_delay(2, 1000), "a502e8030000"),
+            ("multi-use delay", sm.multi_use_delay(1500), "a6dc050000"),
+            ("spell modifications, signed values", sm.spell_data_modification(((1, 0, 5), (6, 1, -1000))),
+             "600200" "0100" "00" "05000000" "0600" "01" "18fcffff"),
+            ("premium trigger", sm.premium_trigger((3, 6, 17)), "9e03030611"),
+            ("modal dialog without buttons or choices keeps both counts",
+             sm.show_modal_dialog(1, "T", "", (), (), 2, 1, True),
+             "fa" "01000000" "010054" "0000" "00" "00" "02" "01" "01"),
+            ("modal dialog lists", sm.show_modal_dialog(9, "", "", (("A", 1),), (("B", 10),), 1, 1),
+             "fa" "09000000" "0000" "0000" "01" "010041" "01" "01" "010042" "0a" "01" "01" "00"),
+            ("outfit dialog, regular selection",
+             sm.outfit_dialog((128, (1, 2, 3, 4), 1), 0, (0, 0, 0, 0), 0, ((128, "C", 1, 0, 0),),
+                              random_mount=True),
+             "c8" "8000" "01020304" "01" "0000" "00000000" "0000" "0100" "8000" "010043" "01" "00" "0000" "0000"
+             "00" "00" "01"),
+            ("a store-sold outfit carries its offer", sm.available_outfit(129, "W", 1, 4711, addons=3),
+             "8100" "010057" "03" "01" "67120000"),
+            ("a mount has no add-ons", sm.available_outfit(42, "M", 0), "2a00" "01004d" "00"),
+            ("podium with named skins and its socket",
+             sm.configure_creature_podium((0, (0, 0, 0, 0), 0, 150), 3, ((17, "G", 129, (1, 2, 3, 4), 0),),
+                                          ((1001, 1000, 7), 5, 150, True, False, 2)),
+             "c2" "0000" "9600" "0300" "01" "0100" "1100" "010047" "8100" "01020304" "00"
+             "e903" "e803" "07" "9600" "05" "01" "00" "02"),
+            ("blessings dialog", sm.blessings_dialog(((1, 1, 0),), True, 30, 20, 40, 50, 255, 57, False, True,
+                                                     ((1, 0, "U"),)),
+             "9b" "01" "0100" "01" "00" "01" "1e" "14" "28" "32" "ff" "39" "00" "01" "01" "01000000" "00" "010055"),
+        )
+        for label, data, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(data.hex(), expected)
+
+    def test_skills_length_and_signed_boosts(self):
+        data = sm.player_skills(**dict(world.SKILLS, boosts=((7, -1),)))
+        self.assertEqual(len(data), 1 + 8 * 8 + 4 * 4 + 1 + 3 + 4 * 4 + 8)
+        self.assertEqual(data[1 + 64 + 16:1 + 64 + 16 + 4].hex(), "0107ffff")
+        (_, body), = testclient.read_server_messages(data)
+        self.assertEqual(body["boosts"], [(7, -1)])
+        self.assertEqual(body["skills"][0], (12, 10, 11, 45.5))
+        self.assertEqual(body["capacity"], (470000, 450000))
+
+    def test_writers_refuse_what_the_wire_cannot_carry(self):
+        for label, call in (("no state bit 28", lambda: sm.player_state((28,))),
+                            ("no blessing 3", lambda: sm.blessings((3,), 1)),
+                            ("only the regular outfit selection", lambda: sm.outfit_dialog(
+                                (128, (0, 0, 0, 0), 0), 0, (0, 0, 0, 0), 0, (), mode=1))):
+            with self.subTest(label):
+                with self.assertRaises(ValueError):
+                    call()
+
+
 class MapLayout(unittest.TestCase):
     def test_area_geometry(self):
         cases = (
@@ -220,7 +294,6 @@ class MapLayout(unittest.TestCase):
     def test_full_map_reads_back_with_the_creature_on_its_field(self):
         ids = protocol.load_ids()
         character = scenario.CHARACTERS[1]
-        from gameserver import PLAYER_POSITION, build_world_packets
         entered, player = build_world_packets(character, ids)
         messages = testclient.read_server_messages(entered)
         self.assertEqual([opcode for opcode, _ in messages], [15, 100])
@@ -243,10 +316,35 @@ class MapLayout(unittest.TestCase):
             (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 2)})
         (where, creature), = creatures
         self.assertEqual(where, PLAYER_POSITION)
-        self.assertEqual((creature["id"], creature["name"], creature["outfit"]["look"],
-                          creature["outfit"]["addons"], creature["vocation"]),
-                         (character["creature_id"], character["name"], 129, 3, 4))
+        # The character plays in its game outfit, not in the web list's.
+        self.assertEqual((creature["id"], creature["name"], creature["outfit"], creature["vocation"]),
+                         (character["creature_id"], character["name"],
+                          {"look": 129, "colours": [19, 86, 132, 7], "addons": 2}, 4))
         self.assertEqual([opcode for opcode, _ in testclient.read_server_messages(player)], [159, 160, 130])
+
+    def test_played_values_differ_from_the_web_list(self):
+        # A character list refreshed from a game session must show what was
+        # played, so the level and the outfit the game server sends differ
+        # from the web list's for every character of every account.
+        ids = protocol.load_ids()
+        outfit_ids = {entry["id"] for entry in ids["outfits"].values()}
+        for character in scenario.all_characters():
+            with self.subTest(character["name"]):
+                entered, player = build_world_packets(character, ids)
+                (_, full_map), = testclient.read_server_messages(entered)[1:]
+                (creature,) = [item for item in full_map["fields"][PLAYER_POSITION] if isinstance(item, dict)]
+                (_, basic), (_, current), _ = testclient.read_server_messages(player)
+                played = (creature["outfit"]["look"], creature["outfit"]["colours"], creature["outfit"]["addons"])
+                listed = (character["outfitid"], [character[c] for c in ("headcolor", "torsocolor", "legscolor",
+                                                                          "detailcolor")],
+                          character["addonsflags"])
+                self.assertIn(played[0], outfit_ids)
+                self.assertTrue(all(0 <= colour <= 133 for colour in played[1]))
+                self.assertNotEqual(played, listed)
+                self.assertEqual(current["level"], character["game_level"])
+                self.assertNotEqual(current["level"], character["level"])
+                self.assertEqual((basic["vocation"], basic["premium"]),
+                                 (character["vocation_id"] + (10 if character["game_promoted"] else 0), 1))
 
     def test_type_table_avoids_reserved_ids(self):
         ids = protocol.load_ids()
