@@ -1,6 +1,58 @@
 #!/usr/bin/env python3
-"""Scenarios, the demo account and the transcript shared by the stand-in's
-login web service and game server."""
+"""Scenarios, the accounts and the transcript shared by the stand-in's
+login web service and game server.
+
+What the client's tests may rely on (the values live below and in world.py;
+change them together with those tests):
+
+Accounts (e-mail / password -> characters; session apart from the defaults)
+  demo@standin.invalid / demo-password         Aldo Vance, Bryn Halloway, Cato Preview; premium, "active"
+  tutorial@standin.invalid / tutorial-password Dara Fennick (only character, tutorial true)
+  free@standin.invalid / free-password         Edric Holm; "ispremium" false, "premiumuntil" 0
+  frozen@standin.invalid / frozen-password     Ferris Quill; "status" "frozen"
+  Every account's characters can log in at the game server (world "Standin").
+
+Web list versus what the game server sends once a character plays
+  character       web: level, outfit (look, colours, add-on flags)  game: level, outfit, promoted
+  Aldo Vance      8,  128 (78, 69, 58, 76) 0                         9,  129 (95, 113, 21, 114) 1, yes
+  Bryn Halloway   42, 129 (0, 94, 114, 3) 3                          43, 129 (19, 86, 132, 7) 2, yes
+  Cato Preview    1,  128 (10, 20, 30, 40) 1                         2,  129 (50, 60, 70, 80) 0, no
+  the others      their level, 128 (1, 2, 3, 4) 0                    level + 1, 129 (5, 6, 7, 8) 3, no
+  (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her.)
+
+Scenario "notices" (every successful login reply, any account)
+  session: "isreturner", "showrewardnews", "returnernotification" all true
+  "charactertradepayments": Bryn Halloway 250 due 1799971200 (2027-01-15 00:00 UTC),
+                            Cato Preview 1200 due 1801440000 (2027-02-01 00:00 UTC)
+  "survey": id 7, text "Tell us what you think of <b>Standin</b> & its world." (shown as plain text),
+            token "survey-token-7", end 1806451200 (2027-03-31 00:00 UTC)
+
+Scenario "player-state": after the two world packets, one packet with, in this order
+  PlayerState     states 0, 2, 14 and level 3 -> 0, 2, 14, 105
+  CreatureSpeed   own creature, base speed 230, speed 260
+  SnapBack 3 (west); Stop
+  SetTactics      attack 3 (defensive), chase true, secure false, PvP 2 (yellow hand)
+  Outfit          current 128 (10, 20, 30, 40) add-ons 1; outfits 128 "Citizen" add-ons 1 owned,
+                  129 "Wanderer" add-ons 3 store-sold offer 4711; no mounts, summons; mode 0,
+                  mounted false, random mount true
+  ConfigureCreaturePodium  podium object 150, value 3; skin race 17 "Grey Wolf" 129 (1, 2, 3, 4) 0;
+                  socket at (1001, 1000, 7), target values 5 and 150, show socket, not outfit, direction 2
+  PlayerSkills    world.SKILLS (magic level 12/10/11/45.5; capacity 470000/450000; boosts fire 2, healing -1)
+  SpellDelay 1 (2000 ms); SpellGroupDelay 2 (1000 ms); MultiUseDelay 1500 ms
+  Blessings       1 and 4, completion 2 (partial); SwitchPreset 4 (druid)
+  ResourceBalance 0 (bank gold) 1234567; HirelingNameChange creature 0x40000001, object 0x50000002
+  PassiveAbilityData ability 1, kind 0, 30, 120, true
+  SpellDataModification (1, mana, +5), (6, cooldown, -1000), (1, cooldown, -500)
+  PremiumTrigger  3, 6, 17
+  ShowModalDialog id 4242 "Ferry" "Where do you want to go?", buttons Go 1, Cancel 2;
+                  choices North Harbour 10, South Cove 11; escape 2, enter 1, flag true
+  (LoginSuccess, WorldEntered, PlayerDataBasic and PlayerDataCurrent came before.)
+  In every scenario a BlessingsDialog request is answered with world.BLESSINGS_DIALOG.
+
+Scenario "death": after the world packets, Dead (kind 0, fair-fight 70, flag true) in one packet,
+  PendingStateEntered in the next; the server then waits. The transcript's "request" events show
+  whether the client sent EnterWorld; one that comes enters the world afresh (no second death).
+"""
 
 import json
 import os
