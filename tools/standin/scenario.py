@@ -18,6 +18,7 @@ Web list versus what the game server sends once a character plays
   Bryn Halloway   42, 129 (0, 94, 114, 3) 3                          43, 129 (19, 86, 132, 7) 2, yes
   Cato Preview    1,  128 (10, 20, 30, 40) 1                         2,  129 (50, 60, 70, 80) 0, no
   the others      their level, 128 (1, 2, 3, 4) 0                    level + 1, 129 (5, 6, 7, 8) 3, no
+  The basic player data says premium (end time 0) for all but Edric Holm of the free account.
   (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her.)
 
 Scenario "notices" (every successful login reply, any account)
@@ -121,13 +122,14 @@ CHARACTERS = [
 ]
 
 
-def _single(name, level, vocation, vocation_id, creature_id, tutorial=False, male=True):
+def _single(name, level, vocation, vocation_id, creature_id, tutorial=False, male=True, premium=True):
     """The only character of one of the extra accounts, on the first world."""
     return {"name": name, "worldid": 1, "level": level, "vocation": vocation, "ismale": male,
             "ishidden": False, "ismaincharacter": True, "tutorial": tutorial, "dailyrewardstate": 1,
             "outfitid": 128, "headcolor": 1, "torsocolor": 2, "legscolor": 3, "detailcolor": 4,
             "addonsflags": 0, "vocation_id": vocation_id, "creature_id": creature_id,
-            "game_level": level + 1, "game_promoted": False, "game_outfit": (129, (5, 6, 7, 8), 3)}
+            "game_level": level + 1, "game_promoted": False, "game_outfit": (129, (5, 6, 7, 8), 3),
+            "game_premium": premium}
 
 
 # Accounts: e-mail, password, characters and what their session says apart
@@ -141,7 +143,7 @@ ACCOUNTS = [
      "characters": [_single("Dara Fennick", 1, "None", 0, 0x10000004, tutorial=True, male=False)],
      "session": {}},
     {"email": "free@standin.invalid", "password": "free-password",
-     "characters": [_single("Edric Holm", 23, "Paladin", 2, 0x10000005)],
+     "characters": [_single("Edric Holm", 23, "Paladin", 2, 0x10000005, premium=False)],
      "session": {"ispremium": False, "premiumuntil": 0}},
     {"email": "frozen@standin.invalid", "password": "frozen-password",
      "characters": [_single("Ferris Quill", 61, "Sorcerer", 3, 0x10000006)],

@@ -72,7 +72,8 @@ def field_content(character, ids):
 
 def player_basic(character):
     """Arguments of servermessages.player_data_basic."""
-    return {"premium": True, "vocation": character["vocation_id"] % 10, "promoted": character["game_promoted"]}
+    return {"premium": character.get("game_premium", True), "vocation": character["vocation_id"] % 10,
+            "promoted": character["game_promoted"]}
 
 
 def player_current(character):
