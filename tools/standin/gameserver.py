@@ -11,6 +11,7 @@ import threading
 import protocol
 import servermessages as sm
 import wire
+import world
 from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
 
 WORLD_LINE_LIMIT = 256
@@ -39,6 +40,7 @@ class Session:
         self._connections = []
         self._handled_client_sequences = set()
         self.entered = False
+        self.died = False
         self.closed = threading.Event()
         self.key = key
 
@@ -316,10 +318,22 @@ class GameServer:
             self._record(role, "world_entered", character=session.character["name"])
             if scenario == "secondary":
                 session.send(sm.ready_for_secondary_connection(session.token))
+            if scenario == "player-state":
+                session.send(b"".join(world.player_state_messages(session.character)))
+                self._record(role, "player_state_sent", character=session.character["name"])
+            if scenario == "death" and not session.died:
+                # Once: a later EnterWorld (the player accepted the death) enters the world afresh.
+                session.died = True
+                session.entered = False
+                for message in world.death_packets():
+                    session.send(message)
+                self._record(role, "died", character=session.character["name"])
             if scenario == "session-end":
                 session.send(sm.session_end_information(self.config.session_end_reason))
                 self._record(role, "closed", reason="scenario: session end")
                 session.close()
+        elif request == protocol.REQ_BLESSINGS_DIALOG:
+            session.send(sm.blessings_dialog(**world.BLESSINGS_DIALOG))
         elif request == protocol.REQ_PING and scenario != "silent-pings":
             session.send(sm.single(sm.OP_PING_BACK))
         elif request == protocol.REQ_QUIT_GAME:

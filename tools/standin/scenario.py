@@ -1,6 +1,59 @@
 #!/usr/bin/env python3
-"""Scenarios, the demo account and the transcript shared by the stand-in's
-login web service and game server."""
+"""Scenarios, the accounts and the transcript shared by the stand-in's
+login web service and game server.
+
+What the client's tests may rely on (the values live below and in world.py;
+change them together with those tests):
+
+Accounts (e-mail / password -> characters; session apart from the defaults)
+  demo@standin.invalid / demo-password         Aldo Vance, Bryn Halloway, Cato Preview; premium, "active"
+  tutorial@standin.invalid / tutorial-password Dara Fennick (only character, tutorial true)
+  free@standin.invalid / free-password         Edric Holm; "ispremium" false, "premiumuntil" 0
+  frozen@standin.invalid / frozen-password     Ferris Quill; "status" "frozen"
+  Every account's characters can log in at the game server (world "Standin").
+
+Web list versus what the game server sends once a character plays
+  character       web: level, outfit (look, colours, add-on flags)  game: level, outfit, promoted
+  Aldo Vance      8,  128 (78, 69, 58, 76) 0                         9,  129 (95, 113, 21, 114) 1, yes
+  Bryn Halloway   42, 129 (0, 94, 114, 3) 3                          43, 129 (19, 86, 132, 7) 2, yes
+  Cato Preview    1,  128 (10, 20, 30, 40) 1                         2,  129 (50, 60, 70, 80) 0, no
+  the others      their level, 128 (1, 2, 3, 4) 0                    level + 1, 129 (5, 6, 7, 8) 3, no
+  The basic player data says premium (end time 0) for all but Edric Holm of the free account.
+  (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her.)
+
+Scenario "notices" (every successful login reply, any account)
+  session: "isreturner", "showrewardnews", "returnernotification" all true
+  "charactertradepayments": Bryn Halloway 250 due 1799971200 (2027-01-15 00:00 UTC),
+                            Cato Preview 1200 due 1801440000 (2027-02-01 00:00 UTC)
+  "survey": id 7, text "Tell us what you think of <b>Standin</b> & its world." (shown as plain text),
+            token "survey-token-7", end 1806451200 (2027-03-31 00:00 UTC)
+
+Scenario "player-state": after the two world packets, one packet with, in this order
+  PlayerState     states 0, 2, 14 and level 3 -> 0, 2, 14, 105
+  CreatureSpeed   own creature, base speed 230, speed 260
+  SnapBack 3 (west); Stop
+  SetTactics      attack 3 (defensive), chase true, secure false, PvP 2 (yellow hand)
+  Outfit          current 128 (10, 20, 30, 40) add-ons 1; outfits 128 "Citizen" add-ons 1 owned,
+                  129 "Wanderer" add-ons 3 store-sold offer 4711; no mounts, summons; mode 0,
+                  mounted false, random mount true
+  ConfigureCreaturePodium  podium object 150, value 3; skin race 17 "Grey Wolf" 129 (1, 2, 3, 4) 0;
+                  socket at (1001, 1000, 7), target values 5 and 150, show socket, not outfit, direction 2
+  PlayerSkills    world.SKILLS (magic level 12/10/11/45.5; capacity 470000/450000; boosts fire 2, healing -1)
+  SpellDelay 1 (2000 ms); SpellGroupDelay 2 (1000 ms); MultiUseDelay 1500 ms
+  Blessings       1 and 4, completion 2 (partial); SwitchPreset 4 (druid)
+  ResourceBalance 0 (bank gold) 1234567; HirelingNameChange creature 0x40000001, object 0x50000002
+  PassiveAbilityData ability 1, kind 0, 30, 120, true
+  SpellDataModification (1, mana, +5), (6, cooldown, -1000), (1, cooldown, -500)
+  PremiumTrigger  3, 6, 17
+  ShowModalDialog id 4242 "Ferry" "Where do you want to go?", buttons Go 1, Cancel 2;
+                  choices North Harbour 10, South Cove 11; escape 2, enter 1, flag true
+  (LoginSuccess, WorldEntered, PlayerDataBasic and PlayerDataCurrent came before.)
+  In every scenario a BlessingsDialog request is answered with world.BLESSINGS_DIALOG.
+
+Scenario "death": after the world packets, Dead (kind 0, fair-fight 70, flag true) in one packet,
+  PendingStateEntered in the next; the server then waits. The transcript's "request" events show
+  whether the client sent EnterWorld; one that comes enters the world afresh (no second death).
+"""
 
 import json
 import os
@@ -29,6 +82,10 @@ SCENARIOS = {
     "session-end": "after the world is entered the game server ends the session (session-end information) and closes",
     "silent-pings": "the game server neither answers the client's pings nor pings the client",
     "secondary": "as normal, and the game server offers a secondary connection once the world is entered",
+    "notices": "the login reply carries the returner flags, two due trade payments and a survey invitation",
+    "player-state": "after the world is entered: one message of each own-character kind, spell modifications, "
+                    "a premium trigger and a modal dialog",
+    "death": "after the world is entered the character dies, then the server enters the pending state",
 }
 
 # The demo account of the generated test world.
@@ -42,20 +99,81 @@ WORLDS = [
     {"id": 2, "name": "Standin Preview", "location": "Local", "previewstate": 1, "pvptype": 1},
 ]
 
+# The demo account's characters. The "game_" members are what the game server
+# sends once the character plays (its creature's outfit, its level and
+# promotion); they differ from what the web list says, so a list refreshed
+# from a game session shows the played values.
 CHARACTERS = [
     {"name": "Aldo Vance", "worldid": 1, "level": 8, "vocation": "Knight", "ismale": True,
      "ishidden": False, "ismaincharacter": True, "tutorial": False, "dailyrewardstate": 1,
      "outfitid": 128, "headcolor": 78, "torsocolor": 69, "legscolor": 58, "detailcolor": 76,
-     "addonsflags": 0, "vocation_id": 1, "creature_id": 0x10000001},
+     "addonsflags": 0, "vocation_id": 1, "creature_id": 0x10000001,
+     "game_level": 9, "game_promoted": True, "game_outfit": (129, (95, 113, 21, 114), 1)},
     {"name": "Bryn Halloway", "worldid": 1, "level": 42, "vocation": "Elder Druid", "ismale": False,
      "ishidden": False, "ismaincharacter": False, "tutorial": False, "dailyrewardstate": 0,
      "outfitid": 129, "headcolor": 0, "torsocolor": 94, "legscolor": 114, "detailcolor": 3,
-     "addonsflags": 3, "vocation_id": 4, "creature_id": 0x10000002},
+     "addonsflags": 3, "vocation_id": 4, "creature_id": 0x10000002,
+     "game_level": 43, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2)},
     {"name": "Cato Preview", "worldid": 2, "level": 1, "vocation": "None", "ismale": True,
      "ishidden": True, "ismaincharacter": False, "tutorial": True, "dailyrewardstate": 2,
      "outfitid": 128, "headcolor": 10, "torsocolor": 20, "legscolor": 30, "detailcolor": 40,
-     "addonsflags": 1, "vocation_id": 0, "creature_id": 0x10000003},
+     "addonsflags": 1, "vocation_id": 0, "creature_id": 0x10000003,
+     "game_level": 2, "game_promoted": False, "game_outfit": (129, (50, 60, 70, 80), 0)},
 ]
+
+
+def _single(name, level, vocation, vocation_id, creature_id, tutorial=False, male=True, premium=True):
+    """The only character of one of the extra accounts, on the first world."""
+    return {"name": name, "worldid": 1, "level": level, "vocation": vocation, "ismale": male,
+            "ishidden": False, "ismaincharacter": True, "tutorial": tutorial, "dailyrewardstate": 1,
+            "outfitid": 128, "headcolor": 1, "torsocolor": 2, "legscolor": 3, "detailcolor": 4,
+            "addonsflags": 0, "vocation_id": vocation_id, "creature_id": creature_id,
+            "game_level": level + 1, "game_promoted": False, "game_outfit": (129, (5, 6, 7, 8), 3),
+            "game_premium": premium}
+
+
+# Accounts: e-mail, password, characters and what their session says apart
+# from the defaults of webservice.session. The first is the demo account; the
+# others show how the login flow and the character list tell accounts apart:
+# one whose only character must still play the tutorial (logged in without
+# the list), a free account and a frozen one.
+ACCOUNTS = [
+    {"email": DEMO_EMAIL, "password": DEMO_PASSWORD, "characters": CHARACTERS, "session": {}},
+    {"email": "tutorial@standin.invalid", "password": "tutorial-password",
+     "characters": [_single("Dara Fennick", 1, "None", 0, 0x10000004, tutorial=True, male=False)],
+     "session": {}},
+    {"email": "free@standin.invalid", "password": "free-password",
+     "characters": [_single("Edric Holm", 23, "Paladin", 2, 0x10000005, premium=False)],
+     "session": {"ispremium": False, "premiumuntil": 0}},
+    {"email": "frozen@standin.invalid", "password": "frozen-password",
+     "characters": [_single("Ferris Quill", 61, "Sorcerer", 3, 0x10000006)],
+     "session": {"status": "frozen"}},
+]
+
+# What the scenario "notices" adds to every successful login reply: the three
+# returner flags of the session, two due character-trade payments and a
+# survey invitation. The survey text holds markup and an ampersand, which a
+# client must show as they are (plain text).
+NOTICE_SESSION_FLAGS = {"isreturner": True, "showrewardnews": True, "returnernotification": True}
+NOTICE_PAYMENTS = [
+    {"name": "Bryn Halloway", "dueamount": 250, "duetimestamp": 1799971200},   # 2027-01-15 00:00 UTC
+    {"name": "Cato Preview", "dueamount": 1200, "duetimestamp": 1801440000},   # 2027-02-01 00:00 UTC
+]
+NOTICE_SURVEY = {"id": 7, "invitationtext": "Tell us what you think of <b>Standin</b> & its world.",
+                 "invitationtoken": "survey-token-7", "endtimestamp": 1806451200}  # 2027-03-31 00:00 UTC
+
+
+def account(email, password):
+    """The account with exactly these credentials, or None."""
+    for candidate in ACCOUNTS:
+        if candidate["email"] == email and candidate["password"] == password:
+            return candidate
+    return None
+
+
+def all_characters():
+    return [character for entry in ACCOUNTS for character in entry["characters"]]
+
 
 # Members of a character element that the web service sends; the rest is the
 # game server's own data.
@@ -88,7 +206,7 @@ class Config:
         return None
 
     def character(self, name):
-        for character in CHARACTERS:
+        for character in all_characters():
             if character["name"] == name:
                 return character
         return None

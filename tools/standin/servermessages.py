@@ -24,10 +24,31 @@ OP_SESSION_END_INFORMATION = 24
 OP_PING = 29
 OP_PING_BACK = 30
 OP_LOGIN_CHALLENGE = 31
+OP_DEAD = 40
+OP_PASSIVE_ABILITY_DATA = 94
+OP_SPELL_DATA_MODIFICATION = 96
 OP_FULL_MAP = 100
 OP_AMBIENT_LIGHT = 130
+OP_CREATURE_SPEED = 143
+OP_BLESSINGS_DIALOG = 155
+OP_BLESSINGS = 156
+OP_SWITCH_PRESET = 157
+OP_PREMIUM_TRIGGER = 158
 OP_PLAYER_DATA_BASIC = 159
 OP_PLAYER_DATA_CURRENT = 160
+OP_PLAYER_SKILLS = 161
+OP_PLAYER_STATE = 162
+OP_SPELL_DELAY = 164
+OP_SPELL_GROUP_DELAY = 165
+OP_MULTI_USE_DELAY = 166
+OP_SET_TACTICS = 167
+OP_SNAP_BACK = 181
+OP_STOP = 188
+OP_CONFIGURE_CREATURE_PODIUM = 194
+OP_OUTFIT = 200
+OP_HIRELING_NAME_CHANGE = 219
+OP_RESOURCE_BALANCE = 238
+OP_SHOW_MODAL_DIALOG = 250
 
 # Creature markers in a field's object list; never object type ids.
 CREATURE_UNKNOWN = 97
@@ -438,3 +459,188 @@ def player_data_current(values):
 def full_map(x, y, z, content):
     """content: function (x, y, z) -> the things on that field (Object, Creature)."""
     return u8(OP_FULL_MAP) + coordinate(x, y, z) + area_data(map_area(x, y, z), z, content)
+
+
+# --- the own character's state, death, premium and dialogs ---------------------------
+
+def dead(kind, fair_fight=None, flag=False):
+    """u8 death kind (0 regular, 1 with blessing, 2 no-penalty zone); only a
+    regular death carries the u8 fair-fight number; then the flag."""
+    data = u8(OP_DEAD) + u8(kind)
+    if kind == 0:
+        data += u8(fair_fight if fair_fight is not None else 100)
+    return data + boolean(flag)
+
+
+def player_state(states=(), level=0):
+    """u32 mask of the states 0..27, u8 level (1..9 add the state 102 + level)."""
+    mask = 0
+    for state in states:
+        if not 0 <= state <= 27:
+            raise ValueError("player state %d has no bit" % state)
+        mask |= 1 << state
+    return u8(OP_PLAYER_STATE) + u32(mask) + u8(level)
+
+
+def creature_speed(creature_id, base_speed, speed):
+    """u32 id, u16 base speed (the message's own field), u16 current speed."""
+    return u8(OP_CREATURE_SPEED) + u32(creature_id) + u16(base_speed) + u16(speed)
+
+
+def snap_back(direction):
+    return u8(OP_SNAP_BACK) + u8(direction)
+
+
+def set_tactics(attack_mode, chase, secure, pvp_mode):
+    return u8(OP_SET_TACTICS) + u8(attack_mode) + boolean(chase) + boolean(secure) + u8(pvp_mode)
+
+
+def available_outfit(look, name, state=0, store_offer=0, addons=None):
+    """One entry of the outfit dialog's lists; addons only in the outfit list."""
+    data = u16(look) + text(name)
+    if addons is not None:
+        data += u8(addons)
+    data += u8(state)
+    if state == 1:
+        data += u32(store_offer)
+    return data
+
+
+def outfit_dialog(current, mount_look, mount_colours, summon, outfits, mounts=(), summons=(), mode=0,
+                  mounted=False, random_mount=False):
+    """Regular selection (mode 0) of the outfit dialog. current: (look,
+    colours, addons); outfits: (look, name, addons, state, store offer);
+    mounts and summons: (look, name, state, store offer)."""
+    if mode != 0:
+        raise ValueError("the stand-in offers the regular selection only")
+    look, colours, addons = current
+    data = u8(OP_OUTFIT) + outfit(look, colours, addons, with_object_look=False)
+    data += u16(mount_look) + b"".join(u8(c) for c in mount_colours) + u16(summon)
+    data += u16(len(outfits)) + b"".join(available_outfit(o_look, name, state, offer, addons=o_addons)
+                                         for o_look, name, o_addons, state, offer in outfits)
+    for entries in (mounts, summons):
+        data += u16(len(entries)) + b"".join(available_outfit(*entry) for entry in entries)
+    return data + u8(mode) + boolean(mounted) + boolean(random_mount)
+
+
+def show_off_socket(position, target_2, target_3, show_socket, show_outfit, direction):
+    """Coordinate, u16 (target field 3), u8 (target field 2), two bools, u8 direction."""
+    return coordinate(*position) + u16(target_3) + u8(target_2) + boolean(show_socket) + boolean(show_outfit) \
+        + u8(direction)
+
+
+def configure_creature_podium(podium, podium_value, skins, socket):
+    """podium: the arguments of outfit (look, colours, addons, object look);
+    skins: (race id, name, look, colours, addons), sent with names and
+    outfits; socket: the arguments of show_off_socket."""
+    data = u8(OP_CONFIGURE_CREATURE_PODIUM) + outfit(*podium) + u16(podium_value) + boolean(True)
+    data += u16(len(skins))
+    for race, name, look, colours, addons in skins:
+        data += u16(race) + text(name) + outfit(look, colours, addons)
+    return data + show_off_socket(*socket)
+
+
+def skill_info(level, base, loyalty, percent_hundredths):
+    return u16(level) + u16(base) + u16(loyalty) + u16(percent_hundredths)
+
+
+def percent_skill_info(current_hundredths, base_hundredths):
+    return u16(current_hundredths) + u16(base_hundredths)
+
+
+def player_skills(skills, percent_skills, boosts, forge_skills, total_capacity, base_capacity):
+    """skills: 8 skill_info argument tuples (fields 1..8); percent_skills: 4
+    (fields 9, 10, 12, 14); boosts: (damage type, s16 value); forge_skills: 4
+    (fields 16..19); then the two capacities (field 15)."""
+    if len(skills) != 8 or len(percent_skills) != 4 or len(forge_skills) != 4:
+        raise ValueError("8 skills and twice 4 percent skills")
+    data = u8(OP_PLAYER_SKILLS) + b"".join(skill_info(*skill) for skill in skills)
+    data += b"".join(percent_skill_info(*skill) for skill in percent_skills)
+    data += u8(len(boosts)) + b"".join(u8(kind) + s16(value) for kind, value in boosts)
+    data += b"".join(percent_skill_info(*skill) for skill in forge_skills)
+    return data + u32(total_capacity) + u32(base_capacity)
+
+
+def spell_delay(spell, delay):
+    return u8(OP_SPELL_DELAY) + u16(spell) + u32(delay)
+
+
+def spell_group_delay(group, delay):
+    return u8(OP_SPELL_GROUP_DELAY) + u8(group) + u32(delay)
+
+
+def multi_use_delay(delay):
+    return u8(OP_MULTI_USE_DELAY) + u32(delay)
+
+
+# The fixed order in which the blessings message lists the bits of its mask.
+BLESSING_ORDER = (1, 32, 64, 16, 4, 8, 2, 128, 256)
+
+
+def blessings(values, completion):
+    """u16 mask of the blessing values, u8 completion (1 none, 2 partial, 3 full)."""
+    mask = 0
+    for value in values:
+        if value not in BLESSING_ORDER:
+            raise ValueError("%d is no blessing" % value)
+        mask |= value
+    return u8(OP_BLESSINGS) + u16(mask) + u8(completion)
+
+
+def switch_preset(preset):
+    return u8(OP_SWITCH_PRESET) + u32(preset)
+
+
+# Resource kinds whose amount is an s32 instead of a u64.
+RESOURCES_WITH_S32 = (30, 60, 80)
+
+
+def resource_balance(kind, amount):
+    body = s32(amount) if kind in RESOURCES_WITH_S32 else u64(amount)
+    return u8(OP_RESOURCE_BALANCE) + u8(kind) + body
+
+
+def hireling_name_change(creature_id, object_id):
+    return u8(OP_HIRELING_NAME_CHANGE) + u32(creature_id) + u32(object_id)
+
+
+def passive_ability_cooldown(ability, first, second, flag):
+    """Kind 0: two u32 numbers and a flag."""
+    return u8(OP_PASSIVE_ABILITY_DATA) + u8(ability) + u8(0) + u32(first) + u32(second) + boolean(flag)
+
+
+def passive_ability_counter(ability, first, second):
+    """Kind 1: two u8 numbers."""
+    return u8(OP_PASSIVE_ABILITY_DATA) + u8(ability) + u8(1) + u8(first) + u8(second)
+
+
+def spell_data_modification(modifications):
+    """modifications: (spell id, kind 0 mana / 1 cooldown / 2 secondary group
+    cooldown, signed value), in message order."""
+    return u8(OP_SPELL_DATA_MODIFICATION) + u16(len(modifications)) + b"".join(
+        u16(spell) + u8(kind) + s32(value) for spell, kind, value in modifications)
+
+
+def premium_trigger(features):
+    return u8(OP_PREMIUM_TRIGGER) + u8(len(features)) + b"".join(u8(feature) for feature in features)
+
+
+def show_modal_dialog(dialog_id, title, message, buttons, choices, escape_button, enter_button, flag=False):
+    """buttons and choices: (label, u8 value) pairs."""
+    data = u8(OP_SHOW_MODAL_DIALOG) + u32(dialog_id) + text(title) + text(message)
+    for entries in (buttons, choices):
+        data += u8(len(entries)) + b"".join(text(label) + u8(value) for label, value in entries)
+    return data + u8(escape_button) + u8(enter_button) + boolean(flag)
+
+
+def blessings_dialog(charges, promoted, promotion_reduction, pvp_minimum, pvp_maximum, pve_loss,
+                     backpack_byte, items_byte, skull, amulet, history):
+    """charges: (blessing, charges, store charges); the backpack and items
+    bytes carry both of their pairs (255 means 100 for both); history:
+    (seconds, usage kind, text)."""
+    data = u8(OP_BLESSINGS_DIALOG) + u8(len(charges))
+    data += b"".join(u16(blessing) + u8(count) + u8(store) for blessing, count, store in charges)
+    data += boolean(promoted) + u8(promotion_reduction) + u8(pvp_minimum) + u8(pvp_maximum) + u8(pve_loss)
+    data += u8(backpack_byte) + u8(items_byte) + boolean(skull) + boolean(amulet)
+    data += u8(len(history)) + b"".join(u32(when) + u8(kind) + text(what) for when, kind, what in history)
+    return data

@@ -24,6 +24,8 @@ import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
 import testclient  # noqa: E402
 import wire  # noqa: E402
+import world  # noqa: E402
+from gameserver import PLAYER_POSITION, build_world_packets  # noqa: E402
 from standin import Standin  # noqa: E402
 
 KEY = bytes(range(16))
@@ -185,6 +187,78 @@ class ServerMessageLayout(unittest.TestCase):
         self.assertEqual(sm.text("A\u00c4\u20ac"), bytes.fromhex("030041c43f"))
 
 
+class StateMessageLayout(unittest.TestCase):
+    """The own character's state, death, premium and dialog messages against
+    their documented byte layouts."""
+
+    def test_bodies(self):
+        cases = (
+            ("regular death carries its number", sm.dead(0, 70, True), "28004601"),
+            ("other deaths carry none", sm.dead(1, flag=False), "280100"),
+            ("states 0 and 27, level 9", sm.player_state((0, 27), 9), "a20100000809"),
+            ("speed: base first, then current", sm.creature_speed(0x10000001, 230, 260), "8f01000010e6000401"),
+            ("snap back", sm.snap_back(3), "b503"),
+            ("stop has no body", sm.single(sm.OP_STOP), "bc"),
+            ("tactics", sm.set_tactics(3, True, False, 2), "a703010002"),
+            ("blessings mask and completion", sm.blessings((1, 4), 2), "9c050002"),
+            ("preset is a u32", sm.switch_preset(4), "9d04000000"),
+            ("bank gold is a u64", sm.resource_balance(0, 1234567), "ee0087d6120000000000"),
+            ("skill points are an s32", sm.resource_balance(80, -1), "ee50ffffffff"),
+            ("hireling", sm.hireling_name_change(1, 2), "db0100000002000000"),
+            ("passive ability cooldown", sm.passive_ability_cooldown(1, 30, 120, True),
+             "5e01001e0000007800000001"),
+            ("passive ability counter", sm.passive_ability_counter(0, 2, 3), "5e00010203"),
+            ("spell delay", sm.spell_delay(1, 2000), "a40100d0070000"),
+            ("spell group delay", sm.spell_group_delay(2, 1000), "a502e8030000"),
+            ("multi-use delay", sm.multi_use_delay(1500), "a6dc050000"),
+            ("spell modifications, signed values", sm.spell_data_modification(((1, 0, 5), (6, 1, -1000))),
+             "600200" "0100" "00" "05000000" "0600" "01" "18fcffff"),
+            ("premium trigger", sm.premium_trigger((3, 6, 17)), "9e03030611"),
+            ("modal dialog without buttons or choices keeps both counts",
+             sm.show_modal_dialog(1, "T", "", (), (), 2, 1, True),
+             "fa" "01000000" "010054" "0000" "00" "00" "02" "01" "01"),
+            ("modal dialog lists", sm.show_modal_dialog(9, "", "", (("A", 1),), (("B", 10),), 1, 1),
+             "fa" "09000000" "0000" "0000" "01" "010041" "01" "01" "010042" "0a" "01" "01" "00"),
+            ("outfit dialog, regular selection",
+             sm.outfit_dialog((128, (1, 2, 3, 4), 1), 0, (0, 0, 0, 0), 0, ((128, "C", 1, 0, 0),),
+                              random_mount=True),
+             "c8" "8000" "01020304" "01" "0000" "00000000" "0000" "0100" "8000" "010043" "01" "00" "0000" "0000"
+             "00" "00" "01"),
+            ("a store-sold outfit carries its offer", sm.available_outfit(129, "W", 1, 4711, addons=3),
+             "8100" "010057" "03" "01" "67120000"),
+            ("a mount has no add-ons", sm.available_outfit(42, "M", 0), "2a00" "01004d" "00"),
+            ("podium with named skins and its socket",
+             sm.configure_creature_podium((0, (0, 0, 0, 0), 0, 150), 3, ((17, "G", 129, (1, 2, 3, 4), 0),),
+                                          ((1001, 1000, 7), 5, 150, True, False, 2)),
+             "c2" "0000" "9600" "0300" "01" "0100" "1100" "010047" "8100" "01020304" "00"
+             "e903" "e803" "07" "9600" "05" "01" "00" "02"),
+            ("blessings dialog", sm.blessings_dialog(((1, 1, 0),), True, 30, 20, 40, 50, 255, 57, False, True,
+                                                     ((1, 0, "U"),)),
+             "9b" "01" "0100" "01" "00" "01" "1e" "14" "28" "32" "ff" "39" "00" "01" "01" "01000000" "00" "010055"),
+        )
+        for label, data, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(data.hex(), expected)
+
+    def test_skills_length_and_signed_boosts(self):
+        data = sm.player_skills(**dict(world.SKILLS, boosts=((7, -1),)))
+        self.assertEqual(len(data), 1 + 8 * 8 + 4 * 4 + 1 + 3 + 4 * 4 + 8)
+        self.assertEqual(data[1 + 64 + 16:1 + 64 + 16 + 4].hex(), "0107ffff")
+        (_, body), = testclient.read_server_messages(data)
+        self.assertEqual(body["boosts"], [(7, -1)])
+        self.assertEqual(body["skills"][0], (12, 10, 11, 45.5))
+        self.assertEqual(body["capacity"], (470000, 450000))
+
+    def test_writers_refuse_what_the_wire_cannot_carry(self):
+        for label, call in (("no state bit 28", lambda: sm.player_state((28,))),
+                            ("no blessing 3", lambda: sm.blessings((3,), 1)),
+                            ("only the regular outfit selection", lambda: sm.outfit_dialog(
+                                (128, (0, 0, 0, 0), 0), 0, (0, 0, 0, 0), 0, (), mode=1))):
+            with self.subTest(label):
+                with self.assertRaises(ValueError):
+                    call()
+
+
 class MapLayout(unittest.TestCase):
     def test_area_geometry(self):
         cases = (
@@ -220,7 +294,6 @@ class MapLayout(unittest.TestCase):
     def test_full_map_reads_back_with_the_creature_on_its_field(self):
         ids = protocol.load_ids()
         character = scenario.CHARACTERS[1]
-        from gameserver import PLAYER_POSITION, build_world_packets
         entered, player = build_world_packets(character, ids)
         messages = testclient.read_server_messages(entered)
         self.assertEqual([opcode for opcode, _ in messages], [15, 100])
@@ -243,10 +316,36 @@ class MapLayout(unittest.TestCase):
             (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 2)})
         (where, creature), = creatures
         self.assertEqual(where, PLAYER_POSITION)
-        self.assertEqual((creature["id"], creature["name"], creature["outfit"]["look"],
-                          creature["outfit"]["addons"], creature["vocation"]),
-                         (character["creature_id"], character["name"], 129, 3, 4))
+        # The character plays in its game outfit, not in the web list's.
+        self.assertEqual((creature["id"], creature["name"], creature["outfit"], creature["vocation"]),
+                         (character["creature_id"], character["name"],
+                          {"look": 129, "colours": [19, 86, 132, 7], "addons": 2}, 4))
         self.assertEqual([opcode for opcode, _ in testclient.read_server_messages(player)], [159, 160, 130])
+
+    def test_played_values_differ_from_the_web_list(self):
+        # A character list refreshed from a game session must show what was
+        # played, so the level and the outfit the game server sends differ
+        # from the web list's for every character of every account.
+        ids = protocol.load_ids()
+        outfit_ids = {entry["id"] for entry in ids["outfits"].values()}
+        for character in scenario.all_characters():
+            with self.subTest(character["name"]):
+                entered, player = build_world_packets(character, ids)
+                (_, full_map), = testclient.read_server_messages(entered)[1:]
+                (creature,) = [item for item in full_map["fields"][PLAYER_POSITION] if isinstance(item, dict)]
+                (_, basic), (_, current), _ = testclient.read_server_messages(player)
+                played = (creature["outfit"]["look"], creature["outfit"]["colours"], creature["outfit"]["addons"])
+                listed = (character["outfitid"], [character[c] for c in ("headcolor", "torsocolor", "legscolor",
+                                                                          "detailcolor")],
+                          character["addonsflags"])
+                self.assertIn(played[0], outfit_ids)
+                self.assertTrue(all(0 <= colour <= 133 for colour in played[1]))
+                self.assertNotEqual(played, listed)
+                self.assertEqual(current["level"], character["game_level"])
+                self.assertNotEqual(current["level"], character["level"])
+                self.assertEqual((basic["vocation"], basic["premium"]),
+                                 (character["vocation_id"] + (10 if character["game_promoted"] else 0),
+                                  0 if character["name"] == "Edric Holm" else 1))
 
     def test_type_table_avoids_reserved_ids(self):
         ids = protocol.load_ids()
@@ -363,6 +462,65 @@ class LoginWebService(unittest.TestCase):
         self.assertEqual(status, 500)
         with self.assertRaises((urllib.error.URLError, http.client.HTTPException, ConnectionError)):
             self.run_case("web-drop", login_document())
+
+    def test_accounts_get_their_own_characters_and_session(self):
+        running = Running()
+        self.addCleanup(running.close)
+        cases = (
+            ("demo", scenario.DEMO_EMAIL, scenario.DEMO_PASSWORD,
+             ["Aldo Vance", "Bryn Halloway", "Cato Preview"], {"ispremium": True, "status": "active"}),
+            ("only character plays the tutorial", "tutorial@standin.invalid", "tutorial-password",
+             ["Dara Fennick"], {"ispremium": True, "status": "active"}),
+            ("free", "free@standin.invalid", "free-password", ["Edric Holm"],
+             {"ispremium": False, "premiumuntil": 0, "status": "active"}),
+            ("frozen", "frozen@standin.invalid", "frozen-password", ["Ferris Quill"],
+             {"ispremium": True, "status": "frozen"}),
+        )
+        for label, email, password, names, session in cases:
+            with self.subTest(label):
+                status, body = testclient.post_json(running.url, login_document(email=email, password=password))
+                reply = json.loads(body)
+                characters = reply["playdata"]["characters"]
+                self.assertEqual([c["name"] for c in characters], names)
+                for member, value in session.items():
+                    self.assertEqual(reply["session"][member], value)
+                self.assertEqual(reply["session"]["sessionkey"], running.config.session_key)
+                for character in characters:
+                    self.assertEqual(set(character), set(scenario.CHARACTER_MEMBERS))
+                    self.assertIn(character["worldid"], [world["id"] for world in scenario.WORLDS])
+        tutorial = json.loads(testclient.post_json(running.url, login_document(
+            email="tutorial@standin.invalid", password="tutorial-password"))[1])["playdata"]["characters"]
+        self.assertEqual([c["tutorial"] for c in tutorial], [True])
+        # Credentials only count as a pair: another account's password is refused.
+        _, body = testclient.post_json(running.url, login_document(email="free@standin.invalid",
+                                                                   password=scenario.DEMO_PASSWORD))
+        self.assertEqual(json.loads(body)["errorCode"], 3)
+
+    def test_notices_scenario_adds_returner_flags_payments_and_survey(self):
+        running = Running("notices")
+        self.addCleanup(running.close)
+        for email, password in ((scenario.DEMO_EMAIL, scenario.DEMO_PASSWORD),
+                                ("free@standin.invalid", "free-password")):
+            with self.subTest(email):
+                reply = json.loads(testclient.post_json(running.url, login_document(email=email,
+                                                                                    password=password))[1])
+                self.assertEqual({member: reply["session"][member] for member in
+                                  ("isreturner", "showrewardnews", "returnernotification")},
+                                 {"isreturner": True, "showrewardnews": True, "returnernotification": True})
+                self.assertEqual(reply["charactertradepayments"], [
+                    {"name": "Bryn Halloway", "dueamount": 250, "duetimestamp": 1799971200},
+                    {"name": "Cato Preview", "dueamount": 1200, "duetimestamp": 1801440000}])
+                self.assertEqual(reply["survey"], {
+                    "id": 7, "invitationtext": "Tell us what you think of <b>Standin</b> & its world.",
+                    "invitationtoken": "survey-token-7", "endtimestamp": 1806451200})
+        # A failed login carries no notices, and without the scenario there are none.
+        refused = json.loads(testclient.post_json(running.url, login_document(password="wrong"))[1])
+        self.assertFalse({"charactertradepayments", "survey", "session"} & set(refused))
+        plain = Running()
+        self.addCleanup(plain.close)
+        reply = json.loads(testclient.post_json(plain.url, login_document())[1])
+        self.assertFalse({"charactertradepayments", "survey"} & set(reply))
+        self.assertEqual((reply["session"]["isreturner"], reply["session"]["returnernotification"]), (False, False))
 
     def test_request_that_is_no_json_is_recorded_raw(self):
         running = Running()
@@ -560,6 +718,101 @@ class GameSessions(unittest.TestCase):
             primary.read_packet()
         self.assertEqual(running.events("secondary_login")[0]["request"]["secondary_token"], token)
 
+    def enter_world(self, running, character=scenario.CHARACTERS[0]):
+        connection = open_session(running, character)
+        self.addCleanup(connection.close)
+        self.assertEqual([op for op, _ in connection.read_packet()[1]], [sm.OP_LOGIN_SUCCESS,
+                                                                        sm.OP_PENDING_STATE_ENTERED])
+        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+        read_until(connection, sm.OP_AMBIENT_LIGHT)
+        return connection
+
+    def test_player_state_after_the_world(self):
+        running = self.start("player-state", ping_interval=0)
+        character = scenario.CHARACTERS[0]
+        connection = self.enter_world(running, character)
+        _, messages = connection.read_packet()
+        bodies = dict(messages)
+        self.assertEqual([op for op, _ in messages], [
+            sm.OP_PLAYER_STATE, sm.OP_CREATURE_SPEED, sm.OP_SNAP_BACK, sm.OP_STOP, sm.OP_SET_TACTICS, sm.OP_OUTFIT,
+            sm.OP_CONFIGURE_CREATURE_PODIUM, sm.OP_PLAYER_SKILLS, sm.OP_SPELL_DELAY, sm.OP_SPELL_GROUP_DELAY,
+            sm.OP_MULTI_USE_DELAY, sm.OP_BLESSINGS, sm.OP_SWITCH_PRESET, sm.OP_RESOURCE_BALANCE,
+            sm.OP_HIRELING_NAME_CHANGE, sm.OP_PASSIVE_ABILITY_DATA, sm.OP_SPELL_DATA_MODIFICATION,
+            sm.OP_PREMIUM_TRIGGER, sm.OP_SHOW_MODAL_DIALOG])
+        # The values the client's live-session test asserts, read back as a client reads them.
+        self.assertEqual(bodies[sm.OP_PLAYER_STATE]["states"], [0, 2, 14, 105])
+        self.assertEqual(bodies[sm.OP_CREATURE_SPEED], {"id": character["creature_id"], "base_speed": 230,
+                                                        "speed": 260})
+        self.assertEqual(bodies[sm.OP_SNAP_BACK]["direction"], 3)
+        self.assertEqual(bodies[sm.OP_SET_TACTICS], {"attack": 3, "chase": True, "secure": False, "pvp": 2})
+        outfit = bodies[sm.OP_OUTFIT]
+        self.assertEqual((outfit["current"], [o["look"] for o in outfit["outfits"]], outfit["outfits"][1]["offer"],
+                          outfit["mode"], outfit["random_mount"]),
+                         ({"look": 128, "colours": [10, 20, 30, 40], "addons": 1}, [128, 129], 4711, 0, True))
+        podium = bodies[sm.OP_CONFIGURE_CREATURE_PODIUM]
+        self.assertEqual((podium["podium"], podium["value"], podium["skins"][0]["name"], podium["socket"]),
+                         ({"look": 0, "object": 150}, 3, "Grey Wolf",
+                          {"position": (1001, 1000, 7), "target_3": 150, "target_2": 5, "show_socket": True,
+                           "show_outfit": False, "direction": 2}))
+        self.assertEqual(bodies[sm.OP_PLAYER_SKILLS]["boosts"], [(1, 2), (7, -1)])
+        self.assertEqual((bodies[sm.OP_SPELL_DELAY], bodies[sm.OP_SPELL_GROUP_DELAY]),
+                         ({"spell": 1, "delay": 2000}, {"group": 2, "delay": 1000}))
+        self.assertEqual((bodies[sm.OP_MULTI_USE_DELAY]["value"], bodies[sm.OP_SWITCH_PRESET]["value"]), (1500, 4))
+        self.assertEqual(bodies[sm.OP_BLESSINGS], {"blessings": [1, 4], "completion": 2})
+        self.assertEqual(bodies[sm.OP_RESOURCE_BALANCE], {"kind": 0, "amount": 1234567})
+        self.assertEqual(bodies[sm.OP_HIRELING_NAME_CHANGE], {"creature": 0x40000001, "object": 0x50000002})
+        self.assertEqual(bodies[sm.OP_PASSIVE_ABILITY_DATA], {"ability": 1, "kind": 0, "values": (30, 120, True)})
+        self.assertEqual(bodies[sm.OP_SPELL_DATA_MODIFICATION]["modifications"],
+                         [(1, 0, 5), (6, 1, -1000), (1, 1, -500)])
+        self.assertEqual(bodies[sm.OP_PREMIUM_TRIGGER]["features"], [3, 6, 17])
+        self.assertEqual(bodies[sm.OP_SHOW_MODAL_DIALOG], {
+            "id": 4242, "title": "Ferry", "text": "Where do you want to go?",
+            "buttons": [("Go", 1), ("Cancel", 2)], "choices": [("North Harbour", 10), ("South Cove", 11)],
+            "escape": 2, "enter": 1, "flag": True})
+        # The client's answers: the blessings dialog is answered, the modal dialog's answer recorded.
+        connection.send(bytes([protocol.REQ_BLESSINGS_DIALOG]))
+        dialog = read_until(connection, sm.OP_BLESSINGS_DIALOG)[-1][1]
+        self.assertEqual((dialog["charges"], dialog["backpack"], dialog["items"], dialog["history"]),
+                         ([(1, 1, 0), (4, 2, 1)], (100, 100), (57, 5), [(1767225600, 0, "Used on death.")]))
+        connection.send(bytes([protocol.REQ_ANSWER_MODAL_DIALOG]) + struct.pack("<IBB", 4242, 1, 10))
+        answer = [e for e in running.wait_for("request", 3) if e["name"] == "AnswerModalDialog"]
+        self.assertEqual(answer[0]["message"], "f992100000010a")
+        self.assertEqual(len(running.events("player_state_sent")), 1)
+
+    def test_death_then_pending_state_and_no_automatic_return(self):
+        running = self.start("death", ping_interval=0)
+        character = scenario.CHARACTERS[0]
+        connection = self.enter_world(running, character)
+        dead = connection.read_packet()[1]
+        pending = connection.read_packet()[1]
+        self.assertEqual(dead, [(sm.OP_DEAD, {"kind": 0, "fair_fight": 70, "flag": True})])
+        self.assertEqual(pending, [(sm.OP_PENDING_STATE_ENTERED, {})])
+        self.assertEqual(running.wait_for("died")[0]["character"], character["name"])
+        # Nothing more comes unless the client enters the world again ...
+        connection.socket.settimeout(0.4)
+        with self.assertRaises(socket.timeout):
+            connection.read_packet()
+        connection.socket.settimeout(5)
+        # ... which (the player accepted the death) enters it afresh, without a second death.
+        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+        self.assertEqual(read_until(connection, sm.OP_WORLD_ENTERED)[-1][0], sm.OP_WORLD_ENTERED)
+        read_until(connection, sm.OP_AMBIENT_LIGHT)
+        self.assertEqual(len(running.wait_for("world_entered", 2)), 2)
+        connection.send(bytes([protocol.REQ_PING]))
+        self.assertEqual([op for op, _ in connection.read_packet()[1]], [sm.OP_PING_BACK])
+        self.assertEqual(len(running.events("died")), 1)
+
+    def test_characters_of_the_other_accounts_play(self):
+        running = self.start(ping_interval=0)
+        for account in scenario.ACCOUNTS[1:]:
+            character, = account["characters"]
+            with self.subTest(character["name"]):
+                connection = self.enter_world(running, character)
+                connection.send(bytes([protocol.REQ_QUIT_GAME]))
+                read_until(connection, sm.OP_SESSION_END_INFORMATION)
+        accepted = [e["character"] for e in running.events("login_accepted")]
+        self.assertEqual(accepted, [a["characters"][0]["name"] for a in scenario.ACCOUNTS[1:]])
+
     def test_secondary_login_with_a_wrong_token_is_refused(self):
         running = self.start("secondary")
         secondary = testclient.GameConnection(running.config.unprotected_port, "Standin")
@@ -625,6 +878,14 @@ class Program(unittest.TestCase):
                 kinds = [event["kind"] for event in json.load(recorded)]
             self.assertEqual((kinds[0], kinds[-1]), ("started", "stopped"))
             self.assertIn("request", kinds)
+
+    def test_lists_every_scenario(self):
+        result = subprocess.run([sys.executable, os.path.join(HERE, "standin.py"), "--list-scenarios"],
+                                capture_output=True, text=True, timeout=10)
+        self.assertEqual(result.returncode, 0)
+        listed = [line.split()[0] for line in result.stdout.splitlines() if line.strip()]
+        self.assertEqual(listed, sorted(scenario.SCENARIOS))
+        self.assertTrue({"notices", "player-state", "death"} <= set(listed))
 
     def test_rejects_time_limits_out_of_range(self):
         for limit in ("0", "-1", "100000"):

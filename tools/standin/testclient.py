@@ -73,6 +73,15 @@ class MessageReader(protocol.Reader):
     def u64(self):
         return struct.unpack("<Q", self.raw(8))[0]
 
+    def s16(self):
+        return struct.unpack("<h", self.raw(2))[0]
+
+    def s32(self):
+        return struct.unpack("<i", self.raw(4))[0]
+
+    def boolean(self):
+        return self.u8() != 0
+
 
 def read_outfit(reader, with_addons_and_look):
     look = reader.u16()
@@ -108,6 +117,170 @@ def read_new_creature(reader):
     reader.u8(), reader.u8(), reader.u8()
     creature["unpassable"] = reader.u8() != 0
     return creature
+
+
+def read_full_outfit(reader):
+    """An outfit with colours, add-ons and object look."""
+    look = reader.u16()
+    if look:
+        return {"look": look, "colours": [reader.u8() for _ in range(4)], "addons": reader.u8()}
+    return {"look": 0, "object": reader.u16()}
+
+
+def read_available_outfits(reader, with_addons):
+    entries = []
+    for _ in range(reader.u16()):
+        entry = {"look": reader.u16(), "name": reader.text()}
+        if with_addons:
+            entry["addons"] = reader.u8()
+        entry["state"] = reader.u8()
+        if entry["state"] == 1:
+            entry["offer"] = reader.u32()
+        entries.append(entry)
+    return entries
+
+
+def read_show_off_socket(reader):
+    return {"position": (reader.u16(), reader.u16(), reader.u8()), "target_3": reader.u16(),
+            "target_2": reader.u8(), "show_socket": reader.boolean(), "show_outfit": reader.boolean(),
+            "direction": reader.u8()}
+
+
+def read_outfit_dialog(reader):
+    look = reader.u16()
+    body = {"current": {"look": look}}
+    if look:
+        body["current"]["colours"] = [reader.u8() for _ in range(4)]
+        body["current"]["addons"] = reader.u8()
+    body["mount"] = {"look": reader.u16(), "colours": [reader.u8() for _ in range(4)]}
+    body["summon"] = reader.u16()
+    body["outfits"] = read_available_outfits(reader, True)
+    body["mounts"] = read_available_outfits(reader, False)
+    body["summons"] = read_available_outfits(reader, False)
+    body["mode"] = reader.u8()
+    body["mounted"] = reader.boolean()
+    if body["mode"] == 0:
+        body["random_mount"] = reader.boolean()
+    elif body["mode"] == 3:
+        body["value_9"] = reader.u32()
+    elif body["mode"] in (4, 5):
+        body["pairs"] = [(reader.u16(), reader.u16()) for _ in range(reader.u16())]
+        if body["mode"] == 5:
+            body["socket"] = read_show_off_socket(reader)
+    return body
+
+
+def read_podium(reader):
+    body = {"podium": read_full_outfit(reader), "value": reader.u16()}
+    with_names = reader.boolean()
+    body["skins"] = []
+    for _ in range(reader.u16()):
+        skin = {"race": reader.u16()}
+        if with_names:
+            skin["name"] = reader.text()
+            skin["outfit"] = read_full_outfit(reader)
+        body["skins"].append(skin)
+    body["socket"] = read_show_off_socket(reader)
+    return body
+
+
+def read_skills(reader):
+    def skill():
+        return (reader.u16(), reader.u16(), reader.u16(), reader.u16() / 100)
+
+    def percent():
+        return (reader.u16() / 100, reader.u16() / 100)
+
+    body = {"skills": [skill() for _ in range(8)], "percent": [percent() for _ in range(4)]}
+    body["boosts"] = [(reader.u8(), reader.s16()) for _ in range(reader.u8())]
+    body["forge"] = [percent() for _ in range(4)]
+    body["capacity"] = (reader.u32(), reader.u32())
+    return body
+
+
+def read_player_state(reader):
+    mask, level = reader.u32(), reader.u8()
+    states = [bit for bit in range(28) if mask & (1 << bit)]
+    if 1 <= level <= 9:
+        states.append(102 + level)
+    return {"states": states}
+
+
+def read_blessings_dialog(reader):
+    body = {"charges": [(reader.u16(), reader.u8(), reader.u8()) for _ in range(reader.u8())],
+            "promoted": reader.boolean(), "numbers": [reader.u8() for _ in range(4)]}
+    for name in ("backpack", "items"):
+        value = reader.u8()
+        body[name] = (100, 100) if value == 255 else (value, value // 10)
+    body["skull"], body["amulet"] = reader.boolean(), reader.boolean()
+    body["history"] = [(reader.u32(), reader.u8(), reader.text()) for _ in range(reader.u8())]
+    return body
+
+
+# Blessing values in the order the blessings message lists its mask's bits.
+BLESSING_ORDER = (1, 32, 64, 16, 4, 8, 2, 128, 256)
+
+
+def read_state_message(opcode, reader):
+    """The bodies of the own character's state, death, premium and dialogs;
+    None for an opcode of another kind."""
+    if opcode == sm.OP_DEAD:
+        body = {"kind": reader.u8()}
+        if body["kind"] == 0:
+            body["fair_fight"] = reader.u8()
+        body["flag"] = reader.boolean()
+        return body
+    if opcode == sm.OP_PLAYER_STATE:
+        return read_player_state(reader)
+    if opcode == sm.OP_CREATURE_SPEED:
+        return {"id": reader.u32(), "base_speed": reader.u16(), "speed": reader.u16()}
+    if opcode == sm.OP_SNAP_BACK:
+        return {"direction": reader.u8()}
+    if opcode == sm.OP_STOP:
+        return {}
+    if opcode == sm.OP_SET_TACTICS:
+        return {"attack": reader.u8(), "chase": reader.boolean(), "secure": reader.boolean(), "pvp": reader.u8()}
+    if opcode == sm.OP_OUTFIT:
+        return read_outfit_dialog(reader)
+    if opcode == sm.OP_CONFIGURE_CREATURE_PODIUM:
+        return read_podium(reader)
+    if opcode == sm.OP_PLAYER_SKILLS:
+        return read_skills(reader)
+    if opcode == sm.OP_SPELL_DELAY:
+        return {"spell": reader.u16(), "delay": reader.u32()}
+    if opcode == sm.OP_SPELL_GROUP_DELAY:
+        return {"group": reader.u8(), "delay": reader.u32()}
+    if opcode in (sm.OP_MULTI_USE_DELAY, sm.OP_SWITCH_PRESET):
+        return {"value": reader.u32()}
+    if opcode == sm.OP_BLESSINGS:
+        mask, completion = reader.u16(), reader.u8()
+        return {"blessings": [value for value in BLESSING_ORDER if mask & value == value],
+                "completion": completion}
+    if opcode == sm.OP_RESOURCE_BALANCE:
+        kind = reader.u8()
+        return {"kind": kind, "amount": reader.s32() if kind in (30, 60, 80) else reader.u64()}
+    if opcode == sm.OP_HIRELING_NAME_CHANGE:
+        return {"creature": reader.u32(), "object": reader.u32()}
+    if opcode == sm.OP_PASSIVE_ABILITY_DATA:
+        body = {"ability": reader.u8(), "kind": reader.u8()}
+        if body["kind"] == 0:
+            body["values"] = (reader.u32(), reader.u32(), reader.boolean())
+        elif body["kind"] == 1:
+            body["values"] = (reader.u8(), reader.u8())
+        return body
+    if opcode == sm.OP_SPELL_DATA_MODIFICATION:
+        return {"modifications": [(reader.u16(), reader.u8(), reader.s32()) for _ in range(reader.u16())]}
+    if opcode == sm.OP_PREMIUM_TRIGGER:
+        return {"features": [reader.u8() for _ in range(reader.u8())]}
+    if opcode == sm.OP_SHOW_MODAL_DIALOG:
+        body = {"id": reader.u32(), "title": reader.text(), "text": reader.text()}
+        body["buttons"] = [(reader.text(), reader.u8()) for _ in range(reader.u8())]
+        body["choices"] = [(reader.text(), reader.u8()) for _ in range(reader.u8())]
+        body["escape"], body["enter"], body["flag"] = reader.u8(), reader.u8(), reader.boolean()
+        return body
+    if opcode == sm.OP_BLESSINGS_DIALOG:
+        return read_blessings_dialog(reader)
+    return None
 
 
 def object_classes(ids=None):
@@ -197,7 +370,9 @@ def read_server_messages(data, classes=None):
         elif opcode == sm.OP_AMBIENT_LIGHT:
             body = {"intensity": reader.u8(), "colour": reader.u8()}
         else:
-            raise protocol.ProtocolError("opcode %d is not one the stand-in sends" % opcode)
+            body = read_state_message(opcode, reader)
+            if body is None:
+                raise protocol.ProtocolError("opcode %d is not one the stand-in sends" % opcode)
         messages.append((opcode, body))
     return messages
 

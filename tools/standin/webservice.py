@@ -7,7 +7,8 @@ import json
 import threading
 import time
 
-from scenario import CHARACTERS, CHARACTER_MEMBERS, DEMO_EMAIL, DEMO_EMAIL_CODE, DEMO_PASSWORD, DEMO_TOKEN, WORLDS
+from scenario import (CHARACTER_MEMBERS, DEMO_EMAIL_CODE, DEMO_TOKEN, NOTICE_PAYMENTS, NOTICE_SESSION_FLAGS,
+                      NOTICE_SURVEY, WORLDS, account as find_account)
 
 MAX_BODY = 64 * 1024
 
@@ -19,8 +20,8 @@ def error(code, message):
     return {"errorCode": code, "errorMessage": message}
 
 
-def play_data(config):
-    characters = [{member: character[member] for member in CHARACTER_MEMBERS} for character in CHARACTERS]
+def play_data(config, characters):
+    characters = [{member: character[member] for member in CHARACTER_MEMBERS} for character in characters]
     worlds = []
     for world in WORLDS:
         worlds.append({
@@ -32,8 +33,10 @@ def play_data(config):
     return {"characters": characters, "worlds": worlds}
 
 
-def session(config):
-    return {
+def session(config, overrides=None):
+    """The session object: a premium account in good standing unless the
+    account's overrides say otherwise."""
+    document = {
         "sessionkey": config.session_key,
         "ispremium": True,
         "isreturner": False,
@@ -45,6 +48,8 @@ def session(config):
         "status": "active",
         "returnernotification": False,
     }
+    document.update(overrides or {})
+    return document
 
 
 def answer(request, config):
@@ -52,7 +57,8 @@ def answer(request, config):
     if not isinstance(request, dict) or not isinstance(request.get("type"), str):
         return error(ERROR_BAD_REQUEST, "Invalid request.")
     scenario = config.scenario
-    credentials_ok = request.get("email") == DEMO_EMAIL and request.get("password") == DEMO_PASSWORD
+    account = find_account(request.get("email"), request.get("password"))
+    credentials_ok = account is not None
     if request["type"] == "emailcoderequest":
         if scenario == "emailcode-too-many":
             return error(9, "Too many e-mail code requests. Please try again later.")
@@ -73,7 +79,12 @@ def answer(request, config):
         reply = error(8, "E-mail login code required.")
         reply["showresendbutton"] = True
         return reply
-    return {"playdata": play_data(config), "session": session(config)}
+    reply = {"playdata": play_data(config, account["characters"]), "session": session(config, account["session"])}
+    if scenario == "notices":
+        reply["session"].update(NOTICE_SESSION_FLAGS)
+        reply["charactertradepayments"] = [dict(payment) for payment in NOTICE_PAYMENTS]
+        reply["survey"] = dict(NOTICE_SURVEY)
+    return reply
 
 
 class _Handler(http.server.BaseHTTPRequestHandler):
