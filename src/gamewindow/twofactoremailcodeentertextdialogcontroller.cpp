@@ -133,9 +133,14 @@ void TTwoFactorEMailCodeEnterTextDialogController::onButtonClicked()
     }
 }
 
-void TTwoFactorEMailCodeEnterTextDialogController::onControllerFinished()
+void TTwoFactorEMailCodeEnterTextDialogController::finish()
 {
     destroyQmlObject();
+}
+
+void TTwoFactorEMailCodeEnterTextDialogController::onControllerFinished()
+{
+    finish();
 }
 
 } // namespace orvan::gamewindow

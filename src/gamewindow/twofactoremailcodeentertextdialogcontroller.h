@@ -40,6 +40,8 @@ public:
 
     // Sets the entered text, creates the page when there is none and shows.
     virtual void showWithText(const QString& text);
+    // Takes the page away without any signal.
+    virtual void finish();
     void createQmlObject() override;
 
     // Shows the prompt afresh for a reply that asked for a code: the answer
@@ -76,7 +78,7 @@ public slots:
     void onOkClicked(QString EnteredText);
     // Asks for a new code; the dialog stays open.
     void onButtonClicked();
-    // Takes the page away without any signal.
+    // finish, for the page.
     void onControllerFinished();
 
 private:
