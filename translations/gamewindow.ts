@@ -118,5 +118,28 @@
 <message id="paste_text"><translation>Paste</translation></message>
 <message id="delete_text"><translation>Delete</translation></message>
 <message id="select_all_text"><translation>Select all</translation></message>
+<message id="continue"><translation>Continue</translation></message>
+<message id="close"><translation>Close</translation></message>
+<message id="ask_later"><translation>Ask later</translation></message>
+<message id="Don't show again"><translation>Don't show again</translation></message>
+<message id="returner_reward_notification_caption"><translation>Welcome Back</translation></message>
+<message id="returner_reward_notification_text"><translation>Welcome back! A returner reward is waiting for you. Log in with one of your characters to claim it.</translation></message>
+<message id="chartrade_duepayment_caption"><translation>Character Trade Payments Due</translation></message>
+<message id="chartrade_duepayment_info"><translation>Payments for characters you bought on the character trade are due. Please pay them on the website before their due dates.</translation></message>
+<message id="chartrade_duepayment_entry"><translation>%1: %2 coins, due %3</translation></message>
+<message id="chartrade_duepayment_donotremindagain"><translation>Do not remind me again today</translation></message>
+<message id="survey_invitation_caption"><translation>Survey Invitation</translation></message>
+<message id="access_survey_from_website_until"><translation>You can also reach the survey from the website until %1.</translation></message>
+<message id="take_survey_now"><translation>Would you like to take the survey now?</translation></message>
+<message id="request_two_factor_token_caption"><translation>Two-Factor Authentication</translation></message>
+<message id="request_two_factor_token_text"><translation>Enter the token your authenticator app shows for this account.</translation></message>
+<message id="request_two_factor_email_code_caption"><translation>Login Code</translation></message>
+<message id="request_two_factor_email_code_text"><translation>A login code has been sent to your e-mail address. Enter it here.</translation></message>
+<message id="request_two_factor_email_code_request_new_code_button_text"><translation>Request new code</translation></message>
+<message id="request_two_factor_email_code_request_new_code_button_tooltip"><translation>Send a new login code to your e-mail address</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_success"><translation>A new login code has been sent to your e-mail address.</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_fail"><translation>No new login code could be sent. Please try again later.</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_too_many_requests"><translation>You have requested too many login codes. Use the last code you received.</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_already_requested_recently"><translation>A login code was sent a moment ago. Please check your e-mail before asking again.</translation></message>
 </context>
 </TS>

@@ -1,0 +1,72 @@
+import QtQuick 2.15
+
+// The reminder of due character-trade payments: one line per payment, a
+// "do not remind again" box and "close"; Return and Escape close as well.
+NoticeFrame {
+    id: dialog
+
+    property QtObject controller: null
+
+    function closeReminder() {
+        if (controller)
+            controller.onClosePressed(doNotRemindAgain.checked)
+    }
+
+    width: 450
+    caption: qsTrId("chartrade_duepayment_caption")
+
+    Keys.onReturnPressed: closeReminder()
+    Keys.onEnterPressed: closeReminder()
+    Keys.onEscapePressed: closeReminder()
+
+    Text {
+        width: parent.width
+        text: qsTrId("chartrade_duepayment_info")
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        color: "#dcdcdc"
+        font.pixelSize: 13
+    }
+
+    Column {
+        width: parent.width
+        spacing: 4
+
+        Repeater {
+            objectName: "paymentLines"
+            model: dialog.controller ? dialog.controller.duePayments : null
+            // Names come from the login service: never read as markup.
+            delegate: Text {
+                objectName: "paymentLine"
+                width: parent ? parent.width : 0
+                text: qsTrId("chartrade_duepayment_entry").arg(characterName).arg(dueAmountString).arg(dueDateString)
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "#f0f0f0"
+                font.pixelSize: 13
+            }
+        }
+    }
+
+    NoticeCheckBox {
+        id: doNotRemindAgain
+        objectName: "doNotRemindAgain"
+        label: qsTrId("chartrade_duepayment_donotremindagain")
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: "#6f8aa6"
+    }
+
+    Row {
+        anchors.right: parent.right
+        NoticeButton {
+            objectName: "closeButton"
+            label: qsTrId("close")
+            highlighted: true
+            onClicked: dialog.closeReminder()
+        }
+    }
+}

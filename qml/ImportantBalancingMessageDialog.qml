@@ -1,0 +1,132 @@
+import QtQuick 2.15
+
+// The balancing notice: an introduction, one row per rebalanced creature
+// with its changed drop chance and experience, a closing text, "Don't show
+// again" and "close". The notice's texts are the operator's rich text; links
+// open in the system's browser.
+NoticeFrame {
+    id: dialog
+
+    property QtObject controller: null
+    readonly property var notice: controller && controller.dialogData ? controller.dialogData : ({})
+    readonly property string compareDate: notice.compareDate !== undefined ? String(notice.compareDate) : ""
+    readonly property var monsters: notice.monsters !== undefined ? notice.monsters : []
+    readonly property int columnWidth: (width - 2 * margin) / 5
+
+    // The cursor service exists only where the game window publishes it.
+    function setLinkCursor(overLink) {
+        if (typeof orvanMouseCursorController === "undefined" || !orvanMouseCursorController)
+            return
+        if (overLink)
+            orvanMouseCursorController.setPointingHand(true)
+        else
+            orvanMouseCursorController.setDefaultCursor()
+    }
+    function closeNotice() {
+        if (controller)
+            controller.onOKClicked()
+    }
+
+    width: 640
+    caption: "Important Balancing News"
+
+    Keys.onReturnPressed: closeNotice()
+    Keys.onEnterPressed: closeNotice()
+    Keys.onEscapePressed: closeNotice()
+
+    Text {
+        objectName: "prefixText"
+        width: parent.width
+        text: dialog.notice.prefixText !== undefined ? String(dialog.notice.prefixText) : ""
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        color: "#dcdcdc"
+        linkColor: "#8fc0ff"
+        font.pixelSize: 13
+        onLinkActivated: Qt.openUrlExternally(link)
+        onHoveredLinkChanged: dialog.setLinkCursor(hoveredLink !== "")
+    }
+
+    Column {
+        objectName: "monsterTable"
+        width: parent.width
+
+        Row {
+            Repeater {
+                model: ["Monster",
+                        "Change in Drop Chance Compared to " + dialog.compareDate,
+                        "Drop Chance Compared to Pre-Rebalancing",
+                        "Change in XP Compared to " + dialog.compareDate,
+                        "Current XP (Pre-Rebalancing XP)"]
+                delegate: Text {
+                    width: dialog.columnWidth
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: "#f0f0f0"
+                    font.pixelSize: 12
+                    font.bold: true
+                }
+            }
+        }
+
+        Repeater {
+            objectName: "monsterRows"
+            model: dialog.monsters
+            delegate: Row {
+                objectName: "monsterRow"
+                readonly property var entry: modelData
+                // The creature's name and picture by its race join with the
+                // creature images; until then the race number stands in.
+                Text {
+                    width: dialog.columnWidth
+                    text: entry.race !== undefined ? "#" + entry.race : ""
+                    textFormat: Text.PlainText
+                    color: "#dcdcdc"
+                    font.pixelSize: 12
+                }
+                Repeater {
+                    model: ["dropChanceChange", "dropChanceChangeBefore", "xpChange", "xpChangeBefore"]
+                    delegate: Text {
+                        width: dialog.columnWidth
+                        text: entry[modelData] !== undefined ? String(entry[modelData]) : ""
+                        textFormat: Text.RichText
+                        wrapMode: Text.Wrap
+                        color: "#dcdcdc"
+                        font.pixelSize: 12
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "postfixText"
+        width: parent.width
+        text: dialog.notice.postfixText !== undefined ? String(dialog.notice.postfixText) : ""
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        color: "#dcdcdc"
+        linkColor: "#8fc0ff"
+        font.pixelSize: 13
+        onLinkActivated: Qt.openUrlExternally(link)
+        onHoveredLinkChanged: dialog.setLinkCursor(hoveredLink !== "")
+    }
+
+    NoticeCheckBox {
+        objectName: "dontShowAgain"
+        label: qsTrId("Don't show again")
+        checked: dialog.controller ? !dialog.controller.showAgain : false
+        onToggled: if (dialog.controller) dialog.controller.showAgain = !checked
+    }
+
+    Row {
+        anchors.right: parent.right
+        NoticeButton {
+            objectName: "closeButton"
+            label: qsTrId("close")
+            highlighted: true
+            onClicked: dialog.closeNotice()
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick 2.15
+
+// The returner reward notice: a welcome back, the text and "continue";
+// Return and Escape continue as well.
+NoticeFrame {
+    id: dialog
+
+    property QtObject controller: null
+
+    function proceed() {
+        if (controller)
+            controller.onContinueClicked()
+    }
+
+    width: 400
+    caption: qsTrId("returner_reward_notification_caption")
+
+    Keys.onReturnPressed: proceed()
+    Keys.onEnterPressed: proceed()
+    Keys.onEscapePressed: proceed()
+
+    // The welcome-back illustration joins with the client's images.
+    Item {
+        objectName: "illustration"
+        width: parent.width
+        height: 0
+    }
+
+    Text {
+        objectName: "dialogText"
+        width: parent.width
+        text: dialog.controller ? dialog.controller.dialogText : qsTrId("returner_reward_notification_text")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#dcdcdc"
+        font.pixelSize: 13
+    }
+
+    Row {
+        anchors.right: parent.right
+        NoticeButton {
+            objectName: "continueButton"
+            label: qsTrId("continue")
+            highlighted: true
+            onClicked: dialog.proceed()
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick 2.15
+
+// The prompt for the e-mail login code: the controller pushes the texts in
+// as properties; the answer to a new-code request appears below the field.
+// Return confirms, Escape cancels.
+NoticeFrame {
+    id: dialog
+
+    property QtObject controller: null
+    property string description: ""
+    property string buttonDescription: ""
+    property int maxInputLength: 0
+    property string enteredText: ""
+    property bool intOnly: false
+    property bool buttonVisible: false
+    property string additionalInfo: ""
+    property bool additionalInfoTextVisible: false
+
+    function confirm() {
+        if (controller)
+            controller.onOkClicked(textField.text)
+    }
+    function cancel() {
+        if (controller)
+            controller.onCancelClicked()
+    }
+
+    width: 380
+    onVisibleChanged: if (visible) textField.forceActiveFocus()
+    Component.onCompleted: textField.forceActiveFocus()
+
+    Keys.onReturnPressed: confirm()
+    Keys.onEnterPressed: confirm()
+    Keys.onEscapePressed: cancel()
+
+    Text {
+        objectName: "description"
+        width: parent.width
+        text: dialog.description
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#dcdcdc"
+        font.pixelSize: 13
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 24
+        color: "#0d1824"
+        border.color: textField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+
+        TextInput {
+            id: textField
+            objectName: "textField"
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            color: "#f0f0f0"
+            selectionColor: "#3d5673"
+            selectByMouse: true
+            font.pixelSize: 13
+            text: dialog.enteredText
+            maximumLength: dialog.maxInputLength > 0 ? dialog.maxInputLength : 32767
+            validator: dialog.intOnly ? digitsOnly : null
+            Keys.onReturnPressed: dialog.confirm()
+            Keys.onEnterPressed: dialog.confirm()
+            Keys.onEscapePressed: dialog.cancel()
+
+            RegularExpressionValidator {
+                id: digitsOnly
+                regularExpression: /[0-9]{0,9}/
+            }
+        }
+    }
+
+    Text {
+        objectName: "additionalInfo"
+        width: parent.width
+        visible: dialog.additionalInfoTextVisible
+        text: dialog.additionalInfo
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#f0d070"
+        font.pixelSize: 13
+    }
+
+    NoticeButton {
+        id: newCodeButton
+        objectName: "newCodeButton"
+        visible: dialog.buttonVisible
+        label: dialog.buttonDescription
+        onClicked: if (dialog.controller) dialog.controller.onButtonClicked()
+
+        Rectangle {
+            objectName: "newCodeTooltip"
+            visible: newCodeButton.visible && newCodeHover.containsMouse
+            y: newCodeButton.height + 4
+            width: tooltipText.implicitWidth + 12
+            height: tooltipText.implicitHeight + 8
+            z: 10
+            color: "#0d1824"
+            border.color: "#6f8aa6"
+            Text {
+                id: tooltipText
+                anchors.centerIn: parent
+                text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
+                textFormat: Text.PlainText
+                color: "#f0f0f0"
+                font.pixelSize: 12
+            }
+        }
+        MouseArea {
+            id: newCodeHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        spacing: 8
+        NoticeButton {
+            objectName: "confirmButton"
+            label: qsTrId("ok")
+            highlighted: true
+            onClicked: dialog.confirm()
+        }
+        NoticeButton {
+            objectName: "cancelButton"
+            label: qsTrId("cancel")
+            onClicked: dialog.cancel()
+        }
+    }
+}
