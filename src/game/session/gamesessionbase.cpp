@@ -5,6 +5,8 @@
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
 #include "game/gamelogging.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/spellinfostorage.h"
 #include "input/gameactionrouter.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
@@ -179,8 +181,12 @@ void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlack
     // The recipients come with the chat's handlers and the team finder.
 }
 
-void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& /*pPremiumTimeStorage*/)
+void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
+    // The VIP-widget and generic object providers, the item-tracking storage
+    // and the skill-wheel handler get it too when their areas exist.
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -390,6 +396,14 @@ void TGameSessionBase::createStorages()
                               &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
              return true;
          }},
+        // The per-character entries of the previous character go.
+        {"TSpellInfoStorage::clearSpellModifications",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSpellInfoStorage)
+                 return false;
+             s.m_pSpellInfoStorage->clearSpellModifications();
+             return true;
+         }},
     };
     makeRows(ESessionRowList::Storages, std::begin(rows), std::end(rows));
 }
@@ -409,6 +423,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<TMapHandler>(s.m_pWorldMapStorage, s.m_pAmbientLightStorage, s.m_pCreatureStorage,
                                                s.m_pEffectStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
                                                s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
+             return true;
+         }},
+        {"TPremiumProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
              return true;
          }},
     };
@@ -437,7 +456,9 @@ void TGameSessionBase::connectSignals()
     using C = TCreatureHandler;
     using M = TMapHandler;
     constexpr auto mapHandler = &S::m_pWorldmapProtocolMessageHandler;
+    using P = TPremiumProtocolMessageHandler;
     constexpr auto creatureHandler = &S::m_pCreatureProtocolMessageHandler;
+    constexpr auto premiumHandler = &S::m_pPremiumProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -525,6 +546,11 @@ void TGameSessionBase::connectSignals()
                                   &C::handleCreatureDataMessage)>},
         {"receivedClearTargetMessage → TCreatureProtocolMessageHandler::handleClearTargetMessage",
          &S::connectFromQueue<&TQueue::receivedClearTargetMessage, creatureHandler, &C::handleClearTargetMessage>},
+        {"receivedPlayerDataBasicMessage → TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, premiumHandler,
+                              &P::handlePlayerDataBasicMessage>},
+        {"receivedPremiumTriggerMessage → TPremiumProtocolMessageHandler::handlePremiumTriggerMessage",
+         &S::connectFromQueue<&TQueue::receivedPremiumTriggerMessage, premiumHandler, &P::handlePremiumTriggerMessage>},
     };
     makeRows(ESessionRowList::SignalConnections, std::begin(rows), std::end(rows));
 }
