@@ -44,6 +44,44 @@ void TPlayerData::store(T& member, T value)
     noteChange();
 }
 
+template <class T>
+bool TPlayerData::update(T& member, const T& value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+void TPlayerData::setCurrentData(const TPlayerCurrentData& values)
+{
+    // As setHitpoints: the percentage before the new hit points, over the
+    // maximum that was stored before this message.
+    m_PreviousHitpointsPercent = m_HitpointsPercent;
+    bool changed = update(m_Hitpoints, values.hitpoints);
+    changed |= update(m_MaxHitpoints, values.maxHitpoints);
+    if (changed)
+        m_HitpointsPercent = percentOf(m_Hitpoints, m_MaxHitpoints);
+    changed |= update(m_FreeCapacity, values.freeCapacity);
+    changed |= update(m_Experience, values.experience);
+    changed |= update(m_Level, values.level);
+    changed |= update(m_LevelPercent, values.levelPercent);
+    changed |= update(m_ExperienceGainInfo, values.experienceGainInfo);
+    changed |= update(m_Mana, values.mana);
+    changed |= update(m_MaxMana, values.maxMana);
+    changed |= update(m_Soulpoints, values.soulpoints);
+    changed |= update(m_SpeedInfo, TPlayerSpeedInfo{m_SpeedInfo.currentSpeed, values.baseSpeed, values.baseSpeed, 0.0});
+    changed |= update(m_StaminaMinutes, values.staminaMinutes);
+    changed |= update(m_FoodTime, values.foodTime);
+    changed |= update(m_OfflineTrainingTime, values.offlineTrainingTime);
+    changed |= update(m_ExperienceBoostTimeLeft, values.experienceBoostTimeLeft);
+    changed |= update(m_XpBoostOffered, values.xpBoostOffered);
+    changed |= update(m_ManaShield, values.manaShield);
+    changed |= update(m_MaxManaShield, values.maxManaShield);
+    if (changed)
+        noteChange();
+}
+
 void TPlayerData::noteChange()
 {
     if (!m_ChangeTimer.isActive())
@@ -67,13 +105,19 @@ void TPlayerData::onChangeTimerExpired()
 
 void TPlayerData::setHitpoints(quint32 hitpoints)
 {
-    m_PreviousHitpointsPercent = getHitpointsPercent();
-    store(m_Hitpoints, hitpoints);
+    m_PreviousHitpointsPercent = m_HitpointsPercent;
+    if (!update(m_Hitpoints, hitpoints))
+        return;
+    m_HitpointsPercent = percentOf(m_Hitpoints, m_MaxHitpoints);
+    noteChange();
 }
 
 void TPlayerData::setMaxHitpoints(quint32 maxHitpoints)
 {
-    store(m_MaxHitpoints, maxHitpoints);
+    if (!update(m_MaxHitpoints, maxHitpoints))
+        return;
+    m_HitpointsPercent = percentOf(m_Hitpoints, m_MaxHitpoints);
+    noteChange();
 }
 
 void TPlayerData::setFreeCapacity(quint32 capacity)
@@ -348,7 +392,7 @@ void TPlayerData::addKnownSpell(quint16 spellId)
 
 quint8 TPlayerData::getHitpointsPercent() const
 {
-    return percentOf(m_Hitpoints, m_MaxHitpoints);
+    return m_HitpointsPercent;
 }
 
 quint8 TPlayerData::getManaPercent() const

@@ -72,6 +72,29 @@ struct TPlayerSkillRecord
     bool operator!=(const TPlayerSkillRecord& other) const { return !(*this == other); }
 };
 
+// The eighteen values of one current-data message, in message order.
+struct TPlayerCurrentData
+{
+    quint32 hitpoints = 0;
+    quint32 maxHitpoints = 0;
+    quint32 freeCapacity = 0;
+    qint64 experience = 0;
+    quint16 level = 0;
+    quint8 levelPercent = 0;
+    TExperienceGainInfo experienceGainInfo;
+    quint32 mana = 0;
+    quint32 maxMana = 0;
+    quint8 soulpoints = 0;
+    quint16 baseSpeed = 0;
+    quint32 staminaMinutes = 0;
+    std::chrono::seconds foodTime{0};
+    std::chrono::minutes offlineTrainingTime{0};
+    std::chrono::seconds experienceBoostTimeLeft{0};
+    bool xpBoostOffered = false;
+    quint32 manaShield = 0;
+    quint32 maxManaShield = 0;
+};
+
 // (damage type 0 to 11, magic-level boost for that element), in server order.
 using TSpecialMagicSkillBoosts = std::vector<std::pair<quint32, qint32>>;
 
@@ -210,6 +233,11 @@ public:
     virtual void setShowManaShield(bool show);
     virtual bool getShowManaShield() const;
 
+    // The same as the eighteen setters in message order (hit points first,
+    // the base speed through setBaseSpeed), in one call: the current-data
+    // message comes many times a second and mostly changes nothing.
+    virtual void setCurrentData(const TPlayerCurrentData& values);
+
     // The writer's access to the four combat records and the magic boosts:
     // each stores and notifies only on a change.
     virtual void setOnslaught(const TPlayerSkillRecord& record);
@@ -251,6 +279,8 @@ signals:
 private:
     template <class T>
     void store(T& member, T value);
+    template <class T>
+    static bool update(T& member, const T& value);
     void noteChange();
     void onChangeTimerExpired();
 
@@ -288,6 +318,9 @@ private:
     bool m_GuildBankGoldKnown = false;
     bool m_ReachedMain = false;
     quint8 m_PreviousHitpointsPercent = 0;
+    // Kept with the hit points and their maximum, so that recording the
+    // previous percentage costs no division on every message.
+    quint8 m_HitpointsPercent = 0;
     quint32 m_ManaShield = 0;
     quint32 m_MaxManaShield = 0;
     bool m_ShowManaShield = false;

@@ -107,26 +107,27 @@ void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
     const pp::GameserverMessagePlayerDataCurrent& message)
 {
     atBorder("PlayerDataCurrent", [&] {
-        TPlayerData& data = *m_pPlayerData;
-        data.setHitpoints(message.hit_points());
-        data.setMaxHitpoints(message.max_hit_points());
-        data.setFreeCapacity(message.free_capacity());
-        data.setExperience(static_cast<qint64>(message.experience()));
-        data.setLevel(static_cast<quint16>(message.level()));
-        data.setLevelPercent(static_cast<quint8>(message.level_percent()));
-        data.setExperienceGainInfo({message.base_xp_gain() / 100.0, message.low_level_bonus() / 100.0,
-                                    message.xp_boost() / 100.0, message.stamina_multiplier() / 100.0});
-        data.setMana(message.mana());
-        data.setMaxMana(message.max_mana());
-        data.setSoulpoints(static_cast<quint8>(message.soul_points()));
-        data.setBaseSpeed(static_cast<quint16>(message.base_speed()));
-        data.setStaminaMinutes(message.stamina_minutes());
-        data.setFoodTime(std::chrono::seconds(qint64(message.food_seconds())));
-        data.setOfflineTrainingTime(std::chrono::minutes(message.offline_training_minutes()));
-        data.setExperienceBoostTimeLeft(std::chrono::seconds(qint64(message.xp_boost_remaining_seconds())));
-        data.setXpBoostOffered(message.can_buy_xp_boost());
-        data.setManaShield(message.mana_shield());
-        data.setMaxManaShield(message.max_mana_shield());
+        TPlayerCurrentData values;
+        values.hitpoints = message.hit_points();
+        values.maxHitpoints = message.max_hit_points();
+        values.freeCapacity = message.free_capacity();
+        values.experience = static_cast<qint64>(message.experience());
+        values.level = static_cast<quint16>(message.level());
+        values.levelPercent = static_cast<quint8>(message.level_percent());
+        values.experienceGainInfo = {message.base_xp_gain() / 100.0, message.low_level_bonus() / 100.0,
+                                     message.xp_boost() / 100.0, message.stamina_multiplier() / 100.0};
+        values.mana = message.mana();
+        values.maxMana = message.max_mana();
+        values.soulpoints = static_cast<quint8>(message.soul_points());
+        values.baseSpeed = static_cast<quint16>(message.base_speed());
+        values.staminaMinutes = message.stamina_minutes();
+        values.foodTime = std::chrono::seconds(qint64(message.food_seconds()));
+        values.offlineTrainingTime = std::chrono::minutes(message.offline_training_minutes());
+        values.experienceBoostTimeLeft = std::chrono::seconds(qint64(message.xp_boost_remaining_seconds()));
+        values.xpBoostOffered = message.can_buy_xp_boost();
+        values.manaShield = message.mana_shield();
+        values.maxManaShield = message.max_mana_shield();
+        m_pPlayerData->setCurrentData(values);
     });
 }
 

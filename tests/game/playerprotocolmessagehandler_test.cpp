@@ -579,3 +579,32 @@ TEST_F(PlayerHandlerTest, PathStepsInProtocolDirections)
     EXPECT_TRUE(log.contains(QStringLiteral("Invalid direction")));
     EXPECT_THROW(TPlayerProtocolMessageHandler::toStepDirection(static_cast<D>(8)), std::invalid_argument);
 }
+
+TEST_F(PlayerHandlerTest, CurrentDataRecordsThePreviousHitpointsLikeTheSetter)
+{
+    int requests = 0;
+    QObject::connect(m_pData.get(), &TPlayerData::publishGameAction, m_pData.get(),
+                     [&](const std::shared_ptr<orvan::input::IGameAction>& pAction) {
+                         EXPECT_EQ(pAction->type(), 263);
+                         ++requests;
+                     });
+    pp::GameserverMessagePlayerDataCurrent message;
+    message.set_max_hit_points(1000);
+    message.set_hit_points(500);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    changesAfterPass();
+    message.set_hit_points(30);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    EXPECT_EQ(changesAfterPass(), 1);
+    EXPECT_EQ(requests, 1) << "50 percent fell to 3";
+
+    // A first message that sets both: the maximum was 0, so no fall is seen.
+    auto pFresh = std::make_shared<TPlayerData>();
+    TPlayerProtocolMessageHandler fresh(pFresh, m_pCreatures, m_pCooldowns, m_pOutfitStorage, m_pClock, false);
+    QObject::connect(pFresh.get(), &TPlayerData::publishGameAction, pFresh.get(),
+                     [&](const std::shared_ptr<orvan::input::IGameAction>&) { ++requests; });
+    fresh.handlePlayerDataCurrentMessage(message);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests, 1);
+}
