@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Ids of the game state: spell and passive-ability names, spell types, premium advantages. -->
+<!-- Ids of the game state: spell and passive-ability names, spell types, premium advantages, damage types. -->
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
@@ -205,5 +205,17 @@
 <message id="premium_use_skill_wheel"><translation>Use the skill wheel</translation></message>
 <message id="premium_time_expires"><translation>Your premium time expires in %1 day.</translation></message>
 <message id="premium_time_expires_plural"><translation>Your premium time expires in %1 days.</translation></message>
+<message id="damagetype_physical"><translation>Physical</translation></message>
+<message id="damagetype_fire"><translation>Fire</translation></message>
+<message id="damagetype_earth"><translation>Earth</translation></message>
+<message id="damagetype_energy"><translation>Energy</translation></message>
+<message id="damagetype_ice"><translation>Ice</translation></message>
+<message id="damagetype_holy"><translation>Holy</translation></message>
+<message id="damagetype_death"><translation>Death</translation></message>
+<message id="damagetype_healing"><translation>Healing</translation></message>
+<message id="damagetype_drowning"><translation>Drowning</translation></message>
+<message id="damagetype_lifeleech"><translation>Life Leech</translation></message>
+<message id="damagetype_manadrain"><translation>Mana Drain</translation></message>
+<message id="damagetype_agony"><translation>Agony</translation></message>
 </context>
 </TS>

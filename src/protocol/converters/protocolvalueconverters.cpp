@@ -1,8 +1,8 @@
 #include "protocol/converters/protocolvalueconverters.h"
 
+#include "coordinates/worldmapcoordinate.h"
 #include "network/gameservernetworkpacket.h"
 #include "shared/names/twowaymap.h"
-#include "coordinates/worldmapcoordinate.h"
 
 #include "protobuf/protocol/types_client_shared.pb.h"
 #include "protobuf/protocol/types_common.pb.h"
@@ -87,6 +87,11 @@ EClientBlessing toClientBlessing(pp::EBlessing value)
     if (bits <= 0 || bits > 256 || (bits & (bits - 1)) != 0)
         throwInvalid();
     return static_cast<EClientBlessing>(bits);
+}
+
+qint32 fromProtobufBlessing(pp::EBlessing value)
+{
+    return static_cast<qint32>(toClientBlessing(value));
 }
 
 EClientWorldType toClientWorldType(pp::EPvpType value)

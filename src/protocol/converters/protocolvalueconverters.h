@@ -49,6 +49,9 @@ quint32 checkEnumValue0To3(quint32 value);
 bool toClientFlag(quint32 value);
 // One bit of 1 to 256; else (0 and combinations included) std::invalid_argument "Invalid enum value".
 EClientBlessing toClientBlessing(orvan::protobuf::protocol::EBlessing value);
+// The same check for holders of plain blessing numbers (sets, dialog rows):
+// 1, 2, 4 ... 256 unchanged; else std::invalid_argument "Invalid enum value".
+qint32 fromProtobufBlessing(orvan::protobuf::protocol::EBlessing value);
 // 0 to 4; else std::invalid_argument "invalid protocol world type enum value".
 EClientWorldType toClientWorldType(orvan::protobuf::protocol::EPvpType value);
 

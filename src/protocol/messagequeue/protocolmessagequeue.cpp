@@ -191,6 +191,10 @@ void TProtocolMessageQueue::enqueueGameclientMessage(const orvan::protobuf::TGam
         startUnlessRunning(m_OutboundTimer);
 }
 
+void TProtocolMessageQueue::handleGameAction(std::shared_ptr<orvan::input::IGameAction> /*pGameAction*/)
+{
+}
+
 void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
 {
     const std::shared_ptr<TDrainState> pState = m_pOutboundState;

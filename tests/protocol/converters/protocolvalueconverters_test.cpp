@@ -1,7 +1,7 @@
 #include "protocol/converters/protocolvalueconverters.h"
 
-#include "network/gameservernetworkpacket.h"
 #include "coordinates/worldmapcoordinate.h"
+#include "network/gameservernetworkpacket.h"
 
 #include "protobuf/protocol/types_client_shared.pb.h"
 #include "protobuf/protocol/types_common.pb.h"
@@ -80,6 +80,12 @@ const std::vector<TConverterCase>& converterCases()
          numeric(&toClientBlessing),
          {1, 2, 4, 8, 16, 32, 64, 128, 256},
          {0, 3, 6, 257, 384, 512, -256},
+         EFailure::InvalidArgument,
+         "Invalid enum value"},
+        {"fromProtobufBlessing",
+         numeric(&fromProtobufBlessing),
+         {1, 2, 4, 8, 16, 32, 64, 128, 256},
+         {0, 3, 257, -1},
          EFailure::InvalidArgument,
          "Invalid enum value"},
         {"toClientWorldType",

@@ -1,0 +1,103 @@
+// The action bar asks every spell button's cooldown once per frame. A query
+// on a running cooldown may allocate only for the copy of the spell's
+// definition, and should cost a small multiple of one ordered-map lookup.
+#include "game/cooldownstorage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <new>
+
+namespace {
+
+std::atomic<std::int64_t> g_Allocations{0};
+
+} // namespace
+
+// Every allocation of this executable is counted.
+void* operator new(std::size_t size)
+{
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+using namespace orvan::game;
+
+constexpr ESpell healingSpell = 1;
+constexpr std::int64_t now = 100;
+
+// Allocations of one call of the function, measured once outside the timing.
+template <typename TFunction>
+std::int64_t allocationsOf(TFunction&& function)
+{
+    const std::int64_t before = g_Allocations.load(std::memory_order_relaxed);
+    benchmark::DoNotOptimize(function());
+    return g_Allocations.load(std::memory_order_relaxed) - before;
+}
+
+// The spell and its group both cooling down, so every merge step does work.
+void BM_SpellActionCooldownRunning(benchmark::State& state)
+{
+    TSpellInfoStorage spells;
+    TCooldownStorage storage(&spells);
+    const std::uint8_t group = spellDefinitions().at(healingSpell).groupPrimary;
+    storage.startSpellCooldown(healingSpell, 1'000);
+    storage.setSpellGroupCooldown(group, 500, 2'500);
+
+    const std::int64_t definitionCopy = allocationsOf([&spells] { return spells.getSpellInfo(healingSpell); });
+    const std::int64_t query = allocationsOf([&storage] { return storage.spellActionCooldown(healingSpell, now); });
+    if (query > definitionCopy) {
+        state.SkipWithError("spellActionCooldown allocates beyond the copy of the spell definition");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(storage.spellActionCooldown(healingSpell, now));
+    state.counters["allocs_per_call"] = static_cast<double>(query);
+    state.counters["allocs_of_definition_copy"] = static_cast<double>(definitionCopy);
+}
+BENCHMARK(BM_SpellActionCooldownRunning);
+
+// The yardstick: one lookup in an ordered map the size of the group maps.
+void BM_OneOrderedMapLookup(benchmark::State& state)
+{
+    std::map<std::uint8_t, std::int64_t> ends;
+    for (std::uint8_t group = 1; group <= 10; ++group)
+        ends.emplace(group, group * 1'000);
+    std::uint8_t key = 7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        benchmark::DoNotOptimize(ends.find(key));
+    }
+}
+BENCHMARK(BM_OneOrderedMapLookup);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#include "chat/chatinputhistory.h"
+
+#include <QtGlobal>
+
+namespace orvan::chat {
+
+TChatInputHistory::TChatInputHistory(qint32 maximumCount)
+    : m_MaximumCount(qMax(1, maximumCount))
+{
+}
+
+void TChatInputHistory::add(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // The repeat is judged against the newest entry as it was before the
+    // drop: with a maximum of 1 the drop removes that very entry.
+    const bool repeatsNewest = !m_Entries.empty() && m_Entries.front() == text;
+    if (m_Entries.size() >= static_cast<std::size_t>(m_MaximumCount))
+        m_Entries.pop_back();
+    if (!repeatsNewest)
+        m_Entries.push_front(text);
+    m_BrowsingPosition = 0;
+}
+
+} // namespace orvan::chat

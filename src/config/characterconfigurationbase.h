@@ -1,0 +1,34 @@
+// The interface of one per-character settings part. The per-character
+// configuration manager stores each part in its own JSON file named by the
+// part's key and treats all parts alike through this interface; what a part's
+// object holds is the part's own business.
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+namespace orvan::config {
+
+class ICharacterConfigurationBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ICharacterConfigurationBase(QObject* parent = nullptr);
+    ~ICharacterConfigurationBase() override;
+
+    // The part's key; its file is named by the key followed by ".json".
+    virtual QString configurationKey() const = 0;
+    // The part's complete state.
+    virtual QJsonObject toJson() const = 0;
+    // Takes the state from a stored object; each part decides what a missing
+    // or mistyped member means.
+    virtual void fromJson(const QJsonObject& object) = 0;
+
+signals:
+    // The part's settings changed, to be written at the next save.
+    void configurationChangedFromUserInput();
+};
+
+} // namespace orvan::config

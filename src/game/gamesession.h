@@ -1,0 +1,209 @@
+// The one view of the current game session that the client and every feature
+// controller use: the session's lifecycle signals, the operations that the
+// client calls in a fixed order to build, feed and end a session, and one
+// getter per per-session component. Controllers ask the session for what
+// they show; they never create a component themselves.
+//
+// A getter returns an empty pointer while the creation phase that makes its
+// component has not run. Getters of components whose areas are not built yet
+// are added together with those areas.
+#pragma once
+
+#include "shared/timeunits/timeunits.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace shared {
+class IClockService;
+}
+
+namespace orvan::protocol {
+class TProtocolMessageQueue;
+struct TProtocolMessageQueueConfiguration;
+} // namespace orvan::protocol
+
+namespace orvan::appearances {
+class TAppearanceInstanceFactory;
+class TAppearancesManager;
+} // namespace orvan::appearances
+
+namespace orvan::creatures {
+class TCreature;
+class TCreatureMovementSpeedCalculator;
+class TCreatureStorage;
+} // namespace orvan::creatures
+
+namespace orvan::effects {
+class TEffectStorage;
+}
+
+namespace orvan::worldmap {
+class TAmbientLightStorage;
+class TWorldMapStorage;
+class TWorldMapViewport;
+} // namespace orvan::worldmap
+
+namespace orvan::minimap {
+class TMinimapTileStorage;
+class TMinimapMarkerStorage;
+} // namespace orvan::minimap
+
+namespace orvan::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
+
+namespace orvan::chat {
+class TWhiteBlacklist;
+}
+
+namespace orvan::game {
+
+class TGameActionRouter;
+class TPremiumProtocolMessageHandler;
+class TPremiumTimeStorage;
+class TSpellInfoStorage;
+
+// The reason the server gives when it ends the session, with the protocol's
+// numbers.
+enum ESessionEndInformation : std::int32_t {
+    SESSION_END_INFORMATION_CONFIRM_QUIT_GAME = 0,
+    SESSION_END_INFORMATION_OFFLINE_TRAINING = 1,
+    SESSION_END_INFORMATION_TAKEOVER = 2,
+    SESSION_END_INFORMATION_CHARACTER_DEAD_TIMEOUT = 3,
+    SESSION_END_INFORMATION_CHARACTER_TRADE = 4,
+    SESSION_END_INFORMATION_OTHER = 99,
+    SESSION_END_INFORMATION_REJECTQUITGAME = 100,
+};
+
+// The world's PvP rule set as the server reports it. A session keeps it as a
+// signed 32-bit number that is -1 while unknown.
+enum EWorldType : std::int32_t {
+    WorldTypeOpenPvP = 0,
+    WorldTypeOptionalPvp = 1,
+    WorldTypeHardcorePvP = 2,
+    WorldTypeRetroOpenPvP = 3,
+    WorldTypeRetroHardcorePvP = 4,
+};
+
+// When the walking by keys sends the next step: after at most this long of
+// the current step, and not before this share of it has passed.
+struct TPlayerMovementIntentHandlerConfiguration
+{
+    ::shared::TMilliseconds maxMillisecondsToFinishCurrentMovementBeforeSendNext = 0;
+    double minPercentageOfCurrentMovementBeforeSendNext = 1.0;
+};
+
+// What the client hands to initialize: the configured limits of one session.
+// Each session kind takes its own derived kind.
+class TGameSessionMetaInfo
+{
+public:
+    TGameSessionMetaInfo();
+    virtual ~TGameSessionMetaInfo();
+
+    std::shared_ptr<protocol::TProtocolMessageQueueConfiguration> queueConfiguration;
+    std::int32_t maximumNumberOfEffects = 0;
+    ::shared::TMilliseconds millisecondsForAmbientLightChange = 0;
+    std::int32_t maxChatBacklogLength = 0;
+    std::shared_ptr<TPlayerMovementIntentHandlerConfiguration> movementIntentConfiguration;
+};
+
+// The round trip as the session last measured it; a time of 0 that is not
+// measured where the session has no connection.
+struct TNetworkQuality
+{
+    qint64 m_RoundTripMilliseconds = 0;
+    bool m_Measured = false;
+};
+
+class IGameSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~IGameSession() override;
+
+    virtual std::int32_t getWorldType() const = 0;
+    // Stores the meta information and creates the protocol message queue;
+    // each kind then runs its creation phases.
+    virtual void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) = 0;
+    virtual void
+    setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+                       const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+                       const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData) = 0;
+    virtual void setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist) = 0;
+    virtual void setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage) = 0;
+    virtual void onStarted() = 0;
+    virtual void shutdown() = 0;
+    virtual bool isLoginRampUpFinished() const = 0;
+    virtual bool canChangePvPFrameSetting() const = 0;
+    virtual TNetworkQuality getNetworkQuality() const = 0;
+    virtual std::int32_t getConnectionsUsed() const = 0;
+    virtual std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
+    virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
+    virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
+    virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
+    virtual std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const = 0;
+    // Every 50 milliseconds from the client's timer.
+    virtual void tick() = 0;
+    virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
+    virtual std::shared_ptr<effects::TEffectStorage> getEffectStorage() const = 0;
+    virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;
+    virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
+    virtual std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const = 0;
+    // Owned by the client; never null.
+    virtual TSpellInfoStorage* getSpellInfoStorage() const = 0;
+    virtual std::int32_t getFrameCount() const = 0;
+    virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
+    // Run by the per-frame slot and again by the client after each frame.
+    virtual void onFrameHook() = 0;
+    virtual std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const = 0;
+    virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+
+public slots:
+    // Once before every rendered frame, with the frame's predicted time.
+    virtual void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) = 0;
+
+signals:
+    void playerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
+    void loginRampUpFinished();
+    void connected();
+    void disconnected();
+    void connectionError(QString ErrorDescription);
+    void gameLoginSuccessful();
+    void worldEntered();
+    void deadMessage();
+    void sessionEndInformation(orvan::game::ESessionEndInformation Reason);
+    void worldTypeSet();
+    void gameLoginChallengeMessage();
+    void gameLoginErrorMessage(QString ErrorMessage);
+    void gameLoginAdviceMessage(QString AdviceMessage);
+    void gameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSeconds);
+    void pingTimeout();
+    void pingTimeoutRecovered();
+    void showCharacterSelectionDialog();
+    void startTargetSelection();
+
+protected:
+    explicit IGameSession(QObject* pParent = nullptr);
+
+    // The creation phases; each kind's initialize calls them once in its own
+    // order.
+    virtual void createStorages() = 0;
+    virtual void createProtocolMessageHandlers() = 0;
+    virtual void createRenderProviders() = 0;
+    virtual void createSoundProviders() = 0;
+    virtual void createGameActionHandlers() = 0;
+    virtual void connectSignals() = 0;
+    virtual void connectGameActionRouting() = 0;
+};
+
+} // namespace orvan::game
+
+Q_DECLARE_METATYPE(orvan::game::ESessionEndInformation)

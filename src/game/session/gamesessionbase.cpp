@@ -1,0 +1,580 @@
+#include "game/session/gamesessionbase.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "effects/effectstorage.h"
+#include "game/gamelogging.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/spellinfostorage.h"
+#include "input/gameactionrouter.h"
+#include "protobuf/protocol/gameserver_creatures.pb.h"
+#include "protobuf/protocol/gameserver_effects.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "shared/clock/clockservice.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/creatureprotocolmessagehandler.h"
+#include "worldmap/protocolslotborder.h"
+#include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <stdexcept>
+
+namespace orvan::game {
+
+namespace pp = ::orvan::protobuf::protocol;
+
+namespace {
+
+using TQueue = protocol::TProtocolMessageQueue;
+using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
+using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
+
+template <class TMessage>
+using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
+
+} // namespace
+
+const char* sessionRowListName(ESessionRowList list)
+{
+    switch (list) {
+    case ESessionRowList::Constructor:
+        return "constructor";
+    case ESessionRowList::Storages:
+        return "createStorages";
+    case ESessionRowList::ProtocolMessageHandlers:
+        return "createProtocolMessageHandlers";
+    case ESessionRowList::RenderProviders:
+        return "createRenderProviders";
+    case ESessionRowList::SoundProviders:
+        return "createSoundProviders";
+    case ESessionRowList::GameActionHandlers:
+        return "createGameActionHandlers";
+    case ESessionRowList::SignalConnections:
+        return "connectSignals";
+    case ESessionRowList::GameActionRouting:
+        return "connectGameActionRouting";
+    case ESessionRowList::Frame:
+        return "onPrepareNextFrameToRender";
+    }
+    return "unknown";
+}
+
+// A row makes its component, connection or step and says whether it did:
+// a row whose component is optional makes nothing without it.
+struct TGameSessionBase::TRow
+{
+    const char* m_Label;
+    bool (*m_Make)(TGameSessionBase& session);
+};
+
+// Runs every frame: plain function pointers, nothing allocated.
+struct TGameSessionBase::TFrameRow
+{
+    const char* m_Label;
+    void (*m_Step)(TGameSessionBase& session, ::shared::TMilliseconds time);
+};
+
+template <auto Signal, auto Receiver, auto Slot>
+bool TGameSessionBase::connectFromQueue(TGameSessionBase& session)
+{
+    QObject::connect(session.m_pProtocolMessageQueue.get(), Signal, (session.*Receiver).get(), Slot);
+    return true;
+}
+
+TGameSessionBase::TGameSessionBase(
+    const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
+    const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
+    const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+    const std::shared_ptr<config::TClientOptions>& pClientOptions,
+    const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
+    const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
+    const std::shared_ptr<::shared::IClockService>& pClock,
+    const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
+    const std::shared_ptr<sound::TSoundController>& pSoundController,
+    const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : m_pFileSystemHelper(pFileSystemHelper)
+    , m_pUrlTools(pUrlTools)
+    , m_pAppearancesManager(pAppearancesManager)
+    , m_pAppearanceInstanceFactory(pAppearanceInstanceFactory)
+    , m_pClientOptions(pClientOptions)
+    , m_pClock(pClock)
+    , m_pKeyboardShortcutHandler(pKeyboardShortcutHandler)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
+    , m_pItemPriceStorage(pItemPriceStorage)
+    , m_pSoundController(pSoundController)
+    , m_pClipboardHelper(pClipboardHelper)
+{
+    static const TRow rows[] = {{"TWorldMapViewport",
+                                 [](TGameSessionBase& s) {
+                                     s.m_pWorldMapViewport = std::make_shared<worldmap::TWorldMapViewport>();
+                                     return true;
+                                 }},
+                                {"TCreatureMovementSpeedCalculator",
+                                 [](TGameSessionBase& s) {
+                                     s.m_pCreatureMovementSpeedCalculator =
+                                         std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+                                     return true;
+                                 }},
+                                {"TGameActionRouter",
+                                 [](TGameSessionBase& s) {
+                                     s.m_pGameActionRouter = std::make_shared<TGameActionRouter>();
+                                     return true;
+                                 }},
+                                // With these margins the visible area is 18 by 14 fields.
+                                {"TWorldMapViewport margins 1/2, 1/2", [](TGameSessionBase& s) {
+                                     s.m_pWorldMapViewport->setHorizontalMargins(1, 2);
+                                     s.m_pWorldMapViewport->setVerticalMargins(1, 2);
+                                     return true;
+                                 }}};
+    makeRows(ESessionRowList::Constructor, std::begin(rows), std::end(rows));
+    for (const TFrameRow& row : frameRows())
+        m_MadeRows[static_cast<std::size_t>(ESessionRowList::Frame)].push_back(row.m_Label);
+}
+
+TGameSessionBase::~TGameSessionBase() = default;
+
+void TGameSessionBase::makeRows(ESessionRowList list, const TRow* pBegin, const TRow* pEnd)
+{
+    auto& made = m_MadeRows[static_cast<std::size_t>(list)];
+    for (const TRow* pRow = pBegin; pRow != pEnd; ++pRow) {
+        if (pRow->m_Make(*this))
+            made.push_back(pRow->m_Label);
+    }
+}
+
+const std::vector<const char*>& TGameSessionBase::madeRows(ESessionRowList list) const
+{
+    return m_MadeRows[static_cast<std::size_t>(list)];
+}
+
+std::int32_t TGameSessionBase::getWorldType() const
+{
+    return m_WorldType;
+}
+
+void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    Q_ASSERT(pMetaInfo);
+    m_pMetaInfo = pMetaInfo;
+    m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(m_pMetaInfo->queueConfiguration);
+}
+
+void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& /*pTileStorage*/,
+                                          const std::shared_ptr<minimap::TMinimapMarkerStorage>& /*pMarkerStorage*/,
+                                          const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&
+                                          /*pStaticData*/)
+{
+    // The recipients (the handlers' minimap tile storage, the cyclopedia map
+    // and the minimap handler) come with the minimap and cyclopedia areas.
+}
+
+void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& /*pWhiteBlacklist*/)
+{
+    // The recipients come with the chat's handlers and the team finder.
+}
+
+void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
+{
+    // The VIP-widget and generic object providers, the item-tracking storage
+    // and the skill-wheel handler get it too when their areas exist.
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+}
+
+bool TGameSessionBase::isLoginRampUpFinished() const
+{
+    return m_LoginRampUpFinished;
+}
+
+bool TGameSessionBase::canChangePvPFrameSetting() const
+{
+    return m_CanChangePvPFrameSetting;
+}
+
+TNetworkQuality TGameSessionBase::getNetworkQuality() const
+{
+    return TNetworkQuality();
+}
+
+std::int32_t TGameSessionBase::getConnectionsUsed() const
+{
+    return 1;
+}
+
+std::shared_ptr<worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
+{
+    return m_pWorldMapViewport;
+}
+
+std::shared_ptr<worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
+{
+    return m_pWorldMapStorage;
+}
+
+std::shared_ptr<worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
+{
+    return m_pAmbientLightStorage;
+}
+
+std::weak_ptr<creatures::TCreature> TGameSessionBase::getPlayerCreature() const
+{
+    return m_pPlayerCreature;
+}
+
+std::shared_ptr<creatures::TCreatureMovementSpeedCalculator>
+TGameSessionBase::getCreatureMovementSpeedCalculator() const
+{
+    return m_pCreatureMovementSpeedCalculator;
+}
+
+std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
+{
+    return m_pCreatureStorage;
+}
+
+std::shared_ptr<effects::TEffectStorage> TGameSessionBase::getEffectStorage() const
+{
+    return m_pEffectStorage;
+}
+
+std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
+{
+    return m_pPremiumProtocolMessageHandler;
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
+{
+    return m_pAppearanceInstanceFactory;
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
+{
+    return m_pClock;
+}
+
+std::shared_ptr<appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
+{
+    return m_pAppearancesManager;
+}
+
+TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
+{
+    return m_pSpellInfoStorage;
+}
+
+std::int32_t TGameSessionBase::getFrameCount() const
+{
+    return m_FrameCount;
+}
+
+std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
+{
+    return m_pGameActionRouter;
+}
+
+void TGameSessionBase::onFrameHook()
+{
+}
+
+std::shared_ptr<protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
+{
+    return m_pProtocolMessageQueue;
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentTime() const
+{
+    return m_pClock->getMilliseconds();
+}
+
+std::shared_ptr<creatures::TCreatureProtocolMessageHandler> TGameSessionBase::getCreatureProtocolMessageHandler() const
+{
+    return m_pCreatureProtocolMessageHandler;
+}
+
+std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> TGameSessionBase::getWorldmapProtocolMessageHandler() const
+{
+    return m_pWorldmapProtocolMessageHandler;
+}
+
+const std::array<TGameSessionBase::TFrameRow, 4>& TGameSessionBase::frameRows()
+{
+    static const std::array<TFrameRow, 4> rows = {{
+        {"frame count + 1", [](TGameSessionBase& s, ::shared::TMilliseconds) { ++s.m_FrameCount; }},
+        {"own creature: TCreature::update",
+         [](TGameSessionBase& s, ::shared::TMilliseconds time) {
+             if (const auto pPlayer = s.m_pPlayerCreature.lock())
+                 pPlayer->update(time);
+         }},
+        // Taken again: the creature may have gone in the step before.
+        {"TWorldMapViewport::setCenterSubfieldCoordinate (own creature's drawn position)",
+         [](TGameSessionBase& s, ::shared::TMilliseconds) {
+             if (const auto pPlayer = s.getPlayerCreature().lock())
+                 s.m_pWorldMapViewport->setCenterSubfieldCoordinate(pPlayer->drawPosition());
+         }},
+        {"onFrameHook", [](TGameSessionBase& s, ::shared::TMilliseconds) { s.onFrameHook(); }},
+    }};
+    return rows;
+}
+
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    for (const TFrameRow& row : frameRows())
+        row.m_Step(*this, NextFramePredictedTimestamp);
+}
+
+void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    emit playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onSettingHintsFromServerChanged(bool canChangePvPFrame)
+{
+    m_CanChangePvPFrameSetting = canChangePvPFrame;
+}
+
+void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
+{
+    worldmap::runAtSlotBorder(lcGameSession, "PlayerDataCurrent", [this] {
+        QObject::disconnect(m_LoginRampUpConnection);
+        m_LoginRampUpFinished = true;
+        emit loginRampUpFinished();
+    });
+}
+
+void TGameSessionBase::onWorldTypeReceived(EWorldType worldType)
+{
+    m_WorldType = worldType;
+    emit worldTypeSet();
+    // The VIP-widget game-action provider gets the type when it exists.
+}
+
+void TGameSessionBase::createStorages()
+{
+    if (!m_pMetaInfo)
+        throw std::runtime_error("TGameSessionMetaInfo is not set");
+    static const TRow rows[] = {
+        {"TWorldMapStorage",
+         [](TGameSessionBase& s) {
+             s.m_pWorldMapStorage =
+                 std::make_shared<worldmap::TWorldMapStorage>(s.m_pCreatureMovementSpeedCalculator, s.m_pClock);
+             s.m_pWorldMapStorage->setHorizontalMargins(0, 0);
+             s.m_pWorldMapStorage->setVerticalMargins(0, 0);
+             return true;
+         }},
+        {"TAmbientLightStorage",
+         [](TGameSessionBase& s) {
+             s.m_pAmbientLightStorage =
+                 std::make_shared<worldmap::TAmbientLightStorage>(s.m_pMetaInfo->millisecondsForAmbientLightChange);
+             return true;
+         }},
+        {"TCreatureStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
+             return true;
+         }},
+        {"TEffectStorage",
+         [](TGameSessionBase& s) {
+             // A negative configured limit holds nothing rather than wrapping
+             // to a huge one.
+             const std::int32_t limit = s.m_pMetaInfo->maximumNumberOfEffects;
+             s.m_pEffectStorage =
+                 std::make_shared<effects::TEffectStorage>(limit < 0 ? 0U : static_cast<std::uint32_t>(limit));
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, &s,
+                              &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+        // The per-character entries of the previous character go.
+        {"TSpellInfoStorage::clearSpellModifications",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSpellInfoStorage)
+                 return false;
+             s.m_pSpellInfoStorage->clearSpellModifications();
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::Storages, std::begin(rows), std::end(rows));
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    static const TRow rows[] = {
+        {"TCreatureProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pCreatureProtocolMessageHandler = std::make_shared<TCreatureHandler>(
+                 s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
+        {"TWorldmapProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pWorldmapProtocolMessageHandler =
+                 std::make_shared<TMapHandler>(s.m_pWorldMapStorage, s.m_pAmbientLightStorage, s.m_pCreatureStorage,
+                                               s.m_pEffectStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                                               s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
+             return true;
+         }},
+        {"TPremiumProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::ProtocolMessageHandlers, std::begin(rows), std::end(rows));
+}
+
+void TGameSessionBase::createRenderProviders()
+{
+    // The render providers come with the renderer.
+}
+
+void TGameSessionBase::createSoundProviders()
+{
+    // The object sound controller and the session's sound provider come with
+    // the sound area, and only for a session with a sound controller.
+}
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    // The providers and handlers come with the input and feature areas.
+}
+
+void TGameSessionBase::connectSignals()
+{
+    using S = TGameSessionBase;
+    using C = TCreatureHandler;
+    using M = TMapHandler;
+    constexpr auto mapHandler = &S::m_pWorldmapProtocolMessageHandler;
+    using P = TPremiumProtocolMessageHandler;
+    constexpr auto creatureHandler = &S::m_pCreatureProtocolMessageHandler;
+    constexpr auto premiumHandler = &S::m_pPremiumProtocolMessageHandler;
+    static const TRow rows[] = {
+        {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
+         [](TGameSessionBase& s) {
+             s.m_LoginRampUpConnection =
+                 QObject::connect(s.m_pProtocolMessageQueue.get(), &TQueue::receivedPlayerDataCurrentMessage, &s,
+                                  &S::onMessageAtEndOfLoginRampUpReceived);
+             return true;
+         }},
+        {"receivedCreateOnMapMessage → TWorldmapProtocolMessageHandler::handleCreateOnMapMessage",
+         &S::connectFromQueue<&TQueue::receivedCreateOnMapMessage, mapHandler, &M::handleCreateOnMapMessage>},
+        {"receivedChangeOnMapMessage → TWorldmapProtocolMessageHandler::handleChangeOnMapMessage",
+         &S::connectFromQueue<&TQueue::receivedChangeOnMapMessage, mapHandler, &M::handleChangeOnMapMessage>},
+        {"receivedDeleteOnMapMessage → TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage",
+         &S::connectFromQueue<&TQueue::receivedDeleteOnMapMessage, mapHandler, &M::handleDeleteOnMapMessage>},
+        {"receivedFullMapMessage → TWorldmapProtocolMessageHandler::handleFullMapMessage",
+         &S::connectFromQueue<&TQueue::receivedFullMapMessage, mapHandler, &M::handleFullMapMessage>},
+        {"receivedLeftColumnMessage → TWorldmapProtocolMessageHandler::handleLeftColumnMessage",
+         &S::connectFromQueue<&TQueue::receivedLeftColumnMessage, mapHandler, &M::handleLeftColumnMessage>},
+        {"receivedRightColumnMessage → TWorldmapProtocolMessageHandler::handleRightColumnMessage",
+         &S::connectFromQueue<&TQueue::receivedRightColumnMessage, mapHandler, &M::handleRightColumnMessage>},
+        {"receivedTopRowMessage → TWorldmapProtocolMessageHandler::handleTopRowMessage",
+         &S::connectFromQueue<&TQueue::receivedTopRowMessage, mapHandler, &M::handleTopRowMessage>},
+        {"receivedBottomRowMessage → TWorldmapProtocolMessageHandler::handleBottomRowMessage",
+         &S::connectFromQueue<&TQueue::receivedBottomRowMessage, mapHandler, &M::handleBottomRowMessage>},
+        {"receivedTopFloorMessage → TWorldmapProtocolMessageHandler::handleTopFloorMessage",
+         &S::connectFromQueue<&TQueue::receivedTopFloorMessage, mapHandler, &M::handleTopFloorMessage>},
+        {"receivedBottomFloorMessage → TWorldmapProtocolMessageHandler::handleBottomFloorMessage",
+         &S::connectFromQueue<&TQueue::receivedBottomFloorMessage, mapHandler, &M::handleBottomFloorMessage>},
+        {"receivedFieldDataMessage → TWorldmapProtocolMessageHandler::handleFieldDataMessage",
+         &S::connectFromQueue<&TQueue::receivedFieldDataMessage, mapHandler, &M::handleFieldDataMessage>},
+        {"receivedAmbientLightMessage → TWorldmapProtocolMessageHandler::handleAmbientLightMessage",
+         &S::connectFromQueue<&TQueue::receivedAmbientLightMessage, mapHandler, &M::handleAmbientLightMessage>},
+        {"receivedOrvanTimeMessage → TWorldmapProtocolMessageHandler::handleOrvanTimeMessage",
+         &S::connectFromQueue<&TQueue::receivedOrvanTimeMessage, mapHandler, &M::handleOrvanTimeMessage>},
+        // The creature handler receives in ordinary virtual functions, one
+        // shared name for every kind that carries a creature record.
+        {"receivedMoveCreatureMessage → TCreatureProtocolMessageHandler::handleMoveCreatureMessage",
+         &S::connectFromQueue<&TQueue::receivedMoveCreatureMessage, creatureHandler, &C::handleMoveCreatureMessage>},
+        {"receivedLoginSuccessMessage → TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess",
+         &S::connectFromQueue<&TQueue::receivedLoginSuccessMessage, creatureHandler, &C::setPlayerIdFromLoginSuccess>},
+        {"receivedSessionDumpStartMessage → TCreatureProtocolMessageHandler::setPlayerIdFromSessionDumpStart",
+         &S::connectFromQueue<&TQueue::receivedSessionDumpStartMessage, creatureHandler,
+                              &C::setPlayerIdFromSessionDumpStart>},
+        {"receivedCreatureUpdateMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureUpdateMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureUpdate>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureOutfitMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureOutfitMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureOutfit>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureHealthMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureHealthMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureHealth>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureSpeedMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureSpeedMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureSpeed>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureSkullMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureSkullMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureSkull>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreaturePartyMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreaturePartyMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureParty>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedInspectionStateMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedInspectionStateMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageInspectionState>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureUnpassMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureUnpassMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureUnpass>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureMarksMessage → TCreatureProtocolMessageHandler::handleCreatureMarksMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureMarksMessage, creatureHandler, &C::handleCreatureMarksMessage>},
+        {"receivedCreatureDataMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureDataMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureData>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedCreatureLightMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureLightMessage, creatureHandler,
+                              static_cast<TCreatureSlot<pp::GameserverMessageCreatureLight>>(
+                                  &C::handleCreatureDataMessage)>},
+        {"receivedClearTargetMessage → TCreatureProtocolMessageHandler::handleClearTargetMessage",
+         &S::connectFromQueue<&TQueue::receivedClearTargetMessage, creatureHandler, &C::handleClearTargetMessage>},
+        {"receivedPlayerDataBasicMessage → TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, premiumHandler,
+                              &P::handlePlayerDataBasicMessage>},
+        {"receivedPremiumTriggerMessage → TPremiumProtocolMessageHandler::handlePremiumTriggerMessage",
+         &S::connectFromQueue<&TQueue::receivedPremiumTriggerMessage, premiumHandler, &P::handlePremiumTriggerMessage>},
+    };
+    makeRows(ESessionRowList::SignalConnections, std::begin(rows), std::end(rows));
+}
+
+void TGameSessionBase::connectGameActionRouting()
+{
+    static const TRow rows[] = {
+        {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
+             return true;
+         }},
+        {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pWorldmapProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TEffectStorage::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pEffectStorage.get());
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::GameActionRouting, std::begin(rows), std::end(rows));
+}
+
+} // namespace orvan::game

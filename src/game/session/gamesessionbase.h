@@ -1,0 +1,191 @@
+// The composition root of one game session, shared by every session kind:
+// it takes the client's long-lived services, creates the per-session
+// components in fixed phases, wires them to the protocol message queue and
+// to the session's game-action router, owns them for the session's life and
+// hands out shared copies. It also keeps the session's small state (world
+// type, login ramp-up, PvP-frame hint, own creature, frame count) and moves
+// the world view every frame.
+//
+// Every phase, the signal wiring, the game-action routing and the per-frame
+// slot run an ordered list of labelled rows (gamesessionrows.h); madeRows
+// tells which rows this session made. The kinds choose the order of the
+// phases in their initialize and implement onStarted, shutdown and tick.
+#pragma once
+
+#include "game/gamesession.h"
+#include "game/session/gamesessionrows.h"
+
+#include <QMetaObject>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace orvan::shared {
+class TOrvanClipboardHelper;
+class TOrvanFileSystemHelper;
+class TOrvanUrlTools;
+} // namespace orvan::shared
+
+namespace orvan::config {
+class TClientOptions;
+}
+
+namespace orvan::cyclopedia {
+class TItemPriceStorage;
+}
+
+namespace orvan::sound {
+class TSoundController;
+}
+
+namespace orvan::input {
+class TKeyboardShortcutHandler;
+}
+
+namespace orvan::creatures {
+class TCreatureProtocolMessageHandler;
+}
+
+namespace orvan::worldmap {
+class TWorldmapProtocolMessageHandler;
+}
+
+namespace orvan::game {
+
+class TPassiveAbilityInfoStorage;
+
+class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession>
+{
+    Q_OBJECT
+
+public:
+    // The shared services are copied; the two plain pointers belong to the
+    // client and are never freed here. The sound controller may be empty.
+    TGameSessionBase(const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
+                     const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
+                     const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+                     const std::shared_ptr<config::TClientOptions>& pClientOptions,
+                     const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
+                     const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
+                     const std::shared_ptr<::shared::IClockService>& pClock,
+                     const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
+                     const std::shared_ptr<sound::TSoundController>& pSoundController,
+                     const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
+                     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    ~TGameSessionBase() override;
+
+    std::int32_t getWorldType() const override;
+    // The base part only: stores the meta information (never empty) and
+    // creates the protocol message queue over its configuration.
+    void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    void setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+                            const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+                            const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData) override;
+    void setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist) override;
+    void setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage) override;
+    bool isLoginRampUpFinished() const override;
+    bool canChangePvPFrameSetting() const override;
+    TNetworkQuality getNetworkQuality() const override;
+    std::int32_t getConnectionsUsed() const override;
+    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override;
+    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
+    std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
+    std::shared_ptr<effects::TEffectStorage> getEffectStorage() const override;
+    std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
+    std::shared_ptr<::shared::IClockService> getClockService() const override;
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
+    TSpellInfoStorage* getSpellInfoStorage() const override;
+    std::int32_t getFrameCount() const override;
+    std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+    void onFrameHook() override;
+    std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
+    ::shared::TMilliseconds getCurrentTime() const override;
+
+    // Components that the session holds without an interface getter yet.
+    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
+    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
+
+    // The labels of the rows of one list that this session made, in order.
+    const std::vector<const char*>& madeRows(ESessionRowList list) const;
+
+public slots:
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+protected slots:
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
+    void onSettingHintsFromServerChanged(bool canChangePvPFrame);
+    // Runs once: it removes its own connection first.
+    void onMessageAtEndOfLoginRampUpReceived();
+    void onWorldTypeReceived(orvan::game::EWorldType worldType);
+
+protected:
+    void createStorages() override;
+    void createProtocolMessageHandlers() override;
+    void createRenderProviders() override;
+    void createSoundProviders() override;
+    void createGameActionHandlers() override;
+    void connectSignals() override;
+    void connectGameActionRouting() override;
+
+private:
+    struct TRow;
+    struct TFrameRow;
+
+    void makeRows(ESessionRowList list, const TRow* pBegin, const TRow* pEnd);
+    // One connection from a queue signal to a handler held in a member.
+    template <auto Signal, auto Receiver, auto Slot>
+    static bool connectFromQueue(TGameSessionBase& session);
+    static const std::array<TFrameRow, 4>& frameRows();
+
+    // The members in the order in which the session releases them last to
+    // first; later areas add theirs at their place.
+    std::shared_ptr<TGameSessionMetaInfo> m_pMetaInfo;
+    bool m_LoginRampUpFinished = false;
+    std::int32_t m_WorldType = -1;
+
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pUrlTools;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
+    std::shared_ptr<::shared::IClockService> m_pClock;
+
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
+    bool m_CanChangePvPFrameSetting = true;
+    TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage = nullptr;
+
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<sound::TSoundController> m_pSoundController;
+
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+
+    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+
+    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+
+    std::int32_t m_FrameCount = 0;
+
+    std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+
+    // The one connection the session removes itself.
+    QMetaObject::Connection m_LoginRampUpConnection;
+    std::array<std::vector<const char*>, sessionRowListCount> m_MadeRows;
+};
+
+} // namespace orvan::game
