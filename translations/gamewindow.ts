@@ -141,5 +141,27 @@
 <message id="request_two_factor_email_code_new_request_reply_fail"><translation>No new login code could be sent. Please try again later.</translation></message>
 <message id="request_two_factor_email_code_new_request_reply_too_many_requests"><translation>You have requested too many login codes. Use the last code you received.</translation></message>
 <message id="request_two_factor_email_code_new_request_reply_already_requested_recently"><translation>A login code was sent a moment ago. Please check your e-mail before asking again.</translation></message>
+<message id="characterselection_caption"><translation>Select Character</translation></message>
+<message id="characterselection_column_character"><translation>Character</translation></message>
+<message id="characterselection_column_world"><translation>World</translation></message>
+<message id="status"><translation>Status</translation></message>
+<message id="level"><translation>Level</translation></message>
+<message id="vocation"><translation>Vocation</translation></message>
+<message id="characterselection_experimental_world"><translation>experimental</translation></message>
+<message id="characterselection_status_frozen"><translation>Frozen Account</translation></message>
+<message id="characterselection_status_suspended"><translation>Suspended Account</translation></message>
+<message id="characterselection_status_free"><translation>Free Account</translation></message>
+<message id="characterselection_status_free_premium"><translation>Free Premium Account</translation></message>
+<message id="characterselection_status_premium"><translation>Premium Account</translation></message>
+<message id="characterselection_status_premiumtime"><translation>%1 day left</translation></message>
+<message id="characterselection_status_premiumtime_plural"><translation>%1 days left</translation></message>
+<message id="characterselection_accountstatus_caption"><translation>Account Status:</translation></message>
+<message id="get_premium"><translation>Get Premium</translation></message>
+<message id="characterselection_premium_benefits_caption"><translation>Premium benefits you are missing:</translation></message>
+<message id="characterselection_premium_many_more"><translation>and many more</translation></message>
+<message id="recovery_setup_not_complete_message"><translation>Your account recovery has not been set up yet.</translation></message>
+<message id="manage_account"><translation>Manage Account</translation></message>
+<message id="characterselection_show_hidden_characters"><translation>Show hidden characters</translation></message>
+<message id="characterselection_show_outfits"><translation>Show outfits</translation></message>
 </context>
 </TS>

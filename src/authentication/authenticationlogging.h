@@ -6,3 +6,4 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcLoginProtocolMessageHandler)
 Q_DECLARE_LOGGING_CATEGORY(lcLoginRequestUploader)
+Q_DECLARE_LOGGING_CATEGORY(lcGameserverLoginProcess)

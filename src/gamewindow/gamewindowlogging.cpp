@@ -11,3 +11,4 @@ Q_LOGGING_CATEGORY(lcReturnerRewardDialog, "orvan.gamewindow.returnerrewarddialo
 Q_LOGGING_CATEGORY(lcEmergencyDialog, "orvan.gamewindow.emergencydialog")
 Q_LOGGING_CATEGORY(lcCharacterTradeDuePaymentDialog, "orvan.gamewindow.charactertradeduepaymentdialog")
 Q_LOGGING_CATEGORY(lcSurveyInvitationDialog, "orvan.gamewindow.surveyinvitationdialog")
+Q_LOGGING_CATEGORY(lcCharacterSelection, "orvan.gamewindow.characterselectioncontroller")

@@ -1,5 +1,6 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/globalconstants.h"
 #include "qmlservices/clipboardhelperqmlservice.h"
@@ -40,6 +41,9 @@ void registerQmlTypes()
 {
     // The native types of the renderer, world map, dialogs and widgets join
     // this table as they are built; the order of registration is kept.
+    qmlRegisterUncreatableType<orvan::gamewindow::TCharacterInformationModelData>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CharacterInformationModelData",
+        QStringLiteral("Only exported for enum values"));
     qmlRegisterUncreatableType<TOrvanEnumsQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                    "OrvanEnums",
                                                    QStringLiteral("can not instantiate OrvanEnums in qml"));

@@ -1,0 +1,413 @@
+// The character list: row order (pins, columns, direction, name fallback),
+// the account status text, confirmation and its login data, the server save
+// while open, and the page driven by keys.
+#include "dialogtestfixture.h"
+
+#include "common/testtranslator.h"
+
+#include "authentication/characterlogindata.h"
+#include "config/clientoptions.h"
+#include "gamewindow/characterselectioncontroller.h"
+#include "input/gameaction.h"
+#include "shared/clock/clockservice.h"
+#include "shared/hashhelper/hashhelper.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::authentication::TCharacterList;
+using orvan::authentication::TCharacterListEntry;
+using orvan::authentication::TCharacterLoginData;
+using orvan::authentication::TWorldList;
+using orvan::authentication::TWorldListEntry;
+using EDailyRewardState = TCharacterInformationModelData::EDailyRewardState;
+
+class TSettableClock : public ::shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return m_Now.toMSecsSinceEpoch() * 1000000; }
+    QDateTime getCurrentDateTime() const override { return m_Now; }
+    QDateTime m_Now = QDateTime(QDate(2026, 3, 2), QTime(9, 59, 0), QTimeZone("Europe/Berlin"));
+};
+
+QStringList csv(const char* names)
+{
+    return QString::fromLatin1(names).split(QLatin1Char(','));
+}
+
+TCharacterLoginData loginData(const char* name, const char* unprotectedAddress, const char* protectedAddress,
+                              qint32 unprotectedPort, qint32 protectedPort, const char* world, bool tutorial,
+                              bool isMale)
+{
+    return TCharacterLoginData{QString::fromLatin1(name),
+                               QString::fromLatin1(unprotectedAddress),
+                               QString::fromLatin1(protectedAddress),
+                               unprotectedPort,
+                               protectedPort,
+                               QString::fromLatin1(world),
+                               tutorial,
+                               isMale};
+}
+
+TCharacterListEntry character(const QString& name, qint32 level, qint32 world = 1,
+                              qint32 dailyReward = orvan::authentication::DailyRewardStateNotAvailable)
+{
+    TCharacterListEntry entry;
+    entry.m_Name = name;
+    entry.m_Level = level;
+    entry.m_WorldId = world;
+    entry.m_Vocation = QStringLiteral("Knight");
+    entry.m_DailyRewardState = dailyReward;
+    return entry;
+}
+
+TWorldList worlds()
+{
+    TWorldListEntry world;
+    world.m_Id = 1;
+    world.m_Name = QStringLiteral("Seravel");
+    world.m_ProtectedAddress = QStringLiteral("p.example.test");
+    world.m_UnprotectedAddress = QStringLiteral("u.example.test");
+    world.m_ProtectedPort = 7172;
+    world.m_UnprotectedPort = 7171;
+    return {{1, world}};
+}
+
+// Stands for a premium message: the two properties the page reads.
+class TTeaser : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
+public:
+    QString message() const { return objectName(); }
+    QString imageUrl() const { return QString(); }
+};
+
+class CharacterSelection : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pClock = std::make_shared<TSettableClock>();
+        m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+        m_pController =
+            std::make_shared<TCharacterSelectionController>(m_pEngine.get(), root(), nullptr, m_pOptions, m_pClock);
+    }
+    void TearDown() override
+    {
+        m_pController.reset();
+        TDialogTest::TearDown();
+    }
+
+    // Options signal once per batch, from the event loop.
+    void setSorting(uint column, Qt::SortOrder order)
+    {
+        if (m_pController->sortColumn() == column && m_pController->sortOrder() == order)
+            return;
+        QSignalSpy sorting(m_pController.get(), &TCharacterSelectionController::sortingChanged);
+        m_pController->setSortOrder(column, order);
+        if (sorting.isEmpty()) {
+            ASSERT_TRUE(sorting.wait());
+        }
+    }
+
+    QStringList names() const
+    {
+        QStringList result;
+        for (QObject* pRow : m_pController->characterList())
+            result << pRow->property("characterName").toString();
+        return result;
+    }
+
+    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
+    std::shared_ptr<TCharacterSelectionController> m_pController;
+};
+
+TEST_F(CharacterSelection, RowOrderByColumnDirectionAndPins)
+{
+    m_pController->setCharactersAndWorlds(
+        {character(QStringLiteral("bryn"), 10, 1, orvan::authentication::DailyRewardStateCollected),
+         character(QStringLiteral("Aldo"), 9, 1, orvan::authentication::DailyRewardStateNotAvailable),
+         character(QStringLiteral("Cora"), 10, 1, orvan::authentication::DailyRewardStateNotCollected),
+         character(QStringLiteral("dax"), 100, 1, orvan::authentication::DailyRewardStateCollected)},
+        worlds());
+
+    struct TCase
+    {
+        uint column;
+        Qt::SortOrder order;
+        QStringList expected;
+    };
+    const TCase cases[] = {
+        // Case-insensitive names.
+        {1, Qt::AscendingOrder, csv("Aldo,bryn,Cora,dax")},
+        {1, Qt::DescendingOrder, csv("dax,Cora,bryn,Aldo")},
+        // Numeric levels: 9 before 10 before 100; equal levels by name ascending either way.
+        {3, Qt::AscendingOrder, csv("Aldo,bryn,Cora,dax")},
+        {3, Qt::DescendingOrder, csv("dax,bryn,Cora,Aldo")},
+        // Not collected, then collected, then not available.
+        {2, Qt::AscendingOrder, csv("Cora,bryn,dax,Aldo")},
+        // An unknown column keeps only the name order.
+        {9, Qt::DescendingOrder, csv("Aldo,bryn,Cora,dax")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << c.column << " order " << c.order);
+        setSorting(c.column, c.order);
+        EXPECT_EQ(names(), c.expected);
+    }
+
+    // A pinned row leads in both directions.
+    QSignalSpy listChanged(m_pController.get(), &TCharacterSelectionController::characterListChanged);
+    m_pController->onPinnedChanged(QStringLiteral("Cora"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listChanged.isEmpty(); }));
+    EXPECT_EQ(names(), csv("Cora,Aldo,bryn,dax"));
+    EXPECT_TRUE(m_pController->characterList().front()->property("isPinned").toBool());
+    const QByteArray digest = ::shared::THashHelper().sha256(QStringLiteral("Cora").toLocal8Bit());
+    EXPECT_EQ(m_pOptions->getPinnedCharacters(), orvan::config::TPinnedCharacters{digest});
+    setSorting(1, Qt::AscendingOrder);
+    EXPECT_EQ(names(), csv("Cora,Aldo,bryn,dax"));
+    setSorting(1, Qt::DescendingOrder);
+    EXPECT_EQ(names(), csv("Cora,dax,bryn,Aldo"));
+}
+
+TEST_F(CharacterSelection, HiddenRowsAndTheSameDataAgain)
+{
+    TCharacterList characters{character(QStringLiteral("Aldo"), 9), character(QStringLiteral("Bryn"), 8)};
+    characters[1].m_IsHidden = true;
+    QSignalSpy listChanged(m_pController.get(), &TCharacterSelectionController::characterListChanged);
+    m_pController->setCharactersAndWorlds(characters, worlds());
+    EXPECT_EQ(listChanged.count(), 1);
+    EXPECT_EQ(names(), csv("Aldo,Bryn"));
+
+    m_pController->setCharactersAndWorlds(characters, worlds());
+    EXPECT_EQ(listChanged.count(), 1);
+
+    m_pController->setShowHiddenCharacters(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listChanged.count() == 2; }));
+    EXPECT_EQ(names(), csv("Aldo"));
+
+    // Without options: hidden rows left out, nothing pinned, sorted by name descending.
+    TCharacterSelectionController withoutOptions(m_pEngine.get(), root(), nullptr, nullptr);
+    withoutOptions.setCharactersAndWorlds({characters[0], characters[1], character(QStringLiteral("Cora"), 3)},
+                                          worlds());
+    withoutOptions.onPinnedChanged(QStringLiteral("Aldo"), true);
+    QStringList rows;
+    for (QObject* pRow : withoutOptions.characterList())
+        rows << pRow->property("characterName").toString();
+    EXPECT_EQ(rows, csv("Cora,Aldo"));
+    EXPECT_FALSE(withoutOptions.showOutfits());
+}
+
+TEST_F(CharacterSelection, AccountStatusText)
+{
+    const orvan::testsupport::TScopedTranslator translator({
+        {{"", "characterselection_status_frozen"}, QStringLiteral("Frozen Account")},
+        {{"", "characterselection_status_suspended"}, QStringLiteral("Suspended Account")},
+        {{"", "characterselection_status_free"}, QStringLiteral("Free Account")},
+        {{"", "characterselection_status_free_premium"}, QStringLiteral("Free Premium Account")},
+        {{"", "characterselection_status_premium"}, QStringLiteral("Premium Account")},
+        {{"", "characterselection_status_premiumtime"}, QStringLiteral("%1 day left")},
+        {{"", "characterselection_status_premiumtime_plural"}, QStringLiteral("%1 days left")},
+    });
+    struct TCase
+    {
+        int accountState;
+        int premiumStatus;
+        quint16 days;
+        QString text;
+        bool getPremiumButton;
+        bool isPremium;
+    };
+    const TCase cases[] = {
+        {0, 0, 0, QStringLiteral("Free Account"), true, false},
+        {0, 2, 0, QStringLiteral("Free Premium Account"), false, true},
+        {0, 1, 14, QStringLiteral("Premium Account (14 days left)"), false, true},
+        {0, 1, 13, QStringLiteral("Premium Account (<font color=#f86060>13 days left</font>)"), true, true},
+        {0, 1, 1, QStringLiteral("Premium Account (<font color=#f86060>1 day left</font>)"), true, true},
+        {0, 1, 0, QStringLiteral("Premium Account (<font color=#f86060>0 days left</font>)"), true, true},
+        {1, 1, 30, QStringLiteral("Frozen Account"), false, true},
+        {2, 0, 0, QStringLiteral("Suspended Account"), true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        m_pController->setAccountState(c.accountState);
+        m_pController->setPremiumStatus(c.premiumStatus, c.days);
+        EXPECT_EQ(m_pController->accountPremiumStatus(), c.text);
+        EXPECT_EQ(m_pController->showGetPremiumButton(), c.getPremiumButton);
+        EXPECT_EQ(m_pController->isPremium(), c.isPremium);
+    }
+    QSignalSpy changed(m_pController.get(), &TCharacterSelectionController::accountPremiumStatusChanged);
+    m_pController->setPremiumStatus(1, 5);
+    m_pController->setPremiumStatus(1, 5);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(CharacterSelection, ConfirmationRequestsTheFirstAndKeepsAll)
+{
+    TCharacterList characters{character(QStringLiteral("Aldo"), 9), character(QStringLiteral("Bryn"), 8, 42)};
+    characters[0].m_Tutorial = true;
+    characters[0].m_IsMale = true;
+    m_pController->setCharactersAndWorlds(characters, worlds());
+    setSorting(1, Qt::AscendingOrder);
+    QSignalSpy requested(m_pController.get(), &TCharacterSelectionController::requestCharacterLogin);
+
+    // Nothing to confirm: a row outside the list.
+    m_pController->onCharacterSelectionConfirmed({5, -1});
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_TRUE(m_pController->selectedCharacterLoginData().empty());
+
+    m_pController->onCharacterSelectionConfirmed({1, 0});
+    ASSERT_EQ(requested.count(), 1);
+    const auto first = requested.at(0).at(0).value<TCharacterLoginData>();
+    // A world missing from the list gives empty addresses; the connection refuses them later.
+    EXPECT_EQ(first, loginData("Bryn", "", "", 0, 0, "", false, false));
+    ASSERT_EQ(m_pController->selectedCharacterLoginData().size(), 2U);
+    EXPECT_EQ(m_pController->selectedCharacterLoginData()[1],
+              loginData("Aldo", "u.example.test", "p.example.test", 7171, 7172, "Seravel", true, true));
+    // The missing world's row shows the unknown PvP type.
+    EXPECT_EQ(m_pController->characterList()[1]->property("worldRules").toString(), qtTrId("dummy_unknown"));
+
+    m_pController->clearTutorialFlag(QStringLiteral("Aldo"));
+    EXPECT_FALSE(m_pController->selectedCharacterLoginData()[1].m_Tutorial);
+
+    // By name; an unknown name takes the first row.
+    m_pController->loginWithCharacter(QStringLiteral("Bryn"));
+    m_pController->loginWithCharacter(QStringLiteral("Nobody"));
+    ASSERT_EQ(requested.count(), 3);
+    EXPECT_EQ(requested.at(1).at(0).value<TCharacterLoginData>().m_CharacterName, QStringLiteral("Bryn"));
+    EXPECT_EQ(requested.at(2).at(0).value<TCharacterLoginData>().m_CharacterName, QStringLiteral("Aldo"));
+    EXPECT_FALSE(requested.at(2).at(0).value<TCharacterLoginData>().m_Tutorial);
+
+    // No characters: an empty list, nothing to confirm.
+    m_pController->setCharactersAndWorlds({}, worlds());
+    EXPECT_TRUE(m_pController->characterList().isEmpty());
+    m_pController->loginWithCharacter(QStringLiteral("Aldo"));
+    EXPECT_EQ(requested.count(), 3);
+}
+
+TEST_F(CharacterSelection, ServerSaveWhileOpenMakesRewardsCollectable)
+{
+    m_pController->setCharactersAndWorlds(
+        {character(QStringLiteral("Aldo"), 9, 1, orvan::authentication::DailyRewardStateCollected),
+         character(QStringLiteral("Bryn"), 9, 1, orvan::authentication::DailyRewardStateNotAvailable)},
+        worlds());
+    m_pController->showCharacterSelection();
+    ASSERT_NE(m_pController->dialogItem(), nullptr);
+
+    const auto stateOf = [this](int row) {
+        return m_pController->characterList()[row]->property("dailyRewardState").value<EDailyRewardState>();
+    };
+    EXPECT_EQ(stateOf(0), EDailyRewardState::DailyRewardStateCollected);
+    m_pClock->m_Now = m_pClock->m_Now.addSecs(120); // past 10:00 Berlin time
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(0) == EDailyRewardState::DailyRewardStateNotCollected; }, 5000));
+    EXPECT_EQ(stateOf(1), EDailyRewardState::DailyRewardStateNotAvailable);
+    m_pController->hideCharacterSelection();
+}
+
+TEST_F(CharacterSelection, PageSearchesByTypingAndConfirmsWithReturn)
+{
+    m_pController->setCharactersAndWorlds({character(QStringLiteral("Aldo"), 9), character(QStringLiteral("bryn"), 8),
+                                           character(QStringLiteral("Mara"), 7)},
+                                          worlds());
+    setSorting(1, Qt::AscendingOrder);
+    m_pController->setLastSelectedCharacter(QStringLiteral("bryn"));
+    QSignalSpy requested(m_pController.get(), &TCharacterSelectionController::requestCharacterLogin);
+    QSignalSpy aborted(m_pController.get(), &TCharacterSelectionController::abort);
+    QSignalSpy closed(m_pController.get(), &TCharacterSelectionController::dialogClosed);
+    m_pController->showCharacterSelection();
+    QQuickItem* pPage = m_pController->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->property("selectedIndex").toInt(), 1);
+    EXPECT_EQ(m_pController->getCharacterIndexForSearchString(QStringLiteral("AR")), 2);
+    EXPECT_EQ(m_pController->getCharacterIndexForSearchString(QStringLiteral("zz")), -1);
+
+    // Keys on a loaded machine may come further apart than the real pause.
+    pPage->setProperty("searchResetMilliseconds", 600000);
+    pPage->forceActiveFocus();
+    // "a" finds Aldo, "ar" then Mara; "x" finds nothing and leaves Mara selected.
+    QTest::keyClick(m_pWindow.get(), Qt::Key_A);
+    EXPECT_EQ(pPage->property("selectedIndex").toInt(), 0);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_R);
+    EXPECT_EQ(pPage->property("selectedIndex").toInt(), 2);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_X);
+    EXPECT_EQ(pPage->property("selectedIndex").toInt(), 2);
+
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.at(0).at(0).value<TCharacterLoginData>().m_CharacterName, QStringLiteral("Mara"));
+
+    // Cancel: hidden, closed, aborted.
+    clickItem(findItem(pPage, QStringLiteral("cancelButton")));
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(m_pController->dialogItem(), nullptr);
+}
+
+TEST_F(CharacterSelection, InputWhileShownKeepsItOpenAndButtonsPublishActions)
+{
+    std::vector<qint32> actions;
+    QObject::connect(
+        m_pController.get(), &TCharacterSelectionController::publishGameAction, m_pController.get(),
+        [&actions](std::shared_ptr<orvan::input::IGameAction> pAction) { actions.push_back(pAction->type()); });
+    m_pController->onGetPremiumClicked();
+    m_pController->onMorePremiumFeaturesClicked();
+    m_pController->manageAccountPressed();
+    EXPECT_EQ(actions, (std::vector<qint32>{171, 181, 175}));
+
+    m_pController->showCharacterSelection();
+    auto* pFilter = m_pController->findChild<TPreventAutoCloseEventFilter*>();
+    ASSERT_NE(pFilter, nullptr);
+    QSignalSpy prevent(pFilter, &TPreventAutoCloseEventFilter::preventAutoClose);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
+    EXPECT_GE(prevent.count(), 1);
+    m_pController->hideCharacterSelection();
+    const int afterHide = prevent.count();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
+    EXPECT_EQ(prevent.count(), afterHide);
+
+    // The auto-close timer's end is a cancel: closed and aborted.
+    m_pController->showCharacterSelection();
+    QSignalSpy aborted(m_pController.get(), &TCharacterSelectionController::abort);
+    QSignalSpy closed(m_pController.get(), &TCharacterSelectionController::dialogClosed);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController.get(), "onAutocloseTimer"));
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(m_pController->dialogItem(), nullptr);
+}
+
+TEST_F(CharacterSelection, TeasersLeadWithAFeaturedOne)
+{
+    TCharacterSelectionController::TPremiumFeatureTable table;
+    for (quint8 id : {4, 7, 8, 9, 32}) {
+        auto pMessage = std::make_shared<TTeaser>();
+        pMessage->setObjectName(QString::number(id));
+        table.emplace(id, pMessage);
+    }
+    m_pController->setPremiumFeatureTable(table);
+    for (int round = 0; round < 10; ++round) {
+        m_pController->showCharacterSelection();
+        const QList<QObject*> teasers = m_pController->premiumFeaturesModel();
+        ASSERT_EQ(teasers.size(), 3);
+        EXPECT_EQ(teasers[0]->objectName(), QStringLiteral("32"));
+        EXPECT_NE(teasers[1], teasers[2]);
+        EXPECT_NE(teasers[1], teasers[0]);
+        m_pController->hideCharacterSelection();
+    }
+    // Two features are too few for teasers.
+    m_pController->setPremiumFeatureTable({{0, table.begin()->second}, {1, std::next(table.begin())->second}});
+    m_pController->showCharacterSelection();
+    EXPECT_TRUE(m_pController->premiumFeaturesModel().isEmpty());
+    m_pController->hideCharacterSelection();
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+#include "characterselection_test.moc"
