@@ -79,6 +79,23 @@ TEST_F(GameSessionBase, AFreshSessionHoldsItsConstructorComponentsAndServicesOnl
     EXPECT_EQ(pSession->getCurrentTime(), 1234567);
 }
 
+TEST_F(GameSessionBase, SignalArgumentsCanBeSpiedOnByTheirSpelledNames)
+{
+    // Controllers and tests watch the session's signals through the
+    // meta-object, which needs each argument type known by its name.
+    const auto pSession = m_Services.makeSession();
+    QSignalSpy wait(pSession.get(), &IGameSession::gameLoginWaitMessage);
+    QSignalSpy end(pSession.get(), &IGameSession::sessionEndInformation);
+    ASSERT_TRUE(wait.isValid());
+    ASSERT_TRUE(end.isValid());
+    emit pSession->gameLoginWaitMessage(QStringLiteral("Wait"), 17);
+    emit pSession->sessionEndInformation(SESSION_END_INFORMATION_REJECTQUITGAME);
+    ASSERT_EQ(wait.count(), 1);
+    EXPECT_EQ(wait.at(0).at(1).value<qint64>(), 17);
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_EQ(end.at(0).at(0).value<ESessionEndInformation>(), SESSION_END_INFORMATION_REJECTQUITGAME);
+}
+
 TEST_F(GameSessionBase, CreateStoragesBeforeInitializeThrowsAndCreatesNothing)
 {
     const auto pSession = m_Services.makeSession();
