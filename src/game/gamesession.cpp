@@ -14,6 +14,11 @@ TGameSessionMetaInfo::~TGameSessionMetaInfo() = default;
 IGameSession::IGameSession(QObject* pParent)
     : QObject(pParent)
 {
+    // Signal spies and queued connections look argument types up by the name
+    // the signal spells; the wait message spells its seconds fully qualified.
+    ::shared::registerTimeUnitMetaTypes();
+    qRegisterMetaType<::shared::TSeconds>("::shared::TSeconds");
+    qRegisterMetaType<ESessionEndInformation>("orvan::game::ESessionEndInformation");
 }
 
 IGameSession::~IGameSession() = default;

@@ -1,0 +1,213 @@
+// The session's per-frame slot with the own creature walking: each batch
+// runs one step of the creature (256 frames 16 ms apart) through
+// onPrepareNextFrameToRender, and the same step through a loop that makes
+// the same component calls without the session.
+//  - "allocs_per_frame": heap allocations (global operator new, replaced in
+//    this binary) per frame of the session's slot; goal 0.
+//  - "session_ns", "direct_ns": best nanoseconds per frame; "ratio" the
+//    session's over the direct loop's (goal: at most 1.5).
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/session/gamesessionbase.h"
+#include "game/spellinfostorage.h"
+#include "shared/clock/clockservice.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> s_Allocations{0};
+
+void* allocate(std::size_t size)
+{
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* pMemory = std::malloc(size == 0 ? 1 : size))
+        return pMemory;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment)
+{
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
+    if (void* pMemory = std::aligned_alloc(align, rounded))
+        return pMemory;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned(size, alignment);
+}
+void operator delete(void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete(void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete(void* pMemory, std::align_val_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory, std::align_val_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete(void* pMemory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(pMemory);
+}
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using orvan::worldmap::TWorldMapCoordinate;
+
+constexpr std::int64_t frameTime = 16;
+constexpr int framesPerStep = 256;
+const TWorldMapCoordinate origin(1000, 1000, 7);
+
+// The phases in the live order; nothing to do on start, tick or shutdown.
+class TBenchSession : public orvan::game::TGameSessionBase
+{
+public:
+    using TGameSessionBase::TGameSessionBase;
+
+    void initialize(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo) override
+    {
+        TGameSessionBase::initialize(pMetaInfo);
+        createStorages();
+        createProtocolMessageHandlers();
+        createRenderProviders();
+        createSoundProviders();
+        createGameActionHandlers();
+        connectSignals();
+        connectGameActionRouting();
+    }
+    void onStarted() override {}
+    void shutdown() override {}
+    void tick() override {}
+};
+
+void startStep(orvan::creatures::TCreature& creature, std::int64_t start)
+{
+    creature.setPosition(origin.getX(), origin.getY(), origin.getZ());
+    // Step code 1: one field east.
+    creature.startMovement(start, start + frameTime * framesPerStep, origin, 1, 0, 0);
+}
+
+void BM_SessionFrameWithWalkingCreature(benchmark::State& state)
+{
+    orvan::game::TSpellInfoStorage spellInfo;
+    orvan::game::TPassiveAbilityInfoStorage passiveAbilities;
+    auto pClock = std::make_shared<shared::TClockService>();
+    auto pSession = std::make_shared<TBenchSession>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pClock,
+                                                    nullptr, nullptr, nullptr, &spellInfo, &passiveAbilities);
+    auto pMetaInfo = std::make_shared<orvan::game::TGameSessionMetaInfo>();
+    pMetaInfo->maximumNumberOfEffects = 100;
+    pSession->initialize(pMetaInfo);
+    const auto pStorage = pSession->getCreatureStorage();
+    const auto pPlayer = pStorage->createCreature(0x10000001);
+    pStorage->setPlayerId(pPlayer->id());
+    pStorage->notifyPlayerAdded(pPlayer);
+    const auto pViewport = pSession->getWorldMapViewport();
+
+    // The same calls without the session: count, walk, follow, hook.
+    std::int32_t directFrameCount = 0;
+    const auto directFrame = [&](std::int64_t time) {
+        ++directFrameCount;
+        pPlayer->update(time);
+        pViewport->setCenterSubfieldCoordinate(pPlayer->drawPosition());
+        benchmark::ClobberMemory();
+    };
+
+    double sessionBest = std::numeric_limits<double>::max();
+    double directBest = std::numeric_limits<double>::max();
+    std::size_t allocations = 0;
+    std::size_t frames = 0;
+    std::int64_t time = 0;
+    for (auto _ : state) {
+        startStep(*pPlayer, time);
+        const std::size_t allocationsBefore = s_Allocations.load(std::memory_order_relaxed);
+        auto start = TClock::now();
+        for (int frame = 0; frame < framesPerStep; ++frame)
+            pSession->onPrepareNextFrameToRender(time + frame * frameTime);
+        const double sessionSeconds = std::chrono::duration<double>(TClock::now() - start).count();
+        allocations += s_Allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        frames += framesPerStep;
+
+        startStep(*pPlayer, time);
+        start = TClock::now();
+        for (int frame = 0; frame < framesPerStep; ++frame)
+            directFrame(time + frame * frameTime);
+        const double directSeconds = std::chrono::duration<double>(TClock::now() - start).count();
+
+        time += frameTime * framesPerStep;
+        sessionBest = std::min(sessionBest, sessionSeconds);
+        directBest = std::min(directBest, directSeconds);
+        state.SetIterationTime(sessionSeconds + directSeconds);
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["session_ns"] = sessionBest * 1e9 / framesPerStep;
+    state.counters["direct_ns"] = directBest * 1e9 / framesPerStep;
+    state.counters["ratio"] = sessionBest / directBest;
+    benchmark::DoNotOptimize(directFrameCount);
+}
+
+} // namespace
+
+BENCHMARK(BM_SessionFrameWithWalkingCreature)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);

@@ -1,0 +1,324 @@
+// The session base: what a fresh session holds, the one failure of its
+// phases, the per-frame steps, its state slots, and a session fed through
+// its real protocol message queue with the stand-in's login and world.
+#include "testsession.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "effects/effectstorage.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "input/gameaction.h"
+#include "input/gameactionrouter.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <stdexcept>
+
+namespace orvan::game {
+namespace {
+
+namespace pp = ::orvan::protobuf::protocol;
+using worldmap::TWorldMapSubfieldCoordinate;
+
+class GameSessionBase : public ::testing::Test
+{
+protected:
+    std::shared_ptr<test::TTestSession> initialisedSession()
+    {
+        auto pSession = m_Services.makeSession();
+        pSession->initialize(test::makeMetaInfo());
+        return pSession;
+    }
+
+    test::TSessionServices m_Services;
+};
+
+TEST_F(GameSessionBase, AFreshSessionHoldsItsConstructorComponentsAndServicesOnly)
+{
+    const auto pSession = m_Services.makeSession();
+
+    ASSERT_TRUE(pSession->getWorldMapViewport());
+    EXPECT_TRUE(pSession->getCreatureMovementSpeedCalculator());
+    EXPECT_TRUE(pSession->getGameActionRouter());
+    EXPECT_EQ(pSession->getAppearancesManager(), m_Services.m_pAppearancesManager);
+    EXPECT_EQ(pSession->getAppearanceInstanceFactory(), m_Services.m_pFactory);
+    EXPECT_EQ(pSession->getClockService(), m_Services.m_pClock);
+    EXPECT_EQ(pSession->getSpellInfoStorage(), m_Services.m_pSpellInfoStorage.get());
+    EXPECT_FALSE(pSession->getProtocolMessageQueue());
+    EXPECT_FALSE(pSession->getWorldMapStorage());
+    EXPECT_FALSE(pSession->getAmbientLightStorage());
+    EXPECT_FALSE(pSession->getCreatureStorage());
+    EXPECT_FALSE(pSession->getEffectStorage());
+    EXPECT_FALSE(pSession->getPremiumProtocolMessageHandler());
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+
+    EXPECT_EQ(pSession->getWorldType(), -1);
+    EXPECT_TRUE(pSession->canChangePvPFrameSetting());
+    EXPECT_FALSE(pSession->isLoginRampUpFinished());
+    EXPECT_EQ(pSession->getNetworkQuality().m_RoundTripMilliseconds, 0);
+    EXPECT_FALSE(pSession->getNetworkQuality().m_Measured);
+    EXPECT_EQ(pSession->getConnectionsUsed(), 1);
+    EXPECT_EQ(pSession->getFrameCount(), 0);
+
+    const auto volume = pSession->getWorldMapViewport()->getVolume();
+    EXPECT_EQ(volume.extent.getX(), 18);
+    EXPECT_EQ(volume.extent.getY(), 14);
+
+    m_Services.m_pClock->set(1234567);
+    EXPECT_EQ(pSession->getCurrentTime(), 1234567);
+}
+
+TEST_F(GameSessionBase, SignalArgumentsCanBeSpiedOnByTheirSpelledNames)
+{
+    // Controllers and tests watch the session's signals through the
+    // meta-object, which needs each argument type known by its name.
+    const auto pSession = m_Services.makeSession();
+    QSignalSpy wait(pSession.get(), &IGameSession::gameLoginWaitMessage);
+    QSignalSpy end(pSession.get(), &IGameSession::sessionEndInformation);
+    ASSERT_TRUE(wait.isValid());
+    ASSERT_TRUE(end.isValid());
+    emit pSession->gameLoginWaitMessage(QStringLiteral("Wait"), 17);
+    emit pSession->sessionEndInformation(SESSION_END_INFORMATION_REJECTQUITGAME);
+    ASSERT_EQ(wait.count(), 1);
+    EXPECT_EQ(wait.at(0).at(1).value<qint64>(), 17);
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_EQ(end.at(0).at(0).value<ESessionEndInformation>(), SESSION_END_INFORMATION_REJECTQUITGAME);
+}
+
+TEST_F(GameSessionBase, CreateStoragesBeforeInitializeThrowsAndCreatesNothing)
+{
+    const auto pSession = m_Services.makeSession();
+    try {
+        pSession->createStorages();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "TGameSessionMetaInfo is not set");
+    }
+    EXPECT_FALSE(pSession->getWorldMapStorage());
+    EXPECT_FALSE(pSession->getCreatureStorage());
+    EXPECT_TRUE(pSession->madeRows(ESessionRowList::Storages).empty());
+}
+
+TEST_F(GameSessionBase, ThePhasesBuildTheStoragesFromTheMetaInformation)
+{
+    const auto pSession = initialisedSession();
+    ASSERT_TRUE(pSession->getProtocolMessageQueue());
+    ASSERT_TRUE(pSession->getEffectStorage());
+    EXPECT_EQ(pSession->getEffectStorage()->maximumNumberOfEffects(), 100u);
+    ASSERT_TRUE(pSession->getWorldMapStorage());
+    ASSERT_TRUE(pSession->getAmbientLightStorage());
+    EXPECT_TRUE(pSession->getCreatureStorage());
+    EXPECT_TRUE(pSession->getPremiumProtocolMessageHandler());
+    EXPECT_TRUE(pSession->getWorldmapProtocolMessageHandler());
+    EXPECT_TRUE(pSession->getCreatureProtocolMessageHandler());
+}
+
+// A creature that walks one field east from 0 ms to 1000 ms.
+std::shared_ptr<creatures::TCreature> walkingPlayer(test::TTestSession& session)
+{
+    const auto pStorage = session.getCreatureStorage();
+    const auto pPlayer = pStorage->createCreature(0x10000001);
+    pPlayer->setPosition(100, 100, 7);
+    pStorage->setPlayerId(pPlayer->id());
+    // Step code 1 is a step east in the movement tween's codes.
+    pPlayer->startMovement(0, 1000, worldmap::TWorldMapCoordinate(100, 100, 7), 1, 0, 0);
+    return pPlayer;
+}
+
+TEST_F(GameSessionBase, FramesCountAndCentreTheViewportOnTheOwnCreatureOnceItIsKnown)
+{
+    const auto pSession = initialisedSession();
+    const auto pViewport = pSession->getWorldMapViewport();
+    const TWorldMapSubfieldCoordinate elsewhere(3200, 3200, 7);
+    pViewport->setCenterSubfieldCoordinate(elsewhere);
+    auto pPlayer = walkingPlayer(*pSession);
+
+    // Not yet the session's own creature: the view stays where it is.
+    pSession->onPrepareNextFrameToRender(250);
+    EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), elsewhere);
+
+    QSignalSpy added(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
+    pSession->getCreatureStorage()->notifyPlayerAdded(pPlayer);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+
+    // Each frame advances the walk to its time stamp and follows it.
+    pSession->onPrepareNextFrameToRender(500);
+    const TWorldMapSubfieldCoordinate halfWay = pPlayer->drawPosition();
+    EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), halfWay);
+    pSession->onPrepareNextFrameToRender(1000);
+    EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), pPlayer->drawPosition());
+    EXPECT_NE(pPlayer->drawPosition(), halfWay);
+    EXPECT_EQ(pSession->getFrameCount(), 3);
+
+    // Once the creature is gone the frames leave the view alone.
+    pSession->getCreatureStorage()->removeCreature(pPlayer->id());
+    const TWorldMapSubfieldCoordinate last = pViewport->getCenterSubfieldCoordinate();
+    const std::weak_ptr<creatures::TCreature> pWeak = pPlayer;
+    pPlayer.reset();
+    ASSERT_TRUE(pWeak.expired());
+    pViewport->setCenterSubfieldCoordinate(elsewhere);
+    pSession->onPrepareNextFrameToRender(1500);
+    EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), elsewhere);
+    EXPECT_NE(last, elsewhere);
+    EXPECT_EQ(pSession->getFrameCount(), 4);
+}
+
+TEST_F(GameSessionBase, WorldTypeAndSettingHints)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy worldTypeSet(pSession.get(), &IGameSession::worldTypeSet);
+    pSession->onWorldTypeReceived(WorldTypeHardcorePvP);
+    EXPECT_EQ(worldTypeSet.count(), 1);
+    EXPECT_EQ(pSession->getWorldType(), 2);
+    // A later message sets it again.
+    pSession->onWorldTypeReceived(WorldTypeOpenPvP);
+    EXPECT_EQ(worldTypeSet.count(), 2);
+    EXPECT_EQ(pSession->getWorldType(), 0);
+
+    pSession->onSettingHintsFromServerChanged(false);
+    EXPECT_FALSE(pSession->canChangePvPFrameSetting());
+    pSession->onSettingHintsFromServerChanged(true);
+    EXPECT_TRUE(pSession->canChangePvPFrameSetting());
+}
+
+std::shared_ptr<pp::GameserverMessage> playerDataCurrent()
+{
+    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    pMessage->MutableExtension(pp::gameserver_message_player_data_current);
+    return pMessage;
+}
+
+TEST_F(GameSessionBase, TheFirstCurrentPlayerDataEndsTheLoginRampUpOnce)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy finished(pSession.get(), &IGameSession::loginRampUpFinished);
+    // The flag is set by the time the signal goes out.
+    bool flagWhenSignalled = false;
+    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished, pSession.get(),
+                     [&] { flagWhenSignalled = pSession->isLoginRampUpFinished(); });
+
+    test::deliver(*pSession->getProtocolMessageQueue(), {playerDataCurrent(), playerDataCurrent()});
+    test::deliver(*pSession->getProtocolMessageQueue(), {playerDataCurrent()});
+
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(pSession->isLoginRampUpFinished());
+    EXPECT_TRUE(flagWhenSignalled);
+}
+
+class GameSessionThroughTheQueue : public GameSessionBase
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(test::standInSession().m_World.empty());
+        m_pSession = initialisedSession();
+    }
+
+    std::shared_ptr<test::TTestSession> m_pSession;
+};
+
+TEST_F(GameSessionThroughTheQueue, TheStandInsLoginAndWorldGiveTheOwnCreatureThatFramesFollow)
+{
+    const auto& standIn = test::standInSession();
+    auto& queue = *m_pSession->getProtocolMessageQueue();
+    const auto pViewport = m_pSession->getWorldMapViewport();
+    QSignalSpy added(m_pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
+    QSignalSpy finished(m_pSession.get(), &IGameSession::loginRampUpFinished);
+
+    test::deliver(queue, standIn.m_Login);
+    EXPECT_EQ(added.count(), 0);
+    // Before the own creature exists a frame moves nothing.
+    const TWorldMapSubfieldCoordinate before = pViewport->getCenterSubfieldCoordinate();
+    m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+    EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), before);
+
+    test::deliver(queue, standIn.m_World);
+    ASSERT_EQ(added.count(), 1);
+    const auto pPlayer = m_pSession->getPlayerCreature().lock();
+    ASSERT_TRUE(pPlayer);
+    EXPECT_EQ(pPlayer->id(), standIn.m_PlayerId);
+    EXPECT_EQ(pPlayer->position(), standIn.m_Position);
+    EXPECT_EQ(qvariant_cast<std::weak_ptr<creatures::TCreature>>(added.at(0).at(0)).lock(), pPlayer);
+    // The world's current player data ends the ramp-up.
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(m_pSession->getAmbientLightStorage()->getAmbientLight().m_Intensity, 250);
+
+    // From now on frames centre the view on the own creature.
+    pViewport->setCenterSubfieldCoordinate(TWorldMapSubfieldCoordinate(0, 0, 7));
+    m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+    EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), pPlayer->drawPosition());
+    EXPECT_EQ(pViewport->getCenterCoordinate(), standIn.m_Position);
+    EXPECT_EQ(m_pSession->getFrameCount(), 2);
+    // No game handler yet: the world type stays unknown.
+    EXPECT_EQ(m_pSession->getWorldType(), -1);
+}
+
+TEST_F(GameSessionThroughTheQueue, BasicPlayerDataReachesThePremiumStorageOnceHandedOver)
+{
+    const auto& standIn = test::standInSession();
+    auto& queue = *m_pSession->getProtocolMessageQueue();
+    const auto pPremium = std::make_shared<TPremiumTimeStorage>(m_Services.m_pClock);
+    QSignalSpy changed(pPremium.get(), &TPremiumTimeStorage::premiumTimeChanged);
+
+    test::deliver(queue, standIn.m_Login);
+    test::deliver(queue, standIn.m_World);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(pPremium->isPremium());
+
+    m_pSession->setPremiumTimeStorage(pPremium);
+    test::deliver(queue, standIn.m_World);
+    EXPECT_EQ(changed.count(), 1);
+    // The stand-in's second character has premium without an end.
+    EXPECT_TRUE(pPremium->isPremium());
+
+    // An empty hand-over clears the handler's copy.
+    m_pSession->setPremiumTimeStorage(nullptr);
+    test::deliver(queue, standIn.m_World);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(GameSessionThroughTheQueue, AnActionOfTheMapHandlerReachesTheQueueAndALinkedRouter)
+{
+    const auto pRouter = m_pSession->getGameActionRouter();
+    TGameActionRouter clientRouter;
+    TGameActionRouter::link(*pRouter, clientRouter);
+    QSignalSpy clientSide(clientRouter.getInternalRouter().get(),
+                          &TInternalGameActionRouter::publishGameActionInternal);
+    QSignalSpy sessionSide(pRouter->getInternalRouter().get(), &TInternalGameActionRouter::publishGameActionInternal);
+
+    const auto pAction = std::make_shared<input::gameactions::TGameActionSimple>(4711);
+    emit m_pSession->getWorldmapProtocolMessageHandler()->publishGameAction(pAction);
+
+    ASSERT_EQ(sessionSide.count(), 1);
+    ASSERT_EQ(clientSide.count(), 1);
+    EXPECT_EQ(qvariant_cast<std::shared_ptr<input::IGameAction>>(clientSide.at(0).at(0)), pAction);
+    // The queue is one of the session router's receivers (and changes
+    // nothing): the connection is there exactly once.
+    const auto pQueue = m_pSession->getProtocolMessageQueue();
+    EXPECT_TRUE(QObject::disconnect(pRouter->getInternalRouter().get(),
+                                    &TInternalGameActionRouter::publishGameActionInternal, pQueue.get(),
+                                    &protocol::TProtocolMessageQueue::handleGameAction));
+    EXPECT_FALSE(QObject::disconnect(pRouter->getInternalRouter().get(),
+                                     &TInternalGameActionRouter::publishGameActionInternal, pQueue.get(),
+                                     &protocol::TProtocolMessageQueue::handleGameAction));
+
+    // The effect storage publishes into the same router.
+    emit m_pSession->getEffectStorage()->publishGameAction(pAction);
+    EXPECT_EQ(clientSide.count(), 2);
+    TGameActionRouter::unlink(*pRouter, clientRouter);
+}
+
+} // namespace
+} // namespace orvan::game

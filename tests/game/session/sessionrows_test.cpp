@@ -1,0 +1,600 @@
+// What a session is made of, row by row, against the complete tables of its
+// construction, phases, message routing, game-action routing and frame
+// steps. Each table lists every row with a mark: built rows must have been
+// made, in order; open rows (areas not built yet) must not.
+#include "testsession.h"
+
+#include "game/session/gamesessionrows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvan::game {
+namespace {
+
+constexpr bool built = true;
+constexpr bool open = false;
+
+struct TExpectedRow
+{
+    std::string m_Label;
+    bool m_Built;
+};
+
+using TTable = std::vector<TExpectedRow>;
+
+std::vector<std::string> builtLabels(const TTable& table)
+{
+    std::vector<std::string> labels;
+    for (const auto& row : table) {
+        if (row.m_Built)
+            labels.push_back(row.m_Label);
+    }
+    return labels;
+}
+
+std::vector<std::string> madeLabels(const TGameSessionBase& session, ESessionRowList list)
+{
+    std::vector<std::string> labels;
+    for (const char* pLabel : session.madeRows(list))
+        labels.emplace_back(pLabel);
+    return labels;
+}
+
+TTable components(const std::vector<const char*>& names, const std::vector<const char*>& builtNames)
+{
+    TTable table;
+    for (const char* pName : names) {
+        const bool isBuilt = std::find_if(builtNames.begin(), builtNames.end(), [&](const char* pBuilt) {
+                                 return std::string(pBuilt) == pName;
+                             }) != builtNames.end();
+        table.push_back({pName, isBuilt});
+    }
+    return table;
+}
+
+TTable constructorTable()
+{
+    return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
+            {"TWorldMapCamera", open},    {"TPlayerData", open},
+            {"TQuestLogStorage", open},   {"TOutfitDialogStorage", open},
+            {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
+}
+
+TTable storagesTable()
+{
+    TTable table = components({"TWorldMapStorage",
+                               "TAmbientLightStorage",
+                               "TCreatureStorage",
+                               "TEffectStorage",
+                               "TTextStorage",
+                               "TClientChatEntryFactory",
+                               "TChatChannelStorage",
+                               "TContainerStorage",
+                               "TStashStorage",
+                               "TObjectCountStorage",
+                               "TDepotSearchDetailListStorage",
+                               "TObjectAppearanceInstanceInfoStorage",
+                               "TVipStorage",
+                               "TCooldownStorage",
+                               "TUnjustifiedPointsStorage",
+                               "TPreyStorage",
+                               "TPreyHuntingTaskStorage",
+                               "TProgressStorage",
+                               "TSkillWheelStorage",
+                               "TCyclopediaMapCharacterConfigurationStorage",
+                               "TStatusbarStorage",
+                               "TActionBarOptions",
+                               "TSidebarOptions",
+                               "TQuickLootBlackWhitelistStorage",
+                               "THuntingSessionStorage",
+                               "TDamageInputStorage",
+                               "TImpactStorage",
+                               "TGainWasteStorage",
+                               "TItemTrackingStorage",
+                               "TCharacterConfigurationManager",
+                               "TMarketStorage",
+                               "TNPCTradeStorage",
+                               "TPlayerTradeStorage",
+                               "TFriendsFriendListStorage",
+                               "TFriendsAccountSearchStorage",
+                               "TFriendsInviteStorage",
+                               "TFriendsStorage",
+                               "TStoreStorage",
+                               "TImbuingStorage",
+                               "TImbuementDurationsStorage",
+                               "TDailyRewardStorage",
+                               "TManagedContainerStorage",
+                               "TPartyHuntStorage",
+                               "TMonsterRaceStorage",
+                               "TCyclopediaMapStorage",
+                               "TMonsterBonusEffectStorage",
+                               "THousesStorage",
+                               "TCreatureTrackerStorage",
+                               "TExivaOptionsStorage",
+                               "TCharacterInfoStorage",
+                               "TCharacterTradeStorage",
+                               "THighscoresStorage",
+                               "TTeamFinderStorage",
+                               "TBossTrackerStorage",
+                               "TBosstiaryStorage",
+                               "TExaltationStorage",
+                               "TSoundStorage",
+                               "TReportingStorage"},
+                              {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage"});
+    table.push_back(
+        {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
+    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back(
+        {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
+    return table;
+}
+
+TTable protocolMessageHandlersTable()
+{
+    const auto handlers = [](std::vector<const char*> names) {
+        return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
+                                  "TPremiumProtocolMessageHandler"});
+    };
+    TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
+                             "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
+    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
+    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
+    table.push_back({"TPlayerProtocolMessageHandler", open});
+    table.push_back({"TGameProtocolMessageHandler", open});
+    table.push_back({"TSoundProtocolMessageHandler", open});
+    for (const char* pConnection :
+         {"TPlayerProtocolMessageHandler::worldEntered → worldEntered",
+          "TGameProtocolMessageHandler::loginSuccess → gameLoginSuccessful",
+          "TGameProtocolMessageHandler::deadMessage → deadMessage",
+          "TGameProtocolMessageHandler::sessionEndInformation → sessionEndInformation",
+          "TGameProtocolMessageHandler::settingHintsFromServer → onSettingHintsFromServerChanged",
+          "TGameProtocolMessageHandler::worldTypeReceived → onWorldTypeReceived"})
+        table.push_back({pConnection, open});
+    table.push_back({"TContainerProtocolMessageHandler", open});
+    table.push_back({"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler", open});
+    const TTable rest = handlers({"TMarketProtocolMessageHandler",
+                                  "TNPCTradeProtocolMessageHandler",
+                                  "TPlayerTradeProtocolMessageHandler",
+                                  "TVipProtocolMessageHandler",
+                                  "TQuestLogProtocolMessageHandler",
+                                  "TFriendsProtocolMessageHandler",
+                                  "TServerModalDialogProtocolMessageHandler",
+                                  "TRuleViolationProtocolMessageHandler",
+                                  "TBugReportProtocolMessageHandler",
+                                  "TEditTextProtocolMessageHandler",
+                                  "TUnjustifiedPointsProtocolMessageHandler",
+                                  "TStoreProtocolMessageHandler",
+                                  "TNewsProtocolMessageHandler",
+                                  "TPremiumProtocolMessageHandler",
+                                  "TTutorialProtocolMessageHandler",
+                                  "TPreyProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler",
+                                  "TBlessingsProtocolMessageHandler",
+                                  "TDailyRewardProtocolMessageHandler",
+                                  "TCyclopediaProtocolMessageHandler",
+                                  "TBestiaryTrackerProtocolMessageHandler",
+                                  "TManagedContainersProtocolMessageHandler",
+                                  "TExivaOptionsProtocolMessageHandler",
+                                  "TScreenshotProtocolMessageHandler",
+                                  "THighscoresProtocolMessageHandler",
+                                  "TTeamFinderProtocolMessageHandler",
+                                  "TCharacterTradeProtocolMessageHandler",
+                                  "TBossBestiaryProtocolMessageHandler",
+                                  "TExaltationProtocolMessageHandler",
+                                  "TGatherAllProtocolMessageHandler",
+                                  "TSkillWheelProtocolMessageHandler"});
+    table.insert(table.end(), rest.begin(), rest.end());
+    return table;
+}
+
+TTable renderProvidersTable()
+{
+    return components({"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
+                       "TContainerRenderProvider", "TBattleListRenderProvider"},
+                      {});
+}
+
+TTable soundProvidersTable()
+{
+    return components({"TObjectSoundController", "TGameSessionSoundProvider"}, {});
+}
+
+TTable gameActionHandlersTable()
+{
+    TTable table = components(
+        {"TGenericChatGameActionProvider",   "TPartyGameActionProvider",       "TInspectPlayerGameActionProvider",
+         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider",  "TWorldMapGameActionProvider",
+         "TContainerGameActionProvider",     "TChatGameActionProvider",        "TVipWidgetGameActionProvider",
+         "TGameActionContextHelper",         "TGenericGameActionHandler",      "TCreaturesGameActionHandler",
+         "TPlayerGameActionHandler",         "TContainerGameActionHandler",    "TWorldMapGameActionHandler",
+         "TUseWithGameActionHandler",        "TChatGameActionHandler",         "TVipGameActionHandler",
+         "TPlayerTradeGameActionHandler",    "TStoreGameActionHandler",        "TPreyGameActionHandler",
+         "TBattleListGameActionHandler",     "TDailyRewardGameActionHandler",  "TQuestLogGameActionHandler",
+         "TQuickLootGameActionHandler",      "TExivaOptionsGameActionHandler", "TMarketGameActionHandler",
+         "TExaltationGameActionHandler",     "TGatherAllGameActionHandler",    "TSkillWheelGameActionHandler"},
+        {});
+    table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
+    return table;
+}
+
+// One receiving class of the base routing table: its message kinds in
+// connection order, each with its receiving operation where that is not
+// handle<Kind>Message.
+struct TReceiver
+{
+    const char* m_Class;
+    std::vector<std::pair<const char*, const char*>> m_Kinds;
+    bool m_Built;
+};
+
+std::vector<TReceiver> baseRoutingTable()
+{
+    // The creature handler's receiving operations carry the names it has.
+    const char* const record = "handleCreatureDataMessage";
+    return {
+        {"TGameSessionBase", {{"PlayerDataCurrent", "onMessageAtEndOfLoginRampUpReceived (one-shot)"}}, built},
+        {"TEffectProtocolMessageHandler", {{"GraphicalEffects", nullptr}, {"RemoveGraphicalEffect", nullptr}}, open},
+        {"TChatProtocolMessageHandler",
+         {{"Talk", nullptr},
+          {"Message", nullptr},
+          {"OpenChannel", nullptr},
+          {"OpenOwnChannel", nullptr},
+          {"CloseChannel", nullptr},
+          {"Channels", nullptr},
+          {"PrivateChannel", nullptr},
+          {"ChannelEvent", nullptr}},
+         open},
+        {"TWorldmapProtocolMessageHandler",
+         {{"CreateOnMap", nullptr},
+          {"ChangeOnMap", nullptr},
+          {"DeleteOnMap", nullptr},
+          {"FullMap", nullptr},
+          {"LeftColumn", nullptr},
+          {"RightColumn", nullptr},
+          {"TopRow", nullptr},
+          {"BottomRow", nullptr},
+          {"TopFloor", nullptr},
+          {"BottomFloor", nullptr},
+          {"FieldData", nullptr},
+          {"AmbientLight", nullptr},
+          {"OrvanTime", nullptr}},
+         built},
+        {"TCreatureProtocolMessageHandler",
+         {{"MoveCreature", nullptr},
+          {"LoginSuccess", "setPlayerIdFromLoginSuccess"},
+          {"SessionDumpStart", "setPlayerIdFromSessionDumpStart"},
+          {"CreatureUpdate", record},
+          {"CreatureOutfit", record},
+          {"CreatureHealth", record},
+          {"CreatureSpeed", record},
+          {"CreatureSkull", record},
+          {"CreatureParty", record},
+          {"InspectionState", record},
+          {"CreatureUnpass", record},
+          {"CreatureMarks", nullptr},
+          {"CreatureData", record},
+          {"CreatureLight", record},
+          {"ClearTarget", nullptr}},
+         built},
+        {"TVipProtocolMessageHandler",
+         {{"BuddyData", "handleBuddyData"},
+          {"BuddyStatusChange", "handleBuddyStatusChange"},
+          {"BuddyGroupData", "handleBuddyGroupData"}},
+         open},
+        {"TUnjustifiedPointsProtocolMessageHandler",
+         {{"UnjustifiedPoints", "handleUnjustifiedPoints"}, {"PvpSituations", "handlePvpSituations"}},
+         open},
+        {"TPlayerProtocolMessageHandler",
+         {{"PlayerDataBasic", nullptr},
+          {"PlayerDataCurrent", nullptr},
+          {"PlayerSkills", nullptr},
+          {"PlayerState", nullptr},
+          {"CreatureSpeed", nullptr},
+          {"SnapBack", nullptr},
+          {"Stop", nullptr},
+          {"SetTactics", nullptr},
+          {"Outfit", nullptr},
+          {"ConfigureCreaturePodium", nullptr},
+          {"SpellDelay", nullptr},
+          {"SpellGroupDelay", nullptr},
+          {"MultiUseDelay", nullptr},
+          {"Blessings", nullptr},
+          {"SwitchPreset", nullptr},
+          {"LoginSuccess", nullptr},
+          {"ResourceBalance", nullptr},
+          {"HirelingNameChange", nullptr},
+          {"PassiveAbilityData", nullptr}},
+         open},
+        {"TGameProtocolMessageHandler",
+         {{"LoginSuccess", nullptr},
+          {"SessionEndInformation", nullptr},
+          {"SessionDumpStart", nullptr},
+          {"InspectionList", nullptr},
+          {"SpellDataModification", nullptr},
+          {"OutfitMemorial", nullptr}},
+         open},
+        {"TContainerProtocolMessageHandler",
+         {{"SetInventory", nullptr},
+          {"DeleteInventory", nullptr},
+          {"PlayerInventory", nullptr},
+          {"Container", nullptr},
+          {"CloseContainer", nullptr},
+          {"ChangeInContainer", nullptr},
+          {"DeleteInContainer", nullptr},
+          {"CreateInContainer", nullptr},
+          {"ObjectInfo", nullptr},
+          {"Stash", nullptr},
+          {"ShowMessageDialog", nullptr},
+          {"SpecialContainersAvailable", nullptr},
+          {"DepotSearchResult", nullptr},
+          {"DepotSearchDetailList", nullptr},
+          {"CloseDepotSearch", nullptr}},
+         open},
+        {"TMarketProtocolMessageHandler",
+         {{"MarketEnter", nullptr},
+          {"MarketLeave", nullptr},
+          {"MarketDetail", nullptr},
+          {"MarketBrowse", nullptr},
+          {"Message", nullptr}},
+         open},
+        {"TNPCTradeProtocolMessageHandler",
+         {{"NPCOffer", nullptr},
+          {"PlayerGoods", nullptr},
+          {"ResourceBalance", nullptr},
+          {"CloseNPCTrade", nullptr},
+          {"Dead", nullptr}},
+         open},
+        {"TPlayerTradeProtocolMessageHandler",
+         {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
+         open},
+        {"TQuestLogProtocolMessageHandler",
+         {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
+         open},
+        {"TServerModalDialogProtocolMessageHandler", {{"ShowModalDialog", nullptr}}, open},
+        {"TRuleViolationProtocolMessageHandler", {{"Message", nullptr}, {"TextForReport", nullptr}}, open},
+        {"TEditTextProtocolMessageHandler",
+         {{"EditText", nullptr}, {"EditList", nullptr}, {"EditGuildMessage", nullptr}},
+         open},
+        {"TStoreProtocolMessageHandler",
+         {{"LoginSuccess", nullptr},
+          {"StoreCategories", nullptr},
+          {"StoreOffers", nullptr},
+          {"RequestPurchaseData", nullptr},
+          {"CreditBalance", nullptr},
+          {"UpdatingShopBalance", nullptr},
+          {"TransactionHistory", nullptr},
+          {"StoreSuccess", nullptr},
+          {"StoreError", nullptr},
+          {"SetStoreButtonDeeplink", nullptr},
+          {"StoreButtonIndicators", nullptr},
+          {"OfferDescription", nullptr},
+          {"TransactionDetails", nullptr}},
+         open},
+        {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, open},
+        {"TPremiumProtocolMessageHandler", {{"PlayerDataBasic", nullptr}, {"PremiumTrigger", nullptr}}, built},
+        {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, open},
+        {"TPreyProtocolMessageHandler",
+         {{"PreyTimeLeft", nullptr},
+          {"PreyData", nullptr},
+          {"PreyPrices", nullptr},
+          {"ResourceBalance", nullptr},
+          {"ShowMessageDialog", nullptr},
+          {"PreyHuntingTaskBaseData", nullptr},
+          {"PreyHuntingTaskData", nullptr}},
+         open},
+        {"TImbuingProtocolMessageHandler",
+         {{"ImbuingDialogRefresh", nullptr},
+          {"ShowMessageDialog", nullptr},
+          {"CloseImbuingDialog", nullptr},
+          {"Dead", nullptr},
+          {"ImbuementDurations", nullptr}},
+         open},
+        {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, open},
+        {"TDailyRewardProtocolMessageHandler",
+         {{"RestingAreaState", nullptr},
+          {"OpenRewardWall", nullptr},
+          {"CloseRewardWall", nullptr},
+          {"ResourceBalance", nullptr},
+          {"DailyRewardBasic", nullptr},
+          {"DailyRewardHistory", nullptr},
+          {"DailyRewardCollectionState", nullptr},
+          {"ShowMessageDialog", nullptr}},
+         open},
+        {"TCyclopediaProtocolMessageHandler",
+         {{"KillTracking", nullptr},
+          {"ImpactTracking", nullptr},
+          {"MarketStatistics", nullptr},
+          {"ItemLooted", nullptr},
+          {"ItemWasted", nullptr},
+          {"MonsterCyclopedia", nullptr},
+          {"MonsterCyclopediaMonsters", nullptr},
+          {"MonsterCyclopediaRace", nullptr},
+          {"MonsterCyclopediaNewDetails", nullptr},
+          {"MonsterCyclopediaBonusEffects", nullptr},
+          {"CyclopediaMapData", "handleCyclopediaMapMessage"},
+          {"CyclopediaCharacterInfo", nullptr},
+          {"ResourceBalance", nullptr},
+          {"Dead", nullptr},
+          {"CyclopediaStaticHouseData", nullptr},
+          {"CyclopediaCurrentHouseData", nullptr},
+          {"CyclopediaHouseActionResult", "handleCyclopediaHouseActionResulMessage"},
+          {"PartyHuntAnalyser", nullptr},
+          {"XpChanged", nullptr}},
+         open},
+        {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, open},
+        {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, open},
+        {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
+        {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
+        {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, open},
+        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
+        {"TTeamFinderProtocolMessageHandler",
+         {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
+         open},
+        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, open},
+        {"TBossBestiaryProtocolMessageHandler",
+         {{"BossTracking", nullptr},
+          {"BosstiaryHighlight", nullptr},
+          {"BosstiaryStaticData", nullptr},
+          {"Bosstiary", nullptr},
+          {"BossSlots", nullptr},
+          {"ShowMessageDialog", nullptr}},
+         open},
+        {"TExaltationProtocolMessageHandler",
+         {{"ResourceBalance", nullptr},
+          {"ExaltationBaseData", nullptr},
+          {"CloseExaltationDialog", nullptr},
+          {"ExaltationDialogRefresh", nullptr},
+          {"ExaltationHistory", nullptr},
+          {"ExaltationResult", nullptr},
+          {"ShowMessageDialog", nullptr}},
+         open},
+        {"TSoundProtocolMessageHandler", {{"SoundTrigger", nullptr}}, open},
+        {"TSkillWheelProtocolMessageHandler",
+         {{"SkillWheel", nullptr}, {"ResourceBalance", nullptr}, {"GemAtelierGemRevealed", nullptr}},
+         open},
+        {"TBugReportProtocolMessageHandler", {{"BugReportsAllowed", nullptr}}, open},
+    };
+}
+
+TTable signalConnectionsTable()
+{
+    TTable table;
+    for (const TReceiver& receiver : baseRoutingTable()) {
+        for (const auto& [pKind, pOperation] : receiver.m_Kinds) {
+            const std::string operation =
+                pOperation ? std::string(pOperation) : std::string("handle") + pKind + "Message";
+            table.push_back({std::string("received") + pKind + "Message → " + receiver.m_Class + "::" + operation,
+                             receiver.m_Built});
+        }
+    }
+    return table;
+}
+
+TTable gameActionRoutingTable()
+{
+    TTable table;
+    const std::vector<std::pair<const char*, bool>> receivers = {
+        {"TCreaturesGameActionHandler", open},   {"TPlayerGameActionHandler", open},
+        {"TGenericGameActionHandler", open},     {"TContainerGameActionHandler", open},
+        {"TWorldMapGameActionHandler", open},    {"TUseWithGameActionHandler", open},
+        {"TChatGameActionHandler", open},        {"TVipGameActionHandler", open},
+        {"TPlayerTradeGameActionHandler", open}, {"TStoreGameActionHandler", open},
+        {"TPreyGameActionHandler", open},        {"TBattleListGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", open}, {"TQuestLogGameActionHandler", open},
+        {"TQuickLootGameActionHandler", open},   {"TExivaOptionsGameActionHandler", open},
+        {"TMarketGameActionHandler", open},      {"TExaltationGameActionHandler", open},
+        {"TSkillWheelGameActionHandler", open},  {"TProtocolMessageQueue", built},
+        {"TGatherAllGameActionHandler", open}};
+    const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", open},
+                                                                  {"TUseWithGameActionHandler", open},
+                                                                  {"TPlayerGameActionHandler", open},
+                                                                  {"TCreaturesGameActionHandler", open},
+                                                                  {"TVipStorage", open},
+                                                                  {"TPlayerTradeGameActionHandler", open},
+                                                                  {"TPlayerProtocolMessageHandler", open},
+                                                                  {"TTutorialProtocolMessageHandler", open},
+                                                                  {"TChatGameActionHandler", open},
+                                                                  {"TBattleListGameActionHandler", open},
+                                                                  {"TDailyRewardProtocolMessageHandler", open},
+                                                                  {"TDailyRewardGameActionHandler", open},
+                                                                  {"TCharacterConfigurationManager", open},
+                                                                  {"TQuickLootGameActionHandler", open},
+                                                                  {"TExivaOptionsProtocolMessageHandler", open},
+                                                                  {"TExivaOptionsGameActionHandler", open},
+                                                                  {"TScreenshotProtocolMessageHandler", open},
+                                                                  {"TPlayerData", open},
+                                                                  {"TContainerGameActionHandler", open},
+                                                                  {"TRuleViolationProtocolMessageHandler", open},
+                                                                  {"TExaltationProtocolMessageHandler", open},
+                                                                  {"TChatProtocolMessageHandler", open},
+                                                                  {"TBossBestiaryProtocolMessageHandler", open},
+                                                                  {"TWorldmapProtocolMessageHandler", built},
+                                                                  {"TBattleListRenderProvider", open},
+                                                                  {"TEffectStorage", built},
+                                                                  {"TSkillWheelProtocolMessageHandler", open},
+                                                                  {"TSkillWheelGameActionHandler", open}};
+    EXPECT_EQ(receivers.size(), 21u);
+    EXPECT_EQ(publishers.size(), 28u);
+    for (const auto& [pClass, isBuilt] : receivers)
+        table.push_back({std::string("publishGameActionInternal → ") + pClass + "::handleGameAction", isBuilt});
+    for (const auto& [pClass, isBuilt] : publishers)
+        table.push_back({std::string(pClass) + "::publishGameAction → handleGameActionInternal", isBuilt});
+    return table;
+}
+
+TTable frameTable()
+{
+    return {{"frame count + 1", built},
+            {"TNextFrameUpdater: advance to the time stamp", open},
+            {"own creature: TCreature::update", built},
+            {"TWorldMapViewport::setCenterSubfieldCoordinate (own creature's drawn position)", built},
+            {"TWorldMapCamera: viewport's top-left when it changed", open},
+            {"TRenderVolumeProvider: recompute the render volume", open},
+            {"onFrameHook", built},
+            {"TWorldMapRenderProvider: build the frame", open},
+            {"TObjectSoundController: object sounds of the visible area", open}};
+}
+
+struct TListCase
+{
+    ESessionRowList m_List;
+    TTable (*m_Table)();
+};
+
+class SessionRows : public ::testing::Test
+{
+protected:
+    test::TSessionServices m_Services;
+};
+
+TEST_F(SessionRows, TheRoutingTablesHaveThePartsTotals)
+{
+    // With every area built these are the session's totals: 192 connections
+    // with a sound handler, 21 receivers and 28 publishers of game actions.
+    EXPECT_EQ(signalConnectionsTable().size(), 192u);
+    EXPECT_EQ(gameActionRoutingTable().size(), 21u + 28u);
+}
+
+TEST_F(SessionRows, AnInitialisedSessionMadeExactlyTheBuiltRowsInOrder)
+{
+    const auto pSession = m_Services.makeSession();
+    pSession->initialize(test::makeMetaInfo());
+    const TListCase cases[] = {
+        {ESessionRowList::Constructor, &constructorTable},
+        {ESessionRowList::Storages, &storagesTable},
+        {ESessionRowList::ProtocolMessageHandlers, &protocolMessageHandlersTable},
+        {ESessionRowList::RenderProviders, &renderProvidersTable},
+        {ESessionRowList::SoundProviders, &soundProvidersTable},
+        {ESessionRowList::GameActionHandlers, &gameActionHandlersTable},
+        {ESessionRowList::SignalConnections, &signalConnectionsTable},
+        {ESessionRowList::GameActionRouting, &gameActionRoutingTable},
+        {ESessionRowList::Frame, &frameTable},
+    };
+    for (const TListCase& listCase : cases) {
+        SCOPED_TRACE(sessionRowListName(listCase.m_List));
+        EXPECT_EQ(madeLabels(*pSession, listCase.m_List), builtLabels(listCase.m_Table()));
+    }
+}
+
+TEST_F(SessionRows, AFreshSessionMadeOnlyItsConstructorRows)
+{
+    const auto pSession = m_Services.makeSession();
+    EXPECT_EQ(madeLabels(*pSession, ESessionRowList::Constructor), builtLabels(constructorTable()));
+    EXPECT_EQ(madeLabels(*pSession, ESessionRowList::Frame), builtLabels(frameTable()));
+    for (const ESessionRowList list :
+         {ESessionRowList::Storages, ESessionRowList::ProtocolMessageHandlers, ESessionRowList::RenderProviders,
+          ESessionRowList::SoundProviders, ESessionRowList::GameActionHandlers, ESessionRowList::SignalConnections,
+          ESessionRowList::GameActionRouting}) {
+        EXPECT_TRUE(pSession->madeRows(list).empty()) << sessionRowListName(list);
+    }
+}
+
+} // namespace
+} // namespace orvan::game

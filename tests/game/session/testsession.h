@@ -1,0 +1,91 @@
+// A test-only session kind, the client's services it needs, and the
+// stand-in's bytes read by the server translator.
+#pragma once
+
+#include "coordinates/worldmapcoordinate.h"
+#include "game/gamesession.h"
+#include "game/session/gamesessionbase.h"
+#include "shared/clock/clockservice.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+namespace orvan::protobuf::protocol {
+class GameserverMessage;
+}
+
+namespace orvan::game {
+class TSpellInfoStorage;
+class TPassiveAbilityInfoStorage;
+} // namespace orvan::game
+
+namespace orvan::test {
+
+class TSettableSessionClock : public ::shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
+    void set(qint64 milliseconds) { m_Milliseconds = milliseconds; }
+
+private:
+    qint64 m_Milliseconds = 1000000;
+};
+
+// Runs the phases in the live order and does nothing on start, tick or
+// shutdown; the phases and the state slots are open to the tests.
+class TTestSession : public game::TGameSessionBase
+{
+    Q_OBJECT
+
+public:
+    using TGameSessionBase::TGameSessionBase;
+
+    void initialize(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo) override;
+    void onStarted() override {}
+    void shutdown() override {}
+    void tick() override {}
+
+    using TGameSessionBase::createStorages;
+    using TGameSessionBase::onSettingHintsFromServerChanged;
+    using TGameSessionBase::onWorldTypeReceived;
+};
+
+// The client's side of one session: the services a session is built over.
+struct TSessionServices
+{
+    TSessionServices();
+    ~TSessionServices();
+
+    // A constructed session over these services, not initialised.
+    std::shared_ptr<TTestSession> makeSession() const;
+
+    std::shared_ptr<TSettableSessionClock> m_pClock;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::unique_ptr<game::TSpellInfoStorage> m_pSpellInfoStorage;
+    std::unique_ptr<game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
+};
+
+std::shared_ptr<game::TGameSessionMetaInfo> makeMetaInfo();
+
+// Enqueues the messages and returns once the queue has emitted them all.
+void deliver(protocol::TProtocolMessageQueue& queue,
+             const std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>& messages);
+
+// What the stand-in's game server sends its second character (written by
+// tests/game/session/tools/standinsession.py), translated.
+struct TStandInSession
+{
+    std::uint32_t m_PlayerId = 0;
+    worldmap::TWorldMapCoordinate m_Position;
+    std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_Login;
+    std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_World;
+};
+
+// Read once per process; empty lists when the script failed (reported).
+const TStandInSession& standInSession();
+
+} // namespace orvan::test

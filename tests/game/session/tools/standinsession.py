@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""The bytes the stand-in game server sends its second character, written
+by the stand-in's own message writer and world (tools/standin) without a
+connection: the login reply (login success, pending state) and the
+messages of entering the world (world entered, full map, basic and current
+player data, ambient light).
+
+Prints one JSON document: {"categories": {...}, "playerId": n,
+"position": [x, y, z], "login": hex, "world": hex}. The categories are the
+object classes of the stand-in's id table, as the client's translator
+needs them. Standard library only.
+"""
+
+import json
+import os
+import sys
+
+_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..")
+sys.path.insert(0, os.path.join(_ROOT, "tools", "standin"))
+import protocol  # noqa: E402
+import scenario  # noqa: E402
+import servermessages as sm  # noqa: E402
+import world  # noqa: E402
+
+CATEGORY_NAMES = ("cumulative", "liquid", "container", "showOffSocket", "upgradeable", "wearout",
+                  "expire", "expireStop", "decoItemKit")
+
+
+def main():
+    character = scenario.CHARACTERS[1]
+    ids = protocol.load_ids()
+    categories = {name: [] for name in CATEGORY_NAMES}
+    for entry in ids["objects"].values():
+        if entry.get("class"):
+            categories[entry["class"]].append(entry["id"])
+    # As the stand-in's game server answers an accepted login.
+    login = sm.login_success(character["creature_id"]) + sm.single(sm.OP_PENDING_STATE_ENTERED)
+    entered = b"".join(world.world_messages(character, ids))
+    json.dump({"categories": categories, "playerId": character["creature_id"],
+               "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex()},
+              sys.stdout)
+    sys.stdout.write("\n")
+
+
+if __name__ == "__main__":
+    main()
