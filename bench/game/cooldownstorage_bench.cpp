@@ -71,6 +71,8 @@ void BM_SpellActionCooldownRunning(benchmark::State& state)
     storage.startSpellCooldown(healingSpell, 1'000);
     storage.setSpellGroupCooldown(group, 500, 2'500);
 
+    // The first query builds the static rune table; that is not per frame.
+    benchmark::DoNotOptimize(storage.spellActionCooldown(healingSpell, now));
     const std::int64_t definitionCopy = allocationsOf([&spells] { return spells.getSpellInfo(healingSpell); });
     const std::int64_t query = allocationsOf([&storage] { return storage.spellActionCooldown(healingSpell, now); });
     if (query > definitionCopy) {
@@ -84,7 +86,17 @@ void BM_SpellActionCooldownRunning(benchmark::State& state)
 }
 BENCHMARK(BM_SpellActionCooldownRunning);
 
-// The yardstick: one lookup in an ordered map the size of the group maps.
+// What the query may not avoid: the copy of the spell's definition.
+void BM_SpellDefinitionCopy(benchmark::State& state)
+{
+    TSpellInfoStorage spells;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(spells.getSpellInfo(healingSpell));
+}
+BENCHMARK(BM_SpellDefinitionCopy);
+
+// Yardsticks: one lookup in an ordered map the size of the group maps, and
+// one in the spell table, the map the query itself consults.
 void BM_OneOrderedMapLookup(benchmark::State& state)
 {
     std::map<std::uint8_t, std::int64_t> ends;
@@ -97,6 +109,17 @@ void BM_OneOrderedMapLookup(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OneOrderedMapLookup);
+
+void BM_OneSpellTableLookup(benchmark::State& state)
+{
+    const auto& definitions = spellDefinitions();
+    ESpell key = healingSpell;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        benchmark::DoNotOptimize(definitions.find(key));
+    }
+}
+BENCHMARK(BM_OneSpellTableLookup);
 
 } // namespace
 

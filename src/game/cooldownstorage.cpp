@@ -21,6 +21,22 @@ bool isKnownSpell(ESpell spellId)
     return definitions.find(spellId) != definitions.end();
 }
 
+// The cooldown of the rune that casts the spell, found as
+// findRuneObjectTypeBySpell finds the rune (the first in ascending object
+// type), but in one lookup: the action bar asks per button and frame, so the
+// rune table is walked once here instead of on every query.
+const std::int64_t* runeCooldownOfSpell(ESpell spellId)
+{
+    static const std::map<ESpell, std::int64_t> cooldownsBySpell = [] {
+        std::map<ESpell, std::int64_t> cooldowns;
+        for (const auto& [objectType, rune] : runeDefinitions())
+            cooldowns.emplace(rune.spellId, rune.cooldown.count());
+        return cooldowns;
+    }();
+    const auto it = cooldownsBySpell.find(spellId);
+    return it == cooldownsBySpell.end() ? nullptr : &it->second;
+}
+
 // A cooldown that has an end and whose end lies before now.
 bool hasExpired(std::int64_t end, std::int64_t now)
 {
@@ -143,7 +159,10 @@ TCooldownInfo TCooldownStorage::spellCooldown(ESpell spellId, std::int64_t now) 
 TCooldownInfo TCooldownStorage::spellCooldown(ESpell spellId, std::int64_t now, const TSpellInfo* definition) const
 {
     const auto it = m_SpellCooldowns.find(spellId);
-    if (it == m_SpellCooldowns.end() || it->second <= now || !isKnownSpell(spellId))
+    if (it == m_SpellCooldowns.end() || it->second <= now)
+        return {};
+    // A definition at hand means the caller has found the spell in the table.
+    if (!definition && !isKnownSpell(spellId))
         return {};
     return TCooldownInfo{it->second - now, spellTotal(spellId, definition), it->second};
 }
@@ -210,9 +229,8 @@ TPassiveAbilityCounter TCooldownStorage::passiveAbilityCounter(EPassiveAbility a
 
 std::int64_t TCooldownStorage::spellTotal(ESpell spellId, const TSpellInfo* definition) const
 {
-    std::uint16_t runeObjectType = 0;
-    if (findRuneObjectTypeBySpell(spellId, runeObjectType))
-        return runeDefinitions().at(runeObjectType).cooldown.count();
+    if (const std::int64_t* runeCooldown = runeCooldownOfSpell(spellId))
+        return *runeCooldown;
     if (definition)
         return definition->cooldown.count();
     return m_pSpellInfoStorage->getSpellInfo(spellId).cooldown.count();
