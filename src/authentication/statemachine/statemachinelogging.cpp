@@ -1,0 +1,3 @@
+#include "authentication/statemachine/statemachinelogging.h"
+
+Q_LOGGING_CATEGORY(lcAuthenticationProcess, "orvan.authentication.authenticationprocesscontroller")

@@ -1,0 +1,810 @@
+// The login flow end to end on real pages: web replies from a local HTTP
+// server (or the stand-in login service), the two-factor prompts, the notice
+// chain, the character list and the wait for the game files, all driven the
+// way the pages drive the controllers.
+#include "assets/assetasyncloader.h"
+#include "assets/assetmanager.h"
+#include "authentication/loginrequestuploader.h"
+#include "authentication/loginwebservicerecords.h"
+#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "authentication/statemachine/authenticationprocesscontrollerfactory.h"
+#include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
+#include "game/session/gamesessionbase.h"
+#include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "shared/clock/clockservice.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+
+#include "dialogtestfixture.h"
+#include "shared/support/httptestserver.h"
+#include "support/standinprocess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace orvan::authentication {
+namespace {
+
+using orvan::assets::EAssetType;
+using orvan::assets::TAsset;
+using orvan::assets::TAssetManager;
+using orvan::gamewindow::TMessageDialogButton;
+using orvan::testsupport::THttpTestRequest;
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+using ENewCodeReply = orvan::gamewindow::TTwoFactorEMailCodeEnterTextDialogController::ENewCodeReply;
+
+constexpr int waitMilliseconds = 15000;
+// Past the 28 days of the balancing notice that the client carries, so that
+// it is not due unless a test moves the clock back.
+constexpr qint64 defaultNowSeconds = 1790000000;
+// Inside those 28 days.
+constexpr qint64 balancingNoticeDueSeconds = 1767225600 + 86400;
+
+class TManualClock : public ::shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return m_Seconds * 1000000000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(m_Seconds, Qt::UTC); }
+    qint64 m_Seconds = defaultNowSeconds;
+};
+
+// Loads nothing: the test hands the manager each asset when it wants the
+// manager to move on.
+class TControllableAssetLoader : public orvan::assets::TAssetAsyncLoader
+{
+public:
+    TControllableAssetLoader()
+        : TAssetAsyncLoader(nullptr, 1)
+    {
+    }
+    void addAsset(const TAsset& /*asset*/, bool /*prioritized*/) override {}
+    void terminate() override {}
+
+    void deliver(EAssetType type, const char* file, const QByteArray& bytes = QByteArray("x"))
+    {
+        emit assetLoaded(TAsset(type, QString::fromLatin1(file), true, true),
+                         std::make_shared<::shared::TReadOnlyMemoryBlob>(bytes));
+    }
+};
+
+// Only held: the flow asks whether a session is being played.
+class TIdleGameSession : public orvan::game::TGameSessionBase
+{
+public:
+    TIdleGameSession()
+        : TGameSessionBase(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr)
+    {
+    }
+    void onStarted() override {}
+    void shutdown() override {}
+    void tick() override {}
+};
+
+enum class EAssetStage {
+    Catalogs,    // appearances not yet passed on
+    Appearances, // appearances passed on, other assets outstanding
+    Complete,
+};
+
+QJsonObject character(const QString& name, qint32 worldId = 1, bool tutorial = false)
+{
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("worldid"), worldId},
+                       {QStringLiteral("level"), 12},
+                       {QStringLiteral("vocation"), QStringLiteral("Knight")},
+                       {QStringLiteral("tutorial"), tutorial}};
+}
+
+QJsonObject world()
+{
+    return QJsonObject{{QStringLiteral("id"), 1},
+                       {QStringLiteral("name"), QStringLiteral("Testworld")},
+                       {QStringLiteral("externaladdressprotected"), QStringLiteral("127.0.0.2")},
+                       {QStringLiteral("externaladdressunprotected"), QStringLiteral("127.0.0.3")},
+                       {QStringLiteral("externalportprotected"), 7171},
+                       {QStringLiteral("externalportunprotected"), 7172},
+                       {QStringLiteral("previewstate"), 0},
+                       {QStringLiteral("location"), QStringLiteral("Local")},
+                       {QStringLiteral("pvptype"), 0}};
+}
+
+const QJsonArray twoCharacters{character(QStringLiteral("Ada Quill")), character(QStringLiteral("Bryn Tallow"))};
+
+// A successful login reply; `extra` adds or replaces top-level members and
+// `sessionExtra` members of "session".
+QByteArray successReply(const QJsonArray& characters = twoCharacters, const QJsonObject& sessionExtra = {},
+                        const QJsonObject& extra = {})
+{
+    QJsonObject session{{QStringLiteral("sessionkey"), QStringLiteral("session-key-1")},
+                        {QStringLiteral("fpstracking"), true},
+                        {QStringLiteral("optiontracking"), false}};
+    for (auto it = sessionExtra.begin(); it != sessionExtra.end(); ++it)
+        session.insert(it.key(), it.value());
+    QJsonObject reply{{QStringLiteral("session"), session},
+                      {QStringLiteral("playdata"), QJsonObject{{QStringLiteral("characters"), characters},
+                                                               {QStringLiteral("worlds"), QJsonArray{world()}}}}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        reply.insert(it.key(), it.value());
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+QByteArray errorReply(int code, const QString& message = QStringLiteral("refused"), const QJsonObject& extra = {})
+{
+    QJsonObject reply{{QStringLiteral("errorCode"), code}, {QStringLiteral("errorMessage"), message}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        reply.insert(it.key(), it.value());
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject surveyMember(quint32 id)
+{
+    return QJsonObject{
+        {QStringLiteral("survey"), QJsonObject{{QStringLiteral("id"), static_cast<qint64>(id)},
+                                               {QStringLiteral("invitationtext"), QStringLiteral("Tell us")},
+                                               {QStringLiteral("invitationtoken"), QStringLiteral("tok")},
+                                               {QStringLiteral("endtimestamp"), 1806451200}}}};
+}
+
+QJsonObject paymentsMember()
+{
+    return QJsonObject{{QStringLiteral("charactertradepayments"),
+                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Ada Quill")},
+                                               {QStringLiteral("dueamount"), 250},
+                                               {QStringLiteral("duetimestamp"), 1799971200}}}}};
+}
+
+class AuthenticationProcessTest : public orvan::gamewindow::test::TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        registerLoginWebServiceMetaTypes();
+        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+        qRegisterMetaType<TCharacterLoginData>();
+        m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+        m_pOptions->setBoolOption(orvan::config::quickLogin, false);
+        m_pClock = std::make_shared<TManualClock>();
+        m_pPremium = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClock);
+        m_pLoader = std::make_shared<TControllableAssetLoader>();
+        m_pAssets = std::make_shared<TAssetManager>(QStringLiteral("digest"), m_pLoader);
+        m_pAssets->start();
+        m_Server.setHandler([this](const THttpTestRequest& request) {
+            m_Bodies.push_back(QJsonDocument::fromJson(request.body).object());
+            if (m_Replies.empty())
+                return THttpTestResponse::ok(successReply());
+            THttpTestResponse response = m_Replies.front();
+            m_Replies.pop_front();
+            return response;
+        });
+        createController(m_Server.url(QStringLiteral("/login")));
+    }
+
+    void TearDown() override
+    {
+        m_pController->stopLoginProcess();
+        QCoreApplication::processEvents();
+        m_pController.reset();
+        m_pAssets.reset();
+        m_pLoader.reset();
+        TDialogTest::TearDown();
+    }
+
+    void createController(const QUrl& loginAddress)
+    {
+        m_pController = createAuthenticationProcessController(m_pOptions, m_pPremium, nullptr, m_pAssets, m_pClock,
+                                                              m_pEngine.get(), root(), nullptr, loginAddress);
+        m_pAbortSpy = std::make_unique<QSignalSpy>(m_pController.get(), &TAuthenticationProcessController::abort);
+        m_pGameServerLoginSpy = std::make_unique<QSignalSpy>(
+            m_pController.get(), &TAuthenticationProcessController::requestCharacterGameserverLogin);
+        m_pAuthenticatedSpy =
+            std::make_unique<QSignalSpy>(m_pController.get(), &TAuthenticationProcessController::authenticatedChanged);
+        m_pPublishSpy =
+            std::make_unique<QSignalSpy>(m_pController.get(), &TAuthenticationProcessController::publishGameAction);
+    }
+
+    void reachAssetStage(EAssetStage stage)
+    {
+        m_pLoader->deliver(
+            EAssetType::CONTENT_CATALOG, TAssetManager::contentCatalogFileName,
+            R"([{"type":"appearances","file":"appearances.bin"},{"type":"staticdata","file":"staticdata.bin"}])");
+        m_pLoader->deliver(EAssetType::SOUND_CATALOG, TAssetManager::soundCatalogFileName,
+                           R"([{"type":"sounds","file":"sounds.bin"}])");
+        if (stage == EAssetStage::Catalogs)
+            return;
+        m_pLoader->deliver(EAssetType::APPEARANCES, "appearances.bin");
+        if (stage == EAssetStage::Appearances)
+            return;
+        completeAssets();
+    }
+    void completeAssets()
+    {
+        m_pLoader->deliver(EAssetType::STATIC_DATA, "staticdata.bin");
+        m_pLoader->deliver(EAssetType::SOUNDS, "sounds.bin");
+    }
+
+    void login()
+    {
+        m_pController->startLoginWithCredentials(QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
+    }
+
+    [[nodiscard]] bool waitForState(const QString& name)
+    {
+        const bool reached =
+            QTest::qWaitFor([&] { return m_pController->activeStateName() == name; }, waitMilliseconds);
+        EXPECT_TRUE(reached) << "state " << name.toStdString()
+                             << " not reached; active: " << m_pController->activeStateName().toStdString();
+        return reached;
+    }
+    [[nodiscard]] bool waitForStopped()
+    {
+        return QTest::qWaitFor([&] { return !m_pController->isRunning(); }, waitMilliseconds);
+    }
+    [[nodiscard]] bool waitForRequests(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return m_Bodies.size() >= count; }, waitMilliseconds);
+    }
+
+    void pressMessageButton(TMessageDialogButton::EMessageDialogButtonIdentifier identifier)
+    {
+        m_pController->messageDialog().onDialogButtonClicked(QVariant(static_cast<int>(identifier)), false);
+    }
+    QString shownMessage() const
+    {
+        QQuickItem* pItem = m_pController->messageDialog().dialogItem();
+        return pItem != nullptr ? pItem->property("message").toString() : QString();
+    }
+
+    orvan::gamewindow::TCharacterSelectionController& selection() { return *m_pController->characterSelection(); }
+
+    static std::shared_ptr<orvan::game::IGameSession> aGameSession() { return std::make_shared<TIdleGameSession>(); }
+
+    THttpTestServer m_Server;
+    std::deque<THttpTestResponse> m_Replies;
+    std::vector<QJsonObject> m_Bodies;
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
+    std::shared_ptr<TManualClock> m_pClock;
+    std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremium;
+    std::shared_ptr<TControllableAssetLoader> m_pLoader;
+    std::shared_ptr<TAssetManager> m_pAssets;
+    std::shared_ptr<TAuthenticationProcessController> m_pController;
+    std::unique_ptr<QSignalSpy> m_pAbortSpy;
+    std::unique_ptr<QSignalSpy> m_pGameServerLoginSpy;
+    std::unique_ptr<QSignalSpy> m_pAuthenticatedSpy;
+    std::unique_ptr<QSignalSpy> m_pPublishSpy;
+};
+
+// --- web login --------------------------------------------------------------
+
+TEST_F(AuthenticationProcessTest, PlainLoginShowsTheListAndHandsOverTheChosenCharacter)
+{
+    reachAssetStage(EAssetStage::Complete);
+    m_pOptions->setBoolOption(orvan::config::rememberLoginEmail, true);
+    QSignalSpy fpsSpy(m_pController.get(), &TAuthenticationProcessController::fpsTrackingActiveChanged);
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+
+    ASSERT_EQ(m_Bodies.size(), 1u);
+    EXPECT_EQ(m_Bodies[0].value(QStringLiteral("type")).toString(), QStringLiteral("login"));
+    EXPECT_FALSE(m_Bodies[0].contains(QStringLiteral("token")));
+    EXPECT_FALSE(m_Bodies[0].contains(QStringLiteral("emailcode")));
+    EXPECT_EQ(m_pOptions->getStringOption(orvan::config::loginEmailAddress), QStringLiteral("player@example.invalid"));
+    ASSERT_EQ(m_pAuthenticatedSpy->count(), 1);
+    EXPECT_TRUE(m_pAuthenticatedSpy->at(0).at(0).toBool());
+    ASSERT_EQ(fpsSpy.count(), 1);
+    EXPECT_TRUE(fpsSpy.at(0).at(0).toBool());
+    EXPECT_EQ(m_pController->loginCredentials().m_SessionKey, QStringLiteral("session-key-1"));
+    EXPECT_TRUE(selection().isShown());
+    EXPECT_EQ(m_pController->messageDialog().dialogItem(), nullptr) << "the waiting message is closed";
+
+    selection().loginWithCharacter(QStringLiteral("Bryn Tallow"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForStopped());
+    ASSERT_EQ(m_pController->characterLoginData().size(), 1u);
+    const TCharacterLoginData& data = m_pController->characterLoginData().front();
+    EXPECT_EQ(data.m_CharacterName, QStringLiteral("Bryn Tallow"));
+    EXPECT_EQ(data.m_ProtectedAddress, QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(data.m_UnprotectedPort, 7172);
+    EXPECT_FALSE(selection().isShown());
+    EXPECT_EQ(m_pAbortSpy->count(), 0);
+    EXPECT_TRUE(m_pController->isAuthenticated());
+}
+
+struct TRefusalCase
+{
+    const char* name;
+    QByteArray body;
+    QString expectedText;
+};
+
+class AuthenticationRefusalTest : public AuthenticationProcessTest, public ::testing::WithParamInterface<TRefusalCase>
+{};
+
+TEST_P(AuthenticationRefusalTest, ShowsTheErrorThenForgetsTheAccount)
+{
+    m_Replies.push_back(THttpTestResponse::ok(GetParam().body));
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("LoginFailed")));
+    EXPECT_EQ(shownMessage(), GetParam().expectedText);
+
+    pressMessageButton(TMessageDialogButton::OK);
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_EQ(m_pAbortSpy->count(), 1);
+    EXPECT_FALSE(m_pController->isAuthenticated());
+    EXPECT_TRUE(m_pController->loginCredentials().m_Password.isEmpty());
+    EXPECT_TRUE(m_pController->loginCredentials().m_EMailAddress.isEmpty());
+    EXPECT_EQ(m_pController->messageDialog().dialogItem(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, AuthenticationRefusalTest,
+    ::testing::Values(TRefusalCase{"ServiceText", errorReply(3, QStringLiteral("Account or password is not correct.")),
+                                   QStringLiteral("Account or password is not correct.")},
+                      // Markup from the service stays text.
+                      TRefusalCase{"ServiceMarkup", errorReply(3, QStringLiteral("<b>no</b>")),
+                                   QStringLiteral("<b>no</b>")},
+                      TRefusalCase{"Unreadable", QByteArray("not json"), qtTrId("login_failed_error_message")}),
+    [](const ::testing::TestParamInfo<TRefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AuthenticationProcessTest, TokenThenEMailCodeAreBothSentAndANewLoginSendsNeither)
+{
+    m_Replies.push_back(THttpTestResponse::ok(errorReply(6)));
+    m_Replies.push_back(
+        THttpTestResponse::ok(errorReply(8, QStringLiteral("code"), {{QStringLiteral("showresendbutton"), true}})));
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowTwoFactorTokenInput")));
+    m_pController->twoFactorTokenDialog()->onOkClicked(QStringLiteral("12345678"));
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowTwoFactorEMailInput")));
+    EXPECT_TRUE(m_pController->eMailCodeDialog()->buttonVisible());
+    EXPECT_FALSE(m_pController->eMailCodeDialog()->additionalInfoVisible());
+    m_pController->eMailCodeDialog()->onOkClicked(QStringLiteral("654321"));
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+
+    ASSERT_EQ(m_Bodies.size(), 3u);
+    EXPECT_EQ(m_Bodies[1].value(QStringLiteral("token")).toString(), QStringLiteral("12345678"));
+    EXPECT_FALSE(m_Bodies[1].contains(QStringLiteral("emailcode")));
+    EXPECT_EQ(m_Bodies[2].value(QStringLiteral("token")).toString(), QStringLiteral("12345678"));
+    EXPECT_EQ(m_Bodies[2].value(QStringLiteral("emailcode")).toString(), QStringLiteral("654321"));
+
+    // Giving up the list before any game session forgets the account ...
+    selection().onCancelClicked();
+    ASSERT_TRUE(waitForStopped());
+    ASSERT_EQ(m_pAuthenticatedSpy->count(), 2);
+    EXPECT_FALSE(m_pAuthenticatedSpy->at(1).at(0).toBool());
+    EXPECT_TRUE(m_pController->loginCredentials().m_SessionKey.isEmpty());
+    // ... and the next login starts without the earlier second factors.
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    ASSERT_EQ(m_Bodies.size(), 4u);
+    EXPECT_FALSE(m_Bodies[3].contains(QStringLiteral("token")));
+    EXPECT_FALSE(m_Bodies[3].contains(QStringLiteral("emailcode")));
+}
+
+enum class EPrompt {
+    Token,
+    EMailCode
+};
+
+struct TPromptCancelCase
+{
+    const char* name;
+    EPrompt prompt;
+    bool confirmEmpty; // otherwise cancel
+};
+
+class AuthenticationPromptCancelTest : public AuthenticationProcessTest,
+                                       public ::testing::WithParamInterface<TPromptCancelCase>
+{};
+
+TEST_P(AuthenticationPromptCancelTest, AbortsTheLogin)
+{
+    const TPromptCancelCase& testCase = GetParam();
+    m_Replies.push_back(THttpTestResponse::ok(errorReply(testCase.prompt == EPrompt::Token ? 6 : 8)));
+    login();
+    if (testCase.prompt == EPrompt::Token) {
+        ASSERT_TRUE(waitForState(QStringLiteral("ShowTwoFactorTokenInput")));
+        if (testCase.confirmEmpty)
+            m_pController->twoFactorTokenDialog()->onOkClicked(QString());
+        else
+            m_pController->twoFactorTokenDialog()->onCancelClicked();
+    } else {
+        ASSERT_TRUE(waitForState(QStringLiteral("ShowTwoFactorEMailInput")));
+        if (testCase.confirmEmpty)
+            m_pController->eMailCodeDialog()->onOkClicked(QString());
+        else
+            m_pController->eMailCodeDialog()->onCancelClicked();
+    }
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_EQ(m_pAbortSpy->count(), 1);
+    EXPECT_TRUE(m_pController->loginCredentials().m_Password.isEmpty());
+    EXPECT_EQ(m_Bodies.size(), 1u) << "no further login request";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, AuthenticationPromptCancelTest,
+                         ::testing::Values(TPromptCancelCase{"TokenCancelled", EPrompt::Token, false},
+                                           TPromptCancelCase{"TokenEmpty", EPrompt::Token, true},
+                                           TPromptCancelCase{"EMailCodeCancelled", EPrompt::EMailCode, false},
+                                           TPromptCancelCase{"EMailCodeEmpty", EPrompt::EMailCode, true}),
+                         [](const ::testing::TestParamInfo<TPromptCancelCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(AuthenticationProcessTest, NewEMailCodeAnswersShowInThePromptWhichStaysOpen)
+{
+    struct TAnswer
+    {
+        QByteArray body;
+        const char* expectedInfo; // nullptr: nothing changes
+        bool buttonVisibleAfter;
+    };
+    // In this order: the button is gone only after "too many".
+    const std::vector<TAnswer> answers{
+        {R"({"emailcoderequestsuccessful":true})", "request_two_factor_email_code_new_request_reply_success", true},
+        {R"({"emailcoderequestsuccessful":false})", "request_two_factor_email_code_new_request_reply_fail", true},
+        {errorReply(10), "request_two_factor_email_code_new_request_reply_already_requested_recently", true},
+        {errorReply(3), nullptr, true},
+        {errorReply(9), "request_two_factor_email_code_new_request_reply_too_many_requests", false},
+    };
+    m_Replies.push_back(
+        THttpTestResponse::ok(errorReply(8, QStringLiteral("code"), {{QStringLiteral("showresendbutton"), true}})));
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowTwoFactorEMailInput")));
+    const auto& pDialog = m_pController->eMailCodeDialog();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+
+    for (const TAnswer& answer : answers) {
+        SCOPED_TRACE(answer.body.toStdString());
+        pDialog->setAdditionalInfoVisible(false);
+        pDialog->setAdditionalInfo(QString());
+        const std::size_t before = m_Bodies.size();
+        QSignalSpy failedSpy(m_pController->loginRequestUploader().get(), &TLoginRequestUploader::loginFailed);
+        m_Replies.push_back(THttpTestResponse::ok(answer.body));
+        pDialog->onButtonClicked();
+        ASSERT_TRUE(waitForRequests(before + 1));
+        EXPECT_EQ(m_Bodies.back().value(QStringLiteral("type")).toString(), QStringLiteral("emailcoderequest"));
+        if (answer.expectedInfo != nullptr) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->additionalInfoVisible(); }, waitMilliseconds));
+            EXPECT_EQ(pDialog->additionalInfo(), qtTrId(answer.expectedInfo));
+            EXPECT_EQ(pDialog->dialogItem()->property("additionalInfoTextVisible").toBool(), true);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return failedSpy.count() == 1; }, waitMilliseconds));
+            EXPECT_FALSE(pDialog->additionalInfoVisible());
+        }
+        EXPECT_EQ(pDialog->buttonVisible(), answer.buttonVisibleAfter);
+        EXPECT_EQ(m_pController->activeStateName(), QStringLiteral("ShowTwoFactorEMailInput"));
+        EXPECT_NE(pDialog->dialogItem(), nullptr);
+    }
+}
+
+TEST_F(AuthenticationProcessTest, CodesNineAndTenOnALoginKeepTheWaitUntilCancelled)
+{
+    for (const int code : {9, 10}) {
+        SCOPED_TRACE(code);
+        QSignalSpy tooMany(m_pController->loginRequestUploader().get(),
+                           &TLoginRequestUploader::tooManyEmailCodeRequests);
+        QSignalSpy recently(m_pController->loginRequestUploader().get(),
+                            &TLoginRequestUploader::alreadyRequestedEMailCodeRecently);
+        m_Replies.push_back(THttpTestResponse::ok(errorReply(code)));
+        const int aborts = m_pAbortSpy->count();
+        login();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tooMany.count() + recently.count() == 1; }, waitMilliseconds));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_pController->activeStateName(), QStringLiteral("ShowLoginWaitingDialog"));
+        EXPECT_EQ(shownMessage(), qtTrId("loginwait_text"));
+
+        pressMessageButton(TMessageDialogButton::CANCEL);
+        ASSERT_TRUE(waitForStopped());
+        EXPECT_EQ(m_pAbortSpy->count(), aborts + 1);
+    }
+}
+
+TEST_F(AuthenticationProcessTest, AReplyAfterCancellingTheWaitIsIgnored)
+{
+    m_Server.setHandler([](const THttpTestRequest&) { return THttpTestResponse::hold(); });
+    QSignalSpy successSpy(m_pController->loginRequestUploader().get(), &TLoginRequestUploader::loginSuccessful);
+    login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Server.heldCount() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowLoginWaitingDialog")));
+    pressMessageButton(TMessageDialogButton::CANCEL);
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_EQ(m_pAbortSpy->count(), 1);
+
+    m_Server.releaseOne(THttpTestResponse::ok(successReply()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return successSpy.count() == 1; }, waitMilliseconds));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pController->isRunning());
+    EXPECT_FALSE(m_pController->isAuthenticated());
+    EXPECT_EQ(m_pAuthenticatedSpy->count(), 0);
+    EXPECT_FALSE(selection().isShown());
+}
+
+// --- character list and the game files --------------------------------------
+
+struct TAssetCase
+{
+    const char* name;
+    bool quickLogin;
+    EAssetStage stage;
+    bool loginsAtOnce;
+};
+
+class AuthenticationAssetTest : public AuthenticationProcessTest, public ::testing::WithParamInterface<TAssetCase>
+{};
+
+TEST_P(AuthenticationAssetTest, GameServerLoginWaitsForEnoughGameFiles)
+{
+    const TAssetCase& testCase = GetParam();
+    m_pOptions->setBoolOption(orvan::config::quickLogin, testCase.quickLogin);
+    reachAssetStage(testCase.stage);
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    selection().loginWithCharacter(QStringLiteral("Ada Quill"));
+    if (testCase.loginsAtOnce) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+        ASSERT_TRUE(waitForStopped());
+        return;
+    }
+    ASSERT_TRUE(waitForState(QStringLiteral("WaitForAssetsCompletion")));
+    EXPECT_EQ(shownMessage(), qtTrId("gamefiles_wait_text"));
+    EXPECT_EQ(m_pGameServerLoginSpy->count(), 0);
+    if (testCase.stage == EAssetStage::Catalogs)
+        m_pLoader->deliver(EAssetType::APPEARANCES, "appearances.bin");
+    completeAssets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_EQ(m_pController->characterLoginData().front().m_CharacterName, QStringLiteral("Ada Quill"));
+    EXPECT_EQ(m_pController->messageDialog().dialogItem(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AuthenticationAssetTest,
+                         ::testing::Values(TAssetCase{"QuickAppearancesLoaded", true, EAssetStage::Appearances, true},
+                                           TAssetCase{"QuickCatalogsOnly", true, EAssetStage::Catalogs, false},
+                                           TAssetCase{"PlainAppearancesLoaded", false, EAssetStage::Appearances, false},
+                                           TAssetCase{"PlainComplete", false, EAssetStage::Complete, true}),
+                         [](const ::testing::TestParamInfo<TAssetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AuthenticationProcessTest, CancellingTheGameFileWaitReturnsToTheList)
+{
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    selection().loginWithCharacter(QStringLiteral("Ada Quill"));
+    ASSERT_TRUE(waitForState(QStringLiteral("WaitForAssetsCompletion")));
+    pressMessageButton(TMessageDialogButton::CANCEL);
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_TRUE(selection().isShown());
+    // Completion no longer logs in from the list.
+    reachAssetStage(EAssetStage::Complete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pGameServerLoginSpy->count(), 0);
+    EXPECT_EQ(m_pAbortSpy->count(), 0);
+}
+
+TEST_F(AuthenticationProcessTest, ALoginWhileTheListIsShownGoesStraightToTheGameServer)
+{
+    reachAssetStage(EAssetStage::Complete);
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+    EXPECT_EQ(m_Bodies.size(), 1u) << "no second web login";
+}
+
+TEST_F(AuthenticationProcessTest, AnOnlyCharacterInTheTutorialIsLoggedInWithoutTheList)
+{
+    reachAssetStage(EAssetStage::Complete);
+    m_Replies.push_back(
+        THttpTestResponse::ok(successReply(QJsonArray{character(QStringLiteral("Nova Sprout"), 1, true)})));
+    login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_EQ(selection().dialogItem(), nullptr) << "the list was never shown";
+    ASSERT_EQ(m_pController->characterLoginData().size(), 1u);
+    EXPECT_TRUE(m_pController->characterLoginData().front().m_Tutorial);
+
+    m_pController->handleGameAction(
+        std::make_shared<orvan::input::TGameActionFinishedTutorialForCharacter>(QStringLiteral("Nova Sprout")));
+    EXPECT_FALSE(m_pController->characterLoginData().front().m_Tutorial);
+    EXPECT_FALSE(m_pController->loginRequestUploader()->characters().front().m_Tutorial);
+    // Another action, or another name, changes nothing.
+    m_pController->handleGameAction(std::make_shared<orvan::input::TGameActionRefreshCompendiumNews>());
+    m_pController->handleGameAction(nullptr);
+}
+
+TEST_F(AuthenticationProcessTest, AbortingTheListDuringPlayKeepsTheAccount)
+{
+    m_pController->returnToCharacterSelection();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pController->isRunning()) << "not authenticated: nothing to return to";
+
+    reachAssetStage(EAssetStage::Complete);
+    m_Replies.push_back(THttpTestResponse::ok(successReply(twoCharacters, {{QStringLiteral("isreturner"), true}})));
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    selection().loginWithCharacter(QStringLiteral("Ada Quill"));
+    ASSERT_TRUE(waitForStopped());
+    const int refreshesAfterLogin = m_pPublishSpy->count();
+    EXPECT_EQ(refreshesAfterLogin, 1);
+
+    m_pController->setGameSession(aGameSession());
+    m_pController->returnToCharacterSelection();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_EQ(m_Bodies.size(), 1u);
+    EXPECT_EQ(m_pPublishSpy->count(), refreshesAfterLogin + 1) << "a returner's news refresh on every display";
+    selection().onCancelClicked();
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_EQ(m_pAbortSpy->count(), 1);
+    EXPECT_TRUE(m_pController->isAuthenticated());
+    EXPECT_EQ(m_pController->loginCredentials().m_SessionKey, QStringLiteral("session-key-1"));
+    EXPECT_EQ(m_pController->loginCredentials().m_Password, QStringLiteral("secret"));
+
+    // Without the session the same cancel logs the account out.
+    m_pController->setGameSession(nullptr);
+    m_pController->returnToCharacterSelection();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    selection().onCancelClicked();
+    ASSERT_TRUE(waitForStopped());
+    EXPECT_FALSE(m_pController->isAuthenticated());
+    EXPECT_FALSE(m_pAuthenticatedSpy->last().at(0).toBool());
+    EXPECT_TRUE(m_pController->loginCredentials().m_SessionKey.isEmpty());
+    EXPECT_FALSE(m_pPremium->isPremiumOrHasEndTime());
+}
+
+// --- notices after a login -----------------------------------------------------
+
+TEST_F(AuthenticationProcessTest, WithoutNoticesEachStepAdvancesByItself)
+{
+    QSignalSpy advanceSpy(m_pController.get(), &TAuthenticationProcessController::advanceStateMachine);
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_EQ(advanceSpy.count(), 4);
+}
+
+TEST_F(AuthenticationProcessTest, EachDueNoticeHoldsTheChainUntilItsDialogCloses)
+{
+    m_pClock->m_Seconds = balancingNoticeDueSeconds;
+    QJsonObject extra = paymentsMember();
+    extra.insert(QStringLiteral("survey"), surveyMember(7).value(QStringLiteral("survey")));
+    m_Replies.push_back(
+        THttpTestResponse::ok(successReply(twoCharacters, {{QStringLiteral("returnernotification"), true}}, extra)));
+    login();
+
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowReturnerReward")));
+    ASSERT_NE(m_pController->returnerRewardDialog().dialogItem(), nullptr);
+    // Its continue reports the close twice; the chain moves one step only.
+    m_pController->returnerRewardDialog().onContinueClicked();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowEmergencyDialog")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pController->activeStateName(), QStringLiteral("ShowEmergencyDialog"));
+    ASSERT_NE(m_pController->emergencyDialog().dialogItem(), nullptr);
+
+    m_pController->emergencyDialog().onOKClicked();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterTradeDuePayment")));
+    ASSERT_NE(m_pController->duePaymentDialog().dialogItem(), nullptr);
+
+    m_pController->duePaymentDialog().onClosePressed(false);
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowSurveyInvitation")));
+    ASSERT_NE(m_pController->surveyInvitationDialog().dialogItem(), nullptr);
+
+    // No answers the survey but gives up nothing.
+    m_pController->surveyInvitationDialog().onNoClicked();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_EQ(m_pAbortSpy->count(), 0);
+    EXPECT_EQ(m_pOptions->getSurveyInvitationOptions().status, 2);
+}
+
+TEST_F(AuthenticationProcessTest, SurveyIsOfferedByItsStoredState)
+{
+    struct TCase
+    {
+        quint32 storedId;
+        qint32 storedState;
+        bool shown;
+        bool askLater;
+    };
+    const TCase cases[] = {
+        {0, 0, true, true},  // never seen
+        {7, 1, true, false}, // postponed once: no ask-later any more
+        {7, 2, false, false},
+        {5, 2, true, true}, // a new survey starts over
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.storedId * 10 + testCase.storedState);
+        m_pOptions->setSurveyInvitationOptions({testCase.storedId, testCase.storedState});
+        m_Replies.push_back(THttpTestResponse::ok(successReply(twoCharacters, {}, surveyMember(7))));
+        login();
+        const QString expected =
+            testCase.shown ? QStringLiteral("ShowSurveyInvitation") : QStringLiteral("ShowCharacterSelection");
+        ASSERT_TRUE(waitForState(expected));
+        if (testCase.shown) {
+            EXPECT_EQ(m_pController->surveyInvitationDialog().showAskLater(), testCase.askLater);
+            EXPECT_EQ(m_pOptions->getSurveyInvitationOptions().status, 1);
+            m_pController->surveyInvitationDialog().onAskLaterClicked();
+            ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+        }
+        selection().onCancelClicked();
+        ASSERT_TRUE(waitForStopped());
+    }
+}
+
+TEST_F(AuthenticationProcessTest, TicksOnTheReminderSilenceItForADay)
+{
+    const auto loginWithPayments = [this] {
+        m_Replies.push_back(THttpTestResponse::ok(successReply(twoCharacters, {}, paymentsMember())));
+        login();
+    };
+    loginWithPayments();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterTradeDuePayment")));
+    m_pController->duePaymentDialog().onClosePressed(true);
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_GT(m_pOptions->getIntOption(orvan::config::charTradePaymentRemindAgain), 0);
+    selection().onCancelClicked();
+    ASSERT_TRUE(waitForStopped());
+
+    QSignalSpy advanceSpy(m_pController.get(), &TAuthenticationProcessController::advanceStateMachine);
+    loginWithPayments();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_EQ(advanceSpy.count(), 4) << "the reminder was not shown";
+    selection().onCancelClicked();
+    ASSERT_TRUE(waitForStopped());
+
+    m_pOptions->setIntOption(orvan::config::charTradePaymentRemindAgain, 1);
+    loginWithPayments();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterTradeDuePayment")));
+}
+
+// --- the stand-in login service ---------------------------------------------------
+
+TEST_F(AuthenticationProcessTest, StandinNoticesThenCharacterListThenGameServerLogin)
+{
+    using orvan::testsupport::TStandinProcess;
+    TStandinProcess standin(QStringLiteral("notices"));
+    ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
+    m_pController.reset();
+    createController(standin.loginUrl());
+    reachAssetStage(EAssetStage::Complete);
+
+    m_pController->startLoginWithCredentials(TStandinProcess::demoEMail(), TStandinProcess::demoPassword());
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowReturnerReward")));
+    m_pController->returnerRewardDialog().onContinueClicked();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterTradeDuePayment")));
+    EXPECT_EQ(m_pController->loginRequestUploader()->tradePayments().size(), 2u);
+    m_pController->duePaymentDialog().onClosePressed(false);
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowSurveyInvitation")));
+    m_pController->surveyInvitationDialog().onYesClicked();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+
+    std::vector<qint32> publishedTypes;
+    for (const QList<QVariant>& arguments : *m_pPublishSpy)
+        publishedTypes.push_back(arguments.at(0).value<std::shared_ptr<orvan::input::IGameAction>>()->type());
+    // The survey's yes closes its dialog (the chain moves on and the list,
+    // shown for a returner, asks for the news) before it opens the page.
+    EXPECT_EQ(publishedTypes, (std::vector<qint32>{224, 179}));
+
+    selection().loginWithCharacter(TStandinProcess::demoCharacter());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForStopped());
+    ASSERT_FALSE(m_pController->characterLoginData().empty());
+    const TCharacterLoginData& data = m_pController->characterLoginData().front();
+    EXPECT_EQ(data.m_CharacterName, TStandinProcess::demoCharacter());
+    EXPECT_EQ(data.m_WorldName, TStandinProcess::demoWorld());
+    EXPECT_EQ(data.m_ProtectedPort, standin.protectedPort());
+    EXPECT_EQ(data.m_UnprotectedPort, standin.unprotectedPort());
+    EXPECT_EQ(m_pController->loginCredentials().m_SessionKey, standin.sessionKey());
+    m_pController->stopLoginProcess();
+}
+
+} // namespace
+} // namespace orvan::authentication
