@@ -13,6 +13,8 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 
+#include <QAbstractTransition>
+
 #include <exception>
 
 namespace orvan::authentication {
@@ -57,12 +59,15 @@ TAuthenticationProcessController::TAuthenticationProcessController(
 
 TAuthenticationProcessController::~TAuthenticationProcessController()
 {
-    // The states go with the base; their transitions must not see a signal
-    // from the dialogs, which go first.
-    for (QObject* pDialog :
-         std::initializer_list<QObject*>{&m_MessageDialog, &m_SurveyInvitationDialog, &m_ReturnerRewardDialog,
-                                         &m_EmergencyDialog, &m_DuePaymentDialog})
-        pDialog->disconnect(this);
+    // The dialogs, the uploader and the selection go before the states (which
+    // the base owns): no signal of theirs may reach a transition of a machine
+    // that is half gone.
+    for (QState* pState : findChildren<QState*>()) {
+        for (QAbstractTransition* pTransition : pState->transitions()) {
+            pState->removeTransition(pTransition);
+            delete pTransition;
+        }
+    }
 }
 
 template <typename TWork>

@@ -307,6 +307,7 @@ TEST_F(AuthenticationProcessTest, PlainLoginShowsTheListAndHandsOverTheChosenCha
     EXPECT_TRUE(fpsSpy.at(0).at(0).toBool());
     EXPECT_EQ(m_pController->loginCredentials().m_SessionKey, QStringLiteral("session-key-1"));
     EXPECT_TRUE(selection().isShown());
+    EXPECT_EQ(selection().premiumFeaturesModel().size(), 3) << "a free account sees three premium teasers";
     EXPECT_EQ(m_pController->messageDialog().dialogItem(), nullptr) << "the waiting message is closed";
 
     selection().loginWithCharacter(QStringLiteral("Bryn Tallow"));
