@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace orvan::game {
@@ -156,15 +157,16 @@ TCooldownInfo TCooldownStorage::spellCooldown(ESpell spellId, std::int64_t now) 
     return spellCooldown(spellId, now, nullptr);
 }
 
-TCooldownInfo TCooldownStorage::spellCooldown(ESpell spellId, std::int64_t now, const TSpellInfo* definition) const
+TCooldownInfo TCooldownStorage::spellCooldown(ESpell spellId, std::int64_t now,
+                                              const TSpellCooldownValues* pValues) const
 {
     const auto it = m_SpellCooldowns.find(spellId);
     if (it == m_SpellCooldowns.end() || it->second <= now)
         return {};
-    // A definition at hand means the caller has found the spell in the table.
-    if (!definition && !isKnownSpell(spellId))
+    // Values at hand mean the caller has found the spell in the table.
+    if (!pValues && !isKnownSpell(spellId))
         return {};
-    return TCooldownInfo{it->second - now, spellTotal(spellId, definition), it->second};
+    return TCooldownInfo{it->second - now, spellTotal(spellId, pValues), it->second};
 }
 
 TCooldownInfo TCooldownStorage::spellGroupCooldown(std::uint8_t groupId, std::int64_t now) const
@@ -179,13 +181,15 @@ TCooldownInfo TCooldownStorage::spellGroupCooldown(std::uint8_t groupId, std::in
 
 TCooldownInfo TCooldownStorage::spellActionCooldown(ESpell spellId, std::int64_t now) const
 {
-    if (!isKnownSpell(spellId))
+    // Only the groups and the modified cooldown of the definition are read;
+    // the action bar asks per button and frame, so the rest is not copied.
+    const std::optional<TSpellCooldownValues> values = m_pSpellInfoStorage->findSpellCooldownValues(spellId);
+    if (!values)
         return {};
-    const TSpellInfo definition = m_pSpellInfoStorage->getSpellInfo(spellId);
     TCooldownInfo result;
-    result.merge(spellCooldown(spellId, now, &definition));
-    result.merge(spellGroupCooldown(definition.groupPrimary, now));
-    result.merge(spellGroupCooldown(definition.groupSecondary, now));
+    result.merge(spellCooldown(spellId, now, &*values));
+    result.merge(spellGroupCooldown(values->groupPrimary, now));
+    result.merge(spellGroupCooldown(values->groupSecondary, now));
     return result;
 }
 
@@ -227,13 +231,14 @@ TPassiveAbilityCounter TCooldownStorage::passiveAbilityCounter(EPassiveAbility a
     return it->second;
 }
 
-std::int64_t TCooldownStorage::spellTotal(ESpell spellId, const TSpellInfo* definition) const
+std::int64_t TCooldownStorage::spellTotal(ESpell spellId, const TSpellCooldownValues* pValues) const
 {
     if (const std::int64_t* runeCooldown = runeCooldownOfSpell(spellId))
         return *runeCooldown;
-    if (definition)
-        return definition->cooldown.count();
-    return m_pSpellInfoStorage->getSpellInfo(spellId).cooldown.count();
+    if (pValues)
+        return pValues->cooldown.count();
+    // The callers have found the spell in the table.
+    return m_pSpellInfoStorage->findSpellCooldownValues(spellId).value().cooldown.count();
 }
 
 } // namespace orvan::game

@@ -121,10 +121,10 @@ signals:
 
 private:
     // The length of a spell's cooldown: its rune's when a rune casts it, else
-    // the definition's with the server's modifications. A definition already
-    // at hand is used instead of copying it again.
-    std::int64_t spellTotal(ESpell spellId, const TSpellInfo* definition) const;
-    TCooldownInfo spellCooldown(ESpell spellId, std::int64_t now, const TSpellInfo* definition) const;
+    // the definition's with the server's modifications. Cooldown values
+    // already at hand are used instead of asking for them again.
+    std::int64_t spellTotal(ESpell spellId, const TSpellCooldownValues* pValues) const;
+    TCooldownInfo spellCooldown(ESpell spellId, std::int64_t now, const TSpellCooldownValues* pValues) const;
 
     const TSpellInfoStorage* m_pSpellInfoStorage;
     TWallClock m_WallClock;

@@ -58,28 +58,15 @@ void TPlayerData::setCurrentData(const TPlayerCurrentData& values)
     // As setHitpoints: the percentage before the new hit points, over the
     // maximum that was stored before this message.
     m_PreviousHitpointsPercent = m_HitpointsPercent;
-    bool changed = update(m_Hitpoints, values.hitpoints);
-    changed |= update(m_MaxHitpoints, values.maxHitpoints);
-    if (changed)
-        m_HitpointsPercent = percentOf(m_Hitpoints, m_MaxHitpoints);
-    changed |= update(m_FreeCapacity, values.freeCapacity);
-    changed |= update(m_Experience, values.experience);
-    changed |= update(m_Level, values.level);
-    changed |= update(m_LevelPercent, values.levelPercent);
-    changed |= update(m_ExperienceGainInfo, values.experienceGainInfo);
-    changed |= update(m_Mana, values.mana);
-    changed |= update(m_MaxMana, values.maxMana);
-    changed |= update(m_Soulpoints, values.soulpoints);
-    changed |= update(m_SpeedInfo, TPlayerSpeedInfo{m_SpeedInfo.currentSpeed, values.baseSpeed, values.baseSpeed, 0.0});
-    changed |= update(m_StaminaMinutes, values.staminaMinutes);
-    changed |= update(m_FoodTime, values.foodTime);
-    changed |= update(m_OfflineTrainingTime, values.offlineTrainingTime);
-    changed |= update(m_ExperienceBoostTimeLeft, values.experienceBoostTimeLeft);
-    changed |= update(m_XpBoostOffered, values.xpBoostOffered);
-    changed |= update(m_ManaShield, values.manaShield);
-    changed |= update(m_MaxManaShield, values.maxManaShield);
-    if (changed)
-        noteChange();
+    // Mostly nothing changes: one comparison of the block, no work per value.
+    if (values == m_CurrentData)
+        return;
+    const bool hitpointsChanged =
+        values.hitpoints != m_CurrentData.hitpoints || values.maxHitpoints != m_CurrentData.maxHitpoints;
+    m_CurrentData = values;
+    if (hitpointsChanged)
+        m_HitpointsPercent = percentOf(m_CurrentData.hitpoints, m_CurrentData.maxHitpoints);
+    noteChange();
 }
 
 void TPlayerData::noteChange()
@@ -94,7 +81,7 @@ void TPlayerData::onChangeTimerExpired()
     try {
         emit playerDataChanged();
         const quint8 percent = getHitpointsPercent();
-        if (percent < m_PreviousHitpointsPercent && percent < 4 && m_Hitpoints > 0)
+        if (percent < m_PreviousHitpointsPercent && percent < 4 && m_CurrentData.hitpoints > 0)
             emit publishGameAction(
                 std::make_shared<input::TGameActionTakeAutomaticScreenshot>(lowHitpointsScreenshotEvent));
     } catch (const std::exception& exception) {
@@ -106,23 +93,23 @@ void TPlayerData::onChangeTimerExpired()
 void TPlayerData::setHitpoints(quint32 hitpoints)
 {
     m_PreviousHitpointsPercent = m_HitpointsPercent;
-    if (!update(m_Hitpoints, hitpoints))
+    if (!update(m_CurrentData.hitpoints, hitpoints))
         return;
-    m_HitpointsPercent = percentOf(m_Hitpoints, m_MaxHitpoints);
+    m_HitpointsPercent = percentOf(m_CurrentData.hitpoints, m_CurrentData.maxHitpoints);
     noteChange();
 }
 
 void TPlayerData::setMaxHitpoints(quint32 maxHitpoints)
 {
-    if (!update(m_MaxHitpoints, maxHitpoints))
+    if (!update(m_CurrentData.maxHitpoints, maxHitpoints))
         return;
-    m_HitpointsPercent = percentOf(m_Hitpoints, m_MaxHitpoints);
+    m_HitpointsPercent = percentOf(m_CurrentData.hitpoints, m_CurrentData.maxHitpoints);
     noteChange();
 }
 
 void TPlayerData::setFreeCapacity(quint32 capacity)
 {
-    store(m_FreeCapacity, capacity);
+    store(m_CurrentData.freeCapacity, capacity);
 }
 
 void TPlayerData::setTotalCapacity(quint32 capacity)
@@ -137,67 +124,73 @@ void TPlayerData::setBaseCapacity(quint32 capacity)
 
 void TPlayerData::setExperience(qint64 experience)
 {
-    store(m_Experience, experience);
+    store(m_CurrentData.experience, experience);
 }
 
 void TPlayerData::setLevel(quint16 level)
 {
-    store(m_Level, level);
+    store(m_CurrentData.level, level);
 }
 
 void TPlayerData::setLevelPercent(quint8 percent)
 {
-    store(m_LevelPercent, percent);
+    store(m_CurrentData.levelPercent, percent);
 }
 
 void TPlayerData::setExperienceGainInfo(const TExperienceGainInfo& info)
 {
-    store(m_ExperienceGainInfo, info);
+    store(m_CurrentData.experienceGainInfo, info);
 }
 
 void TPlayerData::setMana(quint32 mana)
 {
-    store(m_Mana, mana);
+    store(m_CurrentData.mana, mana);
 }
 
 void TPlayerData::setMaxMana(quint32 maxMana)
 {
-    store(m_MaxMana, maxMana);
+    store(m_CurrentData.maxMana, maxMana);
 }
 
 void TPlayerData::setSoulpoints(quint8 soulpoints)
 {
-    store(m_Soulpoints, soulpoints);
+    store(m_CurrentData.soulpoints, soulpoints);
 }
 
 void TPlayerData::setCurrentSpeed(quint16 currentSpeed)
 {
-    setSpeedInfo(currentSpeed, m_SpeedInfo.baseSpeed);
+    setSpeedInfo(currentSpeed, m_CurrentData.baseSpeed);
 }
 
 void TPlayerData::setBaseSpeed(quint16 baseSpeed)
 {
-    setSpeedInfo(m_SpeedInfo.currentSpeed, baseSpeed);
+    setSpeedInfo(m_CurrentSpeed, baseSpeed);
 }
 
 void TPlayerData::setSpeedInfo(quint16 currentSpeed, quint16 baseSpeed)
 {
-    store(m_SpeedInfo, TPlayerSpeedInfo{currentSpeed, baseSpeed, baseSpeed, 0.0});
+    // The rest of the speed record is derived: the base speed twice and no
+    // progress, as every writer has always stored it.
+    if (m_CurrentSpeed == currentSpeed && m_CurrentData.baseSpeed == baseSpeed)
+        return;
+    m_CurrentSpeed = currentSpeed;
+    m_CurrentData.baseSpeed = baseSpeed;
+    noteChange();
 }
 
 void TPlayerData::setStaminaMinutes(quint32 minutes)
 {
-    store(m_StaminaMinutes, minutes);
+    store(m_CurrentData.staminaMinutes, minutes);
 }
 
 void TPlayerData::setFoodTime(std::chrono::seconds foodTime)
 {
-    store(m_FoodTime, foodTime);
+    store(m_CurrentData.foodTime, foodTime);
 }
 
 void TPlayerData::setOfflineTrainingTime(std::chrono::minutes trainingTime)
 {
-    store(m_OfflineTrainingTime, trainingTime);
+    store(m_CurrentData.offlineTrainingTime, trainingTime);
 }
 
 std::vector<qint32> TPlayerData::getPlayerStates() const
@@ -314,12 +307,12 @@ void TPlayerData::setBlessingCompletion(qint32 completion)
 
 void TPlayerData::setExperienceBoostTimeLeft(std::chrono::seconds timeLeft)
 {
-    store(m_ExperienceBoostTimeLeft, timeLeft);
+    store(m_CurrentData.experienceBoostTimeLeft, timeLeft);
 }
 
 void TPlayerData::setXpBoostOffered(bool offered)
 {
-    store(m_XpBoostOffered, offered);
+    store(m_CurrentData.xpBoostOffered, offered);
 }
 
 void TPlayerData::setBankGold(qint64 gold)
@@ -397,12 +390,12 @@ quint8 TPlayerData::getHitpointsPercent() const
 
 quint8 TPlayerData::getManaPercent() const
 {
-    return percentOf(m_Mana, m_MaxMana);
+    return percentOf(m_CurrentData.mana, m_CurrentData.maxMana);
 }
 
 quint8 TPlayerData::getManaShieldPercent() const
 {
-    return percentOf(m_ManaShield, m_MaxManaShield);
+    return percentOf(m_CurrentData.manaShield, m_CurrentData.maxManaShield);
 }
 
 void TPlayerData::setSkill(qint32 skillType, double level, double baseLevel, double baseLevelWithLoyalty,
@@ -416,22 +409,22 @@ void TPlayerData::setSkill(qint32 skillType, double level, double baseLevel, dou
 
 void TPlayerData::setManaShield(quint32 manaShield)
 {
-    store(m_ManaShield, manaShield);
+    store(m_CurrentData.manaShield, manaShield);
 }
 
 quint32 TPlayerData::getManaShield() const
 {
-    return m_ManaShield;
+    return m_CurrentData.manaShield;
 }
 
 void TPlayerData::setMaxManaShield(quint32 maxManaShield)
 {
-    store(m_MaxManaShield, maxManaShield);
+    store(m_CurrentData.maxManaShield, maxManaShield);
 }
 
 quint32 TPlayerData::getMaxManaShield() const
 {
-    return m_MaxManaShield;
+    return m_CurrentData.maxManaShield;
 }
 
 void TPlayerData::setShowManaShield(bool show)
@@ -471,57 +464,57 @@ void TPlayerData::setSpecialMagicSkillBoosts(TSpecialMagicSkillBoosts boosts)
 
 quint32 TPlayerData::getHitpoints() const
 {
-    return m_Hitpoints;
+    return m_CurrentData.hitpoints;
 }
 
 quint32 TPlayerData::getMaxHitpoints() const
 {
-    return m_MaxHitpoints;
+    return m_CurrentData.maxHitpoints;
 }
 
 quint32 TPlayerData::getMana() const
 {
-    return m_Mana;
+    return m_CurrentData.mana;
 }
 
 quint32 TPlayerData::getMaxMana() const
 {
-    return m_MaxMana;
+    return m_CurrentData.maxMana;
 }
 
 quint8 TPlayerData::getSoulpoints() const
 {
-    return m_Soulpoints;
+    return m_CurrentData.soulpoints;
 }
 
 TPlayerSpeedInfo TPlayerData::getSpeedInfo() const
 {
-    return m_SpeedInfo;
+    return TPlayerSpeedInfo{m_CurrentSpeed, m_CurrentData.baseSpeed, m_CurrentData.baseSpeed, 0.0};
 }
 
 qint64 TPlayerData::getExperience() const
 {
-    return m_Experience;
+    return m_CurrentData.experience;
 }
 
 quint16 TPlayerData::getLevel() const
 {
-    return m_Level;
+    return m_CurrentData.level;
 }
 
 quint8 TPlayerData::getLevelPercent() const
 {
-    return m_LevelPercent;
+    return m_CurrentData.levelPercent;
 }
 
 const TExperienceGainInfo& TPlayerData::getExperienceGainInfo() const
 {
-    return m_ExperienceGainInfo;
+    return m_CurrentData.experienceGainInfo;
 }
 
 quint32 TPlayerData::getFreeCapacity() const
 {
-    return m_FreeCapacity;
+    return m_CurrentData.freeCapacity;
 }
 
 quint32 TPlayerData::getTotalCapacity() const
@@ -569,27 +562,27 @@ const TSpecialMagicSkillBoosts& TPlayerData::getSpecialMagicSkillBoosts() const
 
 quint32 TPlayerData::getStaminaMinutes() const
 {
-    return m_StaminaMinutes;
+    return m_CurrentData.staminaMinutes;
 }
 
 std::chrono::seconds TPlayerData::getFoodTime() const
 {
-    return m_FoodTime;
+    return m_CurrentData.foodTime;
 }
 
 std::chrono::minutes TPlayerData::getOfflineTrainingTime() const
 {
-    return m_OfflineTrainingTime;
+    return m_CurrentData.offlineTrainingTime;
 }
 
 std::chrono::seconds TPlayerData::getExperienceBoostTimeLeft() const
 {
-    return m_ExperienceBoostTimeLeft;
+    return m_CurrentData.experienceBoostTimeLeft;
 }
 
 bool TPlayerData::isXpBoostOffered() const
 {
-    return m_XpBoostOffered;
+    return m_CurrentData.xpBoostOffered;
 }
 
 } // namespace orvan::game

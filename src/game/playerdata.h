@@ -93,6 +93,30 @@ struct TPlayerCurrentData
     bool xpBoostOffered = false;
     quint32 manaShield = 0;
     quint32 maxManaShield = 0;
+
+    // Every value compared, without a branch per value and in four
+    // independent groups: an unchanged message is the common case and is
+    // decided by one test at the end.
+    bool operator==(const TPlayerCurrentData& other) const
+    {
+        const TExperienceGainInfo& gain = experienceGainInfo;
+        const TExperienceGainInfo& otherGain = other.experienceGainInfo;
+        const bool vitals = (hitpoints == other.hitpoints) & (maxHitpoints == other.maxHitpoints) &
+                            (mana == other.mana) & (maxMana == other.maxMana) & (manaShield == other.manaShield) &
+                            (maxManaShield == other.maxManaShield);
+        const bool progress = (experience == other.experience) & (level == other.level) &
+                              (levelPercent == other.levelPercent) & (freeCapacity == other.freeCapacity) &
+                              (soulpoints == other.soulpoints) & (baseSpeed == other.baseSpeed);
+        const bool rates = (gain.baseRate == otherGain.baseRate) & (gain.lowLevelBonus == otherGain.lowLevelBonus) &
+                           (gain.storeBoostRate == otherGain.storeBoostRate) &
+                           (gain.huntingFactor == otherGain.huntingFactor);
+        const bool times = (staminaMinutes == other.staminaMinutes) & (foodTime == other.foodTime) &
+                           (offlineTrainingTime == other.offlineTrainingTime) &
+                           (experienceBoostTimeLeft == other.experienceBoostTimeLeft) &
+                           (xpBoostOffered == other.xpBoostOffered);
+        return bool((vitals & progress) & (rates & times));
+    }
+    bool operator!=(const TPlayerCurrentData& other) const { return !(*this == other); }
 };
 
 // (damage type 0 to 11, magic-level boost for that element), in server order.
@@ -237,6 +261,12 @@ public:
     // the base speed through setBaseSpeed), in one call: the current-data
     // message comes many times a second and mostly changes nothing.
     virtual void setCurrentData(const TPlayerCurrentData& values);
+    // The values of the current-data message as stored now, whichever setter
+    // wrote them last, and all that setCurrentData does when handed equal
+    // values: the protocol handler settles an unchanged message with these,
+    // inline, without a virtual call or a copy of the values.
+    const TPlayerCurrentData& currentData() const { return m_CurrentData; }
+    void keepCurrentData() { m_PreviousHitpointsPercent = m_HitpointsPercent; }
 
     // The writer's access to the four combat records and the magic boosts:
     // each stores and notifies only on a change.
@@ -284,22 +314,13 @@ private:
     void noteChange();
     void onChangeTimerExpired();
 
-    quint32 m_Hitpoints = 0;
-    quint32 m_MaxHitpoints = 0;
-    quint32 m_FreeCapacity = 0;
+    // The values the current-data message carries, kept together so that an
+    // unchanged message costs one comparison; the single setters write here
+    // too. The current speed is not part of that message.
+    TPlayerCurrentData m_CurrentData;
+    quint16 m_CurrentSpeed = 0;
     quint32 m_TotalCapacity = 0;
     quint32 m_BaseCapacity = 0;
-    qint64 m_Experience = 0;
-    quint16 m_Level = 0;
-    quint8 m_LevelPercent = 0;
-    TExperienceGainInfo m_ExperienceGainInfo;
-    quint32 m_Mana = 0;
-    quint32 m_MaxMana = 0;
-    quint8 m_Soulpoints = 0;
-    TPlayerSpeedInfo m_SpeedInfo;
-    quint32 m_StaminaMinutes = 0;
-    std::chrono::seconds m_FoodTime{0};
-    std::chrono::minutes m_OfflineTrainingTime{0};
     std::vector<qint32> m_PlayerStates;
     qint32 m_AttackMode = 2;
     bool m_ChaseMode = true;
@@ -310,8 +331,6 @@ private:
     bool m_Promoted = false;
     std::set<qint32> m_Blessings;
     qint32 m_BlessingCompletion = 0;
-    std::chrono::seconds m_ExperienceBoostTimeLeft{0};
-    bool m_XpBoostOffered = false;
     qint64 m_BankGold = 0;
     qint64 m_InventoryGold = 0;
     qint64 m_GuildBankGold = 0;
@@ -321,8 +340,6 @@ private:
     // Kept with the hit points and their maximum, so that recording the
     // previous percentage costs no division on every message.
     quint8 m_HitpointsPercent = 0;
-    quint32 m_ManaShield = 0;
-    quint32 m_MaxManaShield = 0;
     bool m_ShowManaShield = false;
     std::unordered_set<quint16> m_KnownSpells;
     std::map<qint32, TPlayerSkillRecord> m_Skills;

@@ -63,6 +63,36 @@ void setSkill(TPlayerData& playerData, qint32 skillType, const TPlayerSkillRecor
     playerData.setSkill(skillType, record.level, record.baseLevel, record.baseLevelWithLoyalty, record.progress);
 }
 
+// The message's values as the player data stores them; the rates are the
+// message's four gain percentages divided by 100. Brace-initialised in member
+// order: a default-constructed record followed by assignments made the
+// compiler clear the whole block first, which cost more than the rest of an
+// unchanged message.
+inline TPlayerCurrentData currentDataOf(const pp::GameserverMessagePlayerDataCurrent& message,
+                                        const std::array<double, 4>& gainRates)
+{
+    return TPlayerCurrentData{
+        message.hit_points(),
+        message.max_hit_points(),
+        message.free_capacity(),
+        static_cast<qint64>(message.experience()),
+        static_cast<quint16>(message.level()),
+        static_cast<quint8>(message.level_percent()),
+        TExperienceGainInfo{gainRates[0], gainRates[1], gainRates[2], gainRates[3]},
+        message.mana(),
+        message.max_mana(),
+        static_cast<quint8>(message.soul_points()),
+        static_cast<quint16>(message.base_speed()),
+        message.stamina_minutes(),
+        std::chrono::seconds(qint64(message.food_seconds())),
+        std::chrono::minutes(message.offline_training_minutes()),
+        std::chrono::seconds(qint64(message.xp_boost_remaining_seconds())),
+        message.can_buy_xp_boost(),
+        message.mana_shield(),
+        message.max_mana_shield(),
+    };
+}
+
 } // namespace
 
 TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
@@ -107,28 +137,29 @@ void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
     const pp::GameserverMessagePlayerDataCurrent& message)
 {
     atBorder("PlayerDataCurrent", [&] {
-        TPlayerCurrentData values;
-        values.hitpoints = message.hit_points();
-        values.maxHitpoints = message.max_hit_points();
-        values.freeCapacity = message.free_capacity();
-        values.experience = static_cast<qint64>(message.experience());
-        values.level = static_cast<quint16>(message.level());
-        values.levelPercent = static_cast<quint8>(message.level_percent());
-        values.experienceGainInfo = {message.base_xp_gain() / 100.0, message.low_level_bonus() / 100.0,
-                                     message.xp_boost() / 100.0, message.stamina_multiplier() / 100.0};
-        values.mana = message.mana();
-        values.maxMana = message.max_mana();
-        values.soulpoints = static_cast<quint8>(message.soul_points());
-        values.baseSpeed = static_cast<quint16>(message.base_speed());
-        values.staminaMinutes = message.stamina_minutes();
-        values.foodTime = std::chrono::seconds(qint64(message.food_seconds()));
-        values.offlineTrainingTime = std::chrono::minutes(message.offline_training_minutes());
-        values.experienceBoostTimeLeft = std::chrono::seconds(qint64(message.xp_boost_remaining_seconds()));
-        values.xpBoostOffered = message.can_buy_xp_boost();
-        values.manaShield = message.mana_shield();
-        values.maxManaShield = message.max_mana_shield();
-        m_pPlayerData->setCurrentData(values);
+        const std::array<quint32, 4> gainPercentages{message.base_xp_gain(), message.low_level_bonus(),
+                                                     message.xp_boost(), message.stamina_multiplier()};
+        if (gainPercentages != m_ExperienceGainPercentages)
+            updateExperienceGainRates(gainPercentages);
+        // setCurrentData would find nothing to store; asking inline spares
+        // the virtual call and the copy on the commonest message of a fight.
+        if (currentDataOf(message, m_ExperienceGainRates) == m_pPlayerData->currentData())
+            m_pPlayerData->keepCurrentData();
+        else
+            storeCurrentData(message);
     });
+}
+
+void TPlayerProtocolMessageHandler::storeCurrentData(const pp::GameserverMessagePlayerDataCurrent& message)
+{
+    m_pPlayerData->setCurrentData(currentDataOf(message, m_ExperienceGainRates));
+}
+
+void TPlayerProtocolMessageHandler::updateExperienceGainRates(const std::array<quint32, 4>& percentages)
+{
+    m_ExperienceGainPercentages = percentages;
+    for (std::size_t index = 0; index < percentages.size(); ++index)
+        m_ExperienceGainRates[index] = percentages[index] / 100.0;
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const pp::GameserverMessagePlayerState& message)

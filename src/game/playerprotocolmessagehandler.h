@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -166,6 +167,12 @@ signals:
 
 private:
     qint64 now() const;
+    // The divisions are redone only when a gain percentage differs from the
+    // last message's: they cost more than the rest of an unchanged message.
+    void updateExperienceGainRates(const std::array<quint32, 4>& percentages);
+    // The way of a message that changes something, kept out of line so that
+    // the unchanged way holds no values for it.
+    Q_NEVER_INLINE void storeCurrentData(const orvan::protobuf::protocol::GameserverMessagePlayerDataCurrent& message);
 
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
@@ -173,6 +180,9 @@ private:
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<::shared::IClockService> m_pClock;
     bool m_AllowInspection;
+    // The last percentages converted and their rates (percent / 100).
+    std::array<quint32, 4> m_ExperienceGainPercentages{};
+    std::array<double, 4> m_ExperienceGainRates{};
 };
 
 } // namespace orvan::game

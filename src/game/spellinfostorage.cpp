@@ -15,6 +15,29 @@ std::int32_t addWrapping(std::int32_t value, std::int32_t amount)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(amount));
 }
 
+// Adds one spell's modifications, in the server's order, to a copy of its
+// record or of the record's cooldown values.
+template <class TRecord>
+void applyModificationList(TRecord& record, const std::vector<TSpellModification>& modifications)
+{
+    for (const TSpellModification& modification : modifications) {
+        switch (modification.type) {
+        case ESpellModificationType::Mana:
+            record.manaCost = addWrapping(record.manaCost, modification.amount);
+            break;
+        case ESpellModificationType::CooldownMilliseconds:
+            record.cooldown += std::chrono::milliseconds(modification.amount);
+            break;
+        case ESpellModificationType::SecondaryGroupCooldownMilliseconds:
+            record.cooldownSecondaryGroup += std::chrono::milliseconds(modification.amount);
+            break;
+        default:
+            // Kinds this client does not know change nothing.
+            break;
+        }
+    }
+}
+
 } // namespace
 
 TSpellInfoIterator::TSpellInfoIterator(const TSpellModifications* pModifications,
@@ -72,22 +95,7 @@ void TSpellInfoStorage::applyModifications(TSpellInfo& info, const TSpellModific
     if (found == modifications.end()) {
         return;
     }
-    for (const TSpellModification& modification : found->second) {
-        switch (modification.type) {
-        case ESpellModificationType::Mana:
-            info.manaCost = addWrapping(info.manaCost, modification.amount);
-            break;
-        case ESpellModificationType::CooldownMilliseconds:
-            info.cooldown += std::chrono::milliseconds(modification.amount);
-            break;
-        case ESpellModificationType::SecondaryGroupCooldownMilliseconds:
-            info.cooldownSecondaryGroup += std::chrono::milliseconds(modification.amount);
-            break;
-        default:
-            // Kinds this client does not know change nothing.
-            break;
-        }
-    }
+    applyModificationList(info, found->second);
 }
 
 TSpellInfo TSpellInfoStorage::getSpellInfo(ESpell spell) const
@@ -104,6 +112,25 @@ std::optional<TSpellInfo> TSpellInfoStorage::findSpellInfo(ESpell spell) const
         applyModifications(*info, m_Modifications);
     }
     return info;
+}
+
+std::optional<TSpellCooldownValues> TSpellInfoStorage::findSpellCooldownValues(ESpell spell) const
+{
+    const auto& table = spellDefinitions();
+    const auto record = table.find(spell);
+    if (record == table.end()) {
+        return std::nullopt;
+    }
+    const TSpellInfo& info = record->second;
+    TSpellCooldownValues values{info.groupPrimary, info.groupSecondary,       info.manaCost,
+                                info.cooldown,     info.cooldownPrimaryGroup, info.cooldownSecondaryGroup};
+    if (!m_Modifications.empty()) {
+        const auto found = m_Modifications.find(spell);
+        if (found != m_Modifications.end()) {
+            applyModificationList(values, found->second);
+        }
+    }
+    return values;
 }
 
 std::size_t TSpellInfoStorage::spellCount() const

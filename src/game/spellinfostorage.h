@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -35,6 +36,28 @@ struct TSpellModification
 
 // Per spell, in the server's order; all entries apply.
 using TSpellModifications = std::unordered_map<ESpell, std::vector<TSpellModification>>;
+
+// The values of a spell's record that its cooldowns and its cost depend on,
+// modified as getSpellInfo modifies them. The action bar asks for them per
+// button and frame, which a copy of the whole record made too slow.
+struct TSpellCooldownValues
+{
+    std::uint8_t groupPrimary = 0;
+    std::uint8_t groupSecondary = 0;
+    std::int32_t manaCost = 0;
+    std::chrono::milliseconds cooldown{0};
+    std::chrono::milliseconds cooldownPrimaryGroup{0};
+    std::chrono::milliseconds cooldownSecondaryGroup{0};
+
+    bool operator==(const TSpellCooldownValues& other) const
+    {
+        return groupPrimary == other.groupPrimary && groupSecondary == other.groupSecondary &&
+               manaCost == other.manaCost && cooldown == other.cooldown &&
+               cooldownPrimaryGroup == other.cooldownPrimaryGroup &&
+               cooldownSecondaryGroup == other.cooldownSecondaryGroup;
+    }
+    bool operator!=(const TSpellCooldownValues& other) const { return !(*this == other); }
+};
 
 // Forward iterator over the table in ascending identifier order; a record is
 // copied and modified only when dereferenced.
@@ -96,6 +119,9 @@ public:
     virtual void setSpellModifications(TSpellModifications&& modifications);
     // Removes all held modifications silently.
     virtual void clearSpellModifications();
+    // The same values as the fields of the same names of findSpellInfo,
+    // without copying the record; empty for an identifier the table lacks.
+    virtual std::optional<TSpellCooldownValues> findSpellCooldownValues(ESpell spell) const;
     // The words, plus a blank and the trimmed parameter for a spell that
     // takes one; empty for an identifier the table lacks.
     virtual QString spellFormula(ESpell spell, const QString& parameter) const;

@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace orvan::game;
@@ -226,6 +228,53 @@ TEST_F(PlayerHandlerTest, CurrentDataPutsEveryFieldInItsPlace)
     EXPECT_EQ(changesAfterPass(), 1);
     m_pHandler->handlePlayerDataCurrentMessage(message);
     EXPECT_EQ(changesAfterPass(), 0) << "an unchanged message notifies nothing";
+}
+
+// Other writers change single values between two current-data messages; a
+// repeated message must then still store its values again.
+TEST_F(PlayerHandlerTest, AnUnchangedMessageIsJudgedByTheStoredValues)
+{
+    pp::GameserverMessagePlayerDataCurrent message;
+    message.set_hit_points(400);
+    message.set_max_hit_points(800);
+    message.set_base_xp_gain(100);
+    message.set_stamina_multiplier(150);
+    message.set_mana(50);
+    message.set_base_speed(220);
+    message.set_mana_shield(9);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    changesAfterPass();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> writers{
+        {"hit points", [&] { m_pData->setHitpoints(1); }},
+        {"experience-gain rates",
+         [&] {
+             m_pData->setExperienceGainInfo({1.0, 0.0, 0.0, 1.0});
+         }},
+        {"base speed", [&] { m_pData->setSpeedInfo(300, 310); }},
+        {"mana shield", [&] { m_pData->setManaShield(0); }},
+    };
+    for (const auto& [what, write] : writers) {
+        SCOPED_TRACE(what);
+        write();
+        changesAfterPass();
+        m_pHandler->handlePlayerDataCurrentMessage(message);
+        EXPECT_EQ(changesAfterPass(), 1);
+        EXPECT_EQ(m_pData->getHitpoints(), 400u);
+        EXPECT_EQ(m_pData->getHitpointsPercent(), 50);
+        EXPECT_EQ(m_pData->getExperienceGainInfo(), (TExperienceGainInfo{1.0, 0.0, 0.0, 1.5}));
+        EXPECT_EQ(m_pData->getSpeedInfo().baseSpeed, 220);
+        EXPECT_EQ(m_pData->getManaShield(), 9u);
+    }
+
+    // Changed rates are converted anew, also back to earlier ones.
+    message.set_base_xp_gain(250);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    EXPECT_EQ(m_pData->getExperienceGainInfo().baseRate, 2.5);
+    message.set_base_xp_gain(100);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    EXPECT_EQ(m_pData->getExperienceGainInfo().baseRate, 1.0);
+    EXPECT_EQ(changesAfterPass(), 1);
 }
 
 TEST_F(PlayerHandlerTest, PlayerStatesKeepTheServersOrder)
@@ -606,5 +655,16 @@ TEST_F(PlayerHandlerTest, CurrentDataRecordsThePreviousHitpointsLikeTheSetter)
     fresh.handlePlayerDataCurrentMessage(message);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    EXPECT_EQ(requests, 1);
+
+    // An unchanged message in the same pass records the fallen percentage as
+    // the previous one, as setCurrentData does: no fall is left to report.
+    message.set_hit_points(500);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    changesAfterPass();
+    message.set_hit_points(30);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    m_pHandler->handlePlayerDataCurrentMessage(message);
+    EXPECT_EQ(changesAfterPass(), 1);
     EXPECT_EQ(requests, 1);
 }

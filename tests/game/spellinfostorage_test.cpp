@@ -75,6 +75,39 @@ TEST(SpellInfoStorage, ModificationsApplyToCopies)
     EXPECT_EQ(storage.getSpellInfo(24), spellDefinitions().at(24));
 }
 
+// The cooldown values are read without the record; they must stay what the
+// modified record says, for every spell and every kind of modification.
+TEST(SpellInfoStorage, CooldownValuesAreThoseOfTheModifiedRecord)
+{
+    TSpellInfoStorage storage;
+    const auto fieldsOf = [](const TSpellInfo& info) {
+        return TSpellCooldownValues{info.groupPrimary, info.groupSecondary,       info.manaCost,
+                                    info.cooldown,     info.cooldownPrimaryGroup, info.cooldownSecondaryGroup};
+    };
+    const auto expectAllMatch = [&](const char* reason) {
+        SCOPED_TRACE(reason);
+        for (const auto& [id, tableRecord] : spellDefinitions()) {
+            const auto values = storage.findSpellCooldownValues(id);
+            ASSERT_TRUE(values.has_value()) << id;
+            EXPECT_EQ(*values, fieldsOf(storage.getSpellInfo(id))) << id;
+        }
+        EXPECT_FALSE(storage.findSpellCooldownValues(999).has_value());
+        EXPECT_FALSE(storage.findSpellCooldownValues(35).has_value());
+    };
+
+    expectAllMatch("without modifications");
+    storage.setSpellModifications({
+        {1, {change(Cooldown, -5000), change(Cooldown, 250), change(Mana, std::numeric_limits<std::int32_t>::min())}},
+        {24, {change(SecondaryCooldown, -10000), change(ESpellModificationType(7), 12345), change(Mana, 3)}},
+        {999, {change(Cooldown, 1)}},
+    });
+    expectAllMatch("with every kind, repeated kinds, a wrapping cost and a spell the table lacks");
+    EXPECT_EQ(storage.findSpellCooldownValues(1)->cooldown, milliseconds(1000 - 5000 + 250));
+    EXPECT_EQ(storage.findSpellCooldownValues(24)->cooldownSecondaryGroup, milliseconds(30000));
+    storage.clearSpellModifications();
+    expectAllMatch("after clearing");
+}
+
 TEST(SpellInfoStorage, ConsumersReadTheNewValuesWhenTold)
 {
     TSpellInfoStorage storage;
