@@ -63,9 +63,16 @@ class TWhiteBlacklist;
 
 namespace orvan::game {
 
+class TBlessingsProtocolMessageHandler;
+class TCooldownStorage;
 class TGameActionRouter;
+class TGameProtocolMessageHandler;
+class TOutfitDialogStorage;
+class TPlayerData;
+class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
 class TPremiumTimeStorage;
+class TServerModalDialogProtocolMessageHandler;
 class TSpellInfoStorage;
 
 // The reason the server gives when it ends the session, with the protocol's
@@ -148,15 +155,23 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
+    virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
     virtual std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const = 0;
+    virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
     // Every 50 milliseconds from the client's timer.
     virtual void tick() = 0;
     virtual std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const = 0;
     virtual std::shared_ptr<effects::TEffectStorage> getEffectStorage() const = 0;
+    virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;
+    virtual std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
     virtual std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const = 0;
+    virtual std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
     // Owned by the client; never null.
     virtual TSpellInfoStorage* getSpellInfoStorage() const = 0;
     virtual std::int32_t getFrameCount() const = 0;

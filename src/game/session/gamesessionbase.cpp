@@ -1,17 +1,28 @@
 #include "game/session/gamesessionbase.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
+#include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/cooldownstorage.h"
 #include "game/gamelogging.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/outfitdialogstorage.h"
+#include "game/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "input/gameactionrouter.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_outfits.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
@@ -87,6 +98,13 @@ bool TGameSessionBase::connectFromQueue(TGameSessionBase& session)
     return true;
 }
 
+template <auto Sender, auto Signal, auto Slot>
+bool TGameSessionBase::connectToQueue(TGameSessionBase& session)
+{
+    QObject::connect((session.*Sender).get(), Signal, session.m_pProtocolMessageQueue.get(), Slot);
+    return true;
+}
+
 TGameSessionBase::TGameSessionBase(
     const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
     const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
@@ -121,6 +139,16 @@ TGameSessionBase::TGameSessionBase(
                                  [](TGameSessionBase& s) {
                                      s.m_pCreatureMovementSpeedCalculator =
                                          std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+                                     return true;
+                                 }},
+                                {"TPlayerData",
+                                 [](TGameSessionBase& s) {
+                                     s.m_pPlayerData = std::make_shared<TPlayerData>();
+                                     return true;
+                                 }},
+                                {"TOutfitDialogStorage",
+                                 [](TGameSessionBase& s) {
+                                     s.m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
                                      return true;
                                  }},
                                 {"TGameActionRouter",
@@ -234,10 +262,20 @@ std::weak_ptr<creatures::TCreature> TGameSessionBase::getPlayerCreature() const
     return m_pPlayerCreature;
 }
 
+std::shared_ptr<TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_pPlayerData;
+}
+
 std::shared_ptr<creatures::TCreatureMovementSpeedCalculator>
 TGameSessionBase::getCreatureMovementSpeedCalculator() const
 {
     return m_pCreatureMovementSpeedCalculator;
+}
+
+std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_pPlayerProtocolMessageHandler;
 }
 
 std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
@@ -250,9 +288,35 @@ std::shared_ptr<effects::TEffectStorage> TGameSessionBase::getEffectStorage() co
     return m_pEffectStorage;
 }
 
+std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_pCooldownStorage;
+}
+
+std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
+{
+    return m_pServerModalDialogProtocolMessageHandler;
+}
+
+std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
+{
+    return m_pGameProtocolMessageHandler;
+}
+
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
 {
     return m_pPremiumProtocolMessageHandler;
+}
+
+std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler() const
+{
+    return m_pBlessingsProtocolMessageHandler;
+}
+
+std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
+{
+    return m_pOutfitDialogStorage;
 }
 
 std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
@@ -395,6 +459,13 @@ void TGameSessionBase::createStorages()
                  std::make_shared<effects::TEffectStorage>(limit < 0 ? 0U : static_cast<std::uint32_t>(limit));
              return true;
          }},
+        // Receipt times are wall-clock times, so the storage keeps its own
+        // system clock rather than the session clock.
+        {"TCooldownStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage);
+             return true;
+         }},
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, &s,
@@ -430,9 +501,77 @@ void TGameSessionBase::createProtocolMessageHandlers()
                                                s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
              return true;
          }},
+        {"TPlayerProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             // The client always passes its options; without them the
+             // option's default (not allowed) holds.
+             const bool allowInspection =
+                 s.m_pClientOptions && s.m_pClientOptions->getBoolOption(config::inspectPlayerAllowAllEnabled);
+             s.m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
+                 s.m_pPlayerData, s.m_pCreatureStorage, s.m_pCooldownStorage, s.m_pOutfitDialogStorage, s.m_pClock,
+                 allowInspection);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+                 s.m_pCreatureMovementSpeedCalculator, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                 s.m_pSpellInfoStorage);
+             return true;
+         }},
+        // The sound handler comes with the sound area.
+        {"TPlayerProtocolMessageHandler::worldEntered → worldEntered",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, &s,
+                              &IGameSession::worldEntered);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler::loginSuccess → gameLoginSuccessful",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, &s,
+                              &IGameSession::gameLoginSuccessful);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler::deadMessage → deadMessage",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::deadMessage, &s,
+                              &IGameSession::deadMessage);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler::sessionEndInformation → sessionEndInformation",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pGameProtocolMessageHandler.get(),
+                              &TGameProtocolMessageHandler::sessionEndInformation, &s,
+                              &IGameSession::sessionEndInformation);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler::settingHintsFromServer → onSettingHintsFromServerChanged",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pGameProtocolMessageHandler.get(),
+                              &TGameProtocolMessageHandler::settingHintsFromServer, &s,
+                              &TGameSessionBase::onSettingHintsFromServerChanged);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler::worldTypeReceived → onWorldTypeReceived",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::worldTypeReceived,
+                              &s, &TGameSessionBase::onWorldTypeReceived);
+             return true;
+         }},
+        {"TServerModalDialogProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pServerModalDialogProtocolMessageHandler =
+                 std::make_shared<TServerModalDialogProtocolMessageHandler>();
+             return true;
+         }},
         {"TPremiumProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+             return true;
+         }},
+        {"TBlessingsProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
              return true;
          }},
     };
@@ -464,6 +603,14 @@ void TGameSessionBase::connectSignals()
     using P = TPremiumProtocolMessageHandler;
     constexpr auto creatureHandler = &S::m_pCreatureProtocolMessageHandler;
     constexpr auto premiumHandler = &S::m_pPremiumProtocolMessageHandler;
+    using Pl = TPlayerProtocolMessageHandler;
+    constexpr auto playerHandler = &S::m_pPlayerProtocolMessageHandler;
+    using G = TGameProtocolMessageHandler;
+    constexpr auto gameHandler = &S::m_pGameProtocolMessageHandler;
+    using D = TServerModalDialogProtocolMessageHandler;
+    constexpr auto dialogHandler = &S::m_pServerModalDialogProtocolMessageHandler;
+    using B = TBlessingsProtocolMessageHandler;
+    constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -551,11 +698,110 @@ void TGameSessionBase::connectSignals()
                                   &C::handleCreatureDataMessage)>},
         {"receivedClearTargetMessage → TCreatureProtocolMessageHandler::handleClearTargetMessage",
          &S::connectFromQueue<&TQueue::receivedClearTargetMessage, creatureHandler, &C::handleClearTargetMessage>},
+        // The player handler receives in ordinary virtual functions.
+        {"receivedPlayerDataBasicMessage → TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, playerHandler,
+                              &Pl::handlePlayerDataBasicMessage>},
+        {"receivedPlayerDataCurrentMessage → TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerDataCurrentMessage, playerHandler,
+                              &Pl::handlePlayerDataCurrentMessage>},
+        {"receivedPlayerSkillsMessage → TPlayerProtocolMessageHandler::handlePlayerSkillsMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerSkillsMessage, playerHandler, &Pl::handlePlayerSkillsMessage>},
+        {"receivedPlayerStateMessage → TPlayerProtocolMessageHandler::handlePlayerStateMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerStateMessage, playerHandler, &Pl::handlePlayerStateMessage>},
+        {"receivedCreatureSpeedMessage → TPlayerProtocolMessageHandler::handleCreatureSpeedMessage",
+         &S::connectFromQueue<&TQueue::receivedCreatureSpeedMessage, playerHandler, &Pl::handleCreatureSpeedMessage>},
+        {"receivedSnapBackMessage → TPlayerProtocolMessageHandler::handleSnapBackMessage",
+         &S::connectFromQueue<&TQueue::receivedSnapBackMessage, playerHandler, &Pl::handleSnapBackMessage>},
+        {"receivedStopMessage → TPlayerProtocolMessageHandler::handleStopMessage",
+         &S::connectFromQueue<&TQueue::receivedStopMessage, playerHandler, &Pl::handleStopMessage>},
+        {"receivedSetTacticsMessage → TPlayerProtocolMessageHandler::handleSetTacticsMessage",
+         &S::connectFromQueue<&TQueue::receivedSetTacticsMessage, playerHandler, &Pl::handleSetTacticsMessage>},
+        {"receivedOutfitMessage → TPlayerProtocolMessageHandler::handleOutfitMessage",
+         &S::connectFromQueue<&TQueue::receivedOutfitMessage, playerHandler, &Pl::handleOutfitMessage>},
+        {"receivedConfigureCreaturePodiumMessage → TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage",
+         &S::connectFromQueue<&TQueue::receivedConfigureCreaturePodiumMessage, playerHandler,
+                              &Pl::handleConfigureCreaturePodiumMessage>},
+        {"receivedSpellDelayMessage → TPlayerProtocolMessageHandler::handleSpellDelayMessage",
+         &S::connectFromQueue<&TQueue::receivedSpellDelayMessage, playerHandler, &Pl::handleSpellDelayMessage>},
+        {"receivedSpellGroupDelayMessage → TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage",
+         &S::connectFromQueue<&TQueue::receivedSpellGroupDelayMessage, playerHandler,
+                              &Pl::handleSpellGroupDelayMessage>},
+        {"receivedMultiUseDelayMessage → TPlayerProtocolMessageHandler::handleMultiUseDelayMessage",
+         &S::connectFromQueue<&TQueue::receivedMultiUseDelayMessage, playerHandler, &Pl::handleMultiUseDelayMessage>},
+        {"receivedBlessingsMessage → TPlayerProtocolMessageHandler::handleBlessingsMessage",
+         &S::connectFromQueue<&TQueue::receivedBlessingsMessage, playerHandler, &Pl::handleBlessingsMessage>},
+        {"receivedSwitchPresetMessage → TPlayerProtocolMessageHandler::handleSwitchPresetMessage",
+         &S::connectFromQueue<&TQueue::receivedSwitchPresetMessage, playerHandler, &Pl::handleSwitchPresetMessage>},
+        {"receivedLoginSuccessMessage → TPlayerProtocolMessageHandler::handleLoginSuccessMessage",
+         &S::connectFromQueue<&TQueue::receivedLoginSuccessMessage, playerHandler, &Pl::handleLoginSuccessMessage>},
+        {"receivedResourceBalanceMessage → TPlayerProtocolMessageHandler::handleResourceBalanceMessage",
+         &S::connectFromQueue<&TQueue::receivedResourceBalanceMessage, playerHandler,
+                              &Pl::handleResourceBalanceMessage>},
+        {"receivedHirelingNameChangeMessage → TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage",
+         &S::connectFromQueue<&TQueue::receivedHirelingNameChangeMessage, playerHandler,
+                              &Pl::handleHirelingNameChangeMessage>},
+        {"receivedPassiveAbilityDataMessage → TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage",
+         &S::connectFromQueue<&TQueue::receivedPassiveAbilityDataMessage, playerHandler,
+                              &Pl::handlePassiveAbilityDataMessage>},
+        // The own character's movement requests go out in every session
+        // kind, a replay's included.
+        {"TPlayerProtocolMessageHandler::sendGoNorth → TProtocolMessageQueue::sendGoNorth",
+         &S::connectToQueue<playerHandler, &Pl::sendGoNorth, &TQueue::sendGoNorth>},
+        {"TPlayerProtocolMessageHandler::sendGoEast → TProtocolMessageQueue::sendGoEast",
+         &S::connectToQueue<playerHandler, &Pl::sendGoEast, &TQueue::sendGoEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouth → TProtocolMessageQueue::sendGoSouth",
+         &S::connectToQueue<playerHandler, &Pl::sendGoSouth, &TQueue::sendGoSouth>},
+        {"TPlayerProtocolMessageHandler::sendGoWest → TProtocolMessageQueue::sendGoWest",
+         &S::connectToQueue<playerHandler, &Pl::sendGoWest, &TQueue::sendGoWest>},
+        {"TPlayerProtocolMessageHandler::sendStop → TProtocolMessageQueue::sendStop",
+         &S::connectToQueue<playerHandler, &Pl::sendStop, &TQueue::sendStop>},
+        {"TPlayerProtocolMessageHandler::sendCancel → TProtocolMessageQueue::sendCancel",
+         &S::connectToQueue<playerHandler, &Pl::sendCancel, &TQueue::sendCancel>},
+        {"TPlayerProtocolMessageHandler::sendGoNorthEast → TProtocolMessageQueue::sendGoNorthEast",
+         &S::connectToQueue<playerHandler, &Pl::sendGoNorthEast, &TQueue::sendGoNorthEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouthEast → TProtocolMessageQueue::sendGoSouthEast",
+         &S::connectToQueue<playerHandler, &Pl::sendGoSouthEast, &TQueue::sendGoSouthEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouthWest → TProtocolMessageQueue::sendGoSouthWest",
+         &S::connectToQueue<playerHandler, &Pl::sendGoSouthWest, &TQueue::sendGoSouthWest>},
+        {"TPlayerProtocolMessageHandler::sendGoNorthWest → TProtocolMessageQueue::sendGoNorthWest",
+         &S::connectToQueue<playerHandler, &Pl::sendGoNorthWest, &TQueue::sendGoNorthWest>},
+        {"TPlayerProtocolMessageHandler::sendGoPath → TProtocolMessageQueue::sendGoPath",
+         &S::connectToQueue<playerHandler, &Pl::sendGoPath, &TQueue::sendGoPath>},
+        {"TPlayerProtocolMessageHandler::sendRotateNorth → TProtocolMessageQueue::sendRotateNorth",
+         &S::connectToQueue<playerHandler, &Pl::sendRotateNorth, &TQueue::sendRotateNorth>},
+        {"TPlayerProtocolMessageHandler::sendRotateEast → TProtocolMessageQueue::sendRotateEast",
+         &S::connectToQueue<playerHandler, &Pl::sendRotateEast, &TQueue::sendRotateEast>},
+        {"TPlayerProtocolMessageHandler::sendRotateSouth → TProtocolMessageQueue::sendRotateSouth",
+         &S::connectToQueue<playerHandler, &Pl::sendRotateSouth, &TQueue::sendRotateSouth>},
+        {"TPlayerProtocolMessageHandler::sendRotateWest → TProtocolMessageQueue::sendRotateWest",
+         &S::connectToQueue<playerHandler, &Pl::sendRotateWest, &TQueue::sendRotateWest>},
+        {"receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage",
+         &S::connectFromQueue<&TQueue::receivedLoginSuccessMessage, gameHandler, &G::handleLoginSuccessMessage>},
+        {"receivedSessionEndInformationMessage → TGameProtocolMessageHandler::handleSessionEndInformationMessage",
+         &S::connectFromQueue<&TQueue::receivedSessionEndInformationMessage, gameHandler,
+                              &G::handleSessionEndInformationMessage>},
+        {"receivedSessionDumpStartMessage → TGameProtocolMessageHandler::handleSessionDumpStartMessage",
+         &S::connectFromQueue<&TQueue::receivedSessionDumpStartMessage, gameHandler,
+                              &G::handleSessionDumpStartMessage>},
+        {"receivedInspectionListMessage → TGameProtocolMessageHandler::handleInspectionListMessage",
+         &S::connectFromQueue<&TQueue::receivedInspectionListMessage, gameHandler, &G::handleInspectionListMessage>},
+        {"receivedSpellDataModificationMessage → TGameProtocolMessageHandler::handleSpellDataModificationMessage",
+         &S::connectFromQueue<&TQueue::receivedSpellDataModificationMessage, gameHandler,
+                              &G::handleSpellDataModificationMessage>},
+        {"receivedOutfitMemorialMessage → TGameProtocolMessageHandler::handleOutfitMemorialMessage",
+         &S::connectFromQueue<&TQueue::receivedOutfitMemorialMessage, gameHandler, &G::handleOutfitMemorialMessage>},
+        {"receivedShowModalDialogMessage → TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage",
+         &S::connectFromQueue<&TQueue::receivedShowModalDialogMessage, dialogHandler,
+                              &D::handleShowModalDialogMessage>},
         {"receivedPlayerDataBasicMessage → TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage",
          &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, premiumHandler,
                               &P::handlePlayerDataBasicMessage>},
         {"receivedPremiumTriggerMessage → TPremiumProtocolMessageHandler::handlePremiumTriggerMessage",
          &S::connectFromQueue<&TQueue::receivedPremiumTriggerMessage, premiumHandler, &P::handlePremiumTriggerMessage>},
+        {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
+         &S::connectFromQueue<&TQueue::receivedBlessingsDialogMessage, blessingsHandler,
+                              &B::handleBlessingsDialogMessage>},
     };
     makeRows(ESessionRowList::SignalConnections, std::begin(rows), std::end(rows));
 }
@@ -566,6 +812,16 @@ void TGameSessionBase::connectGameActionRouting()
         {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
+             return true;
+         }},
+        {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TPlayerData::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerData.get());
              return true;
          }},
         {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",

@@ -92,13 +92,21 @@ public:
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override;
+    std::shared_ptr<TPlayerData> getPlayerData() const override;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     std::shared_ptr<effects::TEffectStorage> getEffectStorage() const override;
+    std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override;
+    std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
+    std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override;
     std::int32_t getFrameCount() const override;
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
@@ -144,6 +152,9 @@ private:
     // One connection from a queue signal to a handler held in a member.
     template <auto Signal, auto Receiver, auto Slot>
     static bool connectFromQueue(TGameSessionBase& session);
+    // One request connection from a handler held in a member to the queue.
+    template <auto Sender, auto Signal, auto Slot>
+    static bool connectToQueue(TGameSessionBase& session);
     static const std::array<TFrameRow, 4>& frameRows();
 
     // The members in the order in which the session releases them last to
@@ -162,7 +173,9 @@ private:
 
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    std::shared_ptr<TPlayerData> m_pPlayerData;
 
+    std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
     bool m_CanChangePvPFrameSetting = true;
@@ -175,12 +188,17 @@ private:
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
+    std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
 
     std::int32_t m_FrameCount = 0;
 

@@ -261,8 +261,8 @@ TEST_F(GameSessionThroughTheQueue, TheStandInsLoginAndWorldGiveTheOwnCreatureTha
     EXPECT_EQ(pViewport->getCenterSubfieldCoordinate(), pPlayer->drawPosition());
     EXPECT_EQ(pViewport->getCenterCoordinate(), standIn.m_Position);
     EXPECT_EQ(m_pSession->getFrameCount(), 2);
-    // No game handler yet: the world type stays unknown.
-    EXPECT_EQ(m_pSession->getWorldType(), -1);
+    // The stand-in's login success names world type 0 (open PvP).
+    EXPECT_EQ(m_pSession->getWorldType(), 0);
 }
 
 TEST_F(GameSessionThroughTheQueue, BasicPlayerDataReachesThePremiumStorageOnceHandedOver)

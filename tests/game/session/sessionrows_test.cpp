@@ -60,72 +60,73 @@ TTable components(const std::vector<const char*>& names, const std::vector<const
 TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
-            {"TWorldMapCamera", open},    {"TPlayerData", open},
-            {"TQuestLogStorage", open},   {"TOutfitDialogStorage", open},
+            {"TWorldMapCamera", open},    {"TPlayerData", built},
+            {"TQuestLogStorage", open},   {"TOutfitDialogStorage", built},
             {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
 }
 
 TTable storagesTable()
 {
-    TTable table = components({"TWorldMapStorage",
-                               "TAmbientLightStorage",
-                               "TCreatureStorage",
-                               "TEffectStorage",
-                               "TTextStorage",
-                               "TClientChatEntryFactory",
-                               "TChatChannelStorage",
-                               "TContainerStorage",
-                               "TStashStorage",
-                               "TObjectCountStorage",
-                               "TDepotSearchDetailListStorage",
-                               "TObjectAppearanceInstanceInfoStorage",
-                               "TVipStorage",
-                               "TCooldownStorage",
-                               "TUnjustifiedPointsStorage",
-                               "TPreyStorage",
-                               "TPreyHuntingTaskStorage",
-                               "TProgressStorage",
-                               "TSkillWheelStorage",
-                               "TCyclopediaMapCharacterConfigurationStorage",
-                               "TStatusbarStorage",
-                               "TActionBarOptions",
-                               "TSidebarOptions",
-                               "TQuickLootBlackWhitelistStorage",
-                               "THuntingSessionStorage",
-                               "TDamageInputStorage",
-                               "TImpactStorage",
-                               "TGainWasteStorage",
-                               "TItemTrackingStorage",
-                               "TCharacterConfigurationManager",
-                               "TMarketStorage",
-                               "TNPCTradeStorage",
-                               "TPlayerTradeStorage",
-                               "TFriendsFriendListStorage",
-                               "TFriendsAccountSearchStorage",
-                               "TFriendsInviteStorage",
-                               "TFriendsStorage",
-                               "TStoreStorage",
-                               "TImbuingStorage",
-                               "TImbuementDurationsStorage",
-                               "TDailyRewardStorage",
-                               "TManagedContainerStorage",
-                               "TPartyHuntStorage",
-                               "TMonsterRaceStorage",
-                               "TCyclopediaMapStorage",
-                               "TMonsterBonusEffectStorage",
-                               "THousesStorage",
-                               "TCreatureTrackerStorage",
-                               "TExivaOptionsStorage",
-                               "TCharacterInfoStorage",
-                               "TCharacterTradeStorage",
-                               "THighscoresStorage",
-                               "TTeamFinderStorage",
-                               "TBossTrackerStorage",
-                               "TBosstiaryStorage",
-                               "TExaltationStorage",
-                               "TSoundStorage",
-                               "TReportingStorage"},
-                              {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage"});
+    TTable table = components(
+        {"TWorldMapStorage",
+         "TAmbientLightStorage",
+         "TCreatureStorage",
+         "TEffectStorage",
+         "TTextStorage",
+         "TClientChatEntryFactory",
+         "TChatChannelStorage",
+         "TContainerStorage",
+         "TStashStorage",
+         "TObjectCountStorage",
+         "TDepotSearchDetailListStorage",
+         "TObjectAppearanceInstanceInfoStorage",
+         "TVipStorage",
+         "TCooldownStorage",
+         "TUnjustifiedPointsStorage",
+         "TPreyStorage",
+         "TPreyHuntingTaskStorage",
+         "TProgressStorage",
+         "TSkillWheelStorage",
+         "TCyclopediaMapCharacterConfigurationStorage",
+         "TStatusbarStorage",
+         "TActionBarOptions",
+         "TSidebarOptions",
+         "TQuickLootBlackWhitelistStorage",
+         "THuntingSessionStorage",
+         "TDamageInputStorage",
+         "TImpactStorage",
+         "TGainWasteStorage",
+         "TItemTrackingStorage",
+         "TCharacterConfigurationManager",
+         "TMarketStorage",
+         "TNPCTradeStorage",
+         "TPlayerTradeStorage",
+         "TFriendsFriendListStorage",
+         "TFriendsAccountSearchStorage",
+         "TFriendsInviteStorage",
+         "TFriendsStorage",
+         "TStoreStorage",
+         "TImbuingStorage",
+         "TImbuementDurationsStorage",
+         "TDailyRewardStorage",
+         "TManagedContainerStorage",
+         "TPartyHuntStorage",
+         "TMonsterRaceStorage",
+         "TCyclopediaMapStorage",
+         "TMonsterBonusEffectStorage",
+         "THousesStorage",
+         "TCreatureTrackerStorage",
+         "TExivaOptionsStorage",
+         "TCharacterInfoStorage",
+         "TCharacterTradeStorage",
+         "THighscoresStorage",
+         "TTeamFinderStorage",
+         "TBossTrackerStorage",
+         "TBosstiaryStorage",
+         "TExaltationStorage",
+         "TSoundStorage",
+         "TReportingStorage"},
+        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
@@ -139,15 +140,18 @@ TTable protocolMessageHandlersTable()
 {
     const auto handlers = [](std::vector<const char*> names) {
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
-                                  "TPremiumProtocolMessageHandler"});
+                                  "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
+                                  "TBlessingsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
     table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
-    table.push_back({"TPlayerProtocolMessageHandler", open});
-    table.push_back({"TGameProtocolMessageHandler", open});
+    table.push_back({"TPlayerProtocolMessageHandler", built});
+    table.push_back({"TGameProtocolMessageHandler", built});
     table.push_back({"TSoundProtocolMessageHandler", open});
+    // The sound handler (open above) comes between the handlers and their
+    // relays to the session.
     for (const char* pConnection :
          {"TPlayerProtocolMessageHandler::worldEntered → worldEntered",
           "TGameProtocolMessageHandler::loginSuccess → gameLoginSuccessful",
@@ -155,7 +159,7 @@ TTable protocolMessageHandlersTable()
           "TGameProtocolMessageHandler::sessionEndInformation → sessionEndInformation",
           "TGameProtocolMessageHandler::settingHintsFromServer → onSettingHintsFromServerChanged",
           "TGameProtocolMessageHandler::worldTypeReceived → onWorldTypeReceived"})
-        table.push_back({pConnection, open});
+        table.push_back({pConnection, built});
     table.push_back({"TContainerProtocolMessageHandler", open});
     table.push_back({"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler", open});
     const TTable rest = handlers({"TMarketProtocolMessageHandler",
@@ -311,7 +315,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ResourceBalance", nullptr},
           {"HirelingNameChange", nullptr},
           {"PassiveAbilityData", nullptr}},
-         open},
+         built},
         {"TGameProtocolMessageHandler",
          {{"LoginSuccess", nullptr},
           {"SessionEndInformation", nullptr},
@@ -319,7 +323,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"InspectionList", nullptr},
           {"SpellDataModification", nullptr},
           {"OutfitMemorial", nullptr}},
-         open},
+         built},
         {"TContainerProtocolMessageHandler",
          {{"SetInventory", nullptr},
           {"DeleteInventory", nullptr},
@@ -357,7 +361,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TQuestLogProtocolMessageHandler",
          {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
          open},
-        {"TServerModalDialogProtocolMessageHandler", {{"ShowModalDialog", nullptr}}, open},
+        {"TServerModalDialogProtocolMessageHandler", {{"ShowModalDialog", nullptr}}, built},
         {"TRuleViolationProtocolMessageHandler", {{"Message", nullptr}, {"TextForReport", nullptr}}, open},
         {"TEditTextProtocolMessageHandler",
          {{"EditText", nullptr}, {"EditList", nullptr}, {"EditGuildMessage", nullptr}},
@@ -396,7 +400,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Dead", nullptr},
           {"ImbuementDurations", nullptr}},
          open},
-        {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, open},
+        {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, built},
         {"TDailyRewardProtocolMessageHandler",
          {{"RestingAreaState", nullptr},
           {"OpenRewardWall", nullptr},
@@ -463,6 +467,17 @@ std::vector<TReceiver> baseRoutingTable()
     };
 }
 
+// The player handler's movement requests, in connection order; every session
+// kind sends them.
+const std::vector<const char*>& movementRequests()
+{
+    static const std::vector<const char*> requests = {"GoNorth",     "GoEast",      "GoSouth",     "GoWest",
+                                                      "Stop",        "Cancel",      "GoNorthEast", "GoSouthEast",
+                                                      "GoSouthWest", "GoNorthWest", "GoPath",      "RotateNorth",
+                                                      "RotateEast",  "RotateSouth", "RotateWest"};
+    return requests;
+}
+
 TTable signalConnectionsTable()
 {
     TTable table;
@@ -472,6 +487,14 @@ TTable signalConnectionsTable()
                 pOperation ? std::string(pOperation) : std::string("handle") + pKind + "Message";
             table.push_back({std::string("received") + pKind + "Message → " + receiver.m_Class + "::" + operation,
                              receiver.m_Built});
+        }
+        // The requests follow the player handler's receivers, before the
+        // game handler's.
+        if (std::string(receiver.m_Class) == "TPlayerProtocolMessageHandler") {
+            for (const char* pRequest : movementRequests())
+                table.push_back({std::string("TPlayerProtocolMessageHandler::send") + pRequest +
+                                     " → TProtocolMessageQueue::send" + pRequest,
+                                 built});
         }
     }
     return table;
@@ -498,7 +521,7 @@ TTable gameActionRoutingTable()
                                                                   {"TCreaturesGameActionHandler", open},
                                                                   {"TVipStorage", open},
                                                                   {"TPlayerTradeGameActionHandler", open},
-                                                                  {"TPlayerProtocolMessageHandler", open},
+                                                                  {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
                                                                   {"TChatGameActionHandler", open},
                                                                   {"TBattleListGameActionHandler", open},
@@ -509,7 +532,7 @@ TTable gameActionRoutingTable()
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
                                                                   {"TExivaOptionsGameActionHandler", open},
                                                                   {"TScreenshotProtocolMessageHandler", open},
-                                                                  {"TPlayerData", open},
+                                                                  {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", open},
                                                                   {"TRuleViolationProtocolMessageHandler", open},
                                                                   {"TExaltationProtocolMessageHandler", open},
@@ -558,7 +581,9 @@ TEST_F(SessionRows, TheRoutingTablesHaveThePartsTotals)
 {
     // With every area built these are the session's totals: 192 connections
     // with a sound handler, 21 receivers and 28 publishers of game actions.
-    EXPECT_EQ(signalConnectionsTable().size(), 192u);
+    // The base phase adds the fifteen movement requests to those.
+    EXPECT_EQ(signalConnectionsTable().size(), 192u + 15u);
+    EXPECT_EQ(movementRequests().size(), 15u);
     EXPECT_EQ(gameActionRoutingTable().size(), 21u + 28u);
 }
 
