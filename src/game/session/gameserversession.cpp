@@ -6,7 +6,11 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "authentication/loginpublickey.h"
 #include "config/orvanconfig.h"
+#include "game/blessingsprotocolmessagehandler.h"
 #include "game/gamelogging.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacket.h"
 #include "network/gameservernetworkpacketconnection.h"
@@ -19,6 +23,7 @@
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/clienttranslator/protobufclientmessagetranslator.h"
 #include "protocol/converters/objectpositionhelper.h"
 #include "protocol/messageprocessors/protocolclientmessageprocessor.h"
@@ -435,6 +440,24 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
                               s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
          }},
+        // 5 and 6: the pending state and death, and entering the world.
+        {"receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPendingStateEnteredMessage,
+                              s.getGameProtocolMessageHandler().get(),
+                              &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
+         }},
+        {"receivedDeadMessage → TGameProtocolMessageHandler::handleDeadMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedDeadMessage,
+                              s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::handleDeadMessage);
+         }},
+        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGameProtocolMessageHandler().get(),
+                              &TGameProtocolMessageHandler::sendEnterWorldMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEnterWorld);
+         }},
         // 7 to 9: the ping supervision.
         {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
@@ -483,6 +506,39 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
                               &s, &IGameSession::pingTimeoutRecovered);
          }},
+        // 10 to 19: the request rows of the container, generic, creatures,
+        // player, world-map and use-with game-action handlers are open until
+        // those handlers are part of a session.
+        // 20: entering the world.
+        {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedWorldEnteredMessage,
+                              s.getPlayerProtocolMessageHandler().get(),
+                              &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+         }},
+        // 21 to 30 are open with their areas (chat, market, trade, VIP and
+        // quest log), 23 and 24 with the movement handlers.
+        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),
+                              &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
+         }},
+        // 32 to 36 are open with their areas (reporting, edit text, store,
+        // news).
+        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendInspectObject);
+         }},
+        // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
+        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getBlessingsProtocolMessageHandler().get(),
+                              &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendBlessingsDialog);
+         }},
+        // 42 to 54 are open with their areas.
     };
     makeLiveRows(ESessionRowList::SignalConnections, rows);
 }
