@@ -7,8 +7,15 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/cooldownstorage.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/outfitdialogstorage.h"
+#include "game/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
 #include "protobuf/protocol/gameserver.pb.h"
@@ -62,6 +69,15 @@ TEST_F(GameSessionBase, AFreshSessionHoldsItsConstructorComponentsAndServicesOnl
     EXPECT_FALSE(pSession->getEffectStorage());
     EXPECT_FALSE(pSession->getPremiumProtocolMessageHandler());
     EXPECT_TRUE(pSession->getPlayerCreature().expired());
+    // Player data and the outfit dialog's storage outlive the phases; the
+    // cooldowns and the game-state handlers come with them.
+    EXPECT_TRUE(pSession->getPlayerData());
+    EXPECT_TRUE(pSession->getOutfitDialogStorage());
+    EXPECT_FALSE(pSession->getCooldownStorage());
+    EXPECT_FALSE(pSession->getPlayerProtocolMessageHandler());
+    EXPECT_FALSE(pSession->getGameProtocolMessageHandler());
+    EXPECT_FALSE(pSession->getServerModalDialogProtocolMessageHandler());
+    EXPECT_FALSE(pSession->getBlessingsProtocolMessageHandler());
 
     EXPECT_EQ(pSession->getWorldType(), -1);
     EXPECT_TRUE(pSession->canChangePvPFrameSetting());
