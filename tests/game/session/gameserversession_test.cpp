@@ -26,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace orvan::game {
 namespace {
@@ -166,6 +168,40 @@ TEST_F(GameserverSession, AnInitialisedSessionHasItsLoginPartsAndNoLinkYet)
     // Nothing connects before connectToGameserver.
     pSession->tick();
     EXPECT_EQ(m_Server.linkCount(), 0);
+}
+
+TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
+{
+    const auto pSession = initialisedSession();
+    auto basePlain = m_Services.makeSession();
+    basePlain->initialize(test::makeMetaInfo());
+    const auto& base = basePlain->madeRows(ESessionRowList::SignalConnections);
+    const auto& live = pSession->madeRows(ESessionRowList::SignalConnections);
+    ASSERT_GT(live.size(), base.size());
+    for (std::size_t index = 0; index < base.size(); ++index)
+        EXPECT_STREQ(live[index], base[index]) << "row " << index;
+
+    // The live receivers and senders in their steps: login, game, ping
+    // supervision, world entry, modal dialog, inspection, blessings.
+    const std::vector<std::string> firstOfEachStep = {
+        "receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
+        "TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
+        "receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
+        "TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+        "receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
+        "TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
+        "TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
+        "receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
+        "TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+        "TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+        "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog"};
+    std::size_t from = base.size();
+    for (const std::string& label : firstOfEachStep) {
+        const auto found = std::find(live.begin() + static_cast<std::ptrdiff_t>(from), live.end(), label);
+        ASSERT_NE(found, live.end()) << label << " missing or out of order";
+        from = static_cast<std::size_t>(found - live.begin());
+    }
+    EXPECT_EQ(std::string(live.back()), firstOfEachStep.back());
 }
 
 TEST_F(GameserverSession, PingScheduleRunsFromTheLoginSuccessAndReportsOneTimeout)
