@@ -23,6 +23,22 @@ namespace pp = orvan::protobuf::protocol;
 
 namespace {
 
+// The border of every slot the protocol message queue calls: an exception
+// ends that message only, logged with its kind; the session goes on.
+template <class TWork>
+void atSlotBorder(const char* messageKind, TWork&& work) noexcept
+{
+    try {
+        work();
+    } catch (const std::exception& exception) {
+        qCCritical(lcLoginProtocolMessageHandler).noquote()
+            << "Failed to handle" << QLatin1String(messageKind) << "-" << QString::fromUtf8(exception.what());
+    } catch (...) {
+        qCCritical(lcLoginProtocolMessageHandler).noquote()
+            << "Failed to handle" << QLatin1String(messageKind) << "- an unknown exception";
+    }
+}
+
 constexpr int operatingSystemMacOs = 2;
 constexpr int operatingSystemLinux = 3;
 
@@ -59,6 +75,9 @@ TLoginProtocolMessageHandler::TLoginProtocolMessageHandler(std::shared_ptr<TAuth
     , m_ClientVersionText(std::move(clientVersionText))
     , m_BuildIdentifier(std::move(buildIdentifier))
 {
+    // The wait signal names the type fully qualified, as the session's
+    // signal that relays it does.
+    qRegisterMetaType<::shared::TSeconds>("::shared::TSeconds");
 }
 
 TLoginProtocolMessageHandler::~TLoginProtocolMessageHandler() = default;
@@ -184,41 +203,48 @@ bool TLoginProtocolMessageHandler::isLoginSuccessful() const
 
 void TLoginProtocolMessageHandler::handleAnyMessage(const std::shared_ptr<pp::GameserverMessage>& message)
 {
-    if (!message || !message->HasExtension(pp::gameserver_message_login_challenge))
-        return;
-    const pp::GameserverMessageLoginChallenge challenge = message->GetExtension(pp::gameserver_message_login_challenge);
-    const quint32 connectionType =
-        message->has_meta_data() ? static_cast<quint32>(message->meta_data().connection_type()) : 0;
-    answerLoginChallenge(challenge, connectionType);
+    atSlotBorder("LoginChallenge", [&] {
+        if (!message || !message->HasExtension(pp::gameserver_message_login_challenge))
+            return;
+        const pp::GameserverMessageLoginChallenge challenge =
+            message->GetExtension(pp::gameserver_message_login_challenge);
+        const quint32 connectionType =
+            message->has_meta_data() ? static_cast<quint32>(message->meta_data().connection_type()) : 0;
+        answerLoginChallenge(challenge, connectionType);
+    });
 }
 
 void TLoginProtocolMessageHandler::handleLoginErrorMessage(const pp::GameserverMessageLoginError& message)
 {
-    emit gameLoginErrorMessage(QString::fromStdString(message.message()));
+    atSlotBorder("LoginError", [&] { emit gameLoginErrorMessage(QString::fromStdString(message.message())); });
 }
 
 void TLoginProtocolMessageHandler::handleLoginWaitMessage(const pp::GameserverMessageLoginWait& message)
 {
-    emit gameLoginWaitMessage(QString::fromStdString(message.message()),
-                              static_cast<::shared::TSeconds>(message.retry_delay()));
+    atSlotBorder("LoginWait", [&] {
+        emit gameLoginWaitMessage(QString::fromStdString(message.message()),
+                                  static_cast<::shared::TSeconds>(message.retry_delay()));
+    });
 }
 
 void TLoginProtocolMessageHandler::handleLoginAdviceMessage(const pp::GameserverMessageLoginAdvice& message)
 {
-    emit gameLoginAdviceMessage(QString::fromStdString(message.message()));
+    atSlotBorder("LoginAdvice", [&] { emit gameLoginAdviceMessage(QString::fromStdString(message.message())); });
 }
 
 void TLoginProtocolMessageHandler::handleLoginSuccessMessage(const pp::GameserverMessageLoginSuccess&)
 {
-    m_LoginSuccessful = true;
+    atSlotBorder("LoginSuccess", [&] { m_LoginSuccessful = true; });
 }
 
 void TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage(
     const pp::GameserverMessageReadyForSecondaryConnection& message)
 {
-    m_pInfo->setSecondary();
-    m_pInfo->setSecondaryToken(QString::fromStdString(message.secondary_token()));
-    emit gameReadyForSecondaryConnection();
+    atSlotBorder("ReadyForSecondaryConnection", [&] {
+        m_pInfo->setSecondary();
+        m_pInfo->setSecondaryToken(QString::fromStdString(message.secondary_token()));
+        emit gameReadyForSecondaryConnection();
+    });
 }
 
 } // namespace orvan::authentication

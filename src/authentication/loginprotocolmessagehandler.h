@@ -74,7 +74,7 @@ signals:
     void sendSecondaryLoginMessage(const orvan::protobuf::protocol::GameclientMessageSecondaryLogin& message);
     void gameLoginChallengeMessage();
     void gameLoginErrorMessage(QString ErrorMessage);
-    void gameLoginWaitMessage(QString WaitMessage, shared::TSeconds WaitSecondsUntilNextTry);
+    void gameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSecondsUntilNextTry);
     void gameLoginAdviceMessage(QString AdviceMessage);
     void gameReadyForSecondaryConnection();
 

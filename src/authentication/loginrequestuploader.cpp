@@ -4,8 +4,15 @@
 #include "authentication/authenticationlogging.h"
 #include "authentication/logincredentials.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "game/gamesession.h"
+#include "game/playerdata.h"
+#include "instances/outfitappearanceinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/text/gamedatanames.h"
+
+#include <algorithm>
 
 #include <QFile>
 #include <QHostAddress>
@@ -106,6 +113,43 @@ void TLoginRequestUploader::clearTutorialFlag(const QString& characterName)
         if (entry.m_Name == characterName)
             entry.m_Tutorial = false;
     }
+}
+
+void TLoginRequestUploader::setGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
+    if (!pGameSession)
+        refreshCharacterFromGameSession();
+    m_pGameSession = pGameSession;
+}
+
+void TLoginRequestUploader::refreshCharacterFromGameSession()
+{
+    if (!m_pGameSession)
+        return;
+    const auto pCreature = m_pGameSession->getPlayerCreature().lock();
+    const auto pPlayerData = m_pGameSession->getPlayerData();
+    if (!pCreature || !pPlayerData)
+        return;
+    const QString name = pCreature->displayName();
+    const auto entry = std::find_if(m_Characters.begin(), m_Characters.end(),
+                                    [&name](const TCharacterListEntry& candidate) { return candidate.m_Name == name; });
+    if (entry == m_Characters.end())
+        return;
+    if (const auto pOutfit = std::dynamic_pointer_cast<orvan::appearances::TCustomizableOutfitAppearanceInstance>(
+            pCreature->outfitInstance())) {
+        const orvan::appearances::TOutfitConfiguration configuration = pOutfit->outfitConfiguration();
+        entry->m_OutfitId = static_cast<quint16>(pOutfit->typeId());
+        entry->m_HeadColor = configuration.m_Head;
+        entry->m_TorsoColor = configuration.m_Torso;
+        entry->m_LegsColor = configuration.m_Legs;
+        entry->m_DetailColor = configuration.m_Detail;
+        entry->m_FirstAddOn = configuration.m_FirstAddon;
+        entry->m_SecondAddOn = configuration.m_SecondAddon;
+    }
+    entry->m_Level = static_cast<qint32>(pPlayerData->getLevel());
+    entry->m_Vocation = orvan::shared::vocationName(pPlayerData->isPromoted(), pPlayerData->getVocation());
+    // Open: the daily-reward state follows once sessions hold a daily-reward
+    // storage.
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)

@@ -23,6 +23,10 @@ namespace orvan::config {
 class TClientOptions;
 }
 
+namespace orvan::game {
+class IGameSession;
+}
+
 namespace orvan::authentication {
 
 class TAuthenticationJsonDocumentHelper;
@@ -53,6 +57,13 @@ public:
     virtual void uploadLoginRequest(const TLoginCredentials& credentials);
     // Exact, case-sensitive name match.
     virtual void clearTutorialFlag(const QString& characterName);
+    // An empty session ends the one held so far: its character's entry is
+    // refreshed from it first.
+    virtual void setGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    // The played character's entry takes the session's outfit, level and
+    // vocation. Nothing changes without a session, its own creature or its
+    // player data.
+    virtual void refreshCharacterFromGameSession();
 
     void uploadEMailCodeRequest(const TLoginCredentials& credentials);
 
@@ -88,6 +99,7 @@ private:
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pDocumentHelper;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     TCharacterList m_Characters;
     TWorldList m_Worlds;
     TPlaySessionData m_PlaySessionData;

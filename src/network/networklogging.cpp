@@ -5,3 +5,4 @@ Q_LOGGING_CATEGORY(lcGameserverNetworkPacketConnection, "orvan.network.gameserve
 Q_LOGGING_CATEGORY(lcGameserverNetworkPacketProcessor, "orvan.network.gameservernetworkpacketprocessor")
 Q_LOGGING_CATEGORY(lcGameserverNetworkPacketRawDataProcessor, "orvan.network.gameservernetworkpacketrawdataprocessor")
 Q_LOGGING_CATEGORY(lcGameserverNetworkPacketWriter, "orvan.network.gameservernetworkpacketwriter")
+Q_LOGGING_CATEGORY(lcNetworkQualityProtocolMessageHandler, "orvan.network.networkqualityprotocolmessagehandler")

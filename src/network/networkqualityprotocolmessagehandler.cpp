@@ -1,5 +1,7 @@
 #include "network/networkqualityprotocolmessagehandler.h"
 
+#include "network/networklogging.h"
+
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
@@ -11,6 +13,25 @@
 namespace orvan::network {
 
 namespace pp = orvan::protobuf::protocol;
+
+namespace {
+
+// The border of every slot the protocol message queue calls: an exception
+// ends that message only, logged with its kind; the session goes on.
+template <class TWork>
+void atSlotBorder(const char* messageKind, TWork&& work) noexcept
+{
+    try {
+        work();
+    } catch (const std::exception& exception) {
+        qCCritical(lcNetworkQualityProtocolMessageHandler).noquote()
+            << "Failed to handle" << QLatin1String(messageKind) << "-" << QString::fromUtf8(exception.what());
+    } catch (...) {
+        qCCritical(lcNetworkQualityProtocolMessageHandler).noquote()
+            << "Failed to handle" << QLatin1String(messageKind) << "- an unknown exception";
+    }
+}
+} // namespace
 
 TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler(
     std::shared_ptr<::shared::IClockService> pClock)
@@ -51,13 +72,15 @@ int TNetworkQualityProtocolMessageHandler::toProtocolConnectionType(EConnectionT
 
 void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage()
 {
-    const qint64 time = now();
-    m_PingCount = 0;
-    m_RoundTripTime = 0;
-    m_Measured = false;
-    m_NextPingBaseTime = time;
-    m_Deadline = time + pingTimeout;
-    m_TimedOut = false;
+    atSlotBorder("LoginSuccess", [&] {
+        const qint64 time = now();
+        m_PingCount = 0;
+        m_RoundTripTime = 0;
+        m_Measured = false;
+        m_NextPingBaseTime = time;
+        m_Deadline = time + pingTimeout;
+        m_TimedOut = false;
+    });
 }
 
 void TNetworkQualityProtocolMessageHandler::checkPing()
@@ -86,47 +109,52 @@ void TNetworkQualityProtocolMessageHandler::checkPing()
 
 void TNetworkQualityProtocolMessageHandler::handlePingBackMessage()
 {
-    const qint64 time = now();
-    m_NextPingBaseTime = time + silenceAfterPingBack;
-    m_Deadline = m_NextPingBaseTime + pingTimeout;
-    if (m_PingCount > 1)
-        --m_PingCount;
-    if (!m_UnansweredPingTimes.empty()) {
-        const qint64 sent = m_UnansweredPingTimes.front();
-        m_UnansweredPingTimes.pop_front();
-        m_Measured = true;
-        m_RoundTripTime = time - sent;
-    }
+    atSlotBorder("PingBack", [&] {
+        const qint64 time = now();
+        m_NextPingBaseTime = time + silenceAfterPingBack;
+        m_Deadline = m_NextPingBaseTime + pingTimeout;
+        if (m_PingCount > 1)
+            --m_PingCount;
+        if (!m_UnansweredPingTimes.empty()) {
+            const qint64 sent = m_UnansweredPingTimes.front();
+            m_UnansweredPingTimes.pop_front();
+            m_Measured = true;
+            m_RoundTripTime = time - sent;
+        }
+    });
 }
 
 void TNetworkQualityProtocolMessageHandler::handleAnyMessage(std::shared_ptr<pp::GameserverMessage> pMessage)
 {
-    if (!pMessage)
-        return;
-    const bool isPing = pMessage->HasExtension(pp::gameserver_message_ping);
-    const bool isPingBack = pMessage->HasExtension(pp::gameserver_message_ping_back);
-    if (isPing) {
-        const pp::GameserverMessageMetaData& metaData = pMessage->meta_data();
-        emit pingMessageReceived(metaData.sequence_number(), fromProtocolConnectionType(metaData.connection_type()));
-    }
-    const qint64 time = now();
-    // Any ordinary message re-arms the cycle: the next ping goes out at most
-    // one spacing later, and the time-out moves with it. Before the login
-    // success the supervision stays dormant, whatever arrives.
-    if (!isPing && !isPingBack && m_NextPingBaseTime != never && m_NextPingBaseTime > time) {
-        m_NextPingBaseTime = std::min(m_NextPingBaseTime, time + pingSpacing);
-        m_PingCount = 0;
-        m_Deadline = m_NextPingBaseTime + pingTimeout;
-    }
-    if (m_TimedOut) {
-        m_TimedOut = false;
-        emit pingTimeoutRecovered();
-    }
+    atSlotBorder("any message", [&] {
+        if (!pMessage)
+            return;
+        const bool isPing = pMessage->HasExtension(pp::gameserver_message_ping);
+        const bool isPingBack = pMessage->HasExtension(pp::gameserver_message_ping_back);
+        if (isPing) {
+            const pp::GameserverMessageMetaData& metaData = pMessage->meta_data();
+            emit pingMessageReceived(metaData.sequence_number(),
+                                     fromProtocolConnectionType(metaData.connection_type()));
+        }
+        const qint64 time = now();
+        // Any ordinary message re-arms the cycle: the next ping goes out at most
+        // one spacing later, and the time-out moves with it. Before the login
+        // success the supervision stays dormant, whatever arrives.
+        if (!isPing && !isPingBack && m_NextPingBaseTime != never && m_NextPingBaseTime > time) {
+            m_NextPingBaseTime = std::min(m_NextPingBaseTime, time + pingSpacing);
+            m_PingCount = 0;
+            m_Deadline = m_NextPingBaseTime + pingTimeout;
+        }
+        if (m_TimedOut) {
+            m_TimedOut = false;
+            emit pingTimeoutRecovered();
+        }
+    });
 }
 
 void TNetworkQualityProtocolMessageHandler::handlePingMessage()
 {
-    sendPingBack();
+    atSlotBorder("Ping", [&] { sendPingBack(); });
 }
 
 void TNetworkQualityProtocolMessageHandler::sendPing()
@@ -141,9 +169,11 @@ void TNetworkQualityProtocolMessageHandler::sendPingBack()
 
 void TNetworkQualityProtocolMessageHandler::sendConnectionPingBack(EConnectionType ConnectionType)
 {
-    pp::GameclientMessageConnectionPingBack message;
-    message.set_connection_type(static_cast<pp::EConnectionType>(toProtocolConnectionType(ConnectionType)));
-    emit sendConnectionPingBackMessage(message);
+    atSlotBorder("ConnectionPing", [&] {
+        pp::GameclientMessageConnectionPingBack message;
+        message.set_connection_type(static_cast<pp::EConnectionType>(toProtocolConnectionType(ConnectionType)));
+        emit sendConnectionPingBackMessage(message);
+    });
 }
 
 } // namespace orvan::network

@@ -178,6 +178,11 @@ void TGameSessionBase::makeRows(ESessionRowList list, const TRow* pBegin, const 
     }
 }
 
+void TGameSessionBase::recordMadeRow(ESessionRowList list, const char* label)
+{
+    m_MadeRows[static_cast<std::size_t>(list)].push_back(label);
+}
+
 const std::vector<const char*>& TGameSessionBase::madeRows(ESessionRowList list) const
 {
     return m_MadeRows[static_cast<std::size_t>(list)];

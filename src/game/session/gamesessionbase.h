@@ -140,6 +140,10 @@ protected:
     void connectSignals() override;
     void connectGameActionRouting() override;
 
+    // For the rows a session kind makes itself: the label joins the list.
+    void recordMadeRow(ESessionRowList list, const char* label);
+    const std::shared_ptr<config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
+
 private:
     struct TRow;
     struct TFrameRow;

@@ -1,0 +1,546 @@
+#include "game/session/gameserversession.h"
+
+#include "appearances/appearancesmanager.h"
+#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverloginprocesscontroller.h"
+#include "authentication/loginprotocolmessagehandler.h"
+#include "authentication/loginpublickey.h"
+#include "config/orvanconfig.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/gamelogging.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacket.h"
+#include "network/gameservernetworkpacketconnection.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "network/gameservertcpconnection.h"
+#include "network/networkqualityprotocolmessagehandler.h"
+#include "network/unencryptedrawmessagestream.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protocol/clienttranslator/protobufclientmessagetranslator.h"
+#include "protocol/converters/objectpositionhelper.h"
+#include "protocol/messageprocessors/protocolclientmessageprocessor.h"
+#include "protocol/messageprocessors/protocolservermessageprocessor.h"
+#include "protocol/messageprocessors/protocolserverpacketprocessor.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
+#include "protocol/protocolwriter.h"
+#include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "shared/clock/clockservice.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/hashhelper/hashhelper.h"
+#include "shared/iodevice/iodevicereader.h"
+#include "shared/iodevice/iodevicewriter.h"
+#include "shared/rsa/rsahelper.h"
+#include "shared/xtea/xteahelper.h"
+#include "shared/zlib/compressionhelper.h"
+
+#include <QTcpSocket>
+
+#include <stdexcept>
+#include <typeinfo>
+
+namespace orvan::game {
+
+namespace pp = ::orvan::protobuf::protocol;
+
+namespace {
+
+using TQueue = protocol::TProtocolMessageQueue;
+using TLoginHandler = authentication::TLoginProtocolMessageHandler;
+using TQualityHandler = network::TNetworkQualityProtocolMessageHandler;
+
+std::shared_ptr<network::TGameserverNetworkPacketConnection> makeLink()
+{
+    auto pTcpConnection = std::make_shared<network::TGameserverTCPConnection>(std::make_shared<QTcpSocket>());
+    return std::make_shared<network::TGameserverNetworkPacketConnection>(pTcpConnection);
+}
+
+std::shared_ptr<network::TUnencryptedRawMessageStream> makeOpenStream()
+{
+    auto pStream = std::make_shared<network::TUnencryptedRawMessageStream>();
+    pStream->open(QIODevice::ReadWrite);
+    return pStream;
+}
+
+// The kind of a request, for logs: its name and number, never its content.
+QString requestKind(const pp::GameclientMessage& message)
+{
+    const int type = static_cast<int>(message.type());
+    return QStringLiteral("%1 (%2)")
+        .arg(QString::fromStdString(pp::EGameclientMessageType_Name(message.type())))
+        .arg(type);
+}
+
+} // namespace
+
+TGameserverGameSessionMetaInfo::TGameserverGameSessionMetaInfo()
+    : loginPublicKey(authentication::loginPublicKeyModulus(QString::fromLatin1(config::defaultLoginPublicKey)))
+{
+}
+
+TGameserverGameSessionMetaInfo::~TGameserverGameSessionMetaInfo() = default;
+
+void TGameserverGameSession::construct()
+{
+    m_pAuthenticationAndEncryptionInfo =
+        std::make_shared<authentication::TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::littleEndian);
+    m_LoginRequestData = authentication::TGameserverLoginRequestData();
+    recordMadeRow(ESessionRowList::Constructor, "TAuthenticationAndEncryptionInfo");
+    // The movement intent handler's timed-callback timer comes with that
+    // handler; the connection list is a plain member.
+}
+
+TGameserverGameSession::~TGameserverGameSession()
+{
+    // The provider stays registered but can no longer reach this session:
+    // asking it again leaves the crash handler without this session's bytes.
+    if (m_pCrashHandler)
+        m_pCrashHandler->refreshSessionDump();
+}
+
+template <std::size_t Count>
+void TGameserverGameSession::makeLiveRows(ESessionRowList list, const TLiveRow (&rows)[Count])
+{
+    for (const TLiveRow& row : rows) {
+        row.m_Make(*this);
+        recordMadeRow(list, row.m_Label);
+    }
+}
+
+void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    const auto pLiveMetaInfo = std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (!pLiveMetaInfo)
+        throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
+
+    createStorages();
+    // Open: the own character's arrival loads the per-character configuration
+    // once the character configuration manager is part of a session.
+    createProtocolMessageHandlers();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+
+    buildNetworkStack(pLiveMetaInfo->loginPublicKey);
+
+    m_LoginRequestData = pLiveMetaInfo->loginRequestData;
+    // The hash helper has no other owner than the login process controller.
+    m_pLoginProcessController = std::make_shared<authentication::TGameserverLoginProcessController>(
+        m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+    // Open: the movement intent and movement game-action handlers with their
+    // timer, the action-button handler and the session recorder.
+
+    m_pCrashHandler =
+        pLiveMetaInfo->pCrashHandler ? pLiveMetaInfo->pCrashHandler : &::shared::TCrashHandler::instance();
+    registerCrashReportProvider();
+
+    connectSignals();
+    connectGameActionRouting();
+}
+
+void TGameserverGameSession::registerCrashReportProvider()
+{
+    // Held weakly: the provider outlives the session until the next live
+    // session replaces it, and a gone session must yield nothing.
+    std::weak_ptr<IGameSession> pSelf = shared_from_this();
+    m_pCrashHandler->setSessionDumpProvider([pSelf]() -> QByteArray {
+        const auto pSession = pSelf.lock();
+        if (!pSession)
+            return {};
+        // The recorder's bytes once the session records itself.
+        return {};
+    });
+}
+
+void TGameserverGameSession::buildNetworkStack(const QByteArray& loginPublicKey)
+{
+    using namespace network;
+    const auto pFirst = makeLink();
+    const auto pSecond = makeLink();
+    auto pConnectionInfo = std::make_shared<TDualConnectionInfo>(TDualConnectionInfo::TConnections{pFirst, pSecond});
+    m_pDualConnection =
+        std::make_shared<TGameserverDualConnection>(pConnectionInfo, getClockService(), clientOptions());
+
+    const auto& categories = getAppearancesManager()->getSpecialAppearancesForProtocolParsing();
+
+    // Inbound: decrypted packets are read message by message from their own
+    // stream.
+    const auto pInbound = makeOpenStream();
+    const auto pCompressionHelper = std::make_shared<::shared::TCompressionHelper>();
+    auto pServerTranslator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
+        categories, std::make_shared<protocol::TProtocolReader>(
+                        std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pInbound)));
+    m_pServerMessageProcessor =
+        std::make_shared<protocol::TProtocolServerMessageProcessor>(pServerTranslator, getProtocolMessageQueue(), true);
+    m_pServerPacketProcessor =
+        std::make_shared<protocol::TProtocolServerPacketProcessor>(pInbound, m_pServerMessageProcessor);
+
+    // Outbound: each request is written into a stream of its own before it
+    // becomes a packet.
+    const auto pOutbound = makeOpenStream();
+    auto pProtocolWriter = std::make_shared<protocol::TProtocolWriter>(
+        std::make_shared<orvan::shared::TIODeviceWriter>(QDataStream::LittleEndian, pOutbound));
+    auto pRsaHelper = std::make_shared<::shared::TRsaHelper>();
+    // Validates the key: a bad one throws before anything can be sent.
+    pRsaHelper->setPublicKey(loginPublicKey);
+    auto pPositionHelper = std::make_shared<protocol::TProtobufObjectPositionHelper>();
+    auto pClientTranslator = std::make_shared<protocol::TProtobufClientMessageTranslator>(pPositionHelper, categories,
+                                                                                          pProtocolWriter, pRsaHelper);
+    m_pClientMessageProcessor =
+        std::make_shared<protocol::TProtocolClientMessageProcessor>(pClientTranslator, pOutbound);
+
+    m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
+    // The login's fresh key is the key the packets use: one XTEA helper.
+    m_pRawDataProcessor = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(
+        m_pAuthenticationAndEncryptionInfo->xteaHelper(), pCompressionHelper);
+
+    auto* pDual = m_pDualConnection.get();
+    auto* pSequenceFlow = m_pSequenceFlowProcessor.get();
+    auto* pQueue = getProtocolMessageQueue().get();
+    QObject::connect(pDual, &TGameserverDualConnection::packetReceived, pSequenceFlow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::processPacket);
+    QObject::connect(pDual, &TGameserverDualConnection::connectionsUsedChanged, pSequenceFlow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    m_ConnectionManager.add(
+        QObject::connect(pSequenceFlow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded, this,
+                         [this](TGameserverNetworkPacket packet) { receivePacket(std::move(packet)); }));
+    QObject::connect(pQueue, &TQueue::receivedMessage, pSequenceFlow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    QObject::connect(pSequenceFlow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+                     m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendConnectionPingBack);
+    m_ConnectionManager.add(QObject::connect(
+        pQueue, &TQueue::clientMessageReadyToProcess, this,
+        [this](const orvan::protobuf::TGameclientMessagePointer& pMessage) { sendClientMessage(pMessage); }));
+    QObject::connect(pDual, &TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    QObject::connect(pDual, &TGameserverDualConnection::connected, this, &IGameSession::connected);
+    QObject::connect(pDual, &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
+}
+
+void TGameserverGameSession::sendClientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage)
+{
+    if (!pMessage || !m_pDualConnection || m_pDualConnection->getConnectionsUsed() == network::EConnectionsUsed::None)
+        return;
+    try {
+        network::TGameserverNetworkPacket packet = m_pClientMessageProcessor->createPacket(pMessage);
+        m_pRawDataProcessor->processOutgoingPacket(packet);
+        m_pDualConnection->preparePacket(packet);
+        m_pDualConnection->sendPacket(packet);
+    } catch (const std::exception& exception) {
+        // The exception's text may quote what the request carried (a
+        // login's secrets among them): only its kind and type are logged.
+        qCCritical(lcGameSession).noquote()
+            << "Request" << requestKind(*pMessage) << "not sent:" << QString::fromLatin1(typeid(exception).name());
+    } catch (...) {
+        qCCritical(lcGameSession).noquote() << "Request" << requestKind(*pMessage) << "not sent: an unknown exception";
+    }
+}
+
+void TGameserverGameSession::receivePacket(network::TGameserverNetworkPacket packet)
+{
+    if (m_pServerPacketProcessor->isStopped())
+        return;
+    try {
+        m_pRawDataProcessor->processIncomingPacket(packet);
+    } catch (const std::exception& exception) {
+        // A packet that cannot be opened ends the link; later ones are not
+        // read.
+        m_pServerPacketProcessor->setStopped(true);
+        m_pDualConnection->failConnection(QString::fromUtf8(exception.what()));
+        return;
+    }
+    if (!m_pServerPacketProcessor->processPacket(packet))
+        m_pDualConnection->failConnection(m_pServerPacketProcessor->getLastError());
+}
+
+void TGameserverGameSession::onStarted()
+{
+}
+
+void TGameserverGameSession::shutdown()
+{
+    // Open: saving the per-character configuration comes first once the
+    // character configuration manager is part of a session.
+    if (m_pDualConnection)
+        m_pDualConnection->stop();
+    if (m_pServerPacketProcessor)
+        m_pServerPacketProcessor->setStopped(true);
+    m_ConnectionManager.disconnectAll();
+}
+
+TNetworkQuality TGameserverGameSession::getNetworkQuality() const
+{
+    TNetworkQuality quality;
+    if (m_pNetworkQualityProtocolMessageHandler) {
+        quality.m_RoundTripMilliseconds = m_pNetworkQualityProtocolMessageHandler->getRoundTripTime();
+        quality.m_Measured = m_pNetworkQualityProtocolMessageHandler->isRoundTripTimeMeasured();
+    }
+    return quality;
+}
+
+std::int32_t TGameserverGameSession::getConnectionsUsed() const
+{
+    return m_pDualConnection ? static_cast<std::int32_t>(m_pDualConnection->getConnectionsUsed()) : 0;
+}
+
+void TGameserverGameSession::tick()
+{
+    if (!m_pDualConnection)
+        return;
+    try {
+        m_pDualConnection->processPendingData();
+        // Pending disconnects first, then a new attempt unless stopped.
+        m_pDualConnection->checkForStateChange();
+        if (!m_pLoginProtocolMessageHandler || !m_pLoginProtocolMessageHandler->isLoginSuccessful())
+            return;
+        m_pNetworkQualityProtocolMessageHandler->checkPing();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameSession).noquote() << "Session tick failed:" << QString::fromUtf8(exception.what());
+    }
+}
+
+std::shared_ptr<authentication::TGameserverLoginProcessController>
+TGameserverGameSession::getGameserverLoginProcessController() const
+{
+    return m_pLoginProcessController;
+}
+
+std::shared_ptr<authentication::TLoginProtocolMessageHandler>
+TGameserverGameSession::getLoginProtocolMessageHandler() const
+{
+    return m_pLoginProtocolMessageHandler;
+}
+
+std::shared_ptr<network::TNetworkQualityProtocolMessageHandler>
+TGameserverGameSession::getNetworkQualityProtocolMessageHandler() const
+{
+    return m_pNetworkQualityProtocolMessageHandler;
+}
+
+std::shared_ptr<network::TGameserverDualConnection> TGameserverGameSession::getDualConnection() const
+{
+    return m_pDualConnection;
+}
+
+std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo>
+TGameserverGameSession::getAuthenticationAndEncryptionInfo() const
+{
+    return m_pAuthenticationAndEncryptionInfo;
+}
+
+void TGameserverGameSession::connectToGameserver()
+{
+    if (!m_pLoginProcessController)
+        throw std::logic_error("connectToGameserver before initialize");
+    m_pLoginProcessController->connectToWorld(m_LoginRequestData);
+}
+
+void TGameserverGameSession::onGameReadyForSecondaryConnection()
+{
+    if (m_pDualConnection)
+        m_pDualConnection->allowSecondaryConnection();
+}
+
+void TGameserverGameSession::createProtocolMessageHandlers()
+{
+    TGameSessionBase::createProtocolMessageHandlers();
+    static const TLiveRow rows[] = {
+        {"TLoginProtocolMessageHandler",
+         [](TGameserverGameSession& s) {
+             s.m_pLoginProtocolMessageHandler = std::make_shared<TLoginHandler>(s.m_pAuthenticationAndEncryptionInfo);
+         }},
+        {"TNetworkQualityProtocolMessageHandler",
+         [](TGameserverGameSession& s) {
+             s.m_pNetworkQualityProtocolMessageHandler = std::make_shared<TQualityHandler>(s.getClockService());
+         }},
+        {"TLoginProtocolMessageHandler::gameLoginErrorMessage → gameLoginErrorMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::gameLoginErrorMessage, &s,
+                              &IGameSession::gameLoginErrorMessage);
+         }},
+        {"TLoginProtocolMessageHandler::gameLoginAdviceMessage → gameLoginAdviceMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::gameLoginAdviceMessage, &s,
+                              &IGameSession::gameLoginAdviceMessage);
+         }},
+        {"TLoginProtocolMessageHandler::gameLoginWaitMessage → gameLoginWaitMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::gameLoginWaitMessage, &s,
+                              &IGameSession::gameLoginWaitMessage);
+         }},
+        {"TLoginProtocolMessageHandler::gameLoginChallengeMessage → gameLoginChallengeMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::gameLoginChallengeMessage, &s,
+                              &IGameSession::gameLoginChallengeMessage);
+         }},
+        {"TLoginProtocolMessageHandler::gameReadyForSecondaryConnection → onGameReadyForSecondaryConnection",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::gameReadyForSecondaryConnection,
+                              &s, &TGameserverGameSession::onGameReadyForSecondaryConnection);
+         }},
+    };
+    makeLiveRows(ESessionRowList::ProtocolMessageHandlers, rows);
+}
+
+void TGameserverGameSession::connectSignals()
+{
+    // Step 1, the session recorder's receivedMessage, is open until the
+    // session records itself.
+    TGameSessionBase::connectSignals();
+    static const TLiveRow rows[] = {
+        // 3: the login replies.
+        {"receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleAnyMessage);
+         }},
+        {"receivedLoginErrorMessage → TLoginProtocolMessageHandler::handleLoginErrorMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginErrorMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginErrorMessage);
+         }},
+        {"receivedLoginWaitMessage → TLoginProtocolMessageHandler::handleLoginWaitMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginWaitMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginWaitMessage);
+         }},
+        {"receivedLoginAdviceMessage → TLoginProtocolMessageHandler::handleLoginAdviceMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginAdviceMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginAdviceMessage);
+         }},
+        {"receivedLoginSuccessMessage → TLoginProtocolMessageHandler::handleLoginSuccessMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginSuccessMessage);
+         }},
+        {"receivedReadyForSecondaryConnectionMessage → "
+         "TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedReadyForSecondaryConnectionMessage,
+                              s.m_pLoginProtocolMessageHandler.get(),
+                              &TLoginHandler::handleReadyForSecondaryConnectionMessage);
+         }},
+        // 4: the login requests.
+        {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendLoginMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendLogin);
+         }},
+        {"TLoginProtocolMessageHandler::sendSecondaryLoginMessage → sendSecondaryLogin",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
+         }},
+        // 5 and 6: the pending state and death, and entering the world.
+        {"receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPendingStateEnteredMessage,
+                              s.getGameProtocolMessageHandler().get(),
+                              &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
+         }},
+        {"receivedDeadMessage → TGameProtocolMessageHandler::handleDeadMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedDeadMessage,
+                              s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::handleDeadMessage);
+         }},
+        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGameProtocolMessageHandler().get(),
+                              &TGameProtocolMessageHandler::sendEnterWorldMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEnterWorld);
+         }},
+        // 7 to 9: the ping supervision.
+        {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handleAnyMessage);
+         }},
+        {"receivedPingMessage → TNetworkQualityProtocolMessageHandler::handlePingMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingMessage);
+         }},
+        {"receivedPingBackMessage → TNetworkQualityProtocolMessageHandler::handlePingBackMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingBackMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingBackMessage);
+         }},
+        {"receivedLoginSuccessMessage → TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(),
+                              &TQualityHandler::handleLoginSuccessMessage);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
+                              &TQualityHandler::sendConnectionPingBackMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendConnectionPingBack);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::sendPingBackMessage → sendPingBack",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingBackMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendPingBack);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::sendPingMessage → sendPing",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendPing);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutOccurred,
+                              &s, &IGameSession::pingTimeout);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered → pingTimeoutRecovered",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
+                              &s, &IGameSession::pingTimeoutRecovered);
+         }},
+        // 10 to 19: the request rows of the container, generic, creatures,
+        // player, world-map and use-with game-action handlers are open until
+        // those handlers are part of a session.
+        // 20: entering the world.
+        {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedWorldEnteredMessage,
+                              s.getPlayerProtocolMessageHandler().get(),
+                              &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+         }},
+        // 21 to 30 are open with their areas (chat, market, trade, VIP and
+        // quest log), 23 and 24 with the movement handlers.
+        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),
+                              &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
+         }},
+        // 32 to 36 are open with their areas (reporting, edit text, store,
+        // news).
+        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendInspectObject);
+         }},
+        // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
+        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getBlessingsProtocolMessageHandler().get(),
+                              &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendBlessingsDialog);
+         }},
+        // 42 to 54 are open with their areas.
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, rows);
+}
+
+} // namespace orvan::game

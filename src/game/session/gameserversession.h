@@ -1,0 +1,144 @@
+// The session of a character logged in to a game server: the session base
+// plus everything a real server connection brings. It builds the network and
+// protocol stack of two TCP links, runs the game-server login through its
+// login process controller and login handler, supervises the link with the
+// ping schedule on every tick, and carries received packets into the message
+// queue and the queue's requests out to the links.
+//
+// Inbound and outbound bytes use separate in-memory streams, so a request
+// written while a packet is being read never mixes with it.
+#pragma once
+
+#include "authentication/gameserverloginrequestdata.h"
+#include "game/session/gamesessionbase.h"
+#include "protocol/messagequeue/messagepointers.h"
+#include "shared/qtconnection/qtconnectionmanager.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <utility>
+
+class QTcpSocket;
+
+namespace shared {
+class TCrashHandler;
+}
+
+namespace orvan::authentication {
+class TAuthenticationAndEncryptionInfo;
+class TGameserverLoginProcessController;
+class TLoginProtocolMessageHandler;
+} // namespace orvan::authentication
+
+namespace orvan::network {
+class TGameserverDualConnection;
+class TGameserverNetworkPacketRawDataProcessor;
+class TGameserverNetworkPacketSequenceFlowProcessor;
+class TNetworkQualityProtocolMessageHandler;
+class TUnencryptedRawMessageStream;
+struct TGameserverNetworkPacket;
+} // namespace orvan::network
+
+namespace orvan::protocol {
+class TProtocolClientMessageProcessor;
+class TProtocolServerMessageProcessor;
+class TProtocolServerPacketProcessor;
+} // namespace orvan::protocol
+
+namespace orvan::game {
+
+// What a live session is initialised with: the session limits of the base,
+// one game-server login, and the login's RSA key.
+class TGameserverGameSessionMetaInfo : public TGameSessionMetaInfo
+{
+public:
+    TGameserverGameSessionMetaInfo();
+    ~TGameserverGameSessionMetaInfo() override;
+
+    authentication::TGameserverLoginRequestData loginRequestData;
+    // The login key's modulus (128 bytes, most significant first); the
+    // project's demo key unless the client sets the configured one.
+    QByteArray loginPublicKey;
+    // Receives the session's crash-report provider; the process-wide handler
+    // when null. It must outlive the session.
+    ::shared::TCrashHandler* pCrashHandler = nullptr;
+};
+
+class TGameserverGameSession : public TGameSessionBase
+{
+    Q_OBJECT
+
+public:
+    // Takes the base's arguments.
+    template <class... TArguments>
+    explicit TGameserverGameSession(TArguments&&... arguments)
+        : TGameSessionBase(std::forward<TArguments>(arguments)...)
+    {
+        construct();
+    }
+    ~TGameserverGameSession() override;
+
+    // Throws std::invalid_argument for another kind of meta information
+    // (after the base step) and std::runtime_error when the login key fails
+    // validation; the session is then half built and must be dropped.
+    void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    void onStarted() override;
+    void shutdown() override;
+    TNetworkQuality getNetworkQuality() const override;
+    std::int32_t getConnectionsUsed() const override;
+    // Polls the links, then runs the ping schedule once the login succeeded.
+    void tick() override;
+
+    std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const;
+    std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
+    // Hands the session's copy of the login request data to the login process.
+    void connectToGameserver();
+
+    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> getNetworkQualityProtocolMessageHandler() const;
+    std::shared_ptr<network::TGameserverDualConnection> getDualConnection() const;
+    std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> getAuthenticationAndEncryptionInfo() const;
+
+protected:
+    void createProtocolMessageHandlers() override;
+    void connectSignals() override;
+
+private slots:
+    void onGameReadyForSecondaryConnection();
+
+private:
+    // One component, connection or step of the live session, labelled like
+    // the base's rows.
+    struct TLiveRow
+    {
+        const char* m_Label;
+        void (*m_Make)(TGameserverGameSession& session);
+    };
+    template <std::size_t Count>
+    void makeLiveRows(ESessionRowList list, const TLiveRow (&rows)[Count]);
+
+    void construct();
+    void buildNetworkStack(const QByteArray& loginPublicKey);
+    // The sending and the receiving step.
+    void sendClientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage);
+    void receivePacket(orvan::network::TGameserverNetworkPacket packet);
+    void registerCrashReportProvider();
+
+    // Declaration order is the reverse of the release order.
+    std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
+    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
+    std::shared_ptr<protocol::TProtocolServerMessageProcessor> m_pServerMessageProcessor;
+    std::shared_ptr<protocol::TProtocolServerPacketProcessor> m_pServerPacketProcessor;
+    std::shared_ptr<protocol::TProtocolClientMessageProcessor> m_pClientMessageProcessor;
+    std::shared_ptr<network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
+    std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
+    std::shared_ptr<authentication::TGameserverLoginProcessController> m_pLoginProcessController;
+    authentication::TGameserverLoginRequestData m_LoginRequestData;
+    std::shared_ptr<network::TGameserverDualConnection> m_pDualConnection;
+    std::shared_ptr<network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
+    ::shared::TCrashHandler* m_pCrashHandler = nullptr;
+    // The receiving and the sending step: the only connections shutdown ends.
+    ::shared::TQtConnectionManager m_ConnectionManager;
+};
+
+} // namespace orvan::game

@@ -1,0 +1,342 @@
+// The live session on a settable clock: its failures while it is built, the
+// ping schedule that runs from the login success on, the round-trip
+// estimate, the sending step without a link, with a request it cannot encode
+// and after shutdown, and the crash-report provider that never keeps a
+// session alive.
+#include "testsession.h"
+
+#include "authentication/loginprotocolmessagehandler.h"
+#include "connections/fakegameserver.h"
+#include "creatures/creaturestorage.h"
+#include "game/session/gameserversession.h"
+#include "network/networkqualityprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace orvan::game {
+namespace {
+
+namespace pp = ::orvan::protobuf::protocol;
+using TQualityHandler = network::TNetworkQualityProtocolMessageHandler;
+
+std::shared_ptr<pp::GameserverMessage> loginSuccess()
+{
+    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    auto* pBody = pMessage->MutableExtension(pp::gameserver_message_login_success);
+    pBody->set_player_creature_id(0x10000001);
+    pBody->set_beat_duration(50);
+    pBody->set_speed_formula_a(857.36);
+    pBody->set_speed_formula_b(261.29);
+    pBody->set_speed_formula_c(-4795.01);
+    return pMessage;
+}
+
+std::shared_ptr<pp::GameserverMessage> pingBack()
+{
+    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_PINGBACK);
+    pMessage->MutableExtension(pp::gameserver_message_ping_back);
+    return pMessage;
+}
+
+// A message no handler takes: only the generic receivers see it.
+std::shared_ptr<pp::GameserverMessage> waitMessage()
+{
+    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_WAIT);
+    pMessage->MutableExtension(pp::gameserver_message_wait)->set_delay(1);
+    return pMessage;
+}
+
+pp::GameclientMessageLogin loginRequest(const std::string& sessionKey)
+{
+    pp::GameclientMessageLogin login;
+    login.set_client_type(pp::CLIENT_TYPE_WINDOWS);
+    login.set_protocol_version(authentication::TLoginProtocolMessageHandler::protocolVersion);
+    login.set_client_version(1336);
+    login.set_version_text("13.36");
+    login.set_extra_text("checksum");
+    auto* pBlock = login.mutable_encrypted_block();
+    pBlock->set_character_name("Tester");
+    pBlock->set_session_key(sessionKey);
+    pBlock->set_xtea_key(std::string(16, '\x07'));
+    return login;
+}
+
+class GameserverSession : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TGameserverGameSession> makeSession() const
+    {
+        return std::make_shared<TGameserverGameSession>(
+            nullptr, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr, nullptr,
+            m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
+            m_Services.m_pPassiveAbilityInfoStorage.get());
+    }
+
+    std::shared_ptr<TGameserverGameSessionMetaInfo> metaInfo()
+    {
+        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
+        pMetaInfo->maximumNumberOfEffects = 100;
+        pMetaInfo->millisecondsForAmbientLightChange = 1000;
+        pMetaInfo->pCrashHandler = &m_CrashHandler;
+        auto& character = pMetaInfo->loginRequestData.m_Character;
+        character.m_CharacterName = QStringLiteral("Tester");
+        character.m_WorldName = QStringLiteral("Test");
+        character.m_ProtectedAddress = QStringLiteral("127.0.0.1");
+        character.m_UnprotectedAddress = QStringLiteral("127.0.0.1");
+        character.m_ProtectedPort = m_Server.port();
+        character.m_UnprotectedPort = testsupport::TFakeGameserver::closedPort();
+        pMetaInfo->loginRequestData.m_Credentials.m_SessionKey = QStringLiteral("web-session-key");
+        return pMetaInfo;
+    }
+
+    std::shared_ptr<TGameserverGameSession> initialisedSession()
+    {
+        auto pSession = makeSession();
+        pSession->initialize(metaInfo());
+        return pSession;
+    }
+
+    void tickAt(TGameserverGameSession& session, qint64 time)
+    {
+        m_Services.m_pClock->set(time);
+        session.tick();
+    }
+
+    // Declared first: every session of a test goes before it.
+    ::shared::TCrashHandler m_CrashHandler;
+    testsupport::TFakeGameserver m_Server;
+    test::TSessionServices m_Services;
+};
+
+TEST_F(GameserverSession, InitializeRefusesAnotherMetaKindAfterTheBaseStep)
+{
+    auto pSession = makeSession();
+    try {
+        pSession->initialize(test::makeMetaInfo());
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    EXPECT_TRUE(pSession->getProtocolMessageQueue());
+    EXPECT_FALSE(pSession->getCreatureStorage());
+    EXPECT_FALSE(pSession->getLoginProtocolMessageHandler());
+}
+
+TEST_F(GameserverSession, InitializeRefusesALoginKeyThatFailsValidation)
+{
+    auto pSession = makeSession();
+    auto pMetaInfo = metaInfo();
+    pMetaInfo->loginPublicKey = QByteArray(128, '\x02'); // even: no RSA modulus
+    try {
+        pSession->initialize(pMetaInfo);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Rsa public key validation failed");
+    }
+    EXPECT_FALSE(pSession->getGameserverLoginProcessController());
+}
+
+TEST_F(GameserverSession, AnInitialisedSessionHasItsLoginPartsAndNoLinkYet)
+{
+    const auto pSession = initialisedSession();
+    EXPECT_TRUE(pSession->getLoginProtocolMessageHandler());
+    EXPECT_TRUE(pSession->getGameserverLoginProcessController());
+    EXPECT_TRUE(pSession->getNetworkQualityProtocolMessageHandler());
+    EXPECT_EQ(pSession->getConnectionsUsed(), 0);
+    EXPECT_EQ(pSession->getNetworkQuality().m_RoundTripMilliseconds, 0);
+    EXPECT_FALSE(pSession->getNetworkQuality().m_Measured);
+    // Nothing connects before connectToGameserver.
+    pSession->tick();
+    EXPECT_EQ(m_Server.linkCount(), 0);
+}
+
+TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
+{
+    const auto pSession = initialisedSession();
+    auto basePlain = m_Services.makeSession();
+    basePlain->initialize(test::makeMetaInfo());
+    const auto& base = basePlain->madeRows(ESessionRowList::SignalConnections);
+    const auto& live = pSession->madeRows(ESessionRowList::SignalConnections);
+    ASSERT_GT(live.size(), base.size());
+    for (std::size_t index = 0; index < base.size(); ++index)
+        EXPECT_STREQ(live[index], base[index]) << "row " << index;
+
+    // The live receivers and senders in their steps: login, game, ping
+    // supervision, world entry, modal dialog, inspection, blessings.
+    const std::vector<std::string> firstOfEachStep = {
+        "receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
+        "TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
+        "receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
+        "TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+        "receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
+        "TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
+        "TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
+        "receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
+        "TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+        "TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+        "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog"};
+    std::size_t from = base.size();
+    for (const std::string& label : firstOfEachStep) {
+        const auto found = std::find(live.begin() + static_cast<std::ptrdiff_t>(from), live.end(), label);
+        ASSERT_NE(found, live.end()) << label << " missing or out of order";
+        from = static_cast<std::size_t>(found - live.begin());
+    }
+    EXPECT_EQ(std::string(live.back()), firstOfEachStep.back());
+}
+
+TEST_F(GameserverSession, PingScheduleRunsFromTheLoginSuccessAndReportsOneTimeout)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy pings(pSession->getNetworkQualityProtocolMessageHandler().get(), &TQualityHandler::sendPingMessage);
+    QSignalSpy timeouts(pSession.get(), &IGameSession::pingTimeout);
+    QSignalSpy recoveries(pSession.get(), &IGameSession::pingTimeoutRecovered);
+
+    const qint64 start = 2000000;
+    for (qint64 time = start; time <= start + 20000; time += 50)
+        tickAt(*pSession, time);
+    EXPECT_EQ(pings.count(), 0);
+    EXPECT_EQ(timeouts.count(), 0);
+
+    const qint64 base = start + 20000;
+    test::deliver(*pSession->getProtocolMessageQueue(), {loginSuccess()});
+    ASSERT_TRUE(pSession->getLoginProtocolMessageHandler()->isLoginSuccessful());
+
+    struct TStep
+    {
+        qint64 offset;
+        int pings;
+        int timeouts;
+    };
+    for (const TStep step :
+         {TStep{0, 1, 0}, TStep{4999, 1, 0}, TStep{5000, 2, 0}, TStep{9999, 2, 0}, TStep{10000, 3, 0},
+          TStep{14999, 3, 0}, TStep{15000, 3, 1}, TStep{20000, 3, 1}, TStep{30000, 3, 1}}) {
+        tickAt(*pSession, base + step.offset);
+        EXPECT_EQ(pings.count(), step.pings) << "at b + " << step.offset;
+        EXPECT_EQ(timeouts.count(), step.timeouts) << "at b + " << step.offset;
+    }
+
+    // Any message but a PingBack recovers; the deadline is still past.
+    test::deliver(*pSession->getProtocolMessageQueue(), {waitMessage()});
+    EXPECT_EQ(recoveries.count(), 1);
+    tickAt(*pSession, base + 30050);
+    EXPECT_EQ(timeouts.count(), 2);
+    EXPECT_EQ(pings.count(), 3);
+}
+
+TEST_F(GameserverSession, AnUnansweredPingIsEstimatedInHalfSecondsAfterOneSecond)
+{
+    const auto pSession = initialisedSession();
+    const qint64 base = 3000000;
+    m_Services.m_pClock->set(base);
+    test::deliver(*pSession->getProtocolMessageQueue(), {loginSuccess()});
+    tickAt(*pSession, base); // first ping
+
+    // An answer gives the exact time, measured.
+    m_Services.m_pClock->set(base + 300);
+    test::deliver(*pSession->getProtocolMessageQueue(), {pingBack()});
+    EXPECT_EQ(pSession->getNetworkQuality().m_RoundTripMilliseconds, 300);
+    EXPECT_TRUE(pSession->getNetworkQuality().m_Measured);
+
+    // The next ping goes out after the silence that follows an answer.
+    QSignalSpy pings(pSession->getNetworkQualityProtocolMessageHandler().get(), &TQualityHandler::sendPingMessage);
+    qint64 sent = base + 300;
+    while (pings.isEmpty() && sent < base + 60000)
+        tickAt(*pSession, sent += 50);
+    ASSERT_EQ(pings.count(), 1);
+    EXPECT_GE(sent, base + 300 + TQualityHandler::silenceAfterPingBack);
+
+    tickAt(*pSession, sent + 1000);
+    EXPECT_EQ(pSession->getNetworkQuality().m_RoundTripMilliseconds, 300);
+    EXPECT_TRUE(pSession->getNetworkQuality().m_Measured);
+
+    tickAt(*pSession, sent + 1700);
+    EXPECT_EQ(pSession->getNetworkQuality().m_RoundTripMilliseconds, 1500);
+    EXPECT_FALSE(pSession->getNetworkQuality().m_Measured);
+}
+
+TEST_F(GameserverSession, ARequestWithoutALinkIsDroppedSilently)
+{
+    const auto pSession = initialisedSession();
+    auto* pQueue = pSession->getProtocolMessageQueue().get();
+    QSignalSpy ready(pQueue, &protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    testsupport::TLogCapture log;
+
+    pQueue->sendLogin(loginRequest("web-session-key"));
+    pQueue->sendPing(pp::GameclientMessagePing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() == 2; }, 10000));
+    EXPECT_FALSE(log.contains(QStringLiteral("not sent"))) << log.messages().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GameserverSession, ARequestThatCannotBeEncodedIsLoggedByKindOnlyAndNeverSent)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy connected(pSession.get(), &IGameSession::connected);
+    pSession->connectToGameserver();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->tick();
+            return m_Server.lastLink() && m_Server.lastLink()->hasWorldName() && pSession->getConnectionsUsed() != 0;
+        },
+        10000));
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_EQ(m_Server.lastLink()->worldName(), QLatin1String("Test"));
+
+    auto* pQueue = pSession->getProtocolMessageQueue().get();
+    QSignalSpy ready(pQueue, &protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    testsupport::TLogCapture log;
+    // The euro sign has no Latin-1 byte: the translator refuses the login.
+    pQueue->sendLogin(loginRequest("secret-\xE2\x82\xAC-key"));
+    pQueue->sendLogin(loginRequest("web-session-key"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Server.lastLink()->frames().size() >= 1; }, 10000));
+    EXPECT_EQ(ready.count(), 2);
+    EXPECT_EQ(m_Server.lastLink()->frames().size(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("GAMECLIENT_MESSAGE_TYPE_LOGIN")));
+    EXPECT_FALSE(log.contains(QStringLiteral("secret-")));
+
+    // After shutdown neither direction is carried any more.
+    pSession->shutdown();
+    pQueue->sendLogin(loginRequest("web-session-key"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() == 3 && !m_Server.lastLink()->isOpen(); }, 10000));
+    EXPECT_EQ(m_Server.lastLink()->frames().size(), 1);
+    pSession->tick();
+    EXPECT_EQ(pSession->getConnectionsUsed(), 0);
+}
+
+TEST_F(GameserverSession, TheCrashProviderStaysRegisteredButNeverKeepsTheSession)
+{
+    QTemporaryDir folder;
+    std::weak_ptr<TGameserverGameSession> pGone;
+    {
+        const auto pSession = initialisedSession();
+        pGone = pSession;
+    }
+    EXPECT_TRUE(pGone.expired());
+    // The provider is still asked and yields an empty session dump.
+    ASSERT_TRUE(m_CrashHandler.writeDumpCompanionFiles(folder.path(), QStringLiteral("crash")));
+    const QFileInfo session(folder.filePath(QStringLiteral("crash.dmp.session")));
+    ASSERT_TRUE(session.exists());
+    EXPECT_EQ(session.size(), 0);
+}
+
+} // namespace
+} // namespace orvan::game
