@@ -9,28 +9,40 @@
 #include "authentication/statemachine/authenticationprocesscontroller.h"
 #include "authentication/statemachine/authenticationprocesscontrollerfactory.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "game/session/gameserversession.h"
 #include "game/session/gamesessionbase.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "shared/clock/clockservice.h"
+#include "shared/crashhandler/crashhandler.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/text/gamedatanames.h"
 
 #include "dialogtestfixture.h"
 #include "shared/support/httptestserver.h"
+#include "support/generatedappearances.h"
 #include "support/standinprocess.h"
 
+#include "creatures/appearanceinstancefactory.h"
+#include "game/spellinfostorage.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace orvan::authentication {
 namespace {
@@ -804,6 +816,135 @@ TEST_F(AuthenticationProcessTest, StandinNoticesThenCharacterListThenGameServerL
     EXPECT_EQ(data.m_ProtectedPort, standin.protectedPort());
     EXPECT_EQ(data.m_UnprotectedPort, standin.unprotectedPort());
     EXPECT_EQ(m_pController->loginCredentials().m_SessionKey, standin.sessionKey());
+    m_pController->stopLoginProcess();
+}
+
+// The whole way from the credentials to a played character: the stand-in's
+// web service answers the login (with its notices), its game server takes
+// the chosen character into the world, and the list shown afterwards carries
+// what the game server said about that character, not the web list's values.
+TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListShowsThePlayedValues)
+{
+    using orvan::gamewindow::TCharacterInformationModelData;
+    using orvan::gamewindow::TOutfitQMLInformation;
+    using orvan::testsupport::TStandinProcess;
+    const auto& generated = orvan::test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(generated.error().isEmpty()) << generated.error().toStdString();
+    QTemporaryDir folder;
+    const QString transcriptPath = folder.filePath(QStringLiteral("transcript.json"));
+    TStandinProcess standin(QStringLiteral("notices"), {QStringLiteral("--transcript"), transcriptPath});
+    ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
+    const auto transcript = [&transcriptPath](const QString& kind) {
+        std::vector<QJsonObject> found;
+        QFile file(transcriptPath);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QJsonValue& event : QJsonDocument::fromJson(file.readAll()).array()) {
+                if (event.toObject().value(QLatin1String("kind")).toString() == kind)
+                    found.push_back(event.toObject());
+            }
+        }
+        return found;
+    };
+    const auto findRow = [this](const QString& name) -> TCharacterInformationModelData* {
+        for (QObject* pObject : selection().characterList()) {
+            auto* pRow = qobject_cast<TCharacterInformationModelData*>(pObject);
+            if (pRow != nullptr && pRow->characterName() == name)
+                return pRow;
+        }
+        return nullptr;
+    };
+    m_pController.reset();
+    createController(standin.loginUrl());
+    reachAssetStage(EAssetStage::Complete);
+
+    // Web login, through every notice, to the list with the web values.
+    m_pController->startLoginWithCredentials(TStandinProcess::demoEMail(), TStandinProcess::demoPassword());
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowReturnerReward")));
+    m_pController->returnerRewardDialog().onContinueClicked();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterTradeDuePayment")));
+    m_pController->duePaymentDialog().onClosePressed(false);
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowSurveyInvitation")));
+    m_pController->surveyInvitationDialog().onNoClicked();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    const QString played = TStandinProcess::demoCharacter();
+    const TCharacterInformationModelData* pWebRow = findRow(played);
+    ASSERT_NE(pWebRow, nullptr);
+    EXPECT_EQ(pWebRow->level(), QLatin1String("8"));
+    EXPECT_EQ(pWebRow->outfitInformation()->id(), 128);
+
+    selection().loginWithCharacter(played);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForStopped());
+    ASSERT_EQ(m_pController->characterLoginData().size(), 1u);
+
+    // The live session, built from what the login flow handed over.
+    orvan::game::TSpellInfoStorage spellInfo;
+    orvan::game::TPassiveAbilityInfoStorage passiveAbilityInfo;
+    auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(
+        nullptr, generated.manager(),
+        std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager()), m_pOptions, nullptr,
+        nullptr, std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr, &spellInfo,
+        &passiveAbilityInfo);
+    ::shared::TCrashHandler crashHandler;
+    auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
+    pMetaInfo->maximumNumberOfEffects = 100;
+    pMetaInfo->millisecondsForAmbientLightChange = 1000;
+    pMetaInfo->pCrashHandler = &crashHandler;
+    pMetaInfo->loginRequestData.m_Credentials = m_pController->loginCredentials();
+    pMetaInfo->loginRequestData.m_Character = m_pController->characterLoginData().front();
+    pSession->initialize(pMetaInfo);
+    QSignalSpy creature(pSession.get(), &orvan::game::IGameSession::playerCreatureAddedToCreatureStorage);
+    QSignalSpy entered(pSession.get(), &orvan::game::IGameSession::worldEntered);
+    pSession->connectToGameserver();
+    pSession->onStarted();
+    const auto tickUntil = [&pSession](const std::function<bool()>& condition) {
+        return QTest::qWaitFor(
+            [&] {
+                pSession->tick();
+                return condition();
+            },
+            waitMilliseconds);
+    };
+    ASSERT_TRUE(tickUntil([&] { return creature.count() > 0 && entered.count() > 0; }));
+    const auto pPlayer = pSession->getPlayerCreature().lock();
+    ASSERT_TRUE(pPlayer);
+    EXPECT_EQ(pPlayer->displayName(), played);
+    const auto logins = transcript(QStringLiteral("login"));
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].value(QLatin1String("request")).toObject().value(QLatin1String("character_name")).toString(),
+              played);
+    ASSERT_TRUE(tickUntil([&] { return !transcript(QStringLiteral("world_entered")).empty(); }));
+    int enterWorldRequests = 0;
+    for (const QJsonObject& event : transcript(QStringLiteral("request")))
+        enterWorldRequests += event.value(QLatin1String("name")).toString() == QLatin1String("EnterWorld") ? 1 : 0;
+    EXPECT_EQ(enterWorldRequests, 1);
+    EXPECT_EQ(entered.count(), 1);
+
+    // Playing ends: the list takes the session's values once it lets go.
+    m_pController->setGameSession(pSession);
+    m_pController->loginRequestUploader()->setGameSession(pSession);
+    pSession->shutdown();
+    m_pController->loginRequestUploader()->setGameSession({});
+    m_pController->setGameSession({});
+    m_pController->returnToCharacterSelection();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    const TCharacterInformationModelData* pPlayedRow = findRow(played);
+    ASSERT_NE(pPlayedRow, nullptr);
+    EXPECT_EQ(pPlayedRow->level(), QLatin1String("9"));
+    EXPECT_EQ(pPlayedRow->vocation(), orvan::shared::vocationName(true, 1));
+    const TOutfitQMLInformation* pOutfit = pPlayedRow->outfitInformation();
+    const TOutfitQMLInformation expectedOutfit(129, 95, 113, 21, 114, true, false);
+    EXPECT_EQ(pOutfit->id(), expectedOutfit.id());
+    EXPECT_EQ(pOutfit->headColor(), expectedOutfit.headColor());
+    EXPECT_EQ(pOutfit->torsoColor(), expectedOutfit.torsoColor());
+    EXPECT_EQ(pOutfit->legsColor(), expectedOutfit.legsColor());
+    EXPECT_EQ(pOutfit->detailColor(), expectedOutfit.detailColor());
+    EXPECT_TRUE(pOutfit->firstAddOn());
+    EXPECT_FALSE(pOutfit->secondAddOn());
+    // The other characters keep their web values.
+    const TCharacterInformationModelData* pOtherRow = findRow(QStringLiteral("Bryn Halloway"));
+    ASSERT_NE(pOtherRow, nullptr);
+    EXPECT_EQ(pOtherRow->level(), QLatin1String("42"));
     m_pController->stopLoginProcess();
 }
 
