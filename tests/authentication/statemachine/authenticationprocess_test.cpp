@@ -905,7 +905,10 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
             },
             waitMilliseconds);
     };
-    ASSERT_TRUE(tickUntil([&] { return creature.count() > 0 && entered.count() > 0; }));
+    // The player data may follow the world in a later packet; the refreshed
+    // list below reads it.
+    ASSERT_TRUE(tickUntil(
+        [&] { return creature.count() > 0 && entered.count() > 0 && pSession->getPlayerData()->getLevel() == 9; }));
     const auto pPlayer = pSession->getPlayerCreature().lock();
     ASSERT_TRUE(pPlayer);
     EXPECT_EQ(pPlayer->displayName(), played);

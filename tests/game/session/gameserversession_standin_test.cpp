@@ -131,7 +131,10 @@ TEST(GameserverSessionStandinTest, TheChosenCharacterLogsInAndEntersTheWorldOnce
     QSignalSpy entered(&live.session(), &IGameSession::worldEntered);
     live.session().connectToGameserver();
 
-    ASSERT_TRUE(live.tickUntil([&] { return creature.count() > 0 && entered.count() > 0; }));
+    // The player data may follow the world in a later packet.
+    ASSERT_TRUE(live.tickUntil([&] {
+        return creature.count() > 0 && entered.count() > 0 && live.session().getPlayerData()->getLevel() == 9;
+    }));
     EXPECT_EQ(connected.count(), 1);
     EXPECT_EQ(entered.count(), 1);
     const auto pPlayer = live.session().getPlayerCreature().lock();
