@@ -1,9 +1,12 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 
+#include "network/networklogging.h"
+
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace pp = orvan::protobuf::protocol;
 
@@ -59,9 +62,16 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
 {
     if (!pGameserverMessage)
         return;
-    const TPacketSequenceNumber sequenceNumber =
-        pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
-    handleDispatchedMessage(sequenceNumber, pGameserverMessage->HasExtension(pp::gameserver_message_ping));
+    // The queue calls this for every message: what a ping answer's receiver
+    // throws is logged here and the pipeline goes on.
+    try {
+        const TPacketSequenceNumber sequenceNumber =
+            pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
+        handleDispatchedMessage(sequenceNumber, pGameserverMessage->HasExtension(pp::gameserver_message_ping));
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameserverNetworkPacketSequenceFlowProcessor)
+            << "Handling a received message failed:" << exception.what();
+    }
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::handleDispatchedMessage(TPacketSequenceNumber sequenceNumber,

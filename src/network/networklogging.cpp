@@ -6,3 +6,4 @@ Q_LOGGING_CATEGORY(lcGameserverNetworkPacketProcessor, "orvan.network.gameserver
 Q_LOGGING_CATEGORY(lcGameserverNetworkPacketRawDataProcessor, "orvan.network.gameservernetworkpacketrawdataprocessor")
 Q_LOGGING_CATEGORY(lcGameserverNetworkPacketWriter, "orvan.network.gameservernetworkpacketwriter")
 Q_LOGGING_CATEGORY(lcNetworkQualityProtocolMessageHandler, "orvan.network.networkqualityprotocolmessagehandler")
+Q_LOGGING_CATEGORY(lcGameserverNetworkPacketSequenceFlowProcessor, "orvan.network.gameservernetworkpacketsequenceflowprocessor")

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 using namespace orvan::network;
 
@@ -166,4 +167,32 @@ TEST(PacketSequenceFlow, MessageEnvelopesCountPingsByTheirMetadata)
     packet.m_ConnectionType = S;
     flow.processPacket(packet);
     EXPECT_EQ(pings, (QList<EConnectionType>{S}));
+}
+
+TEST(PacketSequenceFlow, AThrowingPingAnswerStaysInsideTheMessageSlot)
+{
+    namespace pb = orvan::protobuf::protocol;
+    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    int answers = 0;
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing, [&](EConnectionType) {
+        ++answers;
+        throw std::runtime_error("link gone");
+    });
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                     [&](const TGameserverNetworkPacket& packet) {
+                         auto pPing = std::make_shared<pb::GameserverMessage>();
+                         pPing->set_type(pb::GAMESERVER_MESSAGE_TYPE_PING);
+                         pPing->MutableExtension(pb::gameserver_message_ping);
+                         pPing->mutable_meta_data()->set_sequence_number(packet.m_SequenceNumber);
+                         flow.handleAnyMessage(pPing);
+                     });
+    for (TPacketSequenceNumber number : {3u, 4u}) {
+        TGameserverNetworkPacket packet(PacketOriginServer, QByteArray());
+        packet.m_SequenceNumber = number;
+        packet.m_EncryptionState = EncryptionStateEncrypted;
+        packet.m_ConnectionType = P;
+        EXPECT_NO_THROW(flow.processPacket(packet));
+    }
+    // The second packet's ping is still answered: the processor went on.
+    EXPECT_EQ(answers, 2);
 }
