@@ -1,6 +1,6 @@
 #include "game/blessingsprotocolmessagehandler.h"
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 
 #include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/gameserver_imbuing.pb.h"
@@ -115,7 +115,7 @@ TEST_F(BlessingsHandlerTest, EmptyMessageStillEmits)
 
 TEST_F(BlessingsHandlerTest, BlessingZeroIsLoggedAndNothingEmitted)
 {
-    test::TLogCapture log;
+    orvan::testsupport::TLogCapture log;
     pp::GameserverMessageBlessingsDialog message;
     addBlessing(message, 1, 1, 0);
     addBlessing(message, 0, 1, 0);

@@ -8,8 +8,8 @@
 #include "game/playerdata.h"
 #include "game/spellinfostorage.h"
 #include "input/dialoggameactions.h"
-#include "logcapture.h"
 #include "shared/clock/clockservice.h"
+#include "support/logcapture.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -477,7 +477,7 @@ TEST_F(PlayerHandlerTest, DelaysOnTheClock)
 
 TEST_F(PlayerHandlerTest, Blessings)
 {
-    test::TLogCapture log;
+    orvan::testsupport::TLogCapture log;
     pp::GameserverMessageBlessings message;
     message.add_active_blessings(pp::BLESSING_WISDOM_OF_SOLITUDE);
     message.add_active_blessings(pp::BLESSING_ADVENTURER);
@@ -622,7 +622,7 @@ TEST_F(PlayerHandlerTest, PathStepsInProtocolDirections)
     m_pHandler->goPath({});
     EXPECT_EQ(paths, (std::vector<std::vector<int>>{{3, 1, 6}, {3, 2, 1, 8, 7, 6, 5, 4}, {}}));
 
-    test::TLogCapture log;
+    orvan::testsupport::TLogCapture log;
     m_pHandler->goPath({D::North, static_cast<D>(8)});
     EXPECT_EQ(paths.size(), 3u) << "nothing is sent for a path with a bad step";
     EXPECT_TRUE(log.contains(QStringLiteral("Invalid direction")));
