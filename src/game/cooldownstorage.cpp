@@ -22,22 +22,6 @@ bool isKnownSpell(ESpell spellId)
     return definitions.find(spellId) != definitions.end();
 }
 
-// The cooldown of the rune that casts the spell, found as
-// findRuneObjectTypeBySpell finds the rune (the first in ascending object
-// type), but in one lookup: the action bar asks per button and frame, so the
-// rune table is walked once here instead of on every query.
-const std::int64_t* runeCooldownOfSpell(ESpell spellId)
-{
-    static const std::map<ESpell, std::int64_t> cooldownsBySpell = [] {
-        std::map<ESpell, std::int64_t> cooldowns;
-        for (const auto& [objectType, rune] : runeDefinitions())
-            cooldowns.emplace(rune.spellId, rune.cooldown.count());
-        return cooldowns;
-    }();
-    const auto it = cooldownsBySpell.find(spellId);
-    return it == cooldownsBySpell.end() ? nullptr : &it->second;
-}
-
 // A cooldown that has an end and whose end lies before now.
 bool hasExpired(std::int64_t end, std::int64_t now)
 {
@@ -233,8 +217,9 @@ TPassiveAbilityCounter TCooldownStorage::passiveAbilityCounter(EPassiveAbility a
 
 std::int64_t TCooldownStorage::spellTotal(ESpell spellId, const TSpellCooldownValues* pValues) const
 {
-    if (const std::int64_t* runeCooldown = runeCooldownOfSpell(spellId))
-        return *runeCooldown;
+    std::uint16_t runeObjectType = 0;
+    if (findRuneObjectTypeBySpell(spellId, runeObjectType))
+        return runeDefinitions().at(runeObjectType).cooldown.count();
     if (pValues)
         return pValues->cooldown.count();
     // The callers have found the spell in the table.

@@ -95,13 +95,19 @@ bool isRuneObjectType(std::uint16_t objectTypeId)
 
 bool findRuneObjectTypeBySpell(ESpell spell, std::uint16_t& objectTypeId)
 {
-    for (const auto& [objectType, info] : runeDefinitions()) {
-        if (info.spellId == spell) {
-            objectTypeId = objectType;
-            return true;
-        }
-    }
-    return false;
+    // The first rune in ascending object type that casts the spell; indexed
+    // once, since the action bar asks per button and frame.
+    static const std::map<ESpell, std::uint16_t> objectTypeBySpell = [] {
+        std::map<ESpell, std::uint16_t> index;
+        for (const auto& [objectType, info] : runeDefinitions())
+            index.emplace(info.spellId, objectType);
+        return index;
+    }();
+    const auto it = objectTypeBySpell.find(spell);
+    if (it == objectTypeBySpell.end())
+        return false;
+    objectTypeId = it->second;
+    return true;
 }
 
 TCooldownSpan& TCooldownSpan::merge(const TCooldownSpan& other)
