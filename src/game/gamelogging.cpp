@@ -12,3 +12,4 @@ Q_LOGGING_CATEGORY(lcBlessingsProtocolMessageHandler, "orvan.game.blessingsproto
 Q_LOGGING_CATEGORY(lcOutfitDialog, "orvan.game.outfitdialog")
 Q_LOGGING_CATEGORY(lcCooldownStorage, "orvan.game.cooldownstorage")
 Q_LOGGING_CATEGORY(lcStatusBarSettings, "orvan.game.statusbarsettings")
+Q_LOGGING_CATEGORY(lcFPSDropsLogger, "orvan.game.fpsdropslogger")

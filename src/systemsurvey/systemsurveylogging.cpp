@@ -1,3 +1,4 @@
 #include "systemsurvey/systemsurveylogging.h"
 
 Q_LOGGING_CATEGORY(lcSystemSurvey, "orvan.systemsurvey")
+Q_LOGGING_CATEGORY(lcFPSHistory, "orvan.systemsurvey.fpshistory")
