@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ostream>
 #include <vector>
 
 namespace orvan::gamewindow::test {
