@@ -163,5 +163,17 @@
 <message id="manage_account"><translation>Manage Account</translation></message>
 <message id="characterselection_show_hidden_characters"><translation>Show hidden characters</translation></message>
 <message id="characterselection_show_outfits"><translation>Show outfits</translation></message>
+<message id="login_wait_delay"><translation>Trying again in %1.</translation></message>
+<message id="gameserver_reconnection_attempt"><translation>The game world could not be reached. Automatic reconnection attempt %1.</translation></message>
+<message id="connection_lost_caption"><translation>Connection Lost</translation></message>
+<message id="connection_lost_with_reason"><translation>The connection to the game world was lost. Reason: %1</translation></message>
+<message id="connection_failed_caption"><translation>Connection Failed</translation></message>
+<message id="connection_failed_with_reason"><translation>The connection to the game world could not be made. Reason: %1</translation></message>
+<message id="client_too_old"><translation>This client version is too old for the game world. Restart the client to install the update.</translation></message>
+<message id="info"><translation>Information</translation></message>
+<message id="restart"><translation>Restart</translation></message>
+<message id="warning"><translation>Warning</translation></message>
+<message id="game_server_not_responding"><translation>The game world is not responding. The connection will be closed if it does not answer soon.</translation></message>
+<message id="game_server_not_responding_delay"><translation>Disconnecting in %1.</translation></message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "authentication/characterlogindata.h"
 #include "authentication/logincredentials.h"
 #include "gamewindow/charactertradeduepaymentdialogcontroller.h"
+#include "gamewindow/disconnectreactiontargets.h"
 #include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/returnerrewarddialogcontroller.h"
@@ -57,7 +58,7 @@ namespace orvan::authentication {
 
 class TLoginRequestUploader;
 
-class TAuthenticationProcessController : public QStateMachine
+class TAuthenticationProcessController : public QStateMachine, public orvan::gamewindow::ILoginFlowReturn
 {
     Q_OBJECT
 
@@ -79,7 +80,7 @@ public:
 
     void startLoginWithCredentials(const QString& eMailAddress, const QString& password);
     // Nothing unless authenticated.
-    void returnToCharacterSelection();
+    void returnToCharacterSelection() override;
     TLoginCredentials loginCredentials() const { return m_Credentials; }
     const TCharacterLoginDataList& characterLoginData() const { return m_CharacterLoginData; }
     // The session being played, or empty; while one is held an aborted
@@ -87,7 +88,7 @@ public:
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
     // Forgets the account: e-mail address, password, session key, the
     // character list and the premium time.
-    void resetAuthentication();
+    void resetAuthentication() override;
     virtual void stopLoginProcess();
 
     bool isAuthenticated() const { return m_bAuthenticated; }
