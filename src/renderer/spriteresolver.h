@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -121,6 +122,8 @@ private:
     std::shared_ptr<IMinimapTileManager> m_pMinimapTileManager;
     QTimer m_RetryTimer;
     std::set<std::unique_ptr<ISpriteIdentifier>, TOwnedIdentifierLess> m_PendingRequests;
+    bool m_Processing = false;
+    bool m_WalkAgain = false;
 };
 
 } // namespace orvan::sprites

@@ -170,9 +170,8 @@ private:
     } m_SoftwareRenderer = ESoftwareRenderer::Unknown;
 };
 
-// The part of an image that holds pixels whose alpha is not 0, as the
-// provider trims it (the right edge is kept as given); a rectangle without
-// such pixels comes back empty.
+// The smallest rectangle inside rect (and the image) that holds every pixel
+// whose alpha is not 0; empty when there is none.
 QRect opaqueBoundsOfImage(const QImage& image, const QRect& rect);
 
 } // namespace orvan::renderer
