@@ -16,8 +16,6 @@
 
 namespace orvan::sprites {
 
-namespace appearances = orvan::appearances;
-
 IMinimapTile::~IMinimapTile() = default;
 IMinimapTileManager::~IMinimapTileManager() = default;
 
