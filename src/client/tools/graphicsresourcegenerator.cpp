@@ -1,6 +1,8 @@
 // Paints the client's own images at build time and writes the resource
 // collection file that rcc turns into "graphics_resources.rcc".
 //   graphicsresourcegenerator <output folder>
+#include "cursorimages.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -91,11 +93,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    const std::vector<TGeneratedImage> images = {
+    std::vector<TGeneratedImage> images = {
         {"/graphics", "clientwindow/background.png", 64, 64, paintBackgroundTile},
         {"/graphics", "icons/orvan.png", 64, 64, paintEmblem},
         {"/", "cursors/highlight-baseplate.png", 4 * 32, 32, paintHighlightBaseplates},
     };
+    for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
+        images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
 
     QString collection;
     QTextStream stream(&collection);
