@@ -2,6 +2,7 @@
 
 #include "creatures/appearanceinstancefactory.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "qmlcomponents/itemsearch.h"
@@ -341,8 +342,9 @@ void TDragAndDropController::releaseSourceItemGrab()
 
 void TDragAndDropController::setCursorDragInProgress(bool dragInProgress)
 {
-    Q_UNUSED(dragInProgress)
-    // The mouse cursor controller joins here once it exists.
+    // Without a cursor controller (tests, early start-up) the cursor stays as it is.
+    if (const std::shared_ptr<TMouseCursorController> pCursor = TMouseCursorController::instance())
+        pCursor->setDragInProgress(dragInProgress);
 }
 
 } // namespace orvan::gamewindow
