@@ -13,4 +13,5 @@ Q_LOGGING_CATEGORY(lcCharacterTradeDuePaymentDialog, "orvan.gamewindow.character
 Q_LOGGING_CATEGORY(lcSurveyInvitationDialog, "orvan.gamewindow.surveyinvitationdialog")
 Q_LOGGING_CATEGORY(lcCharacterSelection, "orvan.gamewindow.characterselectioncontroller")
 Q_LOGGING_CATEGORY(lcGameSessionDisconnectReaction, "orvan.gamewindow.gamesessiondisconnectreactioncontroller")
+Q_LOGGING_CATEGORY(lcDragAndDrop, "orvan.gamewindow.draganddrop")
 Q_LOGGING_CATEGORY(lcMouseCursor, "orvan.gamewindow.mousecursorcontroller")
