@@ -14,3 +14,4 @@ Q_LOGGING_CATEGORY(lcSurveyInvitationDialog, "orvan.gamewindow.surveyinvitationd
 Q_LOGGING_CATEGORY(lcCharacterSelection, "orvan.gamewindow.characterselectioncontroller")
 Q_LOGGING_CATEGORY(lcTargetSelection, "orvan.gamewindow.targetselection")
 Q_LOGGING_CATEGORY(lcTextCopy, "orvan.gamewindow.textcopy")
+Q_LOGGING_CATEGORY(lcMouseCursor, "orvan.gamewindow.mousecursorcontroller")
