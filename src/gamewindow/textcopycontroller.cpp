@@ -30,12 +30,17 @@ struct TSelectionState
 TSelectionState readSelectionState(const QObject& textInput)
 {
     TSelectionState state;
-    state.hasSelection = textInput.property("hasSelection").toBool();
+    // The client's components declare "hasSelection"; a bare Qt text item
+    // only has the selection's bounds.
+    const QVariant hasSelection = textInput.property("hasSelection");
+    state.hasSelection = hasSelection.isValid()
+                             ? hasSelection.toBool()
+                             : textInput.property("selectionStart") != textInput.property("selectionEnd");
     // 0 is normal text in TextInput.EchoMode; password, no-echo and
-    // password-while-editing never give their text away.
+    // password-while-editing never give their text away. Multi-line items
+    // have no echo mode and always show their text.
     const QVariant echoMode = textInput.property("echoMode");
-    bool isNumber = false;
-    state.normalEcho = echoMode.isValid() && echoMode.toInt(&isNumber) == 0 && isNumber;
+    state.normalEcho = !echoMode.isValid() || echoMode.toInt() == 0;
     const QVariant readOnly = textInput.property("readOnly");
     state.readOnly = !readOnly.isValid() || readOnly.toBool();
     return state;
