@@ -14,4 +14,6 @@ Q_LOGGING_CATEGORY(lcSurveyInvitationDialog, "orvan.gamewindow.surveyinvitationd
 Q_LOGGING_CATEGORY(lcCharacterSelection, "orvan.gamewindow.characterselectioncontroller")
 Q_LOGGING_CATEGORY(lcGameSessionDisconnectReaction, "orvan.gamewindow.gamesessiondisconnectreactioncontroller")
 Q_LOGGING_CATEGORY(lcDragAndDrop, "orvan.gamewindow.draganddrop")
+Q_LOGGING_CATEGORY(lcTargetSelection, "orvan.gamewindow.targetselection")
+Q_LOGGING_CATEGORY(lcTextCopy, "orvan.gamewindow.textcopy")
 Q_LOGGING_CATEGORY(lcMouseCursor, "orvan.gamewindow.mousecursorcontroller")
