@@ -3,6 +3,7 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlservices/clipboardhelperqmlservice.h"
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
@@ -50,6 +51,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TMessageDialogController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MessageDialogController",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                               "OrvanTargetSelection");
     qmlRegisterSingletonType<TTextHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                     "TextHelper", &createTextHelper);
     qmlRegisterSingletonType<TColorHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
