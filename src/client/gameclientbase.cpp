@@ -12,8 +12,12 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
 #include "game/spellinfostorage.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
+#include "renderer/spriteresolver.h"
+#include "renderer/spritetextureprovider.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
@@ -123,9 +127,17 @@ void TGameClientBase::initializeSound()
 
 void TGameClientBase::initializeQmlHelpers()
 {
-    // The process-wide mouse cursor and text-copy controllers, the store
-    // balance helper and the appearance-type helper join here once their
-    // classes exist.
+    orvan::gamewindow::TMouseCursorController::setInstance(
+        std::make_shared<orvan::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions));
+
+    auto pTextCopyController = std::make_shared<orvan::gamewindow::TTextCopyController>();
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(
+            QString::fromLatin1(orvan::gamewindow::TTextCopyController::rootContextName), pTextCopyController.get());
+    orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
+
+    // The store balance helper and the appearance-type helper join here once
+    // their classes exist.
 }
 
 void TGameClientBase::initializeAssets()
@@ -171,8 +183,10 @@ void TGameClientBase::initializeSprites()
             });
     connect(m_pSpritesheetManager.get(), &orvan::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
             &TGameClientBase::onSpritesheetUncompressFailed);
-    // The sprite resolver and the "ResourceSpritesManager" context property
-    // join here once they exist.
+    // The minimap tile manager joins the resolver once the minimap exists.
+    m_pSpriteResolver = std::make_shared<orvan::sprites::TSpriteResolver>(m_pSpritesheetManager, nullptr);
+    // The "ResourceSpritesManager" context property joins here once the
+    // resource sprites exist.
 }
 
 void TGameClientBase::initializeAppearanceInstances()
@@ -204,14 +218,21 @@ void TGameClientBase::initializeMinimap()
 
 void TGameClientBase::initializeSpriteTextureProvider()
 {
-    // The sprite texture provider joins here once it exists.
+    m_pSpriteTextureProvider =
+        std::make_shared<orvan::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"),
+                                                        m_pSpriteTextureProvider.get());
 }
 
 void TGameClientBase::connectGameActionRouting()
 {
-    // The publishers and receivers of the client's router (minimap tile
-    // manager, sprite resolver and texture provider, cyclopedia map static
-    // data, sound controller) join here once they exist.
+    orvan::game::TGameActionRouter& router = *guarded(m_pGameActionRouter, "m_pGameActionRouter");
+    // The minimap tile manager, the cyclopedia map static data and the sound
+    // controller join both lists once they exist.
+    router.connectPublisher(m_pSpriteResolver.get());
+    router.connectReceiver(m_pSpriteTextureProvider.get());
+    router.connectReceiver(m_pSpriteResolver.get());
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)

@@ -43,6 +43,14 @@ class TSpritesheetManager;
 class TSpritesheetsMetadataManager;
 } // namespace orvan::sprites
 
+namespace orvan::renderer {
+class TSpriteTextureProvider;
+}
+
+namespace orvan::sprites {
+class TSpriteResolver;
+}
+
 namespace orvan::game {
 class TTraderStorage;
 class TGameActionRouter;
@@ -99,6 +107,11 @@ public:
     {
         return m_pSpritesheetsMetadataManager;
     }
+    std::shared_ptr<orvan::sprites::TSpriteResolver> getSpriteResolver() const { return m_pSpriteResolver; }
+    std::shared_ptr<orvan::renderer::TSpriteTextureProvider> getSpriteTextureProvider() const
+    {
+        return m_pSpriteTextureProvider;
+    }
     std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
     getAppearanceInstanceGenericStoragesManager() const
     {
@@ -141,7 +154,8 @@ protected:
     std::shared_ptr<orvan::game::TTraderStorage> m_pTraderStorage;
     // Minimap tile disk object, tile and marker storages, minimap manager and
     // tile manager: not built yet.
-    // Sprite resolver and sprite texture provider: not merged yet.
+    std::shared_ptr<orvan::sprites::TSpriteResolver> m_pSpriteResolver;
+    std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
     std::shared_ptr<orvan::sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>

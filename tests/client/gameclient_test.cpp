@@ -8,6 +8,8 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
@@ -109,6 +111,8 @@ protected:
     {
         m_pClient.reset();
         orvan::gamewindow::setGlobalDialogStack(nullptr);
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
         // The asset loader goes from the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -191,6 +195,11 @@ TEST_F(GameClientTest, GuardedAccessorsThrowTheMemberNameUntilInitialized)
     EXPECT_EQ(initialized.count(), 1);
     for (const auto& c : cases)
         EXPECT_TRUE(c.access()) << c.text;
+    // The process-wide controllers exist from here on.
+    EXPECT_NE(orvan::gamewindow::TMouseCursorController::instance(), nullptr);
+    EXPECT_NE(orvan::gamewindow::TTextCopyController::instance(), nullptr);
+    EXPECT_NE(client.getSpriteResolver(), nullptr);
+    EXPECT_EQ(client.getSpriteTextureProvider(), nullptr);
 }
 
 // A real window is the application test's: creating one here would fix the

@@ -419,6 +419,7 @@ TEST(ClientApplication, StartsTheClientObjectOnTheGeneratedAssets)
     pClient->setMainWindow(&window());
     EXPECT_EQ(mainWindowInitialized.count(), 1);
     EXPECT_EQ(pClient->getMainWindow(), &window());
+    EXPECT_NE(pClient->getSpriteTextureProvider(), nullptr);
 }
 
 // Last: ends the event loop and with it the window and the engine.
