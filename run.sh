@@ -12,6 +12,8 @@ cmake --build "$BUILD_DIR" --target orvan-client
 # The client's base folder is the parent of its executable's folder: the log
 # goes to "$BUILD_DIR/log/client.log", the options to "$BUILD_DIR/conf".
 CLIENT="$BUILD_DIR/bin/orvan-client"
+# The generated small asset set goes beside them, so the window opens.
+./tools/place-assets.sh "$BUILD_DIR" "$BUILD_DIR/assets-small"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$CLIENT" "$@"
 fi

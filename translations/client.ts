@@ -6,5 +6,9 @@
 <name></name>
 <message id="windows_32bit_warning"><translation>This computer runs a 32-bit edition of Windows (%1). Later versions of the client will need a 64-bit system.</translation></message>
 <message id="windows_old_version_warning"><translation>This computer runs Windows %1. Later versions of the client will need Windows 10 or newer.</translation></message>
+<message id="startscreen_client_title_regular"><translation>Orvan</translation></message>
+<message id="launcher_start_failed"><translation>The launcher could not be started. Please start it yourself to repair the client.</translation></message>
+<message id="launcher_start_pointless_due_to_files_uptodate"><translation>The client files are damaged although the launcher has just checked them. Please restart the client; if that does not help, reinstall it.</translation></message>
+<message id="asset_file_corrupted_please_restart"><translation>A client file is damaged. Please restart the client to repair it.</translation></message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "client/clientlogging.h"
 #include "client/clientnames.h"
 #include "client/clientwindowgeometry.h"
+#include "client/gameclient.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
 #include "client/renderer.h"
@@ -341,15 +342,26 @@ void TGameApplication::onDelayedCliendWindowChanged()
 
 void TGameApplication::startGameClient(qint32 startMode)
 {
-    Q_UNUSED(startMode)
-    // The client object joins here once it exists: it builds its frame in
-    // the placeholder, reports errors and agrees to close through signals.
+    auto* pGameClient = new TGameClient(m_pQmlEngine.get(), m_pPlaceholder, m_pOrvanFileSystemHelper, m_pClientOptions,
+                                        m_pConfig, m_pDownloadPool);
+    m_pGameClient = pGameClient;
+    connect(pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
+            Qt::QueuedConnection);
+    connect(pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+    connect(pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+            &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    pGameClient->setPackageIsUpToDate(m_bPackageIsUpToDate);
+
     if (m_pMainWindow) {
         if (!m_pMainWindow->isVisible())
             m_pMainWindow->setVisible(true);
         m_pMainWindow->raise();
         m_pMainWindow->requestActivate();
     }
+
+    pGameClient->start(startMode);
 
     // Oldest first, so the latest text ends up on top.
     QList<QString> queued;
@@ -401,8 +413,11 @@ void TGameApplication::onClientPluginReadyToClose()
 
 void TGameApplication::onRequestClose()
 {
-    // Without a client object nobody needs to be asked.
-    if (!m_pGameClient)
+    // The client object runs its quit flow and agrees through
+    // clientReadyToClose; without one nobody needs to be asked.
+    if (auto* pGameClient = qobject_cast<TGameClient*>(m_pGameClient.data()))
+        pGameClient->onExitClientRequested();
+    else
         onClientPluginReadyToClose();
 }
 

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] QQuickWindow* mainWindow() const { return m_pMainWindow.get(); }
     [[nodiscard]] QQuickItem* placeholder() const { return m_pPlaceholder; }
     [[nodiscard]] QQmlEngine* qmlEngine() const { return m_pQmlEngine.get(); }
+    // The client object (a TGameClient) once run has started it.
+    [[nodiscard]] QObject* gameClient() const { return m_pGameClient.data(); }
     [[nodiscard]] std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> fileSystemHelper() const
     {
         return m_pOrvanFileSystemHelper;

@@ -43,7 +43,7 @@ signals:
 private:
     std::shared_ptr<TAppearanceInstanceFactory> m_pFactory;
     std::unordered_map<TAppearanceInstanceUniqueID, std::shared_ptr<TAppearanceInstance>> m_Instances;
-    shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_Connections;
     bool m_bEnabled = true;
 };
 
@@ -66,7 +66,7 @@ public:
 private:
     std::shared_ptr<TAppearanceInstanceFactory> m_pFactory;
     std::list<std::weak_ptr<TAppearanceInstanceGenericStorage>> m_Storages;
-    shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_Connections;
 };
 
 } // namespace orvan::appearances

@@ -48,7 +48,7 @@ signals:
     void changed();
     // Only declared here: the client answers it by re-reading the storage
     // after the delay.
-    void checkForChangeAfterDelay(shared::TMilliseconds DelayMillis);
+    void checkForChangeAfterDelay(::shared::TMilliseconds DelayMillis);
 
 public slots:
     void onApplicationStateChanged(Qt::ApplicationState NewState);

@@ -4,7 +4,9 @@
 // application and run in the order written; the close path comes last.
 #include "clientapp_environment.h"
 
+#include "assets/assetmanager.h"
 #include "client/gameapplication.h"
+#include "client/gameclient.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
 #include "config/clientoption.h"
@@ -399,6 +401,25 @@ TEST(ClientApplication, MaximisingStoresTheFlagAndKeepsTheNormalGeometry)
     EXPECT_EQ(storedGeometry(), QRect(60, 70, 840, 660));
     window().setWindowState(Qt::WindowNoState);
     EXPECT_TRUE(QTest::qWaitFor([] { return !application().clientOptions()->getClientWindowOptions().isMaximized; }));
+}
+
+// The client object finds the generated set in the parent of the test's
+// folder, where the shipped client looks for its assets.
+TEST(ClientApplication, StartsTheClientObjectOnTheGeneratedAssets)
+{
+    auto* pClient = qobject_cast<orvan::client::TGameClient*>(application().gameClient());
+    ASSERT_NE(pClient, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+    EXPECT_TRUE(pClient->pendingErrorMessage().isEmpty());
+    EXPECT_EQ(application().placeholder()->property("windowTitle").toString(),
+              qtTrId("startscreen_client_title_regular"));
+
+    QSignalSpy mainWindowInitialized(pClient, &orvan::client::TGameClientBase::mainWindowInitialized);
+    pClient->setMainWindow(&window());
+    EXPECT_EQ(mainWindowInitialized.count(), 1);
+    EXPECT_EQ(pClient->getMainWindow(), &window());
+    EXPECT_NE(pClient->getSpriteTextureProvider(), nullptr);
 }
 
 // Last: ends the event loop and with it the window and the engine.

@@ -1,0 +1,374 @@
+#include "client/gameclient.h"
+
+#include "assets/asset.h"
+#include "assets/assetmanager.h"
+#include "client/clientlogging.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "creatures/creature.h"
+#include "effects/numericaleffect.h"
+#include "game/gamesession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/eventfiltermanager.h"
+#include "input/gameactionrouter.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "instances/effectinstances.h"
+#include "shared/clipboard/clipboardhelper.h"
+#include "shared/clipboard/orvanclipboardhelper.h"
+#include "shared/clipboard/orvanurltools.h"
+#include "shared/clock/clockservice.h"
+#include "shared/clock/ringbufferstopwatch.h"
+#include "shared/downloadpool/downloadpool.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/names/filenames.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace orvan::client {
+
+namespace {
+
+constexpr int frameStopWatchCapacity = 10;
+
+// Filters nothing: the hotkeys reach the event filters later.
+class TNoKeyboardShortcuts : public orvan::input::IKeyboardShortcutFilterSource
+{
+public:
+    QObject* shortcutEventFilter() override { return &m_Filter; }
+    void setDialogHasFocus(bool dialogHasFocus) override { Q_UNUSED(dialogHasFocus) }
+
+private:
+    QObject m_Filter;
+};
+
+} // namespace
+
+TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
+                         std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                         std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
+                         std::shared_ptr<orvan::config::TOrvanConfig> pConfig,
+                         std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
+    : TGameClientBase(pQmlEngine, std::move(pFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
+    , m_pPlaceholderItem(pPlaceholderItem)
+    , m_pDownloadPool(std::move(pDownloadPool))
+{
+    m_ShowGameWindowTimer.setSingleShot(true);
+    m_ShowGameWindowTimer.setInterval(0);
+    connect(&m_ShowGameWindowTimer, &QTimer::timeout, this, &TGameClient::showGameWindow);
+    if (m_pPlaceholderItem != nullptr)
+        m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
+}
+
+TGameClient::~TGameClient() = default;
+
+void TGameClient::start(int startMode)
+{
+    m_StartMode = startMode;
+    initialize();
+    if (QFile::exists(forcePatchMarkerPath())) {
+        qCInfo(lcGameClient) << "FORCE_PATCH found: the launcher runs before the assets load.";
+        if (startLauncherForPatch())
+            emit clientReadyToClose();
+        return;
+    }
+    getAssetManager()->start();
+    connect(m_pAssetManager.get(), &orvan::assets::TAssetManager::assetDataAccessible, this,
+            &TGameClient::onAssetFinishedLoading);
+}
+
+void TGameClient::initialize()
+{
+    TGameClientBase::initialize();
+    // The minimap marker game-action handler, the minimap disk object's
+    // start and the news cache join here once they exist.
+
+    m_FramePacingPreciseTimer.setTimerType(Qt::PreciseTimer);
+    m_FramePacingPreciseTimer.setSingleShot(true);
+    connect(&m_FramePacingPreciseTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_FramePacingTimer.setSingleShot(true);
+    connect(&m_FramePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+
+    connect(&m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionDisconnected);
+    connect(
+        &m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+        [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
+    connect(&m_SessionConnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionConnected);
+    connect(&m_SessionLoginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionLoginSuccessful);
+}
+
+void TGameClient::initializeQmlHelpers()
+{
+    TGameClientBase::initializeQmlHelpers();
+
+    m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
+    m_pOrvanUrlTools = std::make_shared<orvan::shared::TOrvanUrlTools>();
+    m_pOrvanClipboardHelper =
+        std::make_shared<orvan::shared::TOrvanClipboardHelper>(m_pClipboardHelper, m_pOrvanUrlTools);
+    // The chat's white and black list joins here once it exists.
+
+    using orvan::input::EControlScheme;
+    namespace tables = orvan::input::builtinmousebindings;
+    m_pMouseInputToGameActionMapper = std::make_shared<orvan::input::TMouseInputToGameActionMapper>();
+    m_pMouseInputToGameActionMapper->addControlScheme(EControlScheme::CLASSIC, tables::classicTable);
+    m_pMouseInputToGameActionMapper->addControlScheme(EControlScheme::LEGACY, tables::legacyTable);
+    m_pMouseInputToGameActionMapper->addControlScheme(EControlScheme::LEFT_SMART_CLICK, tables::leftSmartClickTable);
+
+    connect(m_pClientOptions.get(), &orvan::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+            &TGameClient::onControlOrLootSchemeOptionsChanged);
+    onControlOrLootSchemeOptionsChanged();
+    // The creature display option wiring and the chat mode manager join
+    // here with the option wiring and the chat.
+
+    m_pClockService = std::make_shared<::shared::TClockService>();
+    m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameStopWatchCapacity, m_pClockService);
+    // The next-frame time-stamp predictor and the sliding frame-rate counter
+    // join here once they exist.
+
+    m_pKeyboardStatusStorage = std::make_shared<orvan::input::TKeyboardStatusStorage>();
+    m_pKeyEventHandler = std::make_shared<orvan::input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
+                &orvan::input::TKeyboardStatusStorage::onApplicationStateChanged);
+
+    m_pKeyboardShortcutHandler = std::make_shared<TNoKeyboardShortcuts>();
+    m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TShortcutRecorderBase>();
+    m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
+        m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
+    // The player movement interpreter and the keyboard converter join here
+    // once they exist.
+    connect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+            &TGameClient::checkKeyboardStatusStorageAfterDelay);
+
+    m_pPremiumTimeStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClockService);
+    // The website and clipboard game-action handlers and the item prices
+    // join here once they exist.
+
+    using std::chrono::milliseconds;
+    orvan::appearances::setMissileFlyDelay(milliseconds(m_pConfig->missileFlyDelay()));
+    orvan::effects::setNumericalEffectDurations(milliseconds(m_pConfig->numericalEffectDisplayDuration()),
+                                                milliseconds(m_pConfig->numericalEffectMergeDuration()));
+    // The speech bubbles' debug flag joins with the speech bubbles.
+    orvan::creatures::TCreature::setTemporaryMarkDuration(m_pConfig->temporaryMarkDisplayDuration());
+
+    m_pDialogStackController = std::make_shared<orvan::gamewindow::TDialogStackController>(m_pEventFilterManager);
+    orvan::gamewindow::setGlobalDialogStack(m_pDialogStackController);
+    // The appearance renderers' clock joins with the renderers.
+}
+
+void TGameClient::scheduleShowGameWindow()
+{
+    m_SessionTickTimer.setTimerType(Qt::PreciseTimer);
+    m_SessionTickTimer.start();
+    m_SessionTickTimer.setInterval(50);
+    connect(&m_SessionTickTimer, &QTimer::timeout, this, [this] {
+        try {
+            if (m_pCurrentGameSession)
+                m_pCurrentGameSession->tick();
+        } catch (const std::exception& exception) {
+            qCCritical(lcGameClient) << "The session tick failed:" << exception.what();
+        }
+    });
+    if (m_StartMode != 0)
+        throw std::logic_error("can't happen");
+    m_ShowGameWindowTimer.start();
+}
+
+void TGameClient::showGameWindow()
+{
+    if (m_StartMode != 0)
+        throw std::logic_error("can't happen");
+    // The game window and its controllers are built here once they exist;
+    // a pending error then shows on the start screen.
+    qCInfo(lcGameClient) << "The game window would be built now.";
+}
+
+void TGameClient::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
+{
+    // The client's own game actions (among them opening the launcher) join
+    // with the client game actions.
+    Q_UNUSED(pGameAction)
+}
+
+void TGameClient::onExitClientRequested()
+{
+    try {
+        closeClient();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Closing the client failed:" << exception.what();
+    }
+}
+
+void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
+{
+    // The reaction to the keyboard status joins with the option wiring.
+    Q_UNUSED(Delay)
+}
+
+void TGameClient::onAssetFinishedLoading(orvan::assets::TAsset Asset,
+                                         std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
+{
+    pData.reset();
+    if (Asset.getType() != orvan::assets::EAssetType::APPEARANCES)
+        return;
+    disconnect(m_pAssetManager.get(), &orvan::assets::TAssetManager::assetDataAccessible, this,
+               &TGameClient::onAssetFinishedLoading);
+    QTimer::singleShot(0, this, [this] {
+        try {
+            scheduleShowGameWindow();
+        } catch (const std::exception& exception) {
+            qCCritical(lcGameClient) << "Scheduling the game window failed:" << exception.what();
+        }
+    });
+}
+
+void TGameClient::onAssetsComplete()
+{
+    try {
+        if (getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE) {
+            emit publishGameAction(std::make_shared<orvan::input::TGameActionSoundTrigger>(
+                orvan::sound::TSoundTriggerData(orvan::sound::TGameWindowState{true})));
+            return;
+        }
+        m_pAssetManager->stopLoader();
+        closeClient();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handling the end of asset loading failed:" << exception.what();
+    }
+}
+
+void TGameClient::onAssetsError()
+{
+    try {
+        if (startLauncherForPatch())
+            emit clientReadyToClose();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handling an asset error failed:" << exception.what();
+    }
+}
+
+void TGameClient::onPatchClient()
+{
+    onAssetsError();
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    try {
+        saveCachesBeforeClosing();
+        if (startLauncherForPatch())
+            emit clientReadyToClose();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handing over to the launcher failed:" << exception.what();
+    }
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    try {
+        saveCachesBeforeClosing();
+        if (startLauncher(launcherModeShowUi, QString()))
+            emit clientReadyToClose();
+        else
+            reportLauncherStartFailed();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Opening the launcher failed:" << exception.what();
+    }
+}
+
+void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID)
+{
+    Q_UNUSED(SpritesheetID)
+    try {
+        const QString text = qtTrId("asset_file_corrupted_please_restart");
+        const std::shared_ptr<orvan::game::TInternalGameActionRouter> pRouter =
+            getGameActionRouter()->getInternalRouter();
+        // The receivers apply their own default style to an invalid colour.
+        pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionSetStatusLine>(text, QColor()));
+        pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionAddTextMessage>(
+            orvan::input::EGameActionType::AddSystemChatMessage, text, QColor()));
+        createForcePatchMarker();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handling the corrupted spritesheet" << SpritesheetID
+                                 << "failed:" << exception.what();
+    }
+}
+
+bool TGameClient::startLauncher(int launcherMode, const QString& argument)
+{
+    return orvan::shared::startLauncher(launcherMode, argument);
+}
+
+bool TGameClient::startLauncherForPatch()
+{
+    if (m_PackageIsUpToDate) {
+        getAssetManager()->stopLoader();
+        createForcePatchMarker();
+        const QString text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        if (m_pGameWindowController) {
+            emit showErrorAsPopupAndCriticalLog(text);
+        } else {
+            m_PendingErrorMessage = text;
+            scheduleShowGameWindow();
+        }
+        return false;
+    }
+    const QString launcherPath =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                 QString::fromLatin1(orvan::shared::clientLauncherExecutableName));
+    const bool started = startLauncher(launcherModePatch, launcherPath);
+    if (!started)
+        reportLauncherStartFailed();
+    return started;
+}
+
+void TGameClient::saveCachesBeforeClosing()
+{
+    // The minimap tiles and the news cache are saved here, and their disk
+    // work waited for, once they exist.
+}
+
+void TGameClient::reportLauncherStartFailed()
+{
+    emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+}
+
+void TGameClient::closeClient()
+{
+    saveCachesBeforeClosing();
+    // The hand-over of an empty session to the controllers joins with them.
+    m_pCurrentGameSession.reset();
+    emit clientReadyToClose();
+}
+
+QString TGameClient::forcePatchMarkerPath() const
+{
+    return defaultBaseDirectory().absoluteFilePath(QString::fromLatin1(orvan::shared::forcePatchMarkerFileName));
+}
+
+void TGameClient::createForcePatchMarker()
+{
+    QFile marker(forcePatchMarkerPath());
+    if (!marker.open(QIODevice::WriteOnly))
+        qCWarning(lcGameClient) << "Could not create" << marker.fileName() << marker.errorString();
+    marker.close();
+}
+
+} // namespace orvan::client

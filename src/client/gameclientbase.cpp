@@ -1,0 +1,304 @@
+#include "client/gameclientbase.h"
+
+#include "appearances/appearancesmanager.h"
+#include "assethandler/assethandler.h"
+#include "assets/assetasyncloader.h"
+#include "assets/assetfilesystemhelper.h"
+#include "assets/assetmanager.h"
+#include "client/clientlogging.h"
+#include "client/startuphelpers.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "creatures/appearanceinstancegenericstorage.h"
+#include "game/spellinfostorage.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/gameactionrouter.h"
+#include "instances/appearanceinstancetracker.h"
+#include "renderer/spriteresolver.h"
+#include "renderer/spritetextureprovider.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/names/filenames.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sprites/spritesheetmanager.h"
+#include "staticdata/staticdata.h"
+#include "staticdata/staticmapdata.h"
+#include "trade/traderstorage.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace orvan::client {
+
+namespace {
+
+std::atomic<float> g_HighlightPulse{0.0f};
+std::atomic_bool g_SoundEngineAvailable{false};
+
+template <class T>
+const std::shared_ptr<T>& guarded(const std::shared_ptr<T>& pMember, const char* memberName)
+{
+    if (!pMember)
+        throw std::logic_error(std::string(memberName) + " was not initialized yet");
+    return pMember;
+}
+
+} // namespace
+
+float highlightPulse()
+{
+    return g_HighlightPulse.load();
+}
+
+bool soundEngineAvailable()
+{
+    return g_SoundEngineAvailable.load();
+}
+
+float highlightPulseAt(::shared::TMilliseconds timestampMilliseconds)
+{
+    return static_cast<float>(0.75 * (0.65 + 0.15 * std::sin(static_cast<double>(timestampMilliseconds) / 100.0)));
+}
+
+TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
+                                 std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                                 std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
+                                 std::shared_ptr<orvan::config::TOrvanConfig> pConfig)
+    : QObject(nullptr)
+    , m_pQmlEngine(pQmlEngine)
+    , m_pOrvanFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pConfig(std::move(pConfig))
+    , m_pSpellInfoStorage(std::make_unique<orvan::game::TSpellInfoStorage>())
+    , m_pPassiveAbilityInfoStorage(std::make_unique<orvan::game::TPassiveAbilityInfoStorage>())
+    , m_DefaultBaseDirectory(orvan::shared::defaultBaseDirectory())
+{
+}
+
+TGameClientBase::~TGameClientBase() = default;
+
+void TGameClientBase::initialize()
+{
+    initializeStorages();
+    initializeSound();
+    initializeQmlHelpers();
+    initializeAssets();
+    initializeSprites();
+    initializeAppearanceInstances();
+    initializeMinimap();
+    emit initialized();
+}
+
+void TGameClientBase::initializeStorages()
+{
+    // One helper over the default base directory serves the configuration
+    // reader and the asset files: assets never come from a configured base.
+    auto pBaseHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        QDir(m_DefaultBaseDirectory.absolutePath()), std::make_shared<::shared::TFileSystemHelper>());
+    const orvan::config::TOrvanConfig configuration(*pBaseHelper);
+    m_pSpritesheetManager = makeSpritesheetManager(configuration);
+    m_pAssetFileSystemHelper = std::make_shared<orvan::assets::TAssetFileSystemHelper>(pBaseHelper);
+
+    m_pAppearancesManager = std::make_shared<orvan::appearances::TAppearancesManager>();
+    m_pTraderStorage = std::make_shared<orvan::game::TTraderStorage>();
+    // Resource sprites, the minimap tile and marker storages and the minimap
+    // tile manager join here once they exist.
+
+    // The animators already draw from the process-wide random source.
+
+    m_pGameActionRouter = std::make_shared<orvan::game::TGameActionRouter>();
+    // The QML image providers join here once they exist.
+}
+
+void TGameClientBase::initializeSound()
+{
+    // No sound services exist yet: the client takes the path of a machine
+    // without an audio device, and every user tests the empty members.
+    g_SoundEngineAvailable = false;
+    qCWarning(lcGameClientBase) << "Sound engine could not not be initialized";
+}
+
+void TGameClientBase::initializeQmlHelpers()
+{
+    orvan::gamewindow::TMouseCursorController::setInstance(
+        std::make_shared<orvan::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions));
+
+    auto pTextCopyController = std::make_shared<orvan::gamewindow::TTextCopyController>();
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(
+            QString::fromLatin1(orvan::gamewindow::TTextCopyController::rootContextName), pTextCopyController.get());
+    orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
+
+    // The store balance helper and the appearance-type helper join here once
+    // their classes exist.
+}
+
+void TGameClientBase::initializeAssets()
+{
+    orvan::shared::TOrvanFileSystemHelper baseHelper(QDir(m_DefaultBaseDirectory.absolutePath()),
+                                                     std::make_shared<::shared::TFileSystemHelper>());
+    const QByteArray checksum = baseHelper.readFileIfPresent(
+        baseHelper.getBaseDirectory().absoluteFilePath(QString::fromLatin1(orvan::shared::assetsChecksumFileName)));
+    // Its thread must end from the event loop, not inside whoever drops it.
+    m_pAssetAsyncLoader = std::shared_ptr<orvan::assets::TAssetAsyncLoader>(
+        new orvan::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper),
+        [](orvan::assets::TAssetAsyncLoader* pLoader) { pLoader->deleteLater(); });
+    m_pAssetManager =
+        std::make_shared<orvan::assets::TAssetManager>(QString::fromUtf8(checksum).trimmed(), m_pAssetAsyncLoader);
+    // The cyclopedia map's static data joins here once it exists.
+    m_pAssetHandler = std::make_shared<orvan::assets::TAssetHandler>(
+        m_pSpritesheetManager, guarded(m_pAppearancesManager, "m_pAppearancesManager"), nullptr, nullptr,
+        guarded(m_pTraderStorage, "m_pTraderStorage"), &orvan::staticdata::installStaticData,
+        &orvan::staticdata::installStaticMapData, nullptr);
+
+    using orvan::assets::TAssetHandler;
+    using orvan::assets::TAssetManager;
+    connect(m_pAssetManager.get(), &TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
+            &TAssetHandler::handleSpritesheetMetadata);
+    connect(m_pAssetManager.get(), &TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
+            &TAssetHandler::handleAssetData);
+    connect(m_pAssetManager.get(), &TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
+    connect(m_pAssetManager.get(), &TAssetManager::error, this, &TGameClientBase::onAssetsError);
+    connect(m_pAssetHandler.get(), &TAssetHandler::newAssetDataToLoad, m_pAssetManager.get(),
+            &TAssetManager::onNewAdditionalAssetToLoad);
+    connect(m_pSpritesheetManager.get(), &orvan::sprites::TSpritesheetManager::spritesheetMissing,
+            m_pAssetAsyncLoader.get(), &orvan::assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
+}
+
+void TGameClientBase::initializeSprites()
+{
+    // The asset manager hands its catalogue's metadata manager out once the
+    // catalogue is read; this is the second owner of that instance.
+    connect(guarded(m_pAssetManager, "m_pAssetManager").get(),
+            &orvan::assets::TAssetManager::spritesheetMetadataComplete, this,
+            [this](orvan::sprites::TSpritesMetadataManagerPointer pMetadataManager) {
+                m_pSpritesheetsMetadataManager = std::move(pMetadataManager);
+            });
+    connect(m_pSpritesheetManager.get(), &orvan::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
+            &TGameClientBase::onSpritesheetUncompressFailed);
+    // The minimap tile manager joins the resolver once the minimap exists.
+    m_pSpriteResolver = std::make_shared<orvan::sprites::TSpriteResolver>(m_pSpritesheetManager, nullptr);
+    // The "ResourceSpritesManager" context property joins here once the
+    // resource sprites exist.
+}
+
+void TGameClientBase::initializeAppearanceInstances()
+{
+    m_pAppearanceInstanceFactory = std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(
+        guarded(m_pAppearancesManager, "m_pAppearancesManager"));
+    const std::shared_ptr<orvan::sprites::TSpritesheetManager> pSpritesheetManager = m_pSpritesheetManager;
+    connect(m_pAppearanceInstanceFactory->tracker().get(),
+            &orvan::appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
+            [pSpritesheetManager = pSpritesheetManager.get()](const orvan::sprites::TSpritesheetID& SpritesheetID) {
+                // Asking starts the decoding, or the priority load when the
+                // data is not there yet.
+                pSpritesheetManager->getSpritesheet(SpritesheetID);
+            });
+    m_pAppearanceInstanceGenericStoragesManager =
+        std::make_shared<orvan::appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory,
+                                                                                        nullptr);
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
+                                                        m_pAppearanceInstanceGenericStoragesManager.get());
+}
+
+void TGameClientBase::initializeMinimap()
+{
+    m_MinimapMarkerSaveTimer.setSingleShot(true);
+    // The minimap disk object, the minimap manager and their wiring to the
+    // storages join here once the minimap exists.
+}
+
+void TGameClientBase::initializeSpriteTextureProvider()
+{
+    m_pSpriteTextureProvider =
+        std::make_shared<orvan::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"),
+                                                        m_pSpriteTextureProvider.get());
+}
+
+void TGameClientBase::connectGameActionRouting()
+{
+    orvan::game::TGameActionRouter& router = *guarded(m_pGameActionRouter, "m_pGameActionRouter");
+    // The minimap tile manager, the cyclopedia map static data and the sound
+    // controller join both lists once they exist.
+    router.connectPublisher(m_pSpriteResolver.get());
+    router.connectReceiver(m_pSpriteTextureProvider.get());
+    router.connectReceiver(m_pSpriteResolver.get());
+}
+
+void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)
+{
+    m_pMainWindow = pMainWindow;
+    if (pMainWindow == nullptr)
+        return;
+    initializeSpriteTextureProvider();
+    connectGameActionRouting();
+    emit mainWindowInitialized();
+}
+
+QQuickWindow* TGameClientBase::getMainWindow() const
+{
+    return m_pMainWindow;
+}
+
+std::shared_ptr<orvan::assets::TAssetManager> TGameClientBase::getAssetManager() const
+{
+    return guarded(m_pAssetManager, "m_pAssetManager");
+}
+
+std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> TGameClientBase::getOrvanFileSystemHelper() const
+{
+    return guarded(m_pOrvanFileSystemHelper, "m_pOrvanFileSystemHelper");
+}
+
+std::shared_ptr<orvan::appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return guarded(m_pAppearancesManager, "m_pAppearancesManager");
+}
+
+std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
+{
+    return guarded(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
+}
+
+std::shared_ptr<orvan::game::TTraderStorage> TGameClientBase::getTraderStorage() const
+{
+    return guarded(m_pTraderStorage, "m_pTraderStorage");
+}
+
+std::shared_ptr<orvan::game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
+{
+    return guarded(m_pGameActionRouter, "m_pGameActionRouter");
+}
+
+void TGameClientBase::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID)
+{
+    Q_UNUSED(SpritesheetID)
+}
+
+void TGameClientBase::onAssetsComplete()
+{
+}
+
+void TGameClientBase::onAssetsError()
+{
+}
+
+void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& TimestampMilliseconds)
+{
+    if (m_pAppearanceInstanceGenericStoragesManager)
+        m_pAppearanceInstanceGenericStoragesManager->updateWithTimestamp(TimestampMilliseconds);
+    // The sound controller's and sound manager's steps join with them.
+    g_HighlightPulse = highlightPulseAt(TimestampMilliseconds);
+}
+
+} // namespace orvan::client

@@ -1,0 +1,176 @@
+// The base of the client object: creates, owns and hands out every service
+// that outlives a game session (asset pipeline, appearances, spritesheets,
+// the client's game-action router, helpers QML reads), in a fixed order, and
+// runs their per-frame update.
+#pragma once
+
+#include "shared/timeunits/timeunits.h"
+#include "sprites/spritesheetmetadata.h"
+
+#include <QDir>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace orvan::shared {
+class TOrvanFileSystemHelper;
+}
+
+namespace orvan::config {
+class TClientOptions;
+class TOrvanConfig;
+} // namespace orvan::config
+
+namespace orvan::assets {
+class TAssetAsyncLoader;
+class TAssetManager;
+class TAssetFileSystemHelper;
+class TAssetHandler;
+} // namespace orvan::assets
+
+namespace orvan::appearances {
+class TAppearancesManager;
+class TAppearanceInstanceFactory;
+class TAppearanceInstanceGenericStoragesManager;
+} // namespace orvan::appearances
+
+namespace orvan::sprites {
+class TSpritesheetManager;
+class TSpritesheetsMetadataManager;
+} // namespace orvan::sprites
+
+namespace orvan::renderer {
+class TSpriteTextureProvider;
+}
+
+namespace orvan::sprites {
+class TSpriteResolver;
+}
+
+namespace orvan::game {
+class TTraderStorage;
+class TGameActionRouter;
+class TSpellInfoStorage;
+class TPassiveAbilityInfoStorage;
+} // namespace orvan::game
+
+namespace orvan::client {
+
+// Process-wide values the base keeps up to date: the highlight pulse of the
+// highlighted sprites and the minimap (set every frame), and whether an
+// audio device was found.
+float highlightPulse();
+bool soundEngineAvailable();
+// 0.75 × (0.65 + 0.15 × sin(T / 100)) for a frame time T in milliseconds.
+float highlightPulseAt(::shared::TMilliseconds timestampMilliseconds);
+
+class TGameClientBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    TGameClientBase(QQmlEngine* pQmlEngine, std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                    std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
+                    std::shared_ptr<orvan::config::TOrvanConfig> pConfig);
+    ~TGameClientBase() override;
+
+    // The folder of the assets, their checksum and "FORCE_PATCH": the parent
+    // of the executable's folder unless a test sets another before
+    // initialize.
+    void setDefaultBaseDirectory(const QDir& directory) { m_DefaultBaseDirectory = directory; }
+    QDir defaultBaseDirectory() const { return m_DefaultBaseDirectory; }
+
+    virtual void initialize();
+    virtual void setMainWindow(QQuickWindow* pMainWindow);
+    virtual QQuickWindow* getMainWindow() const;
+
+    // Throw std::logic_error "<member> was not initialized yet" while empty.
+    std::shared_ptr<orvan::assets::TAssetManager> getAssetManager() const;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> getOrvanFileSystemHelper() const;
+    std::shared_ptr<orvan::appearances::TAppearancesManager> getAppearancesManager() const;
+    std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
+    std::shared_ptr<orvan::game::TTraderStorage> getTraderStorage() const;
+    std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const;
+    // The minimap and the cyclopedia map do not exist yet: their four
+    // guarded accessors (tile storage, marker storage, static data, tile
+    // disk object) join with them.
+
+    std::shared_ptr<orvan::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+    std::shared_ptr<orvan::config::TOrvanConfig> getConfig() const { return m_pConfig; }
+    // Not guarded: possibly empty.
+    std::shared_ptr<orvan::sprites::TSpritesheetManager> getSpritesheetManager() const { return m_pSpritesheetManager; }
+    std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> getSpritesheetsMetadataManager() const
+    {
+        return m_pSpritesheetsMetadataManager;
+    }
+    std::shared_ptr<orvan::sprites::TSpriteResolver> getSpriteResolver() const { return m_pSpriteResolver; }
+    std::shared_ptr<orvan::renderer::TSpriteTextureProvider> getSpriteTextureProvider() const
+    {
+        return m_pSpriteTextureProvider;
+    }
+    std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
+    getAppearanceInstanceGenericStoragesManager() const
+    {
+        return m_pAppearanceInstanceGenericStoragesManager;
+    }
+    orvan::game::TSpellInfoStorage* getSpellInfoStorage() const { return m_pSpellInfoStorage.get(); }
+
+signals:
+    void initialized();
+    void mainWindowInitialized();
+
+public slots:
+    virtual void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID);
+    virtual void onAssetsComplete();
+    virtual void onAssetsError();
+    virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& TimestampMilliseconds);
+
+protected:
+    virtual void initializeQmlHelpers();
+    virtual void initializeStorages();
+    virtual void initializeMinimap();
+    virtual void initializeSprites();
+    virtual void initializeSpriteTextureProvider();
+    virtual void initializeAssets();
+    virtual void initializeAppearanceInstances();
+    virtual void initializeSound();
+    virtual void connectGameActionRouting();
+
+    QQmlEngine* m_pQmlEngine = nullptr;
+    QQuickWindow* m_pMainWindow = nullptr;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pOrvanFileSystemHelper;
+    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
+    std::shared_ptr<orvan::assets::TAssetAsyncLoader> m_pAssetAsyncLoader;
+    std::shared_ptr<orvan::assets::TAssetManager> m_pAssetManager;
+    std::shared_ptr<orvan::assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
+    std::shared_ptr<orvan::assets::TAssetHandler> m_pAssetHandler;
+    std::shared_ptr<orvan::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<orvan::game::TTraderStorage> m_pTraderStorage;
+    // Minimap tile disk object, tile and marker storages, minimap manager and
+    // tile manager: not built yet.
+    std::shared_ptr<orvan::sprites::TSpriteResolver> m_pSpriteResolver;
+    std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
+    std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
+    std::shared_ptr<orvan::sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
+        m_pAppearanceInstanceGenericStoragesManager;
+    // Resource sprites manager and cyclopedia map static data: not built yet.
+    std::unique_ptr<orvan::game::TSpellInfoStorage> m_pSpellInfoStorage;
+    std::unique_ptr<orvan::game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<orvan::game::TGameActionRouter> m_pGameActionRouter;
+    // Saves a burst of minimap marker changes once; wired with the minimap.
+    QTimer m_MinimapMarkerSaveTimer;
+    // Store balance helper, appearance-type helper and the sound services:
+    // not built yet.
+
+private:
+    QDir m_DefaultBaseDirectory;
+};
+
+} // namespace orvan::client

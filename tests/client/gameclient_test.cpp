@@ -1,0 +1,399 @@
+// The client object and its base on throw-away folders: the guarded
+// accessors, the per-frame pulse, the start with and without "FORCE_PATCH",
+// the reactions to the end and the failure of loading on the generated
+// small asset set, and the launcher hand-over (the launcher is recorded).
+#include "client/gameclient.h"
+
+#include "assets/assetmanager.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactionrouter.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sprites/spritesheetmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <variant>
+
+namespace {
+
+using orvan::client::TGameClient;
+
+struct TLauncherCall
+{
+    int mode = 0;
+    QString argument;
+};
+
+// Records the launcher instead of starting it and the game window instead
+// of building it.
+class TRecordingGameClient : public TGameClient
+{
+public:
+    using TGameClient::onOpenLauncherRequested;
+    using TGameClient::onSpritesheetUncompressFailed;
+    using TGameClient::TGameClient;
+
+    QList<TLauncherCall> launcherCalls;
+    bool launcherStarts = true;
+    int showGameWindowCount = 0;
+    bool insideStart = false;
+    bool showGameWindowRanInsideStart = false;
+
+    void startInside(int mode)
+    {
+        insideStart = true;
+        start(mode);
+        insideStart = false;
+    }
+
+    bool listensForAssetData()
+    {
+        // Disconnecting reports whether the connection was there; put it back.
+        const bool connected = disconnect(m_pAssetManager.get(), &orvan::assets::TAssetManager::assetDataAccessible,
+                                          this, &TRecordingGameClient::onAssetFinishedLoading);
+        if (connected)
+            connect(m_pAssetManager.get(), &orvan::assets::TAssetManager::assetDataAccessible, this,
+                    &TRecordingGameClient::onAssetFinishedLoading);
+        return connected;
+    }
+
+protected:
+    bool startLauncher(int launcherMode, const QString& argument) override
+    {
+        launcherCalls.append({launcherMode, argument});
+        return launcherStarts;
+    }
+    void showGameWindow() override
+    {
+        TGameClient::showGameWindow();
+        ++showGameWindowCount;
+        showGameWindowRanInsideStart = showGameWindowRanInsideStart || insideStart;
+    }
+};
+
+class GameClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+        ASSERT_TRUE(m_UserFolder.isValid());
+        ASSERT_TRUE(m_DefaultBaseFolder.isValid());
+        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
+        m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
+        m_pPlaceholder = std::make_unique<QQuickItem>();
+        m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                           m_pClientOptions, m_pConfig, nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+        // The asset loader goes from the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void copyGeneratedAssets()
+    {
+        const QDir source(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
+        const QDir target(m_DefaultBaseFolder.path());
+        for (const QString& folder : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+            ASSERT_TRUE(target.mkpath(folder));
+            for (const QString& name : QDir(source.filePath(folder)).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(source.filePath(folder + QLatin1Char('/') + name),
+                                        target.filePath(folder + QLatin1Char('/') + name)));
+        }
+        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
+                                target.filePath(QStringLiteral("assets.json.sha256"))));
+    }
+
+    QString forcePatchPath() const { return QDir(m_DefaultBaseFolder.path()).filePath(QStringLiteral("FORCE_PATCH")); }
+
+    void createForcePatch()
+    {
+        QFile marker(forcePatchPath());
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+
+    // What reaches the client's router, in order.
+    QList<std::shared_ptr<orvan::input::IGameAction>> routedActions() { return m_RoutedActions; }
+    void recordRoutedActions()
+    {
+        QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                         &orvan::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                         [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_RoutedActions << pAction; });
+    }
+
+    QTemporaryDir m_UserFolder;
+    QTemporaryDir m_DefaultBaseFolder;
+    QQmlEngine m_Engine;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
+    std::unique_ptr<QQuickItem> m_pPlaceholder;
+    std::unique_ptr<TRecordingGameClient> m_pClient;
+    QList<std::shared_ptr<orvan::input::IGameAction>> m_RoutedActions;
+};
+
+std::string logicErrorText(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST_F(GameClientTest, GuardedAccessorsThrowTheMemberNameUntilInitialized)
+{
+    TRecordingGameClient& client = *m_pClient;
+    const struct
+    {
+        const char* text;
+        std::function<bool()> access;
+    } cases[] = {
+        {"m_pAssetManager was not initialized yet", [&] { return client.getAssetManager() != nullptr; }},
+        {"m_pAppearancesManager was not initialized yet", [&] { return client.getAppearancesManager() != nullptr; }},
+        {"m_pAppearanceInstanceFactory was not initialized yet",
+         [&] { return client.getAppearanceInstanceFactory() != nullptr; }},
+        {"m_pTraderStorage was not initialized yet", [&] { return client.getTraderStorage() != nullptr; }},
+        {"m_pGameActionRouter was not initialized yet", [&] { return client.getGameActionRouter() != nullptr; }},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(logicErrorText([&] { c.access(); }), c.text);
+    // Given at construction, so never empty here.
+    EXPECT_EQ(client.getOrvanFileSystemHelper(), m_pFileSystemHelper);
+    EXPECT_EQ(client.getClientOptions(), m_pClientOptions);
+
+    QSignalSpy initialized(&client, &orvan::client::TGameClientBase::initialized);
+    client.initialize();
+    EXPECT_EQ(initialized.count(), 1);
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.access()) << c.text;
+    // The process-wide controllers exist from here on.
+    EXPECT_NE(orvan::gamewindow::TMouseCursorController::instance(), nullptr);
+    EXPECT_NE(orvan::gamewindow::TTextCopyController::instance(), nullptr);
+    EXPECT_NE(client.getSpriteResolver(), nullptr);
+    EXPECT_EQ(client.getSpriteTextureProvider(), nullptr);
+}
+
+// A real window is the application test's: creating one here would fix the
+// scene graph's back end for the renderer tests of this program.
+TEST_F(GameClientTest, ANullMainWindowCompletesNothing)
+{
+    m_pClient->initialize();
+    QSignalSpy mainWindowInitialized(m_pClient.get(), &orvan::client::TGameClientBase::mainWindowInitialized);
+    m_pClient->setMainWindow(nullptr);
+    EXPECT_EQ(mainWindowInitialized.count(), 0);
+    EXPECT_EQ(m_pClient->getMainWindow(), nullptr);
+}
+
+TEST_F(GameClientTest, TheHighlightPulseFollowsTheFrameTime)
+{
+    m_pClient->onUpdateWithTimestamp(0);
+    EXPECT_FLOAT_EQ(orvan::client::highlightPulse(), 0.4875f);
+    m_pClient->onUpdateWithTimestamp(157);
+    EXPECT_NEAR(orvan::client::highlightPulse(), 0.6f, 0.0001f);
+    // Its swing stays between 0.375 and 0.6.
+    for (qint64 t = 0; t < 700; t += 7) {
+        EXPECT_GE(orvan::client::highlightPulseAt(t), 0.375f - 1e-6f);
+        EXPECT_LE(orvan::client::highlightPulseAt(t), 0.6f + 1e-6f);
+    }
+}
+
+TEST_F(GameClientTest, TheWindowTitleIsTheStartScreenTitleFromConstructionOn)
+{
+    EXPECT_EQ(m_pPlaceholder->property("windowTitle").toString(), qtTrId("startscreen_client_title_regular"));
+}
+
+TEST_F(GameClientTest, ForcePatchHandsOverToTheLauncherWithoutLoading)
+{
+    createForcePatch();
+    bool closedLast = false;
+    QObject::connect(m_pClient.get(), &TGameClient::clientReadyToClose, m_pClient.get(), [&] {
+        closedLast = m_pClient->launcherCalls.size() == 1 &&
+                     m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::INITIAL;
+    });
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_pClient->startInside(0);
+
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_TRUE(closedLast);
+    ASSERT_EQ(m_pClient->launcherCalls.size(), 1);
+    EXPECT_EQ(m_pClient->launcherCalls[0].mode, 4);
+    EXPECT_EQ(m_pClient->launcherCalls[0].argument, QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                                             QStringLiteral("/client_launcher.exe")));
+    EXPECT_EQ(m_pClient->getAssetManager()->state(), orvan::assets::TAssetManager::INITIAL);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pClient->showGameWindowCount, 0);
+    // The marker stays for the next start.
+    EXPECT_TRUE(QFile::exists(forcePatchPath()));
+}
+
+TEST_F(GameClientTest, ALauncherThatDoesNotStartIsReportedAndTheClientStays)
+{
+    createForcePatch();
+    m_pClient->launcherStarts = false;
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    QSignalSpy errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_pClient->start(0);
+    EXPECT_EQ(ready.count(), 0);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors[0][0].toString(), qtTrId("launcher_start_failed"));
+}
+
+// An empty base folder has no catalogues: loading fails, once per
+// catalogue, and each failure hands over.
+TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatch)
+{
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_pClient->start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() >= 1; }));
+    EXPECT_EQ(m_pClient->launcherCalls.size(), ready.count());
+    for (const TLauncherCall& call : m_pClient->launcherCalls) {
+        EXPECT_EQ(call.mode, 4);
+        EXPECT_TRUE(call.argument.endsWith(QStringLiteral("client_launcher.exe")));
+    }
+    EXPECT_FALSE(QFile::exists(forcePatchPath()));
+}
+
+TEST_F(GameClientTest, AnAssetErrorRightAfterAnUpdateMarksTheNextStartAndStaysOpen)
+{
+    m_pClient->setPackageIsUpToDate(true);
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_pClient->start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(forcePatchPath()); }));
+    EXPECT_TRUE(m_pClient->launcherCalls.isEmpty());
+    EXPECT_EQ(m_pClient->pendingErrorMessage(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
+    // Without a game window the text waits for it, and the window comes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pClient->showGameWindowCount == 1; }));
+    EXPECT_EQ(ready.count(), 0);
+}
+
+TEST_F(GameClientTest, LoadingTheGeneratedSetShowsTheGameWindowOnceFromTheEventLoop)
+{
+    copyGeneratedAssets();
+    QSignalSpy published(m_pClient.get(), &TGameClient::publishGameAction);
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    QSignalSpy errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_pClient->startInside(0);
+    EXPECT_TRUE(m_pClient->listensForAssetData());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pClient->showGameWindowCount == 1; }));
+    EXPECT_FALSE(m_pClient->showGameWindowRanInsideStart);
+    // The first appearances asset took the connection with it.
+    EXPECT_FALSE(m_pClient->listensForAssetData());
+    EXPECT_TRUE(m_pClient->launcherCalls.isEmpty());
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_EQ(errors.count(), 0);
+
+    // Completion gives the start screen's sound cue.
+    ASSERT_EQ(published.count(), 1);
+    const auto pAction = published[0][0].value<std::shared_ptr<orvan::input::IGameAction>>();
+    const auto* pTrigger = dynamic_cast<const orvan::input::TGameActionSoundTrigger*>(pAction.get());
+    ASSERT_NE(pTrigger, nullptr);
+    const orvan::sound::TSoundTriggerData data = pTrigger->getData();
+    const auto* pState = std::get_if<orvan::sound::TGameWindowState>(&data);
+    ASSERT_NE(pState, nullptr);
+    EXPECT_TRUE(pState->showsStartScreen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pClient->showGameWindowCount, 1);
+}
+
+TEST_F(GameClientTest, LoadingThatEndsShortOfCompleteClosesWithoutTheLauncher)
+{
+    copyGeneratedAssets();
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    QSignalSpy published(m_pClient.get(), &TGameClient::publishGameAction);
+    m_pClient->start(0);
+    ASSERT_NE(m_pClient->getAssetManager()->state(), orvan::assets::TAssetManager::COMPLETE);
+    m_pClient->onAssetsComplete();
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_TRUE(m_pClient->launcherCalls.isEmpty());
+}
+
+TEST_F(GameClientTest, OpeningTheLauncherAsksForItsInterfaceWithoutAPath)
+{
+    m_pClient->initialize();
+    for (const bool starts : {true, false}) {
+        SCOPED_TRACE(starts);
+        m_pClient->launcherCalls.clear();
+        m_pClient->launcherStarts = starts;
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        QSignalSpy errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+        m_pClient->onOpenLauncherRequested();
+        ASSERT_EQ(m_pClient->launcherCalls.size(), 1);
+        EXPECT_EQ(m_pClient->launcherCalls[0].mode, 3);
+        EXPECT_TRUE(m_pClient->launcherCalls[0].argument.isEmpty());
+        EXPECT_EQ(ready.count(), starts ? 1 : 0);
+        EXPECT_EQ(errors.count(), starts ? 0 : 1);
+    }
+}
+
+TEST_F(GameClientTest, ACorruptedSheetTellsThePlayerAndMarksTheNextStart)
+{
+    copyGeneratedAssets();
+    m_pClient->start(0);
+    recordRoutedActions();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+    // The generated set holds one sheet whose container is broken.
+    const QString corruptSheet = QStringLiteral("sprites-1263-1272.bmp");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
+        return QFile::exists(forcePatchPath());
+    }));
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    ASSERT_EQ(routedActions().size(), 2);
+    const auto* pStatusLine = dynamic_cast<const orvan::input::TGameActionSetStatusLine*>(routedActions()[0].get());
+    ASSERT_NE(pStatusLine, nullptr);
+    EXPECT_EQ(pStatusLine->getText(), text);
+    const auto* pMessage = dynamic_cast<const orvan::input::TGameActionAddTextMessage*>(routedActions()[1].get());
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_EQ(static_cast<int>(pMessage->type()), 156);
+    EXPECT_EQ(pMessage->getText(), text);
+}
+
+TEST_F(GameClientTest, ANonZeroStartModeCannotScheduleTheGameWindow)
+{
+    createForcePatch();
+    m_pClient->start(1);
+    EXPECT_EQ(logicErrorText([&] { m_pClient->scheduleShowGameWindow(); }), "can't happen");
+}
+
+TEST_F(GameClientTest, WithoutARunningGameAnExitRequestClosesAtOnce)
+{
+    m_pClient->initialize();
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    EXPECT_EQ(ready.count(), 1);
+}
+
+} // namespace
