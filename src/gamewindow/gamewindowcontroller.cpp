@@ -1,0 +1,3 @@
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/capslockstate.h"
+#include "gamewindow/statusbarcontroller.h"
