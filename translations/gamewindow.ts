@@ -163,5 +163,9 @@
 <message id="manage_account"><translation>Manage Account</translation></message>
 <message id="characterselection_show_hidden_characters"><translation>Show hidden characters</translation></message>
 <message id="characterselection_show_outfits"><translation>Show outfits</translation></message>
+<message id="info"><translation>Info</translation></message>
+<message id="keep_renderer_after_restart"><translation>The client was restarted with the renderer "%1". Do you want to keep it?</translation></message>
+<message id="hint_area_title"><translation>Hint</translation></message>
+<message id="default_hint"><translation>Press the options button to adjust the client to your liking before you log in.</translation></message>
 </context>
 </TS>

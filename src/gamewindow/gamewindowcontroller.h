@@ -102,7 +102,10 @@ public:
     inline static const QString ingameState = QStringLiteral("INGAME");
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/gamewindow.qml");
 
-    // The last argument is the Caps Lock reader; null takes the platform's.
+    // Publishes every game action (its own and the status bar's) through
+    // the given router, connected here; the client does not connect it
+    // again. The last argument is the Caps Lock reader; null takes the
+    // platform's.
     TGameWindowController(std::shared_ptr<orvan::game::TGameActionRouter> gameActionRouter,
                           std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> appearanceInstanceFactory,
                           QQmlEngine* pEngine, std::shared_ptr<orvan::config::TClientOptions> clientOptions,
