@@ -10,4 +10,7 @@ QtObject {
     readonly property int minimumClientWindowWidth: 800
     readonly property int minimumClientWindowHeight: 600
     readonly property int sidebarWidth: 180
+
+    // The one key of drop areas that take dragged game objects.
+    readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"
 }

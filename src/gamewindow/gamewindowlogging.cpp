@@ -15,3 +15,5 @@ Q_LOGGING_CATEGORY(lcCharacterSelection, "orvan.gamewindow.characterselectioncon
 Q_LOGGING_CATEGORY(lcGameWindowController, "orvan.gamewindow.gamewindowcontroller")
 Q_LOGGING_CATEGORY(lcStatusBarController, "orvan.gamewindow.statusbarcontroller")
 Q_LOGGING_CATEGORY(lcCapsLockState, "orvan.gamewindow.capslockstate")
+Q_LOGGING_CATEGORY(lcDragAndDrop, "orvan.gamewindow.draganddrop")
+Q_LOGGING_CATEGORY(lcMouseCursor, "orvan.gamewindow.mousecursorcontroller")
