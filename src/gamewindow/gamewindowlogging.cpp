@@ -16,4 +16,6 @@ Q_LOGGING_CATEGORY(lcGameWindowController, "orvan.gamewindow.gamewindowcontrolle
 Q_LOGGING_CATEGORY(lcStatusBarController, "orvan.gamewindow.statusbarcontroller")
 Q_LOGGING_CATEGORY(lcCapsLockState, "orvan.gamewindow.capslockstate")
 Q_LOGGING_CATEGORY(lcDragAndDrop, "orvan.gamewindow.draganddrop")
+Q_LOGGING_CATEGORY(lcTargetSelection, "orvan.gamewindow.targetselection")
+Q_LOGGING_CATEGORY(lcTextCopy, "orvan.gamewindow.textcopy")
 Q_LOGGING_CATEGORY(lcMouseCursor, "orvan.gamewindow.mousecursorcontroller")

@@ -5,6 +5,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlservices/clipboardhelperqmlservice.h"
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
@@ -58,6 +59,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                               "OrvanTargetSelection");
     qmlRegisterSingletonType<TTextHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                     "TextHelper", &createTextHelper);
     qmlRegisterSingletonType<TColorHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,

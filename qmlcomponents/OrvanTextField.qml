@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The client's TextField: Ctrl+C and Ctrl+X go to the text copy controller,
+// which publishes the copy as a game action (its handler owns the
+// clipboard), so the item never writes to the clipboard itself.
+TextField {
+    id: textItem
+
+    // Qt's text items have no such property; the copy controller reads it.
+    readonly property bool hasSelection: selectionStart !== selectionEnd
+
+    Keys.onPressed: {
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.ControlModifier)
+            return
+        if (event.key !== Qt.Key_C && event.key !== Qt.Key_X)
+            return
+        event.accepted = true
+        // Pages shown without the client object (previews, tests) have no
+        // controller.
+        if (typeof orvanTextCopyController === "undefined" || !orvanTextCopyController)
+            return
+        if (event.key === Qt.Key_C)
+            orvanTextCopyController.copyFromTextInputQmlItemIfPossible(textItem)
+        else
+            orvanTextCopyController.cutFromTextInputQmlItemIfPossible(textItem)
+    }
+}

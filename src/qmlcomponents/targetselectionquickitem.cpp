@@ -1,0 +1,10 @@
+#include "qmlcomponents/targetselectionquickitem.h"
+
+namespace orvan::qmlcomponents {
+
+TTargetSelectionQuickItem::TTargetSelectionQuickItem(QQuickItem* pParent)
+    : QQuickItem(pParent)
+{
+}
+
+} // namespace orvan::qmlcomponents
