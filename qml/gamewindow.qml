@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The client's main screen, made by TGameWindowController under the client
 // window's "placeholder". The state "" shows the start screen (login mask,
@@ -65,7 +66,7 @@ Item {
                 text: qsTrId("startscreen_email")
                 color: "#e0e0e0"
             }
-            TextField {
+            OrvanTextField {
                 id: emailField
                 objectName: "emailField"
                 Layout.fillWidth: true
@@ -78,7 +79,7 @@ Item {
                 text: qsTrId("startscreen_password")
                 color: "#e0e0e0"
             }
-            TextField {
+            OrvanTextField {
                 id: passwordField
                 objectName: "passwordField"
                 Layout.fillWidth: true

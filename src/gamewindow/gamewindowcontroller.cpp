@@ -2,9 +2,12 @@
 
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameaction.h"
@@ -18,6 +21,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -152,12 +157,30 @@ void TGameWindowController::createGameWindow()
 
 void TGameWindowController::createDragAndDropController()
 {
-    // The drag-and-drop controller joins here once it exists.
+    QQuickItem* pIcon = findGameWindowDescendant("dragApperanceInstanceIcon");
+    // Parented to the game window item: it goes with the QML tree.
+    auto* pController =
+        new TDragAndDropController(m_pGameWindowItem, pIcon, m_pAppearanceInstanceFactory, m_pGameWindowItem);
+    m_pDragAndDropController = pController;
+    if (m_pEngine != nullptr) {
+        m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                     pController);
+    }
 }
 
 void TGameWindowController::createTargetSelectionController()
 {
-    // The target-selection controller joins here once it exists.
+    // Its event filter is its own child and already reports the end to it.
+    auto* pController = new TTargetSelectionController(m_pGameWindowItem, m_pGameWindowItem);
+    m_pTargetSelectionController = pController;
+    if (m_pEngine != nullptr) {
+        m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TTargetSelectionController::rootContextName),
+                                                     pController);
+    }
+    if (m_pGameActionRouter) {
+        m_pGameActionRouter->connectPublisher(pController);
+        m_pGameActionRouter->connectReceiver(pController);
+    }
 }
 
 void TGameWindowController::showKeepRendererDialog(int rendererIndex)
@@ -542,8 +565,9 @@ void TGameWindowController::linkClicked(QString Url)
 
 void TGameWindowController::linkHoverChanged(bool IsOverLink)
 {
-    // The mouse cursor controller's link cursor joins here once it exists.
-    Q_UNUSED(IsOverLink)
+    if (const auto pCursor = TMouseCursorController::instance()) {
+        pCursor->setPointingHand(IsOverLink);
+    }
 }
 
 void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)

@@ -264,8 +264,8 @@ private:
     void setWindowColor(const QColor& color);
     void publishSimpleAction(int type);
     void publish(std::shared_ptr<orvan::input::IGameAction> gameAction);
-    // Steps 4 and 5 of building the game window: the drag-and-drop and the
-    // target-selection controllers.
+    // Building the game window: the drag-and-drop and the target-selection
+    // controllers, both owned by the game window item.
     void createDragAndDropController();
     void createTargetSelectionController();
 

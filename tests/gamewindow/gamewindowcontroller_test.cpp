@@ -4,6 +4,7 @@
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
@@ -12,6 +13,7 @@
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -205,6 +207,14 @@ TEST_F(TGameWindowControllerTest, GameWindowOffersItsNamedPlacesAndFollowsTheOpt
     ASSERT_NE(m_pController->cooldownBarItem(), nullptr);
     EXPECT_FALSE(m_pController->cooldownBarItem()->isVisible());
     EXPECT_TRUE(m_pPlaceholder->property("backgroundImageSmooth").toBool());
+    // The drag-and-drop and target-selection controllers reach the QML.
+    QQmlContext* pContext = m_pEngine->rootContext();
+    EXPECT_EQ(pContext->contextProperty(QStringLiteral("orvanDragAndDropController")).value<QObject*>(),
+              m_pController->dragAndDropController());
+    EXPECT_EQ(pContext->contextProperty(QStringLiteral("orvanTargetSelectionController")).value<QObject*>(),
+              m_pController->targetSelectionController());
+    EXPECT_NE(m_pController->dragAndDropController(), nullptr);
+    EXPECT_NE(m_pController->targetSelectionController(), nullptr);
 
     m_pOptions->setIntOption(EClientOption::antialiasingMode, 2);
     m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, true);
@@ -281,6 +291,20 @@ TEST_F(TGameWindowControllerTest, EveryInvokableReachesItsActionOrSignal)
     m_pController->leftAndRightStatusActionBarWidthChanged(77);
     ASSERT_EQ(widthSpy.count(), 1);
     EXPECT_EQ(widthSpy.at(0).at(0).toInt(), 77);
+}
+
+TEST_F(TGameWindowControllerTest, LinkHoverSetsThePointingHandOnlyWithACursorController)
+{
+    createController();
+    // Without a process-wide cursor controller nothing happens.
+    m_pController->linkHoverChanged(true);
+    auto pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    m_pController->linkHoverChanged(true);
+    EXPECT_TRUE(pCursor->isPointingHand());
+    m_pController->linkHoverChanged(false);
+    EXPECT_FALSE(pCursor->isPointingHand());
+    TMouseCursorController::setInstance(nullptr);
 }
 
 TEST_F(TGameWindowControllerTest, CreateAccountOfferGoesOffWithOrWithoutItsSignal)
