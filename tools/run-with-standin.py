@@ -36,6 +36,9 @@ STOP_TIMEOUT = 10.0
 XVFB_SCREEN = "-screen 0 1280x1024x24"
 TRANSCRIPT_NAME = "standin-transcript.json"
 STANDIN_LOG_NAME = "standin.log"
+# Held back while a child starts, so that an interruption never falls between
+# starting it and the clean-up that knows about it.
+HELD_SIGNALS = {signal.SIGINT, signal.SIGTERM}
 
 sys.path.insert(0, os.path.join(HERE, "standin"))
 from scenario import DEMO_EMAIL, DEMO_PASSWORD, SCENARIOS  # noqa: E402
@@ -109,12 +112,17 @@ def write_login_url(base, url):
 
 # --- processes ---------------------------------------------------------------------------
 
+def _open_held_signals():
+    """In a child before it starts: the signals this helper holds back while
+    starting it are open again (a mask outlives exec)."""
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
+
+
 def _prepare_standin_process():
-    """In the stand-in's process before it starts: the signals this helper
-    holds back while starting it are open again, and a SIGTERM comes when
-    this helper dies without stopping it (Linux; elsewhere its time limit
-    ends it)."""
-    signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGINT, signal.SIGTERM})
+    """In the stand-in's process before it starts: the held signals open,
+    and a SIGTERM when this helper dies without stopping it (Linux;
+    elsewhere its time limit ends it)."""
+    _open_held_signals()
     try:
         ctypes.CDLL(None, use_errno=True).prctl(1, int(signal.SIGTERM))  # PR_SET_PDEATHSIG
     except (OSError, AttributeError):
@@ -217,11 +225,11 @@ def run(arguments):
     os.makedirs(log_folder, exist_ok=True)
 
     # No interruption between starting the stand-in and the block that stops it.
-    signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGINT, signal.SIGTERM})
+    signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)
     standin, transcript = start_standin(log_folder, arguments.scenario)
     client_process = None
     try:
-        signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGINT, signal.SIGTERM})
+        signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
         announcement = read_announcement(standin)
         config = write_login_url(base, announcement["login_url"])
         say("stand-in (pid %d, scenario %s) serves %s; game ports %d and %d"
@@ -233,7 +241,11 @@ def run(arguments):
         # A group of its own, so that an interruption ends xvfb-run, its X
         # server and the client together.
         command = client_command(client, arguments.client_arguments)
-        client_process = subprocess.Popen(command, start_new_session=True)
+        signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)
+        try:
+            client_process = subprocess.Popen(command, start_new_session=True, preexec_fn=_open_held_signals)
+        finally:
+            signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
         code = client_process.wait()
         return code if code >= 0 else 128 - code
     except Interrupted as interruption:
