@@ -134,8 +134,8 @@ void TGameClient::initializeQmlHelpers()
     connect(m_pClientOptions.get(), &orvan::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
             &TGameClient::onControlOrLootSchemeOptionsChanged);
     onControlOrLootSchemeOptionsChanged();
-    // The creature display option wiring and the chat mode manager join
-    // here with the option wiring and the chat.
+    wireCreatureDisplayOptions();
+    // The chat mode manager joins here with the chat.
 
     m_pClockService = std::make_shared<::shared::TClockService>();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameStopWatchCapacity, m_pClockService);
