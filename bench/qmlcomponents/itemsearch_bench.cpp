@@ -4,7 +4,6 @@
 // top panel or misses every item, which makes both walk the whole tree.
 #include "qmlcomponents/itemsearch.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
