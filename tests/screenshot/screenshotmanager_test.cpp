@@ -184,6 +184,22 @@ TEST_F(ScreenshotManager, AHotkeyScreenshotWithoutSessionIsNamedByTimeAndHotkey)
     EXPECT_EQ(readFile(files().at(0)).size(), QSize(160, 120)) << "the whole window";
 }
 
+TEST_F(ScreenshotManager, APlayerNameCannotLeadThePictureOutOfTheScreenshotsFolder)
+{
+    makeManager();
+    m_pManager->setGameSession(std::make_shared<test::TFakeGameSession>(QStringLiteral("../../outside")));
+    m_pManager->handleGameAction(std::make_shared<input::TGameActionTakeManualScreenshot>());
+    grabInColour(Qt::blue);
+    ASSERT_TRUE(waitForFiles(1));
+    EXPECT_EQ(QDir(m_BaseDirectory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("screenshots")});
+    for (const char* pUp : {"/..", "/../.."})
+        EXPECT_TRUE(QDir(m_BaseDirectory.path() + QLatin1String(pUp))
+                        .entryList({QStringLiteral("*outside_Hotkey.png")}, QDir::Files)
+                        .isEmpty())
+            << pUp;
+}
+
 TEST_F(ScreenshotManager, NamesComeFromTheKindTable)
 {
     struct TCase
