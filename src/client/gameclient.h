@@ -14,7 +14,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -47,12 +49,25 @@ class TMouseInputToGameActionMapper;
 
 namespace orvan::game {
 class IGameSession;
+class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace orvan::game
 
+namespace orvan::authentication {
+class TAuthenticationProcessController;
+struct TCharacterLoginData;
+struct TLoginCredentials;
+} // namespace orvan::authentication
+
+namespace orvan::creatures {
+class TCreature;
+}
+
 namespace orvan::gamewindow {
 class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TMessageDialogController;
 } // namespace orvan::gamewindow
 
 namespace orvan::client {
@@ -100,16 +115,17 @@ signals:
     void currentGamesessionDisconnected(std::shared_ptr<orvan::game::IGameSession> pCurrentGameSession);
 
 public slots:
-    // Session queue (joins with session switching).
-    void autoconnectNextGameSessionInQueue() {}
+    // Opens the next queued session, if any.
+    void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
     void onAssetsError() override;
     // Frame slot (joins with frame pacing).
     void onBeforeRenderFrameMainThread() {}
     // Forwards to the map window's full-screen hook once that exists.
     void onFullscreenModeEntered() {}
-    // Joins with session switching.
-    void connectClientToGameserverWithExistingCredentials() {}
+    // The chosen character's login: during a running session it logs that
+    // session out first and logs in again after the disconnect.
+    void connectClientToGameserverWithExistingCredentials();
     // The client's own game actions (joins with the client game actions).
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     // The quit flow's entry: without a running game it closes at once; the
@@ -118,16 +134,24 @@ public slots:
 
 protected slots:
     void onAssetFinishedLoading(orvan::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onRequestCreateAccount();
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void onConnectClientToGameserver();
+    void onAbortConnectClientToGameserver();
+    void onStartTargetSelection();
     // Option wiring and keyboard status (join with the option wiring).
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
     void onControlOrLootSchemeOptionsChanged() {}
-    // Session reactions (join with session switching).
-    void onGameSessionConnected() {}
-    void onGameSessionLoginSuccessful() {}
-    void onGameSessionDisconnected() {}
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    void onGameSessionLoginError(QString LoginError);
+    void onGameSessionDisconnected();
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
+    void onShowCharacterSelectionDialogRequested();
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
     // Builds the game window and its controllers; runs from the event loop
     // through m_ShowGameWindowTimer. The controllers join with the game
@@ -138,6 +162,21 @@ protected:
     void initializeQmlHelpers() override;
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
+    // Session switching's seams: the live session it creates, and the login
+    // flow's credentials, character list and way back to that list.
+    virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
+    virtual orvan::authentication::TLoginCredentials loginCredentials() const;
+    virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
+    virtual void returnLoginFlowToCharacterSelection();
+
+    // Made by showGameWindow; session switching reads them when present.
+    std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController>
+        m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pConnectingMessageDialog;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionMessageDialog;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pLoginAdviceMessageDialog;
+    std::deque<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> m_GameSessionQueue;
 
 private:
     bool startLauncherForPatch();
@@ -146,6 +185,11 @@ private:
     void closeClient();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
+    std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>
+    buildGameSessionQueueEntries(const orvan::authentication::TLoginCredentials& credentials,
+                                 const orvan::authentication::TCharacterLoginData& character);
+    void updateWindowTitleExtension();
+    void updateCrashReportCharacterAnnotations();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
