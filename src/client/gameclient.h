@@ -183,6 +183,7 @@ protected:
     virtual orvan::authentication::TLoginCredentials loginCredentials() const;
     virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
     virtual void returnLoginFlowToCharacterSelection();
+    std::shared_ptr<orvan::game::IGameSession> currentGameSession() const { return m_pCurrentGameSession; }
 
     // Made by showGameWindow; session switching reads them when present.
     std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;

@@ -319,6 +319,10 @@ void TGameClient::onAbortConnectClientToGameserver()
     guarded("Aborting the connection", [this] {
         if (m_pGameSessionDisconnectReactionController)
             m_pGameSessionDisconnectReactionController->setReconnectRequested(false);
+        // Without a session the disconnect reaction closes nothing, and the
+        // dialog would stay over the character list.
+        if (m_pConnectingMessageDialog)
+            m_pConnectingMessageDialog->close();
         onGameSessionDisconnected();
         returnLoginFlowToCharacterSelection();
     });
