@@ -10,19 +10,24 @@
 #include "authentication/statemachine/authenticationprocesscontroller.h"
 #include "client/clientlogging.h"
 #include "client/startuphelpers.h"
+#include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "creatures/creature.h"
+#include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "game/session/gameserversession.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
+#include "input/keyboardstatus.h"
 #include "protocol/messagequeue/protocolmessagequeueconfiguration.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "shared/jsonwebrequest/clientoptionsuploader.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -173,8 +178,9 @@ void TGameClient::autoconnectNextGameSessionInQueue()
             &TGameClient::onShowCharacterSelectionDialogRequested);
     connect(pSession.get(), &IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
     connect(pSession.get(), &IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
-    // The keyboard status storage's changed joins here with the option
-    // wiring (onKeyboardStatusStorageChanged).
+    if (m_pKeyboardStatusStorage)
+        connect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
 
     if (auto pLiveSession = std::dynamic_pointer_cast<orvan::game::TGameserverGameSession>(pSession))
         pLiveSession->connectToGameserver();
@@ -186,9 +192,20 @@ void TGameClient::onGameSessionConnected()
     guarded("Reacting to the game-server connection", [this] {
         if (m_pAuthenticationProcessController)
             m_pAuthenticationProcessController->stopLoginProcess();
-        // The frame-time spike logger learns the character and world, and the
-        // client options go to the statistics receiver with the e-mail
-        // address alone, here with the tracking switches.
+        if (m_pFPSDropsLogger) {
+            const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+            const QString characterName = characters.empty() ? QString() : characters.front().m_CharacterName;
+            const QString worldName = characters.empty() ? QString() : characters.front().m_WorldName;
+            // The render thread's frame slot feeds the logger under the mutex.
+            QMutexLocker locker(&m_Mutex);
+            m_pFPSDropsLogger->setCharacter(characterName, worldName);
+        }
+        if (m_pClientOptionsUploader) {
+            // The e-mail address is the only part of the login that leaves:
+            // password, session key, token and code stay here.
+            m_pClientOptionsUploader->upload(loginCredentials().m_EMailAddress,
+                                             m_pClientOptions->writeToJson().toJson(QJsonDocument::Compact));
+        }
     });
 }
 
@@ -251,15 +268,16 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::cr
         if (std::shared_ptr<orvan::creatures::TCreature> pCreature = pPlayer.lock()) {
             getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
                 std::make_shared<orvan::input::TGameActionTryToSwitchHotkeySet>(pCreature->displayName(), false));
-            // The spike logger follows the player's position here with the
-            // tracking switches.
+            if (m_pFPSDropsLogger)
+                connect(pCreature.get(), &orvan::creatures::TCreature::positionWasUpdated, m_pFPSDropsLogger.get(),
+                        &orvan::game::FPSDropsLogger::setPlayerPosition, Qt::QueuedConnection);
         }
         QTimer::singleShot(0, this, [this] {
             guarded("Switching to the game screen", [this] {
                 if (m_pConnectingMessageDialog)
                     m_pConnectingMessageDialog->close();
-                // The game-window controller switches to the game screen here
-                // once it exists.
+                if (m_pGameWindowController)
+                    m_pGameWindowController->showGameScreen();
             });
         });
     });
@@ -294,8 +312,13 @@ void TGameClient::onGameSessionDisconnected()
         if (m_pLoginAdviceMessageDialog)
             m_pLoginAdviceMessageDialog->close();
         // The minimap-marker, outfit, podium, white-and-black-list,
-        // move-to-stash and tutorial-hint dialogs close here once they exist,
-        // and the keyboard status connections are cut with the option wiring.
+        // move-to-stash and tutorial-hint dialogs close here once they exist.
+        // Only the per-session keyboard connection is cut: the delayed check
+        // is connected once for the client's life, and cutting it here would
+        // lose it for every later session.
+        if (m_pKeyboardStatusStorage)
+            disconnect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::changed, this,
+                       &TGameClient::onKeyboardStatusStorageChanged);
         if (m_pSpellInfoStorage)
             m_pSpellInfoStorage->clearSpellModifications();
 

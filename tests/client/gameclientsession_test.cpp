@@ -21,7 +21,9 @@
 #include "input/dialoggameactions.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "shared/support/httptestserver.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,6 +45,9 @@ namespace {
 using orvan::authentication::TCharacterLoginData;
 using orvan::authentication::TLoginCredentials;
 using orvan::game::TGameserverGameSessionMetaInfo;
+using orvan::testsupport::THttpTestRequest;
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
 
 // Records the meta information it is given and whether it was started;
 // the tests emit its lifecycle signals.
@@ -164,6 +169,7 @@ class TSessionSwitchingClient : public TGameClient
 public:
     using TGameClient::connectClientToGameserverWithExistingCredentials;
     using TGameClient::onAbortConnectClientToGameserver;
+    using TGameClient::onGameSessionConnected;
     using TGameClient::onGameSessionDisconnected;
     using TGameClient::onGameSessionLoginSuccessful;
     using TGameClient::onStartTargetSelection;
@@ -195,6 +201,10 @@ public:
         m_GameSessionQueue.push_back(std::move(pMetaInfo));
     }
     void runNextQueued() { autoconnectNextGameSessionInQueue(); }
+    void setOptionsUploader(std::shared_ptr<orvan::config::TClientOptionsUploader> pUploader)
+    {
+        m_pClientOptionsUploader = std::move(pUploader);
+    }
 
 protected:
     std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession() override
@@ -481,6 +491,26 @@ TEST_F(GameClientSessionTest, TargetSelectionStartsThroughTheControllerInTheQmlC
     controller.onTargetSelectionFinished();
     m_Engine.rootContext()->setContextProperty(
         QString::fromLatin1(orvan::gamewindow::TTargetSelectionController::rootContextName), nullptr);
+}
+
+TEST_F(GameClientSessionTest, TheOptionsReportCarriesTheEMailAddressAndNoSecret)
+{
+    THttpTestServer server([](const THttpTestRequest&) { return THttpTestResponse::ok("{}"); });
+    client().setOptionsUploader(
+        std::make_shared<orvan::config::TClientOptionsUploader>(server.url(QStringLiteral("/options"))));
+    TLoginCredentials& credentials = client().credentials;
+    credentials.m_Password = QStringLiteral("pw-secret-1");
+    credentials.m_TwoFactorToken = QStringLiteral("token-secret-2");
+    credentials.m_EMailLoginCode = QStringLiteral("code-secret-3");
+    credentials.m_SessionKey = QStringLiteral("key-secret-4");
+    choose({character("Arin", "Westmark")});
+
+    client().onGameSessionConnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }));
+    const QByteArray body = server.requests().front().body;
+    EXPECT_TRUE(body.contains("player@example.invalid")) << body.toStdString();
+    for (const char* secret : {"pw-secret-1", "token-secret-2", "code-secret-3", "key-secret-4"})
+        EXPECT_FALSE(body.contains(secret)) << secret;
 }
 
 } // namespace
