@@ -207,15 +207,6 @@ void TGameClient::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pG
     Q_UNUSED(pGameAction)
 }
 
-void TGameClient::onExitClientRequested()
-{
-    try {
-        closeClient();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << "Closing the client failed:" << exception.what();
-    }
-}
-
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
 {
     // The reaction to the keyboard status joins with the option wiring.
@@ -348,14 +339,6 @@ void TGameClient::saveCachesBeforeClosing()
 void TGameClient::reportLauncherStartFailed()
 {
     emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
-}
-
-void TGameClient::closeClient()
-{
-    saveCachesBeforeClosing();
-    // The hand-over of an empty session to the controllers joins with them.
-    m_pCurrentGameSession.reset();
-    emit clientReadyToClose();
 }
 
 QString TGameClient::forcePatchMarkerPath() const
