@@ -6,6 +6,7 @@
 #pragma once
 
 #include "assets/asset.h"
+#include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
@@ -22,8 +23,8 @@ class QQuickItem;
 namespace shared {
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
+class IClockService;
 class TClockService;
-class TRingBufferStopWatch;
 class TClipboardHelper;
 class TCrashReportSender;
 } // namespace shared
@@ -51,6 +52,10 @@ namespace orvan::game {
 class IGameSession;
 class TPremiumTimeStorage;
 } // namespace orvan::game
+
+namespace orvan::worldmap {
+class TNextFrameTimestampPredictor;
+}
 
 namespace orvan::gamewindow {
 class TCrashReportDialogController;
@@ -86,7 +91,7 @@ public:
     void scheduleShowGameWindow();
 
     QString pendingErrorMessage() const { return m_PendingErrorMessage; }
-    std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
     {
         return m_pMouseInputToGameActionMapper;
@@ -110,8 +115,12 @@ public slots:
     void autoconnectNextGameSessionInQueue() {}
     void onAssetsComplete() override;
     void onAssetsError() override;
-    // Frame slot (joins with frame pacing).
-    void onBeforeRenderFrameMainThread() {}
+    // The frame slots: the window's afterAnimating and the two pacing timers
+    // run the first on the GUI thread; frameSwapped runs the second, on the
+    // render thread with a threaded render loop.
+    void onBeforeRenderFrameMainThread();
+    void onRenderThreadFrameSwapped();
+    void wakeUpPlayerMovementIntentHandler();
     // Forwards to the map window's full-screen hook once that exists.
     void onFullscreenModeEntered() {}
     // Joins with session switching.
@@ -148,6 +157,12 @@ protected slots:
 
 protected:
     void initializeQmlHelpers() override;
+    // Every change of the current session goes through here; empty drops it.
+    void setCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    // Seams of the frame slot for tests: the clock made in
+    // initializeQmlHelpers and the GUI thread's short wait of the limit.
+    virtual std::shared_ptr<::shared::IClockService> createClockService() const;
+    virtual void sleepMicroseconds(qint64 microseconds);
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
 
@@ -161,6 +176,9 @@ private:
     void checkForCrashReportOfPreviousRun();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
+    qint64 meanFrameDurationMicroseconds() const;
+    void applyMouseHighlightTargetOption();
+    void onSessionTickTimer();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -170,7 +188,7 @@ private:
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
-    std::shared_ptr<::shared::TClockService> m_pClockService;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
@@ -189,12 +207,14 @@ private:
     ::shared::TQtConnectionWrapper m_SessionDisconnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionLoginSuccessfulWrapper;
-    qint64 m_FramePacingStartMicroseconds = 0;
-    qint64 m_FramePacingReferenceMicroseconds = 0;
-    qint64 m_FramePeriodMicroseconds = 0;
-    quint8 m_FrameRateLimit = 0;
-    std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
+    // The four pacing values of the frame-rate limit.
+    TFramePacer m_FramePacer;
+    // The frame stop watch and the sliding frame-rate counter, under a mutex
+    // of their own (taken inside m_Mutex).
+    std::unique_ptr<TFrameTiming> m_pFrameTiming;
+    // Guards the tracking objects that the frame slots read.
     QMutex m_Mutex;
+    std::shared_ptr<orvan::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pExitConfirmationMessageDialog;
     qint32 m_StartMode = 0;
