@@ -13,5 +13,9 @@
 <message id="connecting_caption"><translation>Connecting</translation></message>
 <message id="connecting_description"><translation>Connecting to the game world. Please wait.</translation></message>
 <message id="login_advice_dialog_caption"><translation>Advice</translation></message>
+<message id="quit_game_logout_warning"><translation>A game is running. Do you want to log out and return to the character list, or exit the client?</translation></message>
+<message id="quit_game_end_tutorial_warning"><translation>Do you really want to leave the tutorial and exit the client?</translation></message>
+<message id="quit_game_exit_button"><translation>Exit</translation></message>
+<message id="quit_game_logout_button"><translation>Logout</translation></message>
 </context>
 </TS>
