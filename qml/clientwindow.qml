@@ -37,5 +37,28 @@ Window {
 
         property string windowTitle: "Orvan"
         property string windowTitleExtension: ""
+        // Set by the game window controller: the picture behind the start
+        // screen, drawn smoothly when antialiasing is on. The client names
+        // the picture once its artwork exists; until then a plain gradient.
+        property bool backgroundImageVisible: false
+        property bool backgroundImageSmooth: false
+        property url backgroundImageSource: ""
+
+        Rectangle {
+            objectName: "backgroundImage"
+            anchors.fill: parent
+            visible: placeholder.backgroundImageVisible
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#0a2040" }
+                GradientStop { position: 1.0; color: OrvanStyle.clientWindowColor }
+            }
+            Image {
+                anchors.fill: parent
+                source: placeholder.backgroundImageSource
+                fillMode: Image.PreserveAspectCrop
+                smooth: placeholder.backgroundImageSmooth
+                visible: source != ""
+            }
+        }
     }
 }

@@ -15,7 +15,7 @@ PACKAGES=(
   libsfml-dev libopenal-dev libvorbis-dev libflac-dev libogg-dev
   libeasyloggingpp-dev liblzma-dev lzma-dev xz-utils tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libx11-dev
 )
 
 # Further packages may be listed one per line in tools/deps/*.list.

@@ -175,5 +175,8 @@
 <message id="warning"><translation>Warning</translation></message>
 <message id="game_server_not_responding"><translation>The game world is not responding. The connection will be closed if it does not answer soon.</translation></message>
 <message id="game_server_not_responding_delay"><translation>Disconnecting in %1.</translation></message>
+<message id="keep_renderer_after_restart"><translation>The client was restarted with the renderer "%1". Do you want to keep it?</translation></message>
+<message id="hint_area_title"><translation>Hint</translation></message>
+<message id="default_hint"><translation>Press the options button to adjust the client to your liking before you log in.</translation></message>
 </context>
 </TS>

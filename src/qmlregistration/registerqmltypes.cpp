@@ -1,7 +1,9 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/statusbarcontroller.h"
 #include "qmlcomponents/globalconstants.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlservices/clipboardhelperqmlservice.h"
@@ -50,6 +52,12 @@ void registerQmlTypes()
                                                    QStringLiteral("can not instantiate OrvanEnums in qml"));
     qmlRegisterUncreatableType<orvan::gamewindow::TMessageDialogController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MessageDialogController",
+        QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TGameWindowController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GameWindowController",
+        QStringLiteral("Created by the client"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
         QStringLiteral("Only exported for enum values"));
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                "OrvanTargetSelection");

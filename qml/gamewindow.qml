@@ -1,0 +1,363 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The client's main screen, made by TGameWindowController under the client
+// window's "placeholder". The state "" shows the start screen (login mask,
+// hint, links), "INGAME" the game screen, whose named items the client
+// fills with the map window, chat, bars and sidebars.
+Item {
+    id: root
+
+    property QtObject controller: null
+
+    anchors.fill: parent
+    state: controller ? controller.gameWindowState : ""
+
+    // Called through the controller's signals of the same names.
+    function bindFocusToChatInput() {
+        chat.forceActiveFocus()
+    }
+    function releaseFocusFromChatInput() {
+        root.forceActiveFocus()
+    }
+
+    // The login mask's one way to the controller: only with both fields
+    // filled and never on the game screen. The password never stays in the
+    // field; the e-mail stays only when it is remembered.
+    function submitLogin() {
+        if (!controller || root.state === "INGAME")
+            return
+        if (emailField.text.length === 0 || passwordField.text.length === 0)
+            return
+        controller.loginPressed(emailField.text, passwordField.text)
+        passwordField.text = ""
+        if (!controller.rememberEmail)
+            emailField.text = controller.initialLoginEmail
+    }
+
+    onControllerChanged: emailField.text = controller ? controller.initialLoginEmail : ""
+
+    // The base state "" is the start screen.
+    states: [
+        State {
+            name: "INGAME"
+            PropertyChanges { target: startScreen; visible: false }
+            PropertyChanges { target: mainFrame; visible: true }
+        }
+    ]
+
+    // ---- Start screen ------------------------------------------------------
+    Item {
+        id: startScreen
+        objectName: "startScreen"
+        anchors.fill: parent
+
+        ColumnLayout {
+            id: loginColumn
+            objectName: "loginMask"
+            anchors.centerIn: parent
+            width: 320
+            spacing: 6
+            visible: !(root.controller && root.controller.showCreateAccountOption)
+
+            Label {
+                text: qsTrId("startscreen_email")
+                color: "#e0e0e0"
+            }
+            OrvanTextField {
+                id: emailField
+                objectName: "emailField"
+                Layout.fillWidth: true
+                echoMode: (root.controller && !root.controller.showEmailAsPlainText) ? TextInput.Password
+                                                                                     : TextInput.Normal
+                selectByMouse: true
+                onAccepted: passwordField.forceActiveFocus()
+            }
+            Label {
+                text: qsTrId("startscreen_password")
+                color: "#e0e0e0"
+            }
+            OrvanTextField {
+                id: passwordField
+                objectName: "passwordField"
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                onAccepted: root.submitLogin()
+            }
+            Label {
+                objectName: "capsLockWarning"
+                visible: root.controller ? root.controller.isCapsLockActive : false
+                text: qsTrId("startscreen_caps_lock_active")
+                color: "#ffb040"
+            }
+            RowLayout {
+                CheckBox {
+                    objectName: "rememberEmailCheckBox"
+                    text: qsTrId("startscreen_remember_email")
+                    checked: root.controller ? root.controller.rememberEmail : false
+                    onToggled: if (root.controller) root.controller.rememberEmail = checked
+                }
+                CheckBox {
+                    objectName: "showEmailCheckBox"
+                    text: qsTrId("startscreen_show_email")
+                    checked: root.controller ? root.controller.showEmailAsPlainText : true
+                    onToggled: if (root.controller) root.controller.showEmailAsPlainText = checked
+                }
+            }
+            Button {
+                objectName: "loginButton"
+                Layout.fillWidth: true
+                text: qsTrId("startscreen_login")
+                onClicked: root.submitLogin()
+            }
+            Button {
+                objectName: "forgotPasswordButton"
+                flat: true
+                text: qsTrId("startscreen_forgot_password")
+                onClicked: if (root.controller) root.controller.forgotEMailAddressOrPasswordPressed()
+            }
+            Button {
+                objectName: "createNewAccountButton"
+                flat: true
+                visible: root.controller ? root.controller.createAccountEnabled : true
+                text: qsTrId("startscreen_create_account")
+                onClicked: if (root.controller) root.controller.createNewAccountPressed()
+            }
+            Label {
+                objectName: "operatingSystemWarning"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: root.controller ? root.controller.operatingSystemWarningMessage : ""
+                wrapMode: Text.WordWrap
+                color: "#ffb040"
+            }
+        }
+
+        // Offered on the very first start when accounts can be created.
+        ColumnLayout {
+            objectName: "createAccountOption"
+            anchors.centerIn: parent
+            visible: root.controller ? root.controller.showCreateAccountOption : false
+            Button {
+                objectName: "goToCreateNewAccountButton"
+                text: qsTrId("startscreen_create_account")
+                onClicked: root.controller.goToCreateNewAccount()
+            }
+            Button {
+                objectName: "handleCreateNewAccountButton"
+                text: qsTrId("startscreen_create_account_here")
+                onClicked: root.controller.handleCreateNewAccount()
+            }
+            Button {
+                objectName: "goToLoginButton"
+                text: qsTrId("startscreen_go_to_login")
+                onClicked: root.controller.goToLogin()
+            }
+        }
+
+        // The hint: a caption and a rich-text body with links.
+        Column {
+            objectName: "hintArea"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            width: Math.min(360, parent.width / 3)
+            spacing: 4
+            Label {
+                objectName: "hintAreaTitle"
+                width: parent.width
+                font.bold: true
+                color: "#e0e0e0"
+                text: root.controller && root.controller.hintAreaTitle.length > 0 ? root.controller.hintAreaTitle
+                                                                                  : qsTrId("hint_area_title")
+            }
+            Label {
+                objectName: "hintAreaText"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.RichText
+                color: "#c0c0c0"
+                text: root.controller && root.controller.hintAreaRichText.length > 0
+                      ? root.controller.hintAreaRichText : qsTrId("default_hint")
+                onLinkActivated: if (root.controller) root.controller.linkClicked(link)
+                onHoveredLinkChanged: if (root.controller) root.controller.linkHoverChanged(hoveredLink.length > 0)
+            }
+        }
+
+        // Links and the client's own buttons.
+        Column {
+            objectName: "startScreenButtons"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            spacing: 4
+            Button {
+                objectName: "optionsButton"
+                width: 180
+                text: qsTrId("startscreen_options")
+                onClicked: root.controller.optionsPressed()
+            }
+            Button {
+                objectName: "manageAccountButton"
+                width: 180
+                visible: root.controller ? root.controller.isAuthenticated : false
+                text: qsTrId("manage_account")
+                onClicked: root.controller.manageAccountPressed()
+            }
+            Button {
+                objectName: "calendarButton"
+                width: 180
+                text: qsTrId("startscreen_calendar")
+                onClicked: root.controller.requestOpenCalendar()
+            }
+            Button {
+                objectName: "muteAnthemButton"
+                width: 180
+                enabled: root.controller ? !root.controller.musicMuted : true
+                text: root.controller && root.controller.anthemMuted ? qsTrId("startscreen_unmute_anthem")
+                                                                     : qsTrId("startscreen_mute_anthem")
+                onClicked: root.controller.muteAnthemPressed()
+            }
+            Button {
+                objectName: "manageClientsButton"
+                width: 180
+                text: qsTrId("startscreen_manage_clients")
+                onClicked: root.controller.manageClientsPressed()
+            }
+            Button {
+                objectName: "quitButton"
+                width: 180
+                text: qsTrId("startscreen_quit")
+                onClicked: root.controller.quitPressed()
+            }
+        }
+
+        Row {
+            objectName: "logoLinks"
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.margins: 16
+            spacing: 8
+            Button {
+                objectName: "orvanLogoButton"
+                flat: true
+                text: qsTrId("startscreen_product_page")
+                onClicked: root.controller.orvanLogoPressed()
+            }
+            Button {
+                objectName: "makerLogoButton"
+                flat: true
+                text: qsTrId("startscreen_maker_page")
+                onClicked: root.controller.quenMarLogoPressed()
+            }
+            Button {
+                objectName: "streamsButton"
+                flat: true
+                text: qsTrId("startscreen_streams")
+                onClicked: root.controller.twitchLogoPressed()
+            }
+            Button {
+                objectName: "videosButton"
+                flat: true
+                text: qsTrId("startscreen_videos")
+                onClicked: root.controller.youTubeLogoPressed()
+            }
+        }
+    }
+
+    // ---- Game screen: empty places the client fills ----------------------
+    // The status bar joins the panes once its QML files exist.
+    Item {
+        id: mainFrame
+        objectName: "mainFrame"
+        anchors.fill: parent
+        visible: false
+
+        readonly property int statusActionBarsWidth: leftActionBars.width + rightActionBars.width
+        onStatusActionBarsWidthChanged: if (root.controller)
+                                            root.controller.leftAndRightStatusActionBarWidthChanged(statusActionBarsWidth)
+
+        Item {
+            id: leftSidebarPlaceholder
+            objectName: "leftSidebarPlaceholder"
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: childrenRect.width
+            Item { objectName: "leftSidebarManager"; anchors.fill: parent }
+        }
+        Item {
+            id: rightSidebarPlaceholder
+            objectName: "rightSidebarPlaceholder"
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: childrenRect.width
+            Item { objectName: "rightSidebarManager"; anchors.fill: parent }
+        }
+        Item {
+            id: leftActionBars
+            objectName: "leftActionBars"
+            anchors { left: leftSidebarPlaceholder.right; top: parent.top; bottom: parent.bottom }
+            width: childrenRect.width
+        }
+        Item {
+            id: rightActionBars
+            objectName: "rightActionBars"
+            anchors { right: rightSidebarPlaceholder.left; top: parent.top; bottom: parent.bottom }
+            width: childrenRect.width
+        }
+        Item {
+            id: centre
+            anchors { left: leftActionBars.right; right: rightActionBars.left; top: parent.top; bottom: parent.bottom }
+
+            Item {
+                id: upperPane
+                objectName: "gamewindowUpperPane"
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lowerPane.top }
+                Item {
+                    objectName: "mapWindowPane"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomActionBars.top }
+                    Item { objectName: "orvanFpsLatencyIndicator"; anchors { right: parent.right; top: parent.top } }
+                }
+                Item {
+                    id: bottomActionBars
+                    objectName: "bottomActionBars"
+                    anchors { left: parent.left; right: parent.right; bottom: cooldownBar.top }
+                    height: childrenRect.height
+                }
+                Item {
+                    id: cooldownBar
+                    objectName: "cooldownBar"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: childrenRect.height
+                }
+            }
+            Item {
+                id: lowerPane
+                objectName: "gamewindowLowerPane"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: root.controller ? root.controller.lowerPaneHeight : 0
+                FocusScope {
+                    id: chat
+                    objectName: "chat"
+                    anchors.fill: parent
+                }
+            }
+        }
+        Item { objectName: "bottomPanelPlaceholder"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+        Item { objectName: "tutorialOverlay"; anchors.fill: parent }
+        Item { objectName: "renderDriver" }
+    }
+
+    // Above both screens: dialogs and the icon that follows a drag.
+    Item { objectName: "dialogPlaceholder"; anchors.fill: parent }
+    Item {
+        objectName: "dragApperanceInstanceIcon"
+        visible: false
+        width: 32
+        height: 32
+        property int typeid: 0
+        property int cumulativeCount: 0
+        property int liquidType: 0
+        property int hookDirection: 0
+    }
+}

@@ -1,0 +1,666 @@
+#include "dialogtestfixture.h"
+
+#include "config/clientoptions.h"
+#include "gamewindow/capslockstate.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/statusbarcontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactionrouter.h"
+#include "shared/clock/clockservice.h"
+#include "shared/support/httptestserver.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::config::EClientOption;
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+
+class TSettableClock : public ::shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return m_Seconds * 1000000000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(m_Seconds); }
+    qint64 m_Seconds = 0;
+};
+
+class TFakeCapsLock : public ICapsLockState
+{
+public:
+    bool isCapsLockOn() const override { return m_bOn; }
+    bool m_bOn = false;
+};
+
+// A stand-in for the client window's "placeholder" with the two properties
+// the controller writes.
+const char placeholderQml[] = "import QtQuick 2.15\n"
+                              "Item { objectName: \"placeholder\"; anchors.fill: parent\n"
+                              "  property bool backgroundImageVisible: false\n"
+                              "  property bool backgroundImageSmooth: false }\n";
+
+class TGameWindowControllerTest : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QQmlComponent component(m_pEngine.get());
+        component.setData(placeholderQml, QUrl());
+        m_pPlaceholder.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(m_pPlaceholder, nullptr) << component.errorString().toStdString();
+        m_pPlaceholder->setParentItem(root());
+        m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+        m_pClock = std::make_shared<TSettableClock>();
+        m_pClock->m_Seconds = 2000000000;
+        m_pCapsLock = std::make_shared<TFakeCapsLock>();
+        m_pRouter = std::make_shared<orvan::game::TGameActionRouter>();
+        QObject::connect(m_pRouter->getInternalRouter().get(),
+                         &orvan::game::TInternalGameActionRouter::publishGameActionInternal,
+                         [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Actions.push_back(pAction); });
+    }
+
+    void TearDown() override
+    {
+        // The item belongs to the QML tree, not to the controller; taken out
+        // of it the way dialogs go, so no binding runs half torn down.
+        if (m_pController && m_pController->gameWindowItem() != nullptr) {
+            QQuickItem* pItem = m_pController->gameWindowItem();
+            pItem->setParentItem(nullptr);
+            pItem->setParent(nullptr);
+            pItem->deleteLater();
+        }
+        m_pController.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pPlaceholder.reset();
+        TDialogTest::TearDown();
+    }
+
+    void createController(const QUrl& hintsUrl = QUrl())
+    {
+        m_pController = std::make_unique<TGameWindowController>(
+            m_pRouter, nullptr, m_pEngine.get(), m_pOptions, m_pPlaceholder.get(), m_pEventFilterManager, hintsUrl,
+            QUrl(), std::make_shared<QNetworkAccessManager>(), m_pClock, m_pCapsLock);
+    }
+
+    std::vector<int> actionTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& pAction : m_Actions)
+            types.push_back(static_cast<int>(pAction->type()));
+        return types;
+    }
+
+    // The start-screen flags of the sound triggers published so far.
+    std::vector<bool> soundTriggers() const
+    {
+        std::vector<bool> flags;
+        for (const auto& pAction : m_Actions) {
+            if (const auto* pTrigger = dynamic_cast<const orvan::input::TGameActionSoundTrigger*>(pAction.get()))
+                flags.push_back(std::get<orvan::sound::TGameWindowState>(pTrigger->getData()).showsStartScreen);
+        }
+        return flags;
+    }
+
+    bool backgroundVisible() const { return m_pPlaceholder->property("backgroundImageVisible").toBool(); }
+
+    std::unique_ptr<QQuickItem> m_pPlaceholder;
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
+    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<TFakeCapsLock> m_pCapsLock;
+    std::shared_ptr<orvan::game::TGameActionRouter> m_pRouter;
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> m_Actions;
+    std::unique_ptr<TGameWindowController> m_pController;
+};
+
+TEST_F(TGameWindowControllerTest, ASecondStartScreenChangesNoScreenStateButRepeatsTheAnnouncements)
+{
+    createController();
+    m_pController->createGameWindow();
+    EXPECT_EQ(m_pController->gameWindowState(), QString());
+    EXPECT_EQ(soundTriggers(), std::vector<bool>{true});
+    // Marks that a second start screen must leave alone.
+    m_pWindow->setColor(Qt::red);
+    m_pPlaceholder->setProperty("backgroundImageVisible", false);
+    QSignalSpy stateSpy(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
+    QSignalSpy shownSpy(m_pController.get(), &TGameWindowController::startScreenNowDisplayed);
+
+    m_pController->showStartScreen();
+
+    EXPECT_EQ(stateSpy.count(), 0);
+    EXPECT_EQ(m_pWindow->color(), QColor(Qt::red));
+    EXPECT_FALSE(backgroundVisible());
+    EXPECT_FALSE(m_pEventFilterManager->isShortcutFilterInstalled());
+    EXPECT_EQ(shownSpy.count(), 1);
+    EXPECT_EQ(soundTriggers(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(TGameWindowControllerTest, GameScreenThenStartScreenSwitchesEverythingBack)
+{
+    createController();
+    m_pController->createGameWindow();
+    EXPECT_TRUE(backgroundVisible());
+    QSignalSpy stateSpy(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
+    QSignalSpy gameShownSpy(m_pController.get(), &TGameWindowController::gameScreenNowDisplayed);
+
+    m_pController->showGameScreen();
+    EXPECT_EQ(m_pController->gameWindowState(), QStringLiteral("INGAME"));
+    EXPECT_EQ(m_pController->gameWindowItem()->state(), QStringLiteral("INGAME"));
+    EXPECT_EQ(m_pWindow->color(), QColor(Qt::black));
+    EXPECT_FALSE(backgroundVisible());
+    EXPECT_TRUE(m_pEventFilterManager->isShortcutFilterInstalled());
+    EXPECT_TRUE(m_pEventFilterManager->isKeyEventHandlerInstalled());
+    EXPECT_EQ(gameShownSpy.count(), 1);
+
+    m_pController->showStartScreen();
+    EXPECT_EQ(stateSpy.count(), 2);
+    EXPECT_EQ(m_pController->gameWindowState(), QString());
+    EXPECT_EQ(m_pController->gameWindowItem()->state(), QString());
+    EXPECT_EQ(m_pWindow->color(), QColor(QStringLiteral("#041020")));
+    EXPECT_TRUE(backgroundVisible());
+    EXPECT_FALSE(m_pEventFilterManager->isShortcutFilterInstalled());
+    EXPECT_FALSE(m_pEventFilterManager->isKeyEventHandlerInstalled());
+    EXPECT_EQ(soundTriggers(), (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(TGameWindowControllerTest, GameWindowOffersItsNamedPlacesAndFollowsTheOptions)
+{
+    m_pOptions->setIntOption(EClientOption::antialiasingMode, 1);
+    m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, false);
+    createController();
+    m_pController->createGameWindow();
+    // The cooldown bar's visibility shows on the game screen only.
+    m_pController->showGameScreen();
+    QQuickItem* pGameWindow = m_pController->gameWindowItem();
+    ASSERT_NE(pGameWindow, nullptr);
+    EXPECT_EQ(pGameWindow->property("controller").value<QObject*>(), m_pController.get());
+    for (const char* name :
+         {"mainFrame", "leftSidebarPlaceholder", "leftSidebarManager", "rightSidebarPlaceholder", "rightSidebarManager",
+          "gamewindowUpperPane", "gamewindowLowerPane", "leftActionBars", "rightActionBars", "bottomActionBars",
+          "mapWindowPane", "orvanFpsLatencyIndicator", "cooldownBar", "chat", "tutorialOverlay", "dialogPlaceholder",
+          "bottomPanelPlaceholder", "dragApperanceInstanceIcon", "renderDriver"}) {
+        EXPECT_NE(findItem(pGameWindow, QString::fromLatin1(name)), nullptr) << name;
+    }
+    QQuickItem* pIcon = findItem(pGameWindow, QStringLiteral("dragApperanceInstanceIcon"));
+    for (const char* property : {"typeid", "cumulativeCount", "liquidType", "hookDirection"})
+        EXPECT_TRUE(pIcon->property(property).isValid()) << property;
+    EXPECT_EQ(m_pController->mapWindowPaneItem(), findItem(pGameWindow, QStringLiteral("mapWindowPane")));
+    EXPECT_EQ(m_pController->tutorialOverlayItem(), findItem(pGameWindow, QStringLiteral("tutorialOverlay")));
+    EXPECT_EQ(m_pController->fpsLatencyIndicatorItem(),
+              findItem(pGameWindow, QStringLiteral("orvanFpsLatencyIndicator")));
+    ASSERT_NE(m_pController->cooldownBarItem(), nullptr);
+    EXPECT_FALSE(m_pController->cooldownBarItem()->isVisible());
+    EXPECT_TRUE(m_pPlaceholder->property("backgroundImageSmooth").toBool());
+    // The drag-and-drop and target-selection controllers reach the QML.
+    QQmlContext* pContext = m_pEngine->rootContext();
+    EXPECT_EQ(pContext->contextProperty(QStringLiteral("orvanDragAndDropController")).value<QObject*>(),
+              m_pController->dragAndDropController());
+    EXPECT_EQ(pContext->contextProperty(QStringLiteral("orvanTargetSelectionController")).value<QObject*>(),
+              m_pController->targetSelectionController());
+    EXPECT_NE(m_pController->dragAndDropController(), nullptr);
+    EXPECT_NE(m_pController->targetSelectionController(), nullptr);
+
+    m_pOptions->setIntOption(EClientOption::antialiasingMode, 2);
+    m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, true);
+    // The area signal comes once per pass of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pPlaceholder->property("backgroundImageSmooth").toBool(); }));
+    EXPECT_TRUE(m_pController->cooldownBarItem()->isVisible());
+}
+
+struct TInvokableCase
+{
+    const char* invokable;
+    // The published action type, or -1 when a signal is expected instead.
+    int actionType;
+    const char* signal;
+};
+
+TEST_F(TGameWindowControllerTest, EveryInvokableReachesItsActionOrSignal)
+{
+    createController();
+    const std::vector<TInvokableCase> cases = {
+        {"handleCreateNewAccount", -1, SIGNAL(createAccountRequested())},
+        {"optionsPressed", 81, nullptr},
+        {"manageAccountPressed", 175, nullptr},
+        {"quitPressed", -1, SIGNAL(gameExitRequested())},
+        {"manageClientsPressed", -1, SIGNAL(openLauncherRequested())},
+        {"forgotEMailAddressOrPasswordPressed", 180, nullptr},
+        {"createNewAccountPressed", 174, nullptr},
+        {"quenMarLogoPressed", 176, nullptr},
+        {"orvanLogoPressed", 173, nullptr},
+        {"twitchLogoPressed", 182, nullptr},
+        {"youTubeLogoPressed", 183, nullptr},
+        {"requestOpenCalendar", 85, nullptr},
+        {"goToLogin", -1, SIGNAL(showCreateAccountOptionChanged())},
+        {"goToCreateNewAccount", -1, SIGNAL(createAccountRequested())},
+        {"onGameWindowClosed", -1, SIGNAL(gameWindowClosed())},
+        {"onRequestBindFocusToChatInput", -1, SIGNAL(bindFocusToChatInput())},
+        {"onRequestReleaseFocusFromChatInput", -1, SIGNAL(releaseFocusFromChatInput())},
+    };
+    for (const TInvokableCase& c : cases) {
+        m_Actions.clear();
+        std::unique_ptr<QSignalSpy> pSpy;
+        if (c.signal != nullptr)
+            pSpy = std::make_unique<QSignalSpy>(m_pController.get(), c.signal);
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pController.get(), c.invokable)) << c.invokable;
+        if (c.actionType >= 0) {
+            EXPECT_EQ(actionTypes(), std::vector<int>{c.actionType}) << c.invokable;
+        } else {
+            EXPECT_TRUE(m_Actions.empty()) << c.invokable;
+            EXPECT_EQ(pSpy->count(), 1) << c.invokable;
+        }
+    }
+
+    // The options dialog opens on no particular page.
+    m_pController->optionsPressed();
+    const auto* pOptions = dynamic_cast<const orvan::input::TGameActionOpenOptionsMenuDialog*>(m_Actions.back().get());
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->getValue(), 0);
+
+    // Texts travel unchanged, spaces and all.
+    const QString link = QStringLiteral(" https://example.invalid/a b?c=ä ");
+    m_pController->linkClicked(link);
+    const auto* pUrl = dynamic_cast<const orvan::input::TGameActionOpenUrl*>(m_Actions.back().get());
+    ASSERT_NE(pUrl, nullptr);
+    EXPECT_EQ(pUrl->type(), 184);
+    EXPECT_EQ(pUrl->getValue(), link);
+
+    QSignalSpy loginSpy(m_pController.get(), &TGameWindowController::loginRequested);
+    m_pController->loginPressed(QStringLiteral(" Mail@Example.invalid "), QStringLiteral("pä ss "));
+    ASSERT_EQ(loginSpy.count(), 1);
+    EXPECT_EQ(loginSpy.at(0).at(0).toString(), QStringLiteral(" Mail@Example.invalid "));
+    EXPECT_EQ(loginSpy.at(0).at(1).toString(), QStringLiteral("pä ss "));
+
+    QSignalSpy widthSpy(m_pController.get(), &TGameWindowController::newLeftAndRightStatusActionBarWidth);
+    m_pController->leftAndRightStatusActionBarWidthChanged(77);
+    ASSERT_EQ(widthSpy.count(), 1);
+    EXPECT_EQ(widthSpy.at(0).at(0).toInt(), 77);
+}
+
+TEST_F(TGameWindowControllerTest, LinkHoverSetsThePointingHandOnlyWithACursorController)
+{
+    createController();
+    // Without a process-wide cursor controller nothing happens.
+    m_pController->linkHoverChanged(true);
+    auto pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    m_pController->linkHoverChanged(true);
+    EXPECT_TRUE(pCursor->isPointingHand());
+    m_pController->linkHoverChanged(false);
+    EXPECT_FALSE(pCursor->isPointingHand());
+    TMouseCursorController::setInstance(nullptr);
+}
+
+TEST_F(TGameWindowControllerTest, CreateAccountOfferGoesOffWithOrWithoutItsSignal)
+{
+    createController();
+    QSignalSpy optionSpy(m_pController.get(), &TGameWindowController::showCreateAccountOptionChanged);
+    m_pController->setShowCreateAccountOption(true);
+    EXPECT_TRUE(m_pController->showCreateAccountOption());
+    m_pController->goToCreateNewAccount();
+    // Off, but without telling bindings: the client changes the screen.
+    EXPECT_FALSE(m_pController->showCreateAccountOption());
+    EXPECT_EQ(optionSpy.count(), 1);
+}
+
+TEST_F(TGameWindowControllerTest, RememberEmailKeepsOrClearsTheStoredAddress)
+{
+    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("player@example.invalid"));
+    createController();
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::rememberEmailChanged);
+    ASSERT_FALSE(m_pController->rememberEmail());
+
+    m_pController->setRememberEmail(false);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(m_pController->initialLoginEmail(), QStringLiteral("player@example.invalid"));
+
+    m_pController->setRememberEmail(true);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::rememberLoginEmail));
+    EXPECT_EQ(m_pController->initialLoginEmail(), QStringLiteral("player@example.invalid"));
+
+    m_pController->setRememberEmail(false);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), QString());
+
+    QSignalSpy showSpy(m_pController.get(), &TGameWindowController::showEmailChanged);
+    m_pController->setShowEmailAsPlainText(m_pController->showEmailAsPlainText());
+    EXPECT_EQ(showSpy.count(), 0);
+    m_pController->setShowEmailAsPlainText(!m_pController->showEmailAsPlainText());
+    EXPECT_EQ(showSpy.count(), 1);
+}
+
+TEST_F(TGameWindowControllerTest, MusicAndAnthemMutedFollowTheirOptions)
+{
+    struct TCase
+    {
+        int master;
+        int music;
+        bool anthem;
+        bool musicMuted;
+        bool anthemMuted;
+    };
+    createController();
+    for (const TCase& c :
+         {TCase{100, 50, true, false, false}, TCase{0, 50, true, true, false}, TCase{100, 0, true, true, false},
+          TCase{100, 50, false, false, true}, TCase{0, 0, false, true, true}}) {
+        m_pOptions->setIntOption(EClientOption::soundMasterVolume, c.master);
+        m_pOptions->setIntOption(EClientOption::soundMusicVolume, c.music);
+        m_pOptions->setBoolOption(EClientOption::soundAnthemEnabled, c.anthem);
+        EXPECT_EQ(m_pController->musicMuted(), c.musicMuted) << c.master << " " << c.music;
+        EXPECT_EQ(m_pController->anthemMuted(), c.anthemMuted) << c.anthem;
+    }
+
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::anthemEnabledChanged);
+    m_pController->muteAnthemPressed();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::soundAnthemEnabled));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 1; }));
+    EXPECT_FALSE(m_pController->anthemMuted());
+    m_pController->muteAnthemPressed();
+    EXPECT_TRUE(m_pController->anthemMuted());
+
+    // Options that concern neither are ignored.
+    spy.clear();
+    m_pOptions->setBoolOption(EClientOption::rememberLoginEmail, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(TGameWindowControllerTest, KeepRendererQuestionStoresTheRendererOnlyOnYes)
+{
+    enum class EAnswer {
+        Yes,
+        No,
+        Escape
+    };
+    for (const EAnswer answer : {EAnswer::Yes, EAnswer::No, EAnswer::Escape}) {
+        // What the client does before asking.
+        m_pOptions->setIntOption(EClientOption::rendererIndex, 0);
+        m_pOptions->setRendererChangeConfirmationRequired(true);
+        createController();
+        m_pController->createGameWindow();
+        m_pController->showKeepRendererDialog(3);
+        TMessageDialogController* pDialog = m_pController->keepRendererDialog();
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_TRUE(pDialog->isShown());
+        QSignalSpy closedSpy(pDialog, &TDialogControllerBase::dialogClosed);
+        switch (answer) {
+        case EAnswer::Yes:
+            pDialog->onDialogButtonClicked(QVariant(int(TMessageDialogButton::YES)), false);
+            break;
+        case EAnswer::No:
+            pDialog->onDialogButtonClicked(QVariant(int(TMessageDialogButton::NO)), false);
+            break;
+        case EAnswer::Escape:
+            pDialog->onDialogEscapeKeyPressed();
+            break;
+        }
+        const bool yes = answer == EAnswer::Yes;
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::rendererIndex), yes ? 3 : 0);
+        EXPECT_EQ(m_pOptions->isRendererChangeConfirmationRequired(), !yes);
+        EXPECT_EQ(closedSpy.count(), 1);
+        EXPECT_EQ(m_pController->keepRendererDialog(), nullptr);
+        m_pController->gameWindowItem()->setParentItem(nullptr);
+        m_pController->gameWindowItem()->deleteLater();
+        m_pController.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(TGameWindowControllerTest, CapsLockIsReadOnStartScreenAndKeyReleasesOnly)
+{
+    m_pCapsLock->m_bOn = true;
+    createController();
+    m_pController->createGameWindow();
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::isCapsLockActiveChanged);
+
+    m_pCapsLock->m_bOn = false;
+    QTest::keyPress(m_pWindow.get(), Qt::Key_A);
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+    QTest::keyRelease(m_pWindow.get(), Qt::Key_A);
+    EXPECT_FALSE(m_pController->isCapsLockActive());
+    EXPECT_EQ(spy.count(), 1);
+
+    // A release with no change emits nothing.
+    QTest::keyClick(m_pWindow.get(), Qt::Key_B);
+    EXPECT_EQ(spy.count(), 1);
+
+    // On the game screen the filter is gone.
+    m_pController->showGameScreen();
+    m_pCapsLock->m_bOn = true;
+    QTest::keyClick(m_pWindow.get(), Qt::Key_C);
+    EXPECT_FALSE(m_pController->isCapsLockActive());
+    m_pController->showStartScreen();
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(TGameWindowControllerTest, StatusBarWithoutSessionReadsZeroAndOpensTheBoostStore)
+{
+    createController();
+    TStatusBarController* pStatusBar = m_pController->statusBarController();
+    ASSERT_NE(pStatusBar, nullptr);
+    EXPECT_EQ(m_pController->property("statusBarController").value<QObject*>(), pStatusBar);
+    for (const char* property :
+         {"maxHitpoints", "currentHitpoints", "maxMana", "currentMana", "manaShield", "maxManaShield"}) {
+        EXPECT_EQ(pStatusBar->property(property).toInt(), 0) << property;
+    }
+    EXPECT_EQ(pStatusBar->xpSkill(), nullptr);
+    EXPECT_EQ(pStatusBar->remainingSkill(), nullptr);
+    EXPECT_TRUE(pStatusBar->playerStates().isEmpty());
+    EXPECT_EQ(pStatusBar->dialogAnchor(), TStatusBarController::Invalid);
+    EXPECT_EQ(pStatusBar->dialogStyle(), TStatusBarController::Default);
+
+    m_Actions.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pStatusBar, "onClickedOpenStoreXPBoost"));
+    ASSERT_EQ(actionTypes(), std::vector<int>{219});
+    const auto* pStore = dynamic_cast<const orvan::input::TGameActionOpenStore*>(m_Actions.back().get());
+    ASSERT_NE(pStore, nullptr);
+    orvan::store::TStoreOpenParameters expected;
+    expected.kind = 1;       // category deep link
+    expected.kind1Value = 1; // the experience-boost category
+    EXPECT_EQ(pStore->getParameters(), expected);
+}
+
+TEST_F(TGameWindowControllerTest, StatusBarVisibilityFollowsItsOption)
+{
+    createController();
+    EXPECT_TRUE(m_pController->statusBarVisible());
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::statusBarVisibilityChanged);
+    m_pOptions->setBoolOption(EClientOption::statusBarEnabled, false);
+    EXPECT_FALSE(m_pController->statusBarVisible());
+    EXPECT_GE(spy.count(), 1);
+}
+
+// ---- Hints over HTTP on a settable clock ---------------------------------
+
+const QByteArray hintsDocument = R"([{"title":"Tip","richText":"Use the map."}])";
+
+TEST_F(TGameWindowControllerTest, HintsAreDownloadedAtMostOnceAnHour)
+{
+    THttpTestServer server(
+        [](const orvan::testsupport::THttpTestRequest&) { return THttpTestResponse::ok(hintsDocument); });
+    const QUrl url = server.url(QStringLiteral("/hints.json"));
+    createController(url);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->hintAreaTitle() == QStringLiteral("Tip"); }));
+    EXPECT_TRUE(m_pController->hintAreaRichText().endsWith(QStringLiteral("Use the map.")));
+    EXPECT_EQ(server.requests().size(), 1U);
+
+    // Within the hour: picked from the cache.
+    m_pController->setHintAreaTitle(QStringLiteral("other"));
+    m_pClock->m_Seconds += 3599;
+    m_pController->showStartScreen();
+    EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
+    EXPECT_EQ(server.requests().size(), 1U);
+
+    // After it: downloaded again.
+    m_pClock->m_Seconds += 1;
+    m_pController->showStartScreen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2U; }));
+}
+
+TEST_F(TGameWindowControllerTest, FailedHintsDownloadShowsDefaultsAndIsRetried)
+{
+    int answered = 0;
+    THttpTestServer server([&](const orvan::testsupport::THttpTestRequest&) {
+        return ++answered == 1 ? THttpTestResponse::withStatus(500) : THttpTestResponse::ok(hintsDocument);
+    });
+    const QUrl url = server.url(QStringLiteral("/hints.json"));
+    createController(url);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pController->hintAreaTitle().isEmpty(); }));
+    EXPECT_EQ(m_pController->hintAreaTitle(), qtTrId("hint_area_title"));
+    EXPECT_EQ(m_pController->hintAreaRichText(), qtTrId("default_hint"));
+
+    // Same second: the failure did not count as a download.
+    m_pController->updateHint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->hintAreaTitle() == QStringLiteral("Tip"); }));
+    EXPECT_EQ(server.requests().size(), 2U);
+
+    // A download of another address is none of the hints' business.
+    m_pController->onHintDownloadFailed(QUrl(QStringLiteral("http://127.0.0.1:1/other")),
+                                        QNetworkReply::ConnectionRefusedError, QString());
+    EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
+}
+
+TEST_F(TGameWindowControllerTest, LastHintsDownloadSurvivesTheYear2038)
+{
+    THttpTestServer server(
+        [](const orvan::testsupport::THttpTestRequest&) { return THttpTestResponse::ok(hintsDocument); });
+    // Past 2^31 seconds since the epoch.
+    m_pClock->m_Seconds = (qint64(1) << 31) + 100;
+    createController(server.url(QStringLiteral("/hints.json")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->hintAreaTitle() == QStringLiteral("Tip"); }));
+    // A minute later the hint comes from the cache, at once.
+    m_pController->setHintAreaTitle(QStringLiteral("other"));
+    m_pClock->m_Seconds += 60;
+    m_pController->showStartScreen();
+    EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
+    EXPECT_EQ(server.requests().size(), 1U);
+}
+
+// ---- The login mask with real mouse and key events ------------------------
+
+class TLoginMaskTest : public TGameWindowControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        TGameWindowControllerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("stored@example.invalid"));
+        createController();
+        m_pController->createGameWindow();
+        m_pEmail = findItem(m_pController->gameWindowItem(), QStringLiteral("emailField"));
+        m_pPassword = findItem(m_pController->gameWindowItem(), QStringLiteral("passwordField"));
+        m_pLogin = findItem(m_pController->gameWindowItem(), QStringLiteral("loginButton"));
+        ASSERT_NE(m_pEmail, nullptr);
+        ASSERT_NE(m_pPassword, nullptr);
+        ASSERT_NE(m_pLogin, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pLogin->isVisible() && m_pLogin->width() > 0; }));
+    }
+
+    QString text(QQuickItem* pField) const { return pField->property("text").toString(); }
+
+    // Replaces the field's text by typing.
+    void type(QQuickItem* pField, const QString& value)
+    {
+        clickItem(pField);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+        QTest::keyClick(m_pWindow.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Backspace);
+        for (const QChar character : value)
+            QTest::keyClick(m_pWindow.get(), character.toLatin1());
+        ASSERT_EQ(text(pField), value);
+    }
+
+    QQuickItem* m_pEmail = nullptr;
+    QQuickItem* m_pPassword = nullptr;
+    QQuickItem* m_pLogin = nullptr;
+};
+
+TEST_F(TLoginMaskTest, LogsInOnlyWithBothFieldsThenClearsThePassword)
+{
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::loginRequested);
+    EXPECT_EQ(text(m_pEmail), QStringLiteral("stored@example.invalid"));
+
+    // An empty password, then an empty e-mail: nothing.
+    type(m_pEmail, QStringLiteral("typed@example.invalid"));
+    clickItem(m_pLogin);
+    EXPECT_EQ(spy.count(), 0);
+    type(m_pEmail, QString());
+    type(m_pPassword, QStringLiteral("secret"));
+    clickItem(m_pLogin);
+    EXPECT_EQ(spy.count(), 0);
+
+    type(m_pEmail, QStringLiteral("typed@example.invalid"));
+    clickItem(m_pLogin);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("typed@example.invalid"));
+    EXPECT_EQ(spy.at(0).at(1).toString(), QStringLiteral("secret"));
+    EXPECT_EQ(text(m_pPassword), QString());
+    // Not remembered: back to the stored address.
+    EXPECT_EQ(text(m_pEmail), QStringLiteral("stored@example.invalid"));
+
+    // Return in the password field logs in as well; remembered, the typed
+    // address stays.
+    m_pController->setRememberEmail(true);
+    type(m_pEmail, QStringLiteral("kept@example.invalid"));
+    type(m_pPassword, QStringLiteral("other"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(1).toString(), QStringLiteral("other"));
+    EXPECT_EQ(text(m_pPassword), QString());
+    EXPECT_EQ(text(m_pEmail), QStringLiteral("kept@example.invalid"));
+}
+
+TEST_F(TLoginMaskTest, NoLoginOnTheGameScreen)
+{
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::loginRequested);
+    type(m_pEmail, QStringLiteral("typed@example.invalid"));
+    type(m_pPassword, QStringLiteral("secret"));
+    m_pController->showGameScreen();
+    // The mask's own entry point, as a late click or Return would reach it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->gameWindowItem(), "submitLogin"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(text(m_pPassword), QStringLiteral("secret"));
+}
+
+TEST_F(TLoginMaskTest, CapsLockWarningAndEmailEchoFollowTheController)
+{
+    QQuickItem* pWarning = findItem(m_pController->gameWindowItem(), QStringLiteral("capsLockWarning"));
+    ASSERT_NE(pWarning, nullptr);
+    EXPECT_FALSE(pWarning->isVisible());
+    m_pCapsLock->m_bOn = true;
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pWarning->isVisible(); }));
+
+    constexpr int normalEcho = 0;
+    constexpr int passwordEcho = 2;
+    m_pController->setShowEmailAsPlainText(true);
+    EXPECT_EQ(m_pEmail->property("echoMode").toInt(), normalEcho);
+    m_pController->setShowEmailAsPlainText(false);
+    EXPECT_EQ(m_pEmail->property("echoMode").toInt(), passwordEcho);
+    EXPECT_EQ(m_pPassword->property("echoMode").toInt(), passwordEcho);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
