@@ -138,6 +138,12 @@ void TGameClient::initializeQmlHelpers()
     connect(m_pClientOptions.get(), &orvan::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
             &TGameClient::onControlOrLootSchemeOptionsChanged);
     onControlOrLootSchemeOptionsChanged();
+    connect(m_pClientOptions.get(), &orvan::config::TClientOptions::optionChanged, this,
+            [this](orvan::config::EClientOption optionId) {
+                if (optionId == orvan::config::EClientOption::mouseHighlightTarget)
+                    applyMouseHighlightTargetOption();
+            });
+    applyMouseHighlightTargetOption();
     // The creature display option wiring and the chat mode manager join
     // here with the option wiring and the chat.
 

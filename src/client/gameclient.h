@@ -67,8 +67,13 @@ class TFPSHistoryController;
 
 namespace orvan::gamewindow {
 class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 } // namespace orvan::gamewindow
+
+namespace orvan::authentication {
+class TAuthenticationProcessController;
+}
 
 namespace orvan::client {
 
@@ -168,6 +173,13 @@ protected:
     // initializeQmlHelpers and the GUI thread's short wait of the limit.
     virtual std::shared_ptr<::shared::IClockService> createClockService() const;
     virtual void sleepMicroseconds(qint64 microseconds);
+    // Option 102 to the creatures' mouse-highlighting flag.
+    void applyMouseHighlightTargetOption();
+    // The 50 ms timer: the current session's periodic network check.
+    void onSessionTickTimer();
+    const QTimer& framePacingPreciseTimer() const { return m_FramePacingPreciseTimer; }
+    const QTimer& framePacingTimer() const { return m_FramePacingTimer; }
+    const QTimer& sessionTickTimer() const { return m_SessionTickTimer; }
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
 
@@ -189,12 +201,14 @@ private:
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
     qint64 meanFrameDurationMicroseconds() const;
-    void applyMouseHighlightTargetOption();
-    void onSessionTickTimer();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     std::shared_ptr<orvan::gamewindow::TGameWindowController> m_pGameWindowController;
+    // Made by showGameWindow; the session hand-over gives them the session.
+    std::shared_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController>
+        m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::shared_ptr<orvan::input::TKeyEventHandler> m_pKeyEventHandler;
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
