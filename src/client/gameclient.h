@@ -177,6 +177,9 @@ protected:
     void applyMouseHighlightTargetOption();
     // The 50 ms timer: the current session's periodic network check.
     void onSessionTickTimer();
+    // The fallback timer's end: runs the frame slot when no run came for
+    // its whole interval, else waits for the rest.
+    void onFramePacingFallbackTimeout();
     const QTimer& framePacingPreciseTimer() const { return m_FramePacingPreciseTimer; }
     const QTimer& framePacingTimer() const { return m_FramePacingTimer; }
     const QTimer& sessionTickTimer() const { return m_SessionTickTimer; }
@@ -227,6 +230,8 @@ private:
     QTimer m_SessionTickTimer;
     QTimer m_FramePacingPreciseTimer;
     QTimer m_FramePacingTimer;
+    // When the frame slot last ran, by m_pClockService.
+    qint64 m_LastFrameSlotRunMicroseconds = 0;
     ::shared::TQtConnectionWrapper m_SessionDisconnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionLoginSuccessfulWrapper;

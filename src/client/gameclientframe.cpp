@@ -32,12 +32,18 @@ constexpr int framePacingFallbackWithoutSessionMilliseconds = 100;
 void TGameClient::onBeforeRenderFrameMainThread()
 {
     try {
-        m_FramePacingTimer.start(m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
-                                                       : framePacingFallbackWithoutSessionMilliseconds);
         if (!m_pClockService || !m_pFrameTiming)
             return; // before initialize
-
         const qint64 now = m_pClockService->getMicroseconds();
+
+        // The fallback counts from this run. Restarting a Qt timer costs an
+        // allocation, so a running one is left alone and, when it ends
+        // early, waits for the rest (onFramePacingFallbackTimeout).
+        m_LastFrameSlotRunMicroseconds = now;
+        const int fallbackMilliseconds = m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
+                                                               : framePacingFallbackWithoutSessionMilliseconds;
+        if (!m_FramePacingTimer.isActive() || m_FramePacingTimer.interval() != fallbackMilliseconds)
+            m_FramePacingTimer.start(fallbackMilliseconds);
         const TFramePacingStep step =
             m_FramePacer.nextStep(now, m_pClientOptions->getBoolOption(orvan::config::frameRateLimitEnabled),
                                   m_pClientOptions->getIntOption(orvan::config::frameRateLimit));
@@ -92,6 +98,25 @@ void TGameClient::onBeforeRenderFrameMainThread()
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame update failed:" << exception.what();
     }
+}
+
+void TGameClient::onFramePacingFallbackTimeout()
+{
+    try {
+        const int fallbackMilliseconds = m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
+                                                               : framePacingFallbackWithoutSessionMilliseconds;
+        const qint64 sinceLastRunMicroseconds =
+            m_pClockService ? m_pClockService->getMicroseconds() - m_LastFrameSlotRunMicroseconds : 0;
+        const qint64 restMicroseconds = qint64{fallbackMilliseconds} * 1000 - sinceLastRunMicroseconds;
+        if (m_pClockService && restMicroseconds >= 1000) {
+            // The next run of the slot sets the full interval again.
+            m_FramePacingTimer.start(static_cast<int>(restMicroseconds / 1000));
+            return;
+        }
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "The frame fallback timer failed:" << exception.what();
+    }
+    onBeforeRenderFrameMainThread();
 }
 
 void TGameClient::onRenderThreadFrameSwapped()

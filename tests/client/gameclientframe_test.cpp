@@ -121,6 +121,25 @@ TEST_F(FrameSlot, TheFallbackTimerIsShorterWithoutASession)
     EXPECT_TRUE(m_pClient->framePacingTimer().isActive());
 }
 
+TEST_F(FrameSlot, TheFallbackRunsTheSlotOnlyWhenNoRunCameForItsWholeInterval)
+{
+    setLimit(false, 60);
+    runAt(0);
+    const std::size_t updatesBefore = m_pClient->updates.size();
+    // Ends 30 ms after a run that came in between: waits the other 70 ms.
+    runAt(30'000);
+    m_pClient->clock->setMicroseconds(m_Start + 100'000);
+    m_pClient->onFramePacingFallbackTimeout();
+    EXPECT_EQ(m_pClient->updates.size(), updatesBefore + 1);
+    EXPECT_TRUE(m_pClient->framePacingTimer().isActive());
+    EXPECT_EQ(m_pClient->framePacingTimer().interval(), 30);
+    // Nothing came since: the slot runs and sets the full interval again.
+    m_pClient->clock->setMicroseconds(m_Start + 130'000);
+    m_pClient->onFramePacingFallbackTimeout();
+    EXPECT_EQ(m_pClient->updates.size(), updatesBefore + 2);
+    EXPECT_EQ(m_pClient->framePacingTimer().interval(), 100);
+}
+
 TEST_F(FrameSlot, OnlyASessionPreparesFramesWithThePredictedTime)
 {
     setLimit(false, 60);

@@ -31,6 +31,7 @@ public:
     using TGameClient::applyMouseHighlightTargetOption;
     using TGameClient::framePacingPreciseTimer;
     using TGameClient::framePacingTimer;
+    using TGameClient::onFramePacingFallbackTimeout;
     using TGameClient::onSessionTickTimer;
     using TGameClient::scheduleShowGameWindow;
     using TGameClient::sessionTickTimer;
