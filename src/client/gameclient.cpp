@@ -103,7 +103,7 @@ void TGameClient::initialize()
     m_FramePacingPreciseTimer.setSingleShot(true);
     connect(&m_FramePacingPreciseTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_FramePacingTimer.setSingleShot(true);
-    connect(&m_FramePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_FramePacingTimer, &QTimer::timeout, this, &TGameClient::onFramePacingFallbackTimeout);
     // Connected once: the game window may be scheduled more than once.
     connect(&m_SessionTickTimer, &QTimer::timeout, this, &TGameClient::onSessionTickTimer);
 

@@ -204,6 +204,14 @@ protected:
     // initializeQmlHelpers and the GUI thread's short wait of the limit.
     virtual std::shared_ptr<::shared::IClockService> createClockService() const;
     virtual void sleepMicroseconds(qint64 microseconds);
+    // The 50 ms timer: the current session's periodic network check.
+    void onSessionTickTimer();
+    // The fallback timer's end: runs the frame slot when no run came for
+    // its whole interval, else waits for the rest.
+    void onFramePacingFallbackTimeout();
+    const QTimer& framePacingPreciseTimer() const { return m_FramePacingPreciseTimer; }
+    const QTimer& framePacingTimer() const { return m_FramePacingTimer; }
+    const QTimer& sessionTickTimer() const { return m_SessionTickTimer; }
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
     // Session switching's seams: the live session it creates, and the login
@@ -249,8 +257,6 @@ private:
     void updateWindowTitleExtension();
     void updateCrashReportCharacterAnnotations();
     qint64 meanFrameDurationMicroseconds() const;
-    void applyMouseHighlightTargetOption();
-    void onSessionTickTimer();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -276,6 +282,8 @@ private:
     QTimer m_SessionTickTimer;
     QTimer m_FramePacingPreciseTimer;
     QTimer m_FramePacingTimer;
+    // When the frame slot last ran, by m_pClockService.
+    qint64 m_LastFrameSlotRunMicroseconds = 0;
     ::shared::TQtConnectionWrapper m_SessionDisconnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionLoginSuccessfulWrapper;
