@@ -179,7 +179,9 @@ protected slots:
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
     void onGameSessionLoginAdvice(QString LoginAdvice);
     void onGameSessionLoginError(QString LoginError);
-    void onGameSessionDisconnected();
+    // Virtual so that a test of the hand-over alone can see the deferred
+    // report without the session switching that follows it.
+    virtual void onGameSessionDisconnected();
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
