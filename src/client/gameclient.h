@@ -6,6 +6,7 @@
 #pragma once
 
 #include "assets/asset.h"
+#include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
@@ -14,15 +15,17 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
 namespace shared {
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
+class IClockService;
 class TClockService;
-class TRingBufferStopWatch;
 class TClipboardHelper;
 } // namespace shared
 
@@ -47,12 +50,29 @@ class TMouseInputToGameActionMapper;
 
 namespace orvan::game {
 class IGameSession;
+class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace orvan::game
 
+namespace orvan::authentication {
+class TAuthenticationProcessController;
+struct TCharacterLoginData;
+struct TLoginCredentials;
+} // namespace orvan::authentication
+
+namespace orvan::creatures {
+class TCreature;
+}
+
+namespace orvan::worldmap {
+class TNextFrameTimestampPredictor;
+}
+
 namespace orvan::gamewindow {
 class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TMessageDialogController;
 } // namespace orvan::gamewindow
 
 namespace orvan::client {
@@ -80,7 +100,7 @@ public:
     void scheduleShowGameWindow();
 
     QString pendingErrorMessage() const { return m_PendingErrorMessage; }
-    std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
     {
         return m_pMouseInputToGameActionMapper;
@@ -100,16 +120,21 @@ signals:
     void currentGamesessionDisconnected(std::shared_ptr<orvan::game::IGameSession> pCurrentGameSession);
 
 public slots:
-    // Session queue (joins with session switching).
-    void autoconnectNextGameSessionInQueue() {}
+    // Opens the next queued session, if any.
+    void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
     void onAssetsError() override;
-    // Frame slot (joins with frame pacing).
-    void onBeforeRenderFrameMainThread() {}
+    // The frame slots: the window's afterAnimating and the two pacing timers
+    // run the first on the GUI thread; frameSwapped runs the second, on the
+    // render thread with a threaded render loop.
+    void onBeforeRenderFrameMainThread();
+    void onRenderThreadFrameSwapped();
+    void wakeUpPlayerMovementIntentHandler();
     // Forwards to the map window's full-screen hook once that exists.
     void onFullscreenModeEntered() {}
-    // Joins with session switching.
-    void connectClientToGameserverWithExistingCredentials() {}
+    // The chosen character's login: during a running session it logs that
+    // session out first and logs in again after the disconnect.
+    void connectClientToGameserverWithExistingCredentials();
     // The client's own game actions (joins with the client game actions).
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     // The quit flow's entry: without a running game it closes at once; the
@@ -118,16 +143,24 @@ public slots:
 
 protected slots:
     void onAssetFinishedLoading(orvan::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onRequestCreateAccount();
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void onConnectClientToGameserver();
+    void onAbortConnectClientToGameserver();
+    void onStartTargetSelection();
     // Option wiring and keyboard status (join with the option wiring).
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
     void onControlOrLootSchemeOptionsChanged() {}
-    // Session reactions (join with session switching).
-    void onGameSessionConnected() {}
-    void onGameSessionLoginSuccessful() {}
-    void onGameSessionDisconnected() {}
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    void onGameSessionLoginError(QString LoginError);
+    void onGameSessionDisconnected();
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
+    void onShowCharacterSelectionDialogRequested();
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
     // Builds the game window and its controllers; runs from the event loop
     // through m_ShowGameWindowTimer. The controllers join with the game
@@ -136,8 +169,29 @@ protected slots:
 
 protected:
     void initializeQmlHelpers() override;
+    // Every change of the current session goes through here; empty drops it.
+    void setCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    // Seams of the frame slot for tests: the clock made in
+    // initializeQmlHelpers and the GUI thread's short wait of the limit.
+    virtual std::shared_ptr<::shared::IClockService> createClockService() const;
+    virtual void sleepMicroseconds(qint64 microseconds);
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
+    // Session switching's seams: the live session it creates, and the login
+    // flow's credentials, character list and way back to that list.
+    virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
+    virtual orvan::authentication::TLoginCredentials loginCredentials() const;
+    virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
+    virtual void returnLoginFlowToCharacterSelection();
+
+    // Made by showGameWindow; session switching reads them when present.
+    std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController>
+        m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pConnectingMessageDialog;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionMessageDialog;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pLoginAdviceMessageDialog;
+    std::deque<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> m_GameSessionQueue;
 
 private:
     bool startLauncherForPatch();
@@ -146,6 +200,14 @@ private:
     void closeClient();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
+    std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>
+    buildGameSessionQueueEntries(const orvan::authentication::TLoginCredentials& credentials,
+                                 const orvan::authentication::TCharacterLoginData& character);
+    void updateWindowTitleExtension();
+    void updateCrashReportCharacterAnnotations();
+    qint64 meanFrameDurationMicroseconds() const;
+    void applyMouseHighlightTargetOption();
+    void onSessionTickTimer();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -154,7 +216,7 @@ private:
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
-    std::shared_ptr<::shared::TClockService> m_pClockService;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
@@ -171,12 +233,14 @@ private:
     ::shared::TQtConnectionWrapper m_SessionDisconnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionLoginSuccessfulWrapper;
-    qint64 m_FramePacingStartMicroseconds = 0;
-    qint64 m_FramePacingReferenceMicroseconds = 0;
-    qint64 m_FramePeriodMicroseconds = 0;
-    quint8 m_FrameRateLimit = 0;
-    std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
+    // The four pacing values of the frame-rate limit.
+    TFramePacer m_FramePacer;
+    // The frame stop watch and the sliding frame-rate counter, under a mutex
+    // of their own (taken inside m_Mutex).
+    std::unique_ptr<TFrameTiming> m_pFrameTiming;
+    // Guards the tracking objects that the frame slots read.
     QMutex m_Mutex;
+    std::shared_ptr<orvan::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     qint32 m_StartMode = 0;
     bool m_PackageIsUpToDate = false;
