@@ -197,13 +197,6 @@ void TGameClient::showGameWindow()
     qCInfo(lcGameClient) << "The game window would be built now.";
 }
 
-void TGameClient::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
-{
-    // The client's own game actions (among them opening the launcher) join
-    // with the client game actions.
-    Q_UNUSED(pGameAction)
-}
-
 void TGameClient::onExitClientRequested()
 {
     try {
@@ -211,12 +204,6 @@ void TGameClient::onExitClientRequested()
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "Closing the client failed:" << exception.what();
     }
-}
-
-void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
-{
-    // The reaction to the keyboard status joins with the option wiring.
-    Q_UNUSED(Delay)
 }
 
 void TGameClient::onAssetFinishedLoading(orvan::assets::TAsset Asset,

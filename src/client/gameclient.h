@@ -52,6 +52,7 @@ namespace orvan::game {
 class IGameSession;
 class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
+class FPSDropsLogger;
 } // namespace orvan::game
 
 namespace orvan::authentication {
@@ -67,6 +68,15 @@ class TCreature;
 namespace orvan::worldmap {
 class TNextFrameTimestampPredictor;
 }
+
+namespace orvan::config {
+class TClientOptionsUploader;
+}
+
+namespace systemsurvey {
+class TFPSHistory;
+class TFPSHistoryController;
+} // namespace systemsurvey
 
 namespace orvan::gamewindow {
 class TDialogStackController;
@@ -110,6 +120,8 @@ public:
     {
         return m_pDialogStackController;
     }
+    // Sets "triggerCheckBoundsEnabled" on every sidebar's item.
+    void setTriggerCheckBoundsEnabled(bool Enabled);
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -140,6 +152,9 @@ public slots:
     // The quit flow's entry: without a running game it closes at once; the
     // confirmation dialog joins with the game window.
     void onExitClientRequested();
+    // Frame-rate and options tracking, switched by the login web service.
+    void onFpsTrackingActiveChanged(bool FpsTrackingActive);
+    void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);
 
 protected slots:
     void onAssetFinishedLoading(orvan::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
@@ -148,9 +163,11 @@ protected slots:
     void onConnectClientToGameserver();
     void onAbortConnectClientToGameserver();
     void onStartTargetSelection();
-    // Option wiring and keyboard status (join with the option wiring).
+    // Option wiring and keyboard status.
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
-    void onControlOrLootSchemeOptionsChanged() {}
+    // Virtual so that a test can see when the delayed check runs.
+    virtual void onKeyboardStatusStorageChanged();
+    void onControlOrLootSchemeOptionsChanged();
     void onGameSessionConnected();
     void onGameSessionLoginSuccessful();
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
@@ -193,7 +210,17 @@ protected:
     std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pLoginAdviceMessageDialog;
     std::deque<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> m_GameSessionQueue;
 
+    // Tracking objects: empty while tracking is off. Swapped under m_Mutex,
+    // since the frame slots read them, possibly on the render thread.
+    std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;
+    std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
+    std::shared_ptr<orvan::game::FPSDropsLogger> m_pFPSDropsLogger;
+    std::shared_ptr<orvan::config::TClientOptionsUploader> m_pClientOptionsUploader;
+    QTimer m_FPSHistorySampleTimer;
+    QTimer m_FPSHistoryUploadTimer;
+
 private:
+    void wireCreatureDisplayOptions();
     bool startLauncherForPatch();
     void saveCachesBeforeClosing();
     void reportLauncherStartFailed();
