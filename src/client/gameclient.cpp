@@ -197,15 +197,6 @@ void TGameClient::showGameWindow()
     qCInfo(lcGameClient) << "The game window would be built now.";
 }
 
-void TGameClient::onExitClientRequested()
-{
-    try {
-        closeClient();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << "Closing the client failed:" << exception.what();
-    }
-}
-
 void TGameClient::onAssetFinishedLoading(orvan::assets::TAsset Asset,
                                          std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
 {
@@ -332,14 +323,6 @@ void TGameClient::saveCachesBeforeClosing()
 void TGameClient::reportLauncherStartFailed()
 {
     emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
-}
-
-void TGameClient::closeClient()
-{
-    saveCachesBeforeClosing();
-    // The hand-over of an empty session to the controllers joins with them.
-    m_pCurrentGameSession.reset();
-    emit clientReadyToClose();
 }
 
 QString TGameClient::forcePatchMarkerPath() const

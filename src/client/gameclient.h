@@ -8,6 +8,7 @@
 #include "assets/asset.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QMutex>
@@ -27,6 +28,7 @@ class TReadOnlyMemoryBlob;
 class IClockService;
 class TClockService;
 class TClipboardHelper;
+class TCrashReportSender;
 } // namespace shared
 
 namespace orvan::shared {
@@ -79,6 +81,7 @@ class TFPSHistoryController;
 } // namespace systemsurvey
 
 namespace orvan::gamewindow {
+class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
@@ -90,6 +93,9 @@ namespace orvan::client {
 class TGameClient : public TGameClientBase
 {
     Q_OBJECT
+    // The tests' access to the members that showGameWindow and the session
+    // hand-over set.
+    friend struct TGameClientTestPeer;
 
 public:
     // Launch modes of the launcher's command line.
@@ -149,8 +155,8 @@ public slots:
     void connectClientToGameserverWithExistingCredentials();
     // The client's own game actions (joins with the client game actions).
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
-    // The quit flow's entry: without a running game it closes at once; the
-    // confirmation dialog joins with the game window.
+    // The quit flow's entry: asks the player while a game runs, otherwise
+    // (or before the game window exists) closes at once.
     void onExitClientRequested();
     // Frame-rate and options tracking, switched by the login web service.
     void onFpsTrackingActiveChanged(bool FpsTrackingActive);
@@ -178,6 +184,12 @@ protected slots:
     void onTryToPatchClient();
     void onOpenLauncherRequested();
     void onShowCharacterSelectionDialogRequested();
+    // The exit confirmation's answer: exit closes, logout quits the game.
+    void
+    onConfirmOrCancelExitGame(orvan::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    // Posts the pending crash report, then removes every dump so that a
+    // crash is offered once.
+    void onSendCrashReportRequested(bool SendFullReport);
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
     // Builds the game window and its controllers; runs from the event loop
     // through m_ShowGameWindowTimer. The controllers join with the game
@@ -225,6 +237,9 @@ private:
     void saveCachesBeforeClosing();
     void reportLauncherStartFailed();
     void closeClient();
+    // Offers the oldest dump of an earlier run for a report; run once by
+    // showGameWindow.
+    void checkForCrashReportOfPreviousRun();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
     std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>
@@ -243,6 +258,7 @@ private:
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
+    std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
@@ -253,6 +269,8 @@ private:
     std::shared_ptr<orvan::input::IKeyboardShortcutFilterSource> m_pKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TShortcutRecorderBase> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;
+    // Empty until a crash dump of an earlier run is found.
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
     QTimer m_ShowGameWindowTimer;
     QTimer m_SessionTickTimer;
     QTimer m_FramePacingPreciseTimer;
@@ -269,6 +287,7 @@ private:
     QMutex m_Mutex;
     std::shared_ptr<orvan::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pExitConfirmationMessageDialog;
     qint32 m_StartMode = 0;
     bool m_PackageIsUpToDate = false;
     QString m_PendingErrorMessage;
