@@ -138,8 +138,8 @@ void TGameClient::initializeQmlHelpers()
     connect(m_pClientOptions.get(), &orvan::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
             &TGameClient::onControlOrLootSchemeOptionsChanged);
     onControlOrLootSchemeOptionsChanged();
-    // The creature display option wiring and the chat mode manager join
-    // here with the option wiring and the chat.
+    wireCreatureDisplayOptions();
+    // The chat mode manager joins here with the chat.
 
     m_pClockService = createClockService();
     m_pNextFrameTimestampPredictor = std::make_shared<orvan::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
