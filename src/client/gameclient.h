@@ -212,6 +212,7 @@ protected:
     virtual orvan::authentication::TLoginCredentials loginCredentials() const;
     virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
     virtual void returnLoginFlowToCharacterSelection();
+    std::shared_ptr<orvan::game::IGameSession> currentGameSession() const { return m_pCurrentGameSession; }
     // The start notices' seams: whether no options file existed at start
     // (the application's answer), and the system the warning looks at.
     virtual bool isFirstStart() const;
