@@ -78,8 +78,7 @@ void TGameClient::onConfirmOrCancelExitGame(
 void TGameClient::closeClient()
 {
     saveCachesBeforeClosing();
-    // The hand-over of the empty session to the controllers: setCurrentGameSession(nullptr).
-    m_pCurrentGameSession.reset();
+    setCurrentGameSession(nullptr);
     emit clientReadyToClose();
 }
 
