@@ -19,8 +19,5 @@
 <message id="quit_game_logout_button"><translation>Logout</translation></message>
 <message id="configuration_invalid_caption"><translation>Invalid Configuration</translation></message>
 <message id="configuration_invalid"><translation>The stored client options could not be read, so the default options are in use. Please check your settings in the options menu.</translation></message>
-<message id="connecting_caption"><translation>Connecting</translation></message>
-<message id="connecting_description"><translation>Connecting to the game world. Please wait.</translation></message>
-<message id="login_advice_dialog_caption"><translation>Advice</translation></message>
 </context>
 </TS>
