@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -88,6 +89,10 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMessageDialogController;
 } // namespace orvan::gamewindow
+
+namespace orvan::screenshot {
+class TScreenshotManager;
+}
 
 namespace orvan::client {
 
@@ -268,7 +273,7 @@ private:
     void updateCrashReportCharacterAnnotations();
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
-    void createGameWindowControllers(QQuickItem* pDialogPlaceholder);
+    void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);
     void wireGameActions();
     void showConfigurationOrRendererNotice();
     void showFirstStartOrOperatingSystemNotice();
@@ -281,6 +286,9 @@ private:
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    // Whether the game screen is shown, for the frame-swapped slot.
+    std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;

@@ -24,6 +24,7 @@
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
+#include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ void TGameClient::showGameWindow()
         std::make_shared<orvan::gamewindow::TContextMenuController>(m_pQmlEngine, pContentItem, m_pEventFilterManager));
 
     // 8.
-    createGameWindowControllers(pDialogPlaceholder);
+    createGameWindowControllers(pDialogPlaceholder, pContentItem);
 
     // 9. The sidebar managers' partners join with the sidebars.
     // 10. The options mode switcher's sidebar configuration joins with it.
@@ -139,7 +140,7 @@ void TGameClient::showGameWindow()
     showFirstStartOrOperatingSystemNotice();
 }
 
-void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder)
+void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)
 {
     // Rows 1-8 (lens help, map window, chat, the three action bars, cooldown
     // bar, sidebar manager) join with their areas.
@@ -202,8 +203,25 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder)
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
 
-    // Rows 52-64 (tutorial overlay to the sidebar widgets manager, the
-    // screenshot manager among them) join with their areas.
+    // Rows 52-60 (tutorial overlay to the options mode switcher) join with
+    // their areas.
+
+    // Row 61: the whole window is grabbed, the game world alone when the
+    // map window holds it.
+    m_pScreenshotManager = std::make_shared<orvan::screenshot::TScreenshotManager>(
+        m_pClientOptions, getOrvanFileSystemHelper(), m_pClockService, pContentItem,
+        m_pGameWindowController->mapWindowPaneItem());
+    // The screen is read by the frame-swapped slot, possibly on the render
+    // thread.
+    const auto noteScreen = [this] {
+        m_bGameScreenShown.store(m_pGameWindowController->gameWindowState() == QLatin1String("INGAME"));
+    };
+    connect(m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::gameWindowStateChanged, this,
+            noteScreen);
+    noteScreen();
+
+    // Rows 62-64 (container storage, sidebar panels and widgets) join with
+    // the sidebars.
 }
 
 void TGameClient::wireGameActions()
@@ -225,8 +243,9 @@ void TGameClient::wireGameActions()
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
-    // 23-42: tutorial overlay to the social dialog (the screenshot manager
-    // at 37).
+    // 23-36: tutorial overlay to the exiva options dialog.
+    router().connectPublisher(m_pScreenshotManager.get());
+    // 38-42: select object amount to the social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44-48: character trade, forge, edit text, sound helper, skill wheel.
     router().connectPublisher(this);
@@ -239,8 +258,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pAuthenticationProcessController.get());
     // 21-22: link copy warning, tutorial overlay.
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
-    // 24-46: options mode switcher to the skill wheel dialog (the screenshot
-    // manager at 37).
+    // 24-36: options mode switcher to the exiva options dialog.
+    router().connectReceiver(m_pScreenshotManager.get());
+    // 38-46: select object amount to the skill wheel dialog.
 }
 
 void TGameClient::showConfigurationOrRendererNotice()
