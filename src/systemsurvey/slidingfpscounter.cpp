@@ -7,11 +7,15 @@ namespace systemsurvey {
 namespace {
 // The refresh follows whole seconds of the clock, whatever the window.
 constexpr qint64 kRefreshPeriodMilliseconds = 1000;
+// Room for a second of frames at a common refresh rate; the ring doubles
+// when a faster stretch needs more.
+constexpr std::size_t kInitialTimestampCapacity = 256;
 } // namespace
 
 TSlidingFPSCounter::TSlidingFPSCounter(std::shared_ptr<::shared::IClockService> clock, qint64 windowMilliseconds)
     : m_pClock(std::move(clock))
     , m_WindowMilliseconds(windowMilliseconds)
+    , m_FrameTimestamps(kInitialTimestampCapacity)
 {
     Q_ASSERT(m_pClock);
 }
@@ -27,6 +31,8 @@ void TSlidingFPSCounter::startNewFrame()
         refresh = now > last + kRefreshPeriodMilliseconds ||
                   now % kRefreshPeriodMilliseconds < last % kRefreshPeriodMilliseconds;
     }
+    if (m_FrameTimestamps.full())
+        m_FrameTimestamps.set_capacity(m_FrameTimestamps.capacity() * 2);
     m_FrameTimestamps.push_back(now);
     while (m_FrameTimestamps.size() > 2 && m_FrameTimestamps.front() + m_WindowMilliseconds < m_FrameTimestamps.back())
         m_FrameTimestamps.pop_front();

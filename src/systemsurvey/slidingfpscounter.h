@@ -6,7 +6,8 @@
 
 #include <QtGlobal>
 
-#include <deque>
+#include <boost/circular_buffer.hpp>
+
 #include <memory>
 
 namespace shared {
@@ -31,7 +32,9 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     qint64 m_WindowMilliseconds;
     double m_CurrentFPS = 0.0;
-    std::deque<qint64> m_FrameTimestamps; // oldest first
+    // Oldest first. A ring that only grows: the frame slot runs this every
+    // frame and must not allocate once the window's frame count is reached.
+    boost::circular_buffer<qint64> m_FrameTimestamps;
 };
 
 } // namespace systemsurvey
