@@ -209,19 +209,27 @@ function(orvan_test AREA)
   orvan_sanitizer_test_environment(${AREA})
 endfunction()
 
-# orvan_benchmark(<name> SOURCES files... [DEPS targets...] [QT_MAIN])
+# orvan_benchmark(<name> SOURCES files... [DEPS targets...] [QT_MAIN | QT_GUI_MAIN])
 # Google Benchmark executable bench_<name>; run by tools/run-benchmarks.sh.
-# QT_MAIN gives it the shared main that creates the Qt application object.
+# QT_MAIN gives it the shared main that creates the Qt application object;
+# QT_GUI_MAIN the same main with a GUI application (offscreen unless a
+# platform is set), for benchmarks over Qt Quick items.
 function(orvan_benchmark NAME)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ORVAN_BUILD_BENCHMARKS)
     return()
   endif()
-  if(ARG_QT_MAIN)
+  if(ARG_QT_MAIN OR ARG_QT_GUI_MAIN)
     list(APPEND ARG_SOURCES ${CMAKE_SOURCE_DIR}/bench/common/qtbenchmarkmain.cpp)
     list(APPEND ARG_DEPS Qt5::Core)
   endif()
+  if(ARG_QT_GUI_MAIN)
+    list(APPEND ARG_DEPS Qt5::Gui)
+  endif()
   add_executable(bench_${NAME} ${ARG_SOURCES})
+  if(ARG_QT_GUI_MAIN)
+    target_compile_definitions(bench_${NAME} PRIVATE ORVAN_BENCH_GUI_APPLICATION)
+  endif()
   target_include_directories(bench_${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(bench_${NAME} PRIVATE benchmark::benchmark ${ARG_DEPS} orvan_warnings)
   target_compile_definitions(bench_${NAME} PRIVATE ORVAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

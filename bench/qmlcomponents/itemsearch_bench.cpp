@@ -4,7 +4,6 @@
 // top panel or misses every item, which makes both walk the whole tree.
 #include "qmlcomponents/itemsearch.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -114,16 +113,3 @@ BENCHMARK_CAPTURE(BM_FindItemWithKeys, miss, missPoint);
 BENCHMARK_CAPTURE(BM_WalkAllCallingContains, miss, missPoint);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

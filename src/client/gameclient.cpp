@@ -134,8 +134,8 @@ void TGameClient::initializeQmlHelpers()
     connect(m_pClientOptions.get(), &orvan::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
             &TGameClient::onControlOrLootSchemeOptionsChanged);
     onControlOrLootSchemeOptionsChanged();
-    // The creature display option wiring and the chat mode manager join
-    // here with the option wiring and the chat.
+    wireCreatureDisplayOptions();
+    // The chat mode manager joins here with the chat.
 
     m_pClockService = std::make_shared<::shared::TClockService>();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameStopWatchCapacity, m_pClockService);
@@ -200,13 +200,6 @@ void TGameClient::showGameWindow()
     qCInfo(lcGameClient) << "The game window would be built now.";
 }
 
-void TGameClient::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
-{
-    // The client's own game actions (among them opening the launcher) join
-    // with the client game actions.
-    Q_UNUSED(pGameAction)
-}
-
 void TGameClient::onExitClientRequested()
 {
     try {
@@ -214,12 +207,6 @@ void TGameClient::onExitClientRequested()
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "Closing the client failed:" << exception.what();
     }
-}
-
-void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
-{
-    // The reaction to the keyboard status joins with the option wiring.
-    Q_UNUSED(Delay)
 }
 
 void TGameClient::onAssetFinishedLoading(orvan::assets::TAsset Asset,

@@ -48,7 +48,17 @@ class TMouseInputToGameActionMapper;
 namespace orvan::game {
 class IGameSession;
 class TPremiumTimeStorage;
+class FPSDropsLogger;
 } // namespace orvan::game
+
+namespace orvan::config {
+class TClientOptionsUploader;
+}
+
+namespace systemsurvey {
+class TFPSHistory;
+class TFPSHistoryController;
+} // namespace systemsurvey
 
 namespace orvan::gamewindow {
 class TDialogStackController;
@@ -90,6 +100,8 @@ public:
     {
         return m_pDialogStackController;
     }
+    // Sets "triggerCheckBoundsEnabled" on every sidebar's item.
+    void setTriggerCheckBoundsEnabled(bool Enabled);
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -115,12 +127,17 @@ public slots:
     // The quit flow's entry: without a running game it closes at once; the
     // confirmation dialog joins with the game window.
     void onExitClientRequested();
+    // Frame-rate and options tracking, switched by the login web service.
+    void onFpsTrackingActiveChanged(bool FpsTrackingActive);
+    void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);
 
 protected slots:
     void onAssetFinishedLoading(orvan::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
-    // Option wiring and keyboard status (join with the option wiring).
+    // Option wiring and keyboard status.
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
-    void onControlOrLootSchemeOptionsChanged() {}
+    // Virtual so that a test can see when the delayed check runs.
+    virtual void onKeyboardStatusStorageChanged();
+    void onControlOrLootSchemeOptionsChanged();
     // Session reactions (join with session switching).
     void onGameSessionConnected() {}
     void onGameSessionLoginSuccessful() {}
@@ -139,7 +156,17 @@ protected:
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
 
+    // Tracking objects: empty while tracking is off. Swapped under m_Mutex,
+    // since the frame slots read them, possibly on the render thread.
+    std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;
+    std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
+    std::shared_ptr<orvan::game::FPSDropsLogger> m_pFPSDropsLogger;
+    std::shared_ptr<orvan::config::TClientOptionsUploader> m_pClientOptionsUploader;
+    QTimer m_FPSHistorySampleTimer;
+    QTimer m_FPSHistoryUploadTimer;
+
 private:
+    void wireCreatureDisplayOptions();
     bool startLauncherForPatch();
     void saveCachesBeforeClosing();
     void reportLauncherStartFailed();

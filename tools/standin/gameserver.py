@@ -131,6 +131,19 @@ class GameServer:
             for session in self._sessions:
                 session.close()
 
+    def drop_sessions(self, reason):
+        """Closes the links of every open game session at once, without a
+        message first, as a lost connection looks to the client; the
+        listeners stay up, so the client can log in again."""
+        with self._sessions_lock:
+            open_sessions = [session for session in self._sessions if not session.closed.is_set()]
+            # Closed sessions are of no further use (a secondary login needs an open one).
+            self._sessions = []
+        for session in open_sessions:
+            session.close()
+        return self.transcript.record("game", "sessions_dropped", reason=reason,
+                                      characters=[session.character["name"] for session in open_sessions])
+
     # --- connections ------------------------------------------------------------
 
     def _accept_loop(self, role, listener):

@@ -8,7 +8,9 @@ game server, on 127.0.0.1 only, for tests and the demo.
 Ports 0 (the default) pick free ports. Once serving, one JSON line on stdout
 tells the ports, the login URL and the session key. The program stops by
 itself after the time limit (or on SIGINT/SIGTERM) and leaves the transcript
-of everything it received in FILE.
+of everything it received in FILE. SIGUSR1 closes the links of every open
+game session without a message (event "sessions_dropped"); the listeners
+and the web service stay up.
 """
 
 import argparse
@@ -92,6 +94,10 @@ def main(argv):
     standin = Standin(config, transcript, arguments.web_port, arguments.game_ports)
     signal.signal(signal.SIGTERM, lambda *_: standin.stop_event.set())
     signal.signal(signal.SIGINT, lambda *_: standin.stop_event.set())
+    # The handler runs on the main thread, which may be inside the
+    # transcript's lock at that moment: the closing happens on a thread of its own.
+    signal.signal(signal.SIGUSR1, lambda *_: threading.Thread(
+        target=standin.game.drop_sessions, args=("SIGUSR1",), daemon=True).start())
     standin.start()
     transcript.record("standin", "started", **standin.announcement())
     print(json.dumps(standin.announcement()), flush=True)

@@ -6,6 +6,7 @@ sessions of a tiny client against the stand-in."""
 import http.client
 import json
 import os
+import signal
 import socket
 import struct
 import subprocess
@@ -878,6 +879,64 @@ class Program(unittest.TestCase):
                 kinds = [event["kind"] for event in json.load(recorded)]
             self.assertEqual((kinds[0], kinds[-1]), ("started", "stopped"))
             self.assertIn("request", kinds)
+
+    def test_sigusr1_closes_every_game_link_without_a_message_and_keeps_serving(self):
+        with tempfile.TemporaryDirectory() as folder:
+            transcript = os.path.join(folder, "transcript.json")
+            process = subprocess.Popen([sys.executable, os.path.join(HERE, "standin.py"), "--time-limit", "60",
+                                        "--ping-interval", "0", "--transcript", transcript],
+                                       stdout=subprocess.PIPE, text=True)
+            self.addCleanup(process.stdout.close)
+            self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
+            announcement = json.loads(process.stdout.readline())
+
+            def recorded(kind, count):
+                deadline = time.monotonic() + 10
+                while time.monotonic() < deadline:
+                    try:
+                        with open(transcript) as events:
+                            found = [e for e in json.load(events) if e["kind"] == kind]
+                    except (OSError, ValueError):
+                        found = []
+                    if len(found) >= count:
+                        return found
+                    time.sleep(0.02)
+                raise AssertionError("fewer than %d %r events" % (count, kind))
+
+            def logged_in(character):
+                connection = testclient.GameConnection(announcement["protected_port"], "Standin")
+                self.addCleanup(connection.close)
+                connection.login(character["name"], announcement["session_key"], protocol.load_rsa_key())
+                self.assertEqual([op for op, _ in connection.read_packet()[1]],
+                                 [sm.OP_LOGIN_SUCCESS, sm.OP_PENDING_STATE_ENTERED])
+                return connection
+
+            # Without a session the signal only leaves its mark.
+            os.kill(process.pid, signal.SIGUSR1)
+            self.assertEqual(recorded("sessions_dropped", 1)[0]["characters"], [])
+
+            first, second = logged_in(scenario.CHARACTERS[0]), logged_in(scenario.CHARACTERS[1])
+            second.send(bytes([protocol.REQ_ENTER_WORLD]))
+            recorded("world_entered", 1)  # every world packet has gone out; no pings follow
+            os.kill(process.pid, signal.SIGUSR1)
+            for connection in (first, second):
+                # The link ends without a session-end message (or anything else new).
+                left = []
+                while (packet := connection.read_packet()) is not None:
+                    left.extend(op for op, _ in packet[1])
+                self.assertNotIn(sm.OP_SESSION_END_INFORMATION, left)
+            dropped = recorded("sessions_dropped", 2)[1]
+            self.assertEqual((dropped["reason"], sorted(dropped["characters"])),
+                             ("SIGUSR1", ["Aldo Vance", "Bryn Halloway"]))
+
+            # Listeners and the web service are still up: the same character logs in again.
+            self.assertEqual(testclient.post_json(announcement["login_url"], login_document())[0], 200)
+            again = logged_in(scenario.CHARACTERS[0])
+            again.send(bytes([protocol.REQ_ENTER_WORLD]))
+            recorded("world_entered", 2)
+            self.assertIsNone(process.poll())
+            process.terminate()
+            self.assertEqual(process.wait(timeout=10), 0)
 
     def test_lists_every_scenario(self):
         result = subprocess.run([sys.executable, os.path.join(HERE, "standin.py"), "--list-scenarios"],

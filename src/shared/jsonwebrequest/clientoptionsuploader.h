@@ -26,7 +26,7 @@ public:
 
 private:
     QUrl m_RecipientUrl;
-    std::shared_ptr<shared::TJsonDocumentUploaderBase> m_pUploader;
+    std::shared_ptr<::shared::TJsonDocumentUploaderBase> m_pUploader;
     bool m_Sent = false;
 };
 
