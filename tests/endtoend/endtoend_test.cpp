@@ -229,7 +229,8 @@ TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
     orvan::endtoend::clickItem(*pLogin);
 
     const auto refusal = [](const TShownMessageDialog& dialog) { return dialog.message == wrongCredentialsText; };
-    ASSERT_TRUE(waitFor([&] { return messageDialog(refusal).has_value(); })) << failure(QStringLiteral("wrongpassword"));
+    ASSERT_TRUE(waitFor([&] { return messageDialog(refusal).has_value(); }))
+        << failure(QStringLiteral("wrongpassword"));
     saveScreenshot(QStringLiteral("wrongpassword.png"));
 
     // Its one button closes it; the login mask is there for the next try.

@@ -127,8 +127,8 @@ QString describeScreen(QQuickWindow& window)
     for (QQuickItem* pName : findItems(window.contentItem(), QStringLiteral("characterName")))
         lines << QStringLiteral("character row: %1").arg(pName->property("text").toString());
     if (QQuickItem* pFocus = window.activeFocusItem())
-        lines << QStringLiteral("focus: %1 \"%2\"").arg(QString::fromLatin1(pFocus->metaObject()->className()),
-                                                        pFocus->objectName());
+        lines << QStringLiteral("focus: %1 \"%2\"")
+                     .arg(QString::fromLatin1(pFocus->metaObject()->className()), pFocus->objectName());
     return lines.join(QLatin1Char('\n'));
 }
 
