@@ -10,5 +10,12 @@
 <message id="launcher_start_failed"><translation>The launcher could not be started. Please start it yourself to repair the client.</translation></message>
 <message id="launcher_start_pointless_due_to_files_uptodate"><translation>The client files are damaged although the launcher has just checked them. Please restart the client; if that does not help, reinstall it.</translation></message>
 <message id="asset_file_corrupted_please_restart"><translation>A client file is damaged. Please restart the client to repair it.</translation></message>
+<message id="connecting_caption"><translation>Connecting</translation></message>
+<message id="connecting_description"><translation>Connecting to the game world. Please wait.</translation></message>
+<message id="login_advice_dialog_caption"><translation>Advice</translation></message>
+<message id="quit_game_logout_warning"><translation>A game is running. Do you want to log out and return to the character list, or exit the client?</translation></message>
+<message id="quit_game_end_tutorial_warning"><translation>Do you really want to leave the tutorial and exit the client?</translation></message>
+<message id="quit_game_exit_button"><translation>Exit</translation></message>
+<message id="quit_game_logout_button"><translation>Logout</translation></message>
 </context>
 </TS>

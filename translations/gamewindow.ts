@@ -178,5 +178,15 @@
 <message id="keep_renderer_after_restart"><translation>The client was restarted with the renderer "%1". Do you want to keep it?</translation></message>
 <message id="hint_area_title"><translation>Hint</translation></message>
 <message id="default_hint"><translation>Press the options button to adjust the client to your liking before you log in.</translation></message>
+<message id="crashreport_dialog_caption"><translation>Crash Report</translation></message>
+<message id="crashreport_dialog_description"><translation>The client crashed the last time it ran. Sending a report helps us to find and fix the cause.</translation></message>
+<message id="crashreport_dialog_basic_report_caption"><translation>Basic report</translation></message>
+<message id="crashreport_dialog_basic_report_description"><translation>A basic report is always sent. It contains this information:</translation></message>
+<message id="crashreport_dialog_user_comment"><translation>What were you doing when the client crashed? (optional)</translation></message>
+<message id="enter_comment"><translation>Enter a comment</translation></message>
+<message id="crashreport_dialog_full_report_caption"><translation>Full report</translation></message>
+<message id="crashreport_dialog_full_report_description"><translation>A full report also contains the memory dump of the crash, a record of the game session and these log messages of the last minute:</translation></message>
+<message id="crashreport_dialog_send_full_report"><translation>Send Full Report</translation></message>
+<message id="crashreport_dialog_no_log_messages"><translation>No log messages were recorded.</translation></message>
 </context>
 </TS>

@@ -24,11 +24,12 @@
 #include "shared/clipboard/orvanclipboardhelper.h"
 #include "shared/clipboard/orvanurltools.h"
 #include "shared/clock/clockservice.h"
-#include "shared/clock/ringbufferstopwatch.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "systemsurvey/slidingfpscounter.h"
+#include "worldmap/nextframetimestamppredictor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,8 @@ namespace orvan::client {
 
 namespace {
 
-constexpr int frameStopWatchCapacity = 10;
+// The window of the on-screen frame rate.
+constexpr qint64 slidingFPSWindowMilliseconds = 1000;
 
 // Filters nothing: the hotkeys reach the event filters later.
 class TNoKeyboardShortcuts : public orvan::input::IKeyboardShortcutFilterSource
@@ -101,7 +103,9 @@ void TGameClient::initialize()
     m_FramePacingPreciseTimer.setSingleShot(true);
     connect(&m_FramePacingPreciseTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_FramePacingTimer.setSingleShot(true);
-    connect(&m_FramePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_FramePacingTimer, &QTimer::timeout, this, &TGameClient::onFramePacingFallbackTimeout);
+    // Connected once: the game window may be scheduled more than once.
+    connect(&m_SessionTickTimer, &QTimer::timeout, this, &TGameClient::onSessionTickTimer);
 
     connect(&m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionDisconnected);
@@ -137,10 +141,11 @@ void TGameClient::initializeQmlHelpers()
     wireCreatureDisplayOptions();
     // The chat mode manager joins here with the chat.
 
-    m_pClockService = std::make_shared<::shared::TClockService>();
-    m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameStopWatchCapacity, m_pClockService);
-    // The next-frame time-stamp predictor and the sliding frame-rate counter
-    // join here once they exist.
+    m_pClockService = createClockService();
+    m_pNextFrameTimestampPredictor = std::make_shared<orvan::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
+    m_pFrameTiming = std::make_unique<TFrameTiming>(
+        m_pClockService,
+        std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService, slidingFPSWindowMilliseconds));
 
     m_pKeyboardStatusStorage = std::make_shared<orvan::input::TKeyboardStatusStorage>();
     m_pKeyEventHandler = std::make_shared<orvan::input::TKeyEventHandler>(m_pKeyboardStatusStorage);
@@ -178,14 +183,6 @@ void TGameClient::scheduleShowGameWindow()
     m_SessionTickTimer.setTimerType(Qt::PreciseTimer);
     m_SessionTickTimer.start();
     m_SessionTickTimer.setInterval(50);
-    connect(&m_SessionTickTimer, &QTimer::timeout, this, [this] {
-        try {
-            if (m_pCurrentGameSession)
-                m_pCurrentGameSession->tick();
-        } catch (const std::exception& exception) {
-            qCCritical(lcGameClient) << "The session tick failed:" << exception.what();
-        }
-    });
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
     m_ShowGameWindowTimer.start();
@@ -198,15 +195,6 @@ void TGameClient::showGameWindow()
     // The game window and its controllers are built here once they exist;
     // a pending error then shows on the start screen.
     qCInfo(lcGameClient) << "The game window would be built now.";
-}
-
-void TGameClient::onExitClientRequested()
-{
-    try {
-        closeClient();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << "Closing the client failed:" << exception.what();
-    }
 }
 
 void TGameClient::onAssetFinishedLoading(orvan::assets::TAsset Asset,
@@ -335,14 +323,6 @@ void TGameClient::saveCachesBeforeClosing()
 void TGameClient::reportLauncherStartFailed()
 {
     emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
-}
-
-void TGameClient::closeClient()
-{
-    saveCachesBeforeClosing();
-    // The hand-over of an empty session to the controllers joins with them.
-    m_pCurrentGameSession.reset();
-    emit clientReadyToClose();
 }
 
 QString TGameClient::forcePatchMarkerPath() const

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "assets/asset.h"
+#include "client/framepacer.h"
 #include "client/gameclientbase.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QMutex>
@@ -14,16 +16,19 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
 namespace shared {
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
+class IClockService;
 class TClockService;
-class TRingBufferStopWatch;
 class TClipboardHelper;
+class TCrashReportSender;
 } // namespace shared
 
 namespace orvan::shared {
@@ -47,9 +52,24 @@ class TMouseInputToGameActionMapper;
 
 namespace orvan::game {
 class IGameSession;
+class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 class FPSDropsLogger;
 } // namespace orvan::game
+
+namespace orvan::authentication {
+class TAuthenticationProcessController;
+struct TCharacterLoginData;
+struct TLoginCredentials;
+} // namespace orvan::authentication
+
+namespace orvan::creatures {
+class TCreature;
+}
+
+namespace orvan::worldmap {
+class TNextFrameTimestampPredictor;
+}
 
 namespace orvan::config {
 class TClientOptionsUploader;
@@ -61,8 +81,11 @@ class TFPSHistoryController;
 } // namespace systemsurvey
 
 namespace orvan::gamewindow {
+class TCrashReportDialogController;
 class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TMessageDialogController;
 } // namespace orvan::gamewindow
 
 namespace orvan::client {
@@ -70,6 +93,9 @@ namespace orvan::client {
 class TGameClient : public TGameClientBase
 {
     Q_OBJECT
+    // The tests' access to the members that showGameWindow and the session
+    // hand-over set.
+    friend struct TGameClientTestPeer;
 
 public:
     // Launch modes of the launcher's command line.
@@ -90,7 +116,7 @@ public:
     void scheduleShowGameWindow();
 
     QString pendingErrorMessage() const { return m_PendingErrorMessage; }
-    std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
     {
         return m_pMouseInputToGameActionMapper;
@@ -112,20 +138,25 @@ signals:
     void currentGamesessionDisconnected(std::shared_ptr<orvan::game::IGameSession> pCurrentGameSession);
 
 public slots:
-    // Session queue (joins with session switching).
-    void autoconnectNextGameSessionInQueue() {}
+    // Opens the next queued session, if any.
+    void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
     void onAssetsError() override;
-    // Frame slot (joins with frame pacing).
-    void onBeforeRenderFrameMainThread() {}
+    // The frame slots: the window's afterAnimating and the two pacing timers
+    // run the first on the GUI thread; frameSwapped runs the second, on the
+    // render thread with a threaded render loop.
+    void onBeforeRenderFrameMainThread();
+    void onRenderThreadFrameSwapped();
+    void wakeUpPlayerMovementIntentHandler();
     // Forwards to the map window's full-screen hook once that exists.
     void onFullscreenModeEntered() {}
-    // Joins with session switching.
-    void connectClientToGameserverWithExistingCredentials() {}
+    // The chosen character's login: during a running session it logs that
+    // session out first and logs in again after the disconnect.
+    void connectClientToGameserverWithExistingCredentials();
     // The client's own game actions (joins with the client game actions).
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
-    // The quit flow's entry: without a running game it closes at once; the
-    // confirmation dialog joins with the game window.
+    // The quit flow's entry: asks the player while a game runs, otherwise
+    // (or before the game window exists) closes at once.
     void onExitClientRequested();
     // Frame-rate and options tracking, switched by the login web service.
     void onFpsTrackingActiveChanged(bool FpsTrackingActive);
@@ -133,18 +164,32 @@ public slots:
 
 protected slots:
     void onAssetFinishedLoading(orvan::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onRequestCreateAccount();
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void onConnectClientToGameserver();
+    void onAbortConnectClientToGameserver();
+    void onStartTargetSelection();
     // Option wiring and keyboard status.
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
     // Virtual so that a test can see when the delayed check runs.
     virtual void onKeyboardStatusStorageChanged();
     void onControlOrLootSchemeOptionsChanged();
-    // Session reactions (join with session switching).
-    void onGameSessionConnected() {}
-    void onGameSessionLoginSuccessful() {}
-    void onGameSessionDisconnected() {}
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    void onGameSessionLoginError(QString LoginError);
+    void onGameSessionDisconnected();
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
+    void onShowCharacterSelectionDialogRequested();
+    // The exit confirmation's answer: exit closes, logout quits the game.
+    void
+    onConfirmOrCancelExitGame(orvan::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    // Posts the pending crash report, then removes every dump so that a
+    // crash is offered once.
+    void onSendCrashReportRequested(bool SendFullReport);
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
     // Builds the game window and its controllers; runs from the event loop
     // through m_ShowGameWindowTimer. The controllers join with the game
@@ -153,8 +198,38 @@ protected slots:
 
 protected:
     void initializeQmlHelpers() override;
+    // Every change of the current session goes through here; empty drops it.
+    void setCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    // Seams of the frame slot for tests: the clock made in
+    // initializeQmlHelpers and the GUI thread's short wait of the limit.
+    virtual std::shared_ptr<::shared::IClockService> createClockService() const;
+    virtual void sleepMicroseconds(qint64 microseconds);
+    // The 50 ms timer: the current session's periodic network check.
+    void onSessionTickTimer();
+    // The fallback timer's end: runs the frame slot when no run came for
+    // its whole interval, else waits for the rest.
+    void onFramePacingFallbackTimeout();
+    const QTimer& framePacingPreciseTimer() const { return m_FramePacingPreciseTimer; }
+    const QTimer& framePacingTimer() const { return m_FramePacingTimer; }
+    const QTimer& sessionTickTimer() const { return m_SessionTickTimer; }
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
+    // Session switching's seams: the live session it creates, and the login
+    // flow's credentials, character list and way back to that list.
+    virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
+    virtual orvan::authentication::TLoginCredentials loginCredentials() const;
+    virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
+    virtual void returnLoginFlowToCharacterSelection();
+    std::shared_ptr<orvan::game::IGameSession> currentGameSession() const { return m_pCurrentGameSession; }
+
+    // Made by showGameWindow; session switching reads them when present.
+    std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController>
+        m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pConnectingMessageDialog;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionMessageDialog;
+    std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pLoginAdviceMessageDialog;
+    std::deque<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> m_GameSessionQueue;
 
     // Tracking objects: empty while tracking is off. Swapped under m_Mutex,
     // since the frame slots read them, possibly on the render thread.
@@ -171,8 +246,17 @@ private:
     void saveCachesBeforeClosing();
     void reportLauncherStartFailed();
     void closeClient();
+    // Offers the oldest dump of an earlier run for a report; run once by
+    // showGameWindow.
+    void checkForCrashReportOfPreviousRun();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
+    std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>
+    buildGameSessionQueueEntries(const orvan::authentication::TLoginCredentials& credentials,
+                                 const orvan::authentication::TCharacterLoginData& character);
+    void updateWindowTitleExtension();
+    void updateCrashReportCharacterAnnotations();
+    qint64 meanFrameDurationMicroseconds() const;
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -181,7 +265,8 @@ private:
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
-    std::shared_ptr<::shared::TClockService> m_pClockService;
+    std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
@@ -191,20 +276,27 @@ private:
     std::shared_ptr<orvan::input::IKeyboardShortcutFilterSource> m_pKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TShortcutRecorderBase> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;
+    // Empty until a crash dump of an earlier run is found.
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
     QTimer m_ShowGameWindowTimer;
     QTimer m_SessionTickTimer;
     QTimer m_FramePacingPreciseTimer;
     QTimer m_FramePacingTimer;
+    // When the frame slot last ran, by m_pClockService.
+    qint64 m_LastFrameSlotRunMicroseconds = 0;
     ::shared::TQtConnectionWrapper m_SessionDisconnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionLoginSuccessfulWrapper;
-    qint64 m_FramePacingStartMicroseconds = 0;
-    qint64 m_FramePacingReferenceMicroseconds = 0;
-    qint64 m_FramePeriodMicroseconds = 0;
-    quint8 m_FrameRateLimit = 0;
-    std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
+    // The four pacing values of the frame-rate limit.
+    TFramePacer m_FramePacer;
+    // The frame stop watch and the sliding frame-rate counter, under a mutex
+    // of their own (taken inside m_Mutex).
+    std::unique_ptr<TFrameTiming> m_pFrameTiming;
+    // Guards the tracking objects that the frame slots read.
     QMutex m_Mutex;
+    std::shared_ptr<orvan::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pExitConfirmationMessageDialog;
     qint32 m_StartMode = 0;
     bool m_PackageIsUpToDate = false;
     QString m_PendingErrorMessage;

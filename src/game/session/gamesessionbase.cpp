@@ -26,6 +26,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
@@ -373,6 +374,12 @@ std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> TGameSessionBase::get
     return m_pWorldmapProtocolMessageHandler;
 }
 
+std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
+TGameSessionBase::getScreenshotProtocolMessageHandler() const
+{
+    return m_pScreenshotProtocolMessageHandler;
+}
+
 const std::array<TGameSessionBase::TFrameRow, 4>& TGameSessionBase::frameRows()
 {
     static const std::array<TFrameRow, 4> rows = {{
@@ -574,6 +581,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
              s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
              return true;
          }},
+        {"TScreenshotProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
+             return true;
+         }},
     };
     makeRows(ESessionRowList::ProtocolMessageHandlers, std::begin(rows), std::end(rows));
 }
@@ -611,6 +623,8 @@ void TGameSessionBase::connectSignals()
     constexpr auto dialogHandler = &S::m_pServerModalDialogProtocolMessageHandler;
     using B = TBlessingsProtocolMessageHandler;
     constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
+    using Sh = screenshot::TScreenshotProtocolMessageHandler;
+    constexpr auto screenshotHandler = &S::m_pScreenshotProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -802,6 +816,9 @@ void TGameSessionBase::connectSignals()
         {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
          &S::connectFromQueue<&TQueue::receivedBlessingsDialogMessage, blessingsHandler,
                               &B::handleBlessingsDialogMessage>},
+        {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
+         &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
+                              &Sh::handleScreenshotEventMessage>},
     };
     makeRows(ESessionRowList::SignalConnections, std::begin(rows), std::end(rows));
 }
@@ -817,6 +834,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pScreenshotProtocolMessageHandler.get());
              return true;
          }},
         {"TPlayerData::publishGameAction → handleGameActionInternal",

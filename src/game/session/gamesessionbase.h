@@ -51,6 +51,10 @@ namespace orvan::worldmap {
 class TWorldmapProtocolMessageHandler;
 }
 
+namespace orvan::screenshot {
+class TScreenshotProtocolMessageHandler;
+}
+
 namespace orvan::game {
 
 class TPassiveAbilityInfoStorage;
@@ -117,6 +121,7 @@ public:
     // Components that the session holds without an interface getter yet.
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
+    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -199,6 +204,7 @@ private:
     std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
+    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
 
     std::int32_t m_FrameCount = 0;
 

@@ -28,7 +28,7 @@ private:
     std::vector<QMetaObject::Connection> m_Connections;
 };
 
-// Turns one or more parameterless signals into its own `signal()`, delivered
+// Turns one or more signals into its own `signal()`, delivered
 // later from the event loop and only once until `reset`. Deferral means a
 // receiver may safely tear down the emitting object.
 class TQtConnectionWrapper : public QObject
@@ -41,8 +41,9 @@ public:
 
     void makeDeferred();
 
-    template <typename TSender>
-    void connect(const TSender* sender, void (TSender::*senderSignal)())
+    // A signal's arguments are dropped: a wrapper only counts emissions.
+    template <typename TSender, typename... TArguments>
+    void connect(const TSender* sender, void (TSender::*senderSignal)(TArguments...))
     {
         m_Connections.add(QObject::connect(sender, senderSignal, this, &TQtConnectionWrapper::onSignalEmitted));
     }

@@ -16,11 +16,14 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
 #include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "screenshot/screenshotprotocolmessagehandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
@@ -333,6 +336,27 @@ TEST_F(GameSessionThroughTheQueue, AnActionOfTheMapHandlerReachesTheQueueAndALin
     // The effect storage publishes into the same router.
     emit m_pSession->getEffectStorage()->publishGameAction(pAction);
     EXPECT_EQ(clientSide.count(), 2);
+    TGameActionRouter::unlink(*pRouter, clientRouter);
+}
+
+TEST_F(GameSessionThroughTheQueue, TheServersScreenshotEventReachesALinkedRouterAsAnAutomaticScreenshot)
+{
+    ASSERT_TRUE(m_pSession->getScreenshotProtocolMessageHandler());
+    const auto pRouter = m_pSession->getGameActionRouter();
+    TGameActionRouter clientRouter;
+    TGameActionRouter::link(*pRouter, clientRouter);
+    QSignalSpy clientSide(clientRouter.getInternalRouter().get(),
+                          &TInternalGameActionRouter::publishGameActionInternal);
+
+    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_SCREENSHOTEVENT);
+    pMessage->MutableExtension(pp::gameserver_message_screenshot_event)->set_event(pp::SCREENSHOT_EVENT_SKILL_UP);
+    test::deliver(*m_pSession->getProtocolMessageQueue(), {pMessage});
+
+    ASSERT_EQ(clientSide.count(), 1);
+    const auto pAction = qvariant_cast<std::shared_ptr<input::IGameAction>>(clientSide.at(0).at(0));
+    ASSERT_EQ(pAction->type(), 263);
+    EXPECT_EQ(static_cast<const input::TGameActionTakeAutomaticScreenshot&>(*pAction).getValue(), 12);
     TGameActionRouter::unlink(*pRouter, clientRouter);
 }
 

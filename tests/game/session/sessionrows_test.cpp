@@ -141,7 +141,7 @@ TTable protocolMessageHandlersTable()
     const auto handlers = [](std::vector<const char*> names) {
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
-                                  "TBlessingsProtocolMessageHandler"});
+                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -436,7 +436,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, open},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
-        {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, open},
+        {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
         {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
@@ -531,7 +531,7 @@ TTable gameActionRoutingTable()
                                                                   {"TQuickLootGameActionHandler", open},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
                                                                   {"TExivaOptionsGameActionHandler", open},
-                                                                  {"TScreenshotProtocolMessageHandler", open},
+                                                                  {"TScreenshotProtocolMessageHandler", built},
                                                                   {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", open},
                                                                   {"TRuleViolationProtocolMessageHandler", open},

@@ -1,0 +1,163 @@
+// The client object's frame slots: the frame-rate limit, the per-frame
+// updates with the predicted time of the next frame, and the end of the
+// frame-duration measurement.
+#include "client/gameclient.h"
+
+#include "client/clientlogging.h"
+#include "config/clientoptions.h"
+#include "game/fpsdropslogger.h"
+#include "game/gamesession.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "shared/clock/clockservice.h"
+#include "systemsurvey/fpscounter.h"
+#include "systemsurvey/fpshistory.h"
+#include "worldmap/nextframetimestamppredictor.h"
+
+#include <QMutexLocker>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+namespace orvan::client {
+
+namespace {
+
+// How long the pacing timer waits for a frame before it runs the updates
+// itself: longer while a session runs, whose own timers keep it busy.
+constexpr int framePacingFallbackWithSessionMilliseconds = 500;
+constexpr int framePacingFallbackWithoutSessionMilliseconds = 100;
+
+} // namespace
+
+void TGameClient::onBeforeRenderFrameMainThread()
+{
+    try {
+        if (!m_pClockService || !m_pFrameTiming)
+            return; // before initialize
+        const qint64 now = m_pClockService->getMicroseconds();
+
+        // The fallback counts from this run. Restarting a Qt timer costs an
+        // allocation, so a running one is left alone and, when it ends
+        // early, waits for the rest (onFramePacingFallbackTimeout).
+        m_LastFrameSlotRunMicroseconds = now;
+        const int fallbackMilliseconds = m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
+                                                               : framePacingFallbackWithoutSessionMilliseconds;
+        if (!m_FramePacingTimer.isActive() || m_FramePacingTimer.interval() != fallbackMilliseconds)
+            m_FramePacingTimer.start(fallbackMilliseconds);
+        const TFramePacingStep step =
+            m_FramePacer.nextStep(now, m_pClientOptions->getBoolOption(orvan::config::frameRateLimitEnabled),
+                                  m_pClientOptions->getIntOption(orvan::config::frameRateLimit));
+        switch (step.action) {
+        case EFramePacingAction::WaitWithPreciseTimer:
+            m_FramePacingPreciseTimer.setInterval(step.preciseTimerIntervalMilliseconds);
+            m_FramePacingPreciseTimer.start();
+            return;
+        case EFramePacingAction::SleepThenContinue:
+            sleepMicroseconds(step.sleepMicroseconds);
+            [[fallthrough]];
+        case EFramePacingAction::Continue:
+            if (step.alignToGridAfterwards)
+                m_FramePacer.alignToGrid(m_pClockService->getMicroseconds());
+            break;
+        }
+        // This frame goes ahead: a wait still pending from an earlier run
+        // would only start a second chain of runs.
+        m_FramePacingPreciseTimer.stop();
+
+        const qint64 meanFrameDuration = meanFrameDurationMicroseconds();
+        {
+            QMutexLocker locker(&m_Mutex);
+            systemsurvey::TFPSCounter* pHistoryCounter = m_pFPSHistory ? m_pFPSHistory->fpsCounter().get() : nullptr;
+            m_pFrameTiming->startFrame(pHistoryCounter, m_pFPSDropsLogger.get());
+        }
+
+        if (m_pGameWindowController) {
+            if (QQuickItem* pRootItem = m_pGameWindowController->gameWindowItem()) {
+                // Keeps Qt Quick rendering the next frame.
+                pRootItem->polish();
+                if (QQuickWindow* pWindow = pRootItem->window())
+                    pWindow->update();
+            }
+        }
+
+        m_pNextFrameTimestampPredictor->setFrameOffset(meanFrameDuration);
+        const ::shared::TMilliseconds nextFrameTimestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
+        onUpdateWithTimestamp(nextFrameTimestamp);
+        // The options menu's per-frame step joins here with the options menu.
+
+        if (!m_pCurrentGameSession)
+            return;
+        m_pCurrentGameSession->onPrepareNextFrameToRender(nextFrameTimestamp);
+        wakeUpPlayerMovementIntentHandler();
+        // The per-frame steps of the container storage, the player's
+        // inventory cursor, the map window, the sidebars, the cooldown bar
+        // and the action bars, the frame-rate and latency indicator, the
+        // tutorial overlay and the death dialog's countdown join here with
+        // their controllers, in that order.
+        wakeUpPlayerMovementIntentHandler();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "The frame update failed:" << exception.what();
+    }
+}
+
+void TGameClient::onFramePacingFallbackTimeout()
+{
+    try {
+        const int fallbackMilliseconds = m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
+                                                               : framePacingFallbackWithoutSessionMilliseconds;
+        const qint64 sinceLastRunMicroseconds =
+            m_pClockService ? m_pClockService->getMicroseconds() - m_LastFrameSlotRunMicroseconds : 0;
+        const qint64 restMicroseconds = qint64{fallbackMilliseconds} * 1000 - sinceLastRunMicroseconds;
+        if (m_pClockService && restMicroseconds >= 1000) {
+            // The next run of the slot sets the full interval again.
+            m_FramePacingTimer.start(static_cast<int>(restMicroseconds / 1000));
+            return;
+        }
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "The frame fallback timer failed:" << exception.what();
+    }
+    onBeforeRenderFrameMainThread();
+}
+
+void TGameClient::onRenderThreadFrameSwapped()
+{
+    try {
+        if (m_pFrameTiming)
+            m_pFrameTiming->stopFrame();
+        if (QThread::currentThread() == thread()) {
+            wakeUpPlayerMovementIntentHandler();
+        } else {
+            // The session belongs to the GUI thread.
+            QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::QueuedConnection);
+        }
+        // A waiting screenshot is taken here (queued to the GUI thread, and
+        // the spike logger told) once the screenshot manager joins.
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Closing the frame failed:" << exception.what();
+    }
+}
+
+void TGameClient::wakeUpPlayerMovementIntentHandler()
+{
+    if (!m_pCurrentGameSession)
+        return;
+    // MARK: the session wakes its player-movement intent handler here once
+    // sessions have one (it comes with the keyboard movement).
+}
+
+qint64 TGameClient::meanFrameDurationMicroseconds() const
+{
+    return m_pFrameTiming ? m_pFrameTiming->meanFrameDurationMicroseconds() : 0;
+}
+
+std::shared_ptr<::shared::IClockService> TGameClient::createClockService() const
+{
+    return std::make_shared<::shared::TClockService>();
+}
+
+void TGameClient::sleepMicroseconds(qint64 microseconds)
+{
+    QThread::usleep(static_cast<unsigned long>(microseconds));
+}
+
+} // namespace orvan::client

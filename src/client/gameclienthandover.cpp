@@ -1,0 +1,115 @@
+// The hand-over of the current game session to everything that uses it,
+// and the client's small reactions to the session and the options.
+#include "client/gameclient.h"
+
+#include "authentication/loginrequestuploader.h"
+#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "client/clientlogging.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "game/gamesession.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/statusbarcontroller.h"
+#include "input/gameactionrouter.h"
+#include "worldmap/nextframetimestamppredictor.h"
+
+namespace orvan::client {
+
+namespace {
+
+// Cuts both directions between the two routers; nothing when either is
+// missing.
+void unlinkRouters(const std::shared_ptr<orvan::game::TGameActionRouter>& pClientRouter,
+                   const std::shared_ptr<orvan::game::TGameActionRouter>& pSessionRouter)
+{
+    if (pClientRouter && pSessionRouter)
+        orvan::game::TGameActionRouter::unlink(*pClientRouter, *pSessionRouter);
+}
+
+} // namespace
+
+void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
+    // Release of the old session.
+    if (m_pCurrentGameSession) {
+        const std::shared_ptr<orvan::game::IGameSession> pOldSession = m_pCurrentGameSession;
+        const std::shared_ptr<orvan::game::TGameActionRouter> pClientRouter = getGameActionRouter();
+        if (pGameSession)
+            unlinkRouters(pClientRouter, pGameSession->getGameActionRouter());
+        // The old session's router is cut as well: whoever still holds the
+        // session would otherwise keep receiving the client's actions.
+        unlinkRouters(pClientRouter, pOldSession->getGameActionRouter());
+        disconnect(pOldSession.get(), nullptr, this, nullptr);
+        m_SessionDisconnectedWrapper.disconnectAll();
+        m_SessionLoginSuccessfulWrapper.disconnectAll();
+        m_SessionConnectedWrapper.disconnectAll();
+        pOldSession->shutdown();
+        pOldSession->setMinimapServices(nullptr, nullptr, nullptr);
+        pOldSession->setWhiteBlacklist(nullptr);
+        pOldSession->setPremiumTimeStorage(nullptr);
+        m_pCurrentGameSession.reset();
+    }
+
+    // The receivers, in a fixed order; those not made yet are skipped. The
+    // controllers of the map window, options, containers, chat, market,
+    // sidebars, action bars and the other dialogs join here with their
+    // areas, as do the sound services and the store helper.
+    if (m_pGameWindowController && m_pGameWindowController->statusBarController())
+        m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
+    // The screenshot manager takes the session here (its backlog reset
+    // first) once it joins the client.
+    if (m_pNextFrameTimestampPredictor)
+        m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->setGameSession(pGameSession);
+        // The login flow keeps the session for itself only: its uploader
+        // refreshes the played character from it.
+        if (const auto& pUploader = m_pAuthenticationProcessController->loginRequestUploader())
+            pUploader->setGameSession(pGameSession);
+    }
+
+    // The new session.
+    m_pCurrentGameSession = pGameSession;
+    if (!m_pCurrentGameSession)
+        return;
+
+    const std::shared_ptr<orvan::game::TGameActionRouter> pSessionRouter = m_pCurrentGameSession->getGameActionRouter();
+    if (pSessionRouter)
+        orvan::game::TGameActionRouter::link(*getGameActionRouter(), *pSessionRouter);
+    else
+        qCWarning(lcGameClient) << "The new game session has no game-action router; its actions stay local.";
+
+    // The chat's white and black list joins with the chat; until then the
+    // session holds none. The minimap storages join with the minimap.
+    m_pCurrentGameSession->setWhiteBlacklist(nullptr);
+    m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    // The player creature's arrival (onPlayerCreatureAddedToCreatureStorage)
+    // is connected here with session switching; the next hand-over's
+    // disconnect cuts it.
+
+    m_SessionConnectedWrapper.connect(m_pCurrentGameSession.get(), &orvan::game::IGameSession::connected);
+    m_SessionLoginSuccessfulWrapper.connect(m_pCurrentGameSession.get(),
+                                            &orvan::game::IGameSession::gameLoginSuccessful);
+    m_SessionDisconnectedWrapper.connect(m_pCurrentGameSession.get(), &orvan::game::IGameSession::disconnected);
+    // A connection error ends the session like a disconnection, and the
+    // first of the two is the one passed on.
+    m_SessionDisconnectedWrapper.connect(m_pCurrentGameSession.get(), &orvan::game::IGameSession::connectionError);
+    m_SessionLoginSuccessfulWrapper.reset();
+    m_SessionConnectedWrapper.reset();
+    m_SessionDisconnectedWrapper.reset();
+}
+
+void TGameClient::onSessionTickTimer()
+{
+    try {
+        if (m_pCurrentGameSession)
+            m_pCurrentGameSession->tick();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "The session's periodic network check failed:" << exception.what();
+    }
+}
+
+} // namespace orvan::client

@@ -1,0 +1,129 @@
+// The quit flow of the client object (the exit confirmation, logout and
+// closing) and the offer and upload of a crash report left by an earlier run.
+#include "client/clientlogging.h"
+#include "client/gameclient.h"
+#include "client/startuphelpers.h"
+#include "config/orvanconfig.h"
+#include "game/gamesession.h"
+#include "gamewindow/crashreportdialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "shared/crashhandler/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QHttpMultiPart>
+#include <QKeySequence>
+#include <QNetworkRequest>
+
+#include <exception>
+#include <vector>
+
+namespace orvan::client {
+
+namespace {
+
+using orvan::gamewindow::TMessageDialogButton;
+
+std::vector<TMessageDialogButton> exitConfirmationButtons()
+{
+    // "E" exits at once; Return, the usual answer, only logs out.
+    return {TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), QKeySequence(Qt::Key_E)),
+            TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"),
+                                 TMessageDialogButton::returnAndEnterKeys),
+            TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey)};
+}
+
+} // namespace
+
+void TGameClient::onExitClientRequested()
+{
+    try {
+        // The tutorial replay's own warning (exit and cancel only) joins
+        // with the tutorial session.
+        if (m_pCurrentGameSession && m_pExitConfirmationMessageDialog) {
+            m_pExitConfirmationMessageDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+                                                          exitConfirmationButtons());
+            return;
+        }
+        closeClient();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handling the exit request failed:" << exception.what();
+    }
+}
+
+void TGameClient::onConfirmOrCancelExitGame(
+    orvan::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    try {
+        if (m_pExitConfirmationMessageDialog)
+            m_pExitConfirmationMessageDialog->close();
+        switch (ButtonIdentifier) {
+        case TMessageDialogButton::OK:
+            closeClient();
+            break;
+        case TMessageDialogButton::USER_DEFINED:
+            // The session logs out and the client returns to the character
+            // list when it reports the disconnection.
+            emit publishGameAction(std::make_shared<orvan::input::TGameActionQuitGame>(true));
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handling the exit confirmation's answer" << ButtonIdentifier
+                                 << "failed:" << exception.what();
+    }
+}
+
+void TGameClient::closeClient()
+{
+    saveCachesBeforeClosing();
+    setCurrentGameSession(nullptr);
+    emit clientReadyToClose();
+}
+
+void TGameClient::checkForCrashReportOfPreviousRun()
+{
+    const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper = getOrvanFileSystemHelper();
+    const QString dumpPath = pFileSystemHelper->getOldestCrashDumpPath();
+    if (dumpPath.isEmpty())
+        return;
+    qCInfo(lcGameClient) << "Found the crash dump" << dumpPath << "of an earlier run.";
+
+    auto pReportData = std::make_shared<::shared::TCrashReportData>();
+    pReportData->metadata = mapFromJson(pFileSystemHelper->readCrashDumpAnnotations(dumpPath));
+    const QString sessionPath = pFileSystemHelper->getFilePath(
+        orvan::shared::EFolder::CrashDump, pFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, pReportData);
+
+    if (!m_pCrashReportDialogController) {
+        qCWarning(lcGameClient) << "No crash-report dialog to offer the report in.";
+        return;
+    }
+    m_pCrashReportDialogController->showDialog(pReportData);
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    try {
+        if (!m_pCrashReportSender) {
+            qCWarning(lcGameClient) << "A crash report was requested without a crash dump.";
+            return;
+        }
+        const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper = getOrvanFileSystemHelper();
+        QByteArray dump;
+        QByteArray session;
+        if (SendFullReport) {
+            dump = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->minidumpPath());
+            session = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->sessionDumpPath());
+        }
+        const QNetworkRequest request(getConfig()->crashReportUrl());
+        m_pCrashReportSender->post(request, m_pCrashReportSender->buildMultiPart(dump, session, SendFullReport));
+        // Offered once, whatever the upload's outcome.
+        pFileSystemHelper->deleteAllCrashDumps();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Sending the crash report failed:" << exception.what();
+    }
+}
+
+} // namespace orvan::client

@@ -1,0 +1,405 @@
+// Session switching of the client object: the character choice becomes a
+// queue of sessions, run one after another; connection progress, login
+// advice and errors, and the way back to the character list.
+#include "client/gameclient.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/characterlogindata.h"
+#include "authentication/logincredentials.h"
+#include "authentication/loginpublickey.h"
+#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "client/clientlogging.h"
+#include "client/startuphelpers.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "creatures/creature.h"
+#include "game/fpsdropslogger.h"
+#include "game/gamesession.h"
+#include "game/session/gameserversession.h"
+#include "game/spellinfostorage.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactionrouter.h"
+#include "input/keyboardstatus.h"
+#include "protocol/messagequeue/protocolmessagequeueconfiguration.h"
+#include "shared/crashhandler/crashannotationkeys.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/jsonwebrequest/clientoptionsuploader.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <exception>
+
+namespace orvan::client {
+
+namespace {
+
+using orvan::gamewindow::TMessageDialogButton;
+
+const char* const windowTitleExtensionProperty = "windowTitleExtension";
+
+// Runs a slot's work and logs what escapes it: these slots are called by
+// timers, dialogs and sessions and must not unwind into Qt.
+template <typename TWork>
+void guarded(const char* what, TWork&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << what << "failed:" << exception.what();
+    }
+}
+
+} // namespace
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    guarded("Connecting to the game server", [this] {
+        if (m_pCurrentGameSession) {
+            // The running session logs out first; its disconnect brings the
+            // login back once the reconnect flag says so.
+            if (m_pGameSessionDisconnectReactionController &&
+                !m_pGameSessionDisconnectReactionController->reconnectRequested()) {
+                m_pGameSessionDisconnectReactionController->setReconnectRequested(true);
+                emit publishGameAction(std::make_shared<orvan::input::TGameActionQuitGame>(false));
+            }
+            return;
+        }
+        if (m_pConnectingMessageDialog)
+            m_pConnectingMessageDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                                    TMessageDialogButton::cancelButtons());
+        QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
+    });
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    guarded("Queueing the chosen character's sessions", [this] {
+        // The entries taken out go when this slot ends.
+        std::deque<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> removedEntries;
+        removedEntries.swap(m_GameSessionQueue);
+
+        const orvan::authentication::TLoginCredentials credentials = loginCredentials();
+        const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+        if (characters.empty()) {
+            qCWarning(lcGameClient) << "No character was chosen: returning to the character list.";
+            onAbortConnectClientToGameserver();
+            return;
+        }
+        // The character list holds the chosen character first.
+        for (auto& pEntry : buildGameSessionQueueEntries(credentials, characters.front()))
+            m_GameSessionQueue.push_back(std::move(pEntry));
+        autoconnectNextGameSessionInQueue();
+    });
+}
+
+std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>
+TGameClient::buildGameSessionQueueEntries(const orvan::authentication::TLoginCredentials& credentials,
+                                          const orvan::authentication::TCharacterLoginData& character)
+{
+    auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
+    auto pQueueConfiguration = std::make_shared<orvan::protocol::TProtocolMessageQueueConfiguration>();
+    pQueueConfiguration->gameserverMessageDelay = m_pConfig->simulatedGameserverLag();
+    pQueueConfiguration->gameclientMessageDelay = m_pConfig->simulatedGameclientLag();
+    pMetaInfo->queueConfiguration = pQueueConfiguration;
+    pMetaInfo->maximumNumberOfEffects = static_cast<std::int32_t>(m_pConfig->maximumNumberOfEffects());
+    pMetaInfo->millisecondsForAmbientLightChange = m_pConfig->millisecondsForAmbientLightChange();
+    pMetaInfo->maxChatBacklogLength = static_cast<std::int32_t>(m_pConfig->maxChatBacklogLength());
+    auto pMovementConfiguration = std::make_shared<orvan::game::TPlayerMovementIntentHandlerConfiguration>();
+    pMovementConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext =
+        static_cast<::shared::TMilliseconds>(m_pConfig->maxMillisecondsToFinishCurrentMovementBeforeSendNext());
+    pMovementConfiguration->minPercentageOfCurrentMovementBeforeSendNext =
+        m_pConfig->minPercentageOfCurrentMovementBeforeSendNext();
+    pMetaInfo->movementIntentConfiguration = pMovementConfiguration;
+    pMetaInfo->loginRequestData.m_Credentials = credentials;
+    pMetaInfo->loginRequestData.m_Character = character;
+    pMetaInfo->loginRequestData.m_AssetChecksum = m_pAssetManager ? m_pAssetManager->assetsDigest() : QString();
+    // An invalid configured key comes back empty, and the session then
+    // refuses to initialise: the login stays off rather than using a key
+    // nobody configured.
+    pMetaInfo->loginPublicKey = orvan::authentication::loginPublicKeyModulus(*m_pConfig);
+    pMetaInfo->pCrashHandler = &::shared::TCrashHandler::instance();
+    // The reaction controller's "server reached" flag is cleared when the
+    // new session is handed to it, before that session can report anything.
+
+    std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> entries;
+    if (character.m_Tutorial) {
+        // The tutorial replay (kind 2) is queued first here once session
+        // dumps exist; until then the tutorial catalogue is empty and the
+        // live session is queued alone.
+        qCDebug(lcGameClient) << "The tutorial catalogue is empty: the tutorial is skipped.";
+    }
+    entries.push_back(pMetaInfo);
+    return entries;
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    if (m_GameSessionQueue.empty())
+        return;
+    std::shared_ptr<orvan::game::TGameSessionMetaInfo> pMetaInfo = m_GameSessionQueue.front();
+    m_GameSessionQueue.pop_front();
+
+    auto pLiveMetaInfo = std::dynamic_pointer_cast<orvan::game::TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (!pLiveMetaInfo) {
+        // Replays (session dumps and the tutorial) open here once they
+        // exist; any other kind is dropped.
+        qCWarning(lcGameClient) << "A queued session of an unknown kind was dropped.";
+        return;
+    }
+
+    setCurrentGameSession(nullptr);
+    const orvan::authentication::TCharacterLoginData& character = pLiveMetaInfo->loginRequestData.m_Character;
+    setCharacterAnnotations(character.m_CharacterName, character.m_WorldName);
+    // The item price storage learns the world name here once it exists.
+
+    std::shared_ptr<orvan::game::IGameSession> pSession = createGameserverGameSession();
+    try {
+        pSession->initialize(pMetaInfo);
+    } catch (const std::exception& exception) {
+        // A half-built session is dropped; the player gets the character
+        // list back instead of a connecting dialog that never ends.
+        qCCritical(lcGameClient) << "The game session could not be set up:" << exception.what();
+        pSession.reset();
+        onAbortConnectClientToGameserver();
+        return;
+    }
+    setCurrentGameSession(pSession);
+
+    using orvan::game::IGameSession;
+    connect(pSession.get(), &IGameSession::startTargetSelection, this, &TGameClient::onStartTargetSelection);
+    connect(pSession.get(), &IGameSession::showCharacterSelectionDialog, this,
+            &TGameClient::onShowCharacterSelectionDialogRequested);
+    connect(pSession.get(), &IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
+    connect(pSession.get(), &IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
+    if (m_pKeyboardStatusStorage)
+        connect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
+
+    if (auto pLiveSession = std::dynamic_pointer_cast<orvan::game::TGameserverGameSession>(pSession))
+        pLiveSession->connectToGameserver();
+    pSession->onStarted();
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    guarded("Reacting to the game-server connection", [this] {
+        if (m_pAuthenticationProcessController)
+            m_pAuthenticationProcessController->stopLoginProcess();
+        if (m_pFPSDropsLogger) {
+            const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+            const QString characterName = characters.empty() ? QString() : characters.front().m_CharacterName;
+            const QString worldName = characters.empty() ? QString() : characters.front().m_WorldName;
+            // The render thread's frame slot feeds the logger under the mutex.
+            QMutexLocker locker(&m_Mutex);
+            m_pFPSDropsLogger->setCharacter(characterName, worldName);
+        }
+        if (m_pClientOptionsUploader) {
+            // The e-mail address is the only part of the login that leaves:
+            // password, session key, token and code stay here.
+            m_pClientOptionsUploader->upload(loginCredentials().m_EMailAddress,
+                                             m_pClientOptions->writeToJson().toJson(QJsonDocument::Compact));
+        }
+    });
+}
+
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    guarded("Reacting to the game-server login", [this] {
+        updateWindowTitleExtension();
+        updateCrashReportCharacterAnnotations();
+    });
+}
+
+void TGameClient::updateWindowTitleExtension()
+{
+    if (m_pPlaceholderItem == nullptr)
+        return;
+    const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+    const QString extension =
+        m_pCurrentGameSession && !characters.empty() ? characters.front().m_CharacterName : QString();
+    m_pPlaceholderItem->setProperty(windowTitleExtensionProperty, extension);
+}
+
+void TGameClient::updateCrashReportCharacterAnnotations()
+{
+    const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+    if (m_pCurrentGameSession && !characters.empty()) {
+        setCharacterAnnotations(characters.front().m_CharacterName, characters.front().m_WorldName);
+        return;
+    }
+    ::shared::TCrashHandler& crashHandler = ::shared::TCrashHandler::instance();
+    for (const char* key :
+         {orvan::shared::crashAnnotationCharacter, orvan::shared::crashAnnotationServer,
+          orvan::shared::crashAnnotationPosition, orvan::shared::crashAnnotationUnprotectedWorldAddress,
+          orvan::shared::crashAnnotationProtectedWorldAddress})
+        crashHandler.removeAnnotation(QString::fromLatin1(key));
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
+{
+    guarded("Showing the login advice", [this, &LoginAdvice] {
+        if (m_pLoginAdviceMessageDialog)
+            m_pLoginAdviceMessageDialog->showMessage(qtTrId("login_advice_dialog_caption"), LoginAdvice,
+                                                     TMessageDialogButton::okButtons());
+    });
+}
+
+void TGameClient::onGameSessionLoginError(QString LoginError)
+{
+    // The reaction controller shows the text.
+    Q_UNUSED(LoginError)
+    guarded("Reacting to a login error", [this] {
+        if (m_pConnectingMessageDialog)
+            m_pConnectingMessageDialog->close();
+    });
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer)
+{
+    guarded("Reacting to the player's creature", [this, &pPlayer] {
+        // The sidebars' bounds checks run here once the sidebars exist.
+        if (std::shared_ptr<orvan::creatures::TCreature> pCreature = pPlayer.lock()) {
+            getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                std::make_shared<orvan::input::TGameActionTryToSwitchHotkeySet>(pCreature->displayName(), false));
+            if (m_pFPSDropsLogger)
+                connect(pCreature.get(), &orvan::creatures::TCreature::positionWasUpdated, m_pFPSDropsLogger.get(),
+                        &orvan::game::FPSDropsLogger::setPlayerPosition, Qt::QueuedConnection);
+        }
+        QTimer::singleShot(0, this, [this] {
+            guarded("Switching to the game screen", [this] {
+                if (m_pConnectingMessageDialog)
+                    m_pConnectingMessageDialog->close();
+                if (m_pGameWindowController)
+                    m_pGameWindowController->showGameScreen();
+            });
+        });
+    });
+}
+
+void TGameClient::onStartTargetSelection()
+{
+    guarded("Starting a target selection", [this] {
+        QObject* pObject = m_pQmlEngine == nullptr
+                               ? nullptr
+                               : m_pQmlEngine->rootContext()
+                                     ->contextProperty(QString::fromLatin1(
+                                         orvan::gamewindow::TTargetSelectionController::rootContextName))
+                                     .value<QObject*>();
+        auto* pController = qobject_cast<orvan::gamewindow::TTargetSelectionController*>(pObject);
+        if (pController == nullptr) {
+            qCWarning(lcGameClient) << "No target selection controller: the selection does not start.";
+            return;
+        }
+        // The cross-hair, the buttons held now and the application filter.
+        pController->startTargetSelection();
+    });
+}
+
+void TGameClient::onGameSessionDisconnected()
+{
+    guarded("Reacting to the end of a game session", [this] {
+        if (!m_pCurrentGameSession)
+            return;
+        if (m_pConnectingMessageDialog)
+            m_pConnectingMessageDialog->close();
+        if (m_pLoginAdviceMessageDialog)
+            m_pLoginAdviceMessageDialog->close();
+        // The minimap-marker, outfit, podium, white-and-black-list,
+        // move-to-stash and tutorial-hint dialogs close here once they exist.
+        // Only the per-session keyboard connection is cut: the delayed check
+        // is connected once for the client's life, and cutting it here would
+        // lose it for every later session.
+        if (m_pKeyboardStatusStorage)
+            disconnect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::changed, this,
+                       &TGameClient::onKeyboardStatusStorageChanged);
+        if (m_pSpellInfoStorage)
+            m_pSpellInfoStorage->clearSpellModifications();
+
+        if (!m_GameSessionQueue.empty()) {
+            autoconnectNextGameSessionInQueue();
+            return;
+        }
+        setCurrentGameSession(nullptr);
+        updateWindowTitleExtension();
+        updateCrashReportCharacterAnnotations();
+        if (m_pGameSessionDisconnectReactionController &&
+            m_pGameSessionDisconnectReactionController->reconnectRequested()) {
+            m_pGameSessionDisconnectReactionController->setReconnectRequested(false);
+            connectClientToGameserverWithExistingCredentials();
+        }
+    });
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    guarded("Aborting the connection", [this] {
+        if (m_pGameSessionDisconnectReactionController)
+            m_pGameSessionDisconnectReactionController->setReconnectRequested(false);
+        // Without a session the disconnect reaction closes nothing, and the
+        // dialog would stay over the character list.
+        if (m_pConnectingMessageDialog)
+            m_pConnectingMessageDialog->close();
+        onGameSessionDisconnected();
+        returnLoginFlowToCharacterSelection();
+    });
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    guarded("Returning to the character list", [this] { returnLoginFlowToCharacterSelection(); });
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    guarded("Starting the login", [this, &EMailAddress, &Password] {
+        if (m_pAuthenticationProcessController)
+            m_pAuthenticationProcessController->startLoginWithCredentials(EMailAddress, Password);
+    });
+}
+
+void TGameClient::onRequestCreateAccount()
+{
+    // The create-account dialog controller starts here once it exists.
+    qCInfo(lcGameClient) << "Account creation is not available in this client yet.";
+}
+
+std::shared_ptr<orvan::game::IGameSession> TGameClient::createGameserverGameSession()
+{
+    // The sound controller is empty while the client has no sound; the
+    // item price storage and the hotkey shortcut handler join once they
+    // exist.
+    return std::make_shared<orvan::game::TGameserverGameSession>(
+        m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
+        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, nullptr, nullptr,
+        m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+}
+
+orvan::authentication::TLoginCredentials TGameClient::loginCredentials() const
+{
+    return m_pAuthenticationProcessController ? m_pAuthenticationProcessController->loginCredentials()
+                                              : orvan::authentication::TLoginCredentials();
+}
+
+std::vector<orvan::authentication::TCharacterLoginData> TGameClient::characterLoginData() const
+{
+    return m_pAuthenticationProcessController ? m_pAuthenticationProcessController->characterLoginData()
+                                              : std::vector<orvan::authentication::TCharacterLoginData>();
+}
+
+void TGameClient::returnLoginFlowToCharacterSelection()
+{
+    if (!m_pAuthenticationProcessController)
+        return;
+    if (m_pAuthenticationProcessController->isRunning())
+        m_pAuthenticationProcessController->stopLoginProcess();
+    m_pAuthenticationProcessController->returnToCharacterSelection();
+}
+
+} // namespace orvan::client

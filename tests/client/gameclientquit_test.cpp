@@ -1,0 +1,442 @@
+// The client object's quit flow and crash-report request: the exit
+// confirmation's buttons and keys on the real message dialog page, closing
+// without a game, and the offer and upload of a crash dump of an earlier
+// run (to a local HTTP server, from a throw-away base folder).
+#include "client/gameclient.h"
+
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "game/gamesession.h"
+#include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/eventfiltermanager.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
+#include "qmlregistration/registerqmltypes.h"
+#include "shared/crashhandler/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "shared/support/httptestserver.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::client {
+
+// Sets what showGameWindow and the session hand-over would set.
+struct TGameClientTestPeer
+{
+    static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
+    {
+        client.setCurrentGameSession(pSession);
+    }
+    static bool hasSession(const TGameClient& client) { return client.m_pCurrentGameSession != nullptr; }
+    static void setExitDialog(TGameClient& client, std::unique_ptr<orvan::gamewindow::TMessageDialogController> p)
+    {
+        client.m_pExitConfirmationMessageDialog = std::move(p);
+        if (client.m_pExitConfirmationMessageDialog)
+            QObject::connect(client.m_pExitConfirmationMessageDialog.get(),
+                             &orvan::gamewindow::TMessageDialogController::buttonClicked, &client,
+                             &TGameClient::onConfirmOrCancelExitGame);
+    }
+    static orvan::gamewindow::TMessageDialogController* exitDialog(const TGameClient& client)
+    {
+        return client.m_pExitConfirmationMessageDialog.get();
+    }
+    static void setCrashReportDialog(TGameClient& client,
+                                     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> pDialog)
+    {
+        client.m_pCrashReportDialogController = std::move(pDialog);
+        QObject::connect(client.m_pCrashReportDialogController.get(),
+                         &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, &client,
+                         &TGameClient::onSendCrashReportRequested);
+    }
+    static void checkForCrashReport(TGameClient& client) { client.checkForCrashReportOfPreviousRun(); }
+    static void sendCrashReport(TGameClient& client, bool fullReport) { client.onSendCrashReportRequested(fullReport); }
+    static std::shared_ptr<::shared::TCrashReportSender> sender(const TGameClient& client)
+    {
+        return client.m_pCrashReportSender;
+    }
+};
+
+} // namespace orvan::client
+
+namespace {
+
+using orvan::client::TGameClient;
+using orvan::client::TGameClientTestPeer;
+using orvan::gamewindow::TMessageDialogButton;
+using orvan::testsupport::THttpTestRequest;
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+
+// What a focused page gets from the window.
+void pressKey(QQuickItem* pItem, Qt::Key key)
+{
+    const QString text = key == Qt::Key_E ? QStringLiteral("e") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(pItem, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(pItem, &release);
+}
+
+// A session that only has to exist: the quit flow asks whether there is one.
+class TIdleSession : public orvan::game::IGameSession
+{
+public:
+    std::int32_t getWorldType() const override { return -1; }
+    void initialize(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>&) override {}
+    void setMinimapServices(const std::shared_ptr<orvan::minimap::TMinimapTileStorage>&,
+                            const std::shared_ptr<orvan::minimap::TMinimapMarkerStorage>&,
+                            const std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage>&) override
+    {
+    }
+    void setWhiteBlacklist(const std::shared_ptr<orvan::chat::TWhiteBlacklist>&) override {}
+    void setPremiumTimeStorage(const std::shared_ptr<orvan::game::TPremiumTimeStorage>&) override {}
+    void onStarted() override {}
+    void shutdown() override {}
+    bool isLoginRampUpFinished() const override { return false; }
+    bool canChangePvPFrameSetting() const override { return false; }
+    orvan::game::TNetworkQuality getNetworkQuality() const override { return {}; }
+    std::int32_t getConnectionsUsed() const override { return 0; }
+    std::shared_ptr<orvan::worldmap::TWorldMapViewport> getWorldMapViewport() const override { return {}; }
+    std::shared_ptr<orvan::worldmap::TWorldMapStorage> getWorldMapStorage() const override { return {}; }
+    std::shared_ptr<orvan::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return {}; }
+    std::weak_ptr<orvan::creatures::TCreature> getPlayerCreature() const override { return {}; }
+    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return {}; }
+    std::shared_ptr<orvan::creatures::TCreatureMovementSpeedCalculator>
+    getCreatureMovementSpeedCalculator() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    void tick() override {}
+    std::shared_ptr<orvan::creatures::TCreatureStorage> getCreatureStorage() const override { return {}; }
+    std::shared_ptr<orvan::effects::TEffectStorage> getEffectStorage() const override { return {}; }
+    std::shared_ptr<orvan::game::TCooldownStorage> getCooldownStorage() const override { return {}; }
+    std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<::shared::IClockService> getClockService() const override { return {}; }
+    std::shared_ptr<orvan::appearances::TAppearancesManager> getAppearancesManager() const override { return {}; }
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return {}; }
+    orvan::game::TSpellInfoStorage* getSpellInfoStorage() const override { return nullptr; }
+    std::int32_t getFrameCount() const override { return 0; }
+    std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const override { return {}; }
+    void onFrameHook() override {}
+    std::shared_ptr<orvan::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return {}; }
+    ::shared::TMilliseconds getCurrentTime() const override { return 0; }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
+
+protected:
+    void createStorages() override {}
+    void createProtocolMessageHandlers() override {}
+    void createRenderProviders() override {}
+    void createSoundProviders() override {}
+    void createGameActionHandlers() override {}
+    void connectSignals() override {}
+    void connectGameActionRouting() override {}
+};
+
+class GameClientQuit : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { orvan::qmlcomponents::registerQmlTypes(); }
+
+    void SetUp() override
+    {
+        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+        ASSERT_TRUE(m_BaseFolder.isValid());
+        ASSERT_TRUE(QDir(m_BaseFolder.path()).mkpath(QStringLiteral("conf")));
+        {
+            // The crash-report receiver is this test's server.
+            QSettings settings(QDir(m_BaseFolder.path()).filePath(QStringLiteral("conf/config.ini")),
+                               QSettings::IniFormat);
+            settings.setValue(QStringLiteral("URLS/crashReportUrl"), m_Server.url(QStringLiteral("/crash")));
+        }
+        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_BaseFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        auto pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
+        auto pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
+        ASSERT_EQ(pConfig->crashReportUrl(), m_Server.url(QStringLiteral("/crash")));
+
+        // No window: one would fix the process's scene-graph backend, which
+        // other tests of this executable read. Keys go to the page's item.
+        m_pPlaceholder = std::make_unique<QQuickItem>();
+        m_pClient = std::make_unique<TGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper, pClientOptions,
+                                                  pConfig, nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_BaseFolder.path()));
+        // Gives the process-wide dialog stack the real dialogs show on.
+        m_pClient->initialize();
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The exit confirmation as the game window makes it.
+    void giveExitDialog()
+    {
+        TGameClientTestPeer::setExitDialog(
+            *m_pClient, std::make_unique<orvan::gamewindow::TMessageDialogController>(&m_Engine, m_pPlaceholder.get()));
+    }
+    orvan::gamewindow::TMessageDialogController* exitDialog() const
+    {
+        return TGameClientTestPeer::exitDialog(*m_pClient);
+    }
+
+    QString crashDumpPath(const QString& name) const
+    {
+        return QDir(m_BaseFolder.path()).filePath(QStringLiteral("crashdump/") + name);
+    }
+    void writeCrashFile(const QString& name, const QByteArray& bytes, const QDateTime& modified)
+    {
+        ASSERT_TRUE(QDir(m_BaseFolder.path()).mkpath(QStringLiteral("crashdump")));
+        QFile file(crashDumpPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        // Written out first, or closing would stamp the file again.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    // An older dump with both companions, a newer one with none.
+    void writeTwoDumps()
+    {
+        const QDateTime older = QDateTime::currentDateTime().addDays(-2);
+        writeCrashFile(QStringLiteral("older.dmp"), "OLDER-DUMP-BYTES", older);
+        writeCrashFile(QStringLiteral("older.dmp.json"),
+                       QJsonDocument(QJsonObject{{QStringLiteral("Character"), QStringLiteral("Ada")},
+                                                 {QStringLiteral("Server"), QStringLiteral("Emberfall")},
+                                                 {QStringLiteral("LogMessages"),
+                                                  QStringLiteral(R"([{"Timestamp":0,"Message":"LOG-LINE"}])")}})
+                           .toJson(),
+                       older);
+        writeCrashFile(QStringLiteral("older.dmp.session"), "SESSION-BYTES", older);
+        writeCrashFile(QStringLiteral("newer.dmp"), "NEWER-DUMP-BYTES", older.addDays(1));
+    }
+    QStringList crashDumpFiles() const
+    {
+        return QDir(QDir(m_BaseFolder.path()).filePath(QStringLiteral("crashdump"))).entryList(QDir::Files);
+    }
+
+    THttpTestServer m_Server{[](const THttpTestRequest&) { return THttpTestResponse::ok("{}"); }};
+    QTemporaryDir m_BaseFolder;
+    QQmlEngine m_Engine;
+    std::unique_ptr<QQuickItem> m_pPlaceholder;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::unique_ptr<TGameClient> m_pClient;
+};
+
+TEST_F(GameClientQuit, WithoutARunningGameOrWithoutTheDialogTheClientClosesAtOnce)
+{
+    struct TCase
+    {
+        const char* name;
+        bool withSession;
+        bool withDialog;
+    };
+    const TCase cases[] = {
+        {"no session, dialog built", false, true},
+        {"no session, no game window yet", false, false},
+        {"session, but no game window yet", true, false},
+    };
+    for (const TCase& testCase : cases) {
+        if (testCase.withDialog && exitDialog() == nullptr)
+            giveExitDialog();
+        if (!testCase.withDialog)
+            TGameClientTestPeer::setExitDialog(*m_pClient, nullptr);
+        if (testCase.withSession)
+            TGameClientTestPeer::setSession(*m_pClient, std::make_shared<TIdleSession>());
+
+        QStringList events;
+        QObject::connect(m_pClient.get(), &TGameClient::clientReadyToClose, m_pPlaceholder.get(), [&] {
+            events << (TGameClientTestPeer::hasSession(*m_pClient) ? QStringLiteral("ready with session")
+                                                                   : QStringLiteral("ready"));
+        });
+        QSignalSpy published(m_pClient.get(), &TGameClient::publishGameAction);
+
+        m_pClient->onExitClientRequested();
+
+        EXPECT_EQ(events, QStringList{QStringLiteral("ready")}) << testCase.name;
+        EXPECT_EQ(published.count(), 0) << testCase.name;
+        if (exitDialog() != nullptr) {
+            EXPECT_FALSE(exitDialog()->isShown()) << testCase.name;
+        }
+        QObject::disconnect(m_pClient.get(), &TGameClient::clientReadyToClose, m_pPlaceholder.get(), nullptr);
+    }
+}
+
+TEST_F(GameClientQuit, ARunningGameAsksWithExitLogoutAndCancel)
+{
+    giveExitDialog();
+    TGameClientTestPeer::setSession(*m_pClient, std::make_shared<TIdleSession>());
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+
+    m_pClient->onExitClientRequested();
+
+    EXPECT_EQ(ready.count(), 0);
+    ASSERT_TRUE(exitDialog()->isShown());
+    ASSERT_NE(exitDialog()->dialogItem(), nullptr);
+    EXPECT_EQ(exitDialog()->dialogItem()->property("caption").toString(), QStringLiteral("warning"));
+    EXPECT_EQ(exitDialog()->dialogItem()->property("message").toString(), QStringLiteral("quit_game_logout_warning"));
+    const auto& buttons = exitDialog()->buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->identifier(), TMessageDialogButton::OK);
+    EXPECT_EQ(buttons[0]->label(), QStringLiteral("quit_game_exit_button"));
+    EXPECT_EQ(buttons[0]->triggerKeys(), std::vector<QKeySequence>{QKeySequence(Qt::Key_E)});
+    EXPECT_EQ(buttons[1]->identifier(), TMessageDialogButton::USER_DEFINED);
+    EXPECT_EQ(buttons[1]->label(), QStringLiteral("quit_game_logout_button"));
+    EXPECT_EQ(buttons[2]->identifier(), TMessageDialogButton::CANCEL);
+    EXPECT_EQ(buttons[2]->label(), QStringLiteral("cancel"));
+}
+
+TEST_F(GameClientQuit, TheKeysOfTheConfirmationExitLogOutOrCancel)
+{
+    struct TCase
+    {
+        const char* name;
+        Qt::Key key;
+        bool closes;
+        bool logsOut;
+    };
+    const TCase cases[] = {
+        {"E exits", Qt::Key_E, true, false},
+        {"Return logs out", Qt::Key_Return, false, true},
+        {"Enter logs out", Qt::Key_Enter, false, true},
+        {"Escape cancels", Qt::Key_Escape, false, false},
+    };
+    giveExitDialog();
+    for (const TCase& testCase : cases) {
+        TGameClientTestPeer::setSession(*m_pClient, std::make_shared<TIdleSession>());
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        QSignalSpy published(m_pClient.get(), &TGameClient::publishGameAction);
+        m_pClient->onExitClientRequested();
+        ASSERT_NE(exitDialog()->dialogItem(), nullptr) << testCase.name;
+
+        pressKey(exitDialog()->dialogItem(), testCase.key);
+
+        EXPECT_FALSE(exitDialog()->isShown()) << testCase.name;
+        EXPECT_EQ(ready.count(), testCase.closes ? 1 : 0) << testCase.name;
+        EXPECT_EQ(TGameClientTestPeer::hasSession(*m_pClient), !testCase.closes) << testCase.name;
+        ASSERT_EQ(published.count(), testCase.logsOut ? 1 : 0) << testCase.name;
+        if (testCase.logsOut) {
+            const auto pAction = published.at(0).at(0).value<std::shared_ptr<orvan::input::IGameAction>>();
+            const auto* pQuit = dynamic_cast<const orvan::input::TGameActionQuitGame*>(pAction.get());
+            ASSERT_NE(pQuit, nullptr) << testCase.name;
+            EXPECT_TRUE(pQuit->getValue()) << testCase.name;
+        }
+    }
+}
+
+TEST_F(GameClientQuit, WithoutACrashDumpNoReportIsOffered)
+{
+    auto pDialog = std::make_shared<orvan::gamewindow::TCrashReportDialogController>(&m_Engine, m_pPlaceholder.get());
+    TGameClientTestPeer::setCrashReportDialog(*m_pClient, pDialog);
+    // Companions without a dump are not a crash.
+    writeCrashFile(QStringLiteral("lonely.dmp.json"), "{}", QDateTime::currentDateTime());
+
+    TGameClientTestPeer::checkForCrashReport(*m_pClient);
+
+    EXPECT_FALSE(pDialog->isShown());
+    EXPECT_EQ(TGameClientTestPeer::sender(*m_pClient), nullptr);
+}
+
+TEST_F(GameClientQuit, TheOldestDumpIsOfferedAndTheChosenReportIsPostedThenEveryDumpRemoved)
+{
+    struct TCase
+    {
+        bool fullReport;
+        bool carriesFiles;
+        bool carriesLogMessages;
+        const char* reportType;
+    };
+    const TCase cases[] = {
+        {false, false, false, "Minimal"},
+        {true, true, true, "Full"},
+    };
+    for (const TCase& testCase : cases) {
+        m_Server.clearRequests();
+        writeTwoDumps();
+        auto pDialog =
+            std::make_shared<orvan::gamewindow::TCrashReportDialogController>(&m_Engine, m_pPlaceholder.get());
+        TGameClientTestPeer::setCrashReportDialog(*m_pClient, pDialog);
+
+        TGameClientTestPeer::checkForCrashReport(*m_pClient);
+
+        ASSERT_TRUE(pDialog->isShown()) << testCase.reportType;
+        const auto pSender = TGameClientTestPeer::sender(*m_pClient);
+        ASSERT_NE(pSender, nullptr);
+        EXPECT_EQ(pSender->minidumpPath(), crashDumpPath(QStringLiteral("older.dmp")));
+        EXPECT_EQ(pSender->sessionDumpPath(), crashDumpPath(QStringLiteral("older.dmp.session")));
+        EXPECT_EQ(pSender->reportData(), pDialog->crashReportData()) << "the dialog updates the sender's report";
+        EXPECT_EQ(pDialog->submittedInformation(), QStringLiteral("Character: Ada\nServer: Emberfall"));
+
+        pDialog->sendReport(QStringLiteral("COMMENT-TEXT"), testCase.fullReport);
+
+        EXPECT_EQ(crashDumpFiles(), QStringList()) << "removed right after posting";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Server.requests().size() == 1; })) << testCase.reportType;
+        const THttpTestRequest& request = m_Server.requests().front();
+        EXPECT_EQ(request.method, QByteArray("POST"));
+        EXPECT_EQ(request.path, QByteArray("/crash"));
+        EXPECT_TRUE(request.body.contains("COMMENT-TEXT"));
+        EXPECT_TRUE(request.body.contains(testCase.reportType));
+        EXPECT_TRUE(request.body.contains("Emberfall"));
+        EXPECT_EQ(request.body.contains("OLDER-DUMP-BYTES"), testCase.carriesFiles);
+        EXPECT_EQ(request.body.contains("SESSION-BYTES"), testCase.carriesFiles);
+        EXPECT_EQ(request.body.contains("LOG-LINE"), testCase.carriesLogMessages);
+        EXPECT_FALSE(request.body.contains("NEWER-DUMP-BYTES"));
+    }
+}
+
+TEST_F(GameClientQuit, ASendRequestWithoutAFoundDumpIsIgnored)
+{
+    writeTwoDumps();
+    TGameClientTestPeer::sendCrashReport(*m_pClient, true);
+    EXPECT_EQ(crashDumpFiles().size(), 4) << "nothing offered, nothing removed";
+}
+
+} // namespace

@@ -1,0 +1,517 @@
+// Session switching of the client object, driven through its seams: the
+// login flow is a list of characters and a counter of returns to that list,
+// the live sessions are fakes that record their meta information and are
+// told when to disconnect, the dialogs record whether they are up. The
+// reaction controller is the real one, for its reconnect flag.
+#include "client/gameclient.h"
+
+#include "authentication/characterlogindata.h"
+#include "authentication/logincredentials.h"
+#include "authentication/loginpublickey.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "game/gamesession.h"
+#include "game/session/gameserversession.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/dialoggameactions.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/jsonwebrequest/clientoptionsuploader.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "shared/support/httptestserver.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace orvan::client::test {
+namespace {
+
+using orvan::authentication::TCharacterLoginData;
+using orvan::authentication::TLoginCredentials;
+using orvan::game::TGameserverGameSessionMetaInfo;
+using orvan::testsupport::THttpTestRequest;
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+
+// Records the meta information it is given and whether it was started;
+// the tests emit its lifecycle signals.
+class TFakeSession : public orvan::game::IGameSession
+{
+public:
+    std::shared_ptr<orvan::game::TGameSessionMetaInfo> metaInfo;
+    int startCount = 0;
+    bool failInitialize = false;
+
+    std::shared_ptr<TGameserverGameSessionMetaInfo> liveMetaInfo() const
+    {
+        return std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(metaInfo);
+    }
+
+    std::int32_t getWorldType() const override { return -1; }
+    void initialize(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo) override
+    {
+        metaInfo = pMetaInfo;
+        if (failInitialize)
+            throw std::runtime_error("the login key failed validation");
+    }
+    void setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>&,
+                            const std::shared_ptr<minimap::TMinimapMarkerStorage>&,
+                            const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&) override
+    {
+    }
+    void setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>&) override {}
+    void setPremiumTimeStorage(const std::shared_ptr<orvan::game::TPremiumTimeStorage>&) override {}
+    void onStarted() override { ++startCount; }
+    void shutdown() override {}
+    bool isLoginRampUpFinished() const override { return false; }
+    bool canChangePvPFrameSetting() const override { return false; }
+    orvan::game::TNetworkQuality getNetworkQuality() const override { return {}; }
+    std::int32_t getConnectionsUsed() const override { return 0; }
+    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return {}; }
+    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return {}; }
+    std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return {}; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
+    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return {}; }
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    void tick() override {}
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return {}; }
+    std::shared_ptr<effects::TEffectStorage> getEffectStorage() const override { return {}; }
+    std::shared_ptr<orvan::game::TCooldownStorage> getCooldownStorage() const override { return {}; }
+    std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<::shared::IClockService> getClockService() const override { return {}; }
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return {}; }
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return {}; }
+    orvan::game::TSpellInfoStorage* getSpellInfoStorage() const override { return nullptr; }
+    std::int32_t getFrameCount() const override { return 0; }
+    std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const override { return {}; }
+    void onFrameHook() override {}
+    std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return {}; }
+    ::shared::TMilliseconds getCurrentTime() const override { return 0; }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
+
+protected:
+    void createStorages() override {}
+    void createProtocolMessageHandlers() override {}
+    void createRenderProviders() override {}
+    void createSoundProviders() override {}
+    void createGameActionHandlers() override {}
+    void connectSignals() override {}
+    void connectGameActionRouting() override {}
+};
+
+// A message dialog without a page (the client's tests have no QML): it only
+// says whether it is up.
+class TRecordingDialog : public orvan::gamewindow::TMessageDialogController
+{
+public:
+    using TMessageDialogController::TMessageDialogController;
+    bool shown = false;
+    int showCount = 0;
+
+    void createQmlObject() override {}
+    void show() override
+    {
+        shown = true;
+        ++showCount;
+    }
+    void close() override
+    {
+        shown = false;
+        emit dialogClosed();
+    }
+};
+
+class TSessionSwitchingClient : public TGameClient
+{
+public:
+    using TGameClient::connectClientToGameserverWithExistingCredentials;
+    using TGameClient::onAbortConnectClientToGameserver;
+    using TGameClient::onGameSessionConnected;
+    using TGameClient::onGameSessionDisconnected;
+    using TGameClient::onGameSessionLoginSuccessful;
+    using TGameClient::onStartTargetSelection;
+    using TGameClient::TGameClient;
+
+    std::vector<TCharacterLoginData> characters;
+    TLoginCredentials credentials;
+    int returnsToCharacterList = 0;
+    bool nextSessionFailsToInitialize = false;
+    std::vector<std::shared_ptr<TFakeSession>> sessions;
+
+    void wire(QQmlEngine* pEngine, QQuickItem* pItem)
+    {
+        m_pGameSessionDisconnectReactionController =
+            std::make_shared<orvan::gamewindow::TGameSessionDisconnectReactionController>(nullptr, nullptr, pEngine,
+                                                                                          pItem, nullptr);
+        m_pConnectingMessageDialog = std::make_shared<TRecordingDialog>(pEngine, pItem);
+        m_pLoginAdviceMessageDialog = std::make_shared<TRecordingDialog>(pEngine, pItem);
+    }
+    orvan::gamewindow::TGameSessionDisconnectReactionController& reactions()
+    {
+        return *m_pGameSessionDisconnectReactionController;
+    }
+    TRecordingDialog& connectingDialog() { return static_cast<TRecordingDialog&>(*m_pConnectingMessageDialog); }
+    TRecordingDialog& adviceDialog() { return static_cast<TRecordingDialog&>(*m_pLoginAdviceMessageDialog); }
+    std::shared_ptr<orvan::game::IGameSession> currentSession() const { return currentGameSession(); }
+    void queueEntry(std::shared_ptr<orvan::game::TGameSessionMetaInfo> pMetaInfo)
+    {
+        m_GameSessionQueue.push_back(std::move(pMetaInfo));
+    }
+    void runNextQueued() { autoconnectNextGameSessionInQueue(); }
+    void setOptionsUploader(std::shared_ptr<orvan::config::TClientOptionsUploader> pUploader)
+    {
+        m_pClientOptionsUploader = std::move(pUploader);
+    }
+
+protected:
+    std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession() override
+    {
+        auto pSession = std::make_shared<TFakeSession>();
+        pSession->failInitialize = nextSessionFailsToInitialize;
+        sessions.push_back(pSession);
+        return pSession;
+    }
+    TLoginCredentials loginCredentials() const override { return credentials; }
+    std::vector<TCharacterLoginData> characterLoginData() const override { return characters; }
+    void returnLoginFlowToCharacterSelection() override { ++returnsToCharacterList; }
+};
+
+TCharacterLoginData character(const char* name, const char* world, bool tutorial = false)
+{
+    TCharacterLoginData data;
+    data.m_CharacterName = QString::fromLatin1(name);
+    data.m_WorldName = QString::fromLatin1(world);
+    data.m_UnprotectedAddress = QStringLiteral("127.0.0.1");
+    data.m_UnprotectedPort = 7172;
+    data.m_Tutorial = tutorial;
+    return data;
+}
+
+QString annotation(const char* key)
+{
+    return ::shared::TCrashHandler::instance().annotation(QString::fromLatin1(key));
+}
+
+class GameClientSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+        ASSERT_TRUE(m_UserFolder.isValid());
+        ASSERT_TRUE(m_BaseFolder.isValid());
+        makeClient();
+    }
+
+    // A fresh client with the reaction controller and the two dialogs.
+    void makeClient()
+    {
+        m_pClient.reset();
+        m_Published.clear();
+        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
+        m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
+        m_pPlaceholder = std::make_unique<QQuickItem>();
+        m_pClient = std::make_unique<TSessionSwitchingClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                              m_pClientOptions, m_pConfig, nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_BaseFolder.path()));
+        m_pClient->initialize();
+        m_pClient->wire(&m_Engine, m_pPlaceholder.get());
+        m_pClient->credentials.m_EMailAddress = QStringLiteral("player@example.invalid");
+        m_pClient->credentials.m_SessionKey = QStringLiteral("web-session-key");
+        QObject::connect(m_pClient.get(), &TGameClient::publishGameAction, m_pClient.get(),
+                         [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Published << pAction; });
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TSessionSwitchingClient& client() { return *m_pClient; }
+    QString windowTitleExtension() const { return m_pPlaceholder->property("windowTitleExtension").toString(); }
+
+    // Chooses the characters and waits until the choice has run: a session
+    // exists or the player is back at the list.
+    void choose(std::vector<TCharacterLoginData> characters)
+    {
+        client().characters = std::move(characters);
+        const std::size_t sessionsBefore = client().sessions.size();
+        const int returnsBefore = client().returnsToCharacterList;
+        client().connectClientToGameserverWithExistingCredentials();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return client().sessions.size() > sessionsBefore || client().returnsToCharacterList > returnsBefore;
+        }));
+    }
+
+    QTemporaryDir m_UserFolder;
+    QTemporaryDir m_BaseFolder;
+    QQmlEngine m_Engine;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
+    std::unique_ptr<QQuickItem> m_pPlaceholder;
+    std::unique_ptr<TSessionSwitchingClient> m_pClient;
+    QList<std::shared_ptr<orvan::input::IGameAction>> m_Published;
+};
+
+TEST_F(GameClientSessionTest, TheChoiceConnectsTheFirstCharacterOrReturnsToTheList)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<TCharacterLoginData> characters;
+        bool connects;
+    } cases[] = {
+        {"one record", {character("Arin", "Westmark")}, true},
+        {"two records connect the first", {character("Arin", "Westmark"), character("Bela", "Eastmoor")}, true},
+        // The catalogue has no replay yet: the live session comes alone.
+        {"tutorial flag", {character("Arin", "Westmark", true)}, true},
+        {"no record", {}, false},
+    };
+    for (const auto& c : cases) {
+        makeClient();
+        client().reactions().setReconnectRequested(true);
+        choose(c.characters);
+        EXPECT_EQ(client().connectingDialog().showCount, 1) << c.name;
+        if (!c.connects) {
+            // What the dialog's cancel does: no reconnect, back to the list.
+            EXPECT_TRUE(client().sessions.empty()) << c.name;
+            EXPECT_EQ(client().returnsToCharacterList, 1) << c.name;
+            EXPECT_FALSE(client().reactions().reconnectRequested()) << c.name;
+            EXPECT_EQ(client().currentSession(), nullptr) << c.name;
+            EXPECT_FALSE(client().connectingDialog().shown) << c.name;
+            continue;
+        }
+        ASSERT_EQ(client().sessions.size(), 1U) << c.name;
+        const std::shared_ptr<TFakeSession>& pSession = client().sessions.front();
+        EXPECT_EQ(client().currentSession(), pSession) << c.name;
+        EXPECT_EQ(pSession->startCount, 1) << c.name;
+        EXPECT_EQ(client().returnsToCharacterList, 0) << c.name;
+        const auto pMetaInfo = pSession->liveMetaInfo();
+        ASSERT_NE(pMetaInfo, nullptr) << c.name;
+        EXPECT_EQ(pMetaInfo->loginRequestData.m_Character, c.characters.front()) << c.name;
+        EXPECT_EQ(pMetaInfo->loginRequestData.m_Credentials.m_SessionKey, QStringLiteral("web-session-key"));
+        EXPECT_EQ(pMetaInfo->loginPublicKey, orvan::authentication::loginPublicKeyModulus(*m_pConfig)) << c.name;
+        EXPECT_EQ(pMetaInfo->loginPublicKey.size(), orvan::authentication::loginPublicKeyLength) << c.name;
+        EXPECT_EQ(pMetaInfo->pCrashHandler, &::shared::TCrashHandler::instance()) << c.name;
+        ASSERT_NE(pMetaInfo->queueConfiguration, nullptr) << c.name;
+        ASSERT_NE(pMetaInfo->movementIntentConfiguration, nullptr) << c.name;
+        EXPECT_EQ(pMetaInfo->maxChatBacklogLength, 1000) << c.name;
+        EXPECT_EQ(annotation("Character"), c.characters.front().m_CharacterName) << c.name;
+        EXPECT_EQ(annotation("Server"), c.characters.front().m_WorldName) << c.name;
+    }
+}
+
+TEST_F(GameClientSessionTest, ALoginDuringASessionQuitsItAndLogsInAgainAfterTheDisconnect)
+{
+    choose({character("Arin", "Westmark")});
+    const std::shared_ptr<orvan::game::IGameSession> pFirst = client().currentSession();
+    ASSERT_NE(pFirst, nullptr);
+
+    client().characters = {character("Bela", "Eastmoor")};
+    client().connectClientToGameserverWithExistingCredentials();
+    // Asked twice before the server answers: still one logout.
+    client().connectClientToGameserverWithExistingCredentials();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_Published.size(), 1);
+    EXPECT_EQ(m_Published.front()->type(), 68);
+    auto pQuit = std::dynamic_pointer_cast<orvan::input::TGameActionQuitGame>(m_Published.front());
+    ASSERT_NE(pQuit, nullptr);
+    EXPECT_FALSE(pQuit->getValue());
+    EXPECT_EQ(client().sessions.size(), 1U);
+    EXPECT_EQ(client().connectingDialog().showCount, 1);
+    EXPECT_TRUE(client().reactions().reconnectRequested());
+
+    client().onGameSessionDisconnected();
+    EXPECT_FALSE(client().reactions().reconnectRequested());
+    EXPECT_EQ(client().connectingDialog().showCount, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().sessions.size() == 2; }));
+    EXPECT_EQ(client().sessions.back()->liveMetaInfo()->loginRequestData.m_Character.m_CharacterName,
+              QStringLiteral("Bela"));
+    EXPECT_EQ(client().currentSession(), client().sessions.back());
+    EXPECT_EQ(m_Published.size(), 1);
+}
+
+TEST_F(GameClientSessionTest, AbortClearsTheReconnectFlagAndEndsTheSession)
+{
+    choose({character("Arin", "Westmark")});
+    client().reactions().setReconnectRequested(true);
+
+    client().onAbortConnectClientToGameserver();
+    EXPECT_FALSE(client().reactions().reconnectRequested());
+    EXPECT_EQ(client().currentSession(), nullptr);
+    EXPECT_EQ(client().returnsToCharacterList, 1);
+    EXPECT_FALSE(client().connectingDialog().shown);
+    // No login follows.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(client().sessions.size(), 1U);
+    EXPECT_EQ(client().connectingDialog().showCount, 1);
+}
+
+TEST_F(GameClientSessionTest, TitleAndAnnotationsFollowTheLoginAndGoAfterTheLastSession)
+{
+    choose({character("Arin", "Westmark")});
+    client().onGameSessionLoginSuccessful();
+    EXPECT_EQ(windowTitleExtension(), QStringLiteral("Arin"));
+    EXPECT_EQ(annotation("Character"), QStringLiteral("Arin"));
+    EXPECT_EQ(annotation("Server"), QStringLiteral("Westmark"));
+
+    ::shared::TCrashHandler& crashHandler = ::shared::TCrashHandler::instance();
+    const QStringList sessionKeys = {QStringLiteral("Character"), QStringLiteral("Server"), QStringLiteral("Position"),
+                                     QStringLiteral("UnprotectedWorldAddress"),
+                                     QStringLiteral("ProtectedWorldAddress")};
+    for (const QString& key : sessionKeys)
+        crashHandler.setAnnotation(key, QStringLiteral("set"));
+    crashHandler.setAnnotation(QStringLiteral("Version"), QStringLiteral("kept"));
+
+    client().onGameSessionDisconnected();
+    EXPECT_EQ(client().currentSession(), nullptr);
+    EXPECT_EQ(windowTitleExtension(), QString());
+    for (const QString& key : sessionKeys)
+        EXPECT_FALSE(crashHandler.annotations().count(key)) << key.toStdString();
+    EXPECT_EQ(crashHandler.annotation(QStringLiteral("Version")), QStringLiteral("kept"));
+    // Without a reconnect request nothing else happens.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(client().sessions.size(), 1U);
+}
+
+TEST_F(GameClientSessionTest, AQueuedSessionOpensWhenTheCurrentOneEnds)
+{
+    client().characters = {character("Arin", "Westmark")};
+    for (const char* name : {"First", "Second"}) {
+        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
+        pMetaInfo->loginRequestData.m_Character = character(name, "Westmark");
+        client().queueEntry(pMetaInfo);
+    }
+    client().runNextQueued();
+    ASSERT_EQ(client().sessions.size(), 1U);
+
+    client().onGameSessionDisconnected();
+    ASSERT_EQ(client().sessions.size(), 2U);
+    EXPECT_EQ(client().currentSession(), client().sessions.back());
+    EXPECT_EQ(client().sessions.back()->liveMetaInfo()->loginRequestData.m_Character.m_CharacterName,
+              QStringLiteral("Second"));
+    EXPECT_EQ(annotation("Character"), QStringLiteral("Second"));
+
+    client().onGameSessionDisconnected();
+    EXPECT_EQ(client().currentSession(), nullptr);
+    EXPECT_EQ(client().sessions.size(), 2U);
+}
+
+TEST_F(GameClientSessionTest, ASessionThatCannotBeSetUpReturnsToTheList)
+{
+    client().nextSessionFailsToInitialize = true;
+    choose({character("Arin", "Westmark")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().returnsToCharacterList == 1; }));
+    EXPECT_EQ(client().currentSession(), nullptr);
+    EXPECT_EQ(client().sessions.front()->startCount, 0);
+}
+
+TEST_F(GameClientSessionTest, TheSessionsSignalsReachTheDialogsAndTheLoginFlow)
+{
+    choose({character("Arin", "Westmark")});
+    TFakeSession& session = *client().sessions.front();
+
+    emit session.gameLoginAdviceMessage(QStringLiteral("Mind the bridge."));
+    EXPECT_TRUE(client().adviceDialog().shown);
+
+    ASSERT_TRUE(client().connectingDialog().shown);
+    emit session.gameLoginErrorMessage(QStringLiteral("The world is full."));
+    EXPECT_FALSE(client().connectingDialog().shown);
+
+    emit session.showCharacterSelectionDialog();
+    EXPECT_EQ(client().returnsToCharacterList, 1);
+
+    // The session-bound dialogs close with the session.
+    client().onGameSessionDisconnected();
+    EXPECT_FALSE(client().adviceDialog().shown);
+}
+
+TEST_F(GameClientSessionTest, TargetSelectionStartsThroughTheControllerInTheQmlContext)
+{
+    // Without a controller in the context nothing happens and nothing throws.
+    client().onStartTargetSelection();
+
+    QQuickItem root;
+    orvan::gamewindow::TTargetSelectionController controller(&root);
+    m_Engine.rootContext()->setContextProperty(
+        QString::fromLatin1(orvan::gamewindow::TTargetSelectionController::rootContextName), &controller);
+    choose({character("Arin", "Westmark")});
+    emit client().sessions.front()->startTargetSelection();
+    EXPECT_TRUE(controller.isSelecting());
+    controller.onTargetSelectionFinished();
+    m_Engine.rootContext()->setContextProperty(
+        QString::fromLatin1(orvan::gamewindow::TTargetSelectionController::rootContextName), nullptr);
+}
+
+TEST_F(GameClientSessionTest, TheOptionsReportCarriesTheEMailAddressAndNoSecret)
+{
+    THttpTestServer server([](const THttpTestRequest&) { return THttpTestResponse::ok("{}"); });
+    client().setOptionsUploader(
+        std::make_shared<orvan::config::TClientOptionsUploader>(server.url(QStringLiteral("/options"))));
+    TLoginCredentials& credentials = client().credentials;
+    credentials.m_Password = QStringLiteral("pw-secret-1");
+    credentials.m_TwoFactorToken = QStringLiteral("token-secret-2");
+    credentials.m_EMailLoginCode = QStringLiteral("code-secret-3");
+    credentials.m_SessionKey = QStringLiteral("key-secret-4");
+    choose({character("Arin", "Westmark")});
+
+    client().onGameSessionConnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }));
+    const QByteArray body = server.requests().front().body;
+    EXPECT_TRUE(body.contains("player@example.invalid")) << body.toStdString();
+    for (const char* secret : {"pw-secret-1", "token-secret-2", "code-secret-3", "key-secret-4"})
+        EXPECT_FALSE(body.contains(secret)) << secret;
+}
+
+} // namespace
+} // namespace orvan::client::test
