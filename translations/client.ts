@@ -17,5 +17,7 @@
 <message id="quit_game_end_tutorial_warning"><translation>Do you really want to leave the tutorial and exit the client?</translation></message>
 <message id="quit_game_exit_button"><translation>Exit</translation></message>
 <message id="quit_game_logout_button"><translation>Logout</translation></message>
+<message id="configuration_invalid_caption"><translation>Invalid Configuration</translation></message>
+<message id="configuration_invalid"><translation>The stored client options could not be read, so the default options are in use. Please check your settings in the options menu.</translation></message>
 </context>
 </TS>

@@ -71,12 +71,23 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
 {
     m_ShowGameWindowTimer.setSingleShot(true);
     m_ShowGameWindowTimer.setInterval(0);
-    connect(&m_ShowGameWindowTimer, &QTimer::timeout, this, &TGameClient::showGameWindow);
+    connect(&m_ShowGameWindowTimer, &QTimer::timeout, this, [this] {
+        try {
+            showGameWindow();
+        } catch (const std::exception& exception) {
+            qCCritical(lcGameClient) << "Building the game window failed:" << exception.what();
+        }
+    });
     if (m_pPlaceholderItem != nullptr)
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
 }
 
-TGameClient::~TGameClient() = default;
+TGameClient::~TGameClient()
+{
+    // The process-wide context menu lives in this client's window and
+    // engine; it must not outlive them as a static.
+    orvan::gamewindow::setGlobalContextMenu(nullptr);
+}
 
 void TGameClient::start(int startMode)
 {
@@ -186,15 +197,6 @@ void TGameClient::scheduleShowGameWindow()
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
     m_ShowGameWindowTimer.start();
-}
-
-void TGameClient::showGameWindow()
-{
-    if (m_StartMode != 0)
-        throw std::logic_error("can't happen");
-    // The game window and its controllers are built here once they exist;
-    // a pending error then shows on the start screen.
-    qCInfo(lcGameClient) << "The game window would be built now.";
 }
 
 void TGameClient::onAssetFinishedLoading(orvan::assets::TAsset Asset,

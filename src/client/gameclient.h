@@ -8,6 +8,7 @@
 #include "assets/asset.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
+#include "client/operatingsystemwarning.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -87,6 +89,10 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMessageDialogController;
 } // namespace orvan::gamewindow
+
+namespace orvan::screenshot {
+class TScreenshotManager;
+}
 
 namespace orvan::client {
 
@@ -179,7 +185,9 @@ protected slots:
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);
     void onGameSessionLoginAdvice(QString LoginAdvice);
     void onGameSessionLoginError(QString LoginError);
-    void onGameSessionDisconnected();
+    // Virtual so that a test of the hand-over alone can see the deferred
+    // report without the session switching that follows it.
+    virtual void onGameSessionDisconnected();
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
@@ -191,9 +199,8 @@ protected slots:
     // crash is offered once.
     void onSendCrashReportRequested(bool SendFullReport);
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
-    // Builds the game window and its controllers; runs from the event loop
-    // through m_ShowGameWindowTimer. The controllers join with the game
-    // window's wiring; until then it only checks the start mode.
+    // Builds the game window and its controllers once; runs from the event
+    // loop through m_ShowGameWindowTimer, whose border catches what it throws.
     virtual void showGameWindow();
 
 protected:
@@ -221,6 +228,14 @@ protected:
     virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
     virtual void returnLoginFlowToCharacterSelection();
     std::shared_ptr<orvan::game::IGameSession> currentGameSession() const { return m_pCurrentGameSession; }
+    // The start notices' seams: whether no options file existed at start
+    // (the application's answer), and the system the warning looks at.
+    virtual bool isFirstStart() const;
+    virtual TOperatingSystemInfo operatingSystemInfo() const;
+    // The login flow of the game window, made by the authentication area's
+    // factory; a test may watch it from its creation on.
+    virtual std::shared_ptr<orvan::authentication::TAuthenticationProcessController>
+    createAuthenticationProcessController(QQuickItem* pDialogPlaceholder);
 
     // Made by showGameWindow; session switching reads them when present.
     std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
@@ -257,6 +272,11 @@ private:
     void updateWindowTitleExtension();
     void updateCrashReportCharacterAnnotations();
     qint64 meanFrameDurationMicroseconds() const;
+    // The steps of showGameWindow.
+    void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);
+    void wireGameActions();
+    void showConfigurationOrRendererNotice();
+    void showFirstStartOrOperatingSystemNotice();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -266,6 +286,9 @@ private:
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    // Whether the game screen is shown, for the frame-swapped slot.
+    std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
@@ -297,6 +320,8 @@ private:
     std::shared_ptr<orvan::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pExitConfirmationMessageDialog;
+    std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pConfigurationMessageDialog;
+    std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pOperatingSystemWarningMessageDialog;
     qint32 m_StartMode = 0;
     bool m_PackageIsUpToDate = false;
     QString m_PendingErrorMessage;

@@ -8,6 +8,7 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
@@ -130,8 +131,10 @@ void TGameClient::onRenderThreadFrameSwapped()
             // The session belongs to the GUI thread.
             QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::QueuedConnection);
         }
-        // A waiting screenshot is taken here (queued to the GUI thread, and
-        // the spike logger told) once the screenshot manager joins.
+        // The grab itself runs on the GUI thread; the spike logger has no
+        // use for the news that one was taken.
+        if (m_pScreenshotManager && m_bGameScreenShown.load())
+            m_pScreenshotManager->requestScreenshotIfEventIsWaiting();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "Closing the frame failed:" << exception.what();
     }

@@ -12,6 +12,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
+#include "screenshot/screenshotmanager.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 namespace orvan::client {
@@ -59,8 +60,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
-    // The screenshot manager takes the session here (its backlog reset
-    // first) once it joins the client.
+    if (m_pScreenshotManager) {
+        m_pScreenshotManager->setGameSession(pGameSession);
+        m_pScreenshotManager->startBacklogTimerIfEnabled();
+    }
     if (m_pNextFrameTimestampPredictor)
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pAuthenticationProcessController) {

@@ -99,12 +99,9 @@ TGameWindowController::TGameWindowController(
     m_bStatusBarVisible = m_pClientOptions->getBoolOption(EClientOption::statusBarEnabled);
     emit statusBarVisibilityChanged();
 
-    // Connected here rather than by the client, so that the start screen's
-    // first sound trigger below already reaches the router.
-    if (m_pGameActionRouter) {
-        m_pGameActionRouter->connectPublisher(this);
-    }
-
+    // The client wires publishGameAction into its router afterwards: the
+    // first start screen's sound trigger reaches no one, and the client
+    // publishes its own once the wiring is complete.
     showStartScreen();
 }
 

@@ -103,9 +103,9 @@ public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/gamewindow.qml");
 
     // Publishes every game action (its own and the status bar's) through
-    // the given router, connected here; the client does not connect it
-    // again. The last argument is the Caps Lock reader; null takes the
-    // platform's.
+    // publishGameAction, which the client connects to its router; the router
+    // given here is for the target-selection controller of the game window.
+    // The last argument is the Caps Lock reader; null takes the platform's.
     TGameWindowController(std::shared_ptr<orvan::game::TGameActionRouter> gameActionRouter,
                           std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> appearanceInstanceFactory,
                           QQmlEngine* pEngine, std::shared_ptr<orvan::config::TClientOptions> clientOptions,

@@ -83,7 +83,7 @@ protected:
     }
     void showGameWindow() override
     {
-        TGameClient::showGameWindow();
+        // The game window itself needs a window: its own program tests it.
         ++showGameWindowCount;
         showGameWindowRanInsideStart = showGameWindowRanInsideStart || insideStart;
     }

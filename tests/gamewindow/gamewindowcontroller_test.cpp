@@ -97,6 +97,9 @@ protected:
         m_pController = std::make_unique<TGameWindowController>(
             m_pRouter, nullptr, m_pEngine.get(), m_pOptions, m_pPlaceholder.get(), m_pEventFilterManager, hintsUrl,
             QUrl(), std::make_shared<QNetworkAccessManager>(), m_pClock, m_pCapsLock);
+        // As the client wires it: only after construction, so the first start
+        // screen's sound trigger reaches no one.
+        m_pRouter->connectPublisher(m_pController.get());
     }
 
     std::vector<int> actionTypes() const
@@ -134,7 +137,7 @@ TEST_F(TGameWindowControllerTest, ASecondStartScreenChangesNoScreenStateButRepea
     createController();
     m_pController->createGameWindow();
     EXPECT_EQ(m_pController->gameWindowState(), QString());
-    EXPECT_EQ(soundTriggers(), std::vector<bool>{true});
+    EXPECT_EQ(soundTriggers(), std::vector<bool>{});
     // Marks that a second start screen must leave alone.
     m_pWindow->setColor(Qt::red);
     m_pPlaceholder->setProperty("backgroundImageVisible", false);
@@ -148,7 +151,7 @@ TEST_F(TGameWindowControllerTest, ASecondStartScreenChangesNoScreenStateButRepea
     EXPECT_FALSE(backgroundVisible());
     EXPECT_FALSE(m_pEventFilterManager->isShortcutFilterInstalled());
     EXPECT_EQ(shownSpy.count(), 1);
-    EXPECT_EQ(soundTriggers(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(soundTriggers(), (std::vector<bool>{true}));
 }
 
 TEST_F(TGameWindowControllerTest, GameScreenThenStartScreenSwitchesEverythingBack)
@@ -176,7 +179,7 @@ TEST_F(TGameWindowControllerTest, GameScreenThenStartScreenSwitchesEverythingBac
     EXPECT_TRUE(backgroundVisible());
     EXPECT_FALSE(m_pEventFilterManager->isShortcutFilterInstalled());
     EXPECT_FALSE(m_pEventFilterManager->isKeyEventHandlerInstalled());
-    EXPECT_EQ(soundTriggers(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(soundTriggers(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(TGameWindowControllerTest, GameWindowOffersItsNamedPlacesAndFollowsTheOptions)

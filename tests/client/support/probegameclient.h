@@ -28,7 +28,6 @@ namespace orvan::test {
 class TProbeGameClient : public client::TGameClient
 {
 public:
-    using TGameClient::applyMouseHighlightTargetOption;
     using TGameClient::framePacingPreciseTimer;
     using TGameClient::framePacingTimer;
     using TGameClient::onFramePacingFallbackTimeout;
@@ -56,6 +55,11 @@ protected:
         clock->advanceMicroseconds(microseconds);
     }
     void showGameWindow() override {}
+    // The hand-over's deferred report, without the session switching behind it.
+    void onGameSessionDisconnected() override { ++disconnectionReports; }
+
+public:
+    int disconnectionReports = 0;
 };
 
 // An initialised client on throw-away folders, without assets.

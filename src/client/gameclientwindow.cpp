@@ -1,0 +1,326 @@
+// The client object turns into the game window: the game-window controller
+// and its QML, the controllers placed in the window's named items, their
+// wiring to the client, to each other and into the client's game-action
+// router, and the notices a start may have waiting (configuration problems,
+// the renderer question, a first start, the operating-system warning).
+#include "client/gameclient.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "authentication/statemachine/authenticationprocesscontrollerfactory.h"
+#include "client/clientlogging.h"
+#include "client/gameapplication.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/eventfiltermanager.h"
+#include "input/gameactionrouter.h"
+#include "screenshot/screenshotmanager.h"
+#include "shared/clock/clockservice.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <stdexcept>
+
+namespace orvan::client {
+
+namespace {
+
+using orvan::gamewindow::TMessageDialogButton;
+using orvan::gamewindow::TMessageDialogController;
+
+QQuickItem* findNamedItem(QQuickItem* pRoot, const char* objectName)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    return pRoot->findChild<QQuickItem*>(QString::fromLatin1(objectName), Qt::FindChildrenRecursively);
+}
+
+} // namespace
+
+void TGameClient::showGameWindow()
+{
+    // 1.
+    const QUrl clientWebServiceUrl = m_pConfig->clientWebServiceUrl();
+    const QUrl hintsUrl = m_pConfig->hintsUrl();
+
+    // 2. The network object is shared by the start screen's uploaders.
+    m_pGameWindowController = std::make_shared<orvan::gamewindow::TGameWindowController>(
+        getGameActionRouter(), getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem,
+        m_pEventFilterManager, hintsUrl, clientWebServiceUrl, std::make_shared<QNetworkAccessManager>(),
+        m_pClockService);
+    m_pGameWindowController->setOperatingSystemWarningFunction(
+        [this] { return operatingSystemWarningText(operatingSystemInfo()); });
+    m_pGameWindowController->createGameWindow();
+
+    // 3.
+    if (m_StartMode != 0)
+        throw std::logic_error("can't happen");
+
+    // 4.
+    QQuickItem* pGameWindowItem = m_pGameWindowController->gameWindowItem();
+    QQuickWindow* pWindow = pGameWindowItem != nullptr ? pGameWindowItem->window() : nullptr;
+    // Everything below draws into the window; without one nothing can be
+    // placed, so stop before any controller is half wired.
+    if (pWindow == nullptr)
+        throw std::runtime_error("the game window is not inside a window");
+    setMainWindow(pWindow);
+
+    // 5.
+    QQuickItem* pDialogPlaceholder = findNamedItem(pGameWindowItem, "dialogPlaceholder");
+    QQuickItem* pContentItem = pWindow->contentItem();
+
+    // 6.
+    orvan::gamewindow::TGameWindowController* pGameWindowController = m_pGameWindowController.get();
+    connect(m_pEventFilterManager.get(), &orvan::input::TEventFilterManager::requestDialogFocus, pGameWindowController,
+            &orvan::gamewindow::TGameWindowController::releaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &orvan::input::TEventFilterManager::releaseDialogFocus, pGameWindowController,
+            &orvan::gamewindow::TGameWindowController::bindFocusToChatInput);
+    connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+            Qt::DirectConnection);
+    connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
+    connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::createAccountRequested, this,
+            &TGameClient::onRequestCreateAccount);
+    connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::loginRequested, this,
+            &TGameClient::onRequestLoginWithCredentials);
+    connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::gameExitRequested, this,
+            &TGameClient::onExitClientRequested);
+    connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::openLauncherRequested, this,
+            &TGameClient::onOpenLauncherRequested);
+    connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
+            &TGameClient::newLeftAndRightStatusActionBarWidth);
+
+    // 7.
+    orvan::gamewindow::setGlobalContextMenu(
+        std::make_shared<orvan::gamewindow::TContextMenuController>(m_pQmlEngine, pContentItem, m_pEventFilterManager));
+
+    // 8.
+    createGameWindowControllers(pDialogPlaceholder, pContentItem);
+
+    // 9. The sidebar managers' partners join with the sidebars.
+    // 10. The options mode switcher's sidebar configuration joins with it.
+
+    // 11.
+    wireGameActions();
+
+    // 12. The action bar managers restore their configuration here once
+    // they exist.
+
+    // 13.
+    if (!m_PendingErrorMessage.isEmpty()) {
+        emit m_pAuthenticationProcessController->abort();
+        emit showErrorAsPopupAndCriticalLog(m_PendingErrorMessage);
+    }
+
+    // 14.
+    showConfigurationOrRendererNotice();
+
+    // 15.
+    checkForCrashReportOfPreviousRun();
+    // The events uploader's update request joins here with the news area.
+
+    // 16. After the wiring, so that every handler (the sound among them)
+    // receives it.
+    emit publishGameAction(std::make_shared<orvan::input::TGameActionSoundTrigger>(
+        orvan::sound::TSoundTriggerData(orvan::sound::TGameWindowState{true})));
+
+    // 17.
+    showFirstStartOrOperatingSystemNotice();
+}
+
+void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)
+{
+    // Rows 1-8 (lens help, map window, chat, the three action bars, cooldown
+    // bar, sidebar manager) join with their areas.
+
+    // Row 9.
+    m_pAuthenticationProcessController = createAuthenticationProcessController(pDialogPlaceholder);
+    orvan::authentication::TAuthenticationProcessController* pAuthentication = m_pAuthenticationProcessController.get();
+    connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin,
+            this, &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::authenticatedChanged,
+            m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::onAuthenticatedChanged);
+    connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+            &TGameClient::onFpsTrackingActiveChanged);
+    connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
+            this, &TGameClient::onOptionsTrackingActiveChanged);
+
+    // Rows 10-27 (options menu to the events storage and the calendar and
+    // highscores dialogs) join with their areas.
+    // Row 28, the create-account dialog and the events uploader's
+    // connections, joins with the account creation.
+
+    // Rows 29-34: the six message dialogs, no Qt parent.
+    m_pConnectingMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pConnectingMessageDialog.get(), &TMessageDialogController::discardClicked, this,
+            &TGameClient::onAbortConnectClientToGameserver);
+    m_pReturnToCharacterSelectionMessageDialog =
+        std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pReturnToCharacterSelectionMessageDialog->setTextCentered(true);
+    connect(m_pReturnToCharacterSelectionMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
+            &TGameClient::onShowCharacterSelectionDialogRequested);
+    m_pExitConfirmationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pExitConfirmationMessageDialog.get(), &TMessageDialogController::buttonClicked, this,
+            &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pLoginAdviceMessageDialog->setTextCentered(true);
+    m_pConfigurationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pConfigurationMessageDialog->setTextCentered(true);
+    m_pOperatingSystemWarningMessageDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+
+    // Rows 35-36 (quest log, server modal dialog) join with their areas.
+
+    // Row 37.
+    m_pGameSessionDisconnectReactionController =
+        std::make_shared<orvan::gamewindow::TGameSessionDisconnectReactionController>(
+            m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, pDialogPlaceholder, nullptr);
+    connect(m_pGameSessionDisconnectReactionController.get(),
+            &orvan::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(m_pGameSessionDisconnectReactionController.get(),
+            &orvan::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+            &TGameClient::onTryToPatchClient);
+
+    // Rows 38-50 (report violation to bug report) join with their areas.
+
+    // Row 51.
+    m_pCrashReportDialogController =
+        std::make_shared<orvan::gamewindow::TCrashReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pCrashReportDialogController.get(),
+            &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+            &TGameClient::onSendCrashReportRequested);
+
+    // Rows 52-60 (tutorial overlay to the options mode switcher) join with
+    // their areas.
+
+    // Row 61: the whole window is grabbed, the game world alone when the
+    // map window holds it.
+    m_pScreenshotManager = std::make_shared<orvan::screenshot::TScreenshotManager>(
+        m_pClientOptions, getOrvanFileSystemHelper(), m_pClockService, pContentItem,
+        m_pGameWindowController->mapWindowPaneItem());
+    // The screen is read by the frame-swapped slot, possibly on the render
+    // thread.
+    const auto noteScreen = [this] {
+        m_bGameScreenShown.store(m_pGameWindowController->gameWindowState() == QLatin1String("INGAME"));
+    };
+    connect(m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::gameWindowStateChanged, this,
+            noteScreen);
+    noteScreen();
+
+    // Rows 62-64 (container storage, sidebar panels and widgets) join with
+    // the sidebars.
+}
+
+void TGameClient::wireGameActions()
+{
+    // Every connection takes the router afresh, so a missing router throws
+    // the base's error instead of wiring half.
+    const auto router = [this]() -> orvan::game::TGameActionRouter& { return *getGameActionRouter(); };
+
+    // Publishers, in the order of the list; the missing ones join at their
+    // place.
+    // 1-4: keyboard shortcut handler, map window, chat, container storage.
+    router().connectPublisher(m_pGameWindowController.get());
+    // 6-17: sidebar panels and widgets, options menu, edit minimap marker,
+    // select outfit, creature podium, report violation, bug report, death,
+    // news, store, market.
+    router().connectPublisher(m_pAuthenticationProcessController.get());
+    // 19-20: clipboard handler, link copy warning.
+    router().connectPublisher(orvan::gamewindow::globalContextMenu().get());
+    if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
+            orvan::gamewindow::TTextCopyController::instance())
+        router().connectPublisher(pTextCopy.get());
+    // 23-36: tutorial overlay to the exiva options dialog.
+    router().connectPublisher(m_pScreenshotManager.get());
+    // 38-42: select object amount to the social dialog.
+    router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
+    // 44-48: character trade, forge, edit text, sound helper, skill wheel.
+    router().connectPublisher(this);
+
+    // Handlers, in the order of the list, after the base's.
+    router().connectReceiver(this);
+    // 2-17: keyboard shortcut handler to the lens help manager.
+    router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
+    // 19: tutorial hint dialog.
+    router().connectReceiver(m_pAuthenticationProcessController.get());
+    // 21-22: link copy warning, tutorial overlay.
+    router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
+    // 24-36: options mode switcher to the exiva options dialog.
+    router().connectReceiver(m_pScreenshotManager.get());
+    // 38-46: select object amount to the skill wheel dialog.
+}
+
+void TGameClient::showConfigurationOrRendererNotice()
+{
+    if (m_pClientOptions->hasLoadingFailed()) {
+        QString text = m_pClientOptions->getLoadingErrorString();
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += qtTrId("configuration_invalid");
+        m_pConfigurationMessageDialog->showMessage(qtTrId("configuration_invalid_caption"), text,
+                                                   TMessageDialogButton::okButtons());
+        return;
+    }
+    if (!m_pClientOptions->isRendererChangeConfirmationRequired())
+        return;
+    // The automatic renderer stays stored until the player keeps the new
+    // one, so a crash while it is tried falls back at the next start.
+    const qint32 rendererIndex = m_pClientOptions->getIntOption(orvan::config::EClientOption::rendererIndex);
+    m_pClientOptions->setRendererChangeConfirmationRequired(false);
+    m_pClientOptions->setIntOption(orvan::config::EClientOption::rendererIndex, 0);
+    m_pClientOptions->saveToJsonFile();
+    m_pGameWindowController->showKeepRendererDialog(rendererIndex);
+}
+
+void TGameClient::showFirstStartOrOperatingSystemNotice()
+{
+    if (isFirstStart()) {
+        qCDebug(lcGameClient) << "Client is started for first the time.";
+        // The create-account dialog's account-creation status joins here
+        // with the account creation.
+        return;
+    }
+    const QString text = operatingSystemWarningText(operatingSystemInfo());
+    if (text.isEmpty() || !isOperatingSystemWarningDue(*m_pClientOptions))
+        return;
+    m_pOperatingSystemWarningMessageDialog->setTextCentered(true);
+    // Rich text: the warning may carry a link.
+    m_pOperatingSystemWarningMessageDialog->setMessageDialogTextFormat(TMessageDialogController::RICH_TEXT);
+    m_pOperatingSystemWarningMessageDialog->showMessage(qtTrId("warning"), text, TMessageDialogButton::okButtons());
+    postponeOperatingSystemWarning(*m_pClientOptions);
+}
+
+std::shared_ptr<orvan::authentication::TAuthenticationProcessController>
+TGameClient::createAuthenticationProcessController(QQuickItem* pDialogPlaceholder)
+{
+    // The news storage joins with the news area.
+    return orvan::authentication::createAuthenticationProcessController(
+        m_pClientOptions, m_pPremiumTimeStorage, nullptr, getAssetManager(), m_pClockService, m_pQmlEngine,
+        pDialogPlaceholder, nullptr, m_pConfig->loginWebServiceUrl());
+}
+
+bool TGameClient::isFirstStart() const
+{
+    const auto* pApplication = qobject_cast<const TGameApplication*>(QCoreApplication::instance());
+    return pApplication != nullptr && pApplication->isFirstStart();
+}
+
+TOperatingSystemInfo TGameClient::operatingSystemInfo() const
+{
+    return TOperatingSystemInfo::current();
+}
+
+} // namespace orvan::client

@@ -1,0 +1,452 @@
+// The client object building its game window in a real window, on throw-away
+// folders: the start screen, the pending error, the start notices and the
+// order in which the client's router delivers game actions. A program of its
+// own: the game window fixes process-wide values (dialog stack, context
+// menu, QML context properties) that the other client tests must not see.
+#include "client/gameclient.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "client/operatingsystemwarning.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+#include "input/gameactionrouter.h"
+#include "qmlregistration/registerqmltypes.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/names/filenames.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <variant>
+
+namespace orvan::client {
+
+// Reads and sets what showGameWindow makes; the members are the client's own.
+struct TGameClientTestPeer
+{
+    static void setPendingErrorMessage(TGameClient& client, const QString& text)
+    {
+        client.m_PendingErrorMessage = text;
+    }
+    static orvan::gamewindow::TGameWindowController* gameWindowController(const TGameClient& client)
+    {
+        return client.m_pGameWindowController.get();
+    }
+    static orvan::gamewindow::TMessageDialogController* configurationDialog(const TGameClient& client)
+    {
+        return client.m_pConfigurationMessageDialog.get();
+    }
+    static orvan::gamewindow::TMessageDialogController* operatingSystemWarningDialog(const TGameClient& client)
+    {
+        return client.m_pOperatingSystemWarningMessageDialog.get();
+    }
+    // The last controllers showGameWindow makes before it wires the actions.
+    static bool controllersExist(const TGameClient& client)
+    {
+        return client.m_pAuthenticationProcessController && client.m_pGameSessionDisconnectReactionController &&
+               client.m_pCrashReportDialogController && client.m_pConnectingMessageDialog &&
+               client.m_pReturnToCharacterSelectionMessageDialog && client.m_pExitConfirmationMessageDialog &&
+               client.m_pLoginAdviceMessageDialog && client.m_pConfigurationMessageDialog &&
+               client.m_pOperatingSystemWarningMessageDialog;
+    }
+};
+
+} // namespace orvan::client
+
+namespace {
+
+using orvan::client::TGameClient;
+using orvan::client::TGameClientTestPeer;
+using orvan::client::TOperatingSystemInfo;
+using orvan::config::EClientOption;
+using orvan::gamewindow::TMessageDialogButton;
+using orvan::gamewindow::TMessageDialogController;
+
+class TQmlTypes : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        orvan::qmlcomponents::registerQmlTypes();
+        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+    }
+};
+const auto* g_pQmlTypes = ::testing::AddGlobalTestEnvironment(new TQmlTypes);
+
+// The client window's "placeholder" with the properties the client and the
+// game window write.
+const char placeholderQml[] = "import QtQuick 2.15\n"
+                              "Item { objectName: \"placeholder\"; anchors.fill: parent\n"
+                              "  property string windowTitle\n"
+                              "  property string windowTitleExtension\n"
+                              "  property bool backgroundImageVisible: false\n"
+                              "  property bool backgroundImageSmooth: false }\n";
+
+const TOperatingSystemInfo windows32Bit{QStringLiteral("windows"), QStringLiteral("i386"), QStringLiteral("10")};
+const TOperatingSystemInfo linux64Bit{QStringLiteral("debian"), QStringLiteral("x86_64"), QStringLiteral("12")};
+
+// Records the launcher and the login flow's abort instead of acting on them;
+// the first start and the system are the test's.
+class TTestGameClient : public TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+    bool firstStart = false;
+    TOperatingSystemInfo system = linux64Bit;
+    // What happened, in order: "abort", "launcher", and what the test adds.
+    QStringList* pEvents = nullptr;
+
+protected:
+    bool isFirstStart() const override { return firstStart; }
+    TOperatingSystemInfo operatingSystemInfo() const override { return system; }
+    bool startLauncher(int launcherMode, const QString& argument) override
+    {
+        Q_UNUSED(launcherMode)
+        Q_UNUSED(argument)
+        pEvents->append(QStringLiteral("launcher"));
+        return true;
+    }
+    std::shared_ptr<orvan::authentication::TAuthenticationProcessController>
+    createAuthenticationProcessController(QQuickItem* pDialogPlaceholder) override
+    {
+        auto pController = TGameClient::createAuthenticationProcessController(pDialogPlaceholder);
+        QObject::connect(pController.get(), &orvan::authentication::TAuthenticationProcessController::abort,
+                         pController.get(), [this] { pEvents->append(QStringLiteral("abort")); });
+        return pController;
+    }
+};
+
+class ClientWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pUserFolder = std::make_unique<QTemporaryDir>();
+        m_pBaseFolder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_pUserFolder->isValid());
+        ASSERT_TRUE(m_pBaseFolder->isValid());
+        m_pClientOptions.reset();
+        m_Events.clear();
+        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_pUserFolder->path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
+
+        m_pWindow = std::make_unique<QQuickWindow>();
+        m_pWindow->resize(1024, 768);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        QQmlComponent component(&m_Engine);
+        component.setData(placeholderQml, QUrl());
+        m_pPlaceholder.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(m_pPlaceholder, nullptr) << component.errorString().toStdString();
+        m_pPlaceholder->setParentItem(m_pWindow->contentItem());
+    }
+
+    void TearDown() override
+    {
+        // The game window item belongs to the placeholder; taken out of the
+        // tree first, so that no binding runs on a controller half gone.
+        if (m_pClient) {
+            if (auto* pController = TGameClientTestPeer::gameWindowController(*m_pClient)) {
+                if (QQuickItem* pItem = pController->gameWindowItem()) {
+                    pItem->setParentItem(nullptr);
+                    pItem->setParent(nullptr);
+                    pItem->deleteLater();
+                }
+            }
+        }
+        m_pClient.reset();
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
+        orvan::gamewindow::setGlobalContextMenu(nullptr);
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pPlaceholder.reset();
+        m_pWindow.reset();
+    }
+
+    QString optionsFilePath() const
+    {
+        return m_pFileSystemHelper->getUserConfigurationFilePath(
+            QString::fromLatin1(orvan::shared::clientOptionsFileName));
+    }
+
+    // Options as the application loads them; the file may have been written
+    // before.
+    void loadOptions()
+    {
+        m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
+        m_pClientOptions->loadFromJsonFile();
+    }
+
+    std::shared_ptr<orvan::config::TClientOptions> loadStoredOptions() const
+    {
+        auto pStored = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
+        pStored->loadFromJsonFile();
+        return pStored;
+    }
+
+    void createClient()
+    {
+        if (!m_pClientOptions)
+            loadOptions();
+        m_pClient = std::make_unique<TTestGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                      m_pClientOptions, m_pConfig, nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_pBaseFolder->path()));
+        m_pClient->pEvents = &m_Events;
+        QObject::connect(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog, m_pClient.get(),
+                         [this](const QString& text) { m_Events.append(QStringLiteral("error: ") + text); });
+    }
+
+    // Without asset loading: the game window needs the services only.
+    void showGameWindowWithoutAssets()
+    {
+        createClient();
+        m_pClient->initialize();
+        m_pClient->scheduleShowGameWindow();
+        ASSERT_TRUE(waitForGameWindow());
+    }
+
+    bool waitForGameWindow(int timeout = 5000)
+    {
+        return QTest::qWaitFor([this] { return gameWindowController() != nullptr && controllersExist(); }, timeout);
+    }
+
+    void copyGeneratedAssets()
+    {
+        const QDir source(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
+        const QDir target(m_pBaseFolder->path());
+        for (const QString& folder : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+            ASSERT_TRUE(target.mkpath(folder));
+            for (const QString& name : QDir(source.filePath(folder)).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(source.filePath(folder + QLatin1Char('/') + name),
+                                        target.filePath(folder + QLatin1Char('/') + name)));
+        }
+        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
+                                target.filePath(QStringLiteral("assets.json.sha256"))));
+    }
+
+    orvan::gamewindow::TGameWindowController* gameWindowController() const
+    {
+        return TGameClientTestPeer::gameWindowController(*m_pClient);
+    }
+    bool controllersExist() const { return TGameClientTestPeer::controllersExist(*m_pClient); }
+
+    static QString caption(const TMessageDialogController* pDialog)
+    {
+        return pDialog->dialogItem() != nullptr ? pDialog->dialogItem()->property("caption").toString() : QString();
+    }
+    static QString message(const TMessageDialogController* pDialog)
+    {
+        return pDialog->dialogItem() != nullptr ? pDialog->dialogItem()->property("message").toString() : QString();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_pUserFolder;
+    std::unique_ptr<QTemporaryDir> m_pBaseFolder;
+    QQmlEngine m_Engine;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    std::unique_ptr<QQuickItem> m_pPlaceholder;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
+    std::unique_ptr<TTestGameClient> m_pClient;
+    QStringList m_Events;
+};
+
+// The whole start on the generated set: the start screen with its login
+// mask in the window the client now drives, and the start sound that the
+// handlers connected before the game window hear only once it is wired.
+TEST_F(ClientWindowTest, StartReachesTheStartScreenWithTheLoginMask)
+{
+    copyGeneratedAssets();
+    createClient();
+    m_pClient->start(0);
+    // Where the base's handlers sit: before every handler of the game window.
+    std::vector<bool> soundTriggersAfterWiring;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &orvan::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                     [&](std::shared_ptr<orvan::input::IGameAction> pAction) {
+                         if (const auto* pTrigger =
+                                 dynamic_cast<const orvan::input::TGameActionSoundTrigger*>(pAction.get()))
+                             soundTriggersAfterWiring.push_back(
+                                 std::get<orvan::sound::TGameWindowState>(pTrigger->getData()).showsStartScreen &&
+                                 controllersExist());
+                     });
+    EXPECT_EQ(gameWindowController(), nullptr) << "built inside start";
+
+    ASSERT_TRUE(waitForGameWindow(30000));
+    auto* pController = gameWindowController();
+    EXPECT_EQ(pController->gameWindowState(), QString());
+    QQuickItem* pLoginMask = pController->gameWindowItem()->findChild<QQuickItem*>(QStringLiteral("loginMask"));
+    ASSERT_NE(pLoginMask, nullptr);
+    EXPECT_TRUE(pLoginMask->isVisible());
+    EXPECT_EQ(m_pClient->getMainWindow(), m_pWindow.get());
+    EXPECT_NE(orvan::gamewindow::globalContextMenu(), nullptr);
+    // The constructor's own trigger reached no one; the client's did.
+    ASSERT_FALSE(soundTriggersAfterWiring.empty());
+    EXPECT_TRUE(soundTriggersAfterWiring.front());
+    // Nothing pending, nothing to report.
+    EXPECT_EQ(m_Events, QStringList());
+}
+
+TEST_F(ClientWindowTest, APendingErrorAbortsTheLoginFlowBeforeItIsShown)
+{
+    createClient();
+    m_pClient->initialize();
+    TGameClientTestPeer::setPendingErrorMessage(*m_pClient, QStringLiteral("the package is up to date"));
+    m_pClient->scheduleShowGameWindow();
+    ASSERT_TRUE(waitForGameWindow());
+    EXPECT_EQ(m_Events, (QStringList{QStringLiteral("abort"), QStringLiteral("error: the package is up to date")}));
+}
+
+TEST_F(ClientWindowTest, InvalidStoredOptionsShowTheConfigurationNoticeAndAskNothingAboutTheRenderer)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(optionsFilePath()).path()));
+    QFile broken(optionsFilePath());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ not json");
+    broken.close();
+    loadOptions();
+    ASSERT_TRUE(m_pClientOptions->hasLoadingFailed());
+    m_pClientOptions->setRendererChangeConfirmationRequired(true);
+    m_pClientOptions->setIntOption(EClientOption::rendererIndex, 3);
+
+    showGameWindowWithoutAssets();
+
+    const TMessageDialogController* pDialog = TGameClientTestPeer::configurationDialog(*m_pClient);
+    EXPECT_TRUE(pDialog->isShown());
+    EXPECT_TRUE(pDialog->textCentered());
+    EXPECT_EQ(caption(pDialog), qtTrId("configuration_invalid_caption"));
+    const QString loadError = m_pClientOptions->getLoadingErrorString();
+    ASSERT_FALSE(loadError.isEmpty());
+    EXPECT_EQ(message(pDialog), loadError + QStringLiteral("\n\n") + qtTrId("configuration_invalid"));
+    // The question waits for a start whose options could be read.
+    EXPECT_EQ(gameWindowController()->keepRendererDialog(), nullptr);
+    EXPECT_TRUE(m_pClientOptions->isRendererChangeConfirmationRequired());
+    EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::rendererIndex), 3);
+}
+
+TEST_F(ClientWindowTest, TheRendererStaysAutomaticInTheSavedOptionsUntilThePlayerKeepsIt)
+{
+    loadOptions();
+    m_pClientOptions->setRendererChangeConfirmationRequired(true);
+    m_pClientOptions->setIntOption(EClientOption::rendererIndex, 3);
+
+    showGameWindowWithoutAssets();
+
+    EXPECT_FALSE(TGameClientTestPeer::configurationDialog(*m_pClient)->isShown());
+    TMessageDialogController* pQuestion = gameWindowController()->keepRendererDialog();
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_TRUE(pQuestion->isShown());
+    EXPECT_FALSE(m_pClientOptions->isRendererChangeConfirmationRequired());
+    EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::rendererIndex), 0);
+    EXPECT_EQ(loadStoredOptions()->getIntOption(EClientOption::rendererIndex), 0);
+
+    pQuestion->onDialogButtonClicked(QVariant(int(TMessageDialogButton::YES)), false);
+    EXPECT_EQ(loadStoredOptions()->getIntOption(EClientOption::rendererIndex), 3);
+}
+
+TEST_F(ClientWindowTest, TheOperatingSystemWarningShowsOnceADayAndNeverOnAFirstStart)
+{
+    const QDateTime inAnHour = QDateTime::currentDateTimeUtc().addSecs(3600);
+    const struct
+    {
+        const char* name;
+        bool firstStart;
+        TOperatingSystemInfo system;
+        QDateTime nextWarning;
+        bool shown;
+    } cases[] = {
+        {"warned system", false, windows32Bit, QDateTime(), true},
+        {"first start", true, windows32Bit, QDateTime(), false},
+        {"nothing to warn about", false, linux64Bit, QDateTime(), false},
+        {"warned within the day", false, windows32Bit, inAnHour, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        loadOptions();
+        if (c.nextWarning.isValid())
+            m_pClientOptions->setDateTimeOption(EClientOption::nextOSWarningTimestamp, c.nextWarning);
+        const QDateTime storedBefore = m_pClientOptions->getDateTimeOption(EClientOption::nextOSWarningTimestamp);
+        createClient();
+        m_pClient->firstStart = c.firstStart;
+        m_pClient->system = c.system;
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        m_pClient->initialize();
+        m_pClient->scheduleShowGameWindow();
+        ASSERT_TRUE(waitForGameWindow());
+
+        const TMessageDialogController* pDialog = TGameClientTestPeer::operatingSystemWarningDialog(*m_pClient);
+        EXPECT_EQ(pDialog->isShown(), c.shown);
+        const QDateTime next = m_pClientOptions->getDateTimeOption(EClientOption::nextOSWarningTimestamp);
+        if (!c.shown) {
+            EXPECT_EQ(next, storedBefore);
+            continue;
+        }
+        EXPECT_EQ(caption(pDialog), qtTrId("warning"));
+        EXPECT_EQ(message(pDialog), orvan::client::operatingSystemWarningText(c.system));
+        EXPECT_TRUE(pDialog->textCentered());
+        EXPECT_EQ(pDialog->messageDialogTextFormat(), TMessageDialogController::RICH_TEXT);
+        // Postponed by a day, and saved for the next start.
+        EXPECT_GE(next, start.addDays(1));
+        EXPECT_LE(next, QDateTime::currentDateTimeUtc().addDays(1));
+        // The file keeps whole seconds.
+        EXPECT_LT(qAbs(loadStoredOptions()->getDateTimeOption(EClientOption::nextOSWarningTimestamp).msecsTo(next)),
+                  1000);
+    }
+}
+
+// The client object is the first of the game window's handlers: an action
+// published by the game-window controller reaches it after the handlers
+// connected before the game window and before any connected after it.
+TEST_F(ClientWindowTest, TheGameWindowControllersActionReachesTheClientFirst)
+{
+    createClient();
+    m_pClient->initialize();
+    orvan::game::TInternalGameActionRouter* pRouter = m_pClient->getGameActionRouter()->getInternalRouter().get();
+    const auto record = [this](const char* who) {
+        return [this, who](std::shared_ptr<orvan::input::IGameAction> pAction) {
+            if (pAction->type() == 310)
+                m_Events.append(QString::fromLatin1(who));
+        };
+    };
+    QObject::connect(pRouter, &orvan::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                     record("before"));
+    m_pClient->scheduleShowGameWindow();
+    ASSERT_TRUE(waitForGameWindow());
+    QObject::connect(pRouter, &orvan::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+                     record("after"));
+    QSignalSpy readyToClose(m_pClient.get(), &TGameClient::clientReadyToClose);
+
+    // The launcher action, which the client answers by opening the launcher.
+    emit gameWindowController()->publishGameAction(std::make_shared<orvan::input::gameactions::TGameActionSimple>(310));
+
+    EXPECT_EQ(m_Events, (QStringList{QStringLiteral("before"), QStringLiteral("launcher"), QStringLiteral("after")}));
+    EXPECT_EQ(readyToClose.count(), 1);
+}
+
+} // namespace
