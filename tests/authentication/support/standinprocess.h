@@ -24,6 +24,8 @@ public:
     QString sessionKey() const;
     quint16 protectedPort() const;
     quint16 unprotectedPort() const;
+    // For signals to the stand-in (SIGUSR1 drops the open game sessions).
+    qint64 processId() const { return m_Process.processId(); }
 
     // The demo account and its world.
     static QString demoEMail() { return QStringLiteral("demo@standin.invalid"); }

@@ -1,0 +1,25 @@
+// The one client of tests_endtoend and what it runs against: main builds
+// the artefact folder, the stand-in and the application object, runs the
+// steps inside the application's event loop, and tears everything down.
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace orvan::client {
+class TGameApplication;
+}
+
+namespace orvan::testsupport {
+class TStandinProcess;
+}
+
+namespace orvan::endtoend {
+
+orvan::client::TGameApplication& application();
+orvan::testsupport::TStandinProcess& standin();
+// Screenshots, the stand-in's transcript, the client's base folder and log.
+QDir artefactFolder();
+QString transcriptPath();
+
+} // namespace orvan::endtoend

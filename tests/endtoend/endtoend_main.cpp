@@ -1,0 +1,128 @@
+// Builds the client's application object the way the process entry does,
+// over a fresh base folder whose configuration points at a stand-in started
+// for this run, and runs the steps inside the application's event loop, so
+// that the client's own quit really ends it.
+#include "endtoend_environment.h"
+
+#include "client/gameapplication.h"
+#include "support/standinprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+orvan::client::TGameApplication* g_pApplication = nullptr;
+orvan::testsupport::TStandinProcess* g_pStandin = nullptr;
+QDir g_ArtefactFolder;
+
+// The stand-in may run for the whole test; its own limit only catches a
+// test process that died without stopping it.
+constexpr char standinTimeLimitSeconds[] = "900";
+
+// The repository's default configuration with the stand-in's login address,
+// as the run command writes it.
+bool writeConfiguration(const QDir& baseFolder, const QUrl& loginUrl)
+{
+    QFile defaults(QStringLiteral(ORVAN_SOURCE_DIR "/conf/config.ini"));
+    if (!defaults.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(defaults.readAll());
+    const QRegularExpression line(QStringLiteral("^loginWebService=.*$"), QRegularExpression::MultilineOption);
+    if (!text.contains(line))
+        return false;
+    text.replace(line, QStringLiteral("loginWebService=") + loginUrl.toString());
+    if (!baseFolder.mkpath(QStringLiteral("conf")))
+        return false;
+    QFile file(baseFolder.filePath(QStringLiteral("conf/config.ini")));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+}
+
+} // namespace
+
+namespace orvan::endtoend {
+
+orvan::client::TGameApplication& application()
+{
+    return *g_pApplication;
+}
+
+orvan::testsupport::TStandinProcess& standin()
+{
+    return *g_pStandin;
+}
+
+QDir artefactFolder()
+{
+    return g_ArtefactFolder;
+}
+
+QString transcriptPath()
+{
+    return g_ArtefactFolder.filePath(QStringLiteral("standin-transcript.json"));
+}
+
+} // namespace orvan::endtoend
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // Emptied at every start: what is there belongs to this run.
+    g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend"));
+    g_ArtefactFolder.removeRecursively();
+    if (!g_ArtefactFolder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "FAILED: cannot create the artefact folder %s\n", qPrintable(g_ArtefactFolder.path()));
+        return 1;
+    }
+    std::printf("Artefacts (screenshots, transcript, client log) go to %s\n",
+                qPrintable(g_ArtefactFolder.absolutePath()));
+    std::fflush(stdout);
+    const QDir baseFolder(g_ArtefactFolder.filePath(QStringLiteral("base")));
+
+    orvan::testsupport::TStandinProcess standinProcess(
+        QStringLiteral("normal"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
+                                   QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
+    if (!standinProcess.isRunning()) {
+        std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
+        return 1;
+    }
+    g_pStandin = &standinProcess;
+    if (!writeConfiguration(baseFolder, standinProcess.loginUrl())) {
+        std::fprintf(stderr, "FAILED: cannot write the configuration into %s\n", qPrintable(baseFolder.path()));
+        return 1;
+    }
+
+    // Never the marker of a client someone runs on this machine.
+    QTemporaryDir markers;
+    int result = 1;
+    {
+        orvan::client::TGameApplicationSettings settings;
+        settings.baseDirectory = baseFolder.absolutePath();
+        settings.instanceMarkerFolder = markers.path();
+        orvan::client::TGameApplication application(argc, argv, settings);
+        g_pApplication = &application;
+        application.run();
+        QTimer::singleShot(0, &application, [&result] {
+            result = RUN_ALL_TESTS();
+            // Already on its way out when the last step passed.
+            QCoreApplication::exit(result);
+        });
+        QApplication::exec();
+        g_pApplication = nullptr;
+    }
+    g_pStandin = nullptr;
+
+    // The client's log beside the screenshots, complete now that it is closed.
+    const QString log = baseFolder.filePath(QStringLiteral("log/client.log"));
+    QFile::copy(log, g_ArtefactFolder.filePath(QStringLiteral("client.log")));
+    return result;
+}

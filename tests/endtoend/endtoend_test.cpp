@@ -1,0 +1,334 @@
+// The path a person takes through the client, against the stand-in, on the
+// real pages and only through keys and clicks: the start screen, a wrong
+// and then the right password, the character list, entering the world, a
+// lost connection and entering again, and quitting with "E". The steps
+// share the one client and run in the order written; each starts where the
+// one before left the screen.
+#include "endtoend_environment.h"
+#include "quickdriver.h"
+
+#include "client/gameapplication.h"
+#include "support/standinprocess.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <signal.h>
+#include <sys/types.h>
+
+namespace {
+
+using orvan::endtoend::application;
+using orvan::endtoend::describeScreen;
+using orvan::endtoend::findItems;
+using orvan::endtoend::findVisibleItem;
+using orvan::endtoend::shownMessageDialogs;
+using orvan::endtoend::TShownMessageDialog;
+using orvan::testsupport::TStandinProcess;
+
+// Generous: asset loading, logins and the software renderer on two loaded
+// cores.
+constexpr int stepTimeoutMilliseconds = 120000;
+
+// The stand-in web service's answer to a wrong password (tools/standin).
+const QString wrongCredentialsText = QStringLiteral("Email address or password is not correct.");
+const QString secondCharacter = QStringLiteral("Bryn Halloway");
+
+QQuickWindow& window()
+{
+    QQuickWindow* pWindow = application().mainWindow();
+    if (pWindow == nullptr)
+        throw std::logic_error("the client window was not created");
+    return *pWindow;
+}
+
+QQuickItem* root()
+{
+    return window().contentItem();
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, stepTimeoutMilliseconds);
+}
+
+void saveScreenshot(const QString& fileName)
+{
+    const QImage image = window().grabWindow();
+    EXPECT_FALSE(image.isNull()) << "no picture of the window for " << fileName.toStdString();
+    EXPECT_TRUE(image.save(orvan::endtoend::artefactFolder().filePath(fileName))) << fileName.toStdString();
+}
+
+// What the screen shows, and a picture of it, for a failed step.
+std::string failure(const QString& step)
+{
+    saveScreenshot(QStringLiteral("failed-%1.png").arg(step));
+    return describeScreen(window()).toStdString();
+}
+
+QString gameWindowState()
+{
+    QQuickItem* pStartScreen = findItems(root(), QStringLiteral("startScreen"), false).value(0);
+    if (pStartScreen == nullptr || pStartScreen->parentItem() == nullptr)
+        return {};
+    const auto* pController = pStartScreen->parentItem()->property("controller").value<QObject*>();
+    return pController != nullptr ? pController->property("gameWindowState").toString() : QString();
+}
+
+bool startScreenShown()
+{
+    return gameWindowState() != QLatin1String("INGAME") &&
+           findVisibleItem(root(), QStringLiteral("startScreen")) != nullptr &&
+           findVisibleItem(root(), QStringLiteral("emailField")) != nullptr;
+}
+
+std::optional<TShownMessageDialog> messageDialog(const std::function<bool(const TShownMessageDialog&)>& matches)
+{
+    for (const TShownMessageDialog& dialog : shownMessageDialogs(window())) {
+        if (matches(dialog))
+            return dialog;
+    }
+    return std::nullopt;
+}
+
+// The row of the visible character list that shows the character.
+QQuickItem* characterRow(const QString& name)
+{
+    for (QQuickItem* pName : findItems(root(), QStringLiteral("characterName"))) {
+        if (!pName->property("text").toString().startsWith(name))
+            continue;
+        for (QQuickItem* pRow = pName; pRow != nullptr; pRow = pRow->parentItem()) {
+            if (pRow->objectName().startsWith(QLatin1String("row")))
+                return pRow;
+        }
+    }
+    return nullptr;
+}
+
+QStringList shownCharacters()
+{
+    QStringList names;
+    for (QQuickItem* pName : findItems(root(), QStringLiteral("characterName")))
+        names << pName->property("text").toString();
+    return names;
+}
+
+bool characterListShown(int count)
+{
+    QQuickItem* pTable = findVisibleItem(root(), QStringLiteral("characterTable"));
+    return pTable != nullptr && pTable->property("count").toInt() == count;
+}
+
+// The stand-in's transcript as it stands: it rewrites the file after each
+// event.
+QJsonArray transcript()
+{
+    QFile file(orvan::endtoend::transcriptPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QList<QJsonObject> gameEvents(const QString& kind)
+{
+    QList<QJsonObject> events;
+    for (const QJsonValue& value : transcript()) {
+        const QJsonObject event = value.toObject();
+        if (event.value(QLatin1String("service")).toString() == QLatin1String("game") &&
+            event.value(QLatin1String("kind")).toString() == kind)
+            events << event;
+    }
+    return events;
+}
+
+int enterWorldRequests()
+{
+    int count = 0;
+    for (const QJsonObject& request : gameEvents(QStringLiteral("request"))) {
+        if (request.value(QLatin1String("name")).toString() == QLatin1String("EnterWorld") &&
+            !request.value(QLatin1String("duplicate")).toBool())
+            ++count;
+    }
+    return count;
+}
+
+QStringList charactersThatEnteredTheWorld()
+{
+    QStringList characters;
+    for (const QJsonObject& event : gameEvents(QStringLiteral("world_entered")))
+        characters << event.value(QLatin1String("character")).toString();
+    return characters;
+}
+
+// Waits for the game screen of the character and the server's side of it.
+void expectInGameAs(const QString& character, int entries, const QString& step)
+{
+    ASSERT_TRUE(waitFor([] { return gameWindowState() == QLatin1String("INGAME"); })) << failure(step);
+    ASSERT_TRUE(waitFor([&] { return charactersThatEnteredTheWorld().size() == entries; }))
+        << "world entered for " << charactersThatEnteredTheWorld().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(charactersThatEnteredTheWorld().last(), character);
+    EXPECT_EQ(enterWorldRequests(), entries);
+    EXPECT_TRUE(waitFor([&] { return window().title().endsWith(character); }))
+        << "title \"" << window().title().toStdString() << "\"";
+    EXPECT_FALSE(findVisibleItem(root(), QStringLiteral("startScreen")));
+}
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(application().mainWindow(), nullptr);
+        // A step after a failed one would only fail for that one's reason.
+        if (s_bEarlierStepFailed)
+            GTEST_SKIP() << "an earlier step failed";
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            s_bEarlierStepFailed = true;
+    }
+
+    static inline bool s_bEarlierStepFailed = false;
+};
+
+TEST_F(EndToEnd, StartsWithTheLoginMaskOfTheStartScreen)
+{
+    QQuickWindow& clientWindow = window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&clientWindow, stepTimeoutMilliseconds));
+    clientWindow.requestActivate();
+    // Keys need the focus; without a window manager it comes at once.
+    static_cast<void>(QTest::qWaitForWindowActive(&clientWindow, stepTimeoutMilliseconds));
+
+    ASSERT_TRUE(waitFor(startScreenShown)) << failure(QStringLiteral("startscreen"));
+    EXPECT_NE(findVisibleItem(root(), QStringLiteral("passwordField")), nullptr);
+    EXPECT_NE(findVisibleItem(root(), QStringLiteral("loginButton")), nullptr);
+    EXPECT_TRUE(shownMessageDialogs(clientWindow).empty()) << describeScreen(clientWindow).toStdString();
+    saveScreenshot(QStringLiteral("startscreen.png"));
+}
+
+TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
+{
+    QQuickItem* pEmail = findVisibleItem(root(), QStringLiteral("emailField"));
+    QQuickItem* pPassword = findVisibleItem(root(), QStringLiteral("passwordField"));
+    QQuickItem* pLogin = findVisibleItem(root(), QStringLiteral("loginButton"));
+    ASSERT_TRUE(pEmail && pPassword && pLogin) << failure(QStringLiteral("loginmask"));
+    orvan::endtoend::typeInto(*pEmail, TStandinProcess::demoEMail());
+    orvan::endtoend::typeInto(*pPassword, QStringLiteral("not-the-password"));
+    orvan::endtoend::clickItem(*pLogin);
+
+    const auto refusal = [](const TShownMessageDialog& dialog) { return dialog.message == wrongCredentialsText; };
+    ASSERT_TRUE(waitFor([&] { return messageDialog(refusal).has_value(); }))
+        << failure(QStringLiteral("wrongpassword"));
+    saveScreenshot(QStringLiteral("wrongpassword.png"));
+
+    // Its one button closes it; the login mask is there for the next try.
+    const std::optional<TShownMessageDialog> dialog = messageDialog(refusal);
+    ASSERT_EQ(dialog->buttonLabels.size(), 1) << describeScreen(window()).toStdString();
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*dialog, dialog->buttonLabels.first()));
+    ASSERT_TRUE(waitFor([&] { return !messageDialog(refusal) && startScreenShown(); }))
+        << failure(QStringLiteral("wrongpasswordclosed"));
+    EXPECT_TRUE(gameEvents(QStringLiteral("login")).isEmpty()) << "a refused account reached the game server";
+}
+
+TEST_F(EndToEnd, TheRightPasswordShowsTheAccountsCharacters)
+{
+    QQuickItem* pEmail = findVisibleItem(root(), QStringLiteral("emailField"));
+    QQuickItem* pPassword = findVisibleItem(root(), QStringLiteral("passwordField"));
+    ASSERT_TRUE(pEmail && pPassword) << failure(QStringLiteral("loginmask2"));
+    orvan::endtoend::typeInto(*pEmail, TStandinProcess::demoEMail());
+    orvan::endtoend::typeInto(*pPassword, TStandinProcess::demoPassword());
+    // Return in the password field logs in as the button does.
+    QTest::keyClick(&window(), Qt::Key_Return);
+
+    // The hidden third character too: "show hidden" is on by default.
+    ASSERT_TRUE(waitFor([] { return characterListShown(3) && characterRow(secondCharacter) != nullptr; }))
+        << failure(QStringLiteral("characterlist"));
+    for (const QString& name : {TStandinProcess::demoCharacter(), secondCharacter, QStringLiteral("Cato Preview")})
+        EXPECT_NE(characterRow(name), nullptr)
+            << name.toStdString() << " missing from " << shownCharacters().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(gameEvents(QStringLiteral("login")).isEmpty()) << "a game login before a character was chosen";
+    saveScreenshot(QStringLiteral("characterlist.png"));
+}
+
+TEST_F(EndToEnd, ADoubleClickOnACharacterEntersTheWorld)
+{
+    QQuickItem* pRow = characterRow(TStandinProcess::demoCharacter());
+    ASSERT_NE(pRow, nullptr) << failure(QStringLiteral("firstchoice"));
+    orvan::endtoend::doubleClickItem(*pRow);
+
+    expectInGameAs(TStandinProcess::demoCharacter(), 1, QStringLiteral("firstentry"));
+    const QList<QJsonObject> logins = gameEvents(QStringLiteral("login_accepted"));
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_EQ(logins.first().value(QLatin1String("character")).toString(), TStandinProcess::demoCharacter());
+    saveScreenshot(QStringLiteral("gamescreen.png"));
+}
+
+TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
+{
+    ASSERT_EQ(::kill(static_cast<pid_t>(orvan::endtoend::standin().processId()), SIGUSR1), 0);
+    ASSERT_TRUE(waitFor([] { return !gameEvents(QStringLiteral("sessions_dropped")).isEmpty(); }))
+        << "the stand-in did not drop the session";
+
+    const QString caption = qtTrId("connection_lost_caption");
+    const QString messageStart = qtTrId("connection_lost_with_reason").section(QStringLiteral("%1"), 0, 0);
+    const auto connectionLost = [&](const TShownMessageDialog& dialog) {
+        return dialog.caption == caption && dialog.message.startsWith(messageStart);
+    };
+    ASSERT_TRUE(waitFor([&] { return startScreenShown() && messageDialog(connectionLost).has_value(); }))
+        << failure(QStringLiteral("connectionlost"));
+    saveScreenshot(QStringLiteral("connectionlost.png"));
+
+    const std::optional<TShownMessageDialog> dialog = messageDialog(connectionLost);
+    QQuickItem* pOk = orvan::endtoend::dialogButton(*dialog, qtTrId("ok"));
+    ASSERT_NE(pOk, nullptr) << describeScreen(window()).toStdString();
+    orvan::endtoend::clickItem(*pOk);
+    ASSERT_TRUE(waitFor([&] { return !messageDialog(connectionLost) && characterListShown(3); }))
+        << failure(QStringLiteral("listafterconnectionlost"));
+}
+
+TEST_F(EndToEnd, ReturnOnAnotherSelectedCharacterEntersAgain)
+{
+    QQuickItem* pRow = characterRow(secondCharacter);
+    ASSERT_NE(pRow, nullptr) << failure(QStringLiteral("secondchoice"));
+    orvan::endtoend::clickItem(*pRow);
+    QTest::keyClick(&window(), Qt::Key_Return);
+
+    expectInGameAs(secondCharacter, 2, QStringLiteral("secondentry"));
+    saveScreenshot(QStringLiteral("gamescreen-again.png"));
+}
+
+TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
+{
+    QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
+    QQuickWindow& clientWindow = window();
+    // As the window's close button asks.
+    clientWindow.close();
+
+    const QString exitLabel = qtTrId("quit_game_exit_button");
+    const auto exitConfirmation = [&](const TShownMessageDialog& dialog) {
+        return dialog.buttonLabels.contains(exitLabel);
+    };
+    ASSERT_TRUE(waitFor([&] { return messageDialog(exitConfirmation).has_value(); }))
+        << failure(QStringLiteral("exitconfirmation"));
+    ASSERT_TRUE(clientWindow.isVisible()) << "the window closed without asking";
+    saveScreenshot(QStringLiteral("exitconfirmation.png"));
+
+    QTest::keyClick(&clientWindow, Qt::Key_E);
+    ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
+        << failure(QStringLiteral("exit"));
+    EXPECT_EQ(readyToClose.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// Drives the client's real pages as a person does: finds items by their
+// object names, reads what they show, and clicks and types at their places
+// in the window. Nothing here calls into the pages' controllers.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace orvan::endtoend {
+
+// Every item below the root with the name, in tree order; with onlyVisible
+// only those that are effectively visible.
+QList<QQuickItem*> findItems(QQuickItem* pRoot, const QString& objectName, bool onlyVisible = true);
+// The first visible one, or null.
+QQuickItem* findVisibleItem(QQuickItem* pRoot, const QString& objectName);
+
+// A message dialog on screen (the generic message box).
+struct TShownMessageDialog
+{
+    QPointer<QQuickItem> pDialog;
+    QString caption;
+    QString message;
+    QStringList buttonLabels;
+};
+std::vector<TShownMessageDialog> shownMessageDialogs(QQuickWindow& window);
+// The button of a shown dialog with the label, or null.
+QQuickItem* dialogButton(const TShownMessageDialog& dialog, const QString& label);
+
+void clickItem(QQuickItem& item);
+void doubleClickItem(QQuickItem& item);
+// Clicks into a text field, selects what it holds and types the text.
+void typeInto(QQuickItem& field, const QString& text);
+
+// What the window shows, for failure messages: game-window state, visible
+// dialogs and character rows.
+QString describeScreen(QQuickWindow& window);
+
+} // namespace orvan::endtoend
