@@ -89,9 +89,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // session holds none. The minimap storages join with the minimap.
     m_pCurrentGameSession->setWhiteBlacklist(nullptr);
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    // The player creature's arrival (onPlayerCreatureAddedToCreatureStorage)
-    // is connected here with session switching; the next hand-over's
-    // disconnect cuts it.
+    // The player creature's arrival switches to the game screen, for replays
+    // as for live sessions; the next hand-over's disconnect cuts it.
+    connect(m_pCurrentGameSession.get(), &orvan::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+            &TGameClient::onPlayerCreatureAddedToCreatureStorage);
 
     m_SessionConnectedWrapper.connect(m_pCurrentGameSession.get(), &orvan::game::IGameSession::connected);
     m_SessionLoginSuccessfulWrapper.connect(m_pCurrentGameSession.get(),

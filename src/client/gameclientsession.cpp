@@ -178,9 +178,6 @@ void TGameClient::autoconnectNextGameSessionInQueue()
             &TGameClient::onShowCharacterSelectionDialogRequested);
     connect(pSession.get(), &IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
     connect(pSession.get(), &IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
-    // The player's own creature arriving is what switches to the game screen.
-    connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage, this,
-            &TGameClient::onPlayerCreatureAddedToCreatureStorage, Qt::UniqueConnection);
     if (m_pKeyboardStatusStorage)
         connect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::changed, this,
                 &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
