@@ -14,6 +14,8 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
+#include "common/allocationcounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,95 +23,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-
-namespace {
-
-std::atomic<std::size_t> s_Allocations{0};
-
-void* allocate(std::size_t size)
-{
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pMemory = std::malloc(size == 0 ? 1 : size))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment)
-{
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
-    if (void* pMemory = std::aligned_alloc(align, rounded))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    return allocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment)
-{
-    return allocateAligned(size, alignment);
-}
-void operator delete(void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete[](void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete(void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete[](void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete(void* pMemory, std::align_val_t) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete[](void* pMemory, std::align_val_t) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete(void* pMemory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(pMemory);
-}
-void operator delete[](void* pMemory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -131,12 +44,12 @@ void BM_FrameSlotWithoutSessionOrLimit(benchmark::State& state)
         client.onBeforeRenderFrameMainThread();
 
     std::size_t frames = 0;
-    const std::size_t allocationsBefore = s_Allocations.load();
+    const std::size_t allocationsBefore = orvan::bench::allocationCount();
     for (auto _ : state) {
         client.onBeforeRenderFrameMainThread();
         ++frames;
     }
-    const std::size_t allocations = s_Allocations.load() - allocationsBefore;
+    const std::size_t allocations = orvan::bench::allocationCount() - allocationsBefore;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     state.counters["ns_per_frame"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -3,6 +3,8 @@
 // definition, and should cost a small multiple of one ordered-map lookup.
 #include "game/cooldownstorage.h"
 
+#include "common/allocationcounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,41 +12,6 @@
 #include <cstdlib>
 #include <map>
 #include <new>
-
-namespace {
-
-std::atomic<std::int64_t> g_Allocations{0};
-
-} // namespace
-
-// Every allocation of this executable is counted.
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -57,9 +24,9 @@ constexpr std::int64_t now = 100;
 template <typename TFunction>
 std::int64_t allocationsOf(TFunction&& function)
 {
-    const std::int64_t before = g_Allocations.load(std::memory_order_relaxed);
+    const std::int64_t before = static_cast<std::int64_t>(orvan::bench::allocationCount());
     benchmark::DoNotOptimize(function());
-    return g_Allocations.load(std::memory_order_relaxed) - before;
+    return static_cast<std::int64_t>(orvan::bench::allocationCount()) - before;
 }
 
 // The spell and its group both cooling down, so every merge step does work.

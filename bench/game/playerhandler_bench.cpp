@@ -11,37 +11,13 @@
 
 #include "protobuf/protocol/gameserver_player.pb.h"
 
+#include "common/allocationcounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-
-std::atomic<long long> g_Allocations{0};
-
-} // namespace
-
-// Counts every allocation of the process; the benchmarks read the difference
-// around their loop.
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -85,12 +61,12 @@ void BM_UnchangedCurrentDataThroughHandler(benchmark::State& state)
     const auto message = currentDataMessage();
     handler.handlePlayerDataCurrentMessage(message);
 
-    const long long before = g_Allocations.load();
+    const long long before = static_cast<long long>(orvan::bench::allocationCount());
     for (auto _ : state) {
         handler.handlePlayerDataCurrentMessage(message);
         benchmark::ClobberMemory();
     }
-    const long long allocations = g_Allocations.load() - before;
+    const long long allocations = static_cast<long long>(orvan::bench::allocationCount()) - before;
     state.counters["allocations"] = double(allocations);
     if (allocations != 0)
         state.SkipWithError("an unchanged message allocated");
