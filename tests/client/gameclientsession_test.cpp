@@ -24,6 +24,7 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
+#include "support/nullgamesession.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ using orvan::testsupport::THttpTestServer;
 
 // Records the meta information it is given and whether it was started;
 // the tests emit its lifecycle signals.
-class TFakeSession : public orvan::game::IGameSession
+class TFakeSession : public orvan::testsupport::TNullGameSession
 {
 public:
     std::shared_ptr<orvan::game::TGameSessionMetaInfo> metaInfo;
@@ -63,83 +64,13 @@ public:
         return std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(metaInfo);
     }
 
-    std::int32_t getWorldType() const override { return -1; }
     void initialize(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo) override
     {
         metaInfo = pMetaInfo;
         if (failInitialize)
             throw std::runtime_error("the login key failed validation");
     }
-    void setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>&,
-                            const std::shared_ptr<minimap::TMinimapMarkerStorage>&,
-                            const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&) override
-    {
-    }
-    void setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>&) override {}
-    void setPremiumTimeStorage(const std::shared_ptr<orvan::game::TPremiumTimeStorage>&) override {}
     void onStarted() override { ++startCount; }
-    void shutdown() override {}
-    bool isLoginRampUpFinished() const override { return false; }
-    bool canChangePvPFrameSetting() const override { return false; }
-    orvan::game::TNetworkQuality getNetworkQuality() const override { return {}; }
-    std::int32_t getConnectionsUsed() const override { return 0; }
-    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return {}; }
-    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return {}; }
-    std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return {}; }
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
-    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return {}; }
-    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    void tick() override {}
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return {}; }
-    std::shared_ptr<effects::TEffectStorage> getEffectStorage() const override { return {}; }
-    std::shared_ptr<orvan::game::TCooldownStorage> getCooldownStorage() const override { return {}; }
-    std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler>
-    getServerModalDialogProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<::shared::IClockService> getClockService() const override { return {}; }
-    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return {}; }
-    std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return {}; }
-    orvan::game::TSpellInfoStorage* getSpellInfoStorage() const override { return nullptr; }
-    std::int32_t getFrameCount() const override { return 0; }
-    std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const override { return {}; }
-    void onFrameHook() override {}
-    std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return {}; }
-    ::shared::TMilliseconds getCurrentTime() const override { return 0; }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
-
-protected:
-    void createStorages() override {}
-    void createProtocolMessageHandlers() override {}
-    void createRenderProviders() override {}
-    void createSoundProviders() override {}
-    void createGameActionHandlers() override {}
-    void connectSignals() override {}
-    void connectGameActionRouting() override {}
 };
 
 // A message dialog without a page (the client's tests have no QML): it only

@@ -5,6 +5,7 @@
 
 #include "game/gamesession.h"
 #include "shared/clock/clockservice.h"
+#include "support/nullgamesession.h"
 
 #include <QObject>
 
@@ -30,7 +31,7 @@ private:
     qint64 m_Microseconds;
 };
 
-class TFakeGameSession : public game::IGameSession
+class TFakeGameSession : public orvan::testsupport::TNullGameSession
 {
     Q_OBJECT
 
@@ -53,8 +54,6 @@ public:
     std::shared_ptr<TFakeMicrosecondClock> clock;
     std::shared_ptr<game::TGameActionRouter> router;
 
-    std::int32_t getWorldType() const override { return -1; }
-    void initialize(const std::shared_ptr<game::TGameSessionMetaInfo>&) override {}
     void setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
                             const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
                             const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData) override
@@ -68,58 +67,10 @@ public:
         ++premiumTimeStorageCalls;
         premiumTimeStorage = pStorage;
     }
-    void onStarted() override {}
     void shutdown() override { ++shutdownCount; }
-    bool isLoginRampUpFinished() const override { return false; }
-    bool canChangePvPFrameSetting() const override { return false; }
-    game::TNetworkQuality getNetworkQuality() const override { return {}; }
-    std::int32_t getConnectionsUsed() const override { return 0; }
-    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return nullptr; }
-    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return nullptr; }
-    std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return nullptr; }
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return nullptr; }
-    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
     void tick() override { ++tickCount; }
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return nullptr; }
-    std::shared_ptr<effects::TEffectStorage> getEffectStorage() const override { return nullptr; }
-    std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override { return nullptr; }
-    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
-    getServerModalDialogProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
-    {
-        return nullptr;
-    }
     std::shared_ptr<::shared::IClockService> getClockService() const override { return clock; }
-    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return nullptr; }
-    std::shared_ptr<game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return nullptr; }
-    game::TSpellInfoStorage* getSpellInfoStorage() const override { return nullptr; }
-    std::int32_t getFrameCount() const override { return 0; }
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override { return router; }
-    void onFrameHook() override {}
-    std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return nullptr; }
     ::shared::TMilliseconds getCurrentTime() const override { return clock->getMilliseconds(); }
 
 public slots:
@@ -127,15 +78,6 @@ public slots:
     {
         preparedFrames.push_back(NextFramePredictedTimestamp);
     }
-
-protected:
-    void createStorages() override {}
-    void createProtocolMessageHandlers() override {}
-    void createRenderProviders() override {}
-    void createSoundProviders() override {}
-    void createGameActionHandlers() override {}
-    void connectSignals() override {}
-    void connectGameActionRouting() override {}
 };
 
 } // namespace orvan::test
