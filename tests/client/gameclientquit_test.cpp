@@ -23,6 +23,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
+#include "support/nullgamesession.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -99,83 +100,7 @@ void pressKey(QQuickItem* pItem, Qt::Key key)
 }
 
 // A session that only has to exist: the quit flow asks whether there is one.
-class TIdleSession : public orvan::game::IGameSession
-{
-public:
-    std::int32_t getWorldType() const override { return -1; }
-    void initialize(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>&) override {}
-    void setMinimapServices(const std::shared_ptr<orvan::minimap::TMinimapTileStorage>&,
-                            const std::shared_ptr<orvan::minimap::TMinimapMarkerStorage>&,
-                            const std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage>&) override
-    {
-    }
-    void setWhiteBlacklist(const std::shared_ptr<orvan::chat::TWhiteBlacklist>&) override {}
-    void setPremiumTimeStorage(const std::shared_ptr<orvan::game::TPremiumTimeStorage>&) override {}
-    void onStarted() override {}
-    void shutdown() override {}
-    bool isLoginRampUpFinished() const override { return false; }
-    bool canChangePvPFrameSetting() const override { return false; }
-    orvan::game::TNetworkQuality getNetworkQuality() const override { return {}; }
-    std::int32_t getConnectionsUsed() const override { return 0; }
-    std::shared_ptr<orvan::worldmap::TWorldMapViewport> getWorldMapViewport() const override { return {}; }
-    std::shared_ptr<orvan::worldmap::TWorldMapStorage> getWorldMapStorage() const override { return {}; }
-    std::shared_ptr<orvan::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return {}; }
-    std::weak_ptr<orvan::creatures::TCreature> getPlayerCreature() const override { return {}; }
-    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return {}; }
-    std::shared_ptr<orvan::creatures::TCreatureMovementSpeedCalculator>
-    getCreatureMovementSpeedCalculator() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    void tick() override {}
-    std::shared_ptr<orvan::creatures::TCreatureStorage> getCreatureStorage() const override { return {}; }
-    std::shared_ptr<orvan::effects::TEffectStorage> getEffectStorage() const override { return {}; }
-    std::shared_ptr<orvan::game::TCooldownStorage> getCooldownStorage() const override { return {}; }
-    std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler>
-    getServerModalDialogProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
-    {
-        return {};
-    }
-    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
-    {
-        return {};
-    }
-    std::shared_ptr<::shared::IClockService> getClockService() const override { return {}; }
-    std::shared_ptr<orvan::appearances::TAppearancesManager> getAppearancesManager() const override { return {}; }
-    std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return {}; }
-    orvan::game::TSpellInfoStorage* getSpellInfoStorage() const override { return nullptr; }
-    std::int32_t getFrameCount() const override { return 0; }
-    std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const override { return {}; }
-    void onFrameHook() override {}
-    std::shared_ptr<orvan::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return {}; }
-    ::shared::TMilliseconds getCurrentTime() const override { return 0; }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
-
-protected:
-    void createStorages() override {}
-    void createProtocolMessageHandlers() override {}
-    void createRenderProviders() override {}
-    void createSoundProviders() override {}
-    void createGameActionHandlers() override {}
-    void connectSignals() override {}
-    void connectGameActionRouting() override {}
-};
+using TIdleSession = orvan::testsupport::TNullGameSession;
 
 class GameClientQuit : public ::testing::Test
 {
