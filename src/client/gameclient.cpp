@@ -118,11 +118,13 @@ void TGameClient::initialize()
     // Connected once: the game window may be scheduled more than once.
     connect(&m_SessionTickTimer, &QTimer::timeout, this, &TGameClient::onSessionTickTimer);
 
-    connect(&m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
-            &TGameClient::onGameSessionDisconnected);
+    // The relay first: the session switching that follows drops the session
+    // it names.
     connect(
         &m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
         [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
+    connect(&m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionDisconnected);
     connect(&m_SessionConnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionConnected);
     connect(&m_SessionLoginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,
