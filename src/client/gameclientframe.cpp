@@ -28,6 +28,11 @@ namespace {
 constexpr int framePacingFallbackWithSessionMilliseconds = 500;
 constexpr int framePacingFallbackWithoutSessionMilliseconds = 100;
 
+int framePacingFallbackMilliseconds(bool sessionRuns)
+{
+    return sessionRuns ? framePacingFallbackWithSessionMilliseconds : framePacingFallbackWithoutSessionMilliseconds;
+}
+
 } // namespace
 
 void TGameClient::onBeforeRenderFrameMainThread()
@@ -41,8 +46,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
         // allocation, so a running one is left alone and, when it ends
         // early, waits for the rest (onFramePacingFallbackTimeout).
         m_LastFrameSlotRunMicroseconds = now;
-        const int fallbackMilliseconds = m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
-                                                               : framePacingFallbackWithoutSessionMilliseconds;
+        const int fallbackMilliseconds = framePacingFallbackMilliseconds(m_pCurrentGameSession != nullptr);
         if (!m_FramePacingTimer.isActive() || m_FramePacingTimer.interval() != fallbackMilliseconds)
             m_FramePacingTimer.start(fallbackMilliseconds);
         const TFramePacingStep step =
@@ -104,8 +108,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
 void TGameClient::onFramePacingFallbackTimeout()
 {
     try {
-        const int fallbackMilliseconds = m_pCurrentGameSession ? framePacingFallbackWithSessionMilliseconds
-                                                               : framePacingFallbackWithoutSessionMilliseconds;
+        const int fallbackMilliseconds = framePacingFallbackMilliseconds(m_pCurrentGameSession != nullptr);
         const qint64 sinceLastRunMicroseconds =
             m_pClockService ? m_pClockService->getMicroseconds() - m_LastFrameSlotRunMicroseconds : 0;
         const qint64 restMicroseconds = qint64{fallbackMilliseconds} * 1000 - sinceLastRunMicroseconds;
