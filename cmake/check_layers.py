@@ -32,6 +32,9 @@ def read_layers(path):
             exceptions.setdefault(area, set()).add(header)
             continue
         for area in line.split():
+            # One area is one folder directly under src/, one library.
+            if "/" in area:
+                problems.append(f"{path}:{number}: area {area} is not a folder directly under src/")
             if area in rank:
                 problems.append(f"{path}:{number}: area {area} is listed twice")
             rank[area] = level
@@ -58,21 +61,16 @@ def includes_of(path):
 def area_of(include, rank):
     if "/" not in include:
         return None
-    parts = include.split("/")
-    # A sub-folder listed on its own ("game/session") is an area of its own.
-    if len(parts) > 2 and "/".join(parts[:2]) in rank:
-        return "/".join(parts[:2])
-    return parts[0] if parts[0] in rank else None
+    area = include.split("/", 1)[0]
+    return area if area in rank else None
 
 
 def check(src, rank, exceptions):
     problems = []
-    top = sorted(p.name for p in src.iterdir() if p.is_dir())
-    for area in top:
+    areas = sorted(p.name for p in src.iterdir() if p.is_dir())
+    for area in areas:
         if area not in rank:
             problems.append(f"src/{area}: area {area} has no place in cmake/layers.txt")
-    nested = sorted(a for a in rank if "/" in a and (src / a).is_dir())
-    areas = top + nested
 
     def allowed(area, include):
         target = area_of(include, rank)
@@ -87,9 +85,6 @@ def check(src, rank, exceptions):
             continue
         for path in sorted((src / area).rglob("*")):
             if not path.is_file() or path.suffix not in SOURCE_SUFFIXES:
-                continue
-            # Files of a nested area are checked as that area.
-            if any(n != area and n.startswith(area + "/") and (src / n) in path.parents for n in nested):
                 continue
             for number, include in includes_of(path):
                 if allowed(area, include):

@@ -8,7 +8,7 @@
 //    session's over the direct loop's (goal: at most 1.5).
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/session/gamesessionbase.h"
+#include "gamesession/gamesessionbase.h"
 #include "game/spellinfostorage.h"
 #include "shared/clock/clockservice.h"
 #include "worldmap/worldmapviewport.h"

@@ -3,7 +3,7 @@
 #include "client/gameclient.h"
 
 #include "authentication/loginrequestuploader.h"
-#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "client/clientlogging.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"

@@ -6,8 +6,8 @@
 #include "client/gameclient.h"
 
 #include "assets/assetmanager.h"
-#include "authentication/statemachine/authenticationprocesscontroller.h"
-#include "authentication/statemachine/authenticationprocesscontrollerfactory.h"
+#include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
 #include "client/clientlogging.h"
 #include "client/gameapplication.h"
 #include "config/clientoption.h"

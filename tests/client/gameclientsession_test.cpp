@@ -11,7 +11,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
-#include "game/session/gameserversession.h"
+#include "gamesession/gameserversession.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/messagedialogcontroller.h"

@@ -6,7 +6,7 @@
 #include "client/gameclient.h"
 
 #include "assets/assetmanager.h"
-#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "client/operatingsystemwarning.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"

@@ -1,8 +1,8 @@
-#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "authenticationstatemachine/authenticationprocesscontroller.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/loginrequestuploader.h"
-#include "authentication/statemachine/statemachinelogging.h"
+#include "authenticationstatemachine/statemachinelogging.h"
 #include "config/clientoptions.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"

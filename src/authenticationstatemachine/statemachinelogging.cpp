@@ -1,3 +1,3 @@
-#include "authentication/statemachine/statemachinelogging.h"
+#include "authenticationstatemachine/statemachinelogging.h"
 
 Q_LOGGING_CATEGORY(lcAuthenticationProcess, "orvan.authentication.authenticationprocesscontroller")

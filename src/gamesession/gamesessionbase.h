@@ -13,7 +13,7 @@
 #pragma once
 
 #include "game/gamesession.h"
-#include "game/session/gamesessionrows.h"
+#include "gamesession/gamesessionrows.h"
 
 #include <QMetaObject>
 

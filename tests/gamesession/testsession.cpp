@@ -106,7 +106,7 @@ TStandInSession readStandInSession()
     TStandInSession session;
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
-                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/game/session/tools/standinsession.py")});
+                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamesession/tools/standinsession.py")});
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         ADD_FAILURE() << "standinsession.py failed: " << process.readAllStandardError().toStdString();
         return session;

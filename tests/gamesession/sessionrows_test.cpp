@@ -4,7 +4,7 @@
 // made, in order; open rows (areas not built yet) must not.
 #include "testsession.h"
 
-#include "game/session/gamesessionrows.h"
+#include "gamesession/gamesessionrows.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "game/playerdata.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/session/gameserversession.h"
+#include "gamesession/gameserversession.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"

@@ -1,4 +1,4 @@
-#include "game/session/gamesessionbase.h"
+#include "gamesession/gamesessionbase.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/clientoptions.h"

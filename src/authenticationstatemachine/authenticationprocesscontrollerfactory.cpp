@@ -1,9 +1,9 @@
-#include "authentication/statemachine/authenticationprocesscontrollerfactory.h"
+#include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
 
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/loginrequestuploader.h"
 #include "authentication/loginwebservicerecords.h"
-#include "authentication/statemachine/authenticationprocesscontroller.h"
+#include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"

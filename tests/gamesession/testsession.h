@@ -4,7 +4,7 @@
 
 #include "coordinates/worldmapcoordinate.h"
 #include "game/gamesession.h"
-#include "game/session/gamesessionbase.h"
+#include "gamesession/gamesessionbase.h"
 #include "shared/clock/clockservice.h"
 
 #include <QByteArray>
@@ -76,7 +76,7 @@ void deliver(protocol::TProtocolMessageQueue& queue,
              const std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>& messages);
 
 // What the stand-in's game server sends its second character (written by
-// tests/game/session/tools/standinsession.py), translated.
+// tests/gamesession/tools/standinsession.py), translated.
 struct TStandInSession
 {
     std::uint32_t m_PlayerId = 0;

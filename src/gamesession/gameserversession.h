@@ -10,7 +10,7 @@
 #pragma once
 
 #include "authentication/gameserverloginrequestdata.h"
-#include "game/session/gamesessionbase.h"
+#include "gamesession/gamesessionbase.h"
 #include "protocol/messagequeue/messagepointers.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 

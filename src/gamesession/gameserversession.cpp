@@ -1,4 +1,4 @@
-#include "game/session/gameserversession.h"
+#include "gamesession/gameserversession.h"
 
 #include "appearances/appearancesmanager.h"
 #include "authentication/authenticationandencryptioninfo.h"

@@ -8,7 +8,7 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "connections/fakegameserver.h"
 #include "creatures/creaturestorage.h"
-#include "game/session/gameserversession.h"
+#include "gamesession/gameserversession.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
