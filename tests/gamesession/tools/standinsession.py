@@ -15,7 +15,7 @@ import json
 import os
 import sys
 
-_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..")
+_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 sys.path.insert(0, os.path.join(_ROOT, "tools", "standin"))
 import protocol  # noqa: E402
 import scenario  # noqa: E402
