@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The page of TCharacterSelectionController: the account's characters as a
 // sortable table with one selected row, the account status with the premium
@@ -73,7 +74,11 @@ FocusScope {
 
     width: 745
     height: frame.height
-    anchors.centerIn: parent
+    // Centred, but left of the start screen's button column while the
+    // window is wide enough for both.
+    x: parent ? Math.max(0, Math.min((parent.width - width) / 2, parent.width - width
+                                     - OrvanStyle.startScreenButtonWidth - 2 * OrvanStyle.startScreenMargin)) : 0
+    y: parent ? Math.max(0, (parent.height - height) / 2) : 0
     focus: true
 
     onRowsChanged: selectLastSelected()
@@ -190,7 +195,7 @@ FocusScope {
                         readonly property QtObject entry: modelData
                         width: list.width
                         height: dialog.rowHeight
-                        color: index === dialog.selectedIndex ? "#3d5673" : (index % 2 ? "#16222f" : "#1b2a3a")
+                        color: index === dialog.selectedIndex ? "#2f4a66" : (index % 2 ? "#16222f" : "#1b2a3a")
 
                         MouseArea {
                             anchors.fill: parent
@@ -246,12 +251,13 @@ FocusScope {
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignHCenter
                                 text: !row.entry ? ""
-                                      : (row.entry.dailyRewardState === OrvanEnums.DailyRewardStateNotCollected ? "\u2606"
+                                      : (row.entry.dailyRewardState === OrvanEnums.DailyRewardStateNotCollected ? "\u2726"
                                          : (row.entry.dailyRewardState === OrvanEnums.DailyRewardStateCollected ? "\u2713" : ""))
                                         + (row.entry.isHidden ? " \u25cc" : "")
                                 textFormat: Text.PlainText
-                                color: "#dcdcdc"
-                                font.pixelSize: 12
+                                color: "#f0f0f0"
+                                // The marks need the size to stand out.
+                                font.pixelSize: 18
                             }
                             Text {
                                 width: dialog.columnWidth(3)
@@ -287,7 +293,7 @@ FocusScope {
                                     width: parent.width
                                     text: row.entry ? "(" + row.entry.worldRules + ")" : ""
                                     textFormat: Text.PlainText
-                                    color: "#a0a0a0"
+                                    color: "#c8c8c8"
                                     font.pixelSize: 11
                                     elide: Text.ElideRight
                                 }

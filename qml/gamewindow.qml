@@ -95,12 +95,16 @@ Item {
             RowLayout {
                 CheckBox {
                     objectName: "rememberEmailCheckBox"
+                    palette.windowText: OrvanStyle.lightTextColor
+                    palette.highlight: OrvanStyle.linkColor
                     text: qsTrId("startscreen_remember_email")
                     checked: root.controller ? root.controller.rememberEmail : false
                     onToggled: if (root.controller) root.controller.rememberEmail = checked
                 }
                 CheckBox {
                     objectName: "showEmailCheckBox"
+                    palette.windowText: OrvanStyle.lightTextColor
+                    palette.highlight: OrvanStyle.linkColor
                     text: qsTrId("startscreen_show_email")
                     checked: root.controller ? root.controller.showEmailAsPlainText : true
                     onToggled: if (root.controller) root.controller.showEmailAsPlainText = checked
@@ -115,12 +119,16 @@ Item {
             Button {
                 objectName: "forgotPasswordButton"
                 flat: true
+                palette.windowText: OrvanStyle.lightTextColor
+                palette.highlight: OrvanStyle.linkColor
                 text: qsTrId("startscreen_forgot_password")
                 onClicked: if (root.controller) root.controller.forgotEMailAddressOrPasswordPressed()
             }
             Button {
                 objectName: "createNewAccountButton"
                 flat: true
+                palette.windowText: OrvanStyle.lightTextColor
+                palette.highlight: OrvanStyle.linkColor
                 visible: root.controller ? root.controller.createAccountEnabled : true
                 text: qsTrId("startscreen_create_account")
                 onClicked: if (root.controller) root.controller.createNewAccountPressed()
@@ -179,6 +187,7 @@ Item {
                 wrapMode: Text.WordWrap
                 textFormat: Text.RichText
                 color: "#c0c0c0"
+                linkColor: OrvanStyle.linkColor
                 text: root.controller && root.controller.hintAreaRichText.length > 0
                       ? root.controller.hintAreaRichText : qsTrId("default_hint")
                 onLinkActivated: if (root.controller) root.controller.linkClicked(link)
@@ -191,30 +200,30 @@ Item {
             objectName: "startScreenButtons"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 16
+            anchors.margins: OrvanStyle.startScreenMargin
             spacing: 4
             Button {
                 objectName: "optionsButton"
-                width: 180
+                width: OrvanStyle.startScreenButtonWidth
                 text: qsTrId("startscreen_options")
                 onClicked: root.controller.optionsPressed()
             }
             Button {
                 objectName: "manageAccountButton"
-                width: 180
+                width: OrvanStyle.startScreenButtonWidth
                 visible: root.controller ? root.controller.isAuthenticated : false
                 text: qsTrId("manage_account")
                 onClicked: root.controller.manageAccountPressed()
             }
             Button {
                 objectName: "calendarButton"
-                width: 180
+                width: OrvanStyle.startScreenButtonWidth
                 text: qsTrId("startscreen_calendar")
                 onClicked: root.controller.requestOpenCalendar()
             }
             Button {
                 objectName: "muteAnthemButton"
-                width: 180
+                width: OrvanStyle.startScreenButtonWidth
                 enabled: root.controller ? !root.controller.musicMuted : true
                 text: root.controller && root.controller.anthemMuted ? qsTrId("startscreen_unmute_anthem")
                                                                      : qsTrId("startscreen_mute_anthem")
@@ -222,13 +231,13 @@ Item {
             }
             Button {
                 objectName: "manageClientsButton"
-                width: 180
+                width: OrvanStyle.startScreenButtonWidth
                 text: qsTrId("startscreen_manage_clients")
                 onClicked: root.controller.manageClientsPressed()
             }
             Button {
                 objectName: "quitButton"
-                width: 180
+                width: OrvanStyle.startScreenButtonWidth
                 text: qsTrId("startscreen_quit")
                 onClicked: root.controller.quitPressed()
             }
@@ -243,24 +252,32 @@ Item {
             Button {
                 objectName: "orvanLogoButton"
                 flat: true
+                palette.windowText: OrvanStyle.lightTextColor
+                palette.highlight: OrvanStyle.linkColor
                 text: qsTrId("startscreen_product_page")
                 onClicked: root.controller.orvanLogoPressed()
             }
             Button {
                 objectName: "makerLogoButton"
                 flat: true
+                palette.windowText: OrvanStyle.lightTextColor
+                palette.highlight: OrvanStyle.linkColor
                 text: qsTrId("startscreen_maker_page")
                 onClicked: root.controller.quenMarLogoPressed()
             }
             Button {
                 objectName: "streamsButton"
                 flat: true
+                palette.windowText: OrvanStyle.lightTextColor
+                palette.highlight: OrvanStyle.linkColor
                 text: qsTrId("startscreen_streams")
                 onClicked: root.controller.twitchLogoPressed()
             }
             Button {
                 objectName: "videosButton"
                 flat: true
+                palette.windowText: OrvanStyle.lightTextColor
+                palette.highlight: OrvanStyle.linkColor
                 text: qsTrId("startscreen_videos")
                 onClicked: root.controller.youTubeLogoPressed()
             }

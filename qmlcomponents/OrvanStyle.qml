@@ -4,12 +4,19 @@ import QtQuick 2.15
 // Sizes and colours shared by the client's QML.
 QtObject {
     readonly property color clientWindowColor: "#041020"
+    // Texts and links drawn straight on the dark start screen.
+    readonly property color lightTextColor: "#e0e0e0"
+    readonly property color linkColor: "#8fc0ff"
 
     readonly property int defaultClientWindowWidth: 1024
     readonly property int defaultClientWindowHeight: 768
     readonly property int minimumClientWindowWidth: 800
     readonly property int minimumClientWindowHeight: 600
     readonly property int sidebarWidth: 180
+    // The start screen's column of buttons at its right edge, and the
+    // margin around it; the character list keeps clear of it.
+    readonly property int startScreenButtonWidth: 180
+    readonly property int startScreenMargin: 16
 
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"

@@ -6,6 +6,7 @@
 // one before left the screen.
 #include "endtoend_environment.h"
 #include "quickdriver.h"
+#include "readability.h"
 
 #include "client/gameapplication.h"
 #include "support/standinprocess.h"
@@ -68,6 +69,35 @@ void saveScreenshot(const QString& fileName)
     const QImage image = window().grabWindow();
     EXPECT_FALSE(image.isNull()) << "no picture of the window for " << fileName.toStdString();
     EXPECT_TRUE(image.save(orvan::endtoend::artefactFolder().filePath(fileName))) << fileName.toStdString();
+}
+
+// The least contrast of a readable text (the accessibility guidelines' level
+// for body text).
+constexpr double minimumTextContrast = 4.5;
+
+// The pages a person reads now: the shown dialogs, or the screen without one.
+QList<QQuickItem*> pagesInFront()
+{
+    QList<QQuickItem*> pages;
+    for (QQuickItem* pPlaceholder : findItems(root(), QStringLiteral("placeholder"))) {
+        if (pPlaceholder->parentItem() != nullptr && pPlaceholder->parentItem()->property("mouseShieldVisible").isValid())
+            pages << pPlaceholder;
+    }
+    if (pages.isEmpty())
+        pages << root();
+    return pages;
+}
+
+// Every text in front can be read on a picture of the window.
+void expectReadable(const QString& step)
+{
+    const QImage picture = window().grabWindow();
+    ASSERT_FALSE(picture.isNull()) << step.toStdString();
+    QStringList unreadable;
+    for (QQuickItem* pPage : pagesInFront())
+        unreadable << orvan::endtoend::unreadableTexts(pPage, picture, minimumTextContrast);
+    EXPECT_TRUE(unreadable.isEmpty()) << step.toStdString() << ": hard to read:\n"
+                                      << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
 // What the screen shows, and a picture of it, for a failed step.
@@ -216,6 +246,7 @@ TEST_F(EndToEnd, StartsWithTheLoginMaskOfTheStartScreen)
     EXPECT_NE(findVisibleItem(root(), QStringLiteral("loginButton")), nullptr);
     EXPECT_TRUE(shownMessageDialogs(clientWindow).empty()) << describeScreen(clientWindow).toStdString();
     saveScreenshot(QStringLiteral("startscreen.png"));
+    expectReadable(QStringLiteral("startscreen"));
 }
 
 TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
@@ -232,6 +263,7 @@ TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
     ASSERT_TRUE(waitFor([&] { return messageDialog(refusal).has_value(); }))
         << failure(QStringLiteral("wrongpassword"));
     saveScreenshot(QStringLiteral("wrongpassword.png"));
+    expectReadable(QStringLiteral("wrongpassword"));
 
     // Its one button closes it; the login mask is there for the next try.
     const std::optional<TShownMessageDialog> dialog = messageDialog(refusal);
@@ -260,6 +292,24 @@ TEST_F(EndToEnd, TheRightPasswordShowsTheAccountsCharacters)
             << name.toStdString() << " missing from " << shownCharacters().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(gameEvents(QStringLiteral("login")).isEmpty()) << "a game login before a character was chosen";
     saveScreenshot(QStringLiteral("characterlist.png"));
+    expectReadable(QStringLiteral("characterlist"));
+
+    // The list leaves the start screen's buttons beside it in view.
+    QQuickItem* pPage = findVisibleItem(root(), QStringLiteral("characterTable"));
+    while (pPage != nullptr && pPage->parentItem() != nullptr &&
+           pPage->parentItem()->objectName() != QLatin1String("placeholder"))
+        pPage = pPage->parentItem();
+    QQuickItem* pButtons = findVisibleItem(root(), QStringLiteral("startScreenButtons"));
+    ASSERT_TRUE(pPage && pButtons) << describeScreen(window()).toStdString();
+    const QRectF pageArea = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
+    for (QQuickItem* pButton : pButtons->childItems()) {
+        if (!pButton->isVisible())
+            continue;
+        const QRectF buttonArea = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        EXPECT_FALSE(pageArea.intersects(buttonArea))
+            << pButton->objectName().toStdString() << " lies under the character list in a window of "
+            << window().width() << " x " << window().height();
+    }
 }
 
 TEST_F(EndToEnd, ADoubleClickOnACharacterEntersTheWorld)
@@ -289,6 +339,7 @@ TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheL
     ASSERT_TRUE(waitFor([&] { return startScreenShown() && messageDialog(connectionLost).has_value(); }))
         << failure(QStringLiteral("connectionlost"));
     saveScreenshot(QStringLiteral("connectionlost.png"));
+    expectReadable(QStringLiteral("connectionlost"));
 
     const std::optional<TShownMessageDialog> dialog = messageDialog(connectionLost);
     QQuickItem* pOk = orvan::endtoend::dialogButton(*dialog, qtTrId("ok"));
@@ -324,6 +375,7 @@ TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
         << failure(QStringLiteral("exitconfirmation"));
     ASSERT_TRUE(clientWindow.isVisible()) << "the window closed without asking";
     saveScreenshot(QStringLiteral("exitconfirmation.png"));
+    expectReadable(QStringLiteral("exitconfirmation"));
 
     QTest::keyClick(&clientWindow, Qt::Key_E);
     ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
