@@ -20,7 +20,9 @@ Item {
         chat.forceActiveFocus()
     }
     function releaseFocusFromChatInput() {
-        root.forceActiveFocus()
+        // Only from the chat: a dialog that holds the keyboard keeps it.
+        if (chat.activeFocus)
+            root.forceActiveFocus()
     }
 
     // The login mask's one way to the controller: only with both fields

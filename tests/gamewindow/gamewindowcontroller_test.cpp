@@ -665,5 +665,42 @@ TEST_F(TLoginMaskTest, CapsLockWarningAndEmailEchoFollowTheController)
     EXPECT_EQ(m_pPassword->property("echoMode").toInt(), passwordEcho);
 }
 
+// A dialog shown while another is up, as the login error over the connecting
+// wait, keeps the keyboard when the one above it closes: the stack's request
+// for the dialog focus takes it from the chat, not from the dialog.
+TEST_F(TLoginMaskTest, TheDialogLeftOnTopKeepsTheKeyboard)
+{
+    // As the client wires the keyboard layer to the game window.
+    QObject::connect(m_pEventFilterManager.get(), &orvan::input::TEventFilterManager::requestDialogFocus,
+                     m_pController.get(), &TGameWindowController::releaseFocusFromChatInput);
+    QObject::connect(m_pEventFilterManager.get(), &orvan::input::TEventFilterManager::releaseDialogFocus,
+                     m_pController.get(), &TGameWindowController::bindFocusToChatInput);
+    QQuickItem* pDialogPlaceholder = findItem(m_pController->gameWindowItem(), QStringLiteral("dialogPlaceholder"));
+    ASSERT_NE(pDialogPlaceholder, nullptr);
+    TMessageDialogController waiting(m_pEngine.get(), pDialogPlaceholder);
+    TMessageDialogController error(m_pEngine.get(), pDialogPlaceholder);
+    QSignalSpy errorAnswered(&error, &TMessageDialogController::buttonClicked);
+
+    for (const bool errorFirst : {true, false}) {
+        SCOPED_TRACE(errorFirst ? "the error shown under the wait" : "the error shown over the wait");
+        errorAnswered.clear();
+        if (errorFirst) {
+            error.showMessage(QStringLiteral("Login error"), QStringLiteral("No."), TMessageDialogButton::okButtons());
+            waiting.showMessage(QStringLiteral("Connecting"), QStringLiteral("..."),
+                                TMessageDialogButton::cancelButtons());
+        } else {
+            waiting.showMessage(QStringLiteral("Connecting"), QStringLiteral("..."),
+                                TMessageDialogButton::cancelButtons());
+            error.showMessage(QStringLiteral("Login error"), QStringLiteral("No."), TMessageDialogButton::okButtons());
+        }
+        waiting.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return error.dialogItem() && error.dialogItem()->isVisible(); }));
+        EXPECT_TRUE(error.dialogItem()->hasActiveFocus());
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        EXPECT_EQ(errorAnswered.count(), 1);
+        error.close();
+    }
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
