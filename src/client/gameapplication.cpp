@@ -231,8 +231,10 @@ TGameApplication::~TGameApplication()
 void TGameApplication::releaseQml()
 {
     delete m_pGameClient.data();
-    m_pMainWindow.reset();
+    // Deleting an item hands its children a null parent; with the engine
+    // gone first no binding of a page evaluates against that.
     m_pQmlEngine.reset();
+    m_pMainWindow.reset();
 }
 
 bool TGameApplication::hasCreatedInstanceMarker() const

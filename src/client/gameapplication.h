@@ -113,8 +113,8 @@ private:
     void startGameClient(qint32 startMode);
     void chooseAndApplyRenderer(const TGameApplicationSettings& settings);
     // The one way the QML side goes, whether the event loop ended or never
-    // ran: the client object and the window before the engine whose
-    // bindings they use.
+    // ran: the client object, whose controllers the pages read, then the
+    // engine, which ends every binding, then the window with the items.
     void releaseQml();
 
     // The client object, once it exists; until then the close and error

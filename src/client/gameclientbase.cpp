@@ -82,7 +82,17 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
 {
 }
 
-TGameClientBase::~TGameClientBase() = default;
+TGameClientBase::~TGameClientBase()
+{
+    // Only what is still this client's: a later client may have published
+    // its own.
+    if (const auto pCursor = m_pPublishedCursorController.lock();
+        pCursor && orvan::gamewindow::TMouseCursorController::instance() == pCursor)
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+    if (const auto pTextCopy = m_pPublishedTextCopyController.lock();
+        pTextCopy && orvan::gamewindow::TTextCopyController::instance() == pTextCopy)
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+}
 
 void TGameClientBase::initialize()
 {
@@ -127,13 +137,16 @@ void TGameClientBase::initializeSound()
 
 void TGameClientBase::initializeQmlHelpers()
 {
-    orvan::gamewindow::TMouseCursorController::setInstance(
-        std::make_shared<orvan::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions));
+    auto pCursorController =
+        std::make_shared<orvan::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions);
+    m_pPublishedCursorController = pCursorController;
+    orvan::gamewindow::TMouseCursorController::setInstance(std::move(pCursorController));
 
     auto pTextCopyController = std::make_shared<orvan::gamewindow::TTextCopyController>();
     if (m_pQmlEngine != nullptr)
         m_pQmlEngine->rootContext()->setContextProperty(
             QString::fromLatin1(orvan::gamewindow::TTextCopyController::rootContextName), pTextCopyController.get());
+    m_pPublishedTextCopyController = pTextCopyController;
     orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
 
     // The store balance helper and the appearance-type helper join here once

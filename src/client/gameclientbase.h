@@ -51,6 +51,11 @@ namespace orvan::sprites {
 class TSpriteResolver;
 }
 
+namespace orvan::gamewindow {
+class TMouseCursorController;
+class TTextCopyController;
+} // namespace orvan::gamewindow
+
 namespace orvan::game {
 class TTraderStorage;
 class TGameActionRouter;
@@ -171,6 +176,11 @@ protected:
 
 private:
     QDir m_DefaultBaseDirectory;
+    // The process-wide helpers this client published, withdrawn with it:
+    // the cursor controller restores the application's cursor when it goes,
+    // which must happen while the application object exists.
+    std::weak_ptr<orvan::gamewindow::TMouseCursorController> m_pPublishedCursorController;
+    std::weak_ptr<orvan::gamewindow::TTextCopyController> m_pPublishedTextCopyController;
 };
 
 } // namespace orvan::client

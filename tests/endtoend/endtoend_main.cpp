@@ -17,6 +17,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +48,61 @@ bool writeConfiguration(const QDir& baseFolder, const QUrl& loginUrl)
         return false;
     QFile file(baseFolder.filePath(QStringLiteral("conf/config.ini")));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+}
+
+// What goes to stderr while the client runs and while it is torn down, when
+// the client's log handler is gone, lands in a file; the end replays it.
+class TStderrCapture
+{
+public:
+    explicit TStderrCapture(const QString& path)
+        : m_Path(path)
+    {
+        std::fflush(stderr);
+        m_SavedStderr = ::dup(STDERR_FILENO);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (m_SavedStderr >= 0 && file >= 0)
+            ::dup2(file, STDERR_FILENO);
+        if (file >= 0)
+            ::close(file);
+    }
+    ~TStderrCapture() { restore(); }
+    TStderrCapture(const TStderrCapture&) = delete;
+    TStderrCapture& operator=(const TStderrCapture&) = delete;
+
+    // Ends the capture, echoes what came and returns it.
+    QString restore()
+    {
+        if (m_SavedStderr < 0)
+            return m_Text;
+        std::fflush(stderr);
+        ::dup2(m_SavedStderr, STDERR_FILENO);
+        ::close(m_SavedStderr);
+        m_SavedStderr = -1;
+        QFile file(m_Path);
+        if (file.open(QIODevice::ReadOnly))
+            m_Text = QString::fromLocal8Bit(file.readAll());
+        std::fputs(m_Text.toLocal8Bit().constData(), stderr);
+        return m_Text;
+    }
+
+private:
+    QString m_Path;
+    int m_SavedStderr = -1;
+    QString m_Text;
+};
+
+// A warning of a QML page, or a Qt object used after the application.
+QStringList qmlWarnings(const QString& text)
+{
+    const QRegularExpression warning(
+        QStringLiteral("qrc:/\\S+\\.qml:\\d+|Must construct a QGuiApplication first"));
+    QStringList found;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (warning.match(line).hasMatch())
+            found << line;
+    }
+    return found;
 }
 
 } // namespace
@@ -104,6 +163,7 @@ int main(int argc, char** argv)
     // Never the marker of a client someone runs on this machine.
     QTemporaryDir markers;
     int result = 1;
+    TStderrCapture stderrCapture(g_ArtefactFolder.filePath(QStringLiteral("stderr.txt")));
     {
         orvan::client::TGameApplicationSettings settings;
         settings.baseDirectory = baseFolder.absolutePath();
@@ -121,8 +181,25 @@ int main(int argc, char** argv)
     }
     g_pStandin = nullptr;
 
+
     // The client's log beside the screenshots, complete now that it is closed.
     const QString log = baseFolder.filePath(QStringLiteral("log/client.log"));
     QFile::copy(log, g_ArtefactFolder.filePath(QStringLiteral("client.log")));
+
+    // The client, from its start to its end after the last step, warned
+    // about no page: neither into its log nor, once the log is gone, on
+    // stderr.
+    QFile logFile(log);
+    const QString logText = logFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(logFile.readAll()) : QString();
+    const std::pair<const char*, QString> outputs[] = {{"the client log", logText},
+                                                       {"stderr", stderrCapture.restore()}};
+    for (const auto& [where, text] : outputs) {
+        const QStringList warnings = qmlWarnings(text);
+        if (!warnings.isEmpty()) {
+            std::fprintf(stderr, "FAILED: %d QML warnings in %s, the first: %s\n", static_cast<int>(warnings.size()),
+                         where, qPrintable(warnings.first()));
+            result = 1;
+        }
+    }
     return result;
 }

@@ -54,6 +54,15 @@ def refused(port):
     return False
 
 
+# What the QML engine and Qt print about pages: a warning of a QML file, or
+# a Qt object used after the application object is gone.
+QML_WARNING = re.compile(r"qrc:/\S+\.qml:\d+|Must construct a QGuiApplication first")
+
+
+def qml_warnings(output):
+    return [line for line in output.splitlines() if QML_WARNING.search(line)]
+
+
 def environment_without_display(**extra):
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     environment.update(extra)
@@ -213,6 +222,8 @@ class ClientSmoke(unittest.TestCase):
             output, _ = process.communicate(timeout=60)
             self.fail("the client did not end by itself:\n" + output)
         self.assertEqual(process.returncode, 0, output)
+        # Neither while it runs nor while it tears its window down.
+        self.assertEqual(qml_warnings(output), [], output)
         announced = assert_standin_gone(self, output, transcript)
         self.assertIn(helper.DEMO_EMAIL, output)
         with open(os.path.join(build, "conf", "config.ini")) as config:
