@@ -393,7 +393,9 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
     try {
         pDialog->showMessage(
             qtTrId("error"), ErrorMessage,
-            {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"), TMessageDialogButton::returnAndEnterKeys)});
+            // Escape too, as on every box whose one button only acknowledges.
+            {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"),
+                                  TMessageDialogButton::returnAndEnterKeys | TMessageDialogButton::escapeKey)});
     } catch (const std::exception& exception) {
         qCCritical(lcGameApplication) << "The error could not be shown in a message dialog:" << exception.what();
         pDialog->deleteLater();

@@ -306,10 +306,15 @@ TEST(ClientApplication, ErrorsReportedBeforeTheWindowShowAsDialogsInArrivalOrder
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs().size() == 1; }));
     EXPECT_EQ(dialogs().first()->dialogItem()->property("message").toString(), expected.first());
 
-    // A later error shows at once; a click closes it.
+    // A later error shows at once; Escape closes it as Return does, and a
+    // click the one left.
     application().showErrorAsPopupAndCriticalLog(QStringLiteral("a later error"));
     EXPECT_TRUE(application().queuedErrorMessages().isEmpty());
     ASSERT_EQ(dialogs().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs().last()->dialogItem()->hasActiveFocus(); }));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs().size() == 1; }));
+    EXPECT_EQ(dialogs().first()->dialogItem()->property("message").toString(), expected.first());
     for (TMessageDialogController* pDialog : dialogs()) {
         QMetaObject::invokeMethod(pDialog, "onDialogButtonClicked", Q_ARG(QVariant, QVariant(2)), Q_ARG(bool, false));
     }
