@@ -82,11 +82,11 @@ void TEventFilterManager::setGameWindowPresent(bool present)
     updateInstalledEventFilters();
 }
 
-void TEventFilterManager::setInstalled(QObject* pFilter, bool& installed, bool wanted)
+bool TEventFilterManager::setInstalled(QObject* pFilter, bool& installed, bool wanted)
 {
     QCoreApplication* pApp = QCoreApplication::instance();
     if (!pApp || installed == wanted)
-        return;
+        return false;
     // Qt calls the filter installed last first, so which of two filters sees
     // an event first follows from the order of installation.
     if (wanted)
@@ -94,31 +94,37 @@ void TEventFilterManager::setInstalled(QObject* pFilter, bool& installed, bool w
     else
         pApp->removeEventFilter(pFilter);
     installed = wanted;
+    return true;
 }
 
 void TEventFilterManager::updateInstalledEventFilters()
 {
     const bool overlayOrMenu = m_bContextMenuOpen || m_bTutorialOverlayShown;
 
-    setInstalled(m_pShortcutHandler->shortcutEventFilter(), m_bShortcutFilterInstalled,
-                 m_bShortcutsWanted && !m_bRecordingShortcut && !overlayOrMenu);
+    bool changed = setInstalled(m_pShortcutHandler->shortcutEventFilter(), m_bShortcutFilterInstalled,
+                                m_bShortcutsWanted && !m_bRecordingShortcut && !overlayOrMenu);
     m_pShortcutHandler->setDialogHasFocus(m_bDialogHasFocus);
 
     const bool keyHandlerWasInstalled = m_bKeyEventHandlerInstalled;
-    setInstalled(m_pKeyEventHandler.get(), m_bKeyEventHandlerInstalled,
-                 m_bMovementKeysWanted && !m_bDialogHasFocus && !m_bRecordingShortcut && !overlayOrMenu);
+    changed |= setInstalled(m_pKeyEventHandler.get(), m_bKeyEventHandlerInstalled,
+                            m_bMovementKeysWanted && !m_bDialogHasFocus && !m_bRecordingShortcut && !overlayOrMenu);
     if (keyHandlerWasInstalled && !m_bKeyEventHandlerInstalled) {
         // No key may stay held once the handler no longer sees releases.
         m_pKeyEventHandler->getStorage()->clearPressedKeys(false);
     }
 
-    setInstalled(m_pRecordHandler.get(), m_bRecordHandlerInstalled, m_bRecordingShortcut && !overlayOrMenu);
-    setInstalled(m_pDiscardKeyboardFilter, m_bDiscardKeyboardFilterInstalled, overlayOrMenu && !m_bRecordingShortcut);
-    setInstalled(m_pDiscardMouseButtonsFilter, m_bDiscardMouseButtonsFilterInstalled, m_bGameWindowPresent);
-    setInstalled(m_pDiscardWheelFilter, m_bDiscardWheelFilterInstalled, m_bTutorialOverlayShown);
-    qCDebug(lcInputEventFilters) << "Filters installed: shortcuts" << m_bShortcutFilterInstalled << "movement keys"
-                                 << m_bKeyEventHandlerInstalled << "recording" << m_bRecordHandlerInstalled
-                                 << "discard keyboard" << m_bDiscardKeyboardFilterInstalled;
+    changed |= setInstalled(m_pRecordHandler.get(), m_bRecordHandlerInstalled, m_bRecordingShortcut && !overlayOrMenu);
+    changed |= setInstalled(m_pDiscardKeyboardFilter, m_bDiscardKeyboardFilterInstalled,
+                            overlayOrMenu && !m_bRecordingShortcut);
+    changed |= setInstalled(m_pDiscardMouseButtonsFilter, m_bDiscardMouseButtonsFilterInstalled, m_bGameWindowPresent);
+    changed |= setInstalled(m_pDiscardWheelFilter, m_bDiscardWheelFilterInstalled, m_bTutorialOverlayShown);
+    // Every dialog shown or closed passes here: only a change is worth a line.
+    if (changed)
+        qCDebug(lcInputEventFilters) << "Filters installed: shortcuts" << m_bShortcutFilterInstalled << "movement keys"
+                                     << m_bKeyEventHandlerInstalled << "recording" << m_bRecordHandlerInstalled
+                                     << "discard keyboard" << m_bDiscardKeyboardFilterInstalled << "discard buttons"
+                                     << m_bDiscardMouseButtonsFilterInstalled << "discard wheel"
+                                     << m_bDiscardWheelFilterInstalled;
 }
 
 } // namespace orvan::input

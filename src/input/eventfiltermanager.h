@@ -83,7 +83,8 @@ signals:
 
 private:
     void updateInstalledEventFilters();
-    static void setInstalled(QObject* pFilter, bool& installed, bool wanted);
+    // Whether the filter was installed or removed.
+    static bool setInstalled(QObject* pFilter, bool& installed, bool wanted);
 
     bool m_bShortcutsWanted = false;
     bool m_bMovementKeysWanted = false;

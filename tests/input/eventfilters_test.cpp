@@ -5,6 +5,7 @@
 #include "input/eventfiltermanager.h"
 #include "input/keyboardstatus.h"
 #include "input/keyeventhandler.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,27 @@ TEST(EventFilterManager, clearingTheGameWindowFlagRemovesOnlyTheMouseButtonFilte
     EXPECT_TRUE(f.manager.isDiscardKeyboardFilterInstalled());
     EXPECT_TRUE(f.manager.isDiscardWheelFilterInstalled());
     EXPECT_FALSE(f.manager.isShortcutFilterInstalled());
+}
+
+// Each dialog shown or closed updates the filters; the log gets a line only
+// when a filter comes or goes.
+TEST(EventFilterManager, logsTheInstalledFiltersOnlyWhenTheyChange)
+{
+    TFixture f;
+    const orvan::testsupport::TLogCapture log;
+    const auto lines = [&] { return log.messages().filter(QStringLiteral("Filters installed")).size(); };
+    for (int i = 0; i < 3; ++i) {
+        f.manager.setDialogHasFocus(true);
+        f.manager.setDialogHasFocus(false);
+    }
+    EXPECT_EQ(lines(), 0);
+    f.manager.setContextMenuOpen(true);
+    EXPECT_EQ(lines(), 1);
+    f.manager.setContextMenuOpen(true);
+    f.manager.setDialogHasFocus(true);
+    EXPECT_EQ(lines(), 1);
+    f.manager.setContextMenuOpen(false);
+    EXPECT_EQ(lines(), 2);
 }
 
 TEST(EventFilterManager, forwardsRecordedShortcuts)
