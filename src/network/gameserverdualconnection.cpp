@@ -254,7 +254,7 @@ void TGameserverDualConnection::processDisconnectEvents()
     // Taken out first: a receiver of the signals below may report new events.
     std::map<TPacketConnectionPointer, QString> pending;
     pending.swap(m_PendingDisconnects);
-    QString reason;
+    QString reason = m_FailureReason;
     for (const auto& [pConnection, text] : pending) {
         if (!text.isEmpty())
             reason = text;
@@ -291,6 +291,7 @@ void TGameserverDualConnection::failConnection(const QString& reason)
     if (m_EndReported)
         return;
     qCWarning(lcGameserverDualConnection).noquote() << "Connection to gameserver ended:" << reason;
+    m_FailureReason = reason;
     stop();
     reportEnd(reason);
 }

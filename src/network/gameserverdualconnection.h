@@ -154,6 +154,9 @@ private:
     std::map<TPacketConnectionPointer, QString> m_PendingDisconnects;
     // error and disconnected went out: the session has been told it is over.
     bool m_EndReported = false;
+    // Why failConnection closed the links: their closing reports carry no
+    // text of their own.
+    QString m_FailureReason;
 };
 
 } // namespace orvan::network

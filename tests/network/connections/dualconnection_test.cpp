@@ -1,7 +1,9 @@
 #include "connections/dualconnectionfixture.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace orvan::network;
@@ -343,6 +345,7 @@ TEST(GameserverDualConnection, FailConnectionEndsThroughTheErrorPathOnce)
     TDualConnectionFixture fixture;
     fixture.connectToBoth();
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    const orvan::testsupport::TLogCapture log;
     fixture.pDual->failConnection(QStringLiteral("Unknown Gameserver Message: 60"));
     ASSERT_EQ(fixture.pErrors->count(), 1);
     EXPECT_EQ(fixture.pErrors->at(0).at(0).toString(), QStringLiteral("Unknown Gameserver Message: 60"));
@@ -354,4 +357,10 @@ TEST(GameserverDualConnection, FailConnectionEndsThroughTheErrorPathOnce)
     fixture.pDual->failConnection(QStringLiteral("again"));
     EXPECT_EQ(fixture.pErrors->count(), 1);
     EXPECT_EQ(fixture.pDisconnected->count(), 1);
+    // The closed link's line names why it was closed.
+    const QStringList disconnectLines =
+        log.messages().filter(QRegularExpression(QStringLiteral("Connection to gameserver .* was disconnected")));
+    ASSERT_EQ(disconnectLines.size(), 1) << log.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(disconnectLines.first().endsWith(QStringLiteral("was disconnected (Unknown Gameserver Message: 60)")))
+        << disconnectLines.first().toStdString();
 }
