@@ -100,6 +100,45 @@ void expectReadable(const QString& step)
                                       << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
+// The list leaves the start screen's buttons beside it in view.
+void expectListBesideTheStartScreenButtons()
+{
+    QQuickItem* pPage = findVisibleItem(root(), QStringLiteral("characterTable"));
+    while (pPage != nullptr && pPage->parentItem() != nullptr &&
+           pPage->parentItem()->objectName() != QLatin1String("placeholder"))
+        pPage = pPage->parentItem();
+    QQuickItem* pButtons = findVisibleItem(root(), QStringLiteral("startScreenButtons"));
+    ASSERT_TRUE(pPage && pButtons) << describeScreen(window()).toStdString();
+    const QRectF pageArea = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
+    for (QQuickItem* pButton : pButtons->childItems()) {
+        if (!pButton->isVisible())
+            continue;
+        const QRectF buttonArea = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        EXPECT_FALSE(pageArea.intersects(buttonArea))
+            << pButton->objectName().toStdString() << " lies under the character list in a window of "
+            << window().width() << " x " << window().height();
+    }
+}
+
+// Runs the checks at the window's default size and at a large one, with a
+// picture of each, and gives the window its size back.
+void checkAtEachWindowSize(const QString& step, const std::function<void(const QString&)>& check)
+{
+    const QSize defaultSize = window().size();
+    for (const QSize size : {defaultSize, QSize(1280, 1024)}) {
+        window().resize(size);
+        ASSERT_TRUE(waitFor([&] { return root()->width() == size.width() && root()->height() == size.height(); }))
+            << "the window kept " << window().width() << " x " << window().height();
+        // The layout follows the size before the next frame.
+        QCoreApplication::processEvents();
+        const QString sizedStep = QStringLiteral("%1-%2x%3").arg(step).arg(size.width()).arg(size.height());
+        saveScreenshot(sizedStep + QStringLiteral(".png"));
+        check(sizedStep);
+    }
+    window().resize(defaultSize);
+    ASSERT_TRUE(waitFor([&] { return root()->width() == defaultSize.width(); }));
+}
+
 // What the screen shows, and a picture of it, for a failed step.
 std::string failure(const QString& step)
 {
@@ -246,7 +285,7 @@ TEST_F(EndToEnd, StartsWithTheLoginMaskOfTheStartScreen)
     EXPECT_NE(findVisibleItem(root(), QStringLiteral("loginButton")), nullptr);
     EXPECT_TRUE(shownMessageDialogs(clientWindow).empty()) << describeScreen(clientWindow).toStdString();
     saveScreenshot(QStringLiteral("startscreen.png"));
-    expectReadable(QStringLiteral("startscreen"));
+    checkAtEachWindowSize(QStringLiteral("startscreen"), expectReadable);
 }
 
 TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
@@ -292,24 +331,11 @@ TEST_F(EndToEnd, TheRightPasswordShowsTheAccountsCharacters)
             << name.toStdString() << " missing from " << shownCharacters().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(gameEvents(QStringLiteral("login")).isEmpty()) << "a game login before a character was chosen";
     saveScreenshot(QStringLiteral("characterlist.png"));
-    expectReadable(QStringLiteral("characterlist"));
 
-    // The list leaves the start screen's buttons beside it in view.
-    QQuickItem* pPage = findVisibleItem(root(), QStringLiteral("characterTable"));
-    while (pPage != nullptr && pPage->parentItem() != nullptr &&
-           pPage->parentItem()->objectName() != QLatin1String("placeholder"))
-        pPage = pPage->parentItem();
-    QQuickItem* pButtons = findVisibleItem(root(), QStringLiteral("startScreenButtons"));
-    ASSERT_TRUE(pPage && pButtons) << describeScreen(window()).toStdString();
-    const QRectF pageArea = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
-    for (QQuickItem* pButton : pButtons->childItems()) {
-        if (!pButton->isVisible())
-            continue;
-        const QRectF buttonArea = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
-        EXPECT_FALSE(pageArea.intersects(buttonArea))
-            << pButton->objectName().toStdString() << " lies under the character list in a window of "
-            << window().width() << " x " << window().height();
-    }
+    checkAtEachWindowSize(QStringLiteral("characterlist"), [](const QString& step) {
+        expectReadable(step);
+        expectListBesideTheStartScreenButtons();
+    });
 }
 
 TEST_F(EndToEnd, ADoubleClickOnACharacterEntersTheWorld)
