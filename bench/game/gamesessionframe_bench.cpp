@@ -8,8 +8,8 @@
 //    session's over the direct loop's (goal: at most 1.5).
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "gamesession/gamesessionbase.h"
 #include "game/spellinfostorage.h"
+#include "gamesession/gamesessionbase.h"
 #include "shared/clock/clockservice.h"
 #include "worldmap/worldmapviewport.h"
 

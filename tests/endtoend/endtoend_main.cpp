@@ -95,8 +95,7 @@ private:
 // A warning of a QML page, or a Qt object used after the application.
 QStringList qmlWarnings(const QString& text)
 {
-    const QRegularExpression warning(
-        QStringLiteral("qrc:/\\S+\\.qml:\\d+|Must construct a QGuiApplication first"));
+    const QRegularExpression warning(QStringLiteral("qrc:/\\S+\\.qml:\\d+|Must construct a QGuiApplication first"));
     QStringList found;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (warning.match(line).hasMatch())
@@ -180,7 +179,6 @@ int main(int argc, char** argv)
         g_pApplication = nullptr;
     }
     g_pStandin = nullptr;
-
 
     // The client's log beside the screenshots, complete now that it is closed.
     const QString log = baseFolder.filePath(QStringLiteral("log/client.log"));

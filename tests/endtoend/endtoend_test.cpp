@@ -80,7 +80,8 @@ QList<QQuickItem*> pagesInFront()
 {
     QList<QQuickItem*> pages;
     for (QQuickItem* pPlaceholder : findItems(root(), QStringLiteral("placeholder"))) {
-        if (pPlaceholder->parentItem() != nullptr && pPlaceholder->parentItem()->property("mouseShieldVisible").isValid())
+        if (pPlaceholder->parentItem() != nullptr &&
+            pPlaceholder->parentItem()->property("mouseShieldVisible").isValid())
             pages << pPlaceholder;
     }
     if (pages.isEmpty())
