@@ -1,0 +1,83 @@
+// The dialogs' pages, each with typical content, read at a contrast of at
+// least 4.5:1 on a picture of the window.
+#include "dialogtestfixture.h"
+#include "readability.h"
+
+#include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/waitdialogcontroller.h"
+#include "shared/crashhandler/crashreportdata.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+constexpr double minimumTextContrast = 4.5;
+
+struct TDialogCase
+{
+    const char* name;
+    // Creates the controller over the engine and the root and shows it.
+    std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine*, QQuickItem*)> show;
+};
+
+using TDialogReadability = TDialogTest;
+
+TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
+{
+    const TDialogCase cases[] = {
+        {"message",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TMessageDialogController>(pEngine, pRoot);
+             pDialog->showMessage(QStringLiteral("Connection Lost"),
+                                  QStringLiteral("The connection to the game world was lost."),
+                                  TMessageDialogButton::okCancelButtons());
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"wait",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TWaitDialogController>(pEngine, pRoot);
+             pDialog->startWait(QStringLiteral("Please wait"), QStringLiteral("Trying again."),
+                                QStringLiteral("Next try in %1"), 5);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"enter text",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TGenericEnterTextDialogController>(
+                 QStringLiteral("Caption"), QStringLiteral("Say something"), 20, pEngine, pRoot);
+             pDialog->showWithText(QStringLiteral("Hello"));
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"crash report",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TCrashReportDialogController>(pEngine, pRoot);
+             auto pReport = std::make_shared<::shared::TCrashReportData>();
+             pReport->metadata = {{QStringLiteral("Server"), QStringLiteral("Emberfall")}};
+             pDialog->showDialog(pReport);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+    };
+    for (const TDialogCase& dialogCase : cases) {
+        SCOPED_TRACE(dialogCase.name);
+        std::unique_ptr<TDialogControllerBase> pDialog = dialogCase.show(m_pEngine.get(), root());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return pDialog->dialogItem() != nullptr && pDialog->dialogItem()->isVisible() &&
+                   pDialog->dialogItem()->width() > 0;
+        }));
+        // The picture renders the scene as it stands now.
+        const QImage picture = m_pWindow->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        const QStringList unreadable =
+            orvan::endtoend::unreadableTexts(pDialog->dialogItem(), picture, minimumTextContrast);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
+        pDialog->close();
+    }
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
