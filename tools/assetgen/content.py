@@ -196,19 +196,33 @@ class Plan:
             kind = entry.get("kind")
             cls = entry.get("class")
             width = height = 1
+            sprite_type = 0
             if kind == "ground":
                 flags.update(bank={"waypoints": entry.get("ground_speed", 100)}, clip=False,
                              automap={"color": rng.randrange(216)})
                 width = height = 4
+            elif kind == "border":
+                flags.update(bank={"waypoints": entry.get("ground_speed", 0)}, clip=True)
             elif kind == "wall":
                 flags.update(bottom=True, unmove=True, unsight=True, hook={"direction": S.HOOK_SOUTH})
             elif kind == "decoration":
-                flags.update(top=True, unmove=True)
+                flags.update(unmove=True)
+            for attribute in ("top", "translucent", "dont_hide", "unsight", "lying_object", "corpse", "usable"):
+                if entry.get(attribute):
+                    flags[attribute] = True
+            if "light" in entry:
+                flags["light"] = {"brightness": entry["light"][0], "color": entry["light"][1]}
+            if "default_action" in entry:
+                flags["default_action"] = {"action": entry["default_action"]}
+            if "lenshelp" in entry:
+                flags["lenshelp"] = {"id": entry["lenshelp"]}
+            if entry.get("size") == 64:
+                sprite_type = 3
             if entry.get("unpassable"):
                 flags["unpass"] = True
             if cls:
                 flags[ID_TABLE_CLASS_FLAGS[cls]] = True
-                flags.update(take=True)
+                flags.update(take=not entry.get("corpse"))
                 if cls == "cumulative":
                     width, height = 4, 2
                     coin_ids[entry.get("coin", name)] = entry["id"]
@@ -216,7 +230,7 @@ class Plan:
                     width, height = 4, 3
                 elif cls == "container":
                     flags["default_action"] = {"action": S.PLAYER_ACTION["OPEN"]}
-            group = self._group(0, width, height, opaque=(kind == "ground"))
+            group = self._group(sprite_type, width, height, opaque=(kind == "ground"))
             self._add("object", entry["id"], [group], flags, name.replace("_", " "), "table:" + name)
         self.coin_ids = coin_ids
 
@@ -355,11 +369,16 @@ class Plan:
     def _outfits(self):
         for name, entry in sorted(self.ids["outfits"].items(), key=lambda item: item[1]["id"]):
             self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name)
-        taken = {entry["id"] for entry in self.ids["outfits"].values()}
+        mounts = sorted(self.ids.get("mounts", {}).items(), key=lambda item: item[1]["id"])
+        for index, (name, entry) in enumerate(mounts):
+            self._outfit(entry["id"], name, 1, 1, 1, 3, "mount" if index == 0 else "table:" + name)
+        taken = {entry["id"] for group in ("outfits", "mounts") for entry in self.ids.get(group, {}).values()}
         next_id = max(taken | {300}) + 1
-        self._outfit(next_id, "mount", 1, 1, 1, 3, "mount")
-        self._outfit(next_id + 1, "moving only", 1, 1, 1, 2, "outfit_moving_only", moving_only=True)
-        next_id += 2
+        if not mounts:
+            self._outfit(next_id, "mount", 1, 1, 1, 3, "mount")
+            next_id += 1
+        self._outfit(next_id, "moving only", 1, 1, 1, 2, "outfit_moving_only", moving_only=True)
+        next_id += 1
         for index in range(self.sizes["outfits"]):
             rich = self.rng.random() < 0.1
             self._outfit(next_id + index, "outfit %d" % index, 2 if rich else 1, 3 if rich else 1, 1,
