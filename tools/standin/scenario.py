@@ -105,8 +105,8 @@ Scenario "effects": after the world packets one packet: GraphicalEffects from (-
 Scenario "dark": AmbientLight intensity 0 (colour 215).
 Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand fields of the view (ids
   0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
-  sand field and path of the view without a placed thing 8 decorations and a gold coin stack above
-  its ground.
+  sand field and path of the view without a placed thing 7 decorations and a gold coin stack above
+  its ground: with a creature, ten things, the most a field holds.
 """
 
 import json

@@ -306,8 +306,8 @@ class Scenarios(unittest.TestCase):
         crowd = [creature for creature in creatures if creature["name"].startswith("Crowd")]
         self.assertEqual(len(crowd), 50)
         stacks = sorted(len(items) for where, items in fields.items() if where[2] == 7)
-        self.assertGreaterEqual(stacks[len(stacks) // 2], 10)   # most fields hold ten things or more
-        self.assertLessEqual(stacks[-1], 11)
+        self.assertGreaterEqual(stacks[len(stacks) // 2], 9)    # most fields hold nine things or more
+        self.assertLessEqual(stacks[-1], 10)                    # the most a field holds
         # A third of them walk.
         walkers = {creature["id"] for creature in crowd if (creature["id"] - 0x40001000) % 3 == 0}
         self.assertEqual(len(walkers), 17)

@@ -267,8 +267,9 @@ class World:
 
     # --- scenario "crowd" ---------------------------------------------------------
     def _crowd(self):
-        """50 creatures over the view, every third walking, and about ten
-        things on every field of grass or sand in view."""
+        """50 creatures over the view, every third walking, and nine things on
+        every field of grass, sand or path in view: with a creature, the ten a
+        field holds at most."""
         px, py, pz = SPAWN
         rng = random.Random(50)
         free = [(dx, dy) for dx in range(-8, 10) for dy in range(-6, 8)
@@ -294,7 +295,7 @@ class World:
         for dx in range(-8, 10):
             for dy in range(-6, 8):
                 if land(dx, dy, pz)[-1] in ("grass", "sand", "stone_path") and (dx, dy) not in PLACED:
-                    things = [self._object(pile[(dx * 7 + dy * 3 + i) % len(pile)]) for i in range(8)]
+                    things = [self._object(pile[(dx * 7 + dy * 3 + i) % len(pile)]) for i in range(7)]
                     things.append(self._object("gold_coin", count=1 + (dx + dy) % 100))
                     self.extra[(dx, dy)] = things
 
