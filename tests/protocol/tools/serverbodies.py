@@ -685,8 +685,8 @@ def standin_world():
 
 
 def standin_walking_session():
-    """What the stand-in sends while its character walks: the map, a step
-    east and one south-east with the slices they bring, a turn, a refused
+    """What the stand-in sends while its character walks: the map, steps
+    east, south-east and north-west with the slices they bring, a turn, a refused
     step, a stop, another creature's moves in and out of the view, and the
     effects of its scenario "effects". The wire bytes are what the stand-in's
     live world sends; the expected fields come from this file's encoders."""
@@ -717,10 +717,12 @@ def standin_walking_session():
     # North-west of the spawn stands a pillar: the step is refused, facing west.
     assert state.step(-1, -1)[0] is not None
     steps.append((sent_messages[-1], envelope(sm.OP_SNAP_BACK, [V(1, 3)])))
-    for dx, dy in ((1, 0), (1, 1)):
+    for dx, dy in ((1, 0), (1, 1), (-1, -1)):
         encoded.clear()
         before = len(sent_messages)
+        known_before = set(state.known)
         refusal, _ = state.step(dx, dy)
+        known_after, state.known = state.known, known_before
         assert refusal is None and len(sent_messages) == before + 1
         position = (position[0] + dx, position[1] + dy, 7)
         move = sm.move_creature(position, creature_id=cid)
@@ -735,6 +737,7 @@ def standin_walking_session():
             rest = rest[len(data):]
             area_step(sm.SLICE_OPCODES[kind], area, 7, data)
         assert not rest
+        state.known = known_after
     state.turn(3)
     turn = sm.Creature(sm.CREATURE_TURN, cid, direction=3, unpassable=True)
     steps.append((sent_messages[-1], envelope(sm.OP_CHANGE_ON_MAP, [M(3, creature_fields(turn))])))
