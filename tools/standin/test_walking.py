@@ -14,7 +14,6 @@ sys.path.insert(0, HERE)
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
-import testclient  # noqa: E402
 import walking  # noqa: E402
 import world  # noqa: E402
 from test_standin import Running, open_session, read_until  # noqa: E402
@@ -145,7 +144,6 @@ class Walking(unittest.TestCase):
         opcode, column = self.next_of(connection, (sm.OP_RIGHT_COLUMN,))
         self.assertEqual(column["position"], at(1, 0))
         description = world.World(CHARACTER, IDS)
-        (ox, oy, oz), _ = sm.slice_area("right", *at(1, 0))
         for where in sm.area_field_order(sm.slice_area("right", *at(1, 0)), 7):
             with self.subTest(where=where):
                 self.assertEqual(things_of(column["fields"].get(where, [])), expected_things(description, where))
@@ -220,7 +218,8 @@ class Walking(unittest.TestCase):
                 opcode, _ = self.next_of(connection, (sm.OP_STOP,))
                 events = running.wait_for("movement", 2)
                 path, stop = events
-                self.assertEqual((path["request"], path["ended"], stop["request"]), ("GoPath", "stopped by " + name, name))
+                self.assertEqual((path["request"], path["ended"], stop["request"]),
+                                 ("GoPath", "stopped by " + name, name))
                 self.assertLess(path["walked"], 8)
                 self.assertEqual(path["after"], stop["after"])
 
