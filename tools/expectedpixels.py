@@ -185,19 +185,30 @@ class Record:
         return self.view_x + MARGIN, self.view_y + MARGIN, self.view_x + w - MARGIN, self.view_y + h - MARGIN - 1
 
 
-def first_visible_floor(fields, player):
-    """The highest floor drawn: floors above the player are left out from the
-    lowest one that has a thing over the player's field or over the field
-    the view shows in its place."""
+def first_visible_floor(fields, player, types):
+    """The highest floor drawn above the player: for the player's field and
+    its four neighbours (unless a thing there blocks sight), the floor below
+    the lowest upper floor with ground or a bottom thing over it (sheared) or
+    ground right above it (unsheared), neither with a dont_hide thing."""
     px, py, pz = player
-    if pz > 7:
-        return pz
-    first = 0
-    for floor in range(pz - 1, -1, -1):
-        lift = pz - floor
-        if fields.get((px, py, floor)) or fields.get((px + lift, py + lift, floor)):
-            first = floor + 1
-            break
+    first = 0 if pz <= 7 else min(max(pz - 2, 8), 15)
+
+    def flags(position):
+        return [types[(thing.kind, thing.type_id)].flags for thing in fields.get(position, [])]
+
+    for x, y in ((px, max(py - 1, 0)), (max(px - 1, 0), py), (px, py), (px + 1, py), (px, py + 1)):
+        if any("unsight" in f for f in flags((x, y, pz))):
+            continue
+        for floor in range(pz - 1, max(first, 0) - 1, -1):
+            sheared = flags((x + pz - floor, y + pz - floor, floor))
+            straight = flags((x, y, floor))
+            if sheared and any("bank" in f or "bottom" in f for f in sheared) \
+                    and not any("dont_hide" in f for f in sheared):
+                first = floor + 1
+                break
+            if straight and any("bank" in f for f in straight) and not any("dont_hide" in f for f in straight):
+                first = floor + 1
+                break
     return first
 
 
@@ -249,7 +260,7 @@ def expected_probes(fields, types, view, chosen=None, first_floor=None, player=N
     least partly visible inside the rectangle."""
     left, top, width, height, sx, sy, sz = view
     if first_floor is None:
-        first_floor = first_visible_floor(fields, player) if player else 0
+        first_floor = first_visible_floor(fields, player, types) if player else 0
     drawn = records(fields, types, first_floor)
     offset_x, offset_y = left - (sx + FIELD * sz), top - (sy + FIELD * sz)
     covers = [record.opaque_rect() for record in drawn]

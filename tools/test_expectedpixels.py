@@ -86,13 +86,19 @@ class DrawingOrder(unittest.TestCase):
     def test_upper_floors_over_the_player_are_not_drawn(self):
         player = (10, 10, 7)
         roofed = {player: things("ground", "walker"), (11, 11, 6): things("ground")}
-        self.assertEqual(ep.first_visible_floor(roofed, player), 7)
+        self.assertEqual(ep.first_visible_floor(roofed, player, ep.Types(TYPES)), 7)
         found = visible(roofed, player=player)
         self.assertNotIn(((11, 11, 6), "ground"), found)
         self.assertEqual(found[(player, "walker")][0], 9)
         open_sky = {player: things("ground", "walker"), (14, 11, 6): things("ground")}
-        self.assertEqual(ep.first_visible_floor(open_sky, player), 0)
+        self.assertEqual(ep.first_visible_floor(open_sky, player, ep.Types(TYPES)), 0)
         self.assertIn(((14, 11, 6), "ground"), visible(open_sky, player=player))
+        # A roof over a neighbour counts, unless that neighbour's field blocks sight.
+        over_neighbour = {player: things("ground"), (10, 9, 7): things("ground"), (10, 9, 6): things("ground")}
+        self.assertEqual(ep.first_visible_floor(over_neighbour, player, ep.Types(TYPES)), 7)
+        TYPES[("object", "hedge")] = appearance({"unsight"})
+        over_neighbour[(10, 9, 7)] = things("ground", "hedge")
+        self.assertEqual(ep.first_visible_floor(over_neighbour, player, ep.Types(TYPES)), 0)
 
     def test_fully_covered_lower_floor_records_are_left_out(self):
         fields = {(4, 4, 7): things("ground", "thing"), (5, 5, 6): things("ground")}
