@@ -20,6 +20,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -364,8 +367,15 @@ TEST_F(GameClientTest, ACorruptedSheetTellsThePlayerAndMarksTheNextStart)
     recordRoutedActions();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
-    // The generated set holds one sheet whose container is broken.
-    const QString corruptSheet = QStringLiteral("sprites-1263-1272.bmp");
+    // The generated set holds one sheet whose container is broken; its manifest names it.
+    QFile manifest(QDir(QStringLiteral(ORVAN_ASSETS_SMALL_DIR)).filePath(QStringLiteral("assets.json")));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QString corruptSheet;
+    for (const QJsonValue& sheet :
+         QJsonDocument::fromJson(manifest.readAll()).object().value(QLatin1String("sheets")).toArray())
+        if (sheet.toObject().value(QLatin1String("form")).toString() == QLatin1String("corrupt"))
+            corruptSheet = sheet.toObject().value(QLatin1String("file")).toString();
+    ASSERT_FALSE(corruptSheet.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
         return QFile::exists(forcePatchPath());

@@ -216,8 +216,18 @@ protected:
 
 TEST_F(SpriteResolver, ASheetSpriteIsEmptyWhileItsSheetDecodesThenCutFromIt)
 {
-    // A sprite type of each size: 32 x 32, 32 x 64, 64 x 32, 64 x 64.
-    for (const quint32 spriteID : {20u, 550u, 651u, 725u}) {
+    // A sprite type of each size: 32 x 32, 32 x 64, 64 x 32, 64 x 64 (the
+    // second sprite of the first sheet of each type).
+    std::vector<quint32> spriteIDs;
+    for (int spriteType = 0; spriteType < 4; ++spriteType)
+        for (const TSheet& sheet : m_Sheets)
+            if (sheet.m_SpriteType == spriteType && sheet.m_Form != QLatin1String("corrupt") &&
+                sheet.m_Last > sheet.m_First) {
+                spriteIDs.push_back(sheet.m_First + 1);
+                break;
+            }
+    ASSERT_EQ(spriteIDs.size(), 4u);
+    for (const quint32 spriteID : spriteIDs) {
         SCOPED_TRACE(spriteID);
         const auto pInfo = info(spriteID);
         EXPECT_EQ(m_pResolver->resolveSprite(*pInfo), nullptr) << "the sheet was not decoded yet";
@@ -413,7 +423,12 @@ TEST_F(SpriteResolver, MinimapTilesAlwaysResolve)
 
 TEST_F(SpriteResolver, EffectWrappersKeepTheInnerSpritesFlagsAndScale)
 {
-    const QString sheet = QStringLiteral("sprites-364-507.bmp");
+    // The plain BMP sheet of the generated set.
+    QString sheet;
+    for (const TSheet& candidate : m_Sheets)
+        if (candidate.m_Form == QLatin1String("bmp-plain"))
+            sheet = candidate.m_File;
+    ASSERT_FALSE(sheet.isEmpty());
     const TAssetSpritesheetIdentifier inner(sheet, 2.0f);
     const auto pInner = resolveWhenDecoded(inner);
     ASSERT_NE(pInner, nullptr);

@@ -1,7 +1,8 @@
 // The sheets of the generated small asset set through the decompressors and
 // the manager: every sprite of every sheet (all four sprite types, plain and
 // packed, BMP and PNG) decodes with its id marker, its transparent margin
-// and its half-transparent last row; the plain BMP decodes to exactly the
+// and its half-transparent last row (a ground sprite: opaque to its edges);
+// the plain BMP decodes to exactly the
 // pixels that the test reads from the file itself; the corrupt sheet gives
 // the placeholder; a vanished file gives the critical line.
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace orvan::sprites;
 
@@ -31,7 +33,8 @@ namespace {
 // The generator's layout of a sprite: a 2-pixel transparent margin, then the
 // id in the first content row as twelve mask-colour pixels of two bits each
 // (most significant first); every sprite that is not a colour mask has a
-// half-transparent last content row.
+// half-transparent last content row. A ground sprite (the manifest's
+// "opaque" ids) is flat and opaque to its edges, its id at the same place.
 constexpr int Margin = 2;
 constexpr int MarkerPixels = 12;
 constexpr QRgb MaskColours[] = {0xffffff00, 0xffff0000, 0xff00ff00, 0xff0000ff};
@@ -44,6 +47,7 @@ struct TSheet
     quint32 m_First = 0;
     quint32 m_Last = 0;
     QString m_Form;
+    std::set<quint32> m_Opaque;
 };
 
 QDir smallSet()
@@ -66,6 +70,8 @@ std::vector<TSheet> manifestSheets()
         sheet.m_First = static_cast<quint32>(object.value(QLatin1String("first")).toDouble());
         sheet.m_Last = static_cast<quint32>(object.value(QLatin1String("last")).toDouble());
         sheet.m_Form = object.value(QLatin1String("form")).toString();
+        for (const QJsonValue& id : object.value(QLatin1String("opaque")).toArray())
+            sheet.m_Opaque.insert(static_cast<quint32>(id.toDouble()));
         sheets.push_back(sheet);
     }
     return sheets;
@@ -102,8 +108,9 @@ int checkSprites(const TSheet& sheet, const QImage& image)
         const int left = (offset % perRow) * size.width();
         const int top = (offset / perRow) * size.height();
         SCOPED_TRACE(testing::Message() << sheet.m_File.toStdString() << " sprite " << spriteID);
-        EXPECT_EQ(image.pixel(left, top), 0u) << "margin";
-        EXPECT_EQ(image.pixel(left + size.width() - 1, top + size.height() - 1), 0u) << "margin";
+        const bool opaque = sheet.m_Opaque.count(spriteID) > 0;
+        EXPECT_EQ(qAlpha(image.pixel(left, top)), opaque ? 0xff : 0) << "margin";
+        EXPECT_EQ(qAlpha(image.pixel(left + size.width() - 1, top + size.height() - 1)), opaque ? 0xff : 0) << "margin";
         quint32 marker = 0;
         for (int i = 0; i < MarkerPixels; ++i) {
             const int index = maskIndex(image.pixel(left + Margin + i, top + Margin));
@@ -113,7 +120,7 @@ int checkSprites(const TSheet& sheet, const QImage& image)
         EXPECT_EQ(marker, spriteID & 0xffffff);
         const bool mask = maskIndex(image.pixel(left + Margin, top + Margin + 1)) >= 0;
         const QRgb lastRow = image.pixel(left + Margin + 5, top + size.height() - Margin - 1);
-        EXPECT_EQ(qAlpha(lastRow), mask ? 0xff : 0x80);
+        EXPECT_EQ(qAlpha(lastRow), mask || opaque ? 0xff : 0x80);
         // Premultiplied: no colour channel above alpha.
         EXPECT_LE(qRed(lastRow), qAlpha(lastRow));
         EXPECT_LE(qGreen(lastRow), qAlpha(lastRow));

@@ -69,10 +69,26 @@ def sheet_bytes(seed, sheet):
     if sheet["form"] == "corrupt":
         return images.corrupt_container(seed)
     pixels = images.paint_sheet(seed, sheet["index"], sheet["spritetype"], sheet["first"], sheet["last"],
-                                frozenset(sheet["masks"]))
+                                frozenset(sheet["masks"]), frozenset(sheet["opaque"]))
     side = images.SHEET_SIDE
     picture = images.png_rgba(pixels, side, side) if sheet["form"] == "png-lzma" else images.bmp32(pixels, side, side)
     return picture if sheet["form"] == "bmp-plain" else images.lzma_pack(picture, SHEET_PRESET)
+
+
+def probes(plan):
+    """{"size", "sprites": {sprite id: [x, y, "#rrggbb"]}}: the probe block of
+    every sprite of the appearances but the colour masks (x, y its top-left
+    pixel within the sprite)."""
+    sprites = {}
+    for sheet in plan.sheets:
+        if sheet["form"] == "corrupt":
+            continue
+        masks = set(sheet["masks"])
+        x, y = images.probe_point(sheet["spritetype"])
+        for sprite_id in range(sheet["first"], sheet["last"] + 1):
+            if sprite_id not in masks:
+                sprites[str(sprite_id)] = [x, y, "#%06x" % images.probe_colour(sprite_id)]
+    return {"size": images.PROBE_SIZE, "sprites": sprites}
 
 
 def wav_bytes(seed, name):
@@ -209,8 +225,10 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
         total += length
 
     manifest = dict(base, complete=True, files=dict(sorted(hashes.items())))
-    manifest["sheets"] = [{key: sheet[key] for key in ("file", "stored", "spritetype", "first", "last", "form")}
+    manifest["sheets"] = [{key: sheet[key] for key in ("file", "stored", "spritetype", "first", "last", "form",
+                                                       "opaque")}
                           for sheet in plan.sheets]
+    manifest["probes"] = probes(plan)
     sheet_of = plan.sheet_of_sprite()
     listing = []
     used_sheets = set()

@@ -68,6 +68,7 @@ def check(base, ids_path, marker_sample=None):
     sounds_folder = os.path.join(base, "sounds")
     sheets = _check_catalogues(base, assets, sounds_folder, problems)
     appearances = _check_appearances(assets, manifest, ids, sheets, problems)
+    _check_probe_colours(manifest, problems)
     _check_sheet_pixels(assets, manifest, sheets, problems, marker_sample)
     _check_sounds(sounds_folder, manifest, problems)
     _check_static_and_map(assets, manifest, ids, appearances, problems)
@@ -246,9 +247,27 @@ def _check_appearances(assets, manifest, ids, sheets, problems):
     return types
 
 
+def _check_probe_colours(manifest, problems):
+    """Every probe colour once in the set, none a mask colour."""
+    seen = {}
+    masks = {colour & 0xFFFFFF for colour in images.MASK_COLOURS}
+    for sprite_id, (_, _, colour) in manifest.get("probes", {}).get("sprites", {}).items():
+        value = int(colour[1:], 16)
+        if value in masks:
+            problems.add("sprite %s: its probe colour %s is a mask colour", sprite_id, colour)
+        if value in seen:
+            problems.add("sprites %s and %s share the probe colour %s", seen[value], sprite_id, colour)
+        seen[value] = sprite_id
+    if not seen:
+        problems.add("the manifest lists no probes")
+
+
 def _check_sheet_pixels(assets, manifest, sheets, problems, sample):
     """Decodes BMP sheets and reads every sprite's id marker back at its
-    place in the sheet; sample limits the count of sheets read."""
+    place in the sheet, its probe block at its probe point, and every pixel
+    of a ground sprite opaque; sample limits the count of sheets read."""
+    probes = manifest.get("probes", {}).get("sprites", {})
+    size = manifest.get("probes", {}).get("size", images.PROBE_SIZE)
     stored = {sheet["file"]: sheet for sheet in manifest.get("sheets", [])}
     read = 0
     for entry in sheets:
@@ -293,10 +312,24 @@ def _check_sheet_pixels(assets, manifest, sheets, problems, sample):
             if found != (entry["firstspriteid"] + offset) & 0xFFFFFF:
                 problems.add("sheet %s: sprite %d reads as %r", entry["file"], entry["firstspriteid"] + offset, found)
                 break
-            if row_at(y)[x] >> 24 != 0:
-                problems.add("sheet %s: sprite %d has no transparent margin", entry["file"],
-                             entry["firstspriteid"] + offset)
+            sprite_id = entry["firstspriteid"] + offset
+            opaque = sprite_id in sheet.get("opaque", ())
+            if opaque:
+                if any(pixel >> 24 != 0xFF for r in range(y, y + sprite_h) for pixel in row_at(r)[x:x + sprite_w]):
+                    problems.add("sheet %s: ground sprite %d is not opaque", entry["file"], sprite_id)
+                    break
+            elif row_at(y)[x] >> 24 != 0:
+                problems.add("sheet %s: sprite %d has no transparent margin", entry["file"], sprite_id)
                 break
+            probe = probes.get(str(sprite_id))
+            if probe is not None:
+                px, py, colour = probe
+                wanted = 0xFF000000 | int(colour[1:], 16)
+                block = [pixel for r in range(y + py, y + py + size) for pixel in row_at(r)[x + px:x + px + size]]
+                if block != [wanted] * (size * size):
+                    problems.add("sheet %s: sprite %d lacks its probe %s at (%d, %d)", entry["file"], sprite_id,
+                                 colour, px, py)
+                    break
 
 
 def _check_sounds(folder, manifest, problems):

@@ -60,13 +60,13 @@ class SpriteAllocator:
 
     def _open(self, sprite_type):
         first = self.cursor + 1 + self.rng.randint(1, 40)
-        sheet = {"spritetype": sprite_type, "first": first, "used": 0, "masks": set()}
+        sheet = {"spritetype": sprite_type, "first": first, "used": 0, "masks": set(), "opaque": set()}
         self.cursor = first + images.CAPACITY[sprite_type] - 1
         self.sheets.append(sheet)
         self.current[sprite_type] = sheet
         return sheet
 
-    def take(self, sprite_type, count, mask=False):
+    def take(self, sprite_type, count, mask=False, opaque=False):
         ids = []
         for _ in range(count):
             sheet = self.current.get(sprite_type)
@@ -76,6 +76,8 @@ class SpriteAllocator:
             sheet["used"] += 1
             if mask:
                 sheet["masks"].add(sprite_id)
+            if opaque:
+                sheet["opaque"].add(sprite_id)
             ids.append(sprite_id)
         return ids
 
@@ -148,7 +150,7 @@ class Plan:
         sprite_ids = []
         for _ in range(phases * per_phase // layers):
             for layer in range(layers):
-                sprite_ids += self.sprites.take(sprite_type, 1, mask=(layer == mask_layer))
+                sprite_ids += self.sprites.take(sprite_type, 1, mask=(layer == mask_layer), opaque=bool(opaque))
         info = {"pattern_width": width, "pattern_height": height, "pattern_depth": depth, "layers": layers,
                 "sprite_id": sprite_ids}
         if unpacked:
@@ -188,44 +190,68 @@ class Plan:
 
     # --- appearances ---------------------------------------------------------
     def _build_appearances(self):
-        rng = self.rng
         table = self.ids["objects"]
-        coin_ids = {}
-        for name, entry in sorted(table.items(), key=lambda item: item[1]["id"]):
-            flags = {}
-            kind = entry.get("kind")
-            cls = entry.get("class")
-            width = height = 1
-            if kind == "ground":
-                flags.update(bank={"waypoints": entry.get("ground_speed", 100)}, clip=False,
-                             automap={"color": rng.randrange(216)})
-                width = height = 4
-            elif kind == "wall":
-                flags.update(bottom=True, unmove=True, unsight=True, hook={"direction": S.HOOK_SOUTH})
-            elif kind == "decoration":
-                flags.update(top=True, unmove=True)
-            if entry.get("unpassable"):
-                flags["unpass"] = True
-            if cls:
-                flags[ID_TABLE_CLASS_FLAGS[cls]] = True
-                flags.update(take=True)
-                if cls == "cumulative":
-                    width, height = 4, 2
-                    coin_ids[entry.get("coin", name)] = entry["id"]
-                elif cls == "liquid":
-                    width, height = 4, 3
-                elif cls == "container":
-                    flags["default_action"] = {"action": S.PLAYER_ACTION["OPEN"]}
-            group = self._group(0, width, height, opaque=(kind == "ground"))
-            self._add("object", entry["id"], [group], flags, name.replace("_", " "), "table:" + name)
-        self.coin_ids = coin_ids
-
+        self.coin_ids = {}
+        # Table types with large sprites take them after the fixed objects,
+        # where the sheets of the larger sprite types begin.
+        ordered = sorted(table.items(), key=lambda item: item[1]["id"])
+        for name, entry in ordered:
+            if entry.get("size", 32) == 32:
+                self._table_object(name, entry)
         self._fixed_objects()
+        for name, entry in ordered:
+            if entry.get("size", 32) != 32:
+                self._table_object(name, entry)
         for index in range(self.sizes["objects"]):
             self._filler_object(index)
         self._outfits()
         self._effects_and_missiles()
         self._special_ids()
+
+    def _table_object(self, name, entry):
+        """The appearance of an id-table object, with the flags its attributes say."""
+        rng = self.rng
+        coin_ids = self.coin_ids
+        flags = {}
+        kind = entry.get("kind")
+        cls = entry.get("class")
+        width = height = 1
+        sprite_type = 0
+        if kind == "ground":
+            flags.update(bank={"waypoints": entry.get("ground_speed", 100)}, clip=False,
+                         automap={"color": rng.randrange(216)})
+            width = height = 4
+        elif kind == "border":
+            flags.update(bank={"waypoints": entry.get("ground_speed", 0)}, clip=True)
+        elif kind == "wall":
+            flags.update(bottom=True, unmove=True, unsight=True, hook={"direction": S.HOOK_SOUTH})
+        elif kind == "decoration":
+            flags.update(unmove=True)
+        for attribute in ("top", "translucent", "dont_hide", "unsight", "lying_object", "corpse", "usable"):
+            if entry.get(attribute):
+                flags[attribute] = True
+        if "light" in entry:
+            flags["light"] = {"brightness": entry["light"][0], "color": entry["light"][1]}
+        if "default_action" in entry:
+            flags["default_action"] = {"action": entry["default_action"]}
+        if "lenshelp" in entry:
+            flags["lenshelp"] = {"id": entry["lenshelp"]}
+        if entry.get("size") == 64:
+            sprite_type = 3
+        if entry.get("unpassable"):
+            flags["unpass"] = True
+        if cls:
+            flags[ID_TABLE_CLASS_FLAGS[cls]] = True
+            flags.update(take=not entry.get("corpse"))
+            if cls == "cumulative":
+                width, height = 4, 2
+                coin_ids[entry.get("coin", name)] = entry["id"]
+            elif cls == "liquid":
+                width, height = 4, 3
+            elif cls == "container":
+                flags["default_action"] = {"action": S.PLAYER_ACTION["OPEN"]}
+        group = self._group(sprite_type, width, height, opaque=(kind == "ground"))
+        self._add("object", entry["id"], [group], flags, name.replace("_", " "), "table:" + name)
 
     def _fixed_objects(self):
         rng = self.rng
@@ -355,11 +381,16 @@ class Plan:
     def _outfits(self):
         for name, entry in sorted(self.ids["outfits"].items(), key=lambda item: item[1]["id"]):
             self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name)
-        taken = {entry["id"] for entry in self.ids["outfits"].values()}
+        mounts = sorted(self.ids.get("mounts", {}).items(), key=lambda item: item[1]["id"])
+        for index, (name, entry) in enumerate(mounts):
+            self._outfit(entry["id"], name, 1, 1, 1, 3, "mount" if index == 0 else "table:" + name)
+        taken = {entry["id"] for group in ("outfits", "mounts") for entry in self.ids.get(group, {}).values()}
         next_id = max(taken | {300}) + 1
-        self._outfit(next_id, "mount", 1, 1, 1, 3, "mount")
-        self._outfit(next_id + 1, "moving only", 1, 1, 1, 2, "outfit_moving_only", moving_only=True)
-        next_id += 2
+        if not mounts:
+            self._outfit(next_id, "mount", 1, 1, 1, 3, "mount")
+            next_id += 1
+        self._outfit(next_id, "moving only", 1, 1, 1, 2, "outfit_moving_only", moving_only=True)
+        next_id += 1
         for index in range(self.sizes["outfits"]):
             rich = self.rng.random() < 0.1
             self._outfit(next_id + index, "outfit %d" % index, 2 if rich else 1, 3 if rich else 1, 1,
@@ -417,7 +448,7 @@ class Plan:
                 name = stored
             self.sheets.append({"index": index, "file": name, "stored": stored, "spritetype": sheet["spritetype"],
                                 "first": sheet["first"], "last": last, "form": form,
-                                "masks": sorted(sheet["masks"])})
+                                "masks": sorted(sheet["masks"]), "opaque": sorted(sheet["opaque"])})
 
     def sheet_of_sprite(self):
         """A lookup from sprite id to sheet file name."""

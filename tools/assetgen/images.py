@@ -21,6 +21,15 @@ ID_PIXELS = 12
 # so that a reader can tell whether alpha survived decoding.
 HALF_ALPHA = 0x80
 
+# Every sprite but a colour mask carries a probe: a flat block of 3 x 3 pixels
+# at the probe point of its sprite type (in its lower right quarter, so on the
+# field the sprite stands on) in a colour no other sprite of the set has.
+# Probe colours have an odd blue channel, texture and ground colours an even
+# one, so a probe colour never shows anywhere else. A ground sprite is flat
+# and fully opaque (no margin, no half-transparent row); its id marker stays.
+PROBE_SIZE = 3
+_EVEN = bytes(value & 0xFE for value in range(256))
+
 LZMA_MARKER = 0x70
 LZMA_CODEC = 5
 
@@ -46,6 +55,22 @@ def read_id_marker(argb_pixels):
             return None
         value = (value << 2) | MASK_COLOURS.index(pixel)
     return value
+
+
+def probe_point(sprite_type):
+    """Top-left pixel of the probe block within a sprite of the type."""
+    width, height = SPRITE_SIZES[sprite_type]
+    return width * 3 // 4 - 1, height * 3 // 4 - 1
+
+
+def probe_colour(sprite_id):
+    """The probe's RGB colour (no alpha): distinct for every sprite id below
+    2**23, blue odd, never a mask colour."""
+    value = (sprite_id * 0x5BD1E9) & 0x7FFFFF
+    rgb = (value << 1) | 1
+    if rgb | 0xFF000000 in MASK_COLOURS:
+        rgb ^= 0x800000
+    return rgb
 
 
 _TABLES = {}
@@ -81,14 +106,34 @@ def _textured_block(rng, width, height, mask):
     out = bytearray(4 * count)
     for channel in range(3):
         out[channel::4] = noise.translate(_noise_table(base[channel], spread))
+    out[0::4] = out[0::4].translate(_EVEN)
     out[3::4] = b"\xff" * count
     return out
 
 
-def paint_sheet(seed, index, sprite_type, first_id, last_id, mask_ids=frozenset()):
+def _mask_block(width, height):
+    """A colour mask: four horizontal bands in the mask colours over the left
+    half, transparent on the right half, where the outfit's probes lie."""
+    block = _textured_block(None, width, height, True)
+    half = width // 2
+    for row in range(height):
+        start = (row * width + half) * 4
+        block[start:(row + 1) * width * 4] = bytes(4 * (width - half))
+    return block
+
+
+def _probe(block, width, left, top, sprite_id):
+    colour = _bgra(probe_colour(sprite_id) | 0xFF000000)
+    for row in range(top, top + PROBE_SIZE):
+        start = (row * width + left) * 4
+        block[start:start + PROBE_SIZE * 4] = colour * PROBE_SIZE
+
+
+def paint_sheet(seed, index, sprite_type, first_id, last_id, mask_ids=frozenset(), opaque_ids=frozenset()):
     """The 384 x 384 BGRA pixels (top row first) of one sheet: sprite k of the
     range at ((k mod per row) * w, (k div per row) * h), each with a transparent
-    margin, its id marker and seeded texture. Depends only on its arguments."""
+    margin, its id marker, seeded texture and its probe; a ground (opaque_ids)
+    flat and opaque to its edges. Depends only on its arguments."""
     rng = random.Random("%s/sheet/%d" % (seed, index))
     width, height = SPRITE_SIZES[sprite_type]
     per_row = SHEET_SIDE // width
@@ -98,15 +143,26 @@ def paint_sheet(seed, index, sprite_type, first_id, last_id, mask_ids=frozenset(
     for offset in range(last_id - first_id + 1):
         sprite_id = first_id + offset
         mask = sprite_id in mask_ids
-        block = _textured_block(rng, inner_w, inner_h, mask)
-        block[0:ID_PIXELS * 4] = id_marker(sprite_id)
-        if not mask:
-            last_row = (inner_h - 1) * inner_w * 4
-            block[last_row + 3:last_row + inner_w * 4:4] = bytes([HALF_ALPHA]) * inner_w
-        left = (offset % per_row) * width + MARGIN
-        top = (offset // per_row) * height + MARGIN
-        row_bytes = inner_w * 4
-        for row in range(inner_h):
+        probe_x, probe_y = probe_point(sprite_type)
+        if sprite_id in opaque_ids:
+            flat = _bgra(0xFF000000 | (rng.randrange(40, 216) << 16) | (rng.randrange(40, 216) << 8)
+                         | (rng.randrange(40, 216) & 0xFE))
+            block = bytearray(flat * (width * height))
+            block[(MARGIN * width + MARGIN) * 4:(MARGIN * width + MARGIN + ID_PIXELS) * 4] = id_marker(sprite_id)
+            _probe(block, width, probe_x, probe_y, sprite_id)
+            block_w, block_h, left, top = width, height, (offset % per_row) * width, (offset // per_row) * height
+        else:
+            block = _mask_block(inner_w, inner_h) if mask else _textured_block(rng, inner_w, inner_h, False)
+            block[0:ID_PIXELS * 4] = id_marker(sprite_id)
+            if not mask:
+                last_row = (inner_h - 1) * inner_w * 4
+                block[last_row + 3:last_row + inner_w * 4:4] = bytes([HALF_ALPHA]) * inner_w
+                _probe(block, inner_w, probe_x - MARGIN, probe_y - MARGIN, sprite_id)
+            block_w, block_h = inner_w, inner_h
+            left = (offset % per_row) * width + MARGIN
+            top = (offset // per_row) * height + MARGIN
+        row_bytes = block_w * 4
+        for row in range(block_h):
             start = (top + row) * stride + left * 4
             sheet[start:start + row_bytes] = block[row * row_bytes:(row + 1) * row_bytes]
     return sheet

@@ -143,6 +143,100 @@ class GeneratedSets(unittest.TestCase):
         problems, _ = check.check(base, assetgen.DEFAULT_IDS)
         self.assertEqual([p for p in problems if "SHA-256" not in p], [])
 
+    def _rewrite_manifest(self, base, change):
+        path = os.path.join(base, assetgen.MANIFEST)
+        with open(path) as source:
+            manifest = json.load(source)
+        change(manifest)
+        with open(path, "w") as target:
+            json.dump(manifest, target)
+
+    def test_check_reports_shared_probes_and_grounds_that_are_not_opaque(self):
+        probes = self.manifest["probes"]["sprites"]
+        first, second = sorted(probes, key=int)[:2]
+        plain = next(s for s in self.manifest["sheets"] if s["form"] == "bmp-lzma" and not s["opaque"])
+
+        def share_colour(manifest):
+            manifest["probes"]["sprites"][second][2] = manifest["probes"]["sprites"][first][2]
+
+        def move_probe(manifest):
+            manifest["probes"]["sprites"][first][0] -= 1
+
+        def call_textured_sprite_a_ground(manifest):
+            sheet = next(s for s in manifest["sheets"] if s["file"] == plain["file"])
+            sheet["opaque"] = [sheet["first"]]
+
+        for label, change, expected in (("shared colour", share_colour, "share the probe colour"),
+                                        ("moved probe", move_probe, "lacks its probe"),
+                                        ("margin on a ground", call_textured_sprite_a_ground, "is not opaque")):
+            with self.subTest(label):
+                base = self._broken_copy(label.replace(" ", "-"))
+                self._rewrite_manifest(base, change)
+                problems, _ = check.check(base, assetgen.DEFAULT_IDS)
+                self.assertTrue(any(expected in problem for problem in problems), problems)
+
+    def test_probes_of_every_sprite_but_the_masks(self):
+        with open(os.path.join(self.first, "assets", "appearances.dat.lzma"), "rb") as source:
+            data = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+        probes = self.manifest["probes"]["sprites"]
+        colours = [colour for _, _, colour in probes.values()]
+        self.assertEqual(len(colours), len(set(colours)))
+        sheets = [(s["first"], s["last"], s) for s in self.manifest["sheets"]]
+
+        def pixel(sprite_id, x, y):
+            first, _, sheet = next(entry for entry in sheets if entry[0] <= sprite_id <= entry[1])
+            width, height = images.SPRITE_SIZES[sheet["spritetype"]]
+            per_row = images.SHEET_SIDE // width
+            offset = sprite_id - first
+            _, _, row = images.decode_bmp32(check._asset_bytes(os.path.join(self.first, "assets"), sheet["file"]))
+            return row((offset // per_row) * height + y)[(offset % per_row) * width + x]
+
+        for kind in ("object", "outfit"):
+            for appearance in data[kind]:
+                for group in appearance["frame_group"]:
+                    info = group["sprite_info"]
+                    layers = info.get("layers", 1)
+                    for index, sprite_id in enumerate(info["sprite_id"]):
+                        mask = layers == 2 and index % 2 == 1
+                        self.assertEqual(str(sprite_id) in probes, not mask, (kind, appearance["id"], sprite_id))
+                        if mask:
+                            # The outfit's probes lie where its colour mask is transparent.
+                            x, y, _ = probes[str(info["sprite_id"][index - 1])]
+                            self.assertEqual(pixel(sprite_id, x + 1, y + 1) >> 24, 0)
+        grass = next(o for o in data["object"] if o["id"] == 100)
+        sprite = grass["frame_group"][0]["sprite_info"]["sprite_id"][0]
+        x, y, colour = probes[str(sprite)]
+        self.assertTrue(grass["frame_group"][0]["sprite_info"]["is_opaque"])
+        self.assertEqual(pixel(sprite, x + 2, y + 2), 0xFF000000 | int(colour[1:], 16))
+        self.assertEqual(pixel(sprite, 0, 0) >> 24, 0xFF)
+
+    def test_the_id_tables_types_carry_their_flags(self):
+        with open(os.path.join(self.first, "assets", "appearances.dat.lzma"), "rb") as source:
+            data = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+        with open(assetgen.DEFAULT_IDS) as source:
+            ids = json.load(source)
+        objects = {o["id"]: o for o in data["object"]}
+
+        def flags(name):
+            return objects[ids["objects"][name]["id"]].get("flags", {})
+
+        self.assertEqual((flags("shore")["clip"], "bank" in flags("shore")), (True, True))
+        for name, flag in (("canopy", "top"), ("glass_pane", "translucent"), ("ivy", "dont_hide"),
+                           ("hedge", "unsight"), ("rug", "lying_object"), ("corpse", "corpse"),
+                           ("corpse", "container"), ("pillar", "unpass"), ("pillar", "bottom")):
+            with self.subTest(name=name, flag=flag):
+                self.assertTrue(flags(name).get(flag))
+        self.assertEqual(flags("lamp")["light"], {"brightness": 7, "color": 206})
+        self.assertEqual([flags("action_%s" % name)["default_action"]["action"]
+                          for name in ("none", "look", "use", "open", "autowalk")], [0, 1, 2, 3, 4])
+        self.assertEqual((flags("signpost")["lenshelp"]["id"], flags("lever")["lenshelp"]["id"]), (1101, 1102))
+        rug = objects[ids["objects"]["rug"]["id"]]["frame_group"][0]["sprite_info"]
+        rug_sheet = next(s for s in self.manifest["sheets"] if s["first"] <= rug["sprite_id"][0] <= s["last"])
+        self.assertEqual(images.SPRITE_SIZES[rug_sheet["spritetype"]], (64, 64))
+        outfits = {o["id"] for o in data["outfit"]}
+        self.assertTrue({entry["id"] for group in ("outfits", "mounts") for entry in ids[group].values()} <= outfits)
+        self.assertEqual(self.manifest["roles"]["mount"], ["outfit", ids["mounts"]["pony"]["id"]])
+
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
         os.makedirs(foreign, exist_ok=True)

@@ -10,6 +10,7 @@ import threading
 
 import protocol
 import servermessages as sm
+import walking
 import wire
 import world
 from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
@@ -43,6 +44,8 @@ class Session:
         self.died = False
         self.closed = threading.Event()
         self.key = key
+        self.state = None
+        self.walker = None
 
     def attach(self, connection):
         with self._lock:
@@ -315,10 +318,54 @@ class GameServer:
             first = session.first_copy(sequence)
             request = message[0]
             self._record(role, "request", sequence=sequence, type=request,
-                         name=protocol.REQUEST_NAMES.get(request, "Request%d" % request),
+                         name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(request,
+                                                                                          "Request%d" % request)),
                          message=message.hex(), duplicate=not first)
-            if first:
+            if first and request in walking.MOVEMENT_REQUESTS:
+                self._move(role, session, message)
+            elif first:
                 self._act(role, session, request)
+
+    def _move(self, role, session, message):
+        try:
+            request = walking.parse_movement(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, "movement", request=walking.REQUEST_NAMES[message[0]], steps=[], before=None,
+                         after=None, refused="malformed: %s" % fault)
+            return
+        if session.walker is None:
+            self._record(role, "movement", request=request["kind"], steps=request["steps"], before=None, after=None,
+                         refused="not in the world")
+            return
+        session.walker.handle(request)
+
+    def _enter(self, role, session):
+        """Makes the session's world and sends it; the creatures that walk
+        start on their own schedule."""
+        scenario = self.config.scenario
+        description = world.World(session.character, self.ids, scenario)
+        session.state = walking.WorldState(description, session.send)
+        if session.walker is None:
+            session.walker = walking.Walker(session.state, world.PLAYER_SPEED,
+                                            lambda kind, **fields: self._record(role, kind, **fields),
+                                            session.closed)
+        else:
+            session.walker.set_state(session.state)
+        with session.state.lock:
+            light = (0, world.AMBIENT_LIGHT[1]) if scenario == "dark" else world.AMBIENT_LIGHT
+            for messages in build_world_packets(session.character, self.ids, session.state.full_map(), light):
+                session.send(messages)
+        threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
+
+    def _creature_loop(self, session, state):
+        """Moves the world's walking creatures, each on its own schedule,
+        until the session ends or enters the world afresh."""
+        schedule = walking.CreatureSchedule(state, world.monster_loop(), world.MONSTER_STEP_MS)
+        while not session.closed.wait(schedule.next_wait()):
+            if session.state is not state:
+                return
+            if session.entered:
+                schedule.run_due()
 
     def _act(self, role, session, request):
         scenario = self.config.scenario
@@ -326,9 +373,11 @@ class GameServer:
             if session.entered:
                 return
             session.entered = True
-            for messages in build_world_packets(session.character, self.ids):
-                session.send(messages)
+            self._enter(role, session)
             self._record(role, "world_entered", character=session.character["name"])
+            if scenario == "effects":
+                session.send(world.effect_messages())
+                self._record(role, "effects_sent", character=session.character["name"])
             if scenario == "secondary":
                 session.send(sm.ready_for_secondary_connection(session.token))
             if scenario == "player-state":

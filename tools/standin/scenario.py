@@ -53,6 +53,60 @@ Scenario "player-state": after the two world packets, one packet with, in this o
 Scenario "death": after the world packets, Dead (kind 0, fair-fight 70, flag true) in one packet,
   PendingStateEntered in the next; the server then waits. The transcript's "request" events show
   whether the client sent EnterWorld; one that comes enters the world afresh (no second death).
+
+The world (world.py; every scenario; offsets from the spawn (1000, 1000, 7))
+  64 x 48 fields (dx -32..31, dy -24..23) on floors 7 and 6; outside them no fields.
+  Grounds: stone path along dy 0 and dx 0, a lake (water, unpassable) at dx 5..14, dy 3..12 with a
+  shore border (bank and clip) on the grass around it, sand at dx <= -5, grass elsewhere. A wall row
+  at dy -5 (open at dx 0); north of it the path is a straight corridor walled at dx -1 and 1 (dy -20
+  to -6), a seeded maze at dx -20..-2, dy -22..-7 (door at (-1, -13)), a closed room walled at dx 3..7,
+  dy -12..-9. A house at dx 12..18, dy -4..-1 (wooden floor, walls, door at (15, -1)), its roof on
+  floor 6 above it.
+  Beside the spawn: gold coins (25) at (1, 1), a vial (liquid 10) at (-1, 1), a bag (3 things) at
+  (1, -1), flowers (top) at (2, 2), (-3, 1), (3, -2); a pillar (bottom, unpassable) at (-1, -1) and
+  (3, -3); canopy (top) (2, -3), glass pane (translucent) (4, -3), ivy (dont_hide) (5, -3), hedge
+  (unsight) (6, -3), lamp (light 7, colour 206) (7, -3); objects of default action 0 to 4 at (2..6,
+  -1); signpost and lever (lens help 1101, 1102) at (2, -4), (3, -4); a corpse that is a container
+  (3 things) at (4, -4); a 64 x 64 lying rug at (-2, 4).
+  Creatures (world.CREATURES; all looking south): NPC Ysolde (speech flag 2) (-3, -2); hireling
+  Tam (NPC, speech flag 7) (-4, -1); monster Loop Rat (outfit 1102) walking world.MONSTER_LOOP around
+  the rug, one step every 1200 ms (crossing the rug's northern and western neighbours); party member
+  Party Lumen (party 3, light 6/215) (2, 3); player Skull Marked (skull 3, party 1, guild 2, player
+  icon 3 with value 12) (3, 3); monster Fiendish Boar (outfit 1103, creature icon 5) (4, 2); monster
+  Shade (1173) (-6, -3); player Rider Quen (1174 on mount 1180) (-7, -3); the own character's summon
+  Familiar (1102, master the own character) (-2, -1).
+
+Walking (every scenario; the own character's speed 220, the login success's A 800, B 200,
+C -4000, beat 50)
+  Requests decoded: GoPath 100 (u8 count, steps 1..8 counter-clockwise from east), the eight steps
+  101..104 and 106..109, Stop 105, Cancel 190, turns 111..114. A malformed one is recorded and ignored.
+  A step onto a free field: MoveCreature (by id) to it, then the slices the view needs (the row before
+  the column for a diagonal step), each for the view moved so far. A field is blocked when it does not
+  exist, holds an unpassable thing or creature, or is the hidden wall: SnapBack with the step's facing
+  (east or west for a diagonal step), the character stays.
+  GoPath: the first step at once, each further step no sooner than the step before took:
+  ceil(floor(g * 1000 / s) / 50) * 50 ms, g the entered ground's speed (tripled for a diagonal step),
+  s = trunc(800 * ln(speed + 200) - 4000 + 0.5) (832 for 220: grass 200 ms, path 150, sand 250,
+  wooden floor 150, a diagonal onto grass 550). A blocked step ends the path with SnapBack. Stop and
+  Cancel end a running path and answer Stop (also without a path); a single step, a turn or a new path
+  ends it without a message. A turn answers ChangeOnMap of the own creature by id (marker 99) with the
+  new direction.
+  The other creatures move with MoveCreature by id; one that leaves the view is deleted (DeleteOnMap by
+  id), one that enters it is created (CreateOnMap, stack position 255).
+  Transcript: one "movement" event per request (a path's when it ends): "request" (its name), "steps",
+  "before" and "after" (positions), "refused" (why a step was refused, or null); a path adds "ended"
+  ("completed", "blocked", "stopped by Stop", "superseded by ..."), "walked", "step_times" (ms after
+  the request) and "durations".
+
+Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
+Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
+  (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)
+  (record 7, source 2, kind 0); then RemoveGraphicalEffect 13 at (-2, -2). (world.EFFECTS)
+Scenario "dark": AmbientLight intensity 0 (colour 215).
+Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand fields of the view (ids
+  0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
+  sand field and path of the view without a placed thing 7 decorations and a gold coin stack above
+  its ground: with a creature, ten things, the most a field holds.
 """
 
 import json
@@ -86,6 +140,12 @@ SCENARIOS = {
     "player-state": "after the world is entered: one message of each own-character kind, spell modifications, "
                     "a premium trigger and a modal dialog",
     "death": "after the world is entered the character dies, then the server enters the pending state",
+    "hidden-wall": "the field east of the spawn looks free and refuses every step",
+    "effects": "after the world is entered: graphical effects at once and after 500 ms, a missile, "
+               "a positioned sound and the removal of an effect",
+    "dark": "the ambient light is 0",
+    "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
+             "sand or path (for the full-frame benchmark)",
 }
 
 # The demo account of the generated test world.

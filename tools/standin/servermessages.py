@@ -28,7 +28,18 @@ OP_DEAD = 40
 OP_PASSIVE_ABILITY_DATA = 94
 OP_SPELL_DATA_MODIFICATION = 96
 OP_FULL_MAP = 100
+OP_TOP_ROW = 101
+OP_RIGHT_COLUMN = 102
+OP_BOTTOM_ROW = 103
+OP_LEFT_COLUMN = 104
+OP_FIELD_DATA = 105
+OP_CREATE_ON_MAP = 106
+OP_CHANGE_ON_MAP = 107
+OP_DELETE_ON_MAP = 108
+OP_MOVE_CREATURE = 109
 OP_AMBIENT_LIGHT = 130
+OP_GRAPHICAL_EFFECTS = 131
+OP_REMOVE_GRAPHICAL_EFFECT = 132
 OP_CREATURE_SPEED = 143
 OP_BLESSINGS_DIALOG = 155
 OP_BLESSINGS = 156
@@ -44,6 +55,8 @@ OP_MULTI_USE_DELAY = 166
 OP_SET_TACTICS = 167
 OP_SNAP_BACK = 181
 OP_STOP = 188
+OP_TOP_FLOOR = 190
+OP_BOTTOM_FLOOR = 191
 OP_CONFIGURE_CREATURE_PODIUM = 194
 OP_OUTFIT = 200
 OP_HIRELING_NAME_CHANGE = 219
@@ -404,7 +417,14 @@ def login_wait(message, retry_seconds):
     return u8(OP_LOGIN_WAIT) + text(message) + u8(retry_seconds)
 
 
-def login_success(player_id, beat=50, speed_a=800.0, speed_b=200.0, speed_c=-4000.0,
+# The step-duration parameters of every login success the stand-in sends
+# (A, B, C of the effective speed, and the beat).
+SPEED_PARAMETERS = (800.0, 200.0, -4000.0)
+BEAT = 50
+
+
+def login_success(player_id, beat=BEAT, speed_a=SPEED_PARAMETERS[0], speed_b=SPEED_PARAMETERS[1],
+                  speed_c=SPEED_PARAMETERS[2],
                   can_change_pvp_frame=True, expert_mode_button=True,
                   store_image_url="http://127.0.0.1/store/", credit_packet_size=25, world_type=0):
     return (u8(OP_LOGIN_SUCCESS) + u32(player_id) + u16(beat)
@@ -644,3 +664,123 @@ def blessings_dialog(charges, promoted, promotion_reduction, pvp_minimum, pvp_ma
     data += u8(backpack_byte) + u8(items_byte) + boolean(skull) + boolean(amulet)
     data += u8(len(history)) + b"".join(u32(when) + u8(kind) + text(what) for when, kind, what in history)
     return data
+
+
+# --- movement and things on the map ------------------------------------------------
+
+# The view moves by one field; the slice of that kind comes into view.
+SLICE_OPCODES = {"top": OP_TOP_ROW, "right": OP_RIGHT_COLUMN, "bottom": OP_BOTTOM_ROW, "left": OP_LEFT_COLUMN,
+                 "topfloor": OP_TOP_FLOOR, "bottomfloor": OP_BOTTOM_FLOOR}
+SLICE_MOVES = {"top": (0, -1, 0), "right": (1, 0, 0), "bottom": (0, 1, 0), "left": (-1, 0, 0),
+               "topfloor": (1, 1, -1), "bottomfloor": (-1, -1, 1)}
+
+
+def view_moves(dx, dy):
+    """The slices, in sending order, that a step of (dx, dy) brings into
+    view: the row first, then the column."""
+    kinds = []
+    if dy:
+        kinds.append("top" if dy < 0 else "bottom")
+    if dx:
+        kinds.append("left" if dx < 0 else "right")
+    return kinds
+
+
+def map_slice(kind, x, y, z, content):
+    """The slice message of a view that moved to (x, y, z) (the position
+    after the move); content as for full_map."""
+    return u8(SLICE_OPCODES[kind]) + area_data(slice_area(kind, x, y, z), z, content)
+
+
+def field_data(x, y, z, things):
+    return u8(OP_FIELD_DATA) + coordinate(x, y, z) + area_data(((x, y, z), (1, 1, 1)), z, lambda *_: things)
+
+
+def create_on_map(position, thing, stack_position=255):
+    """255 places the thing where its stacking order puts it."""
+    return u8(OP_CREATE_ON_MAP) + coordinate(*position) + u8(stack_position) + thing.encode()
+
+
+def change_on_map(position, stack_position, thing):
+    return u8(OP_CHANGE_ON_MAP) + coordinate(*position) + u8(stack_position) + thing.encode()
+
+
+def change_creature(creature_id, thing):
+    """Changes the creature named by its id wherever it stands."""
+    return u8(OP_CHANGE_ON_MAP) + u16(0xFFFF) + u32(creature_id) + thing.encode()
+
+
+def turn_creature(creature_id, direction, unpassable=True):
+    """A creature that turns on its field: the short creature record (marker 99)."""
+    return change_creature(creature_id, Creature(CREATURE_TURN, creature_id, direction=direction,
+                                                 unpassable=unpassable))
+
+
+def delete_on_map(position, stack_position):
+    return u8(OP_DELETE_ON_MAP) + coordinate(*position) + u8(stack_position)
+
+
+def delete_creature(creature_id):
+    return u8(OP_DELETE_ON_MAP) + u16(0xFFFF) + u32(creature_id)
+
+
+def move_creature(to, creature_id=None, origin=None, stack_position=None):
+    """A creature walks to `to`, named by its id or by its place (origin
+    and stack position)."""
+    if creature_id is not None:
+        return u8(OP_MOVE_CREATURE) + u16(0xFFFF) + u32(creature_id) + coordinate(*to)
+    return u8(OP_MOVE_CREATURE) + coordinate(*origin) + u8(stack_position) + coordinate(*to)
+
+
+# --- graphical effects -------------------------------------------------------------
+
+class Effects:
+    """Builds a graphical-effects message: records relative to a start
+    field, each moving a cursor forward in the 18-wide grid that starts
+    there (offsets only grow)."""
+
+    def __init__(self, start):
+        self.start = start
+        self._offset = 0
+        self._data = bytearray(u8(OP_GRAPHICAL_EFFECTS) + coordinate(*start))
+
+    def _move_to(self, position):
+        sx, sy, sz = self.start
+        x, y, z = position
+        if z != sz:
+            raise ValueError("effects of one message stay on the start's floor")
+        target = (y - sy) * 18 + (x - sx)
+        if target < self._offset or not 0 <= x - sx < 18:
+            raise ValueError("effect at %r lies before the cursor of the 18-wide grid" % (position,))
+        while target > self._offset:
+            step = min(255, target - self._offset)
+            self._data += u8(1) + u8(step)
+            self._offset += step
+
+    def effect(self, position, effect_id, delay=0):
+        self._move_to(position)
+        if delay:
+            self._data += u8(2) + u16(delay)
+        self._data += u8(3) + u16(effect_id)
+        return self
+
+    def missile(self, origin, target, missile_id):
+        self._move_to(origin)
+        self._data += u8(4) + u16(missile_id) + s8(target[0] - origin[0]) + s8(target[1] - origin[1])
+        return self
+
+    def sound(self, position, sound_id, source=None, kind=0):
+        """A positioned sound: record 6 (one byte) or, with a source, 7."""
+        self._move_to(position)
+        if source is None:
+            self._data += u8(6) + u8(kind) + u16(sound_id)
+        else:
+            self._data += u8(7) + u8(source) + u8(kind) + u16(sound_id)
+        return self
+
+    def message(self):
+        return bytes(self._data) + u8(0)
+
+
+def remove_graphical_effect(position, effect_id):
+    return u8(OP_REMOVE_GRAPHICAL_EFFECT) + coordinate(*position) + u16(effect_id)

@@ -314,9 +314,16 @@ class MapLayout(unittest.TestCase):
         self.assertEqual(detailed, {
             (px + 1, py + 1, pz): (objects["gold_coin"]["id"], "cumulative", 25),
             (px - 1, py + 1, pz): (objects["vial"]["id"], "liquid", 10),
-            (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 2)})
-        (where, creature), = creatures
-        self.assertEqual(where, PLAYER_POSITION)
+            (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 2),
+            (px + 4, py - 4, pz): (objects["corpse"]["id"], "container", 2)})
+        # Every creature of the world once, on its field; the own character on the spawn.
+        placed = {creature["id"]: where for where, creature in creatures}
+        self.assertEqual(len(placed), len(creatures))
+        expected = {entry["id"]: (px + entry["at"][0], py + entry["at"][1], pz)
+                    for entry in world.CREATURES + (world.SUMMON,)}
+        expected[character["creature_id"]] = PLAYER_POSITION
+        self.assertEqual(placed, expected)
+        (creature,) = [creature for where, creature in creatures if where == PLAYER_POSITION]
         # The character plays in its game outfit, not in the web list's.
         self.assertEqual((creature["id"], creature["name"], creature["outfit"], creature["vocation"]),
                          (character["creature_id"], character["name"],

@@ -7,6 +7,7 @@ import json
 import os
 import socket
 import struct
+import time
 import urllib.request
 
 import protocol
@@ -73,6 +74,9 @@ class MessageReader(protocol.Reader):
     def u64(self):
         return struct.unpack("<Q", self.raw(8))[0]
 
+    def s8(self):
+        return struct.unpack("<b", self.raw(1))[0]
+
     def s16(self):
         return struct.unpack("<h", self.raw(2))[0]
 
@@ -95,28 +99,42 @@ def read_outfit(reader, with_addons_and_look):
     return outfit
 
 
-def read_new_creature(reader):
-    creature = {"replaces": reader.u32(), "id": reader.u32(), "type": reader.u8()}
-    if creature["type"] == 3:
-        creature["master"] = reader.u32()
-    creature["name"] = reader.text()
-    creature["health"] = reader.u8()
+def read_creature(reader, marker=sm.CREATURE_UNKNOWN):
+    """A creature record after its marker: 97 a new creature, 98 a known
+    one, 99 only its direction."""
+    creature = {"marker": marker}
+    if marker == sm.CREATURE_UNKNOWN:
+        creature["replaces"] = reader.u32()
+    creature["id"] = reader.u32()
+    if marker == sm.CREATURE_UNKNOWN:
+        creature["type"] = reader.u8()
+        if creature["type"] == 3:
+            creature["master"] = reader.u32()
+        creature["name"] = reader.text()
+    if marker != sm.CREATURE_TURN:
+        creature["health"] = reader.u8()
     creature["direction"] = reader.u8()
-    creature["outfit"] = read_outfit(reader, True)
-    creature["mount"] = read_outfit(reader, False)
-    creature["light"] = (reader.u8(), reader.u8())
-    creature["speed"] = reader.u16()
-    for _ in range(reader.u8()):
-        reader.u8(), reader.u8(), reader.u16()
-    creature["skull"], creature["party"], creature["guild"] = reader.u8(), reader.u8(), reader.u8()
-    creature["type"] = reader.u8()
-    if creature["type"] == 3:
-        creature["master"] = reader.u32()
-    elif creature["type"] == 0:
-        creature["vocation"] = reader.u8() % 10
-    reader.u8(), reader.u8(), reader.u8()
+    if marker != sm.CREATURE_TURN:
+        creature["outfit"] = read_outfit(reader, True)
+        creature["mount"] = read_outfit(reader, False)
+        creature["light"] = (reader.u8(), reader.u8())
+        creature["speed"] = reader.u16()
+        creature["icons"] = [(reader.u8(), reader.u8(), reader.u16()) for _ in range(reader.u8())]
+        creature["skull"], creature["party"] = reader.u8(), reader.u8()
+        if marker == sm.CREATURE_UNKNOWN:
+            creature["guild"] = reader.u8()
+        creature["type"] = reader.u8()
+        if creature["type"] == 3:
+            creature["master"] = reader.u32()
+        elif creature["type"] == 0:
+            creature["vocation"] = reader.u8() % 10
+        creature["npc_category"], creature["mark"], creature["inspection"] = reader.u8(), reader.u8(), reader.u8()
     creature["unpassable"] = reader.u8() != 0
     return creature
+
+
+def read_new_creature(reader):
+    return read_creature(reader, sm.CREATURE_UNKNOWN)
 
 
 def read_full_outfit(reader):
@@ -289,21 +307,31 @@ def object_classes(ids=None):
     return {entry["id"]: entry["class"] for entry in ids["objects"].values() if entry.get("class")}
 
 
-def read_full_map(reader, classes=None):
-    """Returns (position, {coordinate: [objects or creature dicts]}) read the
-    way the client reads it. An object is its id, or (id, class, byte) for an
-    object whose class (a {id: class} map, by default the id table's) adds the
-    count, liquid or container-flags byte."""
-    classes = object_classes() if classes is None else classes
-    position = (reader.u16(), reader.u16(), reader.u8())
-    (ox, oy, oz), (ex, ey, ez) = sm.map_area(*position)
-    total = ex * ey * ez
+def read_thing(reader, value, classes):
+    """One thing after its u16 id: a creature dict, an id, or (id, class,
+    byte) for an object whose class adds data."""
+    if value in (sm.CREATURE_UNKNOWN, sm.CREATURE_KNOWN, sm.CREATURE_TURN):
+        return read_creature(reader, value)
+    if value in classes:
+        detail = reader.u8()
+        if classes[value] == "container":
+            for bit in (1, 2, 8):  # loot mask, amount, obtain mask follow their flag bits
+                if detail & bit:
+                    reader.u32()
+        return (value, classes[value], detail)
+    return value
+
+
+def read_area(reader, area, reference_z, classes):
+    """{coordinate: [things]} of the fields of an area that hold something."""
+    (ox, oy, oz), (ex, ey, ez) = area
+    total = ex * ey * ez if min(ex, ey, ez) > 0 else 0
     fields = {}
     index = 0
     while index < total:
         dx, dy = (index // ey) % ex, index % ey
         layer = (index // (ex * ey)) % ez
-        dz = ez - 1 - layer if position[2] < 8 else layer
+        dz = ez - 1 - layer if reference_z < 8 else layer
         floor = oz + dz
         coordinate = (ox + dx + (oz - floor), oy + dy + (oz - floor), floor)
         items = []
@@ -312,28 +340,73 @@ def read_full_map(reader, classes=None):
             if value >= 0xFF00:
                 index += value & 0xFF
                 break
-            if value in (sm.CREATURE_UNKNOWN,):
-                items.append(read_new_creature(reader))
-            elif value in classes:
-                detail = reader.u8()
-                if classes[value] == "container":
-                    for bit in (1, 2, 8):  # loot mask, amount, obtain mask follow their flag bits
-                        if detail & bit:
-                            reader.u32()
-                items.append((value, classes[value], detail))
-            elif value != 0:
-                items.append(value)
+            if value != 0:
+                items.append(read_thing(reader, value, classes))
         if items:
             fields[coordinate] = items
         if index >= total + 1:
             raise protocol.ProtocolError("skip count runs past the map area")
         index += 1
-    return position, fields
+    return fields
 
 
-def read_server_messages(data, classes=None):
+def read_full_map(reader, classes=None):
+    """Returns (position, {coordinate: [objects or creature dicts]}) read the
+    way the client reads it. An object is its id, or (id, class, byte) for an
+    object whose class (a {id: class} map, by default the id table's) adds the
+    count, liquid or container-flags byte."""
+    classes = object_classes() if classes is None else classes
+    position = (reader.u16(), reader.u16(), reader.u8())
+    return position, read_area(reader, sm.map_area(*position), position[2], classes)
+
+
+def read_position_or_creature(reader):
+    """The u16 0xFFFF and a creature id, or a coordinate and a stack position."""
+    x = reader.u16()
+    if x == 0xFFFF:
+        return {"id": reader.u32()}
+    return {"position": (x, reader.u16(), reader.u8()), "stack": reader.u8()}
+
+
+def read_effects(reader):
+    """The records of a graphical-effects message, as the client places them."""
+    start = (reader.u16(), reader.u16(), reader.u8())
+    offset, delay, records = 0, 0, []
+    current = start
+    while True:
+        kind = reader.u8()
+        if kind == 0:
+            break
+        if kind == 1:
+            offset += reader.u8()
+            current = (start[0] + offset % 18, start[1] + offset // 18, start[2])
+        elif kind == 2:
+            delay = reader.u16()
+        elif kind == 3:
+            records.append({"effect": reader.u16(), "at": current, "delay": delay})
+            delay = 0
+        elif kind in (4, 5):
+            missile, dx, dy = reader.u16(), reader.s8(), reader.s8()
+            other = (current[0] + dx, current[1] + dy, current[2])
+            origin, target = (current, other) if kind == 4 else (other, current)
+            records.append({"missile": missile, "from": origin, "to": target})
+            delay = 0
+        elif kind == 6:
+            records.append({"sound": None, "at": current, "kind": reader.u8()})
+            records[-1]["sound"] = reader.u16()
+        elif kind == 7:
+            source, sound_kind = reader.u8(), reader.u8()
+            records.append({"sound": reader.u16(), "at": current, "source": source, "kind": sound_kind})
+    return {"start": start, "records": records}
+
+
+def read_server_messages(data, classes=None, view=None):
     """Splits a packet's message bytes into (opcode, fields) pairs for the
-    messages the stand-in sends; classes as for read_full_map."""
+    messages the stand-in sends; classes as for read_full_map. view: a dict
+    whose "position" the map messages set and move (as the client tracks its
+    map position), needed for slices."""
+    classes = object_classes() if classes is None else classes
+    view = {} if view is None else view
     reader = MessageReader(data)
     messages = []
     while reader.remaining():
@@ -357,7 +430,36 @@ def read_server_messages(data, classes=None):
             body = {"reason": reader.u8()}
         elif opcode == sm.OP_FULL_MAP:
             position, fields = read_full_map(reader, classes)
+            view["position"] = position
             body = {"position": position, "fields": fields}
+        elif opcode in SLICE_KINDS:
+            kind = SLICE_KINDS[opcode]
+            if "position" not in view:
+                raise protocol.ProtocolError("map slice %d before a full map" % opcode)
+            move = sm.SLICE_MOVES[kind]
+            view["position"] = tuple(view["position"][i] + move[i] for i in range(3))
+            body = {"position": view["position"],
+                    "fields": read_area(reader, sm.slice_area(kind, *view["position"]), view["position"][2],
+                                        classes)}
+        elif opcode == sm.OP_FIELD_DATA:
+            position = (reader.u16(), reader.u16(), reader.u8())
+            body = {"position": position,
+                    "fields": read_area(reader, (position, (1, 1, 1)), view.get("position", position)[2], classes)}
+        elif opcode == sm.OP_CREATE_ON_MAP:
+            body = {"position": (reader.u16(), reader.u16(), reader.u8()), "stack": reader.u8()}
+            body["thing"] = read_thing(reader, reader.u16(), classes)
+        elif opcode == sm.OP_CHANGE_ON_MAP:
+            body = read_position_or_creature(reader)
+            body["thing"] = read_thing(reader, reader.u16(), classes)
+        elif opcode == sm.OP_DELETE_ON_MAP:
+            body = read_position_or_creature(reader)
+        elif opcode == sm.OP_MOVE_CREATURE:
+            body = read_position_or_creature(reader)
+            body["to"] = (reader.u16(), reader.u16(), reader.u8())
+        elif opcode == sm.OP_GRAPHICAL_EFFECTS:
+            body = read_effects(reader)
+        elif opcode == sm.OP_REMOVE_GRAPHICAL_EFFECT:
+            body = {"at": (reader.u16(), reader.u16(), reader.u8()), "effect": reader.u16()}
         elif opcode == sm.OP_PLAYER_DATA_BASIC:
             body = {"premium": reader.u8(), "premium_until": reader.u32(), "vocation": reader.u8(),
                     "flag": reader.u8()}
@@ -377,6 +479,9 @@ def read_server_messages(data, classes=None):
     return messages
 
 
+SLICE_KINDS = {opcode: kind for kind, opcode in sm.SLICE_OPCODES.items()}
+
+
 class GameConnection:
     """One connection of the tiny client to the stand-in's game server."""
 
@@ -387,6 +492,8 @@ class GameConnection:
         self._decoder = None
         self._sequence = 0
         self.key = None
+        self.view = {}
+        self.received = []      # (monotonic receipt time, opcode, body) of every message read
 
     def close(self):
         self.socket.close()
@@ -424,7 +531,10 @@ class GameConnection:
             if self._decoder is None:
                 self._decoder = wire.make_decompressor(kind)
             body = self._decoder.decompress(body)
-        return sequence, read_server_messages(body)
+        messages = read_server_messages(body, view=self.view)
+        now = time.monotonic()
+        self.received += [(now, opcode, fields) for opcode, fields in messages]
+        return sequence, messages
 
     def send_plain(self, message):
         """A login request: no inner length, no encryption."""

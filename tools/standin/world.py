@@ -9,10 +9,19 @@ come from ids.json by name; an entry with a "class" there carries the data of
 that category on the wire (see servermessages.OBJECT_CATEGORIES).
 """
 
+import random
+
 import servermessages as sm
 
 PLAYER_POSITION = (1000, 1000, 7)
+SPAWN = PLAYER_POSITION
 AMBIENT_LIGHT = (250, 215)
+# The world spans 64 x 48 fields around the spawn on floors 7 and 6;
+# outside it there are no fields (and nothing to walk on).
+WORLD_WEST, WORLD_EAST = -32, 31
+WORLD_NORTH, WORLD_SOUTH = -24, 23
+FLOORS = (6, 7)
+PLAYER_SPEED = 220
 
 
 def object_of(ids, name, **extra):
@@ -25,49 +34,304 @@ def player_creature(character):
     with (not the one of the web list)."""
     look, (head, body, legs, feet), addons = character["game_outfit"]
     return sm.new_creature(character["creature_id"], character["name"], look, head=head, body=body, legs=legs,
-                           feet=feet, addons=addons, vocation=character["vocation_id"])
+                           feet=feet, addons=addons, vocation=character["vocation_id"], speed=PLAYER_SPEED)
+
+
+# --- the land, as offsets (dx, dy) from the spawn on floor 7 ----------------------------
+# Grounds: paths along the spawn's row and column, a lake to the south-east
+# with a shore border (bank and clip) on the grass around it, sand to the
+# west, grass elsewhere; inside the house a wooden floor, and its roof on
+# floor 6 above it.
+LAKE = ((5, 14), (3, 12))                   # dx range, dy range (inclusive)
+SAND_WEST_OF = -5
+HOUSE = ((12, 18), (-4, -1))                # walls around, floor inside, door below
+HOUSE_DOOR = (15, -1)
+WALL_ROW = -5                               # a wall row north of the spawn, open on the path
+CORRIDOR = (0, (-20, -6))                   # the path north: a straight walled corridor
+MAZE = ((-20, -2), (-22, -7))               # a maze west of the corridor, open to it at MAZE_DOOR
+MAZE_DOOR = (-1, -13)
+CLOSED_ROOM = ((3, 7), (-12, -9))           # walls around, no door
+# Single things beside the paths, bottom to top after the ground.
+PLACED = {
+    (1, 1): [("gold_coin", {"count": 25})],
+    (-1, 1): [("vial", {"liquid": 10})],
+    (1, -1): [("bag", {"flags": 2, "content": 3})],
+    (2, 2): [("flowers", {})], (-3, 1): [("flowers", {})], (3, -2): [("flowers", {})],
+    (-1, -1): [("pillar", {})],             # bottom, unpassable: the step north-west is blocked
+    (2, -3): [("canopy", {})],              # top
+    (3, -3): [("pillar", {})],
+    (4, -3): [("glass_pane", {})],          # translucent
+    (5, -3): [("ivy", {})],                 # dont_hide
+    (6, -3): [("hedge", {})],               # unsight
+    (7, -3): [("lamp", {})],                # light
+    (2, -1): [("action_none", {})], (3, -1): [("action_look", {})], (4, -1): [("action_use", {})],
+    (5, -1): [("action_open", {})], (6, -1): [("action_autowalk", {})],
+    (2, -4): [("signpost", {})], (3, -4): [("lever", {})],                  # lens-help ids
+    (4, -4): [("corpse", {"flags": 2, "content": 2})],                      # a corpse that is a container
+    (-2, 4): [("rug", {})],                 # a 64 x 64 lying object
+}
+# The monster's loop around the rug: it crosses the rug's northern (-2, 3)
+# and western (-3, 4) neighbours.
+MONSTER_LOOP = ((-3, 3), (-2, 3), (-1, 3), (-1, 4), (-1, 5), (-2, 5), (-3, 5), (-3, 4))
+MONSTER_STEP_MS = 1200
+
+
+def monster_loop():
+    """The monster's loop as fields of the world."""
+    return [(SPAWN[0] + dx, SPAWN[1] + dy, SPAWN[2]) for dx, dy in MONSTER_LOOP]
+
+
+def _maze_walls(seed=40):
+    """A maze of 9 x 7 cells carved by a seeded walk, as the set of its wall
+    offsets; the door to the corridor and the fields of the cells stay open."""
+    (x0, x1), (y0, y1) = MAZE
+    cells_x, cells_y = (x1 - x0) // 2, (y1 - y0) // 2
+    open_fields = set()
+    rng = random.Random(seed)
+    stack = [(0, 0)]
+    seen = {(0, 0)}
+    while stack:
+        cx, cy = stack[-1]
+        open_fields.add((x0 + 1 + 2 * cx, y0 + 1 + 2 * cy))
+        options = [(cx + ox, cy + oy) for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                   if 0 <= cx + ox < cells_x and 0 <= cy + oy < cells_y and (cx + ox, cy + oy) not in seen]
+        if not options:
+            stack.pop()
+            continue
+        nx, ny = rng.choice(options)
+        open_fields.add((x0 + 1 + cx + nx, y0 + 1 + cy + ny))
+        seen.add((nx, ny))
+        stack.append((nx, ny))
+    open_fields.add(MAZE_DOOR)
+    open_fields.add((MAZE_DOOR[0] - 1, MAZE_DOOR[1]))
+    return {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1) if (x, y) not in open_fields}
+
+
+def _inside(dx, dy, box):
+    (x0, x1), (y0, y1) = box
+    return x0 <= dx <= x1 and y0 <= dy <= y1
+
+
+def _border(dx, dy, box):
+    (x0, x1), (y0, y1) = box
+    return _inside(dx, dy, box) and (dx in (x0, x1) or dy in (y0, y1))
+
+
+MAZE_WALLS = _maze_walls()
+
+
+def land(dx, dy, z):
+    """The names of the things on a field, bottom first, without creatures
+    and the placed single things; [] where there is no field."""
+    if not (WORLD_WEST <= dx <= WORLD_EAST and WORLD_NORTH <= dy <= WORLD_SOUTH):
+        return []
+    if z == 6:
+        return ["roof"] if _inside(dx, dy, HOUSE) else []
+    if z != 7:
+        return []
+    if _inside(dx, dy, HOUSE):
+        names = ["wooden_floor"]
+        if _border(dx, dy, HOUSE) and (dx, dy) != HOUSE_DOOR:
+            names.append("stone_wall")
+        return names
+    if _inside(dx, dy, LAKE):
+        return ["water"]
+    if dy == 0 or dx == 0:
+        names = ["stone_path"]
+    elif dx <= SAND_WEST_OF:
+        names = ["sand"]
+    else:
+        names = ["grass"]
+        (lx0, lx1), (ly0, ly1) = LAKE
+        if lx0 - 1 <= dx <= lx1 + 1 and ly0 - 1 <= dy <= ly1 + 1:
+            names.append("shore")
+    if dy == WALL_ROW and dx != 0:
+        names.append("stone_wall")
+    corridor_x, (cy0, cy1) = CORRIDOR
+    if abs(dx - corridor_x) == 1 and cy0 <= dy <= cy1 and (dx, dy) != MAZE_DOOR:
+        names.append("stone_wall")
+    if (dx, dy) in MAZE_WALLS or _border(dx, dy, CLOSED_ROOM):
+        names.append("stone_wall")
+    return names
+
+
+# --- the creatures ------------------------------------------------------------------------
+# Offsets from the spawn, ids and records (see servermessages.CREATURE_DEFAULTS).
+# The own character's summon is added per character (its master is the character).
+CREATURES = (
+    {"id": 0x80000001, "at": (-3, -2), "name": "Ysolde", "creature_type": 2, "look": 128,
+     "colours": (10, 20, 30, 40), "npc_category": 2},                                   # speech flag
+    {"id": 0x80000002, "at": (-4, -1), "name": "Hireling Tam", "creature_type": 2, "look": 129,
+     "colours": (1, 2, 3, 4), "npc_category": 7},                                       # hireling
+    {"id": 0x40000001, "at": MONSTER_LOOP[0], "name": "Loop Rat", "creature_type": 1, "look": 1102,
+     "speed": 180, "walks": "loop"},
+    {"id": 0x10000010, "at": (2, 3), "name": "Party Lumen", "creature_type": 0, "look": 128,
+     "colours": (5, 6, 7, 8), "light": (6, 215), "party": 3, "vocation": 2},           # party member with light
+    {"id": 0x10000011, "at": (3, 3), "name": "Skull Marked", "creature_type": 0, "look": 129,
+     "colours": (9, 10, 11, 12), "addons": 3, "skull": 3, "party": 1, "guild": 2, "vocation": 4,
+     "icons": ((3, 0, 12),)},                                                           # player icon 3, value 12
+    {"id": 0x40000002, "at": (4, 2), "name": "Fiendish Boar", "creature_type": 1, "look": 1103,
+     "icons": ((5, 1, 0),)},                                                            # fiendish creature icon
+    {"id": 0x40000003, "at": (-6, -3), "name": "Shade", "creature_type": 1, "look": 1173},
+    {"id": 0x10000012, "at": (-7, -3), "name": "Rider Quen", "creature_type": 0, "look": 1174,
+     "colours": (20, 30, 40, 50), "mount": 1180, "mount_colours": (1, 2, 3, 4), "vocation": 1},  # mounted
+)
+SUMMON = {"id": 0x40000100, "at": (-2, -1), "name": "Familiar", "creature_type": 3, "look": 1102}
+
+
+def creature_records(character):
+    """{creature id: {"position", "direction", "creature", "walks"}} of the
+    world's creatures at the start, the character's summon included."""
+    px, py, pz = SPAWN
+    records = {}
+    for entry in CREATURES + (dict(SUMMON, master=character["creature_id"],
+                                   second_master=character["creature_id"]),):
+        details = {key: value for key, value in entry.items() if key not in ("id", "at", "walks")}
+        records[entry["id"]] = {"position": (px + entry["at"][0], py + entry["at"][1], pz), "direction": 2,
+                                "creature": sm.Creature(sm.CREATURE_UNKNOWN, entry["id"], **details),
+                                "walks": entry.get("walks")}
+    return records
+
+
+class World:
+    """The world one character enters: the land with its placed things as
+    objects, its creatures and the own character, and what blocks a step.
+    Scenarios change it (see scenario.py)."""
+
+    def __init__(self, character, ids, scenario_name="normal"):
+        self.character = character
+        self.ids = ids
+        self.scenario = scenario_name
+        self.spawn = SPAWN
+        self.player_id = character["creature_id"]
+        self.creatures = creature_records(character)
+        self._objects = {}
+        self.extra = {}
+        if scenario_name == "crowd":
+            self._crowd()
+
+    def player_record(self):
+        return player_creature(self.character)
+
+    def _object(self, name, **extra):
+        key = (name, tuple(sorted(extra.items())))
+        if key not in self._objects:
+            self._objects[key] = object_of(self.ids, name, **extra)
+        return self._objects[key]
+
+    def terrain(self, x, y, z):
+        """The objects on a field, bottom first, without creatures."""
+        dx, dy = x - SPAWN[0], y - SPAWN[1]
+        things = [self._object(name) for name in land(dx, dy, z)]
+        if z == SPAWN[2]:
+            things += [self._object(name, **extra) for name, extra in PLACED.get((dx, dy), ())]
+            things += self.extra.get((dx, dy), [])
+        return things
+
+    def content(self, x, y, z):
+        """The things on a field at the start, creatures included (each as
+        an unknown creature)."""
+        things = list(self.terrain(x, y, z))
+        if (x, y, z) == SPAWN:
+            things.append(player_creature(self.character))
+        for entry in self.creatures.values():
+            if entry["position"] == (x, y, z):
+                things.append(entry["creature"])
+        return things
+
+    def blocked_by(self, position, things):
+        """Why the own character or a creature cannot enter a field with these
+        things, or None."""
+        if not things:
+            return "no field"
+        if self.scenario == "hidden-wall" and position == (SPAWN[0] + 1, SPAWN[1], SPAWN[2]):
+            return "hidden wall"
+        for thing in things:
+            entry = self._entry(thing.type_id)
+            if entry.get("unpassable"):
+                return "%s there" % entry["name"]
+        return None
+
+    def _entry(self, type_id):
+        for name, entry in self.ids["objects"].items():
+            if entry["id"] == type_id:
+                return dict(entry, name=name)
+        return {}
+
+    def ground_speed(self, position):
+        for thing in self.terrain(*position):
+            entry = self._entry(thing.type_id)
+            if entry.get("kind") == "ground":
+                return entry.get("ground_speed", 0)
+        return 0
+
+    # --- scenario "crowd" ---------------------------------------------------------
+    def _crowd(self):
+        """50 creatures over the view, every third walking, and nine things on
+        every field of grass, sand or path in view: with a creature, the ten a
+        field holds at most."""
+        px, py, pz = SPAWN
+        rng = random.Random(50)
+        free = [(dx, dy) for dx in range(-8, 10) for dy in range(-6, 8)
+                if land(dx, dy, pz)[-1] in ("grass", "sand") and (dx, dy) not in PLACED
+                and (dx, dy) not in MONSTER_LOOP]
+        rng.shuffle(free)
+        looks = (128, 129, 1102, 1103, 1173, 1174)
+        taken = {entry["position"] for entry in self.creatures.values()}
+        count = 0
+        for dx, dy in free:
+            if count == 50:
+                break
+            if (px + dx, py + dy, pz) in taken:
+                continue
+            cid = 0x40001000 + count
+            self.creatures[cid] = {"position": (px + dx, py + dy, pz), "direction": count % 4,
+                                   "creature": sm.Creature(sm.CREATURE_UNKNOWN, cid, creature_type=1,
+                                                           name="Crowd %d" % count, look=looks[count % len(looks)],
+                                                           speed=150 + count),
+                                   "walks": "wander" if count % 3 == 0 else None}
+            count += 1
+        pile = ("flowers", "canopy", "glass_pane", "ivy", "action_none", "action_look", "signpost", "lever")
+        for dx in range(-8, 10):
+            for dy in range(-6, 8):
+                if land(dx, dy, pz)[-1] in ("grass", "sand", "stone_path") and (dx, dy) not in PLACED:
+                    things = [self._object(pile[(dx * 7 + dy * 3 + i) % len(pile)]) for i in range(7)]
+                    things.append(self._object("gold_coin", count=1 + (dx + dy) % 100))
+                    self.extra[(dx, dy)] = things
+
+
+# --- scenario "effects" --------------------------------------------------------------------
+# Right after the world packets, one packet: graphical effects at once and
+# after 500 ms, a missile, a positioned sound, then the removal of an effect.
+EFFECTS = {
+    "start": (-2, -2),
+    "effects": (((-2, -2), 13, 0), ((0, -1), 2, 500)),       # (offset, effect id, delay ms)
+    "missile": ((0, -1), (3, 1), 1),                          # from, to, missile id
+    "sound": ((1, 0), 101, 2),                                # where, sound effect id, source
+    "removed": ((-2, -2), 13),
+}
+
+
+def _spawn_offset(offset):
+    return (SPAWN[0] + offset[0], SPAWN[1] + offset[1], SPAWN[2])
+
+
+def effect_messages():
+    effects = sm.Effects(_spawn_offset(EFFECTS["start"]))
+    for offset, effect_id, delay in EFFECTS["effects"]:
+        effects.effect(_spawn_offset(offset), effect_id, delay)
+    origin, target, missile = EFFECTS["missile"]
+    effects.missile(_spawn_offset(origin), _spawn_offset(target), missile)
+    where, sound, source = EFFECTS["sound"]
+    effects.sound(_spawn_offset(where), sound, source=source)
+    where, effect_id = EFFECTS["removed"]
+    return effects.message() + sm.remove_graphical_effect(_spawn_offset(where), effect_id)
 
 
 def field_content(character, ids):
-    """Function (x, y, z) -> the things on that field, bottom first: ground
-    on the character's floor (paths along its row and column, water to the
-    south-east, sand to the west, grass elsewhere), a few flowers, a wall
-    row to the north, beside the character the objects whose class adds a
-    byte on the wire (a stack of 25 gold coins, a vial of mana fluid, a bag
-    that tells it holds three things), and the character on its field. Other
-    floors are empty."""
-    px, py, pz = PLAYER_POSITION
-    ground = {name: object_of(ids, name) for name in ("grass", "stone_path", "sand", "water")}
-    flowers = object_of(ids, "flowers")
-    wall = object_of(ids, "stone_wall")
-    creature = player_creature(character)
-    near = {(1, 1): object_of(ids, "gold_coin", count=25),
-            (-1, 1): object_of(ids, "vial", liquid=10),
-            (1, -1): object_of(ids, "bag", flags=2, content=3)}
-
-    def content(x, y, z):
-        if z != pz:
-            return []
-        dx, dy = x - px, y - py
-        if dy == 0 or dx == 0:
-            things = [ground["stone_path"]]
-        elif dx >= 5 and dy >= 3:
-            things = [ground["water"]]
-        elif dx <= -5:
-            things = [ground["sand"]]
-        else:
-            things = [ground["grass"]]
-        if (dx, dy) in ((2, 2), (-3, 1), (3, -2)):
-            things.append(flowers)
-        if dy == -5 and dx != 0:
-            things.append(wall)
-        if (dx, dy) in near:
-            things.append(near[(dx, dy)])
-        if (dx, dy) == (0, 0):
-            things.append(creature)
-        return things
-
-    return content
+    """Function (x, y, z) -> the things on that field at the start, bottom
+    first: see World and the land above."""
+    return World(character, ids).content
 
 
 def player_basic(character):
@@ -85,21 +349,22 @@ def player_current(character):
             "value_16": 220, "value_17": 0, "value_18": 0, "flag_19": False}
 
 
-def world_messages(character, ids):
+def world_messages(character, ids, full_map=None, light=AMBIENT_LIGHT):
     """The messages of entering the world, one bytes object each: world
     entered, the full map with the own character, basic and current player
-    data, ambient light."""
+    data, ambient light. full_map: the map message of a running session's
+    world (by default the world at the start)."""
     return [sm.single(sm.OP_WORLD_ENTERED),
-            sm.full_map(*PLAYER_POSITION, field_content(character, ids)),
+            full_map or sm.full_map(*PLAYER_POSITION, field_content(character, ids)),
             sm.player_data_basic(**player_basic(character)),
             sm.player_data_current(player_current(character)),
-            sm.ambient_light(*AMBIENT_LIGHT)]
+            sm.ambient_light(*light)]
 
 
-def build_world_packets(character, ids):
+def build_world_packets(character, ids, full_map=None, light=AMBIENT_LIGHT):
     """The packets of entering the world: the map in one, the player data and
     the light in the other."""
-    messages = world_messages(character, ids)
+    messages = world_messages(character, ids, full_map, light)
     return [b"".join(messages[:2]), b"".join(messages[2:])]
 
 

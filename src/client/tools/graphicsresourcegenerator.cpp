@@ -1,13 +1,19 @@
 // Paints the client's own images at build time and writes the resource
-// collection file that rcc turns into "graphics_resources.rcc".
+// collection file that rcc turns into "graphics_resources.rcc", and, for the
+// tests, "graphics-manifest.json": the path, cell size, cell count and colour
+// of every cell of the icon strips.
 //   graphicsresourcegenerator <output folder>
 #include "cursorimages.h"
+#include "stripimages.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
@@ -120,8 +126,29 @@ int main(int argc, char** argv)
                << "        <file>" << generated.path << "</file>\n"
                << "    </qresource>\n";
     }
+    QJsonArray strips;
+    int colourIndex = 0;
+    for (const orvan::client::tools::TStripImage& strip : orvan::client::tools::stripImages()) {
+        const QJsonObject entry = orvan::client::tools::paintStripImage(strip, colourIndex, output.path());
+        if (entry.isEmpty()) {
+            std::fprintf(stderr, "cannot write the strip %s\n", strip.path);
+            return 1;
+        }
+        colourIndex += strip.cells;
+        strips.append(entry);
+        stream << "    <qresource prefix=\"/\">\n"
+               << "        <file>" << strip.path << "</file>\n"
+               << "    </qresource>\n";
+    }
     stream << "</RCC>\n";
     stream.flush();
+
+    QFile manifest(output.filePath(QStringLiteral("graphics-manifest.json")));
+    if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        manifest.write(QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}}).toJson()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(manifest.fileName()));
+        return 1;
+    }
 
     QFile file(output.filePath(QStringLiteral("graphics.qrc")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(collection.toUtf8()) < 0) {

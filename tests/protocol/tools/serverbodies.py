@@ -35,6 +35,7 @@ from protowire import varint as _varint  # noqa: E402
 import protocol as standin_protocol  # noqa: E402
 import scenario as standin_scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
+import walking as standin_walking  # noqa: E402
 import world as standin_world_data  # noqa: E402
 # The wire primitives, re-exported for featurebodies.py.
 from servermessages import boolean, s8, s16, s32, s64, text, u8, u16, u32, u64  # noqa: E402,F401
@@ -683,6 +684,101 @@ def standin_world():
     case("the stand-in's world", *zip(messages, expected))
 
 
+def standin_walking_session():
+    """What the stand-in sends while its character walks: the map, steps
+    east, south-east and north-west with the slices they bring, a turn, a refused
+    step, a stop, another creature's moves in and out of the view, and the
+    effects of its scenario "effects". The wire bytes are what the stand-in's
+    live world sends; the expected fields come from this file's encoders."""
+    character = standin_scenario.CHARACTERS[0]
+    description = standin_world_data.World(character, standin_protocol.load_ids())
+    sent_messages = []
+    state = standin_walking.WorldState(description, sent_messages.append)
+    encoded = {}
+    content = state.content
+
+    def recording(x, y, z):
+        things = content(x, y, z)
+        encoded[(x, y, z)] = [element(thing) for thing in things]
+        return things
+
+    state.content = recording
+    cid = character["creature_id"]
+    steps = []
+
+    def area_step(opcode, area, reference_z, data):
+        expected = map_expected(area_fields(area, reference_z), encoded)
+        steps.append((data, envelope(opcode, [M(1, expected)])))
+
+    full = state.full_map()
+    position = standin_world_data.SPAWN
+    steps.append((full, envelope(sm.OP_FULL_MAP, [M(1, map_expected(area_fields(full_area(position), 7), encoded)),
+                                                  C(2, *position)])))
+    # North-west of the spawn stands a pillar: the step is refused, facing west.
+    assert state.step(-1, -1)[0] is not None
+    steps.append((sent_messages[-1], envelope(sm.OP_SNAP_BACK, [V(1, 3)])))
+    for dx, dy in ((1, 0), (1, 1), (-1, -1)):
+        encoded.clear()
+        before = len(sent_messages)
+        known_before = set(state.known)
+        refusal, _ = state.step(dx, dy)
+        known_after, state.known = state.known, known_before
+        assert refusal is None and len(sent_messages) == before + 1
+        position = (position[0] + dx, position[1] + dy, 7)
+        move = sm.move_creature(position, creature_id=cid)
+        steps.append((move, envelope(sm.OP_MOVE_CREATURE, [V(3, cid), C(4, *position)])))
+        rest = sent_messages[-1][len(move):]
+        view = [position[0] - dx, position[1] - dy, 7]
+        for kind in sm.view_moves(dx, dy):
+            view = [view[i] + sm.SLICE_MOVES[kind][i] for i in range(3)]
+            area = slice_area(kind, view)
+            data = sm.map_slice(kind, *view, state.content)
+            assert rest.startswith(data), "the stand-in's slices changed"
+            rest = rest[len(data):]
+            area_step(sm.SLICE_OPCODES[kind], area, 7, data)
+        assert not rest
+        state.known = known_after
+    state.turn(3)
+    turn = sm.Creature(sm.CREATURE_TURN, cid, direction=3, unpassable=True)
+    steps.append((sent_messages[-1], envelope(sm.OP_CHANGE_ON_MAP, [M(3, creature_fields(turn))])))
+    state.stop()
+    steps.append((sent_messages[-1], envelope(sm.OP_STOP, [])))
+    # The monster on its loop, then out of the view and back into it.
+    monster = next(entry["id"] for entry in standin_world_data.CREATURES if entry.get("walks") == "loop")
+    loop = standin_world_data.monster_loop()
+    assert state.move_creature(monster, loop[1])
+    steps.append((sent_messages[-1], envelope(sm.OP_MOVE_CREATURE, [V(3, monster), C(4, *loop[1])])))
+    far = (state.position[0] - 12, state.position[1], 7)
+    assert state.move_creature(monster, far)
+    steps.append((sent_messages[-1], envelope(sm.OP_DELETE_ON_MAP, [V(2, monster)])))
+    assert state.move_creature(monster, loop[2])
+    record = state.creatures[monster]["creature"]
+    back = sm.Creature(sm.CREATURE_UNKNOWN, monster, **dict(record.details,
+                                                           direction=state.creatures[monster]["direction"]))
+    steps.append((sent_messages[-1], envelope(sm.OP_CREATE_ON_MAP, [C(1, *loop[2]), V(2, 255),
+                                                                   M(3, creature_fields(back))])))
+    case("the stand-in's walking", *steps)
+
+    effects = standin_world_data.EFFECTS
+    data = standin_world_data.effect_messages()
+    spawn = standin_world_data.SPAWN
+
+    def at(offset):
+        return (spawn[0] + offset[0], spawn[1] + offset[1], 7)
+
+    fields = [M(1, [V(1, effect_id), M(104, [C(1, *at(offset)), V(2, delay)])])
+              for offset, effect_id, delay in effects["effects"]]
+    origin, target, missile = effects["missile"]
+    fields.append(M(1, [V(1, missile), M(105, [C(1, *at(origin)), C(2, *at(target))])]))
+    where, sound, source = effects["sound"]
+    fields.append(M(1, [M(111, [C(1, *at(where)), V(2, sound), V(3, source), V(4, 0)])]))
+    where, effect_id = effects["removed"]
+    removal = sm.remove_graphical_effect(at(where), effect_id)
+    assert data.endswith(removal)
+    case("the stand-in's effects", (data[:-len(removal)], envelope(sm.OP_GRAPHICAL_EFFECTS, fields)),
+         (removal, envelope(sm.OP_REMOVE_GRAPHICAL_EFFECT, [M(1, [V(1, effect_id), M(104, [C(1, *at(where))])])])))
+
+
 # ---------------------------------------------------------------------------
 # Long cases: messages at the sizes real sessions reach (a full map with every
 # field taken, bodies with long texts and long lists). Kept apart from the
@@ -782,6 +878,7 @@ creatures()
 player()
 talk_and_channels()
 standin_world()
+standin_walking_session()
 long_messages()
 
 
