@@ -41,28 +41,27 @@ if(ORVAN_UNITY_BUILD AND NOT ORVAN_TIDY)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVAN_UNITY_BATCH_SIZE})
 endif()
 
-# The fastest linker installed: mold, then lld, else the compiler's default.
-# A Debug build links some fifty executables, each again after any change
-# below it.
-set(ORVAN_LINKER "" CACHE STRING "Linker for -fuse-ld= (mold, lld, or empty for the fastest installed)")
-if(NOT ORVAN_LINKER)
-  find_program(ORVAN_MOLD mold)
-  find_program(ORVAN_LLD ld.lld)
-  if(ORVAN_MOLD)
-    set(_orvan_linker mold)
-  elseif(ORVAN_LLD)
-    set(_orvan_linker lld)
-  endif()
+# A faster linker than the compiler's default when one is installed: lld,
+# else mold (alike here, both several times faster than ld.bfd on the test
+# executables). A Debug build links some fifty executables, each again after
+# any change below it. ORVAN_LINKER names one; the first that links a test
+# program is taken, the compiler's default otherwise.
+set(ORVAN_LINKER "" CACHE STRING "Linker for -fuse-ld= (lld, mold; empty: the first of them that works)")
+if(ORVAN_LINKER)
+  set(_orvan_linkers ${ORVAN_LINKER})
 else()
-  set(_orvan_linker ${ORVAN_LINKER})
+  set(_orvan_linkers lld mold)
 endif()
-if(_orvan_linker)
-  include(CheckCXXSourceCompiles)
-  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=${_orvan_linker})
-  check_cxx_source_compiles("int main() { return 0; }" ORVAN_LINKER_${_orvan_linker}_WORKS)
+include(CheckCXXSourceCompiles)
+foreach(_linker IN LISTS _orvan_linkers)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=${_linker})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("int main() { return 0; }" ORVAN_LINKER_${_linker}_WORKS)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
-  if(ORVAN_LINKER_${_orvan_linker}_WORKS)
-    add_link_options(-fuse-ld=${_orvan_linker})
-    message(STATUS "Linking with ${_orvan_linker}")
+  unset(CMAKE_REQUIRED_QUIET)
+  if(ORVAN_LINKER_${_linker}_WORKS)
+    add_link_options(-fuse-ld=${_linker})
+    message(STATUS "Linking with ${_linker}")
+    break()
   endif()
-endif()
+endforeach()
