@@ -133,6 +133,10 @@ def main(argv):
     args = parser.parse_args(argv)
     try:
         report(args.build_dir, args.top, sys.stdout)
+    except BrokenPipeError:
+        # Piped into head: the reader has what it wanted.
+        sys.stderr.close()
+        return 0
     except (OSError, ValueError) as error:
         print(f"build-time-report: {error}", file=sys.stderr)
         return 1
