@@ -31,3 +31,37 @@ if(ORVAN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Unity builds: every target compiles its sources in batches, so the headers
+# they share (Qt, protobuf, the area's own) are parsed once per batch rather
+# than once per source. The checked build compiles file by file, as the naming
+# check reads each source on its own.
+if(ORVAN_UNITY_BUILD AND NOT ORVAN_TIDY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVAN_UNITY_BATCH_SIZE})
+endif()
+
+# A faster linker than the compiler's default when one is installed: lld,
+# else mold (alike here, both several times faster than ld.bfd on the test
+# executables). A Debug build links some fifty executables, each again after
+# any change below it. ORVAN_LINKER names one; the first that links a test
+# program is taken, the compiler's default otherwise.
+set(ORVAN_LINKER "" CACHE STRING "Linker for -fuse-ld= (lld, mold; empty: the first of them that works)")
+if(ORVAN_LINKER)
+  set(_orvan_linkers ${ORVAN_LINKER})
+else()
+  set(_orvan_linkers lld mold)
+endif()
+include(CheckCXXSourceCompiles)
+foreach(_linker IN LISTS _orvan_linkers)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=${_linker})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("int main() { return 0; }" ORVAN_LINKER_${_linker}_WORKS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  unset(CMAKE_REQUIRED_QUIET)
+  if(ORVAN_LINKER_${_linker}_WORKS)
+    add_link_options(-fuse-ld=${_linker})
+    message(STATUS "Linking with ${_linker}")
+    break()
+  endif()
+endforeach()

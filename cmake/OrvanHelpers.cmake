@@ -90,6 +90,7 @@ function(_orvan_collect_sources OUT DIR)
   set(${OUT} ${_src} PARENT_SCOPE)
 endfunction()
 
+
 # orvan_library(<area> [DEPS targets...] [EXCLUDE regex] [NO_PCH])
 # Builds the static library orvan_<area> from every source below the current
 # folder. Headers are included as "<area>/file.h" from src/.
@@ -146,6 +147,15 @@ function(orvan_protobuf_library TARGET)
   target_link_libraries(${TARGET}_objects PUBLIC protobuf::libprotobuf ${ARG_DEPS})
   # Generated code is not ours to warn about.
   target_compile_options(${TARGET}_objects PRIVATE -w)
+  # The full runtime's generated sources each define the same file-static
+  # tables (schemas, default instances), so only lite schemas share a unity
+  # batch.
+  foreach(_proto IN LISTS ARG_PROTOS)
+    file(STRINGS ${_proto} _lite REGEX "optimize_for *= *LITE_RUNTIME")
+    if(NOT _lite)
+      set_target_properties(${TARGET}_objects PROPERTIES UNITY_BUILD OFF)
+    endif()
+  endforeach()
   add_library(${TARGET} INTERFACE)
   target_link_libraries(${TARGET} INTERFACE ${TARGET}_objects $<TARGET_OBJECTS:${TARGET}_objects>)
 endfunction()
@@ -255,4 +265,59 @@ function(orvan_fuzz_target NAME)
   endif()
   target_link_libraries(${_target} PRIVATE ${ARG_DEPS} orvan_warnings)
   set_property(GLOBAL APPEND PROPERTY ORVAN_FUZZ_TARGETS "${_target}|${ARG_CORPUS}")
+endfunction()
+
+# orvan_unity_exclusions(): run once, after every target is defined. In a
+# unity build these sources compile on their own:
+# - those listed in cmake/unity-exclusions.txt, one path from the
+#   repository's top per line (# starts a comment): they define a name at
+#   file scope that a neighbour in their batch defines too;
+# - the resource sources that rcc writes for the QML compiler (qrc_*.cpp),
+#   which all define the same file-static tables.
+function(orvan_unity_exclusions)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  set(_list_file ${CMAKE_SOURCE_DIR}/cmake/unity-exclusions.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_list_file})
+  file(STRINGS ${_list_file} _lines)
+  set(_listed)
+  foreach(_line IN LISTS _lines)
+    string(REGEX REPLACE "#.*" "" _line "${_line}")
+    string(STRIP "${_line}" _line)
+    if(_line)
+      if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${_line})
+        message(WARNING "cmake/unity-exclusions.txt names ${_line}, which does not exist")
+      endif()
+      list(APPEND _listed ${CMAKE_SOURCE_DIR}/${_line})
+    endif()
+  endforeach()
+  set(_dirs ${CMAKE_SOURCE_DIR})
+  while(_dirs)
+    list(POP_FRONT _dirs _dir)
+    get_property(_sub DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND _dirs ${_sub})
+    get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t IN LISTS _targets)
+      get_target_property(_type ${_t} TYPE)
+      if(_type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(_sources ${_t} SOURCES)
+      get_target_property(_source_dir ${_t} SOURCE_DIR)
+      set(_skip)
+      foreach(_s IN LISTS _sources)
+        if(NOT IS_ABSOLUTE "${_s}")
+          set(_s ${_source_dir}/${_s})
+        endif()
+        get_filename_component(_name ${_s} NAME)
+        if(_s IN_LIST _listed OR _name MATCHES "^qrc_.*\\.cpp$")
+          list(APPEND _skip ${_s})
+        endif()
+      endforeach()
+      if(_skip)
+        set_source_files_properties(${_skip} TARGET_DIRECTORY ${_t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

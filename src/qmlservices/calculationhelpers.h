@@ -4,6 +4,8 @@
 // others.
 #pragma once
 
+#include "shared/text/textformatting.h"
+
 #include <QDateTime>
 #include <QRectF>
 
@@ -19,7 +21,7 @@ quint64 calculateMarketFee(quint32 amount, quint64 piecePrice);
 
 namespace orvan::shared {
 
-inline constexpr char serverTimeZoneId[] = "Europe/Berlin";
+// serverTimeZoneId comes from shared/text/textformatting.h.
 inline constexpr int serverDayStartHour = 10;
 
 // The new upper bound of a chart axis: 20 % above the value (at least 1)

@@ -66,7 +66,7 @@ struct TRow
     qint32 enumerator;
     // Empty for the rows without a class here: handled-only numbers and
     // carriers that come with their own areas.
-    std::function<TGameActionPtr()> make;
+    TGameActionPtr (*make)();
 };
 
 #define ROW(number, name, ...)                                                                                         \

@@ -7,8 +7,10 @@ body readers and request body writers, checks that they agree, and writes
   - the message queue's header, from its template, with one typed signal per
     server kind and one send slot per request kind (message classes
     forward-declared);
-  - the queue's source with the typed dispatch, the send slots, the meta-type
-    registration and the kind lists;
+  - the queue's source with the kind lists and the entries of the typed
+    dispatch and the meta-type registration, and its pieces, which share the
+    dispatch, the send slots and the registration kind by kind, so that no
+    one source includes every message class;
   - the server translator's opcode dispatch and kind names;
   - the client translator's test of request extensions in the table's order.
 Any disagreement fails the build with a message naming the kind. Outputs are
@@ -160,41 +162,78 @@ def kind_list(name, kinds):
             f"    return kinds;\n}}\n")
 
 
-def source(header_name, received, sent):
-    protos = sorted({k.proto for k in received + sent} | {"gameserver", "gameclient"})
+def assign_pieces(kinds, count):
+    """Spreads the kinds over count pieces, a schema file's kinds together, so
+    that each piece includes only the generated headers it needs and the
+    pieces compile in parallel at about equal cost."""
+    by_proto = {}
+    for k in kinds:
+        by_proto.setdefault(k.proto, []).append(k)
+    pieces = [[] for _ in range(count)]
+    for proto in sorted(by_proto, key=lambda p: (-len(by_proto[p]), p)):
+        smallest = min(range(count), key=lambda i: (len(pieces[i]), i))
+        pieces[smallest].extend(by_proto[proto])
+    return pieces
+
+
+def piece_path(source_path, index):
+    path = pathlib.Path(source_path)
+    return path.with_name(f"{path.stem}_{index}{path.suffix}")
+
+
+def source_includes(header_name, kinds, extra=()):
+    protos = sorted({k.proto for k in kinds} | set(extra))
     out = [generated_notice(), f'#include "{header_name}"', '#include "protocol/messagequeue/protocolmessagekinds.h"', ""]
     out += [f'#include "protobuf/protocol/{p}.pb.h"' for p in protos]
+    return out
+
+
+def piece_source(header_name, index, kinds, received_set):
+    """One piece of the queue's source: the typed dispatch, the send slots and
+    the meta-type registration of its share of the kinds."""
+    received = [k for k in kinds if id(k) in received_set]
+    sent = [k for k in kinds if id(k) not in received_set]
+    out = source_includes(header_name, kinds, ("gameserver", "gameclient"))
     out += ["", "#include <QMetaType>", "", "#include <memory>", "", "namespace orvan::protocol {", "",
             f"namespace pp = {NAMESPACE};", ""]
-
-    out.append("bool TProtocolMessageQueue::emitTypedSignalOfKind(int kind, const pp::GameserverMessage& message)")
+    if sent:
+        out.append("namespace {")
+        out.append("")
+        out.append("// One allocation for the envelope and its control block; the request is copied")
+        out.append("// once, into the extension, unknown fields included.")
+        out.append("template <typename TIdentifier, typename TRequest>")
+        out.append("std::shared_ptr<pp::GameclientMessage> wrapRequest(const TIdentifier& identifier, const TRequest& request)")
+        out.append("{")
+        out.append("    auto pEnvelope = std::make_shared<pp::GameclientMessage>();")
+        out.append("    pEnvelope->MutableExtension(identifier)->CopyFrom(request);")
+        out.append("    return pEnvelope;")
+        out.append("}")
+        out.append("")
+        out.append("} // namespace")
+        out.append("")
+    out.append("namespace messagequeuepieces {")
+    out.append("")
+    out.append(f"bool emitTypedSignal{index}(TProtocolMessageQueue& queue, int kind, const pp::GameserverMessage& message)")
     out.append("{")
     out.append("    switch (kind) {")
     for k in received:
         out.append(f"    case {k.number}:")
         out.append(f"        if (!message.HasExtension(pp::{k.extension}))")
         out.append("            return false;")
-        out.append(f"        emit {k.name}(message.GetExtension(pp::{k.extension}));")
+        out.append(f"        emit queue.{k.name}(message.GetExtension(pp::{k.extension}));")
         out.append("        return true;")
     out.append("    default:")
     out.append("        return false;")
     out.append("    }")
     out.append("}")
     out.append("")
-
-    out.append("namespace {")
-    out.append("")
-    out.append("// One allocation for the envelope and its control block; the request is copied")
-    out.append("// once, into the extension, unknown fields included.")
-    out.append("template <typename TIdentifier, typename TRequest>")
-    out.append("std::shared_ptr<pp::GameclientMessage> wrapRequest(const TIdentifier& identifier, const TRequest& request)")
+    out.append(f"void registerMetaTypes{index}()")
     out.append("{")
-    out.append("    auto pEnvelope = std::make_shared<pp::GameclientMessage>();")
-    out.append("    pEnvelope->MutableExtension(identifier)->CopyFrom(request);")
-    out.append("    return pEnvelope;")
+    for k in kinds:
+        out.append(f'    qRegisterMetaType<pp::{k.cls}>("{NAMESPACE}::{k.cls}");')
     out.append("}")
     out.append("")
-    out.append("} // namespace")
+    out.append("} // namespace messagequeuepieces")
     out.append("")
     for k in sent:
         out.append(f"void TProtocolMessageQueue::{k.name}(const pp::{k.cls}& request)")
@@ -203,6 +242,38 @@ def source(header_name, received, sent):
         out.append(f"                                       static_cast<pp::EGameclientMessageType>({k.number}));")
         out.append("}")
         out.append("")
+    out.append("} // namespace orvan::protocol")
+    return "\n".join(out) + "\n"
+
+
+def source(header_name, received, sent, pieces):
+    """The queue's main source: the kind lists, and the entries that hand a
+    kind to the piece that holds it."""
+    out = source_includes(header_name, [], ("gameserver", "gameclient"))
+    out += ["", "#include <QMetaType>", "", "#include <memory>", "", "namespace orvan::protocol {", "",
+            f"namespace pp = {NAMESPACE};", "", "namespace messagequeuepieces {"]
+    for index in range(len(pieces)):
+        out.append(f"bool emitTypedSignal{index}(TProtocolMessageQueue& queue, int kind, "
+                   "const pp::GameserverMessage& message);")
+        out.append(f"void registerMetaTypes{index}();")
+    out += ["} // namespace messagequeuepieces", ""]
+
+    received_ids = {id(k) for k in received}
+    out.append("bool TProtocolMessageQueue::emitTypedSignalOfKind(int kind, const pp::GameserverMessage& message)")
+    out.append("{")
+    out.append("    switch (kind) {")
+    for index, piece in enumerate(pieces):
+        numbers = [k.number for k in piece if id(k) in received_ids]
+        if not numbers:
+            continue
+        for number in numbers:
+            out.append(f"    case {number}:")
+        out.append(f"        return messagequeuepieces::emitTypedSignal{index}(*this, kind, message);")
+    out.append("    default:")
+    out.append("        return false;")
+    out.append("    }")
+    out.append("}")
+    out.append("")
 
     out.append("void registerProtocolMessageMetaTypes()")
     out.append("{")
@@ -214,8 +285,8 @@ def source(header_name, received, sent):
         out.append(f'    qRegisterMetaType<{pointer}>("std::shared_ptr<{NAMESPACE}::{envelope}>");')
     out.append(f'    qRegisterMetaType<pp::GameclientMessage>("{NAMESPACE}::GameclientMessage");')
     out.append(f'    qRegisterMetaType<pp::EGameclientMessageType>("{NAMESPACE}::EGameclientMessageType");')
-    for k in received + sent:
-        out.append(f'    qRegisterMetaType<pp::{k.cls}>("{NAMESPACE}::{k.cls}");')
+    for index in range(len(pieces)):
+        out.append(f"    messagequeuepieces::registerMetaTypes{index}();")
     out.append("}")
     out.append("")
     out.append(kind_list("gameserverMessageKinds", received))
@@ -318,6 +389,9 @@ def main():
     parser.add_argument("--header", required=True, help="path of the queue header to write")
     parser.add_argument("--header-include", required=True, help="how the queue source includes the header")
     parser.add_argument("--source", required=True, help="path of the queue source to write")
+    parser.add_argument("--source-pieces", type=int, default=1,
+                        help="how many further sources (<source stem>_<i>.cpp) share the typed dispatch, "
+                             "the send slots and the meta-type registration")
     parser.add_argument("--server-dispatch", required=True, help="path of the server dispatch source to write")
     parser.add_argument("--request-dispatch", required=True, help="path of the request dispatch source to write")
     args = parser.parse_args()
@@ -330,7 +404,14 @@ def main():
     queued = sorted((k for k in sent if k.name), key=lambda k: k.number)
     template = pathlib.Path(args.header_template).read_text()
     write_if_changed(args.header, header(template, received, queued))
-    write_if_changed(args.source, source(args.header_include, received, queued))
+    if args.source_pieces < 1:
+        fail("--source-pieces must be at least 1")
+    pieces = assign_pieces(received + queued, args.source_pieces)
+    write_if_changed(args.source, source(args.header_include, received, queued, pieces))
+    received_ids = {id(k) for k in received}
+    for index, piece in enumerate(pieces):
+        write_if_changed(piece_path(args.source, index),
+                         piece_source(args.header_include, index, piece, received_ids))
     write_if_changed(args.server_dispatch, server_dispatch(received))
     write_if_changed(args.request_dispatch, request_dispatch(sent))
 

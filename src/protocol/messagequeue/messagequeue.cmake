@@ -8,6 +8,15 @@ set(_mq_dir ${CMAKE_CURRENT_SOURCE_DIR}/messagequeue)
 set(_mq_out ${CMAKE_CURRENT_BINARY_DIR}/generated)
 set(_mq_header ${_mq_out}/protocol/messagequeue/protocolmessagequeue.h)
 set(_mq_source ${_mq_out}/protocol/messagequeue/protocolmessagequeue_generated.cpp)
+# The queue's source comes in pieces that compile in parallel, each with its
+# share of the message classes; one source with all of them was the slowest
+# unit of the build. They stay out of unity batches for the same reason.
+set(_mq_source_pieces 4)
+set(_mq_pieces)
+math(EXPR _mq_last "${_mq_source_pieces} - 1")
+foreach(_i RANGE ${_mq_last})
+  list(APPEND _mq_pieces ${_mq_out}/protocol/messagequeue/protocolmessagequeue_generated_${_i}.cpp)
+endforeach()
 set(_mq_server_dispatch ${_mq_out}/protocol/servertranslator/servermessagedispatch_generated.cpp)
 set(_mq_request_dispatch ${_mq_out}/protocol/clienttranslator/requestbodydispatch_generated.cpp)
 set(_mq_body_reader_header ${CMAKE_CURRENT_SOURCE_DIR}/servertranslator/servermessagebodyreader.h)
@@ -15,7 +24,7 @@ set(_mq_request_bodies_header ${CMAKE_CURRENT_SOURCE_DIR}/clienttranslator/reque
 file(GLOB _mq_protos CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/protobuf/protocol/*.proto)
 
 add_custom_command(
-  OUTPUT ${_mq_header} ${_mq_source} ${_mq_server_dispatch} ${_mq_request_dispatch}
+  OUTPUT ${_mq_header} ${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch}
   COMMAND ${ORVAN_PYTHON3} ${_mq_dir}/generate_messagequeue.py
           --table ${_mq_dir}/messagekinds.table
           --proto-dir ${CMAKE_SOURCE_DIR}/src/protobuf/protocol
@@ -25,6 +34,7 @@ add_custom_command(
           --header ${_mq_header}
           --header-include protocol/messagequeue/protocolmessagequeue.h
           --source ${_mq_source}
+          --source-pieces ${_mq_source_pieces}
           --server-dispatch ${_mq_server_dispatch}
           --request-dispatch ${_mq_request_dispatch}
   DEPENDS ${_mq_dir}/generate_messagequeue.py ${_mq_dir}/messagekinds.table
@@ -33,6 +43,8 @@ add_custom_command(
   COMMENT "Generating the protocol message queue, the server dispatch and the request body order"
   VERBATIM)
 
-target_sources(orvan_protocol PRIVATE ${_mq_header} ${_mq_source} ${_mq_server_dispatch} ${_mq_request_dispatch})
+target_sources(orvan_protocol PRIVATE ${_mq_header} ${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch})
+set_source_files_properties(${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch}
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(orvan_protocol PUBLIC ${_mq_out})
 set_target_properties(orvan_protocol PROPERTIES AUTOMOC ON)

@@ -15,8 +15,8 @@ constexpr int kClientOptionsDataType = 4;
 
 TClientOptionsUploader::TClientOptionsUploader(const QUrl& recipientUrl)
     : m_RecipientUrl(recipientUrl)
-    , m_pUploader(std::make_shared<shared::TJsonDocumentUploaderBase>(
-          nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>()))
+    , m_pUploader(std::make_shared<::shared::TJsonDocumentUploaderBase>(
+          nullptr, std::make_shared<::shared::TJsonDocumentHttpPostSender>()))
 {
 }
 
@@ -28,7 +28,7 @@ void TClientOptionsUploader::upload(const QString& account, const QByteArray& op
         return;
     QJsonObject document;
     document.insert(QStringLiteral("dataType"), kClientOptionsDataType);
-    document.insert(QStringLiteral("clientID"), shared::anonymousClientIdForRequests());
+    document.insert(QStringLiteral("clientID"), ::shared::anonymousClientIdForRequests());
     document.insert(QStringLiteral("account"), account);
     document.insert(QStringLiteral("config"), QString::fromUtf8(options));
     m_pUploader->upload(m_RecipientUrl, QJsonDocument(document));

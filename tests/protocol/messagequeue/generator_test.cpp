@@ -69,6 +69,8 @@ protected:
                        QStringLiteral("queue.h"),
                        QStringLiteral("--source"),
                        path("out/queue.cpp"),
+                       QStringLiteral("--source-pieces"),
+                       QStringLiteral("3"),
                        QStringLiteral("--server-dispatch"),
                        path("out/server.cpp"),
                        QStringLiteral("--request-dispatch"),
@@ -157,10 +159,49 @@ TEST_F(MessageKindGenerator, WritesTheDispatchAndRewritesNothingWhenTheTextIsThe
     EXPECT_LT(request.indexOf("gameclient_message_go_north"),
               request.indexOf("gameclient_message_buy_to_container_changed"));
 
+    // The queue's source and its pieces: every kind is dispatched, sent and
+    // registered in exactly one piece, and the main source hands its kind to
+    // that piece.
+    const QByteArray queue = readFile(path("out/queue.cpp"));
+    QByteArray pieces[3];
+    for (int i = 0; i < 3; ++i)
+        pieces[i] = readFile(path("out") + QStringLiteral("/queue_%1.cpp").arg(i));
+    const struct
+    {
+        const char* code;
+        const char* kind;
+    } kinds[] = {
+        {"emit queue.receivedFullMapMessage(message.GetExtension(pp::gameserver_message_full_map));", "case 100:\n"},
+        {"void TProtocolMessageQueue::sendGoNorth(const pp::GameclientMessageGoNorth& request)", nullptr},
+        {"qRegisterMetaType<pp::GameserverMessageFullMap>(", nullptr},
+        {"qRegisterMetaType<pp::GameclientMessageGoNorth>(", nullptr},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.code);
+        int holder = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (pieces[i].count(k.code) == 0)
+                continue;
+            EXPECT_EQ(pieces[i].count(k.code), 1);
+            EXPECT_EQ(holder, -1) << "in pieces " << holder << " and " << i;
+            holder = i;
+        }
+        ASSERT_NE(holder, -1);
+        EXPECT_FALSE(queue.contains(k.code));
+        if (k.kind) {
+            const int entry = queue.indexOf(k.kind);
+            ASSERT_GE(entry, 0);
+            const QByteArray call = "return messagequeuepieces::emitTypedSignal" + QByteArray::number(holder) + "(";
+            EXPECT_EQ(queue.indexOf("return messagequeuepieces::emitTypedSignal", entry), queue.indexOf(call, entry));
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(queue.contains("messagequeuepieces::registerMetaTypes" + QByteArray::number(i) + "();"));
+
     // Backdate the outputs: a run that finds the same text must not touch them.
     const QDateTime past = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400, Qt::UTC);
     const QStringList outputs = QDir(path("out")).entryList(QDir::Files);
-    ASSERT_EQ(outputs.size(), 4);
+    ASSERT_EQ(outputs.size(), 7);
     for (const QString& name : outputs) {
         QFile file(path("out") + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
