@@ -9,5 +9,6 @@
 <message id="chat_channel_name_loot"><translation>Loot</translation></message>
 <message id="chat_channel_name_npcs"><translation>NPCs</translation></message>
 <message id="chat_channel_name_server_log"><translation>Server Log</translation></message>
+<message id="chat_speaker_recently_traded"><translation>(Traded)</translation></message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "game/cooldownstorage.h"
 
 #include "common/allocationcounter.h"
+#include "shared/clock/clockservice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 
 namespace {
@@ -33,7 +35,7 @@ std::int64_t allocationsOf(TFunction&& function)
 void BM_SpellActionCooldownRunning(benchmark::State& state)
 {
     TSpellInfoStorage spells;
-    TCooldownStorage storage(&spells);
+    TCooldownStorage storage(&spells, std::make_shared<::shared::TClockService>());
     const std::uint8_t group = spellDefinitions().at(healingSpell).groupPrimary;
     storage.startSpellCooldown(healingSpell, 1'000);
     storage.setSpellGroupCooldown(group, 500, 2'500);

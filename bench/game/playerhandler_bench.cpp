@@ -54,10 +54,11 @@ void BM_UnchangedCurrentDataThroughHandler(benchmark::State& state)
 {
     auto pData = std::make_shared<orvan::game::TPlayerData>();
     orvan::game::TSpellInfoStorage spellInfo;
-    orvan::game::TPlayerProtocolMessageHandler handler(pData, std::make_shared<orvan::creatures::TCreatureStorage>(),
-                                                       std::make_shared<orvan::game::TCooldownStorage>(&spellInfo),
-                                                       std::make_shared<orvan::game::TOutfitDialogStorage>(),
-                                                       std::make_shared<::shared::TClockService>(), false);
+    const auto pClock = std::make_shared<::shared::TClockService>();
+    orvan::game::TPlayerProtocolMessageHandler handler(
+        pData, std::make_shared<orvan::creatures::TCreatureStorage>(),
+        std::make_shared<orvan::game::TCooldownStorage>(&spellInfo, pClock),
+        std::make_shared<orvan::game::TOutfitDialogStorage>(), pClock, false);
     const auto message = currentDataMessage();
     handler.handlePlayerDataCurrentMessage(message);
 

@@ -60,7 +60,7 @@ void TGameserverLoginProcessController::connectToWorld(const TGameserverLoginReq
 
     qCInfo(lcGameserverLoginProcess) << "Request connection to gameserver " << protectedUrl
                                      << " (unprotected: " << unprotectedUrl << ")"
-                                     << " requested (Charakter" << character.m_CharacterName << ")";
+                                     << " requested (character" << character.m_CharacterName << ")";
 
     const TLoginCredentials& credentials = loginRequestData.m_Credentials;
     m_pAuthenticationInfo->setCharacterName(character.m_CharacterName);

@@ -91,10 +91,18 @@ void TLoginRequestUploader::upload(const QUrl& url, const QJsonDocument& documen
     // the login flow sees the same order of events either way.
     QMetaObject::invokeMethod(
         this,
-        [this, problem] {
-            TJsonDocumentUploaderBase::onFinished(QNetworkReply::ProtocolInvalidOperationError, problem, QByteArray());
+        [this, problem, abandoned = m_AbandonedRequests] {
+            if (abandoned == m_AbandonedRequests)
+                TJsonDocumentUploaderBase::onFinished(QNetworkReply::ProtocolInvalidOperationError, problem,
+                                                      QByteArray());
         },
         Qt::QueuedConnection);
+}
+
+void TLoginRequestUploader::abandonRequests()
+{
+    ++m_AbandonedRequests;
+    TJsonDocumentUploaderBase::abandonRequests();
 }
 
 void TLoginRequestUploader::uploadLoginRequest(const TLoginCredentials& credentials)

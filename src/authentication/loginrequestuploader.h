@@ -54,6 +54,8 @@ public:
     // Refused addresses (above) are reported as a failed exchange, from the
     // event loop like a reply, and nothing is sent.
     void upload(const QUrl& url, const QJsonDocument& document) override;
+    // Also drops the report of a refused address not delivered yet.
+    void abandonRequests() override;
     virtual void uploadLoginRequest(const TLoginCredentials& credentials);
     // Exact, case-sensitive name match.
     virtual void clearTutorialFlag(const QString& characterName);
@@ -108,6 +110,9 @@ private:
     bool m_ReturnerNotification = false;
     bool m_ShowBalancingNotice = false;
     bool m_ShowResendButton = false;
+    // Counts abandonments: a refusal report queued before the last one is
+    // dropped.
+    quint64 m_AbandonedRequests = 0;
 };
 
 } // namespace orvan::authentication

@@ -292,6 +292,7 @@ void TAuthenticationProcessController::stopLoginProcess()
 {
     if (isRunning())
         stop();
+    m_pLoginRequestUploader->abandonRequests();
     m_pCharacterSelection->hideCharacterSelection();
     m_pTwoFactorTokenDialog->finish();
     m_MessageDialog.close();
@@ -365,7 +366,12 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateEntered()
 
 void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 {
-    guarded("ShowLoginWaitingDialog left", [&] { m_MessageDialog.close(); });
+    guarded("ShowLoginWaitingDialog left", [&] {
+        m_MessageDialog.close();
+        // Left without the reply (cancelled, stopped): a late reply must not
+        // be taken for the next login's.
+        m_pLoginRequestUploader->abandonRequests();
+    });
 }
 
 void TAuthenticationProcessController::onLoginFailedStateEntered()
@@ -405,6 +411,8 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateEntered()
 void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
 {
     m_Credentials.m_EMailLoginCode = m_pEMailCodeDialog->enteredText();
+    // A new-code request still running would answer into the next state.
+    guarded("ShowTwoFactorEMailInput left", [&] { m_pLoginRequestUploader->abandonRequests(); });
 }
 
 void TAuthenticationProcessController::onRequestNewEMailCode()

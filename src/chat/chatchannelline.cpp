@@ -19,8 +19,10 @@ QString chatEntryPrefix(bool showTimestamp, bool showSeconds, bool showLevel, co
     if (entry.kind == EChatEntryKind::ENTRY_SPEAKER || entry.kind == EChatEntryKind::ENTRY_STATEMENT) {
         prefix += entry.speakerName;
         if (entry.kind == EChatEntryKind::ENTRY_STATEMENT) {
-            if (entry.recentlyTraded != 0)
-                prefix += QLatin1String(" (Traded)");
+            if (entry.recentlyTraded != 0) {
+                prefix += QLatin1Char(' ');
+                prefix += qtTrId("chat_speaker_recently_traded");
+            }
             if (showLevel) {
                 prefix += QLatin1String(" [");
                 prefix += QString::number(entry.speakerLevel);

@@ -15,7 +15,7 @@ namespace orvan::chat {
 
 // The plain-text prefix of an entry's line: "hh:mm" (or "hh:mm:ss") and a
 // space when the time stamp is shown; for speaker and statement entries the
-// speaker name, " (Traded)" and " [<level>]" for statements as flagged, and
+// speaker name, " (Traded)" (translated) and " [<level>]" for statements as flagged, and
 // ": ". Not escaped: callers that build rich text escape it themselves.
 QString chatEntryPrefix(bool showTimestamp, bool showSeconds, bool showLevel, const TChatEntry& entry);
 

@@ -235,17 +235,22 @@ void TGameClient::onAssetsComplete()
 
 void TGameClient::onAssetsError()
 {
-    try {
-        if (startLauncherForPatch())
-            emit clientReadyToClose();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << "Handling an asset error failed:" << exception.what();
+    if (m_bAssetErrorHandled) {
+        qCInfo(lcGameClient) << "A further asset error: the launcher hand-over has run already.";
+        return;
     }
+    m_bAssetErrorHandled = true;
+    onPatchClient();
 }
 
 void TGameClient::onPatchClient()
 {
-    onAssetsError();
+    try {
+        if (startLauncherForPatch())
+            emit clientReadyToClose();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handing over to the launcher for a patch failed:" << exception.what();
+    }
 }
 
 void TGameClient::onTryToPatchClient()

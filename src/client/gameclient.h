@@ -324,6 +324,9 @@ private:
     std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pOperatingSystemWarningMessageDialog;
     qint32 m_StartMode = 0;
     bool m_PackageIsUpToDate = false;
+    // The first failed asset hands over to the launcher; the loading's
+    // further failures are the same fault (each catalogue or file reports).
+    bool m_bAssetErrorHandled = false;
     QString m_PendingErrorMessage;
 };
 

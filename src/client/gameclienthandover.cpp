@@ -42,9 +42,13 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         // session would otherwise keep receiving the client's actions.
         unlinkRouters(pClientRouter, pOldSession->getGameActionRouter());
         disconnect(pOldSession.get(), nullptr, this, nullptr);
-        m_SessionDisconnectedWrapper.disconnectAll();
-        m_SessionLoginSuccessfulWrapper.disconnectAll();
-        m_SessionConnectedWrapper.disconnectAll();
+        // A report of the old session still waiting for the event loop
+        // would otherwise arrive as one of the next session's.
+        for (::shared::TQtConnectionWrapper* pWrapper :
+             {&m_SessionDisconnectedWrapper, &m_SessionLoginSuccessfulWrapper, &m_SessionConnectedWrapper}) {
+            pWrapper->disconnectAll();
+            pWrapper->cancelPending();
+        }
         pOldSession->shutdown();
         pOldSession->setMinimapServices(nullptr, nullptr, nullptr);
         pOldSession->setWhiteBlacklist(nullptr);

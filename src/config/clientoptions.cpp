@@ -36,8 +36,6 @@ const QString keyOptions = QStringLiteral("options");
 const QString keyRendererChangeConfirmationRequired = QStringLiteral("rendererChangeConfirmationRequired");
 const QString keyClientOptionsVersion = QStringLiteral("clientOptionsVersion");
 
-constexpr char saveErrorText[] = "Orvan could not save your configuration:\n%1";
-
 using TOptionSet = std::bitset<clientOptionCount>;
 using TAreaSignal = void (TClientOptions::*)();
 
@@ -769,16 +767,14 @@ bool TClientOptions::saveToJsonFile()
         m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
     if (m_SavingBlocked) {
         emit failedToSaveClientOptions(
-            QString::fromLatin1(saveErrorText)
-                .arg(QStringLiteral("'%1' could not be read and could not be moved aside, so it is left untouched.")
-                         .arg(path)));
+            qtTrId("options_save_error").arg(qtTrId("options_save_error_unreadable_file").arg(path)));
         return false;
     }
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(writeToJson());
         return true;
     } catch (const std::exception& error) {
-        const QString text = QString::fromLatin1(saveErrorText).arg(QString::fromLocal8Bit(error.what()));
+        const QString text = qtTrId("options_save_error").arg(QString::fromLocal8Bit(error.what()));
         qCWarning(lcClientOptions).noquote() << text;
         emit failedToSaveClientOptions(text);
         return false;

@@ -58,10 +58,23 @@ TWorldMapCuboid TWorldMapCuboid::intersection(const TWorldMapCuboid& other) cons
         std::min(lowestBottomRightCoordinate.getX(), other.lowestBottomRightCoordinate.getX()),
         std::min(lowestBottomRightCoordinate.getY(), other.lowestBottomRightCoordinate.getY()),
         std::min(lowestBottomRightCoordinate.getZ(), other.lowestBottomRightCoordinate.getZ()));
-    const TWorldMapExtent size(end.getX() - origin.getX(), end.getY() - origin.getY(), end.getZ() - origin.getZ());
-    if (size.getX() < 0 || size.getY() < 0 || size.getZ() < 0)
+    // In 64 bits: a box may reach from the lowest to the highest 32-bit
+    // coordinate, whose width does not fit in 32 bits; it is held at the
+    // largest extent while origin and end stay exact.
+    const auto span = [](qint32 from, qint32 to) { return static_cast<qint64>(to) - static_cast<qint64>(from); };
+    const qint64 width = span(origin.getX(), end.getX());
+    const qint64 height = span(origin.getY(), end.getY());
+    const qint64 depth = span(origin.getZ(), end.getZ());
+    if (width < 0 || height < 0 || depth < 0)
         return TWorldMapCuboid();
-    return TWorldMapCuboid(origin, size);
+    const auto held = [](qint64 value) {
+        return static_cast<qint32>(std::min<qint64>(value, std::numeric_limits<qint32>::max()));
+    };
+    TWorldMapCuboid result;
+    result.highestTopLeftCoordinate = origin;
+    result.lowestBottomRightCoordinate = end;
+    result.extent = TWorldMapExtent(held(width), held(height), held(depth));
+    return result;
 }
 
 TWorldMapCuboid TWorldMapCuboid::wholeFloors(qint32 firstFloor, qint32 floorCount) const

@@ -1,6 +1,6 @@
 #include "game/cooldownstorage.h"
 
-#include <QDateTime>
+#include "shared/clock/clockservice.h"
 
 #include <algorithm>
 #include <array>
@@ -30,14 +30,14 @@ bool hasExpired(std::int64_t end, std::int64_t now)
 
 } // namespace
 
-TCooldownStorage::TCooldownStorage(const TSpellInfoStorage* spellInfoStorage, TWallClock wallClock, QObject* parent)
+TCooldownStorage::TCooldownStorage(const TSpellInfoStorage* spellInfoStorage,
+                                   std::shared_ptr<::shared::IClockService> pClock, QObject* parent)
     : QObject(parent)
     , m_pSpellInfoStorage(spellInfoStorage)
-    , m_WallClock(std::move(wallClock))
+    , m_pClock(std::move(pClock))
 {
     Q_ASSERT(m_pSpellInfoStorage);
-    if (!m_WallClock)
-        m_WallClock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    Q_ASSERT(m_pClock);
     for (std::uint8_t group = firstSpellGroup; group <= lastSpellGroup; ++group) {
         m_SpellGroupCooldownStarts.emplace(group, 0);
         m_SpellGroupCooldownEnds.emplace(group, 0);
@@ -75,7 +75,8 @@ void TCooldownStorage::setMultiUseCooldown(std::int64_t start, std::int64_t end)
 void TCooldownStorage::setPassiveAbilityCooldown(EPassiveAbility abilityId, std::int64_t remaining, std::int64_t total,
                                                  bool running)
 {
-    m_PassiveAbilityCooldowns[abilityId] = TPassiveAbilityCooldown{remaining, total, m_WallClock(), running};
+    m_PassiveAbilityCooldowns[abilityId] =
+        TPassiveAbilityCooldown{remaining, total, m_pClock->getMilliseconds(), running};
     emit passiveAbilityCooldownChanged();
 }
 

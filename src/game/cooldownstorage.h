@@ -3,8 +3,8 @@
 // usable objects) and the cooldowns and counters of passive abilities. The
 // player handler writes, the per-frame updater forgets expired cooldowns, and
 // the action bar and cooldown bar read with the frame's time. All times are
-// signed milliseconds of the session's clock, except the receipt time of
-// passive-ability cooldowns, which is wall-clock time.
+// signed milliseconds of the session's clock, the receipt time of
+// passive-ability cooldowns included, so a replay's clock reads them right.
 #pragma once
 
 #include "game/runes.h"
@@ -13,9 +13,13 @@
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
+
+namespace shared {
+class IClockService;
+}
 
 namespace orvan::game {
 
@@ -24,7 +28,7 @@ namespace orvan::game {
 using TCooldownInfo = TCooldownSpan;
 
 // A passive ability's cooldown as last reported: it counts down from its
-// receipt time (wall-clock milliseconds since 1970) while running, and is
+// receipt time (the session clock's milliseconds) while running, and is
 // held at its remaining time otherwise. All zero: nothing reported.
 using TPassiveAbilityCooldown = TAnchoredCooldown;
 
@@ -70,13 +74,10 @@ class TCooldownStorage : public QObject
     Q_OBJECT
 
 public:
-    // Wall-clock milliseconds since 1970-01-01 UTC.
-    using TWallClock = std::function<std::int64_t()>;
-
-    // The spell information storage must outlive this storage. Without a wall
-    // clock the system clock is used.
-    explicit TCooldownStorage(const TSpellInfoStorage* spellInfoStorage, TWallClock wallClock = {},
-                              QObject* parent = nullptr);
+    // The spell information storage must outlive this storage; the clock is
+    // the session's, which stamps passive-ability reports.
+    TCooldownStorage(const TSpellInfoStorage* spellInfoStorage, std::shared_ptr<::shared::IClockService> pClock,
+                     QObject* parent = nullptr);
     ~TCooldownStorage() override;
 
     // Writers: each emits its signal, changed or not.
@@ -127,7 +128,7 @@ private:
     TCooldownInfo spellCooldown(ESpell spellId, std::int64_t now, const TSpellCooldownValues* pValues) const;
 
     const TSpellInfoStorage* m_pSpellInfoStorage;
-    TWallClock m_WallClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
     std::map<ESpell, std::int64_t> m_SpellCooldowns;
     std::map<std::uint8_t, std::int64_t> m_SpellGroupCooldownStarts;
     std::map<std::uint8_t, std::int64_t> m_SpellGroupCooldownEnds;

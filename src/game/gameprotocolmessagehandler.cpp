@@ -246,10 +246,14 @@ void TGameProtocolMessageHandler::handleSpellDataModificationMessage(pp::Gameser
 
 void TGameProtocolMessageHandler::sendInspectObjectForContext(const input::IGameActionContext& context)
 {
-    pp::GameclientMessageInspectObject request;
-    request.set_location(pp::LOCATION_IDENTIFIER_POSITION);
-    protocol::TGameActionContextHelper().fillObjectPosition(context, *request.mutable_position());
-    emit sendInspectObject(request);
+    // Called from the dialog's slots: a context the protocol cannot express
+    // sends nothing and is logged, never thrown at the caller.
+    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "InspectObject request", [&] {
+        pp::GameclientMessageInspectObject request;
+        request.set_location(pp::LOCATION_IDENTIFIER_POSITION);
+        protocol::TGameActionContextHelper().fillObjectPosition(context, *request.mutable_position());
+        emit sendInspectObject(request);
+    });
 }
 
 } // namespace orvan::game

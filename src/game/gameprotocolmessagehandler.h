@@ -139,7 +139,8 @@ public:
     handleSpellDataModificationMessage(orvan::protobuf::protocol::GameserverMessageSpellDataModification message);
 
     // Called by the inspect-object dialog: the object at the context's
-    // position.
+    // position. A context without a protocol position is logged and sends
+    // nothing.
     void sendInspectObjectForContext(const input::IGameActionContext& context);
 
     bool isEnterWorldAllowed() const { return m_EnterWorldAllowed; }

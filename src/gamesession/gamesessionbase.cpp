@@ -466,11 +466,9 @@ void TGameSessionBase::createStorages()
                  std::make_shared<effects::TEffectStorage>(limit < 0 ? 0U : static_cast<std::uint32_t>(limit));
              return true;
          }},
-        // Receipt times are wall-clock times, so the storage keeps its own
-        // system clock rather than the session clock.
         {"TCooldownStorage",
          [](TGameSessionBase& s) {
-             s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage);
+             s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",

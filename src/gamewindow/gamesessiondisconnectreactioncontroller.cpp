@@ -91,6 +91,7 @@ void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<or
     m_bServerReached = false;
     m_bLoggedIn = false;
     m_bDisconnectExpected = false;
+    m_bReturnedForSession = false;
 
     using TSession = orvan::game::IGameSession;
     using TSelf = TGameSessionDisconnectReactionController;
@@ -348,7 +349,7 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 {
     guarded("the disconnect", [&] {
-        if (m_bBackToCharacterList)
+        if (m_bBackToCharacterList && !m_bReturnedForSession)
             returnToCharacterSelection();
         m_pPingTimeoutDialog->close();
         showStartScreen();
@@ -357,6 +358,7 @@ void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 
 void TGameSessionDisconnectReactionController::returnToCharacterSelection()
 {
+    m_bReturnedForSession = true;
     if (m_pLoginFlow)
         m_pLoginFlow->returnToCharacterSelection();
 }

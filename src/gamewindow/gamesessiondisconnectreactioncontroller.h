@@ -137,6 +137,9 @@ private:
     bool m_bDisconnectExpected = false;
     bool m_bBackToCharacterList = true;
     bool m_bExitRequested = false;
+    // The list was shown again for the watched session (a dialog answered,
+    // a wait aborted): its disconnect does not show it a second time.
+    bool m_bReturnedForSession = false;
     bool m_bReconnectRequested = false;
 };
 

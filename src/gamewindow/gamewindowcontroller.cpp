@@ -636,6 +636,13 @@ void TGameWindowController::onClientOptionsChangedAfterShowGameWindows()
 void TGameWindowController::updateHint()
 {
     try {
+        // No address configured means no hints: the default texts, and no
+        // download that could only fail.
+        if (m_HintsUrl.isEmpty()) {
+            setHintAreaRichText(QString());
+            setHintAreaTitle(QString());
+            return;
+        }
         const qint64 now = m_pClock->getMilliseconds() / 1000;
         if (now - m_LastHintsDownload > 3599) {
             m_pHintsDownloadPool->request(m_HintsUrl);

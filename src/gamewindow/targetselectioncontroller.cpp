@@ -51,6 +51,13 @@ bool TTargetSelectionEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     try {
         switch (pEvent->type()) {
+        case QEvent::ShortcutOverride:
+            // Accepted, the press goes on as a key event (consumed below)
+            // instead of triggering an application shortcut bound to Escape.
+            if (static_cast<QKeyEvent*>(pEvent)->key() != Qt::Key_Escape)
+                return false;
+            pEvent->accept();
+            return true;
         case QEvent::KeyPress:
             // Held Escape repeats presses; none of them may reach the game,
             // and only the release ends the selection.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace orvan::sprites {
@@ -283,7 +284,9 @@ void TSpriteTextureProvider::evictLeastRecentlyUsed(float fraction)
     std::sort(candidates.begin(), candidates.end(),
               [](const TCandidate& a, const TCandidate& b) { return a.m_Frame < b.m_Frame; });
     std::uint64_t sum = 0;
-    std::uint32_t cutoff = 0;
+    // Whether a candidate was taken is kept apart from its frame: textures
+    // of the first frame (0) are evicted like any others.
+    std::optional<std::uint32_t> cutoff;
     for (const TCandidate& candidate : candidates) {
         if (sum >= target)
             break;
@@ -293,10 +296,10 @@ void TSpriteTextureProvider::evictLeastRecentlyUsed(float fraction)
 
     cache.m_EvictedThisFrame = true;
 
-    if (cutoff != 0) {
+    if (cutoff) {
         std::uint64_t evicted = 0;
         for (auto it = cache.m_StrongTable.begin(); it != cache.m_StrongTable.end() && evicted <= target;) {
-            if (it->second.m_Frame > cutoff) {
+            if (it->second.m_Frame > *cutoff) {
                 ++it;
                 continue;
             }

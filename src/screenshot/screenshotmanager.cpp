@@ -11,6 +11,7 @@
 #include "screenshot/screenshotkinds.h"
 #include "screenshot/screenshotlogging.h"
 #include "shared/clock/clockservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "worldmap/protocolslotborder.h"
 
@@ -303,7 +304,7 @@ void TScreenshotManager::startSaveTask(QVector<QImage> pictures, const QString& 
             const QString stamp = pJob->pClock->getCurrentDateTime().toString(QStringLiteral("yyyy-MM-dd_hhmmsszzz"));
             QString baseName = stamp;
             if (!pJob->playerName.isEmpty())
-                baseName += QLatin1Char('_') + pJob->playerName;
+                baseName += QLatin1Char('_') + ::shared::safeFileNameElement(pJob->playerName);
             baseName += QLatin1Char('_') + pJob->eventName;
             const int count = pJob->pictures.size();
             for (int index = 0; index < count; ++index) {

@@ -104,7 +104,7 @@ TEST_F(TGameserverLoginProcessTest, UrlsGoProtectedFirstToAnnotationsLogAndConne
 
         const QString expectedLine = QStringLiteral("orvan.authentication.gameserverloginprocesscontroller: "
                                                     "Request connection to gameserver  \"%1\"  (unprotected:  "
-                                                    "\"%2\" )  requested (Charakter \"Aldric Vane\" )")
+                                                    "\"%2\" )  requested (character \"Aldric Vane\" )")
                                          .arg(c.protectedUrl, c.unprotectedUrl);
         EXPECT_TRUE(log.messages().contains(expectedLine)) << log.messages().join(QLatin1Char('\n')).toStdString();
 

@@ -280,6 +280,14 @@ TEST(LoginRequestUploaderAddressTest, RefusedAddressFailsLaterWithAClearErrorAnd
     pUploader->uploadEMailCodeRequest(demoCredentials());
     ASSERT_TRUE(QTest::qWaitFor([&] { return spies.loginFailed.count() == 2; }));
     EXPECT_TRUE(pSender->m_Posts.empty());
+
+    // An abandoned request's refusal is not reported: only the later one is.
+    pUploader->uploadLoginRequest(demoCredentials());
+    pUploader->abandonRequests();
+    pUploader->uploadLoginRequest(demoCredentials());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spies.loginFailed.count() == 3; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spies.total(), 3);
 }
 
 // --- what the last reply leaves behind ----------------------------------------

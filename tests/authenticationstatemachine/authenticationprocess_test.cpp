@@ -523,7 +523,7 @@ TEST_F(AuthenticationProcessTest, CodesNineAndTenOnALoginKeepTheWaitUntilCancell
     }
 }
 
-TEST_F(AuthenticationProcessTest, AReplyAfterCancellingTheWaitIsIgnored)
+TEST_F(AuthenticationProcessTest, CancellingTheWaitAbortsItsRequestSoTheNextLoginTakesOnlyItsOwnReply)
 {
     m_Server.setHandler([](const THttpTestRequest&) { return THttpTestResponse::hold(); });
     QSignalSpy successSpy(m_pController->loginRequestUploader().get(), &TLoginRequestUploader::loginSuccessful);
@@ -533,11 +533,17 @@ TEST_F(AuthenticationProcessTest, AReplyAfterCancellingTheWaitIsIgnored)
     pressMessageButton(TMessageDialogButton::CANCEL);
     ASSERT_TRUE(waitForStopped());
     EXPECT_EQ(m_pAbortSpy->count(), 1);
+    // The client hangs up: the service's answer can no longer arrive.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Server.openHeldCount() == 0; }, waitMilliseconds));
 
-    m_Server.releaseOne(THttpTestResponse::ok(successReply()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return successSpy.count() == 1; }, waitMilliseconds));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(m_pController->isRunning());
+    // The next login's wait ends with its own reply only.
+    login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Server.openHeldCount() == 1; }, waitMilliseconds));
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowLoginWaitingDialog")));
+    m_Server.releaseOne(THttpTestResponse::ok(errorReply(3, QStringLiteral("second login refused"))));
+    ASSERT_TRUE(waitForState(QStringLiteral("LoginFailed")));
+    EXPECT_EQ(shownMessage(), QStringLiteral("second login refused"));
+    EXPECT_EQ(successSpy.count(), 0);
     EXPECT_FALSE(m_pController->isAuthenticated());
     EXPECT_EQ(m_pAuthenticatedSpy->count(), 0);
     EXPECT_FALSE(selection().isShown());

@@ -1,5 +1,7 @@
 #include "chat/chatchannelline.h"
 
+#include "common/testtranslator.h"
+
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,11 @@ TChatEntry statement(const QString& speaker, quint16 level, bool traded, const Q
     return TChatEntry(spokenAt, lineColor, speaker, level, traded, text, 77);
 }
 
+orvan::testsupport::TScopedTranslator::TTexts tradedMarkInEnglish()
+{
+    return {{{"", "chat_speaker_recently_traded"}, QStringLiteral("(Traded)")}};
+}
+
 struct PrefixCase
 {
     const char* why;
@@ -29,6 +36,7 @@ struct PrefixCase
 
 TEST(ChatEntryPrefixTest, TimeSpeakerAndMarksByKindAndFlags)
 {
+    const orvan::testsupport::TScopedTranslator english{tradedMarkInEnglish()};
     const TChatEntry plain(EChatEntryKind::ENTRY_PLAIN, spokenAt, lineColor, QStringLiteral("Welcome."));
     const TChatEntry loot(EChatEntryKind::ENTRY_LOOT, spokenAt, lineColor, QStringLiteral("Loot: nothing"));
     const TChatEntry speaker(spokenAt, lineColor, QStringLiteral("Merchant Ilva"), QStringLiteral("Hello."));
@@ -51,6 +59,14 @@ TEST(ChatEntryPrefixTest, TimeSpeakerAndMarksByKindAndFlags)
     for (const auto& c : cases) {
         EXPECT_EQ(chatEntryPrefix(c.showTimestamp, c.showSeconds, c.showLevel, c.entry), c.expected) << c.why;
     }
+}
+
+TEST(ChatEntryPrefixTest, TheTradedMarkIsTranslated)
+{
+    const orvan::testsupport::TScopedTranslator other{
+        {{{"", "chat_speaker_recently_traded"}, QStringLiteral("(gehandelt)")}}};
+    EXPECT_EQ(chatEntryPrefix(false, false, false, statement(QStringLiteral("Aldo"), 120, true, QStringLiteral("hi"))),
+              QStringLiteral("Aldo (gehandelt): "));
 }
 
 QString paragraph(const QString& inner)
@@ -80,6 +96,7 @@ TEST(ChatChannelLineTest, StatementBecomesOneIndentedParagraphInTheEntryColour)
 
 TEST(ChatChannelLineTest, SpeakerNameWithMarkupCharactersIsEscaped)
 {
+    const orvan::testsupport::TScopedTranslator english{tradedMarkInEnglish()};
     TChatChannelLine line;
     const QString speaker = QStringLiteral("<i>Tom & Jerry</i>");
     line.setFromEntry(statement(speaker, 3, true, QStringLiteral("hi")), false, false, false);

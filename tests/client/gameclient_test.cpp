@@ -270,19 +270,29 @@ TEST_F(GameClientTest, ALauncherThatDoesNotStartIsReportedAndTheClientStays)
     EXPECT_EQ(errors[0][0].toString(), qtTrId("launcher_start_failed"));
 }
 
-// An empty base folder has no catalogues: loading fails, once per
-// catalogue, and each failure hands over.
-TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatch)
+// An empty base folder has no catalogues: loading fails once per catalogue,
+// and only the first failure hands over.
+TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatchOnce)
 {
-    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
-    m_pClient->start(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() >= 1; }));
-    EXPECT_EQ(m_pClient->launcherCalls.size(), ready.count());
-    for (const TLauncherCall& call : m_pClient->launcherCalls) {
-        EXPECT_EQ(call.mode, 4);
-        EXPECT_TRUE(call.argument.endsWith(QStringLiteral("client_launcher.exe")));
+    for (const bool starts : {true, false}) {
+        SCOPED_TRACE(starts ? "the launcher starts" : "the launcher does not start");
+        TearDown();
+        SetUp();
+        m_pClient->launcherStarts = starts;
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        QSignalSpy errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+        m_pClient->start(0);
+        QSignalSpy assetErrors(m_pClient->getAssetManager().get(), &orvan::assets::TAssetManager::error);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return assetErrors.count() == 2; }));
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(m_pClient->launcherCalls.size(), 1);
+        EXPECT_EQ(m_pClient->launcherCalls[0].mode, 4);
+        EXPECT_TRUE(m_pClient->launcherCalls[0].argument.endsWith(QStringLiteral("client_launcher.exe")));
+        EXPECT_EQ(ready.count(), starts ? 1 : 0);
+        EXPECT_EQ(errors.count(), starts ? 0 : 1);
+        EXPECT_FALSE(QFile::exists(forcePatchPath()));
     }
-    EXPECT_FALSE(QFile::exists(forcePatchPath()));
 }
 
 TEST_F(GameClientTest, AnAssetErrorRightAfterAnUpdateMarksTheNextStartAndStaysOpen)

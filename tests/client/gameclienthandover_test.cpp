@@ -145,6 +145,28 @@ TEST_F(HandOverTable, EachCaseLeavesTheSessionsAndTheClientAsExpected)
     }
 }
 
+TEST_F(HandOverTable, AnEndReportedButNotYetDeliveredStaysWithTheSessionThatEnded)
+{
+    // The reports wait for the event loop; a hand-over in between must not
+    // let them arrive as the next session's.
+    auto a = std::make_shared<TFakeGameSession>(sessionAClockMicroseconds);
+    auto b = std::make_shared<TFakeGameSession>(sessionBClockMicroseconds);
+    QSignalSpy reports(m_pClient.get(), &orvan::client::TGameClient::currentGamesessionDisconnected);
+    m_pClient->setCurrentGameSession(a);
+    emit a->connectionError(QStringLiteral("reset by peer"));
+    emit a->disconnected();
+    m_pClient->setCurrentGameSession(b);
+    drainEvents();
+    EXPECT_EQ(reports.count(), 0);
+    EXPECT_EQ(m_pClient->disconnectionReports, 0);
+    EXPECT_EQ(b->shutdownCount, 0);
+
+    // The new session's own end is reported as before.
+    emit b->disconnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.count() == 1; }));
+    EXPECT_EQ(m_pClient->disconnectionReports, 1);
+}
+
 class HandOverRouting : public ProbeGameClientTest
 {
 protected:

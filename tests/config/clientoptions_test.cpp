@@ -1,6 +1,7 @@
 #include "config/clientoptions.h"
 #include "config/hotkeyoptionsjson.h"
 
+#include "common/testtranslator.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -194,8 +195,16 @@ TEST(ClientOptionsFileTest, CorruptFileIsKeptAsideAndDefaultsStart)
     EXPECT_EQ(folder.read(backups.first()), corrupt);
 }
 
+// The save error is shown to the player: its texts come from the catalogue.
+orvan::testsupport::TScopedTranslator::TTexts saveErrorTexts(const QString& caption)
+{
+    return {{{"", "options_save_error"}, caption + QStringLiteral("\n%1")},
+            {{"", "options_save_error_unreadable_file"}, QStringLiteral("'%1' is unreadable")}};
+}
+
 TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
 {
+    const orvan::testsupport::TScopedTranslator texts{saveErrorTexts(QStringLiteral("Not saved:"))};
     TUserFolder folder(std::make_shared<TNoRenameFileSystem>());
     const QByteArray corrupt = "not json at all";
     folder.write(optionsFile, corrupt);
@@ -205,13 +214,15 @@ TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
     EXPECT_TRUE(options.hasLoadingFailed());
     EXPECT_FALSE(options.saveToJsonFile());
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_TRUE(
-        failed.first().first().toString().startsWith(QStringLiteral("Orvan could not save your configuration:\n")));
+    const QString text = failed.first().first().toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Not saved:\n'"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("clientoptions.json' is unreadable"))) << text.toStdString();
     EXPECT_EQ(folder.read(optionsFile), corrupt);
 }
 
 TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
 {
+    const orvan::testsupport::TScopedTranslator texts{saveErrorTexts(QStringLiteral("Not saved:"))};
     TUserFolder folder;
     // Tests run as root, so a folder of the file's name blocks the write
     // where permissions would not.
@@ -222,8 +233,8 @@ TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
     EXPECT_FALSE(options.saveToJsonFile());
     ASSERT_EQ(failed.count(), 1);
     const QString text = failed.first().first().toString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Orvan could not save your configuration:\n"))) << text.toStdString();
-    EXPECT_GT(text.size(), QStringLiteral("Orvan could not save your configuration:\n").size());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Not saved:\n"))) << text.toStdString();
+    EXPECT_GT(text.size(), QStringLiteral("Not saved:\n").size());
 }
 
 TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)

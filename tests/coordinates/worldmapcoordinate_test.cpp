@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 using namespace orvan::worldmap;
@@ -70,6 +71,16 @@ TEST(WorldMapCuboid, IntersectionAndFloors)
     EXPECT_EQ(face, cuboid(4, 0, 0, 0, 4, 1));
     EXPECT_EQ(cuboid(0, 0, 0, 4, 4, 1).intersection(cuboid(5, 0, 0, 4, 4, 1)), TWorldMapCuboid());
     EXPECT_EQ(cuboid(0, 0, 0, 4, 4, 4).intersection(cuboid(2, 1, 1, 4, 4, 4)), cuboid(2, 1, 1, 2, 3, 3));
+    // The whole 32-bit plane: its width does not fit in 32 bits, so it is
+    // held at the largest extent while origin and end stay exact.
+    constexpr qint32 lowest = std::numeric_limits<qint32>::min();
+    constexpr qint32 highest = std::numeric_limits<qint32>::max();
+    TWorldMapCuboid plane;
+    plane.highestTopLeftCoordinate = TWorldMapCoordinate(lowest, lowest, 0);
+    plane.lowestBottomRightCoordinate = TWorldMapCoordinate(highest, highest, 16);
+    plane.extent = TWorldMapExtent(highest, highest, 16);
+    EXPECT_EQ(plane.intersection(plane), plane);
+    EXPECT_EQ(plane.intersection(cuboid(-5, 7, 3, 10, 2, 1)), cuboid(-5, 7, 3, 10, 2, 1));
     EXPECT_EQ(cuboid(-5, 2, 0, 10, 10, 8).wholeFloors(2, 3), cuboid(0, 2, 2, 5, 10, 3));
     EXPECT_EQ(cuboid(10, 10, 4, 7, 5, 3).centerCoordinate(), TWorldMapCoordinate(13, 12, 4));
     EXPECT_EQ(cuboid(10, 10, 4, 7, 5, 3).floorLayerIncludingShearing(6), cuboid(8, 8, 6, 7, 5, 1));

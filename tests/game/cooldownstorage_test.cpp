@@ -1,6 +1,6 @@
 #include "game/cooldownstorage.h"
 
-#include "support/fakeclock.h"
+#include "shared/clock/clockservice.h"
 
 #include <QSignalSpy>
 
@@ -12,7 +12,6 @@
 #include <ostream>
 
 using namespace orvan::game;
-using orvan::test::TFakeClock;
 
 namespace orvan::game {
 
@@ -44,20 +43,29 @@ constexpr ESpell unknownSpell = 999;
 constexpr EPassiveAbility knownAbility = 1;
 constexpr EPassiveAbility unknownAbility = 2;
 
-// One storage per case. The frame time of each case is a plain number; the
-// wall clock of the passive-ability receipt times is a fake one.
+// The session clock that stamps passive-ability reports; it moves only when
+// a case moves it.
+class TSessionClock : public ::shared::IClockService
+{
+public:
+    qint64 getMilliseconds() const override { return m_Milliseconds; }
+    qint64 getNanoseconds() const override { return m_Milliseconds * 1'000'000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
+    qint64 m_Milliseconds = 4'200;
+};
+
+// One storage per case. The frame time of each case is a plain number.
 struct TFixture
 {
     TFixture()
-        : wallClock(1'765'000'000'000)
-        , storage(&spells, [this] { return wallClock.now(); })
+        : storage(&spells, pClock)
         , spellsChanged(&storage, &TCooldownStorage::spellOrSpellGroupCooldownChanged)
         , multiUseChanged(&storage, &TCooldownStorage::multiUseCooldownChanged)
     {
     }
 
     TSpellInfoStorage spells;
-    TFakeClock wallClock;
+    std::shared_ptr<TSessionClock> pClock = std::make_shared<TSessionClock>();
     TCooldownStorage storage;
     QSignalSpy spellsChanged;
     QSignalSpy multiUseChanged;
@@ -158,9 +166,8 @@ TEST(CooldownStorageTest, EdgeCasesOnAFakeFrameTime)
 
              s.setPassiveAbilityCooldown(knownAbility, 5'000, 60'000, false);
              s.setPassiveAbilityCounter(knownAbility, 1, 3);
-             EXPECT_EQ(s.passiveAbilityCooldown(knownAbility),
-                       (TPassiveAbilityCooldown{5'000, 60'000, t.wallClock.now(), false}))
-                 << "stamped with wall-clock time";
+             EXPECT_EQ(s.passiveAbilityCooldown(knownAbility), (TPassiveAbilityCooldown{5'000, 60'000, 4'200, false}))
+                 << "stamped with the session clock's time";
              EXPECT_EQ(s.passiveAbilityCounter(knownAbility), (TPassiveAbilityCounter{1, 3}));
              s.updateCooldowns(std::numeric_limits<std::int64_t>::max());
              EXPECT_EQ(s.passiveAbilityCounter(knownAbility), (TPassiveAbilityCounter{1, 3}))

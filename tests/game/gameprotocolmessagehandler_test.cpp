@@ -441,6 +441,11 @@ TEST_F(TGameHandlerFixture, InspectObjectRequestForAContext)
     EXPECT_EQ(inspectRequests[0].location(), pp::LOCATION_IDENTIFIER_POSITION);
     EXPECT_TRUE(inspectRequests[0].has_position());
     EXPECT_FALSE(inspectRequests[0].has_object());
+
+    // An inventory slot the protocol does not list sends nothing and throws
+    // nothing at the dialog.
+    EXPECT_NO_THROW(handler.sendInspectObjectForContext(input::TLocationInventoryGameActionContext(200)));
+    EXPECT_EQ(inspectRequests.size(), 1u);
 }
 
 } // namespace

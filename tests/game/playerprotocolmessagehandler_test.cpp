@@ -127,7 +127,7 @@ protected:
         std::make_shared<orvan::creatures::TCreatureStorage>();
     std::shared_ptr<TSpellInfoStorage> m_pSpellInfo = std::make_shared<TSpellInfoStorage>();
     std::shared_ptr<TRecordingCooldownStorage> m_pCooldowns =
-        std::make_shared<TRecordingCooldownStorage>(m_pSpellInfo.get());
+        std::make_shared<TRecordingCooldownStorage>(m_pSpellInfo.get(), m_pClock);
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitStorage = std::make_shared<TOutfitDialogStorage>();
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pHandler;
     std::vector<std::string> m_Events;

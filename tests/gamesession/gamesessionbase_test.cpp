@@ -143,6 +143,18 @@ TEST_F(GameSessionBase, ThePhasesBuildTheStoragesFromTheMetaInformation)
     EXPECT_TRUE(pSession->getCreatureProtocolMessageHandler());
 }
 
+TEST_F(GameSessionBase, PassiveAbilityReportsAreStampedWithTheSessionClock)
+{
+    // A replay runs on a clock of its own; the action bar counts these down
+    // with that clock's frame times.
+    const auto pSession = initialisedSession();
+    m_Services.m_pClock->set(7'654'321);
+    const auto pCooldowns = pSession->getCooldownStorage();
+    ASSERT_TRUE(pCooldowns);
+    pCooldowns->setPassiveAbilityCooldown(1, 5'000, 60'000, true);
+    EXPECT_EQ(pCooldowns->passiveAbilityCooldown(1).anchorTime, 7'654'321);
+}
+
 // A creature that walks one field east from 0 ms to 1000 ms.
 std::shared_ptr<creatures::TCreature> walkingPlayer(test::TTestSession& session)
 {

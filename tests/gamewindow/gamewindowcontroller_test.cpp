@@ -542,6 +542,27 @@ TEST_F(TGameWindowControllerTest, FailedHintsDownloadShowsDefaultsAndIsRetried)
     EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
 }
 
+TEST_F(TGameWindowControllerTest, WithoutAHintsAddressTheDefaultsShowSilently)
+{
+    QStringList messages;
+    static QStringList* pMessages = nullptr;
+    pMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { pMessages->append(message); });
+    createController(QUrl());
+    m_pController->showStartScreen();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    pMessages = nullptr;
+
+    EXPECT_EQ(m_pController->hintAreaTitle(), qtTrId("hint_area_title"));
+    EXPECT_EQ(m_pController->hintAreaRichText(), qtTrId("default_hint"));
+    for (const QString& message : messages) {
+        EXPECT_FALSE(message.contains(QStringLiteral("Hints download failed"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Invalid URL"))) << message.toStdString();
+    }
+}
+
 TEST_F(TGameWindowControllerTest, LastHintsDownloadSurvivesTheYear2038)
 {
     THttpTestServer server(

@@ -198,6 +198,25 @@ TEST_F(TargetSelection, EscapeCancelsOnItsReleaseAndRepeatedPressesAreSwallowed)
     m_pWindow->removeEventFilter(&recorder);
 }
 
+TEST_F(TargetSelection, EscapeThatCancelsASelectionTriggersNoApplicationShortcut)
+{
+    QQmlComponent component(m_pEngine.get());
+    component.setData("import QtQuick 2.15\n"
+                      "Shortcut { sequence: \"Esc\"; context: Qt.ApplicationShortcut;"
+                      " property int activations: 0; onActivated: activations++ }",
+                      QUrl());
+    const std::unique_ptr<QObject> pShortcut(component.create());
+    ASSERT_NE(pShortcut, nullptr) << component.errorString().toStdString();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    ASSERT_EQ(pShortcut->property("activations").toInt(), 1) << "without a selection Escape reaches the shortcut";
+
+    start();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_Log, QStringList({QStringLiteral("action 79")}));
+    EXPECT_EQ(pShortcut->property("activations").toInt(), 1);
+    EXPECT_FALSE(m_pController->isSelecting());
+}
+
 TEST_F(TargetSelection, OtherActionsAndAMissingCursorStartNothingOrRunWithoutIt)
 {
     m_pController->handleGameAction(std::make_shared<orvan::input::gameactions::TGameActionSimple>(78));

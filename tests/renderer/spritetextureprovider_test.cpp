@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace orvan::renderer;
 using orvan::config::EQtRenderer;
 using orvan::sprites::TAssetSpritesheetIdentifier;
@@ -421,16 +423,27 @@ TEST_F(SpriteTextureProviderAtlas, TheEvictionWalkGoesOnUntilMoreThanTheTargetWe
     EXPECT_EQ(m_pProvider->getTexture(sheet(0)) == pHeld, !pHeld->m_Stale);
 }
 
-TEST_F(SpriteTextureProviderAtlas, NothingIsEvictedWhileAllTexturesAreOfFrameZero)
+TEST_F(SpriteTextureProviderAtlas, TexturesOfTheFirstFrameAreEvictedLikeAnyOther)
 {
-    // The cutoff 0 means that no candidate was taken.
+    // Frame 0 is the frame before the first rendered one: the start screen's
+    // textures are made there and must not stay for the program's life.
+    std::vector<std::weak_ptr<TSpriteTexture>> textures;
     for (int i = 0; i < 5; ++i) {
         m_pResolver->add(QString::number(i), QSize(10, 10));
-        m_pProvider->getTexture(sheet(i));
+        textures.push_back(m_pProvider->getTexture(sheet(i)));
     }
     m_pCreator->m_AtlasFull = true;
     m_pResolver->add(QStringLiteral("miss"), QSize(10, 10));
     m_pProvider->getTexture(sheet(QStringLiteral("miss")));
-    EXPECT_EQ(cache().m_PixelTotal, 500u);
+    // Target 100: the walk stops after more than that, at 200.
+    EXPECT_EQ(cache().m_PixelTotal, 300u);
+    EXPECT_EQ(cache().m_StrongTable.size(), 3u);
+    EXPECT_EQ(std::count_if(textures.begin(), textures.end(), [](const auto& p) { return p.expired(); }), 2);
     EXPECT_TRUE(cache().m_EvictedThisFrame);
+
+    // Later frames go on with the rest of them.
+    nextFrame();
+    m_pResolver->add(QStringLiteral("miss2"), QSize(10, 10));
+    m_pProvider->getTexture(sheet(QStringLiteral("miss2")));
+    EXPECT_LT(cache().m_PixelTotal, 300u);
 }

@@ -184,20 +184,33 @@ TEST_F(ScreenshotManager, AHotkeyScreenshotWithoutSessionIsNamedByTimeAndHotkey)
     EXPECT_EQ(readFile(files().at(0)).size(), QSize(160, 120)) << "the whole window";
 }
 
-TEST_F(ScreenshotManager, APlayerNameCannotLeadThePictureOutOfTheScreenshotsFolder)
+TEST_F(ScreenshotManager, APlayerNameBecomesASafePartOfTheFileNameInTheScreenshotsFolder)
 {
-    makeManager();
-    m_pManager->setGameSession(std::make_shared<test::TFakeGameSession>(QStringLiteral("../../outside")));
-    m_pManager->handleGameAction(std::make_shared<input::TGameActionTakeManualScreenshot>());
-    grabInColour(Qt::blue);
-    ASSERT_TRUE(waitForFiles(1));
-    EXPECT_EQ(QDir(m_BaseDirectory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("screenshots")});
-    for (const char* pUp : {"/..", "/../.."})
-        EXPECT_TRUE(QDir(m_BaseDirectory.path() + QLatin1String(pUp))
-                        .entryList({QStringLiteral("*outside_Hotkey.png")}, QDir::Files)
-                        .isEmpty())
-            << pUp;
+    const struct
+    {
+        const char* name;
+        const char* inFileName;
+    } cases[] = {
+        {"Rin Talos", "Rin Talos"},
+        {"Kai/Tor", "Kai_Tor"},
+        {"../../outside", ".._.._outside"},
+        {"Ann\\Lee: \"*?<>|", "Ann_Lee_ ______"},
+        {"..", "__"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QDir(screenshotsPath()).removeRecursively();
+        makeManager();
+        m_pManager->setGameSession(std::make_shared<test::TFakeGameSession>(QString::fromUtf8(testCase.name)));
+        m_pManager->handleGameAction(std::make_shared<input::TGameActionTakeManualScreenshot>());
+        grabInColour(Qt::blue);
+        ASSERT_TRUE(waitForFiles(1));
+        EXPECT_EQ(files(), QStringList{stamp + QLatin1Char('_') + QString::fromUtf8(testCase.inFileName) +
+                                       QStringLiteral("_Hotkey.png")});
+        EXPECT_EQ(QDir(m_BaseDirectory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("screenshots")});
+        EXPECT_EQ(QDir(screenshotsPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 TEST_F(ScreenshotManager, NamesComeFromTheKindTable)

@@ -271,4 +271,17 @@ void TFileSystemHelper::writeImage(const QImage& image, const QString& path, con
     writeFile(path, encoded);
 }
 
+QString safeFileNameElement(const QString& text)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString safe = text;
+    for (QChar& character : safe) {
+        if (character.category() == QChar::Other_Control || refused.contains(character))
+            character = QLatin1Char('_');
+    }
+    if (!safe.isEmpty() && safe.count(QLatin1Char('.')) == safe.size())
+        safe.fill(QLatin1Char('_'));
+    return safe;
+}
+
 } // namespace shared

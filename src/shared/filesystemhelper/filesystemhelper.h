@@ -89,6 +89,12 @@ public:
     virtual void writeImage(const QImage& image, const QString& path, const char* format);
 };
 
+// Text from the server or the user made usable as (part of) one file name:
+// path separators, characters that file systems refuse and control
+// characters become "_", and so does a name of only dots. The text shown to
+// the player stays as it is; only the file gets this form.
+QString safeFileNameElement(const QString& text);
+
 // Throws std::runtime_error "I/O error on file '<name>': <errorText>".
 [[noreturn]] void throwIOError(QFileDevice& file, const QString& errorText);
 // Throws through throwIOError with the device's error text when it has an error.

@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace shared {
 
 TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* parent)
@@ -29,11 +31,26 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
-    m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+    m_PendingReplies.push_back(m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact)));
+}
+
+void TJsonDocumentHttpPostSender::abortPending()
+{
+    // Unlisted first: the abort reports the reply's end at once.
+    const std::vector<QNetworkReply*> replies = std::move(m_PendingReplies);
+    m_PendingReplies.clear();
+    for (QNetworkReply* pReply : replies)
+        pReply->abort();
 }
 
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 {
+    const auto pending = std::find(m_PendingReplies.begin(), m_PendingReplies.end(), Reply);
+    if (pending == m_PendingReplies.end()) {
+        Reply->deleteLater();
+        return;
+    }
+    m_PendingReplies.erase(pending);
     const QNetworkReply::NetworkError code = Reply->error();
     const QByteArray body = Reply->readAll();
     const QString errorText = Reply->errorString();

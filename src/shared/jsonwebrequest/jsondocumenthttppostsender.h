@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QJsonDocument;
 class QNetworkAccessManager;
@@ -25,6 +26,8 @@ public:
     ~TJsonDocumentHttpPostSender() override;
 
     virtual void post(const QUrl& url, const QJsonDocument& document);
+    // Aborts every request still running; none of them reports `finished`.
+    virtual void abortPending();
 
 signals:
     void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
@@ -37,6 +40,9 @@ private:
     // Each sender has its own manager; destroying the sender aborts and
     // releases whatever it still has in flight.
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    // The replies not finished yet; a reply that is no longer listed was
+    // abandoned and its end is not reported.
+    std::vector<QNetworkReply*> m_PendingReplies;
 };
 
 } // namespace shared

@@ -37,6 +37,12 @@ void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& doc
     m_pSender->post(url, document);
 }
 
+void TJsonDocumentUploaderBase::abandonRequests()
+{
+    if (m_pSender)
+        m_pSender->abortPending();
+}
+
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
                                            QByteArray ReplyFromServer)
 {

@@ -29,6 +29,9 @@ public:
     ~TJsonDocumentUploaderBase() override;
 
     virtual void upload(const QUrl& url, const QJsonDocument& document);
+    // Drops every request still running (of this uploader's sender): no late
+    // reply can then be taken for the answer to a later request.
+    virtual void abandonRequests();
 
     // Readable after a failed `finished`: 0 for a transport failure, -100 for
     // an unparsable reply, the reply's "errorCode" for a refusal.

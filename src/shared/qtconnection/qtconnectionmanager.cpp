@@ -53,6 +53,12 @@ void TQtConnectionWrapper::reset()
     m_EmissionCount = 0;
 }
 
+void TQtConnectionWrapper::cancelPending()
+{
+    if (m_pDeferralTimer)
+        m_pDeferralTimer->stop();
+}
+
 void TQtConnectionWrapper::onSignalEmitted()
 {
     const int previous = m_EmissionCount++;

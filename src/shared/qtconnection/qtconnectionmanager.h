@@ -50,6 +50,9 @@ public:
 
     void disconnectAll();
     void reset();
+    // Drops a `signal()` scheduled but not delivered yet; neither
+    // `disconnectAll` nor `reset` does.
+    void cancelPending();
 
 signals:
     void signal();
