@@ -94,10 +94,18 @@ void TGameClient::start(int startMode)
     m_StartMode = startMode;
     initialize();
     if (QFile::exists(forcePatchMarkerPath())) {
-        qCInfo(lcGameClient) << "FORCE_PATCH found: the launcher runs before the assets load.";
-        if (startLauncherForPatch())
-            emit clientReadyToClose();
-        return;
+        if (launcherAvailable()) {
+            qCInfo(lcGameClient) << "FORCE_PATCH found: the launcher runs before the assets load.";
+            if (startLauncherForPatch())
+                emit clientReadyToClose();
+            return;
+        }
+        // Nothing here could repair the assets: the marker would stop every
+        // start until someone deleted it by hand.
+        qCWarning(lcGameClient) << "FORCE_PATCH found, but there is no launcher to act on it: removing it and"
+                                << "loading the assets.";
+        if (!QFile::remove(forcePatchMarkerPath()))
+            qCWarning(lcGameClient) << "Could not remove" << forcePatchMarkerPath();
     }
     getAssetManager()->start();
     connect(m_pAssetManager.get(), &orvan::assets::TAssetManager::assetDataAccessible, this,
@@ -235,17 +243,29 @@ void TGameClient::onAssetsComplete()
 
 void TGameClient::onAssetsError()
 {
-    try {
-        if (startLauncherForPatch())
-            emit clientReadyToClose();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << "Handling an asset error failed:" << exception.what();
+    // A damaged set fails in as many files as it has; one hand-over, and at
+    // most one message, answers them all. The asset manager logs each.
+    if (m_AssetErrorHandled) {
+        qCInfo(lcGameClient) << "A further asset error; the first one was answered already.";
+        return;
     }
+    m_AssetErrorHandled = true;
+    patchClient();
 }
 
 void TGameClient::onPatchClient()
 {
-    onAssetsError();
+    patchClient();
+}
+
+void TGameClient::patchClient()
+{
+    try {
+        if (startLauncherForPatch())
+            emit clientReadyToClose();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handing over to the launcher failed:" << exception.what();
+    }
 }
 
 void TGameClient::onTryToPatchClient()
@@ -283,7 +303,14 @@ void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID S
         pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionSetStatusLine>(text, QColor()));
         pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionAddTextMessage>(
             orvan::input::EGameActionType::AddSystemChatMessage, text, QColor()));
-        createForcePatchMarker();
+        if (launcherAvailable()) {
+            createForcePatchMarker();
+        } else {
+            // Without a launcher the marker would only lock the next start
+            // out of the assets.
+            qCWarning(lcGameClient) << "The spritesheet" << SpritesheetID
+                                    << "is damaged; there is no launcher to repair it, so no FORCE_PATCH is written.";
+        }
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "Handling the corrupted spritesheet" << SpritesheetID
                                  << "failed:" << exception.what();
@@ -293,6 +320,11 @@ void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID S
 bool TGameClient::startLauncher(int launcherMode, const QString& argument)
 {
     return orvan::shared::startLauncher(launcherMode, argument);
+}
+
+bool TGameClient::launcherAvailable() const
+{
+    return orvan::shared::launcherFolder().has_value();
 }
 
 bool TGameClient::startLauncherForPatch()

@@ -53,6 +53,7 @@ public:
 
     QList<TLauncherCall> launcherCalls;
     bool launcherStarts = true;
+    bool hasLauncher = true;
     int showGameWindowCount = 0;
     bool insideStart = false;
     bool showGameWindowRanInsideStart = false;
@@ -81,6 +82,7 @@ protected:
         launcherCalls.append({launcherMode, argument});
         return launcherStarts;
     }
+    bool launcherAvailable() const override { return hasLauncher; }
     void showGameWindow() override
     {
         // The game window itself needs a window: its own program tests it.
@@ -268,18 +270,33 @@ TEST_F(GameClientTest, ALauncherThatDoesNotStartIsReportedAndTheClientStays)
 }
 
 // An empty base folder has no catalogues: loading fails, once per
-// catalogue, and each failure hands over.
-TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatch)
+// catalogue, and the first failure hands over; the second is no second
+// hand-over and, where the launcher does not start, no second message.
+TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatchOnce)
 {
-    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
-    m_pClient->start(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() >= 1; }));
-    EXPECT_EQ(m_pClient->launcherCalls.size(), ready.count());
-    for (const TLauncherCall& call : m_pClient->launcherCalls) {
-        EXPECT_EQ(call.mode, 4);
-        EXPECT_TRUE(call.argument.endsWith(QStringLiteral("client_launcher.exe")));
+    for (const bool starts : {true, false}) {
+        SCOPED_TRACE(starts);
+        if (!starts) {
+            m_pClient.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                               m_pClientOptions, m_pConfig, nullptr);
+            m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+            m_pClient->launcherStarts = false;
+        }
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        QSignalSpy popups(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+        m_pClient->start(0);
+        // The catalogues fail on the loader's thread, reported from the event loop.
+        QSignalSpy assetErrors(m_pClient->getAssetManager().get(), &orvan::assets::TAssetManager::error);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return assetErrors.count() == 2; }));
+        ASSERT_EQ(m_pClient->launcherCalls.size(), 1);
+        EXPECT_EQ(m_pClient->launcherCalls[0].mode, 4);
+        EXPECT_TRUE(m_pClient->launcherCalls[0].argument.endsWith(QStringLiteral("client_launcher.exe")));
+        EXPECT_EQ(ready.count(), starts ? 1 : 0);
+        EXPECT_EQ(popups.count(), starts ? 0 : 1);
+        EXPECT_FALSE(QFile::exists(forcePatchPath()));
     }
-    EXPECT_FALSE(QFile::exists(forcePatchPath()));
 }
 
 TEST_F(GameClientTest, AnAssetErrorRightAfterAnUpdateMarksTheNextStartAndStaysOpen)
@@ -379,6 +396,44 @@ TEST_F(GameClientTest, ACorruptedSheetTellsThePlayerAndMarksTheNextStart)
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(static_cast<int>(pMessage->type()), 156);
     EXPECT_EQ(pMessage->getText(), text);
+}
+
+// Where no launcher exists, a damaged sheet is reported but leaves no marker
+// behind, and a marker from elsewhere is dropped: either way the next start
+// loads the assets.
+TEST_F(GameClientTest, WithoutALauncherADamagedSheetDoesNotLockTheNextStartOut)
+{
+    copyGeneratedAssets();
+    m_pClient->hasLauncher = false;
+    m_pClient->start(0);
+    recordRoutedActions();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+    const QString corruptSheet = QStringLiteral("sprites-1263-1272.bmp");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
+        return routedActions().size() == 2;
+    }));
+    EXPECT_FALSE(QFile::exists(forcePatchPath()));
+
+    for (const bool markerLeftBehind : {false, true}) {
+        SCOPED_TRACE(markerLeftBehind);
+        if (markerLeftBehind)
+            createForcePatch();
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                           m_pClientOptions, m_pConfig, nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+        m_pClient->hasLauncher = false;
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        m_pClient->start(0);
+        EXPECT_FALSE(QFile::exists(forcePatchPath()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+        EXPECT_TRUE(m_pClient->launcherCalls.isEmpty());
+        EXPECT_EQ(ready.count(), 0);
+    }
 }
 
 TEST_F(GameClientTest, ANonZeroStartModeCannotScheduleTheGameWindow)
