@@ -84,9 +84,13 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
 
 TGameClient::~TGameClient()
 {
-    // The process-wide context menu lives in this client's window and
-    // engine; it must not outlive them as a static.
+    // The process-wide context menu and dialog stack live in this client's
+    // window and engine; they must not outlive them as statics, which end
+    // after the application (with the dialogs' items, and the pictures these
+    // hold in Qt Quick's cache).
     orvan::gamewindow::setGlobalContextMenu(nullptr);
+    if (orvan::gamewindow::globalDialogStack() == m_pDialogStackController)
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
 }
 
 void TGameClient::start(int startMode)

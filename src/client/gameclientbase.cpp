@@ -82,7 +82,15 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
 {
 }
 
-TGameClientBase::~TGameClientBase() = default;
+TGameClientBase::~TGameClientBase()
+{
+    using orvan::gamewindow::TMouseCursorController;
+    using orvan::gamewindow::TTextCopyController;
+    if (m_pMouseCursorController && TMouseCursorController::instance() == m_pMouseCursorController)
+        TMouseCursorController::setInstance(nullptr);
+    if (m_pTextCopyController && TTextCopyController::instance() == m_pTextCopyController)
+        TTextCopyController::setInstance(nullptr);
+}
 
 void TGameClientBase::initialize()
 {
@@ -127,14 +135,15 @@ void TGameClientBase::initializeSound()
 
 void TGameClientBase::initializeQmlHelpers()
 {
-    orvan::gamewindow::TMouseCursorController::setInstance(
-        std::make_shared<orvan::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions));
+    m_pMouseCursorController =
+        std::make_shared<orvan::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions);
+    orvan::gamewindow::TMouseCursorController::setInstance(m_pMouseCursorController);
 
-    auto pTextCopyController = std::make_shared<orvan::gamewindow::TTextCopyController>();
+    m_pTextCopyController = std::make_shared<orvan::gamewindow::TTextCopyController>();
     if (m_pQmlEngine != nullptr)
         m_pQmlEngine->rootContext()->setContextProperty(
-            QString::fromLatin1(orvan::gamewindow::TTextCopyController::rootContextName), pTextCopyController.get());
-    orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
+            QString::fromLatin1(orvan::gamewindow::TTextCopyController::rootContextName), m_pTextCopyController.get());
+    orvan::gamewindow::TTextCopyController::setInstance(m_pTextCopyController);
 
     // The store balance helper and the appearance-type helper join here once
     // their classes exist.

@@ -51,6 +51,11 @@ namespace orvan::sprites {
 class TSpriteResolver;
 }
 
+namespace orvan::gamewindow {
+class TMouseCursorController;
+class TTextCopyController;
+} // namespace orvan::gamewindow
+
 namespace orvan::game {
 class TTraderStorage;
 class TGameActionRouter;
@@ -171,6 +176,11 @@ protected:
 
 private:
     QDir m_DefaultBaseDirectory;
+    // The process-wide helpers this client made; it takes them down with it,
+    // since they hold its engine's objects and cursors, which must not
+    // outlive the application as statics.
+    std::shared_ptr<orvan::gamewindow::TMouseCursorController> m_pMouseCursorController;
+    std::shared_ptr<orvan::gamewindow::TTextCopyController> m_pTextCopyController;
 };
 
 } // namespace orvan::client

@@ -443,6 +443,33 @@ TEST_F(GameClientTest, ANonZeroStartModeCannotScheduleTheGameWindow)
     EXPECT_EQ(logicErrorText([&] { m_pClient->scheduleShowGameWindow(); }), "can't happen");
 }
 
+// The process-wide helpers hold the client's engine objects and cursors: left
+// in their statics, they would end after the application itself.
+TEST_F(GameClientTest, TheProcessWideHelpersGoWithTheClientThatMadeThem)
+{
+    m_pClient->initialize();
+    ASSERT_NE(orvan::gamewindow::TMouseCursorController::instance(), nullptr);
+    ASSERT_NE(orvan::gamewindow::TTextCopyController::instance(), nullptr);
+    ASSERT_NE(orvan::gamewindow::globalDialogStack(), nullptr);
+    m_pClient.reset();
+    EXPECT_EQ(orvan::gamewindow::TMouseCursorController::instance(), nullptr);
+    EXPECT_EQ(orvan::gamewindow::TTextCopyController::instance(), nullptr);
+    EXPECT_EQ(orvan::gamewindow::globalDialogStack(), nullptr);
+
+    // Helpers another client has set in the meantime stay.
+    auto pOther = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                         m_pClientOptions, m_pConfig, nullptr);
+    pOther->initialize();
+    m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                       m_pClientOptions, m_pConfig, nullptr);
+    m_pClient->initialize();
+    const auto pCursors = orvan::gamewindow::TMouseCursorController::instance();
+    const auto pDialogs = orvan::gamewindow::globalDialogStack();
+    pOther.reset();
+    EXPECT_EQ(orvan::gamewindow::TMouseCursorController::instance(), pCursors);
+    EXPECT_EQ(orvan::gamewindow::globalDialogStack(), pDialogs);
+}
+
 TEST_F(GameClientTest, WithoutARunningGameAnExitRequestClosesAtOnce)
 {
     m_pClient->initialize();
