@@ -27,8 +27,11 @@ if(ORVAN_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "ORVAN_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
 endif()
 if(ORVAN_FUZZ)
-  # Every library gets coverage instrumentation so libFuzzer can steer.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Every library gets coverage instrumentation so libFuzzer can steer. An
+  # undefined-behaviour report stops the run, so that it is a finding with
+  # its input kept rather than a line lost in the output.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

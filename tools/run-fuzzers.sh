@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a while over a
-# copy of its seed corpus. Usage: tools/run-fuzzers.sh [seconds-per-target]
+# Builds the libFuzzer targets with clang and runs each for a while over its
+# seed corpus. Usage: tools/run-fuzzers.sh [seconds-per-target] [target...]
+# (targets by name, such as fuzz_appearances; all of them when none is named).
+#
+# Each target's corpus grows in BUILD_DIR/fuzz-corpus/<target> (seeded from
+# the committed corpus and kept between runs), its whole output goes to
+# BUILD_DIR/fuzz-logs/<target>.log and a failing input to
+# BUILD_DIR/fuzz-artifacts/<target>/. The script prints each target's
+# executions and final coverage, and fails when any run ends in a crash or
+# any sanitizer reports anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 SECONDS_PER_TARGET=${1:-60}
+shift || true
+ONLY=("$@")
 BUILD_DIR=${ORVAN_BUILD_DIR:-build/fuzz}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DORVAN_FUZZ=ON -DORVAN_BUILD_BENCHMARKS=OFF
-cmake --build "$BUILD_DIR" --target fuzz_targets
+if [ ${#ONLY[@]} -gt 0 ]; then
+  cmake --build "$BUILD_DIR" --target "${ONLY[@]}"
+else
+  cmake --build "$BUILD_DIR" --target fuzz_targets
+fi
 
 # The longest input a target may try, where libFuzzer's own choice (the
 # largest seed, grown only while nothing new turns up) is too short. The
@@ -23,10 +37,35 @@ max_len_of() {
   esac
 }
 
+wanted() {
+  [ ${#ONLY[@]} -eq 0 ] && return 0
+  local t
+  for t in "${ONLY[@]}"; do [ "$t" = "$1" ] && return 0; done
+  return 1
+}
+
+# A report of any of the sanitizers, recoverable ones included.
+SANITIZER_REPORT='runtime error:|ERROR: (Address|Leak|UndefinedBehavior|Memory|Thread)Sanitizer|SUMMARY: [A-Za-z]*Sanitizer|ERROR: libFuzzer'
+
+# Stop at the first report: a finding must not scroll by as a recovered line.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+
+failed=()
+ran=0
 while IFS='|' read -r target corpus; do
   [ -n "$target" ] || continue
+  wanted "$target" || continue
   exe=$(find "$BUILD_DIR" -type f -name "$target" -perm -u+x | head -n1)
-  options=(-max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1)
+  if [ -z "$exe" ]; then
+    echo "$target: not built" >&2
+    failed+=("$target")
+    continue
+  fi
+  grown="$BUILD_DIR/fuzz-corpus/$target"
+  artifacts="$BUILD_DIR/fuzz-artifacts/$target"
+  log="$BUILD_DIR/fuzz-logs/$target.log"
+  mkdir -p "$grown" "$artifacts" "$(dirname "$log")"
+  options=(-max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1 -artifact_prefix="$artifacts/")
   max_len=$(max_len_of "$target")
   if [ -n "$max_len" ]; then
     # libFuzzer silently cuts seeds longer than -max_len.
@@ -37,9 +76,29 @@ while IFS='|' read -r target corpus; do
     fi
     options+=(-max_len="$max_len")
   fi
-  work=$(mktemp -d)
-  cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+  # New units go to the first folder (the grown corpus, kept); the committed
+  # seeds are read from the second and never written.
   echo "== $target (${SECONDS_PER_TARGET}s${max_len:+, max_len $max_len})"
-  QT_QPA_PLATFORM=offscreen "$exe" "${options[@]}" "$work" 2>&1 | tail -n 12
-  rm -rf "$work"
+  status=0
+  QT_QPA_PLATFORM=offscreen "$exe" "${options[@]}" "$grown" "$corpus" >"$log" 2>&1 || status=$?
+  ran=$((ran + 1))
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+  coverage=$(grep -E '^#[0-9]+' "$log" | grep -oE 'cov: [0-9]+ ft: [0-9]+' | tail -n1 || true)
+  echo "   executions ${executions:-?}, ${coverage:-no coverage figures}, corpus $(find "$grown" -type f | wc -l) units in $grown"
+  if [ "$status" -ne 0 ] || grep -qE "$SANITIZER_REPORT" "$log"; then
+    echo "   FAILED (exit $status); the report, from $log:" >&2
+    first=$(grep -nE "$SANITIZER_REPORT|deadly signal|==[0-9]+== ERROR" "$log" | head -n1 | cut -d: -f1 || true)
+    sed -n "${first:-1},\$p" "$log" | head -n 60 >&2
+    failed+=("$target")
+  fi
 done < "$BUILD_DIR/fuzz-targets.txt"
+
+if [ "$ran" -eq 0 ] && [ ${#failed[@]} -eq 0 ]; then
+  echo "no fuzz target matched: ${ONLY[*]}" >&2
+  exit 1
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz targets with findings: ${failed[*]}" >&2
+  exit 1
+fi
+echo "all $ran fuzz targets ran clean"

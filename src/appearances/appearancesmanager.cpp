@@ -116,7 +116,7 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
         // one; against earlier data the stored type stays.
         TTypesByID parsed;
         for (const pa::Appearance& appearance : appearancesOf(data, kind)) {
-            TAppearanceType type = createAppearanceType(kind, appearance, pMetadata);
+            TAppearanceType type = createAppearanceType(kind, appearance, pMetadata, assetName);
             const TAppearanceType::ID id = type.id();
             parsed.insert_or_assign(id, std::move(type));
         }

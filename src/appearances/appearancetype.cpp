@@ -1,5 +1,7 @@
 #include "appearances/appearancetype.h"
 
+#include "appearances/appearanceslogging.h"
+
 #include "protobuf/assets/appearances.pb.h"
 #include "shared/color/eightbitcolor.h"
 
@@ -39,6 +41,63 @@ QString fromUtf8(const std::string& text)
 TNpcTradeCurrency normalised(const std::optional<TNpcTradeCurrency>& currency)
 {
     return currency ? *currency : TNpcTradeCurrency(std::uint16_t{0});
+}
+
+// Far beyond what any drawn layout uses (a few directions, add-ons, mounts
+// and layers, tens of phases); counts above them are damaged data, which
+// would otherwise cost memory and time out of proportion for every reader.
+constexpr std::uint32_t maximumPatternExtent = 255;
+constexpr int maximumSpritesPerFrameGroup = 65535;
+constexpr int maximumAnimationPhases = 65535;
+
+const char* kindName(EAppearanceKind kind)
+{
+    switch (kind) {
+    case EAppearanceKind::Object:
+        return "object";
+    case EAppearanceKind::Outfit:
+        return "outfit";
+    case EAppearanceKind::Effect:
+        return "effect";
+    case EAppearanceKind::Missile:
+    default:
+        return "missile";
+    }
+}
+
+// Why a frame group's counts are out of all proportion; empty when they are not.
+QString excessiveCounts(const pa::SpriteInfo& info)
+{
+    const std::uint32_t extents[] = {info.pattern_width(), info.pattern_height(), info.pattern_depth(), info.layers()};
+    if (std::any_of(std::begin(extents), std::end(extents),
+                    [](std::uint32_t extent) { return extent > maximumPatternExtent; }))
+        return QStringLiteral("a pattern of %1 x %2 x %3 x %4, above %5 in a dimension")
+            .arg(extents[0])
+            .arg(extents[1])
+            .arg(extents[2])
+            .arg(extents[3])
+            .arg(maximumPatternExtent);
+    if (info.sprite_id_size() > maximumSpritesPerFrameGroup)
+        return QStringLiteral("%1 sprite ids, above %2").arg(info.sprite_id_size()).arg(maximumSpritesPerFrameGroup);
+    if (info.animation().sprite_phase_size() > maximumAnimationPhases)
+        return QStringLiteral("%1 animation phases, above %2")
+            .arg(info.animation().sprite_phase_size())
+            .arg(maximumAnimationPhases);
+    return {};
+}
+
+// Why a built layout cannot be drawn; empty when it can.
+QString undrawableLayout(const TAppearanceTypeSpritesInfo& layout)
+{
+    // A product beyond 64 bits fits no sprite list, not even an empty one.
+    const std::uint64_t product = layout.patternProduct();
+    if (product == 0)
+        return QStringLiteral("a pattern of no sprites");
+    if (product == std::numeric_limits<std::uint64_t>::max())
+        return QStringLiteral("a pattern beyond 64 bits");
+    if (layout.sprites().size() % product != 0)
+        return QStringLiteral("%1 sprites do not fill whole phases of %2").arg(layout.sprites().size()).arg(product);
+    return {};
 }
 
 } // namespace
@@ -145,7 +204,8 @@ void TAppearanceType::addNpcTradeData(TNpcTradeData offer)
 }
 
 TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance& appearance,
-                                     const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
+                                     const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata,
+                                     const QString& assetName)
 {
     TAppearanceType type(static_cast<TAppearanceType::ID>(appearance.id()), kind);
     // An absent flags message reads as one with no field set.
@@ -220,12 +280,26 @@ TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance&
 
     bool isOpaque = true;
     for (const pa::FrameGroup& group : appearance.frame_group()) {
-        TAppearanceTypeSpritesInfo layout = createSpritesInfo(group.sprite_info(), pMetadata);
-        // A product beyond 64 bits fits no sprite list, not even an empty one.
-        const std::uint64_t product = layout.patternProduct();
-        if (product == 0 || product == std::numeric_limits<std::uint64_t>::max() ||
-            layout.sprites().size() % product != 0)
+        // What cannot be drawn is this frame group's loss alone: it is drawn
+        // as the fallback and the rest of the file loads.
+        QString problem = excessiveCounts(group.sprite_info());
+        TAppearanceTypeSpritesInfo layout;
+        if (problem.isEmpty()) {
+            layout = createSpritesInfo(group.sprite_info(), pMetadata);
+            problem = undrawableLayout(layout);
+        }
+        if (!problem.isEmpty()) {
+            // An absent sprite_info is how a type says it has no pictures.
+            if (group.has_sprite_info())
+                qCWarning(lcAppearancesManager).noquote()
+                    << QStringLiteral("Bad input in the appearances asset '%1': %2 %3, frame group %4: %5; it is "
+                                      "drawn as the fallback")
+                           .arg(assetName, QString::fromLatin1(kindName(kind)))
+                           .arg(appearance.id())
+                           .arg(group.id())
+                           .arg(problem);
             layout = TAppearanceTypeSpritesInfo::fallback();
+        }
         isOpaque = isOpaque && layout.isOpaque();
         type.addFrameGroup(frameGroupOf(group.fixed_frame_group()), std::move(layout));
     }

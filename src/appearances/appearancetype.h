@@ -232,9 +232,10 @@ public:
 private:
     TFrameGroups& mutableFrameGroups();
 
-    friend TAppearanceType
-    createAppearanceType(EAppearanceKind kind, const orvan::protobuf::appearances::Appearance& appearance,
-                         const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
+    friend TAppearanceType createAppearanceType(EAppearanceKind kind,
+                                                const orvan::protobuf::appearances::Appearance& appearance,
+                                                const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata,
+                                                const QString& assetName);
 
     ID m_ID = 0;
     EAppearanceKind m_Kind = EAppearanceKind::Object;
@@ -323,9 +324,11 @@ struct TUpgradeableAppearanceType
 
 // Builds the type of one Appearance message of the given kind. Throws
 // std::runtime_error "unhandled enum value" for a market vocation outside
-// 0 to 4.
+// 0 to 4. A frame group that cannot be drawn gets the fallback layout and is
+// logged as bad input of the asset named.
 TAppearanceType createAppearanceType(EAppearanceKind kind, const orvan::protobuf::appearances::Appearance& appearance,
-                                     const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
+                                     const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata,
+                                     const QString& assetName = QString());
 
 // The type every creature placeholder takes: outfit 99 without sprites.
 const TAppearanceType& creaturePlaceholderAppearanceType();

@@ -216,16 +216,18 @@ createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::T
         }
         const QSize size = spriteSizeOfType(sheet.m_SpriteType);
         QRect rect(0, 0, 0, 0);
-        if (size.width() > 0) {
-            // Unsigned 32-bit arithmetic throughout: an id below the sheet's
-            // first id (a gap between sheets) wraps, and so may the row.
-            const auto width = static_cast<std::uint32_t>(size.width());
-            const auto height = static_cast<std::uint32_t>(size.height());
-            const std::uint32_t perRow = spritesheetSide / width;
-            const std::uint32_t offset = spriteID - sheet.m_FirstSpriteID;
-            const std::uint32_t x = (offset % perRow) * width;
-            const std::uint32_t y = (offset / perRow) * height;
-            rect = QRect(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), size.width(), size.height());
+        // An id the sheet does not hold (one in a gap between sheets, or in
+        // none) has no place in it, and a row whose rectangle leaves the int
+        // range is no place either: both keep the empty rectangle.
+        if (size.width() > 0 && sheet.holds(spriteID)) {
+            const auto width = static_cast<std::uint64_t>(size.width());
+            const auto height = static_cast<std::uint64_t>(size.height());
+            const std::uint64_t perRow = spritesheetSide / width;
+            const std::uint64_t offset = spriteID - sheet.m_FirstSpriteID;
+            const std::uint64_t x = (offset % perRow) * width;
+            const std::uint64_t y = (offset / perRow) * height;
+            if (y + height <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+                rect = QRect(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), size.width(), size.height());
         }
         result.push_back(std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(spriteID, sheet.m_SpritesheetID,
                                                                                      rect, isOpaque));

@@ -5,6 +5,8 @@
 
 #include "assets/asset.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -31,14 +33,19 @@ public:
 
     const std::vector<TAsset>& getAssets() const { return m_Assets; }
     bool isValid() const { return m_Valid; }
+    // What made the last parse invalid, naming the first failing entry
+    // ("entry 3 ('x.bin'): ..."); empty while the catalogue is valid.
+    const QString& problem() const { return m_Problem; }
 
 protected:
-    // Called for each valid entry with its JSON object.
-    virtual void onAssetEntryParsed(const TAsset& asset, const QJsonObject& entry);
+    // Called for each valid entry with its JSON object and its position
+    // (from 1, as the logs name entries).
+    virtual void onAssetEntryParsed(const TAsset& asset, const QJsonObject& entry, int entryNumber);
 
 private:
     std::vector<TAsset> m_Assets;
     bool m_Valid = false;
+    QString m_Problem;
 };
 
 class TContentCatalog : public TAssetCatalog
@@ -52,12 +59,13 @@ public:
     }
 
 protected:
-    void onAssetEntryParsed(const TAsset& asset, const QJsonObject& entry) override;
+    void onAssetEntryParsed(const TAsset& asset, const QJsonObject& entry, int entryNumber) override;
 
 private:
     // A sprite entry without a usable sprite range adds no spritesheet and
-    // stays a valid entry.
-    void readSpritesheetEntry(const QString& fileName, const QJsonObject& entry);
+    // stays a valid entry; it is logged as bad input, since none of its
+    // sprites can be found.
+    void readSpritesheetEntry(const QString& fileName, const QJsonObject& entry, int entryNumber);
 
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
 };

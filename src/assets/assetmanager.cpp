@@ -30,7 +30,7 @@ std::shared_ptr<TCatalog> parseCatalog(const ::shared::TReadOnlyMemoryBlob& data
 {
     auto pCatalog = std::make_shared<TCatalog>();
     if (!pCatalog->parse(parseCatalogDocument(data.getData())))
-        throw std::runtime_error("Invalid catalog data.");
+        throw std::runtime_error("Invalid catalog data: " + pCatalog->problem().toStdString());
     return pCatalog;
 }
 

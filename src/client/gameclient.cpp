@@ -84,9 +84,13 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
 
 TGameClient::~TGameClient()
 {
-    // The process-wide context menu lives in this client's window and
-    // engine; it must not outlive them as a static.
+    // The process-wide context menu and dialog stack live in this client's
+    // window and engine; they must not outlive them as statics, which end
+    // after the application (with the dialogs' items, and the pictures these
+    // hold in Qt Quick's cache).
     orvan::gamewindow::setGlobalContextMenu(nullptr);
+    if (orvan::gamewindow::globalDialogStack() == m_pDialogStackController)
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
 }
 
 void TGameClient::start(int startMode)
@@ -94,10 +98,18 @@ void TGameClient::start(int startMode)
     m_StartMode = startMode;
     initialize();
     if (QFile::exists(forcePatchMarkerPath())) {
-        qCInfo(lcGameClient) << "FORCE_PATCH found: the launcher runs before the assets load.";
-        if (startLauncherForPatch())
-            emit clientReadyToClose();
-        return;
+        if (launcherAvailable()) {
+            qCInfo(lcGameClient) << "FORCE_PATCH found: the launcher runs before the assets load.";
+            if (startLauncherForPatch())
+                emit clientReadyToClose();
+            return;
+        }
+        // Nothing here could repair the assets: the marker would stop every
+        // start until someone deleted it by hand.
+        qCWarning(lcGameClient) << "FORCE_PATCH found, but there is no launcher to act on it: removing it and"
+                                << "loading the assets.";
+        if (!QFile::remove(forcePatchMarkerPath()))
+            qCWarning(lcGameClient) << "Could not remove" << forcePatchMarkerPath();
     }
     getAssetManager()->start();
     connect(m_pAssetManager.get(), &orvan::assets::TAssetManager::assetDataAccessible, this,
@@ -235,21 +247,28 @@ void TGameClient::onAssetsComplete()
 
 void TGameClient::onAssetsError()
 {
-    if (m_bAssetErrorHandled) {
-        qCInfo(lcGameClient) << "A further asset error: the launcher hand-over has run already.";
+    // A damaged set fails in as many files as it has; one hand-over, and at
+    // most one message, answers them all. The asset manager logs each.
+    if (m_AssetErrorHandled) {
+        qCInfo(lcGameClient) << "A further asset error; the first one was answered already.";
         return;
     }
-    m_bAssetErrorHandled = true;
-    onPatchClient();
+    m_AssetErrorHandled = true;
+    patchClient();
 }
 
 void TGameClient::onPatchClient()
+{
+    patchClient();
+}
+
+void TGameClient::patchClient()
 {
     try {
         if (startLauncherForPatch())
             emit clientReadyToClose();
     } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << "Handing over to the launcher for a patch failed:" << exception.what();
+        qCCritical(lcGameClient) << "Handing over to the launcher failed:" << exception.what();
     }
 }
 
@@ -288,7 +307,14 @@ void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID S
         pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionSetStatusLine>(text, QColor()));
         pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionAddTextMessage>(
             orvan::input::EGameActionType::AddSystemChatMessage, text, QColor()));
-        createForcePatchMarker();
+        if (launcherAvailable()) {
+            createForcePatchMarker();
+        } else {
+            // Without a launcher the marker would only lock the next start
+            // out of the assets.
+            qCWarning(lcGameClient) << "The spritesheet" << SpritesheetID
+                                    << "is damaged; there is no launcher to repair it, so no FORCE_PATCH is written.";
+        }
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "Handling the corrupted spritesheet" << SpritesheetID
                                  << "failed:" << exception.what();
@@ -298,6 +324,11 @@ void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID S
 bool TGameClient::startLauncher(int launcherMode, const QString& argument)
 {
     return orvan::shared::startLauncher(launcherMode, argument);
+}
+
+bool TGameClient::launcherAvailable() const
+{
+    return orvan::shared::launcherFolder().has_value();
 }
 
 bool TGameClient::startLauncherForPatch()

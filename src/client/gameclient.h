@@ -221,6 +221,8 @@ protected:
     const QTimer& sessionTickTimer() const { return m_SessionTickTimer; }
     // Starts the launcher detached; false when it could not be started.
     virtual bool startLauncher(int launcherMode, const QString& argument);
+    // Whether this platform has a launcher that could act on "FORCE_PATCH".
+    virtual bool launcherAvailable() const;
     // Session switching's seams: the live session it creates, and the login
     // flow's credentials, character list and way back to that list.
     virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
@@ -258,6 +260,8 @@ protected:
 private:
     void wireCreatureDisplayOptions();
     bool startLauncherForPatch();
+    // Runs the launcher hand-over; closes when the launcher took over.
+    void patchClient();
     void saveCachesBeforeClosing();
     void reportLauncherStartFailed();
     void closeClient();
@@ -324,9 +328,8 @@ private:
     std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pOperatingSystemWarningMessageDialog;
     qint32 m_StartMode = 0;
     bool m_PackageIsUpToDate = false;
-    // The first failed asset hands over to the launcher; the loading's
-    // further failures are the same fault (each catalogue or file reports).
-    bool m_bAssetErrorHandled = false;
+    // Set by the first asset error of this run: later ones are its echoes.
+    bool m_AssetErrorHandled = false;
     QString m_PendingErrorMessage;
 };
 

@@ -300,6 +300,72 @@ TEST_F(AppearancesManager, DataThatDoesNotDecodeIsLoggedAndWhatWasDecodedIsUsed)
     EXPECT_EQ(count, 0);
 }
 
+// Counts no drawing could use are damaged data: each such frame group is
+// logged with the asset and the type and drawn as the fallback, and the rest
+// of the file, other frame groups of the same type included, loads.
+TEST_F(AppearancesManager, CountsBeyondAllProportionAreRefusedPerFrameGroupAndLogged)
+{
+    struct TCase
+    {
+        const char* why;
+        std::uint32_t id;
+        std::function<void(pa::SpriteInfo&)> damage;
+        const char* problem;
+    };
+    const TCase cases[] = {
+        {"a pattern width of 2^32 - 1 without sprites", 201, [](auto& info) { info.set_pattern_width(0xFFFFFFFFU); },
+         "a pattern of 4294967295 x 1 x 1 x 1, above 255 in a dimension"},
+        {"2^32 - 1 layers", 202, [](auto& info) { info.set_layers(0xFFFFFFFFU); },
+         "a pattern of 1 x 1 x 1 x 4294967295, above 255 in a dimension"},
+        {"200,000 animation phases", 203,
+         [](auto& info) {
+             for (int i = 0; i < 200000; ++i)
+                 info.mutable_animation()->add_sprite_phase()->set_duration_min(100);
+         },
+         "200000 animation phases, above 65535"},
+        {"100,000 sprite ids", 204,
+         [](auto& info) {
+             for (int i = 1; i < 100000; ++i)
+                 info.add_sprite_id(1000);
+         },
+         "100000 sprite ids, above 65535"},
+        {"3 sprites for a pattern of 2", 205,
+         [](auto& info) {
+             info.set_pattern_width(2);
+             info.add_sprite_id(1001);
+             info.add_sprite_id(1002);
+         },
+         "3 sprites do not fill whole phases of 2"},
+    };
+    pa::Appearances data = dataWith({simpleAppearance(200)});
+    for (const auto& c : cases) {
+        pa::Appearance appearance = simpleAppearance(c.id);
+        // The idle group is sound; only the initial one is damaged.
+        addFrameGroup(appearance, pa::FIXED_FRAME_GROUP_OUTFIT_IDLE, 1, 1, 1, 1, {1003});
+        c.damage(*appearance.mutable_frame_group(0)->mutable_sprite_info());
+        *data.add_object() = appearance;
+    }
+    TAppearancesLogCapture log;
+    m_Manager.parseAppearances(bytesOf(data), m_pMetadata, QStringLiteral("appearances-bad.dat"));
+
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QStringLiteral("warning: Bad input in the appearances asset 'appearances-bad.dat': object %1, "
+                                   "frame group 0: %2; it is drawn as the fallback")
+                        .arg(c.id)
+                        .arg(QString::fromLatin1(c.problem));
+    EXPECT_EQ(log.lines(), expected);
+    EXPECT_FALSE(m_Manager.getAppearanceType(EAppearanceKind::Object, 200).frameGroup(EFrameGroup::Initial) ==
+                 TAppearanceTypeSpritesInfo::fallback());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const TAppearanceType& type = m_Manager.getAppearanceType(EAppearanceKind::Object, c.id);
+        EXPECT_EQ(type.frameGroup(EFrameGroup::Initial), TAppearanceTypeSpritesInfo::fallback());
+        ASSERT_EQ(type.frameGroup(EFrameGroup::Idle).sprites().size(), 1u);
+        EXPECT_EQ(type.frameGroup(EFrameGroup::Idle).sprites()[0]->m_SpriteID, 1003u);
+    }
+}
+
 // The trader names are kept program-wide once found, so one test walks the
 // whole story.
 TEST_F(AppearancesManager, TraderNames)

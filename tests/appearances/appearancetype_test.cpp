@@ -255,7 +255,10 @@ TEST(AppearanceType, PatternThatDoesNotFitGetsTheFallback)
         {"a product beyond 64 bits", 65536, 65536, 65536, 65536, {}, true},
         // 11 × 998724481 × 3358236963 is 1 modulo 2^64: wrapped, it would fit.
         {"a product that wraps to 1", 11, 998724481U, 3358236963U, 1, {1000, 1001, 1002}, true},
-        {"no sprites fit any pattern that fits 64 bits", 4'000'000'000U, 1, 1, 1, {}, false},
+        {"no sprites in a small pattern", 4, 1, 1, 1, {}, false},
+        // No sprites would fit it, but every reader walking its directions
+        // would take billions of steps.
+        {"a pattern far wider than any drawing", 4'000'000'000U, 1, 1, 1, {}, true},
     };
     for (const auto& c : cases) {
         pa::Appearance appearance;

@@ -18,6 +18,7 @@ std::shared_ptr<sprites::TSpritesheetsMetadataManager> layoutMetadata()
     pMetadata->addSpritesheet({QStringLiteral("s1"), 4000, 4071, 1});
     pMetadata->addSpritesheet({QStringLiteral("s2"), 5000, 5071, 2});
     pMetadata->addSpritesheet({QStringLiteral("sx"), 6000, 6099, 7});
+    pMetadata->addSpritesheet({QStringLiteral("huge"), 10000, 3000000000U, 0});
     return pMetadata;
 }
 
@@ -48,10 +49,13 @@ TEST(SpriteLayout, SpriteRecordsArePlacedByTheirSheet)
         {"type 1: 12 per row of 32 x 64", 4013, "s1", QRect(32, 64, 32, 64)},
         {"type 2: 6 per row of 64 x 32", 5007, "s2", QRect(64, 32, 64, 32)},
         {"a type without a size gets an empty rectangle", 6001, "sx", QRect(0, 0, 0, 0)},
-        // The gap lookup gives the sheet above; the offset wraps in 32 bits
-        // and so does the row: (2^32 - 500) / 6 rows of 64.
-        {"an id in a gap wraps unsigned", 2500, "s3", QRect(128, -1431661120, 64, 64)},
-        {"no sheet: first id 2^32 - 1, type 0", 9000, "invalid_spritesheet_id", QRect(32, 24000, 32, 32)},
+        // The gap lookup gives the sheet above, which does not hold the id:
+        // its offset would wrap to a row far outside any sheet.
+        {"an id in a gap has no place", 2500, "s3", QRect(0, 0, 0, 0)},
+        {"an id in no sheet has no place", 3500000000U, "invalid_spritesheet_id", QRect(0, 0, 0, 0)},
+        {"an id just below a sheet has no place", 2999, "s3", QRect(0, 0, 0, 0)},
+        {"the last row inside the int range", 805316355U, "huge", QRect(352, 2147483584, 32, 32)},
+        {"a row ending past the int range has no place", 805316356U, "huge", QRect(0, 0, 0, 0)},
     };
     const auto pMetadata = layoutMetadata();
     for (const auto& c : cases) {

@@ -192,9 +192,15 @@ TEST_F(SmallSet, TruncatedFileLogsTheCriticalLine)
     TAppearancesManager manager;
     manager.parseAppearances(s_Appearances.left(s_Appearances.size() / 2), s_pMetadata,
                              QStringLiteral("appearances.dat"));
-    ASSERT_EQ(log.lines().size(), 1);
+    // The cut may also leave the last type decoded a frame group short of
+    // its sprites: that is bad input of its own.
+    ASSERT_GE(log.lines().size(), 1);
     EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("critical: "))) << log.lines()[0].toStdString();
     EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("'appearances.dat'"))) << log.lines()[0].toStdString();
+    for (const QString& line : log.lines().mid(1))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("warning: Bad input in the appearances asset 'appearances.dat'")))
+            << line.toStdString();
+    EXPECT_LE(log.lines().size(), 2) << "only the last type decoded can be cut short";
     EXPECT_TRUE(manager.hasAppearanceType(EAppearanceKind::Object, 100)) << "what was decoded is kept";
     // The special ids come last in the file and are gone with its second half.
     EXPECT_EQ(specialMeaningAppearanceIDs().m_GoldCoinID, 0);

@@ -154,6 +154,89 @@ TEST(AssetCatalog, ASheetListedTwiceThrowsFromParse)
                                {"type":"sprite","file":"a","spritetype":0,"firstspriteid":3,"lastspriteid":4}])"));
         FAIL() << "no exception";
     } catch (const std::invalid_argument& exception) {
-        EXPECT_STREQ(exception.what(), "Spritesheet already stored");
+        EXPECT_STREQ(exception.what(), "entry 2 ('a'): Spritesheet already stored");
+    }
+}
+
+namespace {
+
+QStringList g_Warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_Warnings << text;
+}
+
+// The warnings logged while parsing the document as a content catalogue.
+QStringList warningsOfParsing(TContentCatalog& catalog, const char* document)
+{
+    g_Warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    catalog.parse(json(document));
+    qInstallMessageHandler(previous);
+    return g_Warnings;
+}
+
+} // namespace
+
+// A sheet without a usable range keeps the catalogue but loses all its
+// sprites: that is said, naming the entry and the member, and only that
+// sheet is lost.
+TEST(AssetCatalog, ASheetWithoutAUsableRangeIsLoggedByEntry)
+{
+    struct TCase
+    {
+        const char* why;
+        const char* badEntry;
+        const char* warning;
+    };
+    const TCase cases[] = {
+        {"first id as text", R"({"type":"sprite","file":"b","spritetype":0,"firstspriteid":"145","lastspriteid":288})",
+         "Bad input in 'catalog-content.json', entry 2 ('b'): \"firstspriteid\" is not a whole number within 32 "
+         "bits; none of the sheet's sprites can be found"},
+        {"last id missing", R"({"type":"sprite","file":"b","spritetype":0,"firstspriteid":145})",
+         "Bad input in 'catalog-content.json', entry 2 ('b'): \"lastspriteid\" is missing; none of the sheet's "
+         "sprites can be found"},
+        {"sprite type beyond 32 bits",
+         R"({"type":"sprite","file":"b","spritetype":4294967296,"firstspriteid":145,"lastspriteid":288})",
+         "Bad input in 'catalog-content.json', entry 2 ('b'): \"spritetype\" is not a whole number within 32 bits; "
+         "none of the sheet's sprites can be found"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.why);
+        const QByteArray document =
+            QByteArray(R"([{"type":"sprite","file":"a","spritetype":1,"firstspriteid":1,"lastspriteid":144},)") +
+            testCase.badEntry +
+            R"(,{"type":"sprite","file":"c","spritetype":0,"firstspriteid":289,"lastspriteid":300}])";
+        TContentCatalog catalog;
+        EXPECT_EQ(warningsOfParsing(catalog, document.constData()), QStringList{QString::fromUtf8(testCase.warning)});
+        EXPECT_TRUE(catalog.isValid());
+        EXPECT_EQ(sheetsOf(catalog), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("c")}));
+    }
+}
+
+TEST(AssetCatalog, AnInvalidCatalogueNamesItsFirstFailingEntry)
+{
+    struct TCase
+    {
+        const char* document;
+        const char* problem;
+    };
+    const TCase cases[] = {
+        {"[]", "not an array of entry objects"},
+        {R"({"type":"map","file":"m"})", "not an array of entry objects"},
+        {R"([{"type":"map","file":"m"}, {"type":"maps","file":"n"}, {"type":"x","file":"o"}])",
+         "entry 2 ('n'): unknown type 'maps'"},
+        {R"([{"type":"map","file":"m"}, {"type":"map"}])", "entry 2: no \"file\" text"},
+        {R"([{"type":"map","file":"m"}, {"file":"n"}])", "entry 2 ('n'): no \"type\" text"},
+        {R"([{"type":"map","file":"m"}, 7])", "entry 2: not an object"},
+        {R"([{"type":"map","file":"m"}])", ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.document);
+        TSoundCatalog catalog;
+        catalog.parse(json(testCase.document));
+        EXPECT_EQ(catalog.problem(), QString::fromUtf8(testCase.problem));
     }
 }

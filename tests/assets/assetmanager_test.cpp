@@ -408,7 +408,15 @@ TEST(AssetManager, EndsInCompleteOrAnError)
         {"a duplicate sheet in the catalogue",
          QJsonArray{entry("appearances", "appearances.bin"), sprite("sheet.bmp", 1, 10), sprite("sheet.bmp", 11, 20)},
          [](TLoadingRun&) {
-             return QStringLiteral("Failed to decode data from 'catalog-content.json': Spritesheet already stored");
+             return QStringLiteral("Failed to decode data from 'catalog-content.json': entry 3 ('sheet.bmp'): "
+                                   "Spritesheet already stored");
+         },
+         TAssetManager::LOADING_CATALOGS},
+        {"a catalogue entry of an unknown type",
+         QJsonArray{entry("appearances", "appearances.bin"), entry("bogus", "x.bin")},
+         [](TLoadingRun&) {
+             return QStringLiteral("Failed to decode data from 'catalog-content.json': Invalid catalog data: entry 2 "
+                                   "('x.bin'): unknown type 'bogus'");
          },
          TAssetManager::LOADING_CATALOGS},
         {"a catalogue missing", DefaultContent,
@@ -432,7 +440,9 @@ TEST(AssetManager, EndsInCompleteOrAnError)
         {"a catalogue that is not valid", DefaultContent,
          [](TLoadingRun& run) {
              run.m_Folder.writeAsset(QStringLiteral("catalog-content.json"), "{\"type\": \"map\", \"file\": \"m\"}");
-             return QStringLiteral("Failed to decode data from 'catalog-content.json': Invalid catalog data.");
+             return QStringLiteral(
+                 "Failed to decode data from 'catalog-content.json': Invalid catalog data: not an array of entry "
+                 "objects");
          },
          TAssetManager::LOADING_CATALOGS},
     };

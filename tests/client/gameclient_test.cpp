@@ -56,6 +56,7 @@ public:
 
     QList<TLauncherCall> launcherCalls;
     bool launcherStarts = true;
+    bool hasLauncher = true;
     int showGameWindowCount = 0;
     bool insideStart = false;
     bool showGameWindowRanInsideStart = false;
@@ -84,6 +85,7 @@ protected:
         launcherCalls.append({launcherMode, argument});
         return launcherStarts;
     }
+    bool launcherAvailable() const override { return hasLauncher; }
     void showGameWindow() override
     {
         // The game window itself needs a window: its own program tests it.
@@ -132,6 +134,19 @@ protected:
         }
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
                                 target.filePath(QStringLiteral("assets.json.sha256"))));
+    }
+
+    // The generated set holds one sheet whose container is broken; its manifest names it.
+    static QString corruptSheetName()
+    {
+        QFile manifest(QDir(QStringLiteral(ORVAN_ASSETS_SMALL_DIR)).filePath(QStringLiteral("assets.json")));
+        if (!manifest.open(QIODevice::ReadOnly))
+            return {};
+        for (const QJsonValue& sheet :
+             QJsonDocument::fromJson(manifest.readAll()).object().value(QLatin1String("sheets")).toArray())
+            if (sheet.toObject().value(QLatin1String("form")).toString() == QLatin1String("corrupt"))
+                return sheet.toObject().value(QLatin1String("file")).toString();
+        return {};
     }
 
     QString forcePatchPath() const { return QDir(m_DefaultBaseFolder.path()).filePath(QStringLiteral("FORCE_PATCH")); }
@@ -270,27 +285,32 @@ TEST_F(GameClientTest, ALauncherThatDoesNotStartIsReportedAndTheClientStays)
     EXPECT_EQ(errors[0][0].toString(), qtTrId("launcher_start_failed"));
 }
 
-// An empty base folder has no catalogues: loading fails once per catalogue,
-// and only the first failure hands over.
+// An empty base folder has no catalogues: loading fails, once per
+// catalogue, and the first failure hands over; the second is no second
+// hand-over and, where the launcher does not start, no second message.
 TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatchOnce)
 {
     for (const bool starts : {true, false}) {
-        SCOPED_TRACE(starts ? "the launcher starts" : "the launcher does not start");
-        TearDown();
-        SetUp();
-        m_pClient->launcherStarts = starts;
+        SCOPED_TRACE(starts);
+        if (!starts) {
+            m_pClient.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                               m_pClientOptions, m_pConfig, nullptr);
+            m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+            m_pClient->launcherStarts = false;
+        }
         QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
-        QSignalSpy errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+        QSignalSpy popups(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
         m_pClient->start(0);
+        // The catalogues fail on the loader's thread, reported from the event loop.
         QSignalSpy assetErrors(m_pClient->getAssetManager().get(), &orvan::assets::TAssetManager::error);
         ASSERT_TRUE(QTest::qWaitFor([&] { return assetErrors.count() == 2; }));
-        QCoreApplication::processEvents();
-
         ASSERT_EQ(m_pClient->launcherCalls.size(), 1);
         EXPECT_EQ(m_pClient->launcherCalls[0].mode, 4);
         EXPECT_TRUE(m_pClient->launcherCalls[0].argument.endsWith(QStringLiteral("client_launcher.exe")));
         EXPECT_EQ(ready.count(), starts ? 1 : 0);
-        EXPECT_EQ(errors.count(), starts ? 0 : 1);
+        EXPECT_EQ(popups.count(), starts ? 0 : 1);
         EXPECT_FALSE(QFile::exists(forcePatchPath()));
     }
 }
@@ -377,14 +397,7 @@ TEST_F(GameClientTest, ACorruptedSheetTellsThePlayerAndMarksTheNextStart)
     recordRoutedActions();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
-    // The generated set holds one sheet whose container is broken; its manifest names it.
-    QFile manifest(QDir(QStringLiteral(ORVAN_ASSETS_SMALL_DIR)).filePath(QStringLiteral("assets.json")));
-    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
-    QString corruptSheet;
-    for (const QJsonValue& sheet :
-         QJsonDocument::fromJson(manifest.readAll()).object().value(QLatin1String("sheets")).toArray())
-        if (sheet.toObject().value(QLatin1String("form")).toString() == QLatin1String("corrupt"))
-            corruptSheet = sheet.toObject().value(QLatin1String("file")).toString();
+    const QString corruptSheet = corruptSheetName();
     ASSERT_FALSE(corruptSheet.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
@@ -401,11 +414,77 @@ TEST_F(GameClientTest, ACorruptedSheetTellsThePlayerAndMarksTheNextStart)
     EXPECT_EQ(pMessage->getText(), text);
 }
 
+// Where no launcher exists, a damaged sheet is reported but leaves no marker
+// behind, and a marker from elsewhere is dropped: either way the next start
+// loads the assets.
+TEST_F(GameClientTest, WithoutALauncherADamagedSheetDoesNotLockTheNextStartOut)
+{
+    copyGeneratedAssets();
+    m_pClient->hasLauncher = false;
+    m_pClient->start(0);
+    recordRoutedActions();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+    const QString corruptSheet = corruptSheetName();
+    ASSERT_FALSE(corruptSheet.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
+        return routedActions().size() == 2;
+    }));
+    EXPECT_FALSE(QFile::exists(forcePatchPath()));
+
+    for (const bool markerLeftBehind : {false, true}) {
+        SCOPED_TRACE(markerLeftBehind);
+        if (markerLeftBehind)
+            createForcePatch();
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                           m_pClientOptions, m_pConfig, nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+        m_pClient->hasLauncher = false;
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        m_pClient->start(0);
+        EXPECT_FALSE(QFile::exists(forcePatchPath()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
+        EXPECT_TRUE(m_pClient->launcherCalls.isEmpty());
+        EXPECT_EQ(ready.count(), 0);
+    }
+}
+
 TEST_F(GameClientTest, ANonZeroStartModeCannotScheduleTheGameWindow)
 {
     createForcePatch();
     m_pClient->start(1);
     EXPECT_EQ(logicErrorText([&] { m_pClient->scheduleShowGameWindow(); }), "can't happen");
+}
+
+// The process-wide helpers hold the client's engine objects and cursors: left
+// in their statics, they would end after the application itself.
+TEST_F(GameClientTest, TheProcessWideHelpersGoWithTheClientThatMadeThem)
+{
+    m_pClient->initialize();
+    ASSERT_NE(orvan::gamewindow::TMouseCursorController::instance(), nullptr);
+    ASSERT_NE(orvan::gamewindow::TTextCopyController::instance(), nullptr);
+    ASSERT_NE(orvan::gamewindow::globalDialogStack(), nullptr);
+    m_pClient.reset();
+    EXPECT_EQ(orvan::gamewindow::TMouseCursorController::instance(), nullptr);
+    EXPECT_EQ(orvan::gamewindow::TTextCopyController::instance(), nullptr);
+    EXPECT_EQ(orvan::gamewindow::globalDialogStack(), nullptr);
+
+    // Helpers another client has set in the meantime stay.
+    auto pOther = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                         m_pClientOptions, m_pConfig, nullptr);
+    pOther->initialize();
+    m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
+                                                       m_pClientOptions, m_pConfig, nullptr);
+    m_pClient->initialize();
+    const auto pCursors = orvan::gamewindow::TMouseCursorController::instance();
+    const auto pDialogs = orvan::gamewindow::globalDialogStack();
+    pOther.reset();
+    EXPECT_EQ(orvan::gamewindow::TMouseCursorController::instance(), pCursors);
+    EXPECT_EQ(orvan::gamewindow::globalDialogStack(), pDialogs);
 }
 
 TEST_F(GameClientTest, WithoutARunningGameAnExitRequestClosesAtOnce)

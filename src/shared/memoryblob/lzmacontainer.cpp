@@ -5,6 +5,7 @@
 #include <lzma.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -160,24 +161,37 @@ QByteArray unpack(const QByteArray& input)
 
     using TDecoder = bool (*)(const unsigned char*, std::size_t, char*, std::size_t, std::size_t&);
     TDecoder decoder = nullptr;
+    std::uint64_t bestRatio = 0;
+    // Stored bytes never come out longer than they went in.
+    std::uint64_t capacity = header.unpackedSize;
     switch (static_cast<ECodec>(header.codec)) {
     case ECodec::Stored:
         decoder = &decodeStored;
+        capacity = std::min(header.unpackedSize, header.packedSize);
         break;
     case ECodec::Deflate:
         decoder = &decodeDeflate;
+        bestRatio = kBestDeflateRatio;
         break;
     case ECodec::Lzma:
     case ECodec::LzmaAlternative:
         decoder = &decodeLzma;
+        bestRatio = kBestLzmaRatio;
         break;
     }
     if (decoder == nullptr) {
         qCDebug(lcLzmaContainer) << "Codec" << header.codec << "is not supported; returning the bytes unchanged";
         return input;
     }
+    // packedSize is below the input's size, so the product fits 64 bits.
+    if (bestRatio != 0 && header.unpackedSize > header.packedSize * bestRatio) {
+        qCWarning(lcLzmaContainer) << "Refusing to unpack" << header.unpackedSize << "bytes from" << header.packedSize
+                                   << "packed bytes: codec" << header.codec << "cannot produce more than" << bestRatio
+                                   << "bytes per packed byte";
+        return input;
+    }
 
-    QByteArray output(static_cast<int>(header.unpackedSize), Qt::Uninitialized);
+    QByteArray output(static_cast<int>(capacity), Qt::Uninitialized);
     std::size_t produced = 0;
     const auto* packed = reinterpret_cast<const unsigned char*>(input.constData()) + header.dataOffset;
     if (!decoder(packed, static_cast<std::size_t>(header.packedSize), output.data(), output.size(), produced)) {

@@ -26,6 +26,13 @@ enum class ECodec : unsigned char {
 // before a buffer is allocated.
 constexpr std::uint64_t kMaximumUnpackedSize = 256ull * 1024 * 1024;
 
+// The most a packed byte can unpack to: deflate's documented limit, and for
+// LZMA a bound above what its probability model can reach (about 7,700; a
+// long run of zeros packs at about 7,060). A larger claim is refused before
+// decoding, which would otherwise run until the claimed size is filled.
+constexpr std::uint64_t kBestDeflateRatio = 1032;
+constexpr std::uint64_t kBestLzmaRatio = 8192;
+
 struct THeader
 {
     unsigned char codec = 0;

@@ -66,7 +66,9 @@ TEST(DownloadPool, LimitKeepsAtMostTwoRunningAndStartsTheRestInOrder)
 
 TEST(DownloadPool, QueueOrderDeduplicationAndRaisingTheLimit)
 {
-    THttpTestServer server(echoPath);
+    bool holdAnswers = true;
+    THttpTestServer server(
+        [&](const THttpTestRequest& request) { return holdAnswers ? THttpTestResponse::hold() : echoPath(request); });
     shared::TDownloadPool pool(0, makeManager());
     QSignalSpy success(&pool, &shared::TDownloadPool::success);
     pool.request(server.url("/a"));
@@ -85,10 +87,17 @@ TEST(DownloadPool, QueueOrderDeduplicationAndRaisingTheLimit)
     pool.request(server.url("/e")); // running: nothing happens
     EXPECT_EQ(pool.getUnfinishedDownloadCount(), 5);
 
+    // The three started first, whichever of their connections reaches the
+    // server first; the rest start only as these finish.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 3; }));
+    EXPECT_EQ(asSet(server.requestedPaths()), (QSet<QByteArray>{"/e", "/c", "/b"}));
+    holdAnswers = false;
+    for (int i = 0; i < 3; ++i)
+        server.releaseOne(echoPath(server.requests()[static_cast<std::size_t>(i)]));
+
     ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 5; }));
     const auto paths = server.requestedPaths();
     EXPECT_EQ(paths.size(), 5);
-    EXPECT_EQ(asSet(paths.mid(0, 3)), (QSet<QByteArray>{"/e", "/c", "/b"}));
     EXPECT_EQ(asSet(paths.mid(3)), (QSet<QByteArray>{"/d", "/a"}));
     EXPECT_EQ(asSet(succeededUrls(success)).size(), 5);
 }

@@ -11,6 +11,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <lzma.h>
+#include <zlib.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -99,6 +102,89 @@ TEST(LzmaContainer, UnpackedSizeAboveTheCapIsRefusedBeforeAllocating)
     atCap += QByteArray("\x03", 1);
     atCap += "abc";
     EXPECT_EQ(shared::lzmacontainer::unpack(atCap), QByteArray("abc"));
+}
+
+namespace {
+
+QByteArray base128(std::uint64_t value)
+{
+    QByteArray bytes;
+    do {
+        const auto group = static_cast<char>(value & 0x7F);
+        value >>= 7;
+        bytes += static_cast<char>(group | (value != 0 ? 0x80 : 0));
+    } while (value != 0);
+    return bytes;
+}
+
+QByteArray container(unsigned char codec, std::uint64_t unpackedSize, const QByteArray& packed)
+{
+    return QByteArray(1, '\x70') + static_cast<char>(codec) + base128(unpackedSize) +
+           base128(static_cast<std::uint64_t>(packed.size())) + packed;
+}
+
+// The classic LZMA layout with an end marker and no declared size.
+QByteArray lzmaPacked(const QByteArray& content)
+{
+    lzma_options_lzma options{};
+    lzma_lzma_preset(&options, 9);
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_alone_encoder(&stream, &options) != LZMA_OK)
+        return {};
+    QByteArray packed(content.size() + 1024, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<const uint8_t*>(content.constData());
+    stream.avail_in = static_cast<std::size_t>(content.size());
+    stream.next_out = reinterpret_cast<uint8_t*>(packed.data());
+    stream.avail_out = static_cast<std::size_t>(packed.size());
+    const lzma_ret result = lzma_code(&stream, LZMA_FINISH);
+    packed.truncate(static_cast<int>(stream.total_out));
+    lzma_end(&stream);
+    return result == LZMA_STREAM_END ? packed : QByteArray();
+}
+
+QByteArray deflatePacked(const QByteArray& content)
+{
+    uLongf size = compressBound(static_cast<uLong>(content.size()));
+    QByteArray packed(static_cast<int>(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.constData()),
+                  static_cast<uLong>(content.size()), 9) != Z_OK)
+        return {};
+    packed.truncate(static_cast<int>(size));
+    return packed;
+}
+
+} // namespace
+
+// A claim that the packed bytes cannot reach at the codec's best ratio is
+// refused before decoding, which would run until the claim is filled; a
+// claim within it still unpacks.
+TEST(LzmaContainer, AnUnpackedSizeBeyondTheCodecsBestRatioIsRefused)
+{
+    const QByteArray zeros(1 << 20, '\0');
+    const QByteArray lzma = lzmaPacked(zeros);
+    const QByteArray deflate = deflatePacked(zeros);
+    ASSERT_FALSE(lzma.isEmpty());
+    ASSERT_FALSE(deflate.isEmpty());
+    const auto lzmaLimit = static_cast<std::uint64_t>(lzma.size()) * shared::lzmacontainer::kBestLzmaRatio;
+    const auto deflateLimit = static_cast<std::uint64_t>(deflate.size()) * shared::lzmacontainer::kBestDeflateRatio;
+    struct TCase
+    {
+        const char* why;
+        QByteArray input;
+        bool unpacks;
+    };
+    const TCase cases[] = {
+        {"LZMA, its true size", container(5, zeros.size(), lzma), true},
+        {"LZMA, at its best ratio", container(5, lzmaLimit, lzma), true},
+        {"LZMA, one byte beyond", container(5, lzmaLimit + 1, lzma), false},
+        {"LZMA, 134 MB", container(10, 134'000'000, lzma), false},
+        {"deflate, its true size", container(3, zeros.size(), deflate), true},
+        {"deflate, one byte beyond its best ratio", container(3, deflateLimit + 1, deflate), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(shared::lzmacontainer::unpack(c.input), c.unpacks ? zeros : c.input);
+    }
 }
 
 TEST(ReadOnlyMemoryBlob, BytesBlobNeverTouchesTheFileSystem)
