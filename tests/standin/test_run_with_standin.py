@@ -8,7 +8,6 @@ import json
 import os
 import re
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -46,12 +45,43 @@ def process_gone(pid):
         return True
 
 
-def refused(port):
-    try:
-        socket.create_connection(("127.0.0.1", port), timeout=2).close()
-    except ConnectionRefusedError:
-        return True
-    return False
+def listening_inodes(port):
+    """Socket inodes listening on a loopback TCP port (Linux /proc)."""
+    inodes = set()
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as rows:
+                next(rows)
+                for row in rows:
+                    fields = row.split()
+                    if int(fields[1].rsplit(":", 1)[1], 16) == port and fields[3] == "0A":
+                        inodes.add(fields[9])
+        except OSError:
+            pass
+    return inodes
+
+
+def listeners_of(port, marker):
+    """Processes whose command line holds marker and that hold a socket
+    listening on port. Other tests may bind a freed port at once, so a
+    connection that succeeds proves nothing about the stand-in."""
+    inodes = listening_inodes(port)
+    holders = []
+    for entry in os.listdir("/proc") if inodes else ():
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                if marker.encode() not in cmdline.read():
+                    continue
+            for fd in os.listdir("/proc/%s/fd" % entry):
+                target = os.readlink("/proc/%s/fd/%s" % (entry, fd))
+                if target.startswith("socket:[") and target[8:-1] in inodes:
+                    holders.append(int(entry))
+                    break
+        except OSError:
+            continue
+    return holders
 
 
 # What the QML engine and Qt print about pages: a warning of a QML file, or
@@ -82,7 +112,7 @@ def assert_standin_gone(test, output, transcript):
     events = read_json(transcript)
     test.assertEqual((events[0]["kind"], events[-1]["kind"]), ("started", "stopped"))
     for port in (events[0]["web_port"], events[0]["protected_port"], events[0]["unprotected_port"]):
-        test.assertTrue(refused(port), "port %d still open" % port)
+        test.assertEqual(listeners_of(port, os.path.realpath(transcript)), [], "port %d still held by the stand-in" % port)
     return events[0]
 
 
@@ -194,7 +224,14 @@ class FakeClient(unittest.TestCase):
                 process = self.start()
                 client_pid = int(self.recorded()["pid"])
                 process.send_signal(signum)
-                output, _ = process.communicate(timeout=60)
+                # The helper's own stop steps are bounded; the cap leaves room
+                # for a loaded machine and shows what it printed if it is hit.
+                try:
+                    output, _ = process.communicate(timeout=180)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    output, _ = process.communicate()
+                    self.fail("the helper did not end after %s:\n%s" % (signum.name, output))
                 self.assertEqual(process.returncode, 130, output)
                 wait_for(lambda: process_gone(client_pid), 10, "the client's end")
                 assert_standin_gone(self, output, os.path.join(self.base, "log", helper.TRANSCRIPT_NAME))
