@@ -350,7 +350,7 @@ TEST_P(AuthenticationRefusalTest, ShowsTheErrorThenForgetsTheAccount)
     m_Replies.push_back(THttpTestResponse::ok(GetParam().body));
     login();
     ASSERT_TRUE(waitForState(QStringLiteral("LoginFailed")));
-    EXPECT_EQ(shownMessage(), GetParam().expectedText);
+    EXPECT_EQ(shownMessage(), orvan::gamewindow::test::shownText(GetParam().expectedText));
 
     pressMessageButton(TMessageDialogButton::OK);
     ASSERT_TRUE(waitForStopped());
@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Markup from the service stays text.
                       TRefusalCase{"ServiceMarkup", errorReply(3, QStringLiteral("<b>no</b>")),
                                    QStringLiteral("<b>no</b>")},
-                      TRefusalCase{"Unreadable", QByteArray("not json"), qtTrId("login_failed_error_message")}),
+                      TRefusalCase{"Unreadable", QByteArray("not json"), QStringLiteral("login_failed_error_message")}),
     [](const ::testing::TestParamInfo<TRefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AuthenticationProcessTest, TokenThenEMailCodeAreBothSentAndANewLoginSendsNeither)
