@@ -75,7 +75,7 @@ public slots:
 
 private slots:
     void assetLoaded(const orvan::assets::TAsset& Asset,
-                     std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob);
+                     std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob);
     void assetLoadError(const orvan::assets::TAsset& Asset, std::string ErrorText);
 
 private:

@@ -32,12 +32,12 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
 }
 
-void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
+void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* pReply)
 {
-    const QNetworkReply::NetworkError code = Reply->error();
-    const QByteArray body = Reply->readAll();
-    const QString errorText = Reply->errorString();
-    Reply->deleteLater();
+    const QNetworkReply::NetworkError code = pReply->error();
+    const QByteArray body = pReply->readAll();
+    const QString errorText = pReply->errorString();
+    pReply->deleteLater();
     emit finished(code, errorText, body);
 }
 
