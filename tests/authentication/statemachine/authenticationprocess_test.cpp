@@ -877,15 +877,16 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     ASSERT_TRUE(waitForStopped());
     ASSERT_EQ(m_pController->characterLoginData().size(), 1u);
 
-    // The live session, built from what the login flow handed over.
+    // The live session, built from what the login flow handed over. The
+    // crash handler outlives it: the session asks it once more as it goes.
     orvan::game::TSpellInfoStorage spellInfo;
     orvan::game::TPassiveAbilityInfoStorage passiveAbilityInfo;
+    ::shared::TCrashHandler crashHandler;
     auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(
         nullptr, generated.manager(),
         std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager()), m_pOptions, nullptr,
         nullptr, std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr, &spellInfo,
         &passiveAbilityInfo);
-    ::shared::TCrashHandler crashHandler;
     auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;
