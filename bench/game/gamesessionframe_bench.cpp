@@ -6,6 +6,8 @@
 //    this binary) per frame of the session's slot; goal 0.
 //  - "session_ns", "direct_ns": best nanoseconds per frame; "ratio" the
 //    session's over the direct loop's (goal: at most 1.5).
+#include "appearances/appearancesmanager.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/spellinfostorage.h"
@@ -68,7 +70,11 @@ void BM_SessionFrameWithWalkingCreature(benchmark::State& state)
     orvan::game::TSpellInfoStorage spellInfo;
     orvan::game::TPassiveAbilityInfoStorage passiveAbilities;
     auto pClock = std::make_shared<shared::TClockService>();
-    auto pSession = std::make_shared<TBenchSession>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pClock,
+    // The handlers need a factory; one over no appearances gives the
+    // fallback types, which is all a walking creature needs.
+    auto pManager = std::make_shared<orvan::appearances::TAppearancesManager>();
+    auto pFactory = std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(pManager);
+    auto pSession = std::make_shared<TBenchSession>(nullptr, pManager, pFactory, nullptr, nullptr, nullptr, pClock,
                                                     nullptr, nullptr, nullptr, &spellInfo, &passiveAbilities);
     auto pMetaInfo = std::make_shared<orvan::game::TGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;

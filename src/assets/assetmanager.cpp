@@ -120,15 +120,15 @@ void TAssetManager::expect(const TAsset& asset, bool prioritized)
     }
 }
 
-void TAssetManager::assetLoaded(const TAsset& Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob)
+void TAssetManager::assetLoaded(const TAsset& Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob)
 {
     switch (m_State) {
     case LOADING_CATALOGS:
-        handleCatalog(Asset, ReadOnlyMemoryBlob);
+        handleCatalog(Asset, pBlob);
         break;
     case LOADING_APPEARANCES:
     case LOADING_ASSETS:
-        passOn(Asset, ReadOnlyMemoryBlob);
+        passOn(Asset, pBlob);
         break;
     case INITIAL:
     case COMPLETE:

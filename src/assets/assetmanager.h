@@ -74,8 +74,7 @@ public slots:
     void onNewAdditionalAssetToLoad(const orvan::assets::TAsset& AssetToLoad, bool Prioritized);
 
 private slots:
-    void assetLoaded(const orvan::assets::TAsset& Asset,
-                     std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob);
+    void assetLoaded(const orvan::assets::TAsset& Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob);
     void assetLoadError(const orvan::assets::TAsset& Asset, std::string ErrorText);
 
 private:

@@ -160,13 +160,13 @@ void TLoginRequestUploader::refreshCharacterFromGameSession()
     // storage.
 }
 
-void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
+void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument replyDocument)
 {
     m_Characters.clear();
     m_Worlds.clear();
     m_PlaySessionData = TPlaySessionData();
 
-    const QJsonObject reply = ReplyFromServerJD.object();
+    const QJsonObject reply = replyDocument.object();
     if (!UploadSuccessful) {
         handleFailure(reply);
         return;

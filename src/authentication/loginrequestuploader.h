@@ -79,7 +79,7 @@ public:
     bool showResendButton() const { return m_ShowResendButton; }
 
 public slots:
-    void onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
+    void onFinished(bool UploadSuccessful, QJsonDocument replyDocument);
 
 signals:
     void loginSuccessful(orvan::authentication::TCharacterList CharacterList, orvan::authentication::TWorldList Worlds,

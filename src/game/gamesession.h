@@ -183,7 +183,7 @@ public:
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.
-    virtual void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) = 0;
+    virtual void onPrepareNextFrameToRender(const ::shared::TMilliseconds& nextFramePredictedTimestamp) = 0;
 
 signals:
     void playerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);

@@ -400,10 +400,10 @@ const std::array<TGameSessionBase::TFrameRow, 4>& TGameSessionBase::frameRows()
     return rows;
 }
 
-void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& nextFramePredictedTimestamp)
 {
     for (const TFrameRow& row : frameRows())
-        row.m_Step(*this, NextFramePredictedTimestamp);
+        row.m_Step(*this, nextFramePredictedTimestamp);
 }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)

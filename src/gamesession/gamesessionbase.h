@@ -127,7 +127,7 @@ public:
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
 
 public slots:
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& nextFramePredictedTimestamp) override;
 
 protected slots:
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer);

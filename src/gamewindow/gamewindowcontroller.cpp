@@ -167,7 +167,8 @@ void TGameWindowController::createDragAndDropController()
 
 void TGameWindowController::createTargetSelectionController()
 {
-    // Its event filter is its own child and already reports the end to it.
+    // Its event filter is its own child and already reports the end to it,
+    // queued.
     auto* pController = new TTargetSelectionController(m_pGameWindowItem, m_pGameWindowItem);
     m_pTargetSelectionController = pController;
     if (m_pEngine != nullptr) {

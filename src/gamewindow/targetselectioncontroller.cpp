@@ -47,8 +47,18 @@ void TTargetSelectionEventFilter::setRootItem(QQuickItem* pRootItem)
     m_pRootItem = pRootItem;
 }
 
+void TTargetSelectionEventFilter::end()
+{
+    m_bEnded = true;
+    emit targetSelectionFinished();
+}
+
 bool TTargetSelectionEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    // An ended selection acts on nothing more, not even on the deliveries of
+    // the event that ended it to the items below.
+    if (m_bEnded)
+        return QObject::eventFilter(pWatched, pEvent);
     try {
         switch (pEvent->type()) {
         case QEvent::ShortcutOverride:
@@ -66,7 +76,7 @@ bool TTargetSelectionEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
             const auto* pKeyEvent = static_cast<QKeyEvent*>(pEvent);
             if (pKeyEvent->key() != Qt::Key_Escape || pKeyEvent->isAutoRepeat())
                 return false;
-            emit targetSelectionFinished();
+            end();
             return true;
         }
         case QEvent::MouseButtonRelease:
@@ -80,7 +90,7 @@ bool TTargetSelectionEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
     } catch (const std::exception& e) {
         // A failed selection must not keep the mouse captured.
         qCWarning(lcTargetSelection) << "handling an event during target selection failed:" << e.what();
-        emit targetSelectionFinished();
+        end();
         return false;
     }
 }
@@ -103,7 +113,7 @@ bool TTargetSelectionEventFilter::handleMouseRelease(const QMouseEvent& event)
                                          static_cast<int>(std::trunc(itemPosition.y())));
         }
     }
-    emit targetSelectionFinished();
+    end();
     return consumed;
 }
 
@@ -111,8 +121,11 @@ TTargetSelectionController::TTargetSelectionController(QQuickItem* pRootItem, QO
     : QObject(pParent)
     , m_pEventFilter(std::make_unique<TTargetSelectionEventFilter>(pRootItem))
 {
+    // Queued: whatever the release hands on (a chosen target, published by
+    // the area's QML, possibly itself queued) is published before the end of
+    // the selection, which drops a pending use-with.
     connect(m_pEventFilter.get(), &TTargetSelectionEventFilter::targetSelectionFinished, this,
-            &TTargetSelectionController::onTargetSelectionFinished);
+            &TTargetSelectionController::onTargetSelectionFinished, Qt::QueuedConnection);
 }
 
 TTargetSelectionController::~TTargetSelectionController()
@@ -134,7 +147,7 @@ void TTargetSelectionController::setRootItem(QQuickItem* pRootItem)
 void TTargetSelectionController::startTargetSelection()
 {
     setCursorDragFlag(true);
-    m_pEventFilter->setHeldMouseButtons(QGuiApplication::mouseButtons());
+    m_pEventFilter->begin(QGuiApplication::mouseButtons());
     // Installing again moves the filter to the front of the list.
     if (QCoreApplication* pApplication = QCoreApplication::instance())
         pApplication->installEventFilter(m_pEventFilter.get());

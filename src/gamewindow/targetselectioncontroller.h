@@ -21,7 +21,9 @@ class IGameAction;
 namespace orvan::gamewindow {
 
 // The application event filter of a running selection. It never removes
-// itself: it reports the end and its controller takes it off.
+// itself: it reports the end and its controller takes it off on the next
+// turn of the event loop; until then it lets every event pass, so the rest
+// of an event that ended the selection reaches its receivers.
 class TTargetSelectionEventFilter : public QObject
 {
     Q_OBJECT
@@ -34,9 +36,13 @@ public:
     // Where target items are searched: among this item's descendants.
     void setRootItem(QQuickItem* pRootItem);
     [[nodiscard]] QQuickItem* rootItem() const { return m_pRootItem; }
-    // The buttons still held when the selection started: their releases
-    // belong to whatever was pressed before and pass on.
-    void setHeldMouseButtons(Qt::MouseButtons buttons) { m_HeldMouseButtons = buttons; }
+    // Starts acting for a selection. The buttons still held when it started:
+    // their releases belong to whatever was pressed before and pass on.
+    void begin(Qt::MouseButtons heldButtons)
+    {
+        m_HeldMouseButtons = heldButtons;
+        m_bEnded = false;
+    }
     [[nodiscard]] Qt::MouseButtons heldMouseButtons() const { return m_HeldMouseButtons; }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -46,9 +52,11 @@ signals:
 
 private:
     bool handleMouseRelease(const QMouseEvent& event);
+    void end();
 
     QPointer<QQuickItem> m_pRootItem;
     Qt::MouseButtons m_HeldMouseButtons = Qt::NoButton;
+    bool m_bEnded = false;
 };
 
 class TTargetSelectionController : public QObject

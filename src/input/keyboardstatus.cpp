@@ -99,14 +99,14 @@ void TKeyboardStatusStorage::setTrackedKeys(const std::vector<TKeyboardKey>& key
     clearPressedKeys(false);
 }
 
-void TKeyboardStatusStorage::onApplicationStateChanged(Qt::ApplicationState NewState)
+void TKeyboardStatusStorage::onApplicationStateChanged(Qt::ApplicationState newState)
 {
     try {
-        m_bApplicationActive = NewState == Qt::ApplicationActive;
+        m_bApplicationActive = newState == Qt::ApplicationActive;
         if (!m_bApplicationActive)
             clearPressedKeys(false);
     } catch (const std::exception& e) {
-        qCCritical(lcInputKeyboardStatus) << "Failed to handle application state" << NewState << ":" << e.what();
+        qCCritical(lcInputKeyboardStatus) << "Failed to handle application state" << newState << ":" << e.what();
     }
 }
 

@@ -51,7 +51,7 @@ signals:
     void checkForChangeAfterDelay(::shared::TMilliseconds DelayMillis);
 
 public slots:
-    void onApplicationStateChanged(Qt::ApplicationState NewState);
+    void onApplicationStateChanged(Qt::ApplicationState newState);
 
 private:
     bool isTracked(const TKeyboardKey& key) const;

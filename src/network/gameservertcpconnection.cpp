@@ -36,9 +36,9 @@ void TGameserverTCPConnection::onConnected()
     m_pSocket->write(m_WorldName.toLocal8Bit() + '\n');
 }
 
-void TGameserverTCPConnection::onError(QAbstractSocket::SocketError SocketError)
+void TGameserverTCPConnection::onError(QAbstractSocket::SocketError socketError)
 {
-    Q_UNUSED(SocketError);
+    Q_UNUSED(socketError);
     emit error(m_pSocket->errorString());
 }
 

@@ -37,7 +37,7 @@ signals:
 
 private slots:
     void onConnected();
-    void onError(QAbstractSocket::SocketError SocketError);
+    void onError(QAbstractSocket::SocketError socketError);
     void onReadyRead();
 
 private:

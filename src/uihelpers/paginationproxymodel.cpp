@@ -65,14 +65,14 @@ bool TPaginationProxyModel::hasPreviousPage() const
     return m_CurrentPage > 1;
 }
 
-QVariantMap TPaginationProxyModel::rowData(const QModelIndex& Index) const
+QVariantMap TPaginationProxyModel::rowData(const QModelIndex& modelIndex) const
 {
     QVariantMap result;
-    if (!Index.isValid())
+    if (!modelIndex.isValid())
         return result;
     const auto roles = roleNames();
     for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-        result.insert(QString::fromUtf8(it.value()), data(Index, it.key()));
+        result.insert(QString::fromUtf8(it.value()), data(modelIndex, it.key()));
     return result;
 }
 

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] bool hasNextPage() const;
     [[nodiscard]] bool hasPreviousPage() const;
 
-    Q_INVOKABLE QVariantMap rowData(const QModelIndex& Index) const;
+    Q_INVOKABLE QVariantMap rowData(const QModelIndex& modelIndex) const;
 
 signals:
     void paginationDataChanged();

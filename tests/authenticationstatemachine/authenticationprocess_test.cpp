@@ -350,7 +350,7 @@ TEST_P(AuthenticationRefusalTest, ShowsTheErrorThenForgetsTheAccount)
     m_Replies.push_back(THttpTestResponse::ok(GetParam().body));
     login();
     ASSERT_TRUE(waitForState(QStringLiteral("LoginFailed")));
-    EXPECT_EQ(shownMessage(), GetParam().expectedText);
+    EXPECT_EQ(shownMessage(), orvan::gamewindow::test::shownText(GetParam().expectedText));
 
     pressMessageButton(TMessageDialogButton::OK);
     ASSERT_TRUE(waitForStopped());
@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Markup from the service stays text.
                       TRefusalCase{"ServiceMarkup", errorReply(3, QStringLiteral("<b>no</b>")),
                                    QStringLiteral("<b>no</b>")},
-                      TRefusalCase{"Unreadable", QByteArray("not json"), qtTrId("login_failed_error_message")}),
+                      TRefusalCase{"Unreadable", QByteArray("not json"), QStringLiteral("login_failed_error_message")}),
     [](const ::testing::TestParamInfo<TRefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AuthenticationProcessTest, TokenThenEMailCodeAreBothSentAndANewLoginSendsNeither)
@@ -883,15 +883,16 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     ASSERT_TRUE(waitForStopped());
     ASSERT_EQ(m_pController->characterLoginData().size(), 1u);
 
-    // The live session, built from what the login flow handed over.
+    // The live session, built from what the login flow handed over. The
+    // crash handler outlives it: the session asks it once more as it goes.
     orvan::game::TSpellInfoStorage spellInfo;
     orvan::game::TPassiveAbilityInfoStorage passiveAbilityInfo;
+    ::shared::TCrashHandler crashHandler;
     auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(
         nullptr, generated.manager(),
         std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager()), m_pOptions, nullptr,
         nullptr, std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr, &spellInfo,
         &passiveAbilityInfo);
-    ::shared::TCrashHandler crashHandler;
     auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

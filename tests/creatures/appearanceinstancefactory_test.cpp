@@ -1,6 +1,7 @@
 // The instance factory on the generated small set: the rows and extensions
 // that make objects, outfits, sockets and effects, the fallback for unknown
 // ids, and the sheets the tracker asks for.
+#include "animation/appearanceinstancespritesequence.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
@@ -404,12 +405,24 @@ TEST_F(AppearanceInstanceFactory, ReleaseAfterTheFactoryIsGone)
     socket.set_type_id(999);
     socket.MutableExtension(pp::show_off_socket_object)->mutable_outfit()->set_outfit_id(9999);
     instances.push_back(m_pFactory->createObjectFromMessage(socket, {1, 1, 7}, {0}));
+    const std::weak_ptr<TAppearanceInstanceTracker> pTracker = m_pFactory->tracker();
+    std::vector<std::weak_ptr<const TAppearanceTypeSpritesInfo>> layouts;
+    std::vector<std::weak_ptr<TAppearanceInstance>> released;
+    for (const auto& pInstance : instances) {
+        layouts.push_back(pInstance->spriteSequence()->layout());
+        released.push_back(pInstance);
+    }
+
     m_pFactory.reset();
+    EXPECT_TRUE(pTracker.expired()) << "live instances must not keep the factory's tracker";
     // Still usable: the layouts they draw from outlive the fallback types.
-    for (const auto& pInstance : instances)
-        pInstance->updateAnimation(10000);
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        EXPECT_FALSE(layouts[i].expired()) << "instance " << i;
+        instances[i]->updateAnimation(10000);
+    }
     instances.clear();
-    SUCCEED();
+    for (std::size_t i = 0; i < released.size(); ++i)
+        EXPECT_TRUE(released[i].expired()) << "instance " << i << " deleted at its release";
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(CrashReportDialog, LogMessagesShowOneLocalTimeLineEachOrANoticeWhenMissin
     };
     for (const TCase& testCase : cases) {
         m_pDialog->showDialog(report(testCase.metadata));
-        EXPECT_EQ(m_pDialog->logMessages(), testCase.expected) << testCase.name;
+        EXPECT_EQ(m_pDialog->logMessages(), shownText(testCase.expected)) << testCase.name;
     }
 }
 

@@ -22,7 +22,8 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const
     if (type == QtWarningMsg || type == QtCriticalMsg) {
         const QString file = QString::fromUtf8(context.file != nullptr ? context.file : "");
         if (message.contains(QLatin1String(".qml")) || file.endsWith(QLatin1String(".qml")) ||
-            QLatin1String(context.category != nullptr ? context.category : "") == QLatin1String("qml")) {
+            QLatin1String(context.category != nullptr ? context.category : "") == QLatin1String("qml") ||
+            message.startsWith(QLatin1String("QString::arg: Argument missing"))) {
             QMutexLocker locker(&g_WarningsMutex);
             g_Warnings << message;
         }
@@ -53,6 +54,11 @@ QStringList takeQmlWarnings()
     return warnings;
 }
 
+QString shownText(const QString& idOrText)
+{
+    return qtTrId(idOrText.toUtf8().constData());
+}
+
 QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName)
 {
     if (pRoot == nullptr)
@@ -80,6 +86,9 @@ void TStubDialog::createQmlObject()
 
 void TDialogTest::SetUp()
 {
+    m_pCatalogue = std::make_unique<QTranslator>();
+    ASSERT_TRUE(m_pCatalogue->load(QStringLiteral(ORVAN_TRANSLATION_FILE))) << ORVAN_TRANSLATION_FILE;
+    QCoreApplication::installTranslator(m_pCatalogue.get());
     m_pEngine = std::make_unique<QQmlEngine>();
     m_pWindow = std::make_unique<QQuickWindow>();
     m_pWindow->resize(800, 600);
@@ -104,6 +113,8 @@ void TDialogTest::TearDown()
     setGlobalContextMenu(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(takeQmlWarnings(), QStringList());
+    if (m_pCatalogue)
+        QCoreApplication::removeTranslator(m_pCatalogue.get());
 }
 
 void TDialogTest::dropDialogStack()

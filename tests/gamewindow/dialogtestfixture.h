@@ -1,5 +1,6 @@
-// A window with the client's QML module, a QML engine and the process-wide
-// dialog stack, and what the dialogs' QML warned about meanwhile.
+// A window with the client's QML module, a QML engine, the client's English
+// texts and the process-wide dialog stack, and what the dialogs' QML warned
+// about meanwhile.
 #pragma once
 
 #include "gamewindow/dialogcontrollerbase.h"
@@ -8,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,13 @@
 
 namespace orvan::gamewindow::test {
 
-// The QML warnings since the last take; installed for the whole run.
+// The QML warnings, and the texts filled with more values than they have
+// placeholders, since the last take; installed for the whole run.
 QStringList takeQmlWarnings();
+
+// What a page shows for a translation id of the catalogue; any other text
+// (a server's message, a text already filled) stays as it is.
+QString shownText(const QString& idOrText);
 
 // Finds a descendant item by its object name.
 QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName);
@@ -58,6 +65,9 @@ protected:
     // Without the process-wide stack, dialogs show on their own.
     void dropDialogStack();
 
+    // The compiled catalogue, as the client loads it: pages show the texts
+    // the player sees, so a placeholder missing from a text is noticed.
+    std::unique_ptr<QTranslator> m_pCatalogue;
     std::unique_ptr<QQmlEngine> m_pEngine;
     std::unique_ptr<QQuickWindow> m_pWindow;
     std::shared_ptr<TShortcutSourceStub> m_pShortcutSource;

@@ -322,8 +322,8 @@ protected:
 void expectOutcome(const TOutcome& actual, const TOutcome& expected)
 {
     EXPECT_EQ(actual.shown, expected.shown);
-    EXPECT_EQ(actual.caption, expected.caption);
-    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.caption, shownText(expected.caption));
+    EXPECT_EQ(actual.text, shownText(expected.text));
     EXPECT_EQ(actual.waitSeconds, expected.waitSeconds);
     EXPECT_EQ(actual.disconnectExpected, expected.disconnectExpected);
     EXPECT_EQ(actual.backToCharacterList, expected.backToCharacterList);

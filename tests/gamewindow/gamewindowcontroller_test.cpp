@@ -296,6 +296,22 @@ TEST_F(TGameWindowControllerTest, EveryInvokableReachesItsActionOrSignal)
     EXPECT_EQ(widthSpy.at(0).at(0).toInt(), 77);
 }
 
+TEST_F(TGameWindowControllerTest, OperatingSystemWarningIsAskedForOnEveryRead)
+{
+    createController();
+    int checks = 0;
+    QString warning;
+    m_pController->setOperatingSystemWarningFunction([&] {
+        ++checks;
+        return warning;
+    });
+    // Read as QML reads it, through the meta-object.
+    EXPECT_TRUE(m_pController->property("operatingSystemWarningMessage").toString().isEmpty());
+    warning = QStringLiteral("outdated system");
+    EXPECT_EQ(m_pController->property("operatingSystemWarningMessage").toString(), warning);
+    EXPECT_EQ(checks, 2);
+}
+
 TEST_F(TGameWindowControllerTest, LinkHoverSetsThePointingHandOnlyWithACursorController)
 {
     createController();

@@ -85,6 +85,12 @@ protected:
         QTest::mouseRelease(m_pWindow.get(), button, Qt::NoModifier, position);
     }
     int sceneCount(const char* name) const { return m_pScene->property(name).toInt(); }
+    // The end of a selection reaches the controller on the next turn of the
+    // event loop.
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([this] { return m_Log.contains(QStringLiteral("action 79")); });
+    }
 
     std::shared_ptr<TMouseCursorController> m_pCursor;
     std::unique_ptr<QQuickItem> m_pScene;
@@ -99,6 +105,7 @@ TEST_F(TargetSelection, LeftReleaseOverATargetSelectsThePositionInItThenFinishes
     EXPECT_EQ(m_pCursor->currentKind(), EMouseCursorKind::CROSSHAIR);
 
     click(Qt::LeftButton, pointOverTarget);
+    ASSERT_TRUE(waitForEnd());
 
     // Cut, not rounded: 49.75 gives 49.
     EXPECT_EQ(m_Log, QStringList({QStringLiteral("selected 49 49"), QStringLiteral("action 79")}));
@@ -132,6 +139,7 @@ TEST_F(TargetSelection, OtherReleasesEndWithoutATarget)
         m_Log.clear();
         start();
         click(testCase.button, testCase.position);
+        ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(m_Log, QStringList({QStringLiteral("action 79")}));
         EXPECT_EQ(sceneCount("backgroundPresses"), 0);
         EXPECT_EQ(sceneCount("backgroundReleases"), 0);
@@ -169,6 +177,7 @@ TEST_F(TargetSelection, StartedWithTheLeftButtonHeldSelectsAtItsReleaseWhichAlso
     // Moves pass while selecting.
     QTest::mouseMove(m_pWindow.get(), pointOverTarget + QPoint(1, 0));
     QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, pointOverTarget + QPoint(1, 0));
+    ASSERT_TRUE(waitForEnd());
 
     EXPECT_EQ(m_Log, QStringList({QStringLiteral("selected 50 49"), QStringLiteral("action 79")}));
     EXPECT_EQ(sceneCount("backgroundReleases"), 1);
@@ -191,6 +200,7 @@ TEST_F(TargetSelection, EscapeCancelsOnItsReleaseAndRepeatedPressesAreSwallowed)
     EXPECT_TRUE(m_pCursor->isDragInProgress());
 
     QTest::keyRelease(m_pWindow.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(m_Log, QStringList({QStringLiteral("action 79")}));
     EXPECT_FALSE(m_pCursor->isDragInProgress());
     EXPECT_EQ(recorder.presses, 0);
@@ -225,8 +235,38 @@ TEST_F(TargetSelection, OtherActionsAndAMissingCursorStartNothingOrRunWithoutIt)
     TMouseCursorController::setInstance(nullptr);
     start();
     click(Qt::LeftButton, pointOverTarget);
+    ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(m_Log, QStringList({QStringLiteral("selected 49 49"), QStringLiteral("action 79")}));
     EXPECT_FALSE(m_pCursor->isDragInProgress());
+}
+
+TEST_F(TargetSelection, ATargetHandedOnLaterStillArrivesBeforeTheEndOfItsSelection)
+{
+    // The area that shows a target may hand the choice on through a queued
+    // call (as QML's Qt.callLater does); the end of the selection is queued
+    // behind it, so a pending use-with still sees its target (78) before
+    // the end (79).
+    auto* pTarget = qobject_cast<orvan::qmlcomponents::TTargetSelectionQuickItem*>(
+        findItem(m_pScene.get(), QStringLiteral("target")));
+    ASSERT_NE(pTarget, nullptr);
+    QObject::connect(pTarget, &orvan::qmlcomponents::TTargetSelectionQuickItem::targetSelected, m_pController.get(),
+                     [this](int, int) {
+                         QMetaObject::invokeMethod(
+                             m_pController.get(),
+                             [this] {
+                                 emit m_pController->publishGameAction(
+                                     std::make_shared<orvan::input::gameactions::TGameActionSimple>(78));
+                             },
+                             Qt::QueuedConnection);
+                     });
+    start();
+
+    click(Qt::LeftButton, pointOverTarget);
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_Log, QStringList(
+                         {QStringLiteral("selected 49 49"), QStringLiteral("action 78"), QStringLiteral("action 79")}));
+    EXPECT_FALSE(m_pController->isSelecting());
 }
 
 } // namespace orvan::gamewindow::test

@@ -138,16 +138,58 @@ TEST_F(AppearanceInstanceTracker, ReleasesOnWorkerThreadsAreCounted)
     EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-11")), 0);
 }
 
+// Counts its uncounts in a place that outlives it.
+class TCountingTracker : public TAppearanceInstanceTracker
+{
+public:
+    TCountingTracker(std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pMapping, int& decreases)
+        : TAppearanceInstanceTracker(std::move(pMapping))
+        , m_Decreases(decreases)
+    {
+    }
+    void decreaseInstanceCount(const TAppearanceType& appearanceType) override
+    {
+        ++m_Decreases;
+        TAppearanceInstanceTracker::decreaseInstanceCount(appearanceType);
+    }
+
+private:
+    int& m_Decreases;
+};
+
+// Says when it is deleted.
+class TWatchedInstance : public TObjectAppearanceInstance
+{
+public:
+    TWatchedInstance(const TAppearanceType& type, bool& deleted)
+        : TObjectAppearanceInstance(type, TAnimationInfo{})
+        , m_Deleted(deleted)
+    {
+    }
+    ~TWatchedInstance() override { m_Deleted = true; }
+
+private:
+    bool& m_Deleted;
+};
+
 TEST_F(AppearanceInstanceTracker, ReleaseAfterTheTrackerIsGoneIsClean)
 {
     // The type is gone too when the instance goes: a fallback type of a
     // factory that no longer exists.
+    int decreases = 0;
+    bool deleted = false;
+    auto pCounting = std::make_shared<TCountingTracker>(m_pMapping, decreases);
     auto pType = std::make_unique<TAppearanceType>(m_OneSheet);
-    auto pInstance = m_pTracker->make_shared<TObjectAppearanceInstance>(*pType, TAnimationInfo{});
-    m_pTracker.reset();
+    auto pInstance = pCounting->make_shared<TWatchedInstance>(*pType, deleted);
+    const std::weak_ptr<TAppearanceInstanceTracker> pWeakTracker = pCounting;
+
+    pCounting.reset();
+    EXPECT_TRUE(pWeakTracker.expired()) << "a live instance must not keep its tracker";
     pType.reset();
     pInstance.reset();
-    SUCCEED();
+
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(decreases, 0) << "a tracker that is gone counts nothing";
 }
 
 } // namespace

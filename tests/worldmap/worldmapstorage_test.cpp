@@ -168,6 +168,42 @@ TEST_F(WorldMapStorageTest, MovingACreatureTurnsItAndAnimatesOneStep)
     EXPECT_FALSE(pCreature->isMoving());
 }
 
+TEST_F(WorldMapStorageTest, AJumpTurnsTheCreatureByTheSignsOfItsOffsetWithoutAStep)
+{
+    // East or west wins over north or south, whatever the distances; each
+    // case starts facing another way than it ends.
+    const struct
+    {
+        const char* label;
+        TWorldMapCoordinate destination;
+        creatures::ECreatureLookDirection startDirection;
+        creatures::ECreatureLookDirection expected;
+    } cases[] = {
+        {"three fields west", {97, 100, 7}, creatures::EAST, creatures::WEST},
+        {"two fields north", {100, 98, 7}, creatures::SOUTH, creatures::NORTH},
+        {"four fields south", {100, 104, 7}, creatures::NORTH, creatures::SOUTH},
+        {"two east, five north", {102, 95, 7}, creatures::WEST, creatures::EAST},
+        {"one west, six south", {99, 106, 7}, creatures::NORTH, creatures::WEST},
+        {"two west, two north", {98, 98, 7}, creatures::SOUTH, creatures::WEST},
+        {"two north and one floor up", {100, 98, 6}, creatures::SOUTH, creatures::NORTH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto pCreature = creatures::TCreature::create(5);
+        pCreature->setLookDirection(c.startDirection);
+        // Fresh stacks: ground alone at both ends.
+        groundAt({100, 100, 7});
+        groundAt(c.destination);
+        m_Storage.placeCreature(pCreature->placeholderInstance(), {100, 100, 7});
+
+        m_Storage.moveCreature({100, 100, 7}, 1, c.destination);
+
+        EXPECT_EQ(pCreature->lookDirection(), c.expected);
+        EXPECT_EQ(pCreature->position(), c.destination);
+        EXPECT_FALSE(pCreature->isMoving()) << "a jump is not animated as a step";
+    }
+}
+
 TEST_F(WorldMapStorageTest, FailedMovesLeaveTheCreatureWhereItStood)
 {
     const auto pCreature = creatures::TCreature::create(5);

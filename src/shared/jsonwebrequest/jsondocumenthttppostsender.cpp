@@ -43,18 +43,18 @@ void TJsonDocumentHttpPostSender::abortPending()
         pReply->abort();
 }
 
-void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
+void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* pReply)
 {
-    const auto pending = std::find(m_PendingReplies.begin(), m_PendingReplies.end(), Reply);
+    const auto pending = std::find(m_PendingReplies.begin(), m_PendingReplies.end(), pReply);
     if (pending == m_PendingReplies.end()) {
-        Reply->deleteLater();
+        pReply->deleteLater();
         return;
     }
     m_PendingReplies.erase(pending);
-    const QNetworkReply::NetworkError code = Reply->error();
-    const QByteArray body = Reply->readAll();
-    const QString errorText = Reply->errorString();
-    Reply->deleteLater();
+    const QNetworkReply::NetworkError code = pReply->error();
+    const QByteArray body = pReply->readAll();
+    const QString errorText = pReply->errorString();
+    pReply->deleteLater();
     emit finished(code, errorText, body);
 }
 

@@ -34,7 +34,7 @@ signals:
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 public slots:
-    void onFinished(QNetworkReply* Reply);
+    void onFinished(QNetworkReply* pReply);
 
 private:
     // Each sender has its own manager; destroying the sender aborts and

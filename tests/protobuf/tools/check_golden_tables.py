@@ -12,8 +12,11 @@ in one of two forms:
                                            hex string literals only
     const std::string name = "hex" "hex";  a named constant
 
-and its hex must equal the script's bytes. Rows the script does not write
-(literal examples, other tables) are left alone.
+and its hex must equal the script's bytes. The other way round, every row
+and constant of hex in the C++ files must be a case of the script, so a case
+dropped from the script is noticed; rows written by hand (literal examples
+the script does not write) are named by the script's optional function
+hand_written_rows(), which returns their names.
 
 Exits 0 when all agree, 1 with one line per difference otherwise, 2 on bad
 arguments. Standard library only.
@@ -118,20 +121,23 @@ def constants(tokens):
 
 
 def load_cases(script):
+    """The script's cases and the names of the rows it leaves to the table."""
     directory = os.path.dirname(os.path.abspath(script))
     sys.path.insert(0, directory)
     module = importlib.import_module(os.path.splitext(os.path.basename(script))[0])
     cases = list(module.golden_cases())
-    names = [name for name, _ in cases]
+    hand_written = list(getattr(module, "hand_written_rows", lambda: [])())
+    names = [name for name, _ in cases] + hand_written
     duplicates = sorted({name for name in names if names.count(name) > 1})
     if duplicates:
         raise ValueError("%s names cases twice: %s" % (script, ", ".join(duplicates)))
-    return cases
+    return cases, hand_written
 
 
-def compare(cases, sources):
+def compare(cases, sources, hand_written=()):
     """The differences between the script's cases and the C++ sources, one
-    line each; empty when they agree."""
+    line each, in both directions; empty when they agree. Rows named in
+    hand_written belong to the table alone."""
     table_rows, table_constants = {}, {}
     for source in sources:
         tokens = tokenize(source)
@@ -148,6 +154,15 @@ def compare(cases, sources):
             problems.append("%s: %d times in the table" % (name, len(values)))
         elif values[0] != data.hex():
             problems.append("%s: table %s, script %s" % (name, values[0], data.hex()))
+    known = {name for name, _ in cases} | set(hand_written)
+    for found in (table_rows, table_constants):
+        for name, values in found.items():
+            # An empty string is no byte table.
+            if name not in known and any(values):
+                problems.append("%s: in the table, not in the script (table: %s)" % (name, values[0]))
+    for name in hand_written:
+        if name not in table_rows and name not in table_constants:
+            problems.append("%s: named as written by hand, not in the table" % name)
     return problems
 
 
@@ -157,12 +172,12 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     script, sources = arguments[0], arguments[1:]
-    cases = load_cases(script)
+    cases, hand_written = load_cases(script)
     texts = []
     for path in sources:
         with open(path, encoding="utf-8") as source:
             texts.append(source.read())
-    problems = compare(cases, texts)
+    problems = compare(cases, texts, hand_written)
     for problem in problems:
         print(problem)
     print("%s: %d cases, %d differences with %s" % (os.path.basename(script), len(cases), len(problems),

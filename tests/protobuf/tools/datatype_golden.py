@@ -120,6 +120,15 @@ sample(
 )
 
 
+# Values outside a field's closed enumeration: the field stays unknown.
+sample("BlessingCount blessing 3 (no single bit)", vi(1, 3))
+sample("ManagedContainerInfo category 26", vi(1, 26))
+sample("CharacterInfoSkill skill type 2", vi(1, 2))
+sample("FriendSettingsEntry group 4", vi(1, 4))
+sample("ShowOffSocketData direction 4", vi(4, 4))
+sample("HouseData state 5", vi(3, 5))
+sample("CharacterInfoKill status 5", vi(3, 5))
+
 
 def golden_cases():
     return SAMPLES

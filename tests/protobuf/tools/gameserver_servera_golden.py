@@ -79,6 +79,14 @@ def cases():
         ("kPlayerSkills", skills),
         ("kHighscores", highscores),
         ("kStream", stream),
+    ] + [
+        # Bodies with a value outside a closed enumeration.
+        ("session end reason 5", vint(1, 5)),
+        ("attack mode 0", vint(1, 0)),
+        ("message dialog type 4", vint(1, 4)),
+        ("screenshot event 0", vint(1, 0)),
+        ("channel event 5", vint(3, 5)),
+        ("player state 28 in a list", vint(1, 0) + vint(1, 28)),
     ]
 
 
@@ -88,4 +96,7 @@ def golden_cases():
 
 if __name__ == "__main__":
     for name, data in cases():
-        print('const std::string %s = "%s";' % (name, data.hex()))
+        if " " in name:
+            print('{"%s", "%s"},' % (name, data.hex()))
+        else:
+            print('const std::string %s = "%s";' % (name, data.hex()))

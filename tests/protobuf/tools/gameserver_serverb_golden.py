@@ -75,7 +75,12 @@ def golden_cases():
             ("bonus effects, negative balance", bonus_effects_negative_balance()),
             ("blessings, unpacked list", blessings()),
             ("purchase data, confirmation", request_purchase_confirmation()),
-            ("exaltation result, downgrade bonus", exaltation_result_downgrade())]
+            ("exaltation result, downgrade bonus", exaltation_result_downgrade()),
+            # Envelopes without metadata whose body holds a value outside a
+            # closed enumeration.
+            ("prey state 7", vint(1, 232) + sub(232, vint(1, 1) + vint(2, 7))),
+            ("blessing completion 0", vint(1, 156) + sub(156, vint(2, 0))),
+            ("purchase data type 5", vint(1, 225) + sub(225, vint(2, 5)))]
 
 
 if __name__ == "__main__":

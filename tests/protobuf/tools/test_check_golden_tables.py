@@ -31,11 +31,16 @@ const std::string kPackage = "orvan.protobuf.protocol.";
 '''
 
 
+ROWS = ["go north", "text that looks like hex", "DataFirst", "kPing"]
+
+
 class GoldenTableCheck(unittest.TestCase):
     def test_rows_and_constants_in_every_form_agree(self):
         cases = [("go north", b"\x65"), ("text that looks like hex", bytes.fromhex("dc040061626364")),
                  ("DataFirst", bytes.fromhex("08e1fa01")), ("kPing", bytes.fromhex("081dea01"))]
         self.assertEqual(compare(cases, [TABLE]), [])
+        # Rows the script names as written by hand need no bytes from it.
+        self.assertEqual(compare(cases[:2], [TABLE], ["DataFirst", "kPing"]), [])
 
     def test_differences_are_reported(self):
         cases = (
@@ -51,7 +56,21 @@ class GoldenTableCheck(unittest.TestCase):
         for label, script_cases, problem in cases:
             with self.subTest(label):
                 sources = [TABLE, TABLE] if label == "row twice" else [TABLE]
-                self.assertEqual(compare(script_cases, sources), [problem])
+                # Every other row of the table is named as written by hand.
+                others = [name for name in ROWS if name not in dict(script_cases)]
+                self.assertEqual(compare(script_cases, sources, others), [problem])
+
+    def test_rows_the_script_no_longer_writes_are_reported(self):
+        cases = (
+            ("dropped row", "go north", "go north: in the table, not in the script (table: 65)"),
+            ("dropped constant", "kPing", "kPing: in the table, not in the script (table: 081dea01)"),
+        )
+        for label, dropped, problem in cases:
+            with self.subTest(label):
+                others = [name for name in ROWS if name != dropped]
+                self.assertEqual(compare([], [TABLE], others), [problem])
+        # A row named as written by hand must still be in the table.
+        self.assertEqual(compare([], [TABLE], ROWS + ["gone"]), ["gone: named as written by hand, not in the table"])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,347 @@
+// Every message route a session labels is made for real: the queue's signal
+// reaches that very slot of that very handler, and each handler's request
+// reaches the queue's send slot. A route turned into a no-op that keeps its
+// label fails here, which the label tables of the row tests cannot see.
+#include "testsession.h"
+
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "gamesession/gamesessionrows.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "screenshot/screenshotprotocolmessagehandler.h"
+#include "worldmap/creatureprotocolmessagehandler.h"
+#include "worldmap/worldmapprotocolmessagehandler.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+#include <map>
+#include <string>
+
+namespace orvan::game {
+namespace {
+
+namespace pp = ::orvan::protobuf::protocol;
+using test::TTestSession;
+using TQueue = protocol::TProtocolMessageQueue;
+using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
+using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
+using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
+
+template <class TMessage>
+using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
+
+// Disconnecting succeeds only where the signal reaches exactly that slot of
+// that object; a lambda or another slot in its place does not count.
+template <auto Signal, auto Slot, auto Getter>
+bool fromQueue(const TTestSession& session)
+{
+    const auto pHandler = (session.*Getter)();
+    return pHandler != nullptr &&
+           QObject::disconnect(session.getProtocolMessageQueue().get(), Signal, pHandler.get(), Slot);
+}
+
+template <auto Getter, auto Signal, auto Slot>
+bool toQueue(const TTestSession& session)
+{
+    const auto pHandler = (session.*Getter)();
+    return pHandler != nullptr &&
+           QObject::disconnect(pHandler.get(), Signal, session.getProtocolMessageQueue().get(), Slot);
+}
+
+using TRouteCheck = bool (*)(const TTestSession&);
+
+// The routes by their labels.
+const std::map<std::string, TRouteCheck>& routeChecks()
+{
+    static const std::map<std::string, TRouteCheck> checks = {
+        {"receivedCreateOnMapMessage → TWorldmapProtocolMessageHandler::handleCreateOnMapMessage",
+         &fromQueue<&TQueue::receivedCreateOnMapMessage, &TMapHandler::handleCreateOnMapMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedChangeOnMapMessage → TWorldmapProtocolMessageHandler::handleChangeOnMapMessage",
+         &fromQueue<&TQueue::receivedChangeOnMapMessage, &TMapHandler::handleChangeOnMapMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedDeleteOnMapMessage → TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage",
+         &fromQueue<&TQueue::receivedDeleteOnMapMessage, &TMapHandler::handleDeleteOnMapMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedFullMapMessage → TWorldmapProtocolMessageHandler::handleFullMapMessage",
+         &fromQueue<&TQueue::receivedFullMapMessage, &TMapHandler::handleFullMapMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedLeftColumnMessage → TWorldmapProtocolMessageHandler::handleLeftColumnMessage",
+         &fromQueue<&TQueue::receivedLeftColumnMessage, &TMapHandler::handleLeftColumnMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedRightColumnMessage → TWorldmapProtocolMessageHandler::handleRightColumnMessage",
+         &fromQueue<&TQueue::receivedRightColumnMessage, &TMapHandler::handleRightColumnMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedTopRowMessage → TWorldmapProtocolMessageHandler::handleTopRowMessage",
+         &fromQueue<&TQueue::receivedTopRowMessage, &TMapHandler::handleTopRowMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedBottomRowMessage → TWorldmapProtocolMessageHandler::handleBottomRowMessage",
+         &fromQueue<&TQueue::receivedBottomRowMessage, &TMapHandler::handleBottomRowMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedTopFloorMessage → TWorldmapProtocolMessageHandler::handleTopFloorMessage",
+         &fromQueue<&TQueue::receivedTopFloorMessage, &TMapHandler::handleTopFloorMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedBottomFloorMessage → TWorldmapProtocolMessageHandler::handleBottomFloorMessage",
+         &fromQueue<&TQueue::receivedBottomFloorMessage, &TMapHandler::handleBottomFloorMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedFieldDataMessage → TWorldmapProtocolMessageHandler::handleFieldDataMessage",
+         &fromQueue<&TQueue::receivedFieldDataMessage, &TMapHandler::handleFieldDataMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedAmbientLightMessage → TWorldmapProtocolMessageHandler::handleAmbientLightMessage",
+         &fromQueue<&TQueue::receivedAmbientLightMessage, &TMapHandler::handleAmbientLightMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedOrvanTimeMessage → TWorldmapProtocolMessageHandler::handleOrvanTimeMessage",
+         &fromQueue<&TQueue::receivedOrvanTimeMessage, &TMapHandler::handleOrvanTimeMessage,
+                    &TTestSession::getWorldmapProtocolMessageHandler>},
+        {"receivedMoveCreatureMessage → TCreatureProtocolMessageHandler::handleMoveCreatureMessage",
+         &fromQueue<&TQueue::receivedMoveCreatureMessage, &TCreatureHandler::handleMoveCreatureMessage,
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedLoginSuccessMessage → TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess",
+         &fromQueue<&TQueue::receivedLoginSuccessMessage, &TCreatureHandler::setPlayerIdFromLoginSuccess,
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedSessionDumpStartMessage → TCreatureProtocolMessageHandler::setPlayerIdFromSessionDumpStart",
+         &fromQueue<&TQueue::receivedSessionDumpStartMessage, &TCreatureHandler::setPlayerIdFromSessionDumpStart,
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureUpdateMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureUpdateMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureUpdate>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureOutfitMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureOutfitMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureOutfit>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureHealthMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureHealthMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureHealth>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureSpeedMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureSpeedMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureSpeed>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureSkullMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureSkullMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureSkull>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreaturePartyMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreaturePartyMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureParty>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedInspectionStateMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedInspectionStateMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageInspectionState>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureUnpassMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureUnpassMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureUnpass>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureMarksMessage → TCreatureProtocolMessageHandler::handleCreatureMarksMessage",
+         &fromQueue<&TQueue::receivedCreatureMarksMessage, &TCreatureHandler::handleCreatureMarksMessage,
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureDataMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureDataMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureData>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedCreatureLightMessage → TCreatureProtocolMessageHandler::handleCreatureDataMessage",
+         &fromQueue<&TQueue::receivedCreatureLightMessage,
+                    static_cast<TCreatureSlot<pp::GameserverMessageCreatureLight>>(
+                        &TCreatureHandler::handleCreatureDataMessage),
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedClearTargetMessage → TCreatureProtocolMessageHandler::handleClearTargetMessage",
+         &fromQueue<&TQueue::receivedClearTargetMessage, &TCreatureHandler::handleClearTargetMessage,
+                    &TTestSession::getCreatureProtocolMessageHandler>},
+        {"receivedPlayerDataBasicMessage → TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage",
+         &fromQueue<&TQueue::receivedPlayerDataBasicMessage,
+                    &TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedPlayerDataCurrentMessage → TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage",
+         &fromQueue<&TQueue::receivedPlayerDataCurrentMessage,
+                    &TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedPlayerSkillsMessage → TPlayerProtocolMessageHandler::handlePlayerSkillsMessage",
+         &fromQueue<&TQueue::receivedPlayerSkillsMessage, &TPlayerProtocolMessageHandler::handlePlayerSkillsMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedPlayerStateMessage → TPlayerProtocolMessageHandler::handlePlayerStateMessage",
+         &fromQueue<&TQueue::receivedPlayerStateMessage, &TPlayerProtocolMessageHandler::handlePlayerStateMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedCreatureSpeedMessage → TPlayerProtocolMessageHandler::handleCreatureSpeedMessage",
+         &fromQueue<&TQueue::receivedCreatureSpeedMessage, &TPlayerProtocolMessageHandler::handleCreatureSpeedMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedSnapBackMessage → TPlayerProtocolMessageHandler::handleSnapBackMessage",
+         &fromQueue<&TQueue::receivedSnapBackMessage, &TPlayerProtocolMessageHandler::handleSnapBackMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedStopMessage → TPlayerProtocolMessageHandler::handleStopMessage",
+         &fromQueue<&TQueue::receivedStopMessage, &TPlayerProtocolMessageHandler::handleStopMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedSetTacticsMessage → TPlayerProtocolMessageHandler::handleSetTacticsMessage",
+         &fromQueue<&TQueue::receivedSetTacticsMessage, &TPlayerProtocolMessageHandler::handleSetTacticsMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedOutfitMessage → TPlayerProtocolMessageHandler::handleOutfitMessage",
+         &fromQueue<&TQueue::receivedOutfitMessage, &TPlayerProtocolMessageHandler::handleOutfitMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedConfigureCreaturePodiumMessage → TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage",
+         &fromQueue<&TQueue::receivedConfigureCreaturePodiumMessage,
+                    &TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedSpellDelayMessage → TPlayerProtocolMessageHandler::handleSpellDelayMessage",
+         &fromQueue<&TQueue::receivedSpellDelayMessage, &TPlayerProtocolMessageHandler::handleSpellDelayMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedSpellGroupDelayMessage → TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage",
+         &fromQueue<&TQueue::receivedSpellGroupDelayMessage,
+                    &TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedMultiUseDelayMessage → TPlayerProtocolMessageHandler::handleMultiUseDelayMessage",
+         &fromQueue<&TQueue::receivedMultiUseDelayMessage, &TPlayerProtocolMessageHandler::handleMultiUseDelayMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedBlessingsMessage → TPlayerProtocolMessageHandler::handleBlessingsMessage",
+         &fromQueue<&TQueue::receivedBlessingsMessage, &TPlayerProtocolMessageHandler::handleBlessingsMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedSwitchPresetMessage → TPlayerProtocolMessageHandler::handleSwitchPresetMessage",
+         &fromQueue<&TQueue::receivedSwitchPresetMessage, &TPlayerProtocolMessageHandler::handleSwitchPresetMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedLoginSuccessMessage → TPlayerProtocolMessageHandler::handleLoginSuccessMessage",
+         &fromQueue<&TQueue::receivedLoginSuccessMessage, &TPlayerProtocolMessageHandler::handleLoginSuccessMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TPlayerProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage,
+                    &TPlayerProtocolMessageHandler::handleResourceBalanceMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedHirelingNameChangeMessage → TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage",
+         &fromQueue<&TQueue::receivedHirelingNameChangeMessage,
+                    &TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"receivedPassiveAbilityDataMessage → TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage",
+         &fromQueue<&TQueue::receivedPassiveAbilityDataMessage,
+                    &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage,
+                    &TTestSession::getPlayerProtocolMessageHandler>},
+        {"TPlayerProtocolMessageHandler::sendGoNorth → TProtocolMessageQueue::sendGoNorth",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoNorth,
+                  &TQueue::sendGoNorth>},
+        {"TPlayerProtocolMessageHandler::sendGoEast → TProtocolMessageQueue::sendGoEast",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoEast,
+                  &TQueue::sendGoEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouth → TProtocolMessageQueue::sendGoSouth",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoSouth,
+                  &TQueue::sendGoSouth>},
+        {"TPlayerProtocolMessageHandler::sendGoWest → TProtocolMessageQueue::sendGoWest",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoWest,
+                  &TQueue::sendGoWest>},
+        {"TPlayerProtocolMessageHandler::sendStop → TProtocolMessageQueue::sendStop",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendStop,
+                  &TQueue::sendStop>},
+        {"TPlayerProtocolMessageHandler::sendCancel → TProtocolMessageQueue::sendCancel",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendCancel,
+                  &TQueue::sendCancel>},
+        {"TPlayerProtocolMessageHandler::sendGoNorthEast → TProtocolMessageQueue::sendGoNorthEast",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoNorthEast,
+                  &TQueue::sendGoNorthEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouthEast → TProtocolMessageQueue::sendGoSouthEast",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoSouthEast,
+                  &TQueue::sendGoSouthEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouthWest → TProtocolMessageQueue::sendGoSouthWest",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoSouthWest,
+                  &TQueue::sendGoSouthWest>},
+        {"TPlayerProtocolMessageHandler::sendGoNorthWest → TProtocolMessageQueue::sendGoNorthWest",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoNorthWest,
+                  &TQueue::sendGoNorthWest>},
+        {"TPlayerProtocolMessageHandler::sendGoPath → TProtocolMessageQueue::sendGoPath",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendGoPath,
+                  &TQueue::sendGoPath>},
+        {"TPlayerProtocolMessageHandler::sendRotateNorth → TProtocolMessageQueue::sendRotateNorth",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendRotateNorth,
+                  &TQueue::sendRotateNorth>},
+        {"TPlayerProtocolMessageHandler::sendRotateEast → TProtocolMessageQueue::sendRotateEast",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendRotateEast,
+                  &TQueue::sendRotateEast>},
+        {"TPlayerProtocolMessageHandler::sendRotateSouth → TProtocolMessageQueue::sendRotateSouth",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendRotateSouth,
+                  &TQueue::sendRotateSouth>},
+        {"TPlayerProtocolMessageHandler::sendRotateWest → TProtocolMessageQueue::sendRotateWest",
+         &toQueue<&TTestSession::getPlayerProtocolMessageHandler, &TPlayerProtocolMessageHandler::sendRotateWest,
+                  &TQueue::sendRotateWest>},
+        {"receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage",
+         &fromQueue<&TQueue::receivedLoginSuccessMessage, &TGameProtocolMessageHandler::handleLoginSuccessMessage,
+                    &TTestSession::getGameProtocolMessageHandler>},
+        {"receivedSessionEndInformationMessage → TGameProtocolMessageHandler::handleSessionEndInformationMessage",
+         &fromQueue<&TQueue::receivedSessionEndInformationMessage,
+                    &TGameProtocolMessageHandler::handleSessionEndInformationMessage,
+                    &TTestSession::getGameProtocolMessageHandler>},
+        {"receivedSessionDumpStartMessage → TGameProtocolMessageHandler::handleSessionDumpStartMessage",
+         &fromQueue<&TQueue::receivedSessionDumpStartMessage,
+                    &TGameProtocolMessageHandler::handleSessionDumpStartMessage,
+                    &TTestSession::getGameProtocolMessageHandler>},
+        {"receivedInspectionListMessage → TGameProtocolMessageHandler::handleInspectionListMessage",
+         &fromQueue<&TQueue::receivedInspectionListMessage, &TGameProtocolMessageHandler::handleInspectionListMessage,
+                    &TTestSession::getGameProtocolMessageHandler>},
+        {"receivedSpellDataModificationMessage → TGameProtocolMessageHandler::handleSpellDataModificationMessage",
+         &fromQueue<&TQueue::receivedSpellDataModificationMessage,
+                    &TGameProtocolMessageHandler::handleSpellDataModificationMessage,
+                    &TTestSession::getGameProtocolMessageHandler>},
+        {"receivedOutfitMemorialMessage → TGameProtocolMessageHandler::handleOutfitMemorialMessage",
+         &fromQueue<&TQueue::receivedOutfitMemorialMessage, &TGameProtocolMessageHandler::handleOutfitMemorialMessage,
+                    &TTestSession::getGameProtocolMessageHandler>},
+        {"receivedShowModalDialogMessage → TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage",
+         &fromQueue<&TQueue::receivedShowModalDialogMessage,
+                    &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage,
+                    &TTestSession::getServerModalDialogProtocolMessageHandler>},
+        {"receivedPlayerDataBasicMessage → TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage",
+         &fromQueue<&TQueue::receivedPlayerDataBasicMessage,
+                    &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage,
+                    &TTestSession::getPremiumProtocolMessageHandler>},
+        {"receivedPremiumTriggerMessage → TPremiumProtocolMessageHandler::handlePremiumTriggerMessage",
+         &fromQueue<&TQueue::receivedPremiumTriggerMessage,
+                    &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage,
+                    &TTestSession::getPremiumProtocolMessageHandler>},
+        {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
+         &fromQueue<&TQueue::receivedBlessingsDialogMessage,
+                    &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage,
+                    &TTestSession::getBlessingsProtocolMessageHandler>},
+        {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
+         &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
+                    &TTestSession::getScreenshotProtocolMessageHandler>},
+    };
+    return checks;
+}
+
+TEST(SessionRouting, EveryLabelledRouteReachesItsSlot)
+{
+    test::TSessionServices services;
+    const auto pSession = services.makeSession();
+    pSession->initialize(test::makeMetaInfo());
+
+    const auto& made = pSession->madeRows(ESessionRowList::SignalConnections);
+    std::size_t checked = 0;
+    for (const char* pLabel : made) {
+        const std::string label(pLabel);
+        // The one-shot end of the login ramp-up disconnects itself; the game
+        // state tests follow it through the queue.
+        if (label.find("(one-shot)") != std::string::npos)
+            continue;
+        const auto found = routeChecks().find(label);
+        if (found == routeChecks().end()) {
+            ADD_FAILURE() << "no check for the route " << label;
+            continue;
+        }
+        EXPECT_TRUE(found->second(*pSession)) << label;
+        ++checked;
+    }
+    // A check whose route the session no longer labels is stale.
+    EXPECT_EQ(checked, routeChecks().size());
+}
+
+} // namespace
+} // namespace orvan::game
