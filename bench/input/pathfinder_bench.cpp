@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -47,12 +48,13 @@ public:
     {
         return const_cast<TRandomCosts*>(this)->at(x - startX, y - startY);
     }
-    std::vector<orvan::worldmap::TWorldMapCoordinate> getAvoidedFields() const override { return {}; }
+    const std::set<orvan::worldmap::TWorldMapCoordinate>& getAvoidedFields() const override { return m_None; }
     void pruneAvoidedFields() override {}
 
 private:
     quint8& at(qint32 dx, qint32 dy) { return m_Costs[std::size_t(dy + 110) * window + std::size_t(dx + 110)]; }
     std::vector<quint8> m_Costs;
+    std::set<orvan::worldmap::TWorldMapCoordinate> m_None;
 };
 
 void BM_PathFinderFullExpansion(benchmark::State& state)

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-#include <vector>
+#include <set>
 
 namespace orvan::input {
 
@@ -19,7 +19,7 @@ public:
     // The field's cost byte: 255 impassable; 254 when its tile is not kept.
     virtual quint8 getWaypointCost(qint32 x, qint32 y, qint32 floor) const = 0;
     // The fields to walk around.
-    virtual std::vector<worldmap::TWorldMapCoordinate> getAvoidedFields() const = 0;
+    virtual const std::set<worldmap::TWorldMapCoordinate>& getAvoidedFields() const = 0;
     // Forgets the avoided fields that are no longer blocked.
     virtual void pruneAvoidedFields() = 0;
 };

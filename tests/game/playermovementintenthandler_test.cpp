@@ -55,7 +55,8 @@ public:
             throw std::runtime_error("broken tile");
         return m_Walls.count({x, y, floor}) != 0 ? 255 : 1;
     }
-    std::vector<TWorldMapCoordinate> getAvoidedFields() const override { return {}; }
+    const std::set<TWorldMapCoordinate>& getAvoidedFields() const override { return m_None; }
+    std::set<TWorldMapCoordinate> m_None;
     void pruneAvoidedFields() override { ++m_Prunes; }
 
     std::set<TWorldMapCoordinate> m_Walls;

@@ -31,7 +31,7 @@ public:
         const auto it = m_Costs.find({x - startX, y - startY});
         return it == m_Costs.end() ? 1 : it->second;
     }
-    std::vector<TWorldMapCoordinate> getAvoidedFields() const override { return m_Avoided; }
+    const std::set<TWorldMapCoordinate>& getAvoidedFields() const override { return m_Avoided; }
     void pruneAvoidedFields() override {}
 
     void set(qint32 dx, qint32 dy, quint8 cost) { m_Costs[{dx, dy}] = cost; }
@@ -43,11 +43,11 @@ public:
                 if (x != 0 || y != 0)
                     set(cx + x, cy + y, 255);
     }
-    void avoid(qint32 dx, qint32 dy) { m_Avoided.emplace_back(startX + dx, startY + dy, floorZ); }
+    void avoid(qint32 dx, qint32 dy) { m_Avoided.emplace(startX + dx, startY + dy, floorZ); }
     qint32 reads() const { return m_Reads; }
 
     std::map<std::pair<qint32, qint32>, quint8> m_Costs;
-    std::vector<TWorldMapCoordinate> m_Avoided;
+    std::set<TWorldMapCoordinate> m_Avoided;
     mutable qint32 m_Reads = 0;
 };
 
@@ -290,7 +290,8 @@ TEST(PathFinder, negativeMapCoordinatesCountAsCheapFields)
     {
     public:
         quint8 getWaypointCost(qint32, qint32, qint32) const override { return 255; }
-        std::vector<TWorldMapCoordinate> getAvoidedFields() const override { return {}; }
+        const std::set<TWorldMapCoordinate>& getAvoidedFields() const override { return m_None; }
+        std::set<TWorldMapCoordinate> m_None;
         void pruneAvoidedFields() override {}
     } source;
     std::vector<ECreatureMoveDirection> path;
