@@ -16,6 +16,7 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "input/gameactionrouter.h"
+#include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacket.h"
 #include "network/gameservernetworkpacketconnection.h"
@@ -589,6 +590,7 @@ void TGameserverGameSession::createMovementHandlers()
                  s.m_pMovementIntentConfiguration, s.clientOptions(), s.getClockService(), s.getWorldMapStorage(),
                  s.m_pStatusMessageDisplay, s.getPlayerData(), s.getCreatureMovementSpeedCalculator(),
                  s.getCreatureStorage());
+             s.m_pPlayerMovementIntentHandler->setBlockedFieldSource(s.getMinimapTileStorage());
              if (const auto pPlayer = s.getPlayerCreature().lock())
                  s.m_pPlayerMovementIntentHandler->setPlayerCreature(pPlayer);
              else
@@ -649,8 +651,8 @@ void TGameserverGameSession::setMinimapServices(
     const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData)
 {
     TGameSessionBase::setMinimapServices(pTileStorage, pMarkerStorage, pStaticData);
-    // The tile storage hands itself to the walking once it is part of the
-    // client.
+    if (m_pPlayerMovementIntentHandler)
+        m_pPlayerMovementIntentHandler->setBlockedFieldSource(pTileStorage);
 }
 
 void TGameserverGameSession::connectMovementSignals()

@@ -9,6 +9,7 @@
 #include "input/blockedfieldsource.h"
 #include "minimap/minimaptile.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
+#include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/minimapfielddata.h"
 #include "worldmap/minimapfieldlistener.h"
 
@@ -26,7 +27,10 @@ class TWorldMapStorage;
 
 namespace orvan::minimap {
 
-class TMinimapTileStorage : public QObject, public worldmap::IMinimapFieldListener, public input::IBlockedFieldSource
+class TMinimapTileStorage : public QObject,
+                            public worldmap::IMinimapFieldListener,
+                            public worldmap::IWorldMapFieldListener,
+                            public input::IBlockedFieldSource
 {
     Q_OBJECT
 
@@ -41,6 +45,8 @@ public:
     void clearFieldsMissingFromWorldMap() override;
     virtual qint32 getCurrentFloor() const;
     void onFieldChanged(const worldmap::TWorldMapCoordinate& field) override;
+    // A creature moved on or off the field.
+    void fieldChanged(const worldmap::TWorldMapCoordinate& field) override { onFieldChanged(field); }
     virtual void updateField(const worldmap::TWorldMapCoordinate& field);
     virtual void setFieldData(const worldmap::TWorldMapCoordinate& field, const QColor& color, std::uint8_t cost,
                               bool impassable, bool avoid);
