@@ -52,9 +52,11 @@ public:
 
     T& at(qint32 index)
     {
-        while (index > m_Size)
-            extend(queueGrowth);
-        return m_Items[index - 1];
+        if (Q_UNLIKELY(index > m_Size)) {
+            while (index > m_Size)
+                extend(queueGrowth);
+        }
+        return m_Items[std::size_t(index - 1)];
     }
 
 private:
@@ -219,8 +221,9 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
     }
 
     qint32 minCost = INT_MAX;
-    for (qint32 x = -pathFinderSearchRadius; x <= pathFinderSearchRadius; ++x) {
-        for (qint32 y = -pathFinderSearchRadius; y <= pathFinderSearchRadius; ++y) {
+    // Row by row, in the grid's memory order.
+    for (qint32 y = -pathFinderSearchRadius; y <= pathFinderSearchRadius; ++y) {
+        for (qint32 x = -pathFinderSearchRadius; x <= pathFinderSearchRadius; ++x) {
             TPathGridNode& node = grid.at(x, y);
             node.x = x;
             node.y = y;
@@ -275,7 +278,8 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
                 const qint32 qy = p->y + oy;
                 if (std::abs(qx) > pathFinderSearchRadius || std::abs(qy) > pathFinderSearchRadius)
                     continue;
-                TPathGridNode& q = grid.at(qx, qy);
+                // Inside the grid: the neighbour lies ox columns and oy rows away.
+                TPathGridNode& q = *(p + std::ptrdiff_t(oy) * gridSize + ox);
                 const qint32 newG = (ox != 0 && oy != 0) ? base + 2 * p->cost : base;
                 if (newG >= q.g)
                     continue;
