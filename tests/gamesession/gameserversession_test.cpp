@@ -7,13 +7,20 @@
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "connections/fakegameserver.h"
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 #include "game/playermovementgameactionhandler.h"
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "gamesession/gameserversession.h"
 #include "input/gameactionrouter.h"
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
+#include "input/movementinputinterpreter.h"
 #include "input/movementintent.h"
+#include "minimap/minimaptilestorage.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -24,10 +31,13 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "support/logcapture.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmaptestsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +255,42 @@ TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)
     snapBack.set_direction(pp::CREATURE_DIRECTION_WEST);
     pPlayerHandler->handleSnapBackMessage(snapBack);
     EXPECT_EQ(pIntentHandler->getNextSendTime(), 777001);
+}
+
+TEST_F(GameserverSession, AnArrowKeyReachesTheQueuedRequestWithoutTheEventLoop)
+{
+    const auto pSession = initialisedSession();
+    // The client's tile storage, handed over with the session's map.
+    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
+    pSession->setMinimapServices(pTiles, nullptr, nullptr);
+    const auto pMap = pSession->getWorldMapStorage();
+    pTiles->setWorldMapStorage(pMap);
+    test::TMapTypes types;
+    pMap->setStoredVolume(worldmap::fullMapAreaForPosition({1000, 1000, 7}));
+    for (qint32 y = 998; y <= 1000; ++y)
+        pMap->getOrCreateField({1000, y, 7})->setAppearanceInstances({types.ground(100)});
+    const auto pPlayer = pSession->getCreatureStorage()->createCreature(0x10000001);
+    pMap->placeCreature(pPlayer->placeholderInstance(), {1000, 1000, 7});
+    pSession->getPlayerMovementIntentHandler()->setPlayerCreature(pPlayer);
+    pTiles->setCurrentFloor(7);
+
+    // The client's keyboard side.
+    auto pKeys = std::make_shared<input::TKeyboardStatusStorage>();
+    input::TKeyEventHandler keyHandler(pKeys);
+    auto pInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(pKeys, nullptr);
+    input::TKeyboardInputToGameActionConverter converter(pInterpreter);
+    QObject::connect(pKeys.get(), &input::TKeyboardStatusStorage::changed, [&] {
+        if (const auto pIntent = converter.changedMovementIntent())
+            pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                std::make_shared<input::TGameActionPlayerMovementIntent>(pIntent));
+    });
+
+    QSignalSpy north(pSession->getPlayerProtocolMessageHandler().get(), &TPlayerProtocolMessageHandler::sendGoNorth);
+    QObject target;
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    keyHandler.eventFilter(&target, &up);
+    EXPECT_EQ(north.count(), 1);
+    EXPECT_EQ(pPlayer->position(), worldmap::TWorldMapCoordinate(1000, 999, 7));
 }
 
 TEST_F(GameserverSession, PingScheduleRunsFromTheLoginSuccessAndReportsOneTimeout)
