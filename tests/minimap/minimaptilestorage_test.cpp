@@ -183,6 +183,22 @@ TEST_F(MinimapTileStorageTest, defaultTilesNeedBothPicturesOfTheRightShape)
     EXPECT_EQ(pTile->getWaypointCostAt({10300, 10300, 7}), 30);
 }
 
+TEST_F(MinimapTileStorageTest, reloadDropsUnsavedTilesAndAsksForTheAreaAnew)
+{
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
+    QSignalSpy loads(&m_Storage, &TMinimapTileStorage::startLoadingMinimapTileFromDisk);
+    QSignalSpy saves(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.reloadTiles({1000, 1000, 7}, {1100, 1000, 7});
+    EXPECT_EQ(saves.count(), 0);
+    // One tile beyond the end in x and y, column by column.
+    EXPECT_EQ(requested(loads),
+              (std::vector<TWorldMapCoordinate>{
+                  {768, 768, 7}, {768, 1024, 7}, {1024, 768, 7}, {1024, 1024, 7}, {1280, 768, 7}, {1280, 1024, 7}}));
+    EXPECT_EQ(m_Storage.getTiles().at({768, 768, 7})->getWaypointCostAt({1000, 1000, 7}), 254);
+    // The path finding inputs stay.
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 100);
+}
+
 TEST_F(MinimapTileStorageTest, missingFieldsOfTheFloorAreImpassable)
 {
     m_pWorldMap->getOrCreateField({1000, 1000, 7})->setAppearanceInstances({m_Types.ground(90)});
