@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Ids of the game state: spell and passive-ability names, spell types, premium advantages, damage types. -->
+<!-- Ids of the game state: spell and passive-ability names, spell types, premium advantages, damage types, the walking status texts. -->
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
@@ -217,5 +217,11 @@
 <message id="damagetype_lifeleech"><translation>Life Leech</translation></message>
 <message id="damagetype_manadrain"><translation>Mana Drain</translation></message>
 <message id="damagetype_agony"><translation>Agony</translation></message>
+<message id="sorry_not_possible"><translation>Sorry, not possible.</translation></message>
+<message id="first_go_upstairs"><translation>First go upstairs.</translation></message>
+<message id="first_go_downstairs"><translation>First go downstairs.</translation></message>
+<message id="destination_out_of_range"><translation>Destination is out of range.</translation></message>
+<message id="there_is_no_way"><translation>There is no way.</translation></message>
+<message id="error_code_internal"><translation>An internal error occurred.</translation></message>
 </context>
 </TS>

@@ -5,6 +5,9 @@
 //    map (goal: within 16 ms), "ratio" the best apply over the best parse.
 //  - BM_ColumnApplyVersusTranslate: the same for one column (goal: under
 //    1 ms).
+//  - BM_FullMapWithTileStorage: one full map applied with the minimap tile
+//    storage connected, against without: "with_ms" and "without_ms" the
+//    best of each, "added_ms" their difference (goal: under 1 ms), "ratio".
 // The types come from ORVAN_ASSETS_LARGE_DIR when set (tools/run-benchmarks.sh
 // sets it), else from the small set of the build.
 #include "animation/creaturemovementspeedcalculator.h"
@@ -12,6 +15,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
+#include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protocol/protocolreader.h"
@@ -260,7 +264,40 @@ void BM_ColumnApplyVersusTranslate(benchmark::State& state)
     report(state, applyBest, translateBest);
 }
 
+void BM_FullMapWithTileStorage(benchmark::State& state)
+{
+    TFixture& f = fixture();
+    const auto& body = f.fullMapMessage_.GetExtension(pp::gameserver_message_full_map);
+    // The client's one storage: its tile stays cached between sessions.
+    const auto pTiles = std::make_shared<orvan::minimap::TMinimapTileStorage>();
+    double withBest = std::numeric_limits<double>::max();
+    double withoutBest = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        {
+            auto pWorld = std::make_unique<TWorld>(f.pFactory);
+            const auto start = TClock::now();
+            pWorld->handler.handleFullMapMessage(body);
+            withoutBest = std::min(withoutBest, secondsSince(start));
+        }
+        auto pWorld = std::make_unique<TWorld>(f.pFactory);
+        pTiles->setWorldMapStorage(pWorld->pMap);
+        pTiles->setCurrentFloor(0);
+        pWorld->handler.setMinimapFieldListener(pTiles);
+        const auto start = TClock::now();
+        pWorld->handler.handleFullMapMessage(body);
+        const double apply = secondsSince(start);
+        withBest = std::min(withBest, apply);
+        state.SetIterationTime(apply);
+        pTiles->setWorldMapStorage(nullptr);
+    }
+    state.counters["with_ms"] = withBest * 1000;
+    state.counters["without_ms"] = withoutBest * 1000;
+    state.counters["added_ms"] = (withBest - withoutBest) * 1000;
+    state.counters["ratio"] = withBest / withoutBest;
+}
+
 } // namespace
 
+BENCHMARK(BM_FullMapWithTileStorage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_FullMapApplyVersusTranslate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ColumnApplyVersusTranslate)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -1,5 +1,8 @@
 #include "client/gameclient.h"
 
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/movementinputinterpreter.h"
+
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
 #include "client/clientlogging.h"
@@ -182,8 +185,12 @@ void TGameClient::initializeQmlHelpers()
     m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TShortcutRecorderBase>();
     m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
-    // The player movement interpreter and the keyboard converter join here
-    // once they exist.
+    // The chat mode manager joins the interpreter with the chat; until then
+    // the chat-off hotkeys count.
+    m_pMovementInputInterpreter =
+        std::make_shared<orvan::input::TPlayerMovementInputInterpreter>(m_pKeyboardStatusStorage, getClientOptions());
+    m_pKeyboardConverter =
+        std::make_shared<orvan::input::TKeyboardInputToGameActionConverter>(m_pMovementInputInterpreter);
     connect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 

@@ -47,6 +47,8 @@ class IGameAction;
 class IKeyboardShortcutFilterSource;
 class TKeyEventHandler;
 class TKeyboardStatusStorage;
+class TKeyboardInputToGameActionConverter;
+class TPlayerMovementInputInterpreter;
 class TEventFilterManager;
 class TShortcutRecorderBase;
 class TMouseInputToGameActionMapper;
@@ -286,6 +288,8 @@ private:
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     std::shared_ptr<orvan::gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<orvan::input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<orvan::input::TPlayerMovementInputInterpreter> m_pMovementInputInterpreter;
+    std::shared_ptr<orvan::input::TKeyboardInputToGameActionConverter> m_pKeyboardConverter;
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;

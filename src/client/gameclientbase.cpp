@@ -1,5 +1,7 @@
 #include "client/gameclientbase.h"
 
+#include "minimap/minimaptilestorage.h"
+
 #include "appearances/appearancesmanager.h"
 #include "assethandler/assethandler.h"
 #include "assets/assetasyncloader.h"
@@ -118,8 +120,10 @@ void TGameClientBase::initializeStorages()
 
     m_pAppearancesManager = std::make_shared<orvan::appearances::TAppearancesManager>();
     m_pTraderStorage = std::make_shared<orvan::game::TTraderStorage>();
-    // Resource sprites, the minimap tile and marker storages and the minimap
-    // tile manager join here once they exist.
+    // Its tiles stay unloaded and unsaved until the disk side exists.
+    m_pMinimapTileStorage = std::make_shared<orvan::minimap::TMinimapTileStorage>();
+    // Resource sprites, the minimap marker storage and the minimap tile
+    // manager join here once they exist.
 
     // The animators already draw from the process-wide random source.
 
@@ -291,6 +295,11 @@ std::shared_ptr<orvan::game::TTraderStorage> TGameClientBase::getTraderStorage()
 std::shared_ptr<orvan::game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
 {
     return guarded(m_pGameActionRouter, "m_pGameActionRouter");
+}
+
+std::shared_ptr<orvan::minimap::TMinimapTileStorage> TGameClientBase::getMinimapTileStorage() const
+{
+    return guarded(m_pMinimapTileStorage, "m_pMinimapTileStorage");
 }
 
 void TGameClientBase::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID)

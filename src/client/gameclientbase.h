@@ -56,6 +56,10 @@ class TMouseCursorController;
 class TTextCopyController;
 } // namespace orvan::gamewindow
 
+namespace orvan::minimap {
+class TMinimapTileStorage;
+}
+
 namespace orvan::game {
 class TTraderStorage;
 class TGameActionRouter;
@@ -100,9 +104,10 @@ public:
     std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
     std::shared_ptr<orvan::game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const;
-    // The minimap and the cyclopedia map do not exist yet: their four
-    // guarded accessors (tile storage, marker storage, static data, tile
-    // disk object) join with them.
+    std::shared_ptr<orvan::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
+    // The minimap marker storage, the cyclopedia map static data and the
+    // tile disk object do not exist yet: their guarded accessors join with
+    // them.
 
     std::shared_ptr<orvan::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
     std::shared_ptr<orvan::config::TOrvanConfig> getConfig() const { return m_pConfig; }
@@ -157,8 +162,9 @@ protected:
     std::shared_ptr<orvan::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<orvan::game::TTraderStorage> m_pTraderStorage;
-    // Minimap tile disk object, tile and marker storages, minimap manager and
-    // tile manager: not built yet.
+    std::shared_ptr<orvan::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    // Minimap tile disk object, marker storage, minimap manager and tile
+    // manager: not built yet.
     std::shared_ptr<orvan::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;

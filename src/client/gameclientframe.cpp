@@ -147,8 +147,12 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
 {
     if (!m_pCurrentGameSession)
         return;
-    // MARK: the session wakes its player-movement intent handler here once
-    // sessions have one (it comes with the keyboard movement).
+    // The session's per-frame step drives the walking.
+    try {
+        m_pCurrentGameSession->onFrameHook();
+    } catch (const std::exception& e) {
+        qCWarning(lcGameClient) << "The session's frame step failed:" << e.what();
+    }
 }
 
 qint64 TGameClient::meanFrameDurationMicroseconds() const

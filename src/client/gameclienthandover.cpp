@@ -2,6 +2,8 @@
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
 
+#include "minimap/minimaptilestorage.h"
+
 #include "authentication/loginrequestuploader.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "client/clientlogging.h"
@@ -51,6 +53,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         }
         pOldSession->shutdown();
         pOldSession->setMinimapServices(nullptr, nullptr, nullptr);
+        // The tile storage does not keep the old session's map alive.
+        if (m_pMinimapTileStorage)
+            m_pMinimapTileStorage->setWorldMapStorage(nullptr);
         pOldSession->setWhiteBlacklist(nullptr);
         pOldSession->setPremiumTimeStorage(nullptr);
         m_pCurrentGameSession.reset();
@@ -90,9 +95,13 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         qCWarning(lcGameClient) << "The new game session has no game-action router; its actions stay local.";
 
     // The chat's white and black list joins with the chat; until then the
-    // session holds none. The minimap storages join with the minimap.
+    // session holds none. The marker and cyclopedia storages join with
+    // their areas.
     m_pCurrentGameSession->setWhiteBlacklist(nullptr);
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    const std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage = getMinimapTileStorage();
+    m_pCurrentGameSession->setMinimapServices(pTileStorage, nullptr, nullptr);
+    pTileStorage->setWorldMapStorage(m_pCurrentGameSession->getWorldMapStorage());
     // The player creature's arrival switches to the game screen, for replays
     // as for live sessions; the next hand-over's disconnect cuts it.
     connect(m_pCurrentGameSession.get(), &orvan::game::IGameSession::playerCreatureAddedToCreatureStorage, this,

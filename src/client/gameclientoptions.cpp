@@ -4,6 +4,9 @@
 // game actions the client handles itself.
 #include "client/gameclient.h"
 
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/movementintent.h"
+
 #include "client/clientlogging.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -80,9 +83,14 @@ void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds D
 
 void TGameClient::onKeyboardStatusStorageChanged()
 {
-    // The keyboard converter's movement intent for the current keyboard
-    // status is published here as a player-movement intent action once the
-    // converter exists; until then no movement comes from the keyboard.
+    try {
+        if (!m_pKeyboardConverter)
+            return;
+        if (const auto pIntent = m_pKeyboardConverter->changedMovementIntent())
+            emit publishGameAction(std::make_shared<orvan::input::TGameActionPlayerMovementIntent>(pIntent));
+    } catch (const std::exception& e) {
+        qCWarning(lcGameClient) << "The keyboard's movement could not be published:" << e.what();
+    }
 }
 
 void TGameClient::onControlOrLootSchemeOptionsChanged()

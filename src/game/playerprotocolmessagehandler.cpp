@@ -1,5 +1,7 @@
 #include "game/playerprotocolmessagehandler.h"
 
+#include "game/playermovementcontrol.h"
+
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/cooldownstorage.h"
@@ -183,8 +185,10 @@ void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const pp::Gameser
 void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pp::GameserverMessageSnapBack& message)
 {
     atBorder("SnapBack", [&] {
-        // Until the movement intent handler takes over, the creature itself
-        // stops and turns.
+        if (m_pMovementControl) {
+            m_pMovementControl->onStepRefused(static_cast<quint8>(message.direction()));
+            return;
+        }
         if (const auto pOwnCreature = m_pCreatureStorage->player()) {
             pOwnCreature->stopMovement();
             pOwnCreature->setLookDirection(static_cast<std::uint8_t>(message.direction()));
@@ -197,7 +201,14 @@ void TPlayerProtocolMessageHandler::handleStopMessage(const pp::GameserverMessag
     atBorder("Stop", [&] {
         if (const auto pOwnCreature = m_pCreatureStorage->player())
             pOwnCreature->stopMovement();
+        if (m_pMovementControl)
+            m_pMovementControl->clearPath();
     });
+}
+
+void TPlayerProtocolMessageHandler::setMovementIntentHandler(std::shared_ptr<IPlayerMovementControl> pMovementControl)
+{
+    m_pMovementControl = std::move(pMovementControl);
 }
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pp::GameserverMessageSetTactics& message)

@@ -68,6 +68,8 @@ class GameclientMessageRotateWest;
 
 namespace orvan::game {
 
+class IPlayerMovementControl;
+
 class TPlayerData;
 class TCooldownStorage;
 class TOutfitDialogStorage;
@@ -138,6 +140,10 @@ public:
     virtual void rotateSouth();
     virtual void rotateWest();
 
+    // The walking that a refused step and the server's stop reach; until it
+    // is set, the own creature itself stops and turns.
+    virtual void setMovementIntentHandler(std::shared_ptr<IPlayerMovementControl> pMovementControl);
+
     // The protocol's step direction of a move direction; throws
     // std::invalid_argument "Invalid direction" for anything else.
     static int toStepDirection(orvan::creatures::ECreatureMoveDirection direction);
@@ -179,6 +185,7 @@ private:
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<::shared::IClockService> m_pClock;
+    std::shared_ptr<IPlayerMovementControl> m_pMovementControl;
     bool m_AllowInspection;
     // The last percentages converted and their rates (percent / 100).
     std::array<quint32, 4> m_ExperienceGainPercentages{};

@@ -5,12 +5,18 @@
 #include "authentication/gameserverloginprocesscontroller.h"
 #include "authentication/loginprotocolmessagehandler.h"
 #include "authentication/loginpublickey.h"
+#include "chat/statusmessagedisplay.h"
 #include "config/orvanconfig.h"
+#include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/playermovementgameactionhandler.h"
+#include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "input/gameactionrouter.h"
+#include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacket.h"
 #include "network/gameservernetworkpacketconnection.h"
@@ -43,7 +49,10 @@
 #include "shared/zlib/compressionhelper.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -56,6 +65,19 @@ namespace {
 using TQueue = protocol::TProtocolMessageQueue;
 using TLoginHandler = authentication::TLoginProtocolMessageHandler;
 using TQualityHandler = network::TNetworkQualityProtocolMessageHandler;
+using TIntentHandler = input::TPlayerMovementIntentHandler;
+using TPlayerHandler = TPlayerProtocolMessageHandler;
+
+// Shows the walking's status texts in the log until the chat's text storage
+// shows them to the player.
+class TLoggingStatusMessageDisplay : public chat::IStatusMessageDisplay
+{
+public:
+    void showStatusMessage(const QString& textId, const QString&, const QColor&, qint32) override
+    {
+        qCInfo(lcGameSession) << "status message" << textId;
+    }
+};
 
 std::shared_ptr<network::TGameserverNetworkPacketConnection> makeLink()
 {
@@ -94,8 +116,10 @@ void TGameserverGameSession::construct()
         std::make_shared<authentication::TAuthenticationAndEncryptionInfo>(::shared::TXteaHelper::littleEndian);
     m_LoginRequestData = authentication::TGameserverLoginRequestData();
     recordMadeRow(ESessionRowList::Constructor, "TAuthenticationAndEncryptionInfo");
-    // The movement intent handler's timed-callback timer comes with that
-    // handler; the connection list is a plain member.
+    // Configured with the movement intent handler; the connection list is a
+    // plain member.
+    m_pTimedCallbackTimer = std::make_unique<QTimer>();
+    recordMadeRow(ESessionRowList::Constructor, "QTimer (timed callback)");
 }
 
 TGameserverGameSession::~TGameserverGameSession()
@@ -136,8 +160,9 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     // The hash helper has no other owner than the login process controller.
     m_pLoginProcessController = std::make_shared<authentication::TGameserverLoginProcessController>(
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
-    // Open: the movement intent and movement game-action handlers with their
-    // timer, the action-button handler and the session recorder.
+    m_pMovementIntentConfiguration = pLiveMetaInfo->movementIntentConfiguration;
+    createMovementHandlers();
+    // Open: the action-button handler and the session recorder.
 
     m_pCrashHandler =
         pLiveMetaInfo->pCrashHandler ? pLiveMetaInfo->pCrashHandler : &::shared::TCrashHandler::instance();
@@ -541,6 +566,212 @@ void TGameserverGameSession::connectSignals()
         // 42 to 54 are open with their areas.
     };
     makeLiveRows(ESessionRowList::SignalConnections, rows);
+    connectMovementSignals();
+}
+
+std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::getPlayerMovementIntentHandler() const
+{
+    return m_pPlayerMovementIntentHandler;
+}
+
+std::shared_ptr<input::TPlayerMovementGameActionHandler>
+TGameserverGameSession::getPlayerMovementGameActionHandler() const
+{
+    return m_pPlayerMovementGameActionHandler;
+}
+
+void TGameserverGameSession::createMovementHandlers()
+{
+    static const TLiveRow rows[] = {
+        {"TPlayerMovementIntentHandler",
+         [](TGameserverGameSession& s) {
+             s.m_pStatusMessageDisplay = std::make_shared<TLoggingStatusMessageDisplay>();
+             s.m_pPlayerMovementIntentHandler = std::make_shared<TIntentHandler>(
+                 s.m_pMovementIntentConfiguration, s.clientOptions(), s.getClockService(), s.getWorldMapStorage(),
+                 s.m_pStatusMessageDisplay, s.getPlayerData(), s.getCreatureMovementSpeedCalculator(),
+                 s.getCreatureStorage());
+             s.m_pPlayerMovementIntentHandler->setBlockedFieldSource(s.getMinimapTileStorage());
+             if (const auto pPlayer = s.getPlayerCreature().lock())
+                 s.m_pPlayerMovementIntentHandler->setPlayerCreature(pPlayer);
+             else
+                 QObject::connect(&s, &IGameSession::playerCreatureAddedToCreatureStorage,
+                                  s.m_pPlayerMovementIntentHandler.get(),
+                                  [pHandler = s.m_pPlayerMovementIntentHandler.get()](
+                                      const std::weak_ptr<creatures::TCreature>& pPlayer) {
+                                      pHandler->setPlayerCreature(pPlayer.lock());
+                                  });
+         }},
+        {"QTimer (timed callback)::timeout → TPlayerMovementIntentHandler::onTick",
+         [](TGameserverGameSession& s) {
+             s.m_pTimedCallbackTimer->setSingleShot(true);
+             s.m_pTimedCallbackTimer->setTimerType(Qt::PreciseTimer);
+             QObject::connect(s.m_pTimedCallbackTimer.get(), &QTimer::timeout, &s,
+                              [&s] { s.runMovementTick("the timed callback"); });
+         }},
+        {"TPlayerMovementIntentHandler::requestTimedCallback → timed-callback step",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::requestTimedCallback, &s,
+                              [&s](::shared::TMilliseconds when) { s.requestTimedCallback(when); });
+         }},
+        {"TPlayerMovementGameActionHandler",
+         [](TGameserverGameSession& s) {
+             s.m_pPlayerMovementGameActionHandler =
+                 std::make_shared<input::TPlayerMovementGameActionHandler>(s.m_pPlayerMovementIntentHandler);
+         }},
+    };
+    makeLiveRows(ESessionRowList::GameActionHandlers, rows);
+}
+
+void TGameserverGameSession::requestTimedCallback(::shared::TMilliseconds when)
+{
+    const ::shared::TMilliseconds now = getClockService()->getMilliseconds();
+    m_pTimedCallbackTimer->start(static_cast<int>(std::clamp<::shared::TMilliseconds>(when - now, 0, INT_MAX)));
+}
+
+void TGameserverGameSession::runMovementTick(const char* what)
+{
+    if (!m_pPlayerMovementIntentHandler)
+        return;
+    try {
+        m_pPlayerMovementIntentHandler->onTick();
+    } catch (const std::exception& e) {
+        qCWarning(lcGameSession) << "walking step of" << what << "failed:" << e.what();
+    }
+}
+
+void TGameserverGameSession::onFrameHook()
+{
+    TGameSessionBase::onFrameHook();
+    runMovementTick("the frame");
+}
+
+void TGameserverGameSession::setMinimapServices(
+    const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData)
+{
+    TGameSessionBase::setMinimapServices(pTileStorage, pMarkerStorage, pStaticData);
+    if (m_pPlayerMovementIntentHandler)
+        m_pPlayerMovementIntentHandler->setBlockedFieldSource(pTileStorage);
+}
+
+void TGameserverGameSession::connectMovementSignals()
+{
+    using D = std::vector<creatures::ECreatureMoveDirection>;
+    static const TLiveRow rows[] = {
+        {"TPlayerMovementIntentHandler::sendGoNorth → TPlayerProtocolMessageHandler::goNorth",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoNorth,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goNorth);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoEast → TPlayerProtocolMessageHandler::goEast",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoEast,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goEast);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoSouth → TPlayerProtocolMessageHandler::goSouth",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoSouth,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goSouth);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoWest → TPlayerProtocolMessageHandler::goWest",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoWest,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goWest);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoNorthEast → TPlayerProtocolMessageHandler::goNorthEast",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoNorthEast,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goNorthEast);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoSouthEast → TPlayerProtocolMessageHandler::goSouthEast",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoSouthEast,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goSouthEast);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoSouthWest → TPlayerProtocolMessageHandler::goSouthWest",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoSouthWest,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goSouthWest);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoNorthWest → TPlayerProtocolMessageHandler::goNorthWest",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoNorthWest,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::goNorthWest);
+         }},
+        {"TPlayerMovementIntentHandler::sendStop → TPlayerProtocolMessageHandler::stop",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendStop,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::stop);
+         }},
+        {"TPlayerMovementIntentHandler::sendCancel → TPlayerProtocolMessageHandler::cancel",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendCancel,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::cancel);
+         }},
+        {"TPlayerMovementIntentHandler::sendGoPath → TPlayerProtocolMessageHandler::goPath",
+         [](TGameserverGameSession& s) {
+             QObject::connect(
+                 s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendGoPath,
+                 s.getPlayerProtocolMessageHandler().get(),
+                 [pHandler = s.getPlayerProtocolMessageHandler().get()](const D& path) { pHandler->goPath(path); });
+         }},
+        {"TPlayerMovementIntentHandler::sendRotateNorth → TPlayerProtocolMessageHandler::rotateNorth",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendRotateNorth,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::rotateNorth);
+         }},
+        {"TPlayerMovementIntentHandler::sendRotateEast → TPlayerProtocolMessageHandler::rotateEast",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendRotateEast,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::rotateEast);
+         }},
+        {"TPlayerMovementIntentHandler::sendRotateSouth → TPlayerProtocolMessageHandler::rotateSouth",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendRotateSouth,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::rotateSouth);
+         }},
+        {"TPlayerMovementIntentHandler::sendRotateWest → TPlayerProtocolMessageHandler::rotateWest",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementIntentHandler.get(), &TIntentHandler::sendRotateWest,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::rotateWest);
+         }},
+        {"TPlayerMovementGameActionHandler::sendCancel → TPlayerProtocolMessageHandler::cancel",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pPlayerMovementGameActionHandler.get(),
+                              &input::TPlayerMovementGameActionHandler::sendCancel,
+                              s.getPlayerProtocolMessageHandler().get(), &TPlayerHandler::cancel);
+         }},
+        {"TPlayerProtocolMessageHandler::setMovementIntentHandler",
+         [](TGameserverGameSession& s) {
+             s.getPlayerProtocolMessageHandler()->setMovementIntentHandler(s.m_pPlayerMovementIntentHandler);
+         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, rows);
+}
+
+void TGameserverGameSession::connectGameActionRouting()
+{
+    TGameSessionBase::connectGameActionRouting();
+    static const TLiveRow rows[] = {
+        {"publishGameActionInternal → TPlayerMovementGameActionHandler::handleGameAction",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectReceiver(s.m_pPlayerMovementGameActionHandler.get());
+         }},
+        {"publishGameActionInternal → TPlayerMovementIntentHandler::handleGameAction",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectReceiver(s.m_pPlayerMovementIntentHandler.get());
+         }},
+        {"TPlayerMovementGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectPublisher(s.m_pPlayerMovementGameActionHandler.get());
+         }},
+        {"TPlayerMovementIntentHandler::publishGameAction → handleGameActionInternal",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectPublisher(s.m_pPlayerMovementIntentHandler.get());
+         }},
+    };
+    makeLiveRows(ESessionRowList::GameActionRouting, rows);
 }
 
 } // namespace orvan::game

@@ -20,6 +20,7 @@
 #include <utility>
 
 class QTcpSocket;
+class QTimer;
 
 namespace shared {
 class TCrashHandler;
@@ -39,6 +40,15 @@ class TNetworkQualityProtocolMessageHandler;
 class TUnencryptedRawMessageStream;
 struct TGameserverNetworkPacket;
 } // namespace orvan::network
+
+namespace orvan::chat {
+class IStatusMessageDisplay;
+}
+
+namespace orvan::input {
+class TPlayerMovementGameActionHandler;
+class TPlayerMovementIntentHandler;
+} // namespace orvan::input
 
 namespace orvan::protocol {
 class TProtocolClientMessageProcessor;
@@ -98,10 +108,20 @@ public:
     std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> getNetworkQualityProtocolMessageHandler() const;
     std::shared_ptr<network::TGameserverDualConnection> getDualConnection() const;
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> getAuthenticationAndEncryptionInfo() const;
+    std::shared_ptr<input::TPlayerMovementIntentHandler> getPlayerMovementIntentHandler() const;
+    std::shared_ptr<input::TPlayerMovementGameActionHandler> getPlayerMovementGameActionHandler() const;
+    // Runs the walking's per-frame step.
+    void onFrameHook() override;
+    // The base step, then the tile storage becomes the walking's source of
+    // field costs.
+    void setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+                            const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+                            const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData) override;
 
 protected:
     void createProtocolMessageHandlers() override;
     void connectSignals() override;
+    void connectGameActionRouting() override;
 
 private slots:
     void onGameReadyForSecondaryConnection();
@@ -123,6 +143,12 @@ private:
     void sendClientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage);
     void receivePacket(orvan::network::TGameserverNetworkPacket packet);
     void registerCrashReportProvider();
+    void createMovementHandlers();
+    void connectMovementSignals();
+    // Starts the timed-callback timer for the wanted time (at once when it
+    // has passed); a new request replaces a pending one.
+    void requestTimedCallback(::shared::TMilliseconds when);
+    void runMovementTick(const char* what);
 
     // Declaration order is the reverse of the release order.
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
@@ -137,6 +163,11 @@ private:
     std::shared_ptr<network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
     ::shared::TCrashHandler* m_pCrashHandler = nullptr;
+    std::shared_ptr<TPlayerMovementIntentHandlerConfiguration> m_pMovementIntentConfiguration;
+    std::shared_ptr<chat::IStatusMessageDisplay> m_pStatusMessageDisplay;
+    std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
+    std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
+    std::unique_ptr<QTimer> m_pTimedCallbackTimer;
     // The receiving and the sending step: the only connections shutdown ends.
     ::shared::TQtConnectionManager m_ConnectionManager;
 };

@@ -16,6 +16,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "input/gameactionrouter.h"
+#include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
@@ -201,13 +202,23 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
     m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(m_pMetaInfo->queueConfiguration);
 }
 
-void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& /*pTileStorage*/,
+void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
                                           const std::shared_ptr<minimap::TMinimapMarkerStorage>& /*pMarkerStorage*/,
                                           const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&
                                           /*pStaticData*/)
 {
-    // The recipients (the handlers' minimap tile storage, the cyclopedia map
-    // and the minimap handler) come with the minimap and cyclopedia areas.
+    // The map handlers report the fields they set to the tile storage; the
+    // cyclopedia map and the minimap handler come with their areas.
+    m_pMinimapTileStorage = pTileStorage;
+    if (m_pWorldmapProtocolMessageHandler)
+        m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
+    if (m_pCreatureProtocolMessageHandler)
+        m_pCreatureProtocolMessageHandler->setFieldListener(pTileStorage);
+}
+
+std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileStorage() const
+{
+    return m_pMinimapTileStorage;
 }
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& /*pWhiteBlacklist*/)

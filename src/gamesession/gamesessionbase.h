@@ -118,6 +118,8 @@ public:
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
 
+    // The client's tile storage while it is handed to this session.
+    std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const;
     // Components that the session holds without an interface getter yet.
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
@@ -210,6 +212,7 @@ private:
 
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

@@ -87,6 +87,25 @@ void TWorldmapProtocolMessageHandler::setReferencePosition(const TWorldMapCoordi
                                                       coordinateText(position));
 }
 
+void TWorldmapProtocolMessageHandler::setMinimapFieldListener(std::shared_ptr<IMinimapFieldListener> pListener)
+{
+    m_pMinimapFieldListener = std::move(pListener);
+}
+
+void TWorldmapProtocolMessageHandler::beginMinimapArea()
+{
+    if (!m_pMinimapFieldListener)
+        return;
+    m_pMinimapFieldListener->setCurrentFloor(m_ReferencePosition.getZ());
+    m_pMinimapFieldListener->clearFieldsMissingFromWorldMap();
+}
+
+void TWorldmapProtocolMessageHandler::notifyMinimap(const TWorldMapCoordinate& field)
+{
+    if (m_pMinimapFieldListener)
+        m_pMinimapFieldListener->onFieldChanged(field);
+}
+
 std::shared_ptr<appearances::TAppearanceInstance>
 TWorldmapProtocolMessageHandler::makeInstance(const pp::AppearanceInstance& message,
                                               const TWorldMapCoordinate& coordinate)
@@ -141,6 +160,7 @@ void TWorldmapProtocolMessageHandler::readMapArea(const TWorldMapCuboid& area, c
                     pField->setAppearanceInstances(instances);
                 else
                     m_pWorldMapStorage->setField(coordinate, nullptr);
+                notifyMinimap(coordinate);
             }
         }
         index += static_cast<qint64>(entry.skip_count()) + 1;
@@ -160,6 +180,7 @@ void TWorldmapProtocolMessageHandler::handleFullMapMessage(pp::GameserverMessage
         m_pViewport->setCenterCoordinate(position);
         setReferencePosition(position);
         m_pCreatureStorage->setAllCreaturesOffMap();
+        beginMinimapArea();
         readMapArea(fullMapAreaForPosition(position), message.area());
     });
 }
@@ -168,6 +189,7 @@ void TWorldmapProtocolMessageHandler::handleLeftColumnMessage(pp::GameserverMess
 {
     runAtSlotBorder(lcWorldmapProtocolMessageHandler, "LeftColumn", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(-1, 0, 0));
+        beginMinimapArea();
         readMapArea(leftColumnAreaForPosition(m_ReferencePosition), message.area());
     });
 }
@@ -176,6 +198,7 @@ void TWorldmapProtocolMessageHandler::handleRightColumnMessage(pp::GameserverMes
 {
     runAtSlotBorder(lcWorldmapProtocolMessageHandler, "RightColumn", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(1, 0, 0));
+        beginMinimapArea();
         readMapArea(rightColumnAreaForPosition(m_ReferencePosition), message.area());
     });
 }
@@ -184,6 +207,7 @@ void TWorldmapProtocolMessageHandler::handleTopRowMessage(pp::GameserverMessageT
 {
     runAtSlotBorder(lcWorldmapProtocolMessageHandler, "TopRow", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(0, -1, 0));
+        beginMinimapArea();
         readMapArea(topRowAreaForPosition(m_ReferencePosition), message.area());
     });
 }
@@ -192,6 +216,7 @@ void TWorldmapProtocolMessageHandler::handleBottomRowMessage(pp::GameserverMessa
 {
     runAtSlotBorder(lcWorldmapProtocolMessageHandler, "BottomRow", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(0, 1, 0));
+        beginMinimapArea();
         readMapArea(bottomRowAreaForPosition(m_ReferencePosition), message.area());
     });
 }
@@ -201,6 +226,7 @@ void TWorldmapProtocolMessageHandler::handleTopFloorMessage(pp::GameserverMessag
     runAtSlotBorder(lcWorldmapProtocolMessageHandler, "TopFloor", [&] {
         // x and y move with z so that the player stays in place on screen.
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(1, 1, -1));
+        beginMinimapArea();
         readMapArea(topFloorAreaForPosition(m_ReferencePosition), message.area());
     });
 }
@@ -209,6 +235,7 @@ void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(pp::GameserverMes
 {
     runAtSlotBorder(lcWorldmapProtocolMessageHandler, "BottomFloor", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(-1, -1, 1));
+        beginMinimapArea();
         readMapArea(bottomFloorAreaForPosition(m_ReferencePosition), message.area());
     });
 }
@@ -239,6 +266,7 @@ void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(pp::GameserverMes
             pField->insertAppearanceInstance(pInstance);
         else
             pField->insertAppearanceInstanceAt(pInstance, position);
+        notifyMinimap(coordinate);
     });
 }
 
@@ -259,6 +287,7 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(pp::GameserverMes
         if (const auto pInstance = makeInstance(message.object(), coordinate))
             pField->replaceAppearanceInstanceAt(pInstance,
                                                 static_cast<TStackPosition>(message.stack_position() & 0xFFu));
+        notifyMinimap(coordinate);
     });
 }
 
@@ -280,6 +309,7 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(pp::GameserverMes
             return;
         }
         pField->removeAppearanceInstanceAt(static_cast<TStackPosition>(position.stack_position() & 0xFFu));
+        notifyMinimap(coordinate);
     });
 }
 

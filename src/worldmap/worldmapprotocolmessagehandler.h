@@ -6,6 +6,8 @@
 // reference position, from which it derives the area each message describes.
 #pragma once
 
+#include "worldmap/minimapfieldlistener.h"
+
 #include "coordinates/worldmapcoordinate.h"
 
 #include <QObject>
@@ -102,11 +104,18 @@ public:
     void handleAmbientLightMessage(orvan::protobuf::protocol::GameserverMessageAmbientLight message);
     void handleOrvanTimeMessage(orvan::protobuf::protocol::GameserverMessageOrvanTime message);
 
+    // The minimap that learns of every field a message set; null for none.
+    void setMinimapFieldListener(std::shared_ptr<IMinimapFieldListener> pListener);
+
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 private:
     void setReferencePosition(const TWorldMapCoordinate& position);
+    // After the view moved: the minimap follows the player's floor and
+    // marks the fields the server sent nothing for.
+    void beginMinimapArea();
+    void notifyMinimap(const TWorldMapCoordinate& field);
     // The instance a message describes at a coordinate, or null; a creature
     // record updates or creates its creature and gives its placeholder.
     std::shared_ptr<appearances::TAppearanceInstance>
@@ -120,6 +129,7 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureHandler;
+    std::shared_ptr<IMinimapFieldListener> m_pMinimapFieldListener;
     TWorldMapCoordinate m_ReferencePosition{10, 8, 7};
 };
 

@@ -1,5 +1,7 @@
 #include "worldmap/worldmapstorage.h"
 
+#include <algorithm>
+
 #include "animation/creaturemovementspeedcalculator.h"
 #include "animation/creaturemovementtween.h"
 #include "appearances/appearancetype.h"
@@ -291,6 +293,55 @@ void TWorldMapStorage::startCreatureMovement(const std::shared_ptr<creatures::TC
         m_pSpeedCalculator->stepDuration(pCreature->speed(), step, getGroundSpeedAt(newCoordinate));
     const std::int64_t now = m_pClock->getMilliseconds();
     pCreature->startMovement(now, now + duration, oldCoordinate, stepCode, oldElevation, newElevation);
+}
+
+minimap::TWaypointCostMap TWorldMapStorage::getWaypointCostMap(const TWorldMapCoordinate& start,
+                                                               const TWorldMapCoordinate& target) const
+{
+    minimap::TWaypointCostMap costs;
+    for (const auto& [coordinate, pField] : m_Fields) {
+        if (coordinate.getZ() != start.getZ())
+            continue;
+        const std::uint8_t groundSpeed = static_cast<std::uint8_t>(pField->getGroundSpeed() & 0xff);
+        if (groundSpeed == 0 || pField->isBlockingMovement())
+            continue;
+        if (pField->hasAvoidObjectOrCreature() && coordinate != start && coordinate != target)
+            continue;
+        costs.setCost(coordinate, pField->hasGround() ? groundSpeed : 255);
+    }
+    return costs;
+}
+
+bool TWorldMapStorage::fillMinimapDataOfField(const TWorldMapField& field, minimap::TMinimapDataOfOneField& data) const
+{
+    data.color = field.getMinimapColor();
+    data.cost = static_cast<std::uint8_t>(std::min<std::uint16_t>(field.getGroundSpeed(), 250));
+    data.impassable = field.hasUnpassableObject();
+    data.avoid = field.getWalkState() != 0 || field.hasAvoidObjectOrCreature();
+    return data.avoid;
+}
+
+std::shared_ptr<minimap::TMinimapDataOfOneField>
+TWorldMapStorage::getMinimapDataOfField(const TWorldMapCoordinate& q) const
+{
+    auto pData = std::make_shared<minimap::TMinimapDataOfOneField>();
+    if (const TWorldMapFieldPointer pField = getField(q))
+        fillMinimapDataOfField(*pField, *pData);
+    return pData;
+}
+
+std::map<TWorldMapCoordinate, std::shared_ptr<minimap::TMinimapDataOfOneField>>
+TWorldMapStorage::getMinimapDataOfFloor(qint32 floor) const
+{
+    std::map<TWorldMapCoordinate, std::shared_ptr<minimap::TMinimapDataOfOneField>> data;
+    for (const auto& [coordinate, pField] : m_Fields) {
+        if (coordinate.getZ() != floor)
+            continue;
+        auto pRecord = std::make_shared<minimap::TMinimapDataOfOneField>();
+        fillMinimapDataOfField(*pField, *pRecord);
+        data.emplace(coordinate, std::move(pRecord));
+    }
+    return data;
 }
 
 void TWorldMapStorage::updateAppearanceInstances(std::int64_t time)

@@ -6,6 +6,8 @@
 // volume is reported through the two signals.
 #pragma once
 
+#include "worldmap/minimapfielddata.h"
+
 #include "coordinates/worldmapcoordinate.h"
 #include "coordinates/worldmapcuboid.h"
 #include "worldmap/worldmapfield.h"
@@ -94,6 +96,14 @@ public:
                                        std::int32_t newElevation);
     // Advances every instance of every field to the frame time (milliseconds).
     virtual void updateAppearanceInstances(std::int64_t time);
+    // The minimap's view of the map: walking costs of the start's floor for
+    // path finding, and the minimap record of one field or one floor.
+    virtual minimap::TWaypointCostMap getWaypointCostMap(const TWorldMapCoordinate& start,
+                                                         const TWorldMapCoordinate& target) const;
+    virtual bool fillMinimapDataOfField(const TWorldMapField& field, minimap::TMinimapDataOfOneField& data) const;
+    virtual std::shared_ptr<minimap::TMinimapDataOfOneField> getMinimapDataOfField(const TWorldMapCoordinate& q) const;
+    virtual std::map<TWorldMapCoordinate, std::shared_ptr<minimap::TMinimapDataOfOneField>>
+    getMinimapDataOfFloor(qint32 floor) const;
     virtual void setHorizontalMargins(qint32 lowX, qint32 highX);
     virtual void setVerticalMargins(qint32 lowY, qint32 highY);
 

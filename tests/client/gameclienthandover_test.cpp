@@ -114,8 +114,11 @@ TEST_F(HandOverTable, EachCaseLeavesTheSessionsAndTheClientAsExpected)
         auto b = std::make_shared<TFakeGameSession>(sessionBClockMicroseconds);
         QSignalSpy reports(m_pClient.get(), &orvan::client::TGameClient::currentGamesessionDisconnected);
 
-        for (const TSessionPointer& pSession : row.handOvers(a, b))
+        TSessionPointer pCurrent;
+        for (const TSessionPointer& pSession : row.handOvers(a, b)) {
             m_pClient->setCurrentGameSession(pSession);
+            pCurrent = pSession;
+        }
         row.emitFromA(*a);
         row.emitFromB(*b);
         if (row.expectedDisconnectionReports > 0) {
@@ -129,8 +132,9 @@ TEST_F(HandOverTable, EachCaseLeavesTheSessionsAndTheClientAsExpected)
         EXPECT_EQ(a->shutdownCount, row.expectedShutdownsOfA);
         EXPECT_EQ(b->shutdownCount, 0);
         EXPECT_EQ(a->premiumTimeStorage != nullptr, row.expectAHoldsPremiumStorage);
+        // Only the current session holds the client's tile storage.
         if (a->minimapServicesCalls > 0) {
-            EXPECT_FALSE(a->holdsMinimapServices);
+            EXPECT_EQ(a->holdsMinimapServices, pCurrent == a);
         }
 
         m_pClient->onBeforeRenderFrameMainThread();

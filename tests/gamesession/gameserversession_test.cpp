@@ -7,21 +7,37 @@
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "connections/fakegameserver.h"
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
+#include "game/playermovementgameactionhandler.h"
+#include "game/playermovementintenthandler.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "gamesession/gameserversession.h"
+#include "input/gameactionrouter.h"
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
+#include "input/movementinputinterpreter.h"
+#include "input/movementintent.h"
+#include "minimap/minimaptilestorage.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "support/logcapture.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmaptestsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,7 +210,9 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         "receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
         "TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
         "TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
-        "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog"};
+        "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+        "TPlayerMovementIntentHandler::sendGoNorth → TPlayerProtocolMessageHandler::goNorth",
+        "TPlayerProtocolMessageHandler::setMovementIntentHandler"};
     std::size_t from = base.size();
     for (const std::string& label : firstOfEachStep) {
         const auto found = std::find(live.begin() + static_cast<std::ptrdiff_t>(from), live.end(), label);
@@ -202,6 +220,77 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         from = static_cast<std::size_t>(found - live.begin());
     }
     EXPECT_EQ(std::string(live.back()), firstOfEachStep.back());
+}
+
+TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)
+{
+    const auto pSession = initialisedSession();
+    const auto pIntentHandler = pSession->getPlayerMovementIntentHandler();
+    ASSERT_TRUE(pIntentHandler);
+    ASSERT_TRUE(pSession->getPlayerMovementGameActionHandler());
+    const auto pPlayerHandler = pSession->getPlayerProtocolMessageHandler();
+    QSignalSpy north(pPlayerHandler.get(), &TPlayerProtocolMessageHandler::sendGoNorth);
+    QSignalSpy path(pPlayerHandler.get(), &TPlayerProtocolMessageHandler::sendGoPath);
+    QSignalSpy cancels(pPlayerHandler.get(), &TPlayerProtocolMessageHandler::sendCancel);
+    QSignalSpy turns(pPlayerHandler.get(), &TPlayerProtocolMessageHandler::sendRotateWest);
+
+    emit pIntentHandler->sendGoNorth();
+    emit pIntentHandler->sendGoPath(
+        {creatures::ECreatureMoveDirection::East, creatures::ECreatureMoveDirection::South});
+    EXPECT_EQ(north.count(), 1);
+    EXPECT_EQ(path.count(), 1);
+
+    // A turn published on the router reaches the intent handler through the
+    // movement game-action handler; the stop key cancels.
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionPlayerMovementIntent>(input::createRotateMovementIntent(3)));
+    EXPECT_EQ(turns.count(), 1);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::StopPlayer));
+    EXPECT_EQ(cancels.count(), 1);
+
+    // The server's refusal reaches the intent handler.
+    m_Services.m_pClock->set(777000);
+    pp::GameserverMessageSnapBack snapBack;
+    snapBack.set_direction(pp::CREATURE_DIRECTION_WEST);
+    pPlayerHandler->handleSnapBackMessage(snapBack);
+    EXPECT_EQ(pIntentHandler->getNextSendTime(), 777001);
+}
+
+TEST_F(GameserverSession, AnArrowKeyReachesTheQueuedRequestWithoutTheEventLoop)
+{
+    const auto pSession = initialisedSession();
+    // The client's tile storage, handed over with the session's map.
+    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
+    pSession->setMinimapServices(pTiles, nullptr, nullptr);
+    const auto pMap = pSession->getWorldMapStorage();
+    pTiles->setWorldMapStorage(pMap);
+    test::TMapTypes types;
+    pMap->setStoredVolume(worldmap::fullMapAreaForPosition({1000, 1000, 7}));
+    for (qint32 y = 998; y <= 1000; ++y)
+        pMap->getOrCreateField({1000, y, 7})->setAppearanceInstances({types.ground(100)});
+    const auto pPlayer = pSession->getCreatureStorage()->createCreature(0x10000001);
+    pMap->placeCreature(pPlayer->placeholderInstance(), {1000, 1000, 7});
+    pSession->getPlayerMovementIntentHandler()->setPlayerCreature(pPlayer);
+    pTiles->setCurrentFloor(7);
+
+    // The client's keyboard side.
+    auto pKeys = std::make_shared<input::TKeyboardStatusStorage>();
+    input::TKeyEventHandler keyHandler(pKeys);
+    auto pInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(pKeys, nullptr);
+    input::TKeyboardInputToGameActionConverter converter(pInterpreter);
+    QObject::connect(pKeys.get(), &input::TKeyboardStatusStorage::changed, [&] {
+        if (const auto pIntent = converter.changedMovementIntent())
+            pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                std::make_shared<input::TGameActionPlayerMovementIntent>(pIntent));
+    });
+
+    QSignalSpy north(pSession->getPlayerProtocolMessageHandler().get(), &TPlayerProtocolMessageHandler::sendGoNorth);
+    QObject target;
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    keyHandler.eventFilter(&target, &up);
+    EXPECT_EQ(north.count(), 1);
+    EXPECT_EQ(pPlayer->position(), worldmap::TWorldMapCoordinate(1000, 999, 7));
 }
 
 TEST_F(GameserverSession, PingScheduleRunsFromTheLoginSuccessAndReportsOneTimeout)

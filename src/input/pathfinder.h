@@ -1,0 +1,90 @@
+// Plans the steps from the own character's field towards a destination on
+// the same floor: an A* search over the minimap's walking costs in a square
+// window around the start, returning at most ten steps that stay in view.
+#pragma once
+
+#include "coordinates/creaturemovedirection.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <climits>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace orvan::input {
+
+class IBlockedFieldSource;
+
+// An internal failure of the search, with where it happened and the values
+// that were involved.
+class TMyException : public std::exception
+{
+public:
+    struct TNamedValue
+    {
+        QString name;
+        qint64 value = 0;
+    };
+
+    TMyException(const char* sourcePath, int line, const QString& message, const std::vector<TNamedValue>& values = {},
+                 const QString& reason = {});
+    const char* what() const noexcept override { return m_What.c_str(); }
+    const QString& getLocation() const { return m_Location; }
+    QString getMessage() const { return QString::fromStdString(m_What); }
+
+private:
+    QString m_Location;
+    std::string m_What;
+};
+
+struct TPathGridNode
+{
+    qint32 x = INT_MAX;
+    qint32 y = INT_MAX;
+    bool blocked = true;
+    // Cheapest known cost from this node to the destination.
+    qint32 g = INT_MAX;
+    qint32 cost = -1;
+    // Estimate of the cost from this node to the start; INT_MAX until computed.
+    qint32 h = INT_MAX;
+    qint32 f = INT_MAX;
+    TPathGridNode* parent = nullptr;
+    // Position in the open queue; 0 when not queued.
+    qint32 heapIndex = 0;
+};
+
+// The search nodes for the offsets -111..111 around the start in x and y.
+class TPathGrid
+{
+public:
+    TPathGrid();
+    // Throws TMyException for an offset outside the grid.
+    TPathGridNode& at(qint32 x, qint32 y);
+
+private:
+    std::vector<TPathGridNode> m_Nodes;
+};
+
+enum EPathFinderResult : qint32 {
+    PATH_COMPLETE = 1,
+    PATH_PARTIAL = 2,
+    PATH_NONE = 0,
+    PATH_DESTINATION_HIGHER = -1,
+    PATH_DESTINATION_LOWER = -2,
+    PATH_DESTINATION_TOO_FAR = -3,
+    PATH_NO_WAY = -4,
+    PATH_INTERNAL_ERROR = -5,
+};
+
+constexpr qint32 pathFinderSearchRadius = 110;
+constexpr qint32 pathFinderMaxSteps = 10;
+
+// The result code above; throws TMyException on an internal failure. The
+// output is resized by the search; the caller clears it before.
+qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinationX, qint32 destinationY,
+                qint32 destinationFloor, bool exact, std::vector<creatures::ECreatureMoveDirection>& path,
+                bool diagonal, const IBlockedFieldSource& source);
+
+} // namespace orvan::input

@@ -1,0 +1,170 @@
+// Movement keys from real key events: the key event handler feeds the
+// keyboard status storage, the interpreter reads the held keys and the
+// converter hands out one intent per change of the wish.
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
+#include "input/movementinputinterpreter.h"
+
+#include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
+
+#include <QKeyEvent>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+using namespace orvan::input;
+using orvan::creatures::ECreatureMoveDirection;
+
+namespace {
+
+class MovementKeys : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithCtrl, true);
+        m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithShift, false);
+        m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithAlt, false);
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        m_Handler.eventFilter(&m_Target, &event);
+    }
+    void release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyRelease, key, modifiers);
+        m_Handler.eventFilter(&m_Target, &event);
+    }
+    // The intent the converter hands out now, as text; "-" for none.
+    std::string changed()
+    {
+        const TPlayerMovementIntentPtr pIntent = m_Converter.changedMovementIntent();
+        if (!pIntent)
+            return "-";
+        switch (pIntent->intentKind()) {
+        case EMovementIntentKind::Direction:
+            return "step " + std::to_string(int(static_cast<const TMovementIntentDirection&>(*pIntent).getDirection()));
+        case EMovementIntentKind::Rotate:
+            return "turn " + std::to_string(static_cast<const TMovementIntentRotate&>(*pIntent).getDirection());
+        default:
+            return "stop";
+        }
+    }
+
+    qint32 m_ChatMode = 0;
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+    std::shared_ptr<TKeyboardStatusStorage> m_pStorage = std::make_shared<TKeyboardStatusStorage>();
+    std::shared_ptr<TPlayerMovementInputInterpreter> m_pInterpreter =
+        std::make_shared<TPlayerMovementInputInterpreter>(m_pStorage, m_pOptions, [this] { return m_ChatMode; });
+    TKeyboardInputToGameActionConverter m_Converter{m_pInterpreter};
+    TKeyEventHandler m_Handler{m_pStorage};
+    QObject m_Target;
+};
+
+TEST_F(MovementKeys, heldKeysGiveOneIntentPerChange)
+{
+    press(Qt::Key_Up);
+    EXPECT_EQ(changed(), "step 0");
+    press(Qt::Key_Up); // auto-repeat
+    EXPECT_EQ(changed(), "-");
+    press(Qt::Key_Left);
+    EXPECT_EQ(changed(), "step 6");
+    release(Qt::Key_Left);
+    release(Qt::Key_Up);
+    EXPECT_EQ(changed(), "stop");
+    EXPECT_EQ(changed(), "-");
+}
+
+TEST_F(MovementKeys, keypadAgainstMainKeyboard)
+{
+    // Keypad 7 with Num Lock off walks north-west; Home of the navigation
+    // block does nothing.
+    press(Qt::Key_Home, Qt::KeypadModifier);
+    EXPECT_EQ(changed(), "step 7");
+    release(Qt::Key_Home, Qt::KeypadModifier);
+    EXPECT_EQ(changed(), "stop");
+    press(Qt::Key_Home);
+    EXPECT_EQ(changed(), "-");
+    release(Qt::Key_Home);
+    press(Qt::Key_PageDown, Qt::KeypadModifier);
+    EXPECT_EQ(changed(), "step 3");
+}
+
+TEST_F(MovementKeys, turningWithModifiers)
+{
+    struct TCase
+    {
+        const char* why;
+        bool ctrl;
+        bool shift;
+        std::vector<int> modifiers;
+        std::string expected;
+    };
+    const TCase cases[] = {
+        {"Control+Up turns north", true, false, {Qt::Key_Control}, "turn 0"},
+        {"Control+Up without the option neither walks nor turns", false, false, {Qt::Key_Control}, "stop"},
+        {"Control+Shift+Up with Shift off does nothing", true, false, {Qt::Key_Control, Qt::Key_Shift}, "stop"},
+        {"Shift+Up with Shift on turns", false, true, {Qt::Key_Shift}, "turn 0"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithCtrl, c.ctrl);
+        m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithShift, c.shift);
+        m_pInterpreter->onHotkeyOptionsChanged();
+        m_pStorage->clearPressedKeys(false);
+        m_Converter.changedMovementIntent();
+        Qt::KeyboardModifiers held;
+        for (int modifier : c.modifiers) {
+            held |= modifier == Qt::Key_Control ? Qt::ControlModifier : Qt::ShiftModifier;
+            press(modifier, held);
+        }
+        press(Qt::Key_Up, held);
+        const std::string result = changed();
+        EXPECT_EQ(result == "-" ? "stop" : result, c.expected);
+        EXPECT_FALSE(m_pInterpreter->isStepNorthPressed());
+    }
+}
+
+TEST_F(MovementKeys, hotkeysFollowTheChatModeAndIgnoreModifiers)
+{
+    auto hotkeys = m_pOptions->getHotkeyOptions();
+    const QString set = hotkeys.currentHotkeySetName;
+    orvan::config::THotkeyActionSetting goNorth;
+    goNorth.action = QStringLiteral("GoNorth");
+    hotkeys.setBinding(set, orvan::config::hotkeyChatModeOff, QKeySequence(Qt::Key_W), goNorth);
+    hotkeys.setBinding(set, orvan::config::hotkeyChatModeOff, QKeySequence(Qt::SHIFT + Qt::Key_E), goNorth);
+    m_pOptions->setHotkeyOptions(hotkeys);
+    m_pInterpreter->onHotkeyOptionsChanged();
+
+    press(Qt::Key_W);
+    EXPECT_EQ(changed(), "step 0");
+    release(Qt::Key_W);
+    EXPECT_EQ(changed(), "stop");
+    press(Qt::Key_Shift, Qt::ShiftModifier);
+    press(Qt::Key_E, Qt::ShiftModifier);
+    EXPECT_EQ(changed(), "-");
+    release(Qt::Key_E, Qt::ShiftModifier);
+    release(Qt::Key_Shift);
+
+    m_ChatMode = 1;
+    m_pInterpreter->onHotkeyOptionsChanged();
+    press(Qt::Key_W);
+    EXPECT_EQ(changed(), "-");
+}
+
+TEST_F(MovementKeys, changingATurnOptionChangesTheTrackedKeysAndClearsHeldKeys)
+{
+    press(Qt::Key_Up);
+    ASSERT_TRUE(m_pInterpreter->isStepNorthPressed());
+    const auto before = m_pStorage->trackedKeys();
+    m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithAlt, true);
+    m_pInterpreter->onHotkeyOptionsChanged();
+    EXPECT_NE(m_pStorage->trackedKeys(), before);
+    EXPECT_FALSE(m_pInterpreter->isStepNorthPressed());
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The tile storage over a real world-map storage: field writes and their
+// batched announcement, the tiles it asks for and lets go, disk answers,
+// pre-made tiles and the inputs of path finding.
+#include "minimap/minimaptilestorage.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmaptestsupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvan;
+using minimap::TMinimapTile;
+using minimap::TMinimapTileStorage;
+using worldmap::TWorldMapCoordinate;
+using worldmap::TWorldMapExtent;
+
+namespace {
+
+class MinimapTileStorageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pWorldMap->setStoredVolume(worldmap::fullMapAreaForPosition({1000, 1000, 7}));
+        m_Storage.setWorldMapStorage(m_pWorldMap);
+    }
+
+    std::vector<TWorldMapCoordinate> requested(const QSignalSpy& spy) const
+    {
+        std::vector<TWorldMapCoordinate> origins;
+        for (const auto& arguments : spy)
+            origins.push_back(arguments.at(0).value<TWorldMapCoordinate>());
+        return origins;
+    }
+
+    test::TMapTypes m_Types;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    std::shared_ptr<test::TTestClock> m_pClock = std::make_shared<test::TTestClock>();
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMap =
+        std::make_shared<worldmap::TWorldMapStorage>(m_pSpeed, m_pClock);
+    TMinimapTileStorage m_Storage;
+};
+
+TEST_F(MinimapTileStorageTest, tenFieldsOfOneTileAreAnnouncedOnce)
+{
+    m_Storage.setCurrentFloor(7);
+    QSignalSpy changed(&m_Storage, &TMinimapTileStorage::minimapTileChanged);
+    for (qint32 x = 995; x < 1005; ++x) {
+        m_pWorldMap->getOrCreateField({x, 1000, 7})->setAppearanceInstances({m_Types.ground(120)});
+        m_Storage.onFieldChanged({x, 1000, 7});
+    }
+    // Another floor than the player's is not written.
+    m_Storage.onFieldChanged({1000, 1000, 6});
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    const auto pTile = changed.at(0).at(0).value<std::shared_ptr<TMinimapTile>>();
+    EXPECT_EQ(pTile->coordinate(), TWorldMapCoordinate(768, 768, 7));
+    EXPECT_EQ(pTile->getWaypointCostAt({1000, 1000, 7}), 120);
+    EXPECT_EQ(m_Storage.getTiles().count({768, 768, 6}), 0u);
+    // What path finding reads.
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 120);
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1001, 7), 254);
+    EXPECT_EQ(m_Storage.getWaypointCost(5000, 5000, 7), 254);
+}
+
+TEST_F(MinimapTileStorageTest, avoidedFieldsFollowTheFieldsAndArePrunedOutsideTheMap)
+{
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, true);
+    m_Storage.setFieldData({1001, 1000, 7}, Qt::white, 100, true, true);
+    m_Storage.setFieldData({3000, 3000, 7}, Qt::white, 100, false, true);
+    EXPECT_EQ(m_Storage.getAvoidedFields().size(), 3u);
+    EXPECT_EQ(m_Storage.getWaypointCost(1001, 1000, 7), 255);
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
+    m_Storage.pruneAvoidedFields();
+    EXPECT_EQ(m_Storage.getAvoidedFields(), (std::set<TWorldMapCoordinate>{{1001, 1000, 7}}));
+}
+
+TEST_F(MinimapTileStorageTest, prepareAreaAsksForItsTilesInRowOrderAndLetsGoOfOthers)
+{
+    m_Storage.setCurrentFloor(7);
+    m_Storage.ensureTile({0, 0, 6});       // another floor, loaded
+    m_Storage.ensureTile({4096, 4096, 7}); // far away, loaded
+    m_Storage.ensureTile({256, 256, 5});   // another floor, still being read
+    m_Storage.loadingMinimapTileFailed({0, 0, 6});
+    m_Storage.loadingMinimapTileFailed({4096, 4096, 7});
+    QSignalSpy loads(&m_Storage, &TMinimapTileStorage::startLoadingMinimapTileFromDisk);
+    QSignalSpy saves(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.prepareArea({1000, 1000, 7}, TWorldMapExtent(200, 150, 1));
+    EXPECT_EQ(requested(loads),
+              (std::vector<TWorldMapCoordinate>{{768, 768, 7}, {1024, 768, 7}, {768, 1024, 7}, {1024, 1024, 7}}));
+    EXPECT_EQ(saves.count(), 2);
+    EXPECT_EQ(m_Storage.getTiles().count({256, 256, 5}), 1u);
+    EXPECT_EQ(m_Storage.getTiles().size(), 5u);
+}
+
+TEST_F(MinimapTileStorageTest, savingLetsGoOfLoadedTilesAndTheirCostsOnly)
+{
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
+    m_Storage.setFieldData({2000, 2000, 7}, Qt::white, 100, false, false);
+    m_Storage.loadingMinimapTileFailed({768, 768, 7});
+    QSignalSpy saves(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.saveAllTilesToDisk();
+    ASSERT_EQ(saves.count(), 1);
+    EXPECT_EQ(saves.at(0).at(0).value<std::shared_ptr<TMinimapTile>>()->coordinate(), TWorldMapCoordinate(768, 768, 7));
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 254);
+    // The tile still being read stays, with its costs.
+    EXPECT_EQ(m_Storage.getTiles().count({1792, 1792, 7}), 1u);
+    EXPECT_EQ(m_Storage.getWaypointCost(2000, 2000, 7), 100);
+
+    // An answer for the tile let go is dropped.
+    TMinimapTile fromDisk(TWorldMapCoordinate(768, 768, 7));
+    fromDisk.setFieldAt({1000, 1000, 7}, Qt::red, 60, false);
+    m_Storage.loadingMinimapTileSucceeded(fromDisk);
+    EXPECT_EQ(m_Storage.getTiles().count({768, 768, 7}), 0u);
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 254);
+}
+
+TEST_F(MinimapTileStorageTest, diskAnswers)
+{
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
+    TMinimapTile fromDisk(TWorldMapCoordinate(768, 768, 7));
+    fromDisk.setFieldAt({1000, 1000, 7}, Qt::red, 60, false);
+    fromDisk.setFieldAt({1001, 1000, 7}, Qt::red, 70, false);
+    m_Storage.loadingMinimapTileSucceeded(fromDisk);
+    const auto pTile = m_Storage.getTiles().at({768, 768, 7});
+    EXPECT_TRUE(pTile->isLoaded());
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 100);
+    EXPECT_EQ(m_Storage.getWaypointCost(1001, 1000, 7), 70);
+
+    m_Storage.ensureTile({0, 0, 7});
+    m_Storage.loadingMinimapTileFailed({0, 0, 7});
+    EXPECT_TRUE(m_Storage.getTiles().at({0, 0, 7})->isLoaded());
+    EXPECT_FALSE(m_Storage.getTiles().at({0, 0, 7})->isModified());
+}
+
+TEST_F(MinimapTileStorageTest, defaultTilesNeedBothPicturesOfTheRightShape)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage good(256, 256, QImage::Format_Indexed8);
+    good.setColorCount(256);
+    good.fill(30);
+    QImage small(64, 64, QImage::Format_Indexed8);
+    small.setColorCount(256);
+    small.fill(30);
+    const auto save = [&](const QImage& image, const QString& kind, int x, int y, int z) {
+        ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("Minimap_%1_%2_%3_%4.png")
+                                                   .arg(kind)
+                                                   .arg(x, 5, 10, QLatin1Char('0'))
+                                                   .arg(y, 5, 10, QLatin1Char('0'))
+                                                   .arg(z))));
+    };
+    // Written under the names the reader expects (no leading zeros) too.
+    const auto saveRead = [&](const QImage& image, const QString& kind, int x, int y, int z) {
+        ASSERT_TRUE(
+            image.save(folder.filePath(QStringLiteral("Minimap_%1_%2_%3_%4.png").arg(kind).arg(x).arg(y).arg(z))));
+    };
+    for (int x : {10240, 20480, 30720}) {
+        save(good, QStringLiteral("Color"), x, 10240, 7);
+        saveRead(good, QStringLiteral("Color"), x, 10240, 7);
+    }
+    save(good, QStringLiteral("WaypointCost"), 10240, 10240, 7);
+    saveRead(good, QStringLiteral("WaypointCost"), 10240, 10240, 7);
+    save(small, QStringLiteral("WaypointCost"), 30720, 10240, 7);
+    saveRead(small, QStringLiteral("WaypointCost"), 30720, 10240, 7);
+
+    QSignalSpy loads(&m_Storage, &TMinimapTileStorage::startLoadingMinimapTileFromDisk);
+    m_Storage.loadDefaultTiles(folder.path());
+    // Only colour for 20480; a small waypoint picture for 30720.
+    EXPECT_EQ(requested(loads), (std::vector<TWorldMapCoordinate>{{10240, 10240, 7}}));
+    ASSERT_EQ(m_Storage.getTiles().size(), 1u);
+    const auto pTile = m_Storage.getTiles().begin()->second;
+    EXPECT_FALSE(pTile->isLoaded());
+    EXPECT_TRUE(pTile->isModified());
+    EXPECT_EQ(pTile->getWaypointCostAt({10300, 10300, 7}), 30);
+}
+
+TEST_F(MinimapTileStorageTest, reloadDropsUnsavedTilesAndAsksForTheAreaAnew)
+{
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
+    QSignalSpy loads(&m_Storage, &TMinimapTileStorage::startLoadingMinimapTileFromDisk);
+    QSignalSpy saves(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.reloadTiles({1000, 1000, 7}, {1100, 1000, 7});
+    EXPECT_EQ(saves.count(), 0);
+    // One tile beyond the end in x and y, column by column.
+    EXPECT_EQ(requested(loads),
+              (std::vector<TWorldMapCoordinate>{
+                  {768, 768, 7}, {768, 1024, 7}, {1024, 768, 7}, {1024, 1024, 7}, {1280, 768, 7}, {1280, 1024, 7}}));
+    EXPECT_EQ(m_Storage.getTiles().at({768, 768, 7})->getWaypointCostAt({1000, 1000, 7}), 254);
+    // The path finding inputs stay.
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 100);
+}
+
+TEST_F(MinimapTileStorageTest, missingFieldsOfTheFloorAreImpassable)
+{
+    m_pWorldMap->getOrCreateField({1000, 1000, 7})->setAppearanceInstances({m_Types.ground(90)});
+    m_Storage.setCurrentFloor(7);
+    m_Storage.clearFieldsMissingFromWorldMap();
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 90);
+    EXPECT_EQ(m_Storage.getWaypointCost(1001, 1000, 7), 255);
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 6), 254);
+}
+
+} // namespace
