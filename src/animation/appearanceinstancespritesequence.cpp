@@ -91,14 +91,11 @@ const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceSpriteSequence::f
     return m_SpriteInfos.empty() ? noSpriteInfo() : m_SpriteInfos.front();
 }
 
-bool TAppearanceInstanceSpriteSequence::updateAnimation(std::int64_t time)
+bool TAppearanceInstanceSpriteSequence::advanceAnimator(animation::TAnimator& animator, std::int64_t time)
 {
-    animation::TAnimator* pAnimator = m_pAnimator.get();
-    if (!pAnimator)
-        return false;
-    const std::int32_t before = pAnimator->currentPhase();
-    pAnimator->update(time);
-    return pAnimator->currentPhase() != before;
+    const std::int32_t before = animator.currentPhase();
+    animator.update(time);
+    return animator.currentPhase() != before;
 }
 
 void TAppearanceInstanceSpriteSequence::setMovement(std::int64_t duration, std::int64_t start)

@@ -49,8 +49,13 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& currentSpriteInfo() const;
     virtual const TAppearanceInstanceSpriteInfoPointer& firstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> animator() const { return m_pAnimator; }
-    // True when the phase changed.
-    virtual bool updateAnimation(std::int64_t time);
+    // True when the phase changed. Not virtual and inline: a frame calls it
+    // for every animated instance.
+    bool updateAnimation(std::int64_t time)
+    {
+        animation::TAnimator* pAnimator = m_pAnimator.get();
+        return pAnimator && advanceAnimator(*pAnimator, time);
+    }
     // Hands a step's duration and start to a movement-driven animator.
     virtual void setMovement(std::int64_t duration, std::int64_t start);
 
@@ -58,6 +63,7 @@ public:
     bool isMoving() const { return m_IsMoving; }
 
 protected:
+    static bool advanceAnimator(animation::TAnimator& animator, std::int64_t time);
     static std::int64_t startTimeOf(const TAnimationInfo* pAnimationInfo);
 
     std::shared_ptr<const TAppearanceTypeSpritesInfo> m_pLayout;

@@ -20,12 +20,22 @@ TSpritesheetIDSet collectSpritesheetIDs(const orvan::appearances::TAppearanceTyp
 {
     const QString invalid = QString::fromLatin1(invalidSpritesheetId);
     TSpritesheetIDSet result;
+    // Neighbouring sprites mostly lie in one sheet and share its name's
+    // data: a name just seen is skipped without a comparison of its text.
+    const QChar* pLastSeen = nullptr;
     // The stored layouts are read in place: a copy of each, as a lookup by
     // key gives, would only add reference counting.
     for (const auto& entry : type.frameGroups()) {
-        for (const auto& pSprite : entry.second.sprites())
-            if (pSprite && pSprite->m_SpritesheetID != invalid)
-                result.insert(pSprite->m_SpritesheetID);
+        for (const auto& pSprite : entry.second.sprites()) {
+            if (!pSprite)
+                continue;
+            const QString& sheet = pSprite->m_SpritesheetID;
+            if (pLastSeen && sheet.constData() == pLastSeen)
+                continue;
+            pLastSeen = sheet.constData();
+            if (sheet != invalid)
+                result.insert(result.end(), sheet);
+        }
     }
     return result;
 }
@@ -42,7 +52,8 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(const orvan::appearanc
     const auto kind = m_Sheets.find(static_cast<std::int32_t>(type.kind()));
     if (kind == m_Sheets.end())
         throw std::out_of_range("invalid map<K, T> key");
-    kind->second.insert_or_assign(type.id(), collectSpritesheetIDs(type));
+    // Types come in ascending ids: the end is the place of the next one.
+    kind->second.insert_or_assign(kind->second.end(), type.id(), collectSpritesheetIDs(type));
 }
 
 const TSpritesheetIDSet& TAppearanceTypeSpritesheetMapping::getSpritesheetIDsOfAppearanceType(

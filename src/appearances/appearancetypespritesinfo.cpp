@@ -203,8 +203,11 @@ std::vector<sprites::TSpriteFromSpritesheetInfoPointer>
 createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
     Q_ASSERT(pMetadata);
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> result;
-    result.reserve(static_cast<std::size_t>(spriteInfo.sprite_id_size()));
+    const auto count = static_cast<std::size_t>(spriteInfo.sprite_id_size());
+    // The records of a frame group lie in one block, shared by the pointers
+    // to them: one allocation per group, not one per sprite.
+    auto pRecords = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
+    pRecords->reserve(count);
     const bool isOpaque = spriteInfo.is_opaque();
     // The sprites of a frame group mostly lie in one sheet.
     sprites::TSpritesheetMetadata sheet;
@@ -229,9 +232,12 @@ createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::T
             if (y + height <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
                 rect = QRect(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), size.width(), size.height());
         }
-        result.push_back(std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(spriteID, sheet.m_SpritesheetID,
-                                                                                     rect, isOpaque));
+        pRecords->emplace_back(spriteID, sheet.m_SpritesheetID, rect, isOpaque);
     }
+    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> result;
+    result.reserve(count);
+    for (const sprites::TSpriteFromSpritesheetInfo& record : *pRecords)
+        result.emplace_back(pRecords, &record);
     return result;
 }
 

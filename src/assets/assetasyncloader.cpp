@@ -58,7 +58,8 @@ std::optional<TQueuedAsset> TAssetAsyncLoaderWorkQueue::takeNextAsset()
 {
     {
         QMutexLocker locker(&m_Mutex);
-        if (m_PendingAssets.isEmpty())
+        // Queued prioritised work starts at once, not after the idle wait.
+        if (m_PendingAssets.isEmpty() && m_PrioritizedAssets.empty())
             m_WaitCondition.wait(&m_Mutex, idleWaitMilliseconds);
     }
     QMutexLocker locker(&m_Mutex);
@@ -89,10 +90,12 @@ void TAssetAsyncLoaderWorkQueue::wakeAll()
     m_WaitCondition.wakeAll();
 }
 
-void TAssetAsyncLoaderWorkQueue::addLoadedAsset(TAssetLoadResult result)
+bool TAssetAsyncLoaderWorkQueue::addLoadedAsset(TAssetLoadResult result)
 {
     QMutexLocker locker(&m_LoadedAssetsMutex);
+    const bool wasEmpty = m_LoadedAssets.empty();
     m_LoadedAssets.push_back(std::move(result));
+    return wasEmpty;
 }
 
 std::optional<TAssetLoadResult> TAssetAsyncLoaderWorkQueue::takeLoadedAsset()
@@ -139,8 +142,11 @@ void TAssetAsyncLoaderWorker::startLoading()
         const auto priority = next->m_Prioritized ? QThread::HighPriority : QThread::NormalPriority;
         if (pThread->priority() != priority)
             pThread->setPriority(priority);
-        m_pQueue->addLoadedAsset(load(next->m_Asset));
-        emit assetLoaded();
+        // One queued call per batch: the loader's thread drains the whole
+        // list, so results added before it has done so need no call of
+        // their own.
+        if (m_pQueue->addLoadedAsset(load(next->m_Asset)))
+            emit assetLoaded();
     }
     m_pQueue->workerStopped();
 }

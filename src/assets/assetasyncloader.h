@@ -60,14 +60,15 @@ public:
     // false when none is pending.
     bool promote(const QString& fileName);
     // Prioritised first, then any pending one. Waits for at most the idle
-    // time while the pending table is empty, even when prioritised work is
-    // queued.
+    // time while nothing is queued at all.
     std::optional<TQueuedAsset> takeNextAsset();
     // Drops the pending table (not the priority list) and wakes every worker.
     void clearPendingAndWake();
     void wakeAll();
 
-    void addLoadedAsset(TAssetLoadResult result);
+    // True when the result list was empty: only then does the loader's
+    // thread need to be called to drain it.
+    bool addLoadedAsset(TAssetLoadResult result);
     std::optional<TAssetLoadResult> takeLoadedAsset();
 
     int pendingCount();
@@ -101,7 +102,7 @@ public slots:
     void startLoading();
 
 signals:
-    // One more result is in the result list.
+    // A result is in a list that was empty; the receiver drains the list.
     void assetLoaded();
 
 private:

@@ -8,6 +8,7 @@
 #include "assettestsupport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -106,6 +107,33 @@ TEST(AssetAsyncLoaderWorkQueue, TerminationDropsOnlyOrdinaryWork)
     EXPECT_EQ(queue.pendingCount(), 0);
     EXPECT_EQ(takeName(queue), QStringLiteral("prioritised"));
     EXPECT_EQ(takeName(queue), QStringLiteral("<nothing>"));
+}
+
+TEST(AssetAsyncLoaderWorkQueue, TakesQueuedPrioritisedWorkWithoutTheIdleWait)
+{
+    // With nothing pending but a prioritised asset queued, the idle wait
+    // (100 ms) would hold the asset back; the take returns it at once. The
+    // bound is the wait itself, which the old behaviour always reached.
+    TAssetAsyncLoaderWorkQueue queue;
+    queue.addAsset(asset("appearances"), true);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(takeName(queue), QStringLiteral("appearances"));
+    EXPECT_LT(timer.elapsed(), static_cast<qint64>(TAssetAsyncLoaderWorkQueue::idleWaitMilliseconds));
+}
+
+TEST(AssetAsyncLoaderWorkQueue, AsksForADrainOnlyWhenTheResultListWasEmpty)
+{
+    TAssetAsyncLoaderWorkQueue queue;
+    const auto result = [](const char* name) { return TAssetLoadResult{asset(name), nullptr, "failed"}; };
+    EXPECT_TRUE(queue.addLoadedAsset(result("a")));
+    EXPECT_FALSE(queue.addLoadedAsset(result("b")));
+    ASSERT_TRUE(queue.takeLoadedAsset());
+    EXPECT_FALSE(queue.addLoadedAsset(result("c"))); // "b" is still waiting
+    ASSERT_TRUE(queue.takeLoadedAsset());
+    ASSERT_TRUE(queue.takeLoadedAsset());
+    EXPECT_FALSE(queue.takeLoadedAsset());
+    EXPECT_TRUE(queue.addLoadedAsset(result("d")));
 }
 
 TEST(AssetAsyncLoader, StartsOneToFourWorkers)
