@@ -39,8 +39,10 @@ void TAssetAsyncLoaderWorkQueue::addAsset(const TAsset& asset, bool prioritized)
     if (prioritized)
         m_PrioritizedAssets.push_back(asset);
     else
-        m_PendingAssets.insert(asset.getFileName(), asset);
-    m_WaitCondition.wakeAll();
+        m_PendingAssets.insert_or_assign(asset.getFileName(), asset);
+    // One asset is work for one worker: waking all of them for it only
+    // makes them queue for the lock the next addition needs.
+    m_WaitCondition.wakeOne();
 }
 
 bool TAssetAsyncLoaderWorkQueue::promote(const QString& fileName)
@@ -49,7 +51,7 @@ bool TAssetAsyncLoaderWorkQueue::promote(const QString& fileName)
     const auto found = m_PendingAssets.find(fileName);
     if (found == m_PendingAssets.end())
         return false;
-    m_PrioritizedAssets.push_back(found.value());
+    m_PrioritizedAssets.push_back(found->second);
     m_PendingAssets.erase(found);
     return true;
 }
@@ -59,7 +61,7 @@ std::optional<TQueuedAsset> TAssetAsyncLoaderWorkQueue::takeNextAsset()
     {
         QMutexLocker locker(&m_Mutex);
         // Queued prioritised work starts at once, not after the idle wait.
-        if (m_PendingAssets.isEmpty() && m_PrioritizedAssets.empty())
+        if (m_PendingAssets.empty() && m_PrioritizedAssets.empty())
             m_WaitCondition.wait(&m_Mutex, idleWaitMilliseconds);
     }
     QMutexLocker locker(&m_Mutex);
@@ -68,9 +70,9 @@ std::optional<TQueuedAsset> TAssetAsyncLoaderWorkQueue::takeNextAsset()
         m_PrioritizedAssets.pop_front();
         return next;
     }
-    if (!m_PendingAssets.isEmpty()) {
+    if (!m_PendingAssets.empty()) {
         const auto first = m_PendingAssets.begin();
-        TQueuedAsset next{first.value(), false};
+        TQueuedAsset next{std::move(first->second), false};
         m_PendingAssets.erase(first);
         return next;
     }
@@ -111,7 +113,7 @@ std::optional<TAssetLoadResult> TAssetAsyncLoaderWorkQueue::takeLoadedAsset()
 int TAssetAsyncLoaderWorkQueue::pendingCount()
 {
     QMutexLocker locker(&m_Mutex);
-    return m_PendingAssets.size();
+    return static_cast<int>(m_PendingAssets.size());
 }
 
 int TAssetAsyncLoaderWorkQueue::prioritizedCount()

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QThread;
@@ -79,7 +80,13 @@ public:
     void workerStopped() { --m_RunningWorkers; }
 
 private:
-    QHash<QString, TAsset> m_PendingAssets;
+    struct TFileNameHash
+    {
+        std::size_t operator()(const QString& fileName) const { return qHash(fileName); }
+    };
+    // The standard table: taking its first entry costs the same however
+    // many were taken before, where a Qt hash scans its emptied buckets.
+    std::unordered_map<QString, TAsset, TFileNameHash> m_PendingAssets;
     std::deque<TAsset> m_PrioritizedAssets;
     std::deque<TAssetLoadResult> m_LoadedAssets;
     QMutex m_Mutex;
