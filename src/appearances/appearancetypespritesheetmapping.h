@@ -41,7 +41,8 @@ public:
     virtual void addAppearanceType(const orvan::appearances::TAppearanceType& type);
     // The set of the type's kind and id, or an empty set. Throws
     // std::out_of_range "invalid map<K, T> key" for a kind outside 0 to 3.
-    // Safe on any thread.
+    // Lookups may run on several threads at once (instances are released
+    // on any thread); types are added before the first lookup.
     virtual const TSpritesheetIDSet&
     getSpritesheetIDsOfAppearanceType(const orvan::appearances::TAppearanceType& type) const;
 
