@@ -45,6 +45,18 @@ void TAssetAsyncLoaderWorkQueue::addAsset(const TAsset& asset, bool prioritized)
     m_WaitCondition.wakeOne();
 }
 
+void TAssetAsyncLoaderWorkQueue::addAssets(std::vector<TQueuedAsset> assets)
+{
+    QMutexLocker locker(&m_Mutex);
+    for (TQueuedAsset& queued : assets) {
+        if (queued.m_Prioritized)
+            m_PrioritizedAssets.push_back(std::move(queued.m_Asset));
+        else
+            m_PendingAssets.insert_or_assign(queued.m_Asset.getFileName(), std::move(queued.m_Asset));
+    }
+    m_WaitCondition.wakeAll();
+}
+
 bool TAssetAsyncLoaderWorkQueue::promote(const QString& fileName)
 {
     QMutexLocker locker(&m_Mutex);
@@ -211,7 +223,29 @@ void TAssetAsyncLoader::createWorker()
 
 void TAssetAsyncLoader::addAsset(const TAsset& asset, bool prioritized)
 {
+    if (m_Batch) {
+        m_Batch->push_back({asset, prioritized});
+        return;
+    }
     m_pWorkQueue->addAsset(asset, prioritized);
+}
+
+TAssetAsyncLoader::TBatch::TBatch(TAssetAsyncLoader& loader)
+    : m_Loader(loader)
+{
+    Q_ASSERT(!m_Loader.m_Batch);
+    m_Loader.m_Batch.emplace();
+}
+
+TAssetAsyncLoader::TBatch::~TBatch()
+{
+    std::vector<TQueuedAsset> assets = std::move(*m_Loader.m_Batch);
+    m_Loader.m_Batch.reset();
+    try {
+        m_Loader.m_pWorkQueue->addAssets(std::move(assets));
+    } catch (const std::exception& exception) {
+        qCCritical(lcAssetLoader) << "Queueing a batch of assets failed:" << exception.what();
+    }
 }
 
 void TAssetAsyncLoader::terminate()

@@ -57,6 +57,8 @@ public:
     // An ordinary asset replaces a pending one of the same name; prioritised
     // ones may repeat. Wakes every waiting worker.
     void addAsset(const TAsset& asset, bool prioritized);
+    // As addAsset for each, in order, under one lock and with one wake.
+    void addAssets(std::vector<TQueuedAsset> assets);
     // Moves the pending asset of that name to the end of the priority list;
     // false when none is pending.
     bool promote(const QString& fileName);
@@ -133,6 +135,22 @@ public:
     ~TAssetAsyncLoader() override;
 
     virtual void addAsset(const TAsset& asset, bool prioritized);
+
+    // While one lives, added assets are held back and reach the workers
+    // together when it ends: one lock for a catalogue's entries instead of
+    // one per entry, which the workers would contend for. Only on the
+    // loader's thread; not nested.
+    class TBatch
+    {
+    public:
+        explicit TBatch(TAssetAsyncLoader& loader);
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+        ~TBatch();
+
+    private:
+        TAssetAsyncLoader& m_Loader;
+    };
     // Stops taking work: queued ordinary assets are dropped, an asset being
     // read still delivers its result.
     virtual void terminate();
@@ -168,6 +186,8 @@ private:
     std::shared_ptr<TAssetAsyncLoaderWorkQueue> m_pWorkQueue;
     std::shared_ptr<std::atomic_bool> m_pTerminated;
     ::shared::TQtConnectionManager m_Connections;
+    // The assets held back while a batch lives.
+    std::optional<std::vector<TQueuedAsset>> m_Batch;
 };
 
 // Registers the types of the loader's and manager's signals for queued

@@ -266,3 +266,36 @@ TEST(AssetAsyncLoader, TakesNoWorkAfterTerminate)
     // The loader is gone and its threads joined: the work is still queued.
     EXPECT_EQ(pQueue->prioritizedCount(), 2);
 }
+
+TEST(AssetAsyncLoader, ABatchReachesTheQueueWhenItEnds)
+{
+    TAssetFolder folder;
+    TAssetAsyncLoader loader(folder.helper(), 1);
+    const std::shared_ptr<TAssetAsyncLoaderWorkQueue> pQueue = loader.workQueue();
+    // Stopped workers leave the queue to the test.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pQueue->runningWorkerCount() == 1; }));
+    loader.terminate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pQueue->runningWorkerCount() == 0; }));
+    {
+        const TAssetAsyncLoader::TBatch batch(loader);
+        loader.addAsset(asset("sheet", true, EAssetType::SPRITE), false);
+        loader.addAsset(asset("appearances"), true);
+        loader.addAsset(asset("sheet", false, EAssetType::MAP), false);
+        loader.addAsset(asset("sounds"), true);
+        EXPECT_EQ(pQueue->pendingCount(), 0);
+        EXPECT_EQ(pQueue->prioritizedCount(), 0);
+    }
+    // As if added one by one: the later entry of a name replaces the
+    // earlier, prioritised ones keep their order.
+    EXPECT_EQ(pQueue->pendingCount(), 1);
+    EXPECT_EQ(pQueue->prioritizedCount(), 2);
+    EXPECT_EQ(takeName(*pQueue), QStringLiteral("appearances"));
+    EXPECT_EQ(takeName(*pQueue), QStringLiteral("sounds"));
+    const auto last = pQueue->takeNextAsset();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->m_Asset, asset("sheet", false, EAssetType::MAP));
+
+    // Without a batch an asset is queued at once.
+    loader.addAsset(asset("alone"), false);
+    EXPECT_EQ(pQueue->pendingCount(), 1);
+}
