@@ -3,7 +3,8 @@
 // same kind of instances' animators advanced from a flat vector.
 //  - BM_UpdateInstancesVersusAnimators: "ratio" is the best instance pass
 //    over the best animator pass (goal: at most 3); "instances_ms" the best
-//    instance pass per 100,000 (goal in Release: under 2 ms).
+//    instance pass per 100,000 (goal in Release: under 2 ms); "create_ms" the
+//    making of the 100,000 instances, once.
 // The types come from ORVAN_ASSETS_LARGE_DIR when set (tools/run-benchmarks.sh
 // sets it), else from the small set of the build.
 #include "animation/animator.h"
@@ -110,7 +111,9 @@ void BM_UpdateInstancesVersusAnimators(benchmark::State& state)
     }
     TAppearanceInstanceFactory factory(pManager);
     // Two alike sets: an animator advanced by one pass ignores the other's.
+    const auto createStart = TClock::now();
     const TWorkload instances = makeWorkload(factory, *pManager);
+    const double createSeconds = std::chrono::duration<double>(TClock::now() - createStart).count();
     const TWorkload animators = makeWorkload(factory, *pManager);
     double instancesBest = 1e9;
     double animatorsBest = 1e9;
@@ -137,6 +140,8 @@ void BM_UpdateInstancesVersusAnimators(benchmark::State& state)
     state.counters["animators_ms"] = animatorsBest * 1000;
     state.counters["ratio"] = instancesBest / animatorsBest;
     state.counters["animators"] = static_cast<double>(animators.m_Animators.size());
+    // Once, outside the passes: making the 100,000 instances.
+    state.counters["create_ms"] = createSeconds * 1000;
 }
 BENCHMARK(BM_UpdateInstancesVersusAnimators)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

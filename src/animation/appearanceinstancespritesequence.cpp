@@ -41,6 +41,7 @@ std::int64_t TAppearanceInstanceSpriteSequence::startTimeOf(const TAnimationInfo
 
 void TAppearanceInstanceSpriteSequence::initialiseAnimator(std::int64_t startTime)
 {
+    m_NextDue = std::numeric_limits<std::int64_t>::min();
     if (!m_pLayout->isAnimated() || m_pLayout->animation().m_Phases.empty())
         return;
     if (!m_IsMoving) {
@@ -91,18 +92,21 @@ const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceSpriteSequence::f
     return m_SpriteInfos.empty() ? noSpriteInfo() : m_SpriteInfos.front();
 }
 
-bool TAppearanceInstanceSpriteSequence::updateAnimation(std::int64_t time)
+bool TAppearanceInstanceSpriteSequence::advanceAnimator(std::int64_t time)
 {
-    animation::TAnimator* pAnimator = m_pAnimator.get();
-    if (!pAnimator)
-        return false;
-    const std::int32_t before = pAnimator->currentPhase();
-    pAnimator->update(time);
-    return pAnimator->currentPhase() != before;
+    animation::TAnimator& animator = *m_pAnimator;
+    const std::int32_t before = animator.currentPhase();
+    animator.update(time);
+    // A movement-driven animator chooses its phase by the step on every
+    // update; only the time-driven one waits for its next change.
+    if (!m_IsMoving)
+        m_NextDue = animator.nextChange();
+    return animator.currentPhase() != before;
 }
 
 void TAppearanceInstanceSpriteSequence::setMovement(std::int64_t duration, std::int64_t start)
 {
+    m_NextDue = std::numeric_limits<std::int64_t>::min();
     if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get()))
         pMoving->setStepDuration(duration, start);
 }

@@ -10,6 +10,7 @@
 #include "appearances/appearancetypespritesinfo.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -49,8 +50,15 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& currentSpriteInfo() const;
     virtual const TAppearanceInstanceSpriteInfoPointer& firstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> animator() const { return m_pAnimator; }
-    // True when the phase changed.
-    virtual bool updateAnimation(std::int64_t time);
+    // True when the phase changed. Not virtual and inline: a frame calls it
+    // for every animated instance, and before a time-driven animator's next
+    // change it reads the sequence alone, not the animator.
+    bool updateAnimation(std::int64_t time)
+    {
+        if (time < m_NextDue)
+            return false;
+        return m_pAnimator && advanceAnimator(time);
+    }
     // Hands a step's duration and start to a movement-driven animator.
     virtual void setMovement(std::int64_t duration, std::int64_t start);
 
@@ -58,8 +66,14 @@ public:
     bool isMoving() const { return m_IsMoving; }
 
 protected:
+    bool advanceAnimator(std::int64_t time);
     static std::int64_t startTimeOf(const TAnimationInfo* pAnimationInfo);
 
+    // Before this time the animator has nothing to do: the next change of a
+    // time-driven animator as this sequence last advanced it. Never later
+    // than the animator's own (its next change only grows), so no change is
+    // missed; the lowest value when unknown. First, in the line a frame reads.
+    std::int64_t m_NextDue = std::numeric_limits<std::int64_t>::min();
     std::shared_ptr<const TAppearanceTypeSpritesInfo> m_pLayout;
     std::shared_ptr<animation::TAnimator> m_pAnimator;
     std::vector<TAppearanceInstanceSpriteInfoPointer> m_SpriteInfos;

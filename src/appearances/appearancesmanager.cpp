@@ -118,10 +118,17 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
         for (const pa::Appearance& appearance : appearancesOf(data, kind)) {
             TAppearanceType type = createAppearanceType(kind, appearance, pMetadata, assetName);
             const TAppearanceType::ID id = type.id();
-            parsed.insert_or_assign(id, std::move(type));
+            // Files list ids in ascending order: the end is the place of the
+            // next one, whatever order they come in.
+            parsed.insert_or_assign(parsed.end(), id, std::move(type));
         }
         // Moves the nodes of the ids not stored yet; the rest stay behind.
-        typesOf(kind).merge(parsed);
+        // Into an empty table that is every node, which a swap moves at once.
+        TTypesByID& stored = typesOf(kind);
+        if (stored.empty())
+            stored.swap(parsed);
+        else
+            stored.merge(parsed);
     }
 
     rebuildDerivedData();
@@ -136,16 +143,10 @@ void TAppearancesManager::rebuildDerivedData()
     m_pSkillWheelGemAppearanceTypes = std::move(pGems);
 
     const TTypesByID& objects = typesOf(EAppearanceKind::Object);
-    // Types are large: growing the lists by copying them again would cost
-    // more than counting first.
-    std::size_t marketCount = 0;
-    std::size_t gemCount = 0;
-    for (const auto& entry : objects) {
-        marketCount += entry.second.marketProperties() ? 1 : 0;
-        gemCount += entry.second.skillWheelGem() ? 1 : 0;
-    }
-    m_pMarketAppearanceTypes->reserve(marketCount);
-    m_pSkillWheelGemAppearanceTypes->reserve(gemCount);
+    // Types are large: the lists are copied once, at their final size, from
+    // the ones the single pass over the objects below points out.
+    std::vector<const TAppearanceType*> market;
+    std::vector<const TAppearanceType*> gems;
 
     TAppearanceTypeIDSet cumulative, liquid, container, showOffSocket, upgradeable, wearout, expire, expireStop,
         decoItemKit;
@@ -172,16 +173,20 @@ void TAppearancesManager::rebuildDerivedData()
         if (type.isMultiUse())
             multiUse.insert(id);
         if (type.marketProperties())
-            m_pMarketAppearanceTypes->push_back(type);
+            market.push_back(&type);
         if (type.skillWheelGem())
-            m_pSkillWheelGemAppearanceTypes->push_back(type);
+            gems.push_back(&type);
     }
+    m_pMarketAppearanceTypes->reserve(market.size());
+    for (const TAppearanceType* pType : market)
+        m_pMarketAppearanceTypes->push_back(*pType);
+    m_pSkillWheelGemAppearanceTypes->reserve(gems.size());
+    for (const TAppearanceType* pType : gems)
+        m_pSkillWheelGemAppearanceTypes->push_back(*pType);
     m_pSpecialAppearances = std::make_shared<TSpecialAppearancesForProtocolParsing>(
         std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket),
         std::move(upgradeable), std::move(wearout), std::move(expire), std::move(expireStop), std::move(decoItemKit));
     m_pUseableAppearances->setIDs(std::move(multiUse));
-    m_pMarketAppearanceTypes->shrink_to_fit();
-    m_pSkillWheelGemAppearanceTypes->shrink_to_fit();
 }
 
 void TAppearancesManager::linkExpireCounterparts()

@@ -204,6 +204,10 @@ public:
     std::shared_ptr<const TNpcTradeDataList> npcTradeData() const { return m_pNpcTradeData; }
     const std::optional<std::uint8_t>& upgradeClassification() const { return m_UpgradeClassification; }
     const TFrameGroups& frameGroups() const;
+    // The frame groups as they are now, shared: a later change of this type
+    // copies them first, so the pointer keeps what it saw. Empty without
+    // frame groups.
+    std::shared_ptr<const TFrameGroups> sharedFrameGroups() const { return m_pFrameGroups; }
     // Every frame group's layout is opaque (true without frame groups).
     bool isOpaque() const { return m_IsOpaque; }
     const std::optional<std::uint16_t>& formerObjectType() const { return m_FormerObjectType; }

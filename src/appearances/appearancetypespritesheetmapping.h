@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 
 namespace orvan::appearances {
@@ -32,15 +35,28 @@ public:
     TAppearanceTypeSpritesheetMapping& operator=(const TAppearanceTypeSpritesheetMapping&) = delete;
     virtual ~TAppearanceTypeSpritesheetMapping() = default;
 
-    // Replaces a set stored before for the same kind and id.
+    // Replaces a set stored before for the same kind and id. Keeps the
+    // type's frame groups as they are now; their set is made at its first
+    // lookup, since most types are never looked up.
     virtual void addAppearanceType(const orvan::appearances::TAppearanceType& type);
     // The set of the type's kind and id, or an empty set. Throws
     // std::out_of_range "invalid map<K, T> key" for a kind outside 0 to 3.
+    // Lookups may run on several threads at once (instances are released
+    // on any thread); types are added before the first lookup.
     virtual const TSpritesheetIDSet&
     getSpritesheetIDsOfAppearanceType(const orvan::appearances::TAppearanceType& type) const;
 
 private:
-    std::map<std::int32_t, std::map<std::uint16_t, TSpritesheetIDSet>> m_Sheets;
+    struct TEntry
+    {
+        // The type's frame groups (held without naming their type here).
+        std::shared_ptr<const void> m_pFrameGroups;
+        mutable std::optional<TSpritesheetIDSet> m_Sheets;
+    };
+
+    std::map<std::int32_t, std::map<std::uint16_t, TEntry>> m_Sheets;
+    // Guards the sets made at lookup; types are added before lookups start.
+    mutable std::mutex m_Mutex;
 };
 
 } // namespace orvan::sprites

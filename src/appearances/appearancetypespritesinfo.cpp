@@ -203,13 +203,12 @@ std::vector<sprites::TSpriteFromSpritesheetInfoPointer>
 createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
     Q_ASSERT(pMetadata);
-    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> result;
-    result.reserve(static_cast<std::size_t>(spriteInfo.sprite_id_size()));
+    const auto count = static_cast<std::size_t>(spriteInfo.sprite_id_size());
     const bool isOpaque = spriteInfo.is_opaque();
     // The sprites of a frame group mostly lie in one sheet.
     sprites::TSpritesheetMetadata sheet;
     bool haveSheet = false;
-    for (const std::uint32_t spriteID : spriteInfo.sprite_id()) {
+    const auto recordOf = [&](std::uint32_t spriteID) {
         if (!haveSheet || !sheet.holds(spriteID)) {
             sheet = pMetadata->getSpritesheetMetadataOfSprite(spriteID);
             haveSheet = true;
@@ -229,9 +228,21 @@ createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::T
             if (y + height <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
                 rect = QRect(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), size.width(), size.height());
         }
-        result.push_back(std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(spriteID, sheet.m_SpritesheetID,
-                                                                                     rect, isOpaque));
-    }
+        return sprites::TSpriteFromSpritesheetInfo(spriteID, sheet.m_SpritesheetID, rect, isOpaque);
+    };
+    // A single record is its own block.
+    if (count == 1)
+        return {std::make_shared<const sprites::TSpriteFromSpritesheetInfo>(recordOf(spriteInfo.sprite_id(0)))};
+    // The records of a frame group lie in one block, shared by the pointers
+    // to them: two allocations per group, not one per sprite.
+    auto pRecords = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
+    pRecords->reserve(count);
+    for (const std::uint32_t spriteID : spriteInfo.sprite_id())
+        pRecords->push_back(recordOf(spriteID));
+    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> result;
+    result.reserve(count);
+    for (const sprites::TSpriteFromSpritesheetInfo& record : *pRecords)
+        result.emplace_back(pRecords, &record);
     return result;
 }
 

@@ -39,7 +39,21 @@ void TAssetAsyncLoaderWorkQueue::addAsset(const TAsset& asset, bool prioritized)
     if (prioritized)
         m_PrioritizedAssets.push_back(asset);
     else
-        m_PendingAssets.insert(asset.getFileName(), asset);
+        m_PendingAssets.insert_or_assign(asset.getFileName(), asset);
+    // One asset is work for one worker: waking all of them for it only
+    // makes them queue for the lock the next addition needs.
+    m_WaitCondition.wakeOne();
+}
+
+void TAssetAsyncLoaderWorkQueue::addAssets(std::vector<TQueuedAsset> assets)
+{
+    QMutexLocker locker(&m_Mutex);
+    for (TQueuedAsset& queued : assets) {
+        if (queued.m_Prioritized)
+            m_PrioritizedAssets.push_back(std::move(queued.m_Asset));
+        else
+            m_PendingAssets.insert_or_assign(queued.m_Asset.getFileName(), std::move(queued.m_Asset));
+    }
     m_WaitCondition.wakeAll();
 }
 
@@ -49,7 +63,7 @@ bool TAssetAsyncLoaderWorkQueue::promote(const QString& fileName)
     const auto found = m_PendingAssets.find(fileName);
     if (found == m_PendingAssets.end())
         return false;
-    m_PrioritizedAssets.push_back(found.value());
+    m_PrioritizedAssets.push_back(found->second);
     m_PendingAssets.erase(found);
     return true;
 }
@@ -58,7 +72,8 @@ std::optional<TQueuedAsset> TAssetAsyncLoaderWorkQueue::takeNextAsset()
 {
     {
         QMutexLocker locker(&m_Mutex);
-        if (m_PendingAssets.isEmpty())
+        // Queued prioritised work starts at once, not after the idle wait.
+        if (m_PendingAssets.empty() && m_PrioritizedAssets.empty())
             m_WaitCondition.wait(&m_Mutex, idleWaitMilliseconds);
     }
     QMutexLocker locker(&m_Mutex);
@@ -67,9 +82,9 @@ std::optional<TQueuedAsset> TAssetAsyncLoaderWorkQueue::takeNextAsset()
         m_PrioritizedAssets.pop_front();
         return next;
     }
-    if (!m_PendingAssets.isEmpty()) {
+    if (!m_PendingAssets.empty()) {
         const auto first = m_PendingAssets.begin();
-        TQueuedAsset next{first.value(), false};
+        TQueuedAsset next{std::move(first->second), false};
         m_PendingAssets.erase(first);
         return next;
     }
@@ -89,10 +104,12 @@ void TAssetAsyncLoaderWorkQueue::wakeAll()
     m_WaitCondition.wakeAll();
 }
 
-void TAssetAsyncLoaderWorkQueue::addLoadedAsset(TAssetLoadResult result)
+bool TAssetAsyncLoaderWorkQueue::addLoadedAsset(TAssetLoadResult result)
 {
     QMutexLocker locker(&m_LoadedAssetsMutex);
+    const bool wasEmpty = m_LoadedAssets.empty();
     m_LoadedAssets.push_back(std::move(result));
+    return wasEmpty;
 }
 
 std::optional<TAssetLoadResult> TAssetAsyncLoaderWorkQueue::takeLoadedAsset()
@@ -108,7 +125,7 @@ std::optional<TAssetLoadResult> TAssetAsyncLoaderWorkQueue::takeLoadedAsset()
 int TAssetAsyncLoaderWorkQueue::pendingCount()
 {
     QMutexLocker locker(&m_Mutex);
-    return m_PendingAssets.size();
+    return static_cast<int>(m_PendingAssets.size());
 }
 
 int TAssetAsyncLoaderWorkQueue::prioritizedCount()
@@ -139,8 +156,11 @@ void TAssetAsyncLoaderWorker::startLoading()
         const auto priority = next->m_Prioritized ? QThread::HighPriority : QThread::NormalPriority;
         if (pThread->priority() != priority)
             pThread->setPriority(priority);
-        m_pQueue->addLoadedAsset(load(next->m_Asset));
-        emit assetLoaded();
+        // One queued call per batch: the loader's thread drains the whole
+        // list, so results added before it has done so need no call of
+        // their own.
+        if (m_pQueue->addLoadedAsset(load(next->m_Asset)))
+            emit assetLoaded();
     }
     m_pQueue->workerStopped();
 }
@@ -203,7 +223,29 @@ void TAssetAsyncLoader::createWorker()
 
 void TAssetAsyncLoader::addAsset(const TAsset& asset, bool prioritized)
 {
+    if (m_Batch) {
+        m_Batch->push_back({asset, prioritized});
+        return;
+    }
     m_pWorkQueue->addAsset(asset, prioritized);
+}
+
+TAssetAsyncLoader::TBatch::TBatch(TAssetAsyncLoader& loader)
+    : m_Loader(loader)
+{
+    Q_ASSERT(!m_Loader.m_Batch);
+    m_Loader.m_Batch.emplace();
+}
+
+TAssetAsyncLoader::TBatch::~TBatch()
+{
+    std::vector<TQueuedAsset> assets = std::move(*m_Loader.m_Batch);
+    m_Loader.m_Batch.reset();
+    try {
+        m_Loader.m_pWorkQueue->addAssets(std::move(assets));
+    } catch (const std::exception& exception) {
+        qCCritical(lcAssetLoader) << "Queueing a batch of assets failed:" << exception.what();
+    }
 }
 
 void TAssetAsyncLoader::terminate()

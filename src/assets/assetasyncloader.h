@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QThread;
@@ -56,18 +57,21 @@ public:
     // An ordinary asset replaces a pending one of the same name; prioritised
     // ones may repeat. Wakes every waiting worker.
     void addAsset(const TAsset& asset, bool prioritized);
+    // As addAsset for each, in order, under one lock and with one wake.
+    void addAssets(std::vector<TQueuedAsset> assets);
     // Moves the pending asset of that name to the end of the priority list;
     // false when none is pending.
     bool promote(const QString& fileName);
     // Prioritised first, then any pending one. Waits for at most the idle
-    // time while the pending table is empty, even when prioritised work is
-    // queued.
+    // time while nothing is queued at all.
     std::optional<TQueuedAsset> takeNextAsset();
     // Drops the pending table (not the priority list) and wakes every worker.
     void clearPendingAndWake();
     void wakeAll();
 
-    void addLoadedAsset(TAssetLoadResult result);
+    // True when the result list was empty: only then does the loader's
+    // thread need to be called to drain it.
+    bool addLoadedAsset(TAssetLoadResult result);
     std::optional<TAssetLoadResult> takeLoadedAsset();
 
     int pendingCount();
@@ -78,7 +82,13 @@ public:
     void workerStopped() { --m_RunningWorkers; }
 
 private:
-    QHash<QString, TAsset> m_PendingAssets;
+    struct TFileNameHash
+    {
+        std::size_t operator()(const QString& fileName) const { return qHash(fileName); }
+    };
+    // The standard table: taking its first entry costs the same however
+    // many were taken before, where a Qt hash scans its emptied buckets.
+    std::unordered_map<QString, TAsset, TFileNameHash> m_PendingAssets;
     std::deque<TAsset> m_PrioritizedAssets;
     std::deque<TAssetLoadResult> m_LoadedAssets;
     QMutex m_Mutex;
@@ -101,7 +111,7 @@ public slots:
     void startLoading();
 
 signals:
-    // One more result is in the result list.
+    // A result is in a list that was empty; the receiver drains the list.
     void assetLoaded();
 
 private:
@@ -125,6 +135,22 @@ public:
     ~TAssetAsyncLoader() override;
 
     virtual void addAsset(const TAsset& asset, bool prioritized);
+
+    // While one lives, added assets are held back and reach the workers
+    // together when it ends: one lock for a catalogue's entries instead of
+    // one per entry, which the workers would contend for. Only on the
+    // loader's thread; not nested.
+    class TBatch
+    {
+    public:
+        explicit TBatch(TAssetAsyncLoader& loader);
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+        ~TBatch();
+
+    private:
+        TAssetAsyncLoader& m_Loader;
+    };
     // Stops taking work: queued ordinary assets are dropped, an asset being
     // read still delivers its result.
     virtual void terminate();
@@ -160,6 +186,8 @@ private:
     std::shared_ptr<TAssetAsyncLoaderWorkQueue> m_pWorkQueue;
     std::shared_ptr<std::atomic_bool> m_pTerminated;
     ::shared::TQtConnectionManager m_Connections;
+    // The assets held back while a batch lives.
+    std::optional<std::vector<TQueuedAsset>> m_Batch;
 };
 
 // Registers the types of the loader's and manager's signals for queued

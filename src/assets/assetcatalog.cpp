@@ -93,24 +93,26 @@ void TContentCatalog::onAssetEntryParsed(const TAsset& asset, const QJsonObject&
 
 void TContentCatalog::readSpritesheetEntry(const QString& fileName, const QJsonObject& entry, int entryNumber)
 {
-    // Checked in this order; the first failure ends the checks.
-    for (const char* key : {"spritetype", "firstspriteid", "lastspriteid"}) {
-        ::shared::TJsonObjectValidator validator(entry);
-        if (!validator.member(QString::fromLatin1(key)).isType(QJsonValue::Double).isInt().isValid()) {
-            const bool missing = !entry.contains(QLatin1String(key));
+    // Checked in this order; the first failure ends the checks. Each value
+    // is looked up once, for the check and the reading.
+    const char* const keys[] = {"spritetype", "firstspriteid", "lastspriteid"};
+    std::int32_t values[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QJsonValue value = entry.value(QLatin1String(keys[i]));
+        if (!::shared::TJsonValueValidator(value, true).isType(QJsonValue::Double).isInt().isValid()) {
+            const bool missing = !entry.contains(QLatin1String(keys[i]));
             qCWarning(lcAssetManager).noquote()
                 << QStringLiteral("Bad input in '%1', %2: \"%3\" %4; none of the sheet's sprites can be found")
                        .arg(QString::fromLatin1(TAssetManager::contentCatalogFileName), entryName(entryNumber, entry),
-                            QString::fromLatin1(key),
+                            QString::fromLatin1(keys[i]),
                             missing ? QStringLiteral("is missing")
                                     : QStringLiteral("is not a whole number within 32 bits"));
             return;
         }
+        values[i] = value.toInt();
     }
-    const auto readInt = [&entry](const char* key) { return entry.value(QLatin1String(key)).toInt(); };
-    m_pSpritesheetsMetadataManager->addSpritesheet(
-        sprites::TSpritesheetMetadata(fileName, static_cast<std::uint32_t>(readInt("firstspriteid")),
-                                      static_cast<std::uint32_t>(readInt("lastspriteid")), readInt("spritetype")));
+    m_pSpritesheetsMetadataManager->addSpritesheet(sprites::TSpritesheetMetadata(
+        fileName, static_cast<std::uint32_t>(values[1]), static_cast<std::uint32_t>(values[2]), values[0]));
 }
 
 } // namespace orvan::assets

@@ -34,6 +34,14 @@ genericHelper(const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFil
     return pDefault;
 }
 
+// A packed name is unpacked when read.
+std::shared_ptr<::shared::TReadOnlyMemoryBlob> blobOf(const QString& path)
+{
+    if (path.endsWith(packedSuffix, Qt::CaseSensitive))
+        return std::make_shared<::shared::TLZMACompressedReadOnlyMemoryBlob>(path);
+    return std::make_shared<::shared::TReadOnlyMemoryBlob>(path);
+}
+
 } // namespace
 
 TAssetFileSystemHelper::TAssetFileSystemHelper(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper)
@@ -135,7 +143,19 @@ QByteArray TAssetFileSystemHelper::readAssetFileContent(const TAsset& asset)
 
 std::shared_ptr<::shared::TReadOnlyMemoryBlob> TAssetFileSystemHelper::readAsset(const TAsset& asset)
 {
-    return genericHelper(m_pFileSystemHelper)->readMemoryBlob(getAssetFilePath(asset));
+    const QDir& folder = isSoundType(asset.getType()) ? m_SoundsDirectory : m_AssetsDirectory;
+    const QString path = confinedPath(folder, asset.getFileName());
+    // The blob checks that its file exists: that check is the only one for
+    // a file under its own name, the packed name is looked for only when it
+    // is missing.
+    try {
+        return blobOf(path);
+    } catch (const std::runtime_error&) {
+        const QString packed = path + packedSuffix;
+        if (!genericHelper(m_pFileSystemHelper)->fileExists(packed))
+            throw;
+        return blobOf(packed);
+    }
 }
 
 void TAssetFileSystemHelper::writeAssetFile(const TAsset& asset, const QByteArray& bytes)

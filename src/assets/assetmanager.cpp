@@ -166,6 +166,7 @@ void TAssetManager::enqueueCatalogEntries()
 {
     m_State = LOADING_APPEARANCES;
     if (m_pAssetAsyncLoader) {
+        const TAssetAsyncLoader::TBatch batch(*m_pAssetAsyncLoader);
         for (const TAsset& asset : m_pContentCatalog->getAssets())
             expect(asset, asset.getType() == EAssetType::APPEARANCES);
         for (const TAsset& asset : m_pSoundCatalog->getAssets())

@@ -25,13 +25,27 @@ std::shared_ptr<const TAppearanceTypeSpritesInfo> TAppearanceInstance::layoutOf(
 }
 
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo)
+    : TAppearanceInstance(appearanceType, animationInfo, TPattern{})
+{
+}
+
+TAppearanceInstance::TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo,
+                                         const TPattern& pattern)
     : m_pAppearanceType(&appearanceType)
     , m_pSpriteSequence(
           std::make_shared<TAppearanceInstanceSpriteSequence>(layoutOf(appearanceType, EFrameGroup::Initial), false))
     , m_InstanceID(g_NextInstanceID.fetch_add(1, std::memory_order_relaxed))
     , m_AnimationInfo(animationInfo)
 {
-    setPattern(0, 0, 0);
+    TAppearanceInstance::setPattern(pattern.m_X, pattern.m_Y, pattern.m_Z);
+}
+
+TAppearanceInstance::TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo,
+                                         TWithoutSequence)
+    : m_pAppearanceType(&appearanceType)
+    , m_InstanceID(g_NextInstanceID.fetch_add(1, std::memory_order_relaxed))
+    , m_AnimationInfo(animationInfo)
+{
 }
 
 TAppearanceInstance::~TAppearanceInstance() = default;

@@ -51,6 +51,25 @@ public:
     const worldmap::TWorldMapSubfieldCoordinate& position() const { return m_Position; }
 
 protected:
+    // A pattern position to build the sequence at.
+    struct TPattern
+    {
+        std::uint32_t m_X = 0;
+        std::uint32_t m_Y = 0;
+        std::uint32_t m_Z = 0;
+    };
+    struct TWithoutSequence
+    {
+        explicit TWithoutSequence() = default;
+    };
+    // Builds the sequence once, at the subclass's pattern: a sequence built
+    // at (0, 0, 0) and rebuilt would leave its animator and infos apart from
+    // the instance in memory, and a frame reads them together.
+    TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo,
+                        const TPattern& pattern);
+    // No sequence: for subclasses that build their own.
+    TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo, TWithoutSequence);
+
     // A frame-group layout of the type, shared with the sequence built on it.
     static std::shared_ptr<const TAppearanceTypeSpritesInfo> layoutOf(const TAppearanceType& type, EFrameGroup group);
 

@@ -135,7 +135,7 @@ TMissileEffectInstance::TMissileEffectInstance(const TAppearanceType& appearance
                                                const worldmap::TWorldMapCoordinate& start, std::uint8_t startElevation,
                                                const worldmap::TWorldMapCoordinate& target,
                                                std::uint8_t targetElevation, const TAnimationInfo& animationInfo)
-    : TEffectInstance(appearanceType, start, animationInfo)
+    : TEffectInstance(appearanceType, animationInfo, missilePattern(start, startElevation, target, targetElevation))
 {
     const std::int64_t startX = subfieldOf(start.getX(), startElevation);
     const std::int64_t startY = subfieldOf(start.getY(), startElevation);
@@ -148,11 +148,20 @@ TMissileEffectInstance::TMissileEffectInstance(const TAppearanceType& appearance
         animationInfo.m_StartTime, animationInfo.m_StartTime + flightTime,
         worldmap::TWorldMapSubfieldCoordinate(saturated(startX), saturated(startY), start.getZ()), saturated(dx),
         saturated(dy));
+}
+
+TAppearanceInstance::TPattern TMissileEffectInstance::missilePattern(const worldmap::TWorldMapCoordinate& start,
+                                                                     std::uint8_t startElevation,
+                                                                     const worldmap::TWorldMapCoordinate& target,
+                                                                     std::uint8_t targetElevation)
+{
+    const std::int64_t dx = subfieldOf(target.getX(), targetElevation) - subfieldOf(start.getX(), startElevation);
+    const std::int64_t dy = subfieldOf(target.getY(), targetElevation) - subfieldOf(start.getY(), startElevation);
     // y grows southwards, so north is +90 degrees; a missile to its own
     // field gets angle 0, east.
     const double angle = std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / 3.14159265358979323846;
     const auto [cellX, cellY] = missileDirectionCell(angle);
-    setPattern(cellX, cellY, 0);
+    return TPattern{cellX, cellY, 0};
 }
 
 TMissileEffectInstance::~TMissileEffectInstance() = default;

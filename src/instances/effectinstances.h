@@ -85,6 +85,10 @@ public:
     const std::shared_ptr<animation::TWorldMapLinearMovementTween>& flight() const { return m_pFlight; }
 
 private:
+    // The direction cell of the flight, from start to target.
+    static TPattern missilePattern(const worldmap::TWorldMapCoordinate& start, std::uint8_t startElevation,
+                                   const worldmap::TWorldMapCoordinate& target, std::uint8_t targetElevation);
+
     std::shared_ptr<animation::TWorldMapLinearMovementTween> m_pFlight;
 };
 

@@ -22,29 +22,44 @@ std::shared_ptr<const TAppearanceTypeSpritesInfo> patternLayoutOf(const TAppeara
 TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance(const TAppearanceType& appearanceType,
                                                                    const worldmap::TWorldMapCoordinate& coordinate,
                                                                    const TAnimationInfo& animationInfo)
-    : TObjectAppearanceInstance(appearanceType, animationInfo)
+    : TObjectAppearanceInstance(appearanceType, animationInfo, patternAt(appearanceType, coordinate))
 {
-    setPatternFromCoordinate(coordinate);
 }
 
-void TPatternObjectAppearanceInstance::setPatternFromCoordinate(const worldmap::TWorldMapCoordinate& coordinate)
+TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance(const TAppearanceType& appearanceType,
+                                                                   const TAnimationInfo& animationInfo,
+                                                                   const TPattern& pattern)
+    : TObjectAppearanceInstance(appearanceType, animationInfo, pattern)
 {
-    const TAppearanceTypeSpritesInfo& layout = *m_pSpriteSequence->layout();
+}
+
+TAppearanceInstance::TPattern
+TPatternObjectAppearanceInstance::patternAt(const TAppearanceType& appearanceType,
+                                            const worldmap::TWorldMapCoordinate& coordinate)
+{
+    const auto pLayout = patternLayoutOf(appearanceType);
+    const TAppearanceTypeSpritesInfo& layout = *pLayout;
     // Pattern sizes are at least 1: unfit layouts were replaced when the type
     // was built. Held at 1 all the same, so that no data divides by zero.
     const std::uint32_t width = std::max<std::uint32_t>(layout.patternWidth(), 1);
     const std::uint32_t height = std::max<std::uint32_t>(layout.patternHeight(), 1);
     const std::uint32_t depth = std::max<std::uint32_t>(layout.patternDepth(), 1);
-    TAppearanceInstance::setPattern(static_cast<std::uint32_t>(coordinate.getX()) % width,
-                                    static_cast<std::uint32_t>(coordinate.getY()) % height,
-                                    static_cast<std::uint32_t>(coordinate.getZ()) % depth);
+    return TPattern{static_cast<std::uint32_t>(coordinate.getX()) % width,
+                    static_cast<std::uint32_t>(coordinate.getY()) % height,
+                    static_cast<std::uint32_t>(coordinate.getZ()) % depth};
+}
+
+void TPatternObjectAppearanceInstance::setPatternFromCoordinate(const worldmap::TWorldMapCoordinate& coordinate)
+{
+    const TPattern pattern = patternAt(*m_pAppearanceType, coordinate);
+    TAppearanceInstance::setPattern(pattern.m_X, pattern.m_Y, pattern.m_Z);
 }
 
 THangableObjectAppearanceInstance::THangableObjectAppearanceInstance(const TAppearanceType& appearanceType,
                                                                      const TAnimationInfo& animationInfo)
     : TObjectAppearanceInstance(appearanceType, animationInfo)
 {
-    setHookDirection(0);
+    // Hook direction 0 is pattern (0, 0, 0), the one the base built.
 }
 
 void THangableObjectAppearanceInstance::setHookDirection(std::int32_t hookDirection)
@@ -95,13 +110,18 @@ void TCumulativeObjectAppearanceInstance::setCount(std::uint8_t count)
 TLiquidObjectAppearanceInstance::TLiquidObjectAppearanceInstance(const TAppearanceType& appearanceType,
                                                                  ELiquidType liquidType,
                                                                  const TAnimationInfo& animationInfo)
-    : TObjectAppearanceInstance(appearanceType, animationInfo)
+    : TObjectAppearanceInstance(appearanceType, animationInfo, liquidPattern(appearanceType, liquidType))
     , m_LiquidType(liquidType)
 {
+}
+
+TAppearanceInstance::TPattern TLiquidObjectAppearanceInstance::liquidPattern(const TAppearanceType& appearanceType,
+                                                                             ELiquidType liquidType)
+{
     const auto [column, row] = liquidCell(liquidType);
-    const TAppearanceTypeSpritesInfo& layout = *m_pSpriteSequence->layout();
-    setPattern(column % std::max<std::uint32_t>(layout.patternWidth(), 1),
-               row % std::max<std::uint32_t>(layout.patternHeight(), 1), 0);
+    const auto pLayout = patternLayoutOf(appearanceType);
+    return TPattern{column % std::max<std::uint32_t>(pLayout->patternWidth(), 1),
+                    row % std::max<std::uint32_t>(pLayout->patternHeight(), 1), 0};
 }
 
 std::pair<std::uint32_t, std::uint32_t> TLiquidObjectAppearanceInstance::liquidCell(ELiquidType liquidType)
@@ -232,7 +252,6 @@ TDecoItemKitAppearanceInstance::TDecoItemKitAppearanceInstance(const TAppearance
     : TObjectAppearanceInstance(appearanceType, animationInfo)
     , m_DecorationObjectID(decorationObjectID)
 {
-    setPattern(0, 0, 0);
 }
 
 TObjectAppearanceInstanceTypeID TObjectAppearanceInstanceTypeID::plain(std::uint16_t typeID)

@@ -50,6 +50,14 @@ public:
 
     // The coordinate modulo the pattern sizes of frame group 0.
     void setPatternFromCoordinate(const worldmap::TWorldMapCoordinate& coordinate);
+
+protected:
+    // At a pattern the subclass chooses instead of the map position.
+    TPatternObjectAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo,
+                                     const TPattern& pattern);
+
+private:
+    static TPattern patternAt(const TAppearanceType& appearanceType, const worldmap::TWorldMapCoordinate& coordinate);
 };
 
 class THangableObjectAppearanceInstance : public TObjectAppearanceInstance
@@ -94,6 +102,8 @@ public:
     static std::pair<std::uint32_t, std::uint32_t> liquidCell(ELiquidType liquidType);
 
 private:
+    static TPattern liquidPattern(const TAppearanceType& appearanceType, ELiquidType liquidType);
+
     ELiquidType m_LiquidType;
 };
 

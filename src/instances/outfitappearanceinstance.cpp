@@ -26,6 +26,17 @@ bool walksWithMovement(const TAppearanceTypeSpritesInfo& layout)
     return !layout.animation().m_Synchronised;
 }
 
+// The idle and the moving sequence, their infos not built yet.
+template <typename TSequence>
+std::pair<std::shared_ptr<TAppearanceInstanceSpriteSequence>, std::shared_ptr<TAppearanceInstanceSpriteSequence>>
+lookSequences(const TAppearanceType& appearanceType)
+{
+    const auto pIdleLayout = lookLayout(appearanceType, EFrameGroup::Idle);
+    const auto pMovingLayout = lookLayout(appearanceType, EFrameGroup::Moving);
+    return {std::make_shared<TSequence>(pIdleLayout, false),
+            std::make_shared<TSequence>(pMovingLayout, walksWithMovement(*pMovingLayout))};
+}
+
 void updatePattern(TAppearanceInstanceSpriteSequence& sequence, const TAppearanceType& appearanceType, std::uint32_t x,
                    std::uint32_t y, std::uint32_t z, const TAnimationInfo& animationInfo)
 {
@@ -38,16 +49,20 @@ void updatePattern(TAppearanceInstanceSpriteSequence& sequence, const TAppearanc
 
 TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType& appearanceType, std::uint8_t direction,
                                                      const TAnimationInfo& animationInfo)
-    : TAppearanceInstance(appearanceType, animationInfo)
+    : TOutfitAppearanceInstance(appearanceType, direction, animationInfo,
+                                lookSequences<TAppearanceInstanceSpriteSequence>(appearanceType))
+{
+    TOutfitAppearanceInstance::refreshPreviewSpriteInfo();
+    TOutfitAppearanceInstance::setLook(direction, direction, 0, true);
+}
+
+TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType& appearanceType, std::uint8_t direction,
+                                                     const TAnimationInfo& animationInfo, TSequences sequences)
+    : TAppearanceInstance(appearanceType, animationInfo, TWithoutSequence{})
     , m_IdleDirection(direction)
     , m_MovingDirection(direction)
 {
-    const auto pIdleLayout = lookLayout(appearanceType, EFrameGroup::Idle);
-    const auto pMovingLayout = lookLayout(appearanceType, EFrameGroup::Moving);
-    setSequences(std::make_shared<TAppearanceInstanceSpriteSequence>(pIdleLayout, false),
-                 std::make_shared<TAppearanceInstanceSpriteSequence>(pMovingLayout, walksWithMovement(*pMovingLayout)));
-    TOutfitAppearanceInstance::refreshPreviewSpriteInfo();
-    TOutfitAppearanceInstance::setLook(direction, direction, 0, true);
+    setSequences(std::move(sequences.first), std::move(sequences.second));
 }
 
 TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType& appearanceType,
@@ -151,14 +166,10 @@ TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(con
                                                                              std::uint8_t direction,
                                                                              const TOutfitConfiguration& configuration,
                                                                              const TAnimationInfo& animationInfo)
-    : TOutfitAppearanceInstance(appearanceType, direction, animationInfo)
+    : TOutfitAppearanceInstance(appearanceType, direction, animationInfo,
+                                lookSequences<TCustomizableOutfitAppearanceInstanceSpriteSequence>(appearanceType))
     , m_Configuration(configuration)
 {
-    const auto pIdleLayout = lookLayout(appearanceType, EFrameGroup::Idle);
-    const auto pMovingLayout = lookLayout(appearanceType, EFrameGroup::Moving);
-    setSequences(std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(pIdleLayout, false),
-                 std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(
-                     pMovingLayout, walksWithMovement(*pMovingLayout)));
     TCustomizableOutfitAppearanceInstance::setLook(direction, direction, 0, true);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace orvan::appearances {
 
@@ -50,6 +51,12 @@ protected:
     // Only the base construction: for looks without idle and moving groups.
     TOutfitAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo,
                               TWithoutSequences);
+    using TSequences = std::pair<std::shared_ptr<TAppearanceInstanceSpriteSequence>,
+                                 std::shared_ptr<TAppearanceInstanceSpriteSequence>>;
+    // The idle and the moving sequence, their infos not built yet: the
+    // subclass builds them once, at its look.
+    TOutfitAppearanceInstance(const TAppearanceType& appearanceType, std::uint8_t direction,
+                              const TAnimationInfo& animationInfo, TSequences sequences);
 
     // Sets the idle sequence as the base sequence too.
     void setSequences(std::shared_ptr<TAppearanceInstanceSpriteSequence> pIdle,

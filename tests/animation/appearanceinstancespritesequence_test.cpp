@@ -50,6 +50,34 @@ TEST(AppearanceInstanceSpriteSequence, PhasesAtThePatternPosition)
     EXPECT_EQ(sequence.firstSpriteInfo(), infos[0]);
 }
 
+TEST(AppearanceInstanceSpriteSequence, ARestartedAnimationIsAdvancedFromItsNewStart)
+{
+    // The sequence skips frames before its animator's next change; a new
+    // animator (a new pattern, a new start) must not inherit that wait.
+    const TAppearanceType type = TAppearanceTypeBuilder(EAppearanceKind::Object, 100)
+                                     .pattern(2, 1)
+                                     .phases({{100, 100}, {100, 100}, {100, 100}})
+                                     .firstSprite(1001)
+                                     .build();
+    TAppearanceInstanceSpriteSequence sequence(layoutOf(type, EFrameGroup::Initial), false);
+    const TAnimationInfo late{10000};
+    sequence.updateSpriteInfos(0, 0, 0, &late, false, false, false, false, true);
+    EXPECT_FALSE(sequence.updateAnimation(10050));
+    EXPECT_TRUE(sequence.updateAnimation(10100)); // waits now for 10200
+
+    const TAnimationInfo early{0};
+    sequence.updateSpriteInfos(1, 0, 0, &early, false, false, false, false, true);
+    EXPECT_FALSE(sequence.updateAnimation(99));
+    EXPECT_TRUE(sequence.updateAnimation(100));
+    EXPECT_EQ(sequence.currentSpriteInfo(), sequence.spriteInfos()[1]);
+    // Many phases late: one update catches up, the next waits again.
+    EXPECT_TRUE(sequence.updateAnimation(250));
+    EXPECT_EQ(sequence.currentSpriteInfo(), sequence.spriteInfos()[2]);
+    EXPECT_FALSE(sequence.updateAnimation(299));
+    EXPECT_TRUE(sequence.updateAnimation(300));
+    EXPECT_EQ(sequence.currentSpriteInfo(), sequence.spriteInfos()[0]);
+}
+
 TEST(AppearanceInstanceSpriteSequence, NotAnimatedOrPhaselessLayoutsGetNoAnimator)
 {
     const TAppearanceType still = TAppearanceTypeBuilder(EAppearanceKind::Object, 100).stillPhases(2).build();

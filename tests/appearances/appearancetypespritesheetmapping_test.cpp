@@ -74,5 +74,30 @@ TEST(AppearanceTypeSpritesheetMapping, LookupAndReplacement)
     }
 }
 
+TEST(AppearanceTypeSpritesheetMapping, KeepsTheSheetsOfTheTypeAsAdded)
+{
+    sprites::TAppearanceTypeSpritesheetMapping mapping;
+    auto type = objectWithGroups(7, {{pa::FIXED_FRAME_GROUP_OBJECT_INITIAL, {1000}}});
+    mapping.addAppearanceType(type);
+    // Changed after it was added, before its first lookup: the mapping
+    // answers with what the type drew from when it was added.
+    pa::Appearance other;
+    other.set_id(7);
+    addFrameGroup(other, pa::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, {})
+        ->mutable_sprite_info()
+        ->add_sprite_id(3000);
+    type.addFrameGroup(
+        EFrameGroup::Initial,
+        createAppearanceType(EAppearanceKind::Object, other, makeMetadata()).frameGroup(EFrameGroup::Initial));
+    ASSERT_EQ(sprites::collectSpritesheetIDs(type), TSpritesheetIDSet{QStringLiteral("sheet-c")});
+
+    // A bare type of the same kind and id, as a released instance's count
+    // gives, finds the stored set; every lookup gives the same set.
+    const TAppearanceType bare(7, EAppearanceKind::Object);
+    const TSpritesheetIDSet& sheets = mapping.getSpritesheetIDsOfAppearanceType(bare);
+    EXPECT_EQ(sheets, TSpritesheetIDSet{QStringLiteral("sheet-a")});
+    EXPECT_EQ(&mapping.getSpritesheetIDsOfAppearanceType(type), &sheets);
+}
+
 } // namespace
 } // namespace orvan::appearances

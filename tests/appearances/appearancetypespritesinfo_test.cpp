@@ -281,5 +281,25 @@ TEST(SpriteLayout, CopiesShareTheSpriteRecords)
     EXPECT_EQ(copy, layout);
 }
 
+TEST(SpriteLayout, RecordsOfAGroupLieInOneBlockThatOutlivesTheLayout)
+{
+    std::vector<sprites::TSpriteFromSpritesheetInfoPointer> kept;
+    {
+        const auto sprites = createSprites(spriteInfo({1000, 4013, 1001, 3007}), layoutMetadata());
+        ASSERT_EQ(sprites.size(), 4u);
+        // One owner for all: no allocation per record.
+        for (std::size_t i = 1; i < sprites.size(); ++i) {
+            EXPECT_FALSE(sprites[0].owner_before(sprites[i]) || sprites[i].owner_before(sprites[0])) << i;
+            EXPECT_EQ(sprites[i].get(), sprites[0].get() + i) << i;
+        }
+        kept = {sprites[3], sprites[1]};
+    }
+    // A record handed out keeps the block, and its neighbours, alive.
+    EXPECT_EQ(kept[0]->m_SpriteID, 3007u);
+    EXPECT_EQ(kept[0]->m_SpritesheetID, QStringLiteral("s3"));
+    EXPECT_EQ(kept[1]->m_SpriteID, 4013u);
+    EXPECT_EQ(kept[1]->m_Rect, QRect(32, 64, 32, 64));
+}
+
 } // namespace
 } // namespace orvan::appearances

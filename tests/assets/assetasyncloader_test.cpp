@@ -8,6 +8,7 @@
 #include "assettestsupport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -106,6 +107,33 @@ TEST(AssetAsyncLoaderWorkQueue, TerminationDropsOnlyOrdinaryWork)
     EXPECT_EQ(queue.pendingCount(), 0);
     EXPECT_EQ(takeName(queue), QStringLiteral("prioritised"));
     EXPECT_EQ(takeName(queue), QStringLiteral("<nothing>"));
+}
+
+TEST(AssetAsyncLoaderWorkQueue, TakesQueuedPrioritisedWorkWithoutTheIdleWait)
+{
+    // With nothing pending but a prioritised asset queued, the idle wait
+    // (100 ms) would hold the asset back; the take returns it at once. The
+    // bound is the wait itself, which the old behaviour always reached.
+    TAssetAsyncLoaderWorkQueue queue;
+    queue.addAsset(asset("appearances"), true);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(takeName(queue), QStringLiteral("appearances"));
+    EXPECT_LT(timer.elapsed(), static_cast<qint64>(TAssetAsyncLoaderWorkQueue::idleWaitMilliseconds));
+}
+
+TEST(AssetAsyncLoaderWorkQueue, AsksForADrainOnlyWhenTheResultListWasEmpty)
+{
+    TAssetAsyncLoaderWorkQueue queue;
+    const auto result = [](const char* name) { return TAssetLoadResult{asset(name), nullptr, "failed"}; };
+    EXPECT_TRUE(queue.addLoadedAsset(result("a")));
+    EXPECT_FALSE(queue.addLoadedAsset(result("b")));
+    ASSERT_TRUE(queue.takeLoadedAsset());
+    EXPECT_FALSE(queue.addLoadedAsset(result("c"))); // "b" is still waiting
+    ASSERT_TRUE(queue.takeLoadedAsset());
+    ASSERT_TRUE(queue.takeLoadedAsset());
+    EXPECT_FALSE(queue.takeLoadedAsset());
+    EXPECT_TRUE(queue.addLoadedAsset(result("d")));
 }
 
 TEST(AssetAsyncLoader, StartsOneToFourWorkers)
@@ -237,4 +265,37 @@ TEST(AssetAsyncLoader, TakesNoWorkAfterTerminate)
     }
     // The loader is gone and its threads joined: the work is still queued.
     EXPECT_EQ(pQueue->prioritizedCount(), 2);
+}
+
+TEST(AssetAsyncLoader, ABatchReachesTheQueueWhenItEnds)
+{
+    TAssetFolder folder;
+    TAssetAsyncLoader loader(folder.helper(), 1);
+    const std::shared_ptr<TAssetAsyncLoaderWorkQueue> pQueue = loader.workQueue();
+    // Stopped workers leave the queue to the test.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pQueue->runningWorkerCount() == 1; }));
+    loader.terminate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pQueue->runningWorkerCount() == 0; }));
+    {
+        const TAssetAsyncLoader::TBatch batch(loader);
+        loader.addAsset(asset("sheet", true, EAssetType::SPRITE), false);
+        loader.addAsset(asset("appearances"), true);
+        loader.addAsset(asset("sheet", false, EAssetType::MAP), false);
+        loader.addAsset(asset("sounds"), true);
+        EXPECT_EQ(pQueue->pendingCount(), 0);
+        EXPECT_EQ(pQueue->prioritizedCount(), 0);
+    }
+    // As if added one by one: the later entry of a name replaces the
+    // earlier, prioritised ones keep their order.
+    EXPECT_EQ(pQueue->pendingCount(), 1);
+    EXPECT_EQ(pQueue->prioritizedCount(), 2);
+    EXPECT_EQ(takeName(*pQueue), QStringLiteral("appearances"));
+    EXPECT_EQ(takeName(*pQueue), QStringLiteral("sounds"));
+    const auto last = pQueue->takeNextAsset();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->m_Asset, asset("sheet", false, EAssetType::MAP));
+
+    // Without a batch an asset is queued at once.
+    loader.addAsset(asset("alone"), false);
+    EXPECT_EQ(pQueue->pendingCount(), 1);
 }
