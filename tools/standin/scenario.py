@@ -98,6 +98,28 @@ C -4000, beat 50)
   ("completed", "blocked", "stopped by Stop", "superseded by ..."), "walked", "step_times" (ms after
   the request) and "durations".
 
+Chat (chat.py; every scenario, once the world is entered)
+  Requests decoded: Talk 150 (mode; receiver for modes 5 and 16; u16 channel for 7 and 14; text),
+  GetChannels 151, JoinChannel 152 and LeaveChannel 153 (u16 channel), PrivateChannel 154 (name),
+  CloseNPCChannel 158, OpenChannel 170, InviteToChannel 171 and ExcludeFromChannel 172 (name).
+  Scenario "normal" only: right after the world packets the second player Party Lumen (level 30, at
+  (2, 3)) says "Nice weather today.", yells "Anyone up for the lake?" and whispers "psst, over here".
+  The player's SAY, WHISPER and YELL come back as talk of the own character at the spawn (statement ids
+  count up from 1 per session); talk in a joined channel comes back in mode CHANNEL with the channel.
+  After the player's first answered talk Party Lumen sends PRIVATE_FROM "Hi <name>, welcome to Standin!";
+  private messages to Party Lumen are answered "You wrote: <text>"; to anyone else, and talk in a
+  channel not joined, FAILURE (21) texts. NPC Ysolde (at (-3, -2)) answers NPC_TO: "hi"/"hello" with
+  NPC_FROM_START_BLOCK at her field, the keywords job, trade, weather, lamps, lake, bye (chat.KEYWORDS)
+  and anything else with NPC_FROM texts holding {keyword} links.
+  GetChannels: 0 "Standin Guild", 1 "Party", 5 "Trade", 6 "World Chat", 65535 "Private Chat Channel".
+  JoinChannel of a listed channel: OpenChannel (users: the player, Party Lumen, Skull Marked), then the
+  events Skull Marked LEAVE and Rider Quen JOIN; an unknown one a FAILURE text. Joining 65535 or
+  OpenChannel: OpenOwnChannel 0x2000 "<name>'s Channel"; invite and exclude then answer channel events
+  2 and 3. PrivateChannel: PrivateChannel for Party Lumen, else a FAILURE text.
+  Transcript: one "chat" event per chat request with its decoded fields ("request", "mode",
+  "receiver", "channel", "text", "channel", "name"), or "refused" for a malformed one; a text equal
+  to the account's password is written "***", in the "chat" event and in the "request" event's bytes.
+
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)

@@ -53,6 +53,13 @@ OP_SPELL_DELAY = 164
 OP_SPELL_GROUP_DELAY = 165
 OP_MULTI_USE_DELAY = 166
 OP_SET_TACTICS = 167
+OP_TALK = 170
+OP_CHANNELS = 171
+OP_OPEN_CHANNEL = 172
+OP_PRIVATE_CHANNEL = 173
+OP_OPEN_OWN_CHANNEL = 178
+OP_CLOSE_CHANNEL = 179
+OP_MESSAGE = 180
 OP_SNAP_BACK = 181
 OP_STOP = 188
 OP_TOP_FLOOR = 190
@@ -61,6 +68,7 @@ OP_CONFIGURE_CREATURE_PODIUM = 194
 OP_OUTFIT = 200
 OP_HIRELING_NAME_CHANGE = 219
 OP_RESOURCE_BALANCE = 238
+OP_CHANNEL_EVENT = 243
 OP_SHOW_MODAL_DIALOG = 250
 
 # Creature markers in a field's object list; never object type ids.
@@ -784,3 +792,80 @@ class Effects:
 
 def remove_graphical_effect(position, effect_id):
     return u8(OP_REMOVE_GRAPHICAL_EFFECT) + coordinate(*position) + u16(effect_id)
+
+
+# --- chat ---------------------------------------------------------------------------
+# Talk modes that carry where it was said, and those that carry a channel.
+TALK_POSITION_MODES = frozenset((1, 2, 3, 9, 10, 36, 37, 52, 53))
+TALK_CHANNEL_MODES = frozenset((7, 8, 14))
+# Server-text modes and the values that follow their mode byte.
+MESSAGE_S64_MODES = frozenset((26, 29))
+MESSAGE_S32_MODES = frozenset((25, 28, 43))
+MESSAGE_DAMAGE_MODES = frozenset((23, 24, 27))
+MESSAGE_CHANNEL_MODES = frozenset((6, 33, 34, 35))
+
+
+def talk(statement_id, speaker, level, mode, message, position=None, channel=0, flag=False):
+    """A creature speaks. The flag byte only follows a statement id that is
+    not 0; position and channel only for the modes that carry them."""
+    data = u8(OP_TALK) + u32(statement_id) + text(speaker)
+    if statement_id:
+        data += boolean(flag)
+    data += u16(level) + u8(mode)
+    if mode in TALK_POSITION_MODES:
+        if position is None:
+            raise ValueError("talk mode %d needs a position" % mode)
+        data += coordinate(*position)
+    elif mode in TALK_CHANNEL_MODES:
+        data += u16(channel)
+    return data + text(message)
+
+
+def message(mode, message_text, position=(0, 0, 0), value=0, colour=0, second_value=0, second_colour=0,
+            channel=0):
+    """A server text; the values between mode and text depend on the mode."""
+    data = u8(OP_MESSAGE) + u8(mode)
+    if mode in MESSAGE_S64_MODES:
+        data += coordinate(*position) + s64(value) + u8(colour)
+    elif mode in MESSAGE_S32_MODES:
+        data += coordinate(*position) + s32(value) + u8(colour)
+    elif mode in MESSAGE_DAMAGE_MODES:
+        data += coordinate(*position) + s32(value) + u8(colour) + s32(second_value) + u8(second_colour)
+    elif mode in MESSAGE_CHANNEL_MODES:
+        data += u16(channel)
+    return data + text(message_text)
+
+
+def channels(entries):
+    """entries: (channel id, name) pairs; at most 255."""
+    if len(entries) > 0xFF:
+        raise ValueError("%d channels do not fit an 8-bit count" % len(entries))
+    return u8(OP_CHANNELS) + u8(len(entries)) + b"".join(u16(number) + text(name) for number, name in entries)
+
+
+def _channel_opening(opcode, channel_id, name, users, invited):
+    data = u8(opcode) + u16(channel_id) + text(name)
+    for names in (users, invited):
+        data += u16(len(names)) + b"".join(text(entry) for entry in names)
+    return data
+
+
+def open_channel(channel_id, name, users=(), invited=()):
+    return _channel_opening(OP_OPEN_CHANNEL, channel_id, name, users, invited)
+
+
+def open_own_channel(channel_id, name, users=(), invited=()):
+    return _channel_opening(OP_OPEN_OWN_CHANNEL, channel_id, name, users, invited)
+
+
+def close_channel(channel_id):
+    return u8(OP_CLOSE_CHANNEL) + u16(channel_id)
+
+
+def private_channel(name):
+    return u8(OP_PRIVATE_CHANNEL) + text(name)
+
+
+def channel_event(channel_id, name, event):
+    """event: 0 join, 1 leave, 2 invite, 3 exclude, 4 pending; any byte goes."""
+    return u8(OP_CHANNEL_EVENT) + u16(channel_id) + text(name) + u8(event)

@@ -298,6 +298,49 @@ def read_state_message(opcode, reader):
         return body
     if opcode == sm.OP_BLESSINGS_DIALOG:
         return read_blessings_dialog(reader)
+    return read_chat_message(opcode, reader)
+
+
+def read_chat_message(opcode, reader):
+    """Talk, server texts, channel lists, openings and events; None for
+    another opcode."""
+    if opcode == sm.OP_TALK:
+        body = {"statement": reader.u32(), "speaker": reader.text()}
+        if body["statement"]:
+            body["flag"] = reader.boolean()
+        body["level"], body["mode"] = reader.u16(), reader.u8()
+        if body["mode"] in sm.TALK_POSITION_MODES:
+            body["position"] = (reader.u16(), reader.u16(), reader.u8())
+        elif body["mode"] in sm.TALK_CHANNEL_MODES:
+            body["channel"] = reader.u16()
+        body["text"] = reader.text()
+        return body
+    if opcode == sm.OP_MESSAGE:
+        body = {"mode": reader.u8()}
+        mode = body["mode"]
+        if mode in sm.MESSAGE_S64_MODES | sm.MESSAGE_S32_MODES | sm.MESSAGE_DAMAGE_MODES:
+            body["position"] = (reader.u16(), reader.u16(), reader.u8())
+            body["value"] = reader.u64() if mode in sm.MESSAGE_S64_MODES else reader.s32()
+            body["colour"] = reader.u8()
+            if mode in sm.MESSAGE_DAMAGE_MODES:
+                body["second"] = (reader.s32(), reader.u8())
+        elif mode in sm.MESSAGE_CHANNEL_MODES:
+            body["channel"] = reader.u16()
+        body["text"] = reader.text()
+        return body
+    if opcode == sm.OP_CHANNELS:
+        return {"channels": [(reader.u16(), reader.text()) for _ in range(reader.u8())]}
+    if opcode in (sm.OP_OPEN_CHANNEL, sm.OP_OPEN_OWN_CHANNEL):
+        body = {"channel": reader.u16(), "name": reader.text()}
+        body["users"] = [reader.text() for _ in range(reader.u16())]
+        body["invited"] = [reader.text() for _ in range(reader.u16())]
+        return body
+    if opcode == sm.OP_CLOSE_CHANNEL:
+        return {"channel": reader.u16()}
+    if opcode == sm.OP_PRIVATE_CHANNEL:
+        return {"name": reader.text()}
+    if opcode == sm.OP_CHANNEL_EVENT:
+        return {"channel": reader.u16(), "name": reader.text(), "event": reader.u8()}
     return None
 
 

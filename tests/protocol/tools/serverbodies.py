@@ -656,6 +656,44 @@ def talk_and_channels():
     case("texts, dialogs, news, reports, sound and notices", *steps)
 
 
+def standin_chat():
+    """The stand-in's chat writers: each talk and text layout, channel lists,
+    openings, closings and events, as the stand-in sends them."""
+    at = (1000, 1000, 7)
+    steps = [
+        sent(sm.talk(0, "Ysolde", 0, 10, "Hello {trade}!", position=at),
+             [V(1, 0), S(2, "Ysolde"), V(3, 0), V(4, 10), C(5, *at), S(7, "Hello {trade}!")]),
+        sent(sm.talk(9, "Party Lumen", 30, 3, "HEY", position=at, flag=True),
+             [V(1, 9), S(2, "Party Lumen"), V(3, 30), V(4, 3), C(5, *at), S(7, "HEY"), B(8, True)]),
+        sent(sm.talk(0, "Party Lumen", 30, 4, "psst"), [V(1, 0), S(2, "Party Lumen"), V(3, 30), V(4, 4),
+                                                         S(7, "psst")]),
+        sent(sm.talk(0, "Anna", 5, 14, "gm", channel=65535),
+             [V(1, 0), S(2, "Anna"), V(3, 5), V(4, 14), V(6, 65535), S(7, "gm")]),
+        sent(sm.message(29, "xp", position=at, value=-(1 << 40), colour=215),
+             [V(1, 29), C(2, *at), V(3, -(1 << 40)), V(4, 215), S(8, "xp")]),
+        sent(sm.message(43, "mana", position=at, value=-7, colour=5),
+             [V(1, 43), C(2, *at), V(3, -7), V(4, 5), S(8, "mana")]),
+        sent(sm.message(24, "ouch", position=at, value=3, colour=180, second_value=-4, second_colour=1),
+             [V(1, 24), C(2, *at), V(3, 3), V(4, 180), V(5, -4), V(6, 1), S(8, "ouch")]),
+        sent(sm.message(6, "Anna invites you to Own.", channel=0x11),
+             [V(1, 6), V(7, 0x11), S(8, "Anna invites you to Own.")]),
+        sent(sm.message(31, "Loot: {3031|gold coin}, <img src=x>"),
+             [V(1, 31), S(8, "Loot: {3031|gold coin}, <img src=x>")]),
+        sent(sm.channels([(0, "Guild"), (65535, "Own")]),
+             [M(1, [V(1, 0), S(2, "Guild")]), M(1, [V(1, 65535), S(2, "Own")])]),
+        sent(sm.channels([]), []),
+        sent(sm.open_channel(3, "Party", ["Anna"], ["Bo", "Cid"]),
+             [V(1, 3), S(2, "Party"), M(3, [S(1, "Anna"), S(2, "Bo"), S(2, "Cid")])]),
+        sent(sm.open_own_channel(65535, "Own", [], []), [V(1, 65535), S(2, "Own"), M(3, [])]),
+        sent(sm.close_channel(3), [V(1, 3)]),
+        sent(sm.private_channel("Party Lumen"), [S(1, "Party Lumen")]),
+        sent(sm.channel_event(3, "Anna", 1), [V(1, 3), S(2, "Anna"), V(3, 1)]),
+        # Outside the closed enumeration: the event is left unset.
+        sent(sm.channel_event(3, "Anna", 5), [V(1, 3), S(2, "Anna")]),
+    ]
+    case("the stand-in's chat messages", *steps)
+
+
 def standin_world():
     """What the stand-in sends when a character enters its world, from its
     own world description: the map fields' things become the expected
@@ -877,6 +915,7 @@ effects()
 creatures()
 player()
 talk_and_channels()
+standin_chat()
 standin_world()
 standin_walking_session()
 long_messages()
