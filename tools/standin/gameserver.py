@@ -382,7 +382,10 @@ class GameServer:
                 session.send(messages)
         session.chat = chat.Chat(session.character, world.PLAYER_POSITION, session.send)
         if scenario == "normal":
+            session.send(world.entry_messages())
             session.chat.entered()
+        if scenario == "sound-triggers":
+            session.send(world.sound_trigger_messages())
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
 
     def _creature_loop(self, session, state):

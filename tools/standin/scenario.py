@@ -120,6 +120,15 @@ Chat (chat.py; every scenario, once the world is entered)
   "receiver", "channel", "text", "channel", "name"), or "refused" for a malformed one; a text equal
   to the account's password is written "***", in the "chat" event and in the "request" event's bytes.
 
+Entry (scenario "normal"): after the world packets one packet with SoundTrigger ambience stream 1 and
+  music template 1, PlayerState states 1 and 4 (level 0), UnjustifiedPoints (20, 3) (45, 9) (10, 25) and
+  7 skull days, PremiumTrigger 2 and 5 (world.ENTRY_*); then the second player's talk (below). The
+  counted ambience-object streams find their objects around the spawn: water of the lake (dx 5..14,
+  dy 3..12; nearest (5, 3)) and flowers at (2, 2), (-3, 1), (3, -2) for stream 1, grass for stream 2.
+Scenario "sound-triggers": after the world packets one packet of SoundTrigger (kind, id) (0, 1),
+  (1, 3), (2, 101), (0, 0), (1, 0), (2, 0), kind 3 alone, (2, 0x10032) and (1, 0x10001) sent as their
+  low 16 bits; then GraphicalEffects from (1, 0) with sounds 101 at (1, 0) kind 0 without source, 102 at
+  (2, 0) kind 1 source 2, 100 at (3, 0) kind 2 source 1 (world.SOUND_TRIGGERS, POSITIONED_SOUNDS).
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)
@@ -166,6 +175,8 @@ SCENARIOS = {
     "effects": "after the world is entered: graphical effects at once and after 500 ms, a missile, "
                "a positioned sound and the removal of an effect",
     "dark": "the ambient light is 0",
+    "sound-triggers": "after the world is entered: sound triggers of every kind, id 0, a kind without id, ids "
+                      "above 65,535, and positioned sounds of the kinds 0 to 2",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }

@@ -40,6 +40,7 @@ OP_MOVE_CREATURE = 109
 OP_AMBIENT_LIGHT = 130
 OP_GRAPHICAL_EFFECTS = 131
 OP_REMOVE_GRAPHICAL_EFFECT = 132
+OP_SOUND_TRIGGER = 133
 OP_CREATURE_SPEED = 143
 OP_BLESSINGS_DIALOG = 155
 OP_BLESSINGS = 156
@@ -61,6 +62,7 @@ OP_OPEN_OWN_CHANNEL = 178
 OP_CLOSE_CHANNEL = 179
 OP_MESSAGE = 180
 OP_SNAP_BACK = 181
+OP_UNJUSTIFIED_POINTS = 183
 OP_STOP = 188
 OP_TOP_FLOOR = 190
 OP_BOTTOM_FLOOR = 191
@@ -869,3 +871,23 @@ def private_channel(name):
 def channel_event(channel_id, name, event):
     """event: 0 join, 1 leave, 2 invite, 3 exclude, 4 pending; any byte goes."""
     return u8(OP_CHANNEL_EVENT) + u16(channel_id) + text(name) + u8(event)
+
+
+# --- sound and character state ------------------------------------------------------
+SOUND_TRIGGER_AMBIENCE_STREAM = 0
+SOUND_TRIGGER_MUSIC_TEMPLATE = 1
+SOUND_TRIGGER_NUMERIC_SOUND = 2
+
+
+def sound_trigger(kind, sound_id=None):
+    """Kinds 0 to 2 carry a u16 id (a wider id keeps its low 16 bits); any
+    other kind is the kind byte alone."""
+    data = u8(OP_SOUND_TRIGGER) + u8(kind)
+    if kind in (SOUND_TRIGGER_AMBIENCE_STREAM, SOUND_TRIGGER_MUSIC_TEMPLATE, SOUND_TRIGGER_NUMERIC_SOUND):
+        data += u16(sound_id)
+    return data
+
+
+def unjustified_points(day, week, month, skull_days):
+    """day, week, month: (progress, kills remaining) byte pairs."""
+    return u8(OP_UNJUSTIFIED_POINTS) + b"".join(u8(a) + u8(b) for a, b in (day, week, month)) + u8(skull_days)

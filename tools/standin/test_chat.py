@@ -67,9 +67,19 @@ class ChatSession(unittest.TestCase):
         read_until(self.connection, sm.OP_PENDING_STATE_ENTERED)
         self.connection.send(bytes([protocol.REQ_ENTER_WORLD]))
         read_until(self.connection, sm.OP_AMBIENT_LIGHT)
+        self.entry = self.next_messages()
 
     def next_messages(self):
         return self.connection.read_packet()[1]
+
+    def test_entry_sends_sound_triggers_states_points_and_premium_features(self):
+        self.assertEqual([op for op, _ in self.entry], [sm.OP_SOUND_TRIGGER, sm.OP_SOUND_TRIGGER, sm.OP_PLAYER_STATE,
+                                                        sm.OP_UNJUSTIFIED_POINTS, sm.OP_PREMIUM_TRIGGER])
+        bodies = [body for _, body in self.entry]
+        self.assertEqual(bodies[:2], [{"kind": 0, "id": 1}, {"kind": 1, "id": 1}])
+        self.assertEqual(bodies[2]["states"], [1, 4])
+        self.assertEqual(bodies[3], {"pairs": [(20, 3), (45, 9), (10, 25)], "skull_days": 7})
+        self.assertEqual(bodies[4]["features"], [2, 5])
 
     def test_second_player_talks_then_writes_after_the_first_talk_and_answers(self):
         talk = self.next_messages()
@@ -154,6 +164,28 @@ class ChatSession(unittest.TestCase):
         requests = self.running.events("request")
         self.assertFalse([e for e in requests if scenario.DEMO_PASSWORD.encode().hex() in e["message"]])
         self.assertIn("Talk", [e["name"] for e in requests])
+
+
+class SoundTriggers(unittest.TestCase):
+    def test_every_kind_id_zero_wide_ids_and_positioned_sounds(self):
+        running = Running("sound-triggers", ping_interval=0)
+        self.addCleanup(running.close)
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        read_until(connection, sm.OP_PENDING_STATE_ENTERED)
+        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+        read_until(connection, sm.OP_AMBIENT_LIGHT)
+        messages = connection.read_packet()[1]
+        triggers = [body for op, body in messages if op == sm.OP_SOUND_TRIGGER]
+        self.assertEqual(triggers, [{"kind": 0, "id": 1}, {"kind": 1, "id": 3}, {"kind": 2, "id": 101},
+                                    {"kind": 0, "id": 0}, {"kind": 1, "id": 0}, {"kind": 2, "id": 0}, {"kind": 3},
+                                    {"kind": 2, "id": 50}, {"kind": 1, "id": 1}])
+        (effects,) = [body for op, body in messages if op == sm.OP_GRAPHICAL_EFFECTS]
+        sounds = [(r["at"], r["sound"], r.get("source"), r["kind"]) for r in effects["records"] if "sound" in r]
+        self.assertEqual(sounds, [((1001, 1000, 7), 101, None, 0), ((1002, 1000, 7), 102, 2, 1),
+                                  ((1003, 1000, 7), 100, 1, 2)])
+        # No chat or entry extras in this scenario.
+        self.assertNotIn(sm.OP_TALK, [op for op, _ in messages])
 
 
 if __name__ == "__main__":

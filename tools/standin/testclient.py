@@ -339,6 +339,13 @@ def read_chat_message(opcode, reader):
         return {"channel": reader.u16()}
     if opcode == sm.OP_PRIVATE_CHANNEL:
         return {"name": reader.text()}
+    if opcode == sm.OP_SOUND_TRIGGER:
+        body = {"kind": reader.u8()}
+        if body["kind"] in (0, 1, 2):
+            body["id"] = reader.u16()
+        return body
+    if opcode == sm.OP_UNJUSTIFIED_POINTS:
+        return {"pairs": [(reader.u8(), reader.u8()) for _ in range(3)], "skull_days": reader.u8()}
     if opcode == sm.OP_CHANNEL_EVENT:
         return {"channel": reader.u16(), "name": reader.text(), "event": reader.u8()}
     return None

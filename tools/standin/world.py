@@ -312,6 +312,36 @@ EFFECTS = {
 }
 
 
+# What the world sends at its entry in scenario "normal", after the map and
+# player data: sound triggers, the player's states, unjustified points and
+# premium features.
+ENTRY_SOUND_TRIGGERS = ((0, 1), (1, 1))           # (kind, id): ambience stream 1, music template 1
+ENTRY_PLAYER_STATE = ((1, 4), 0)                  # states, level
+ENTRY_UNJUSTIFIED_POINTS = ((20, 3), (45, 9), (10, 25), 7)
+ENTRY_PREMIUM_TRIGGER = (2, 5)
+
+# Scenario "sound-triggers": every trigger kind, id 0, a kind without id
+# (3), an id above 65,535 (sent as its low 16 bits), then positioned sounds
+# of the kinds 0 to 2 at (1, 0), (2, 0) and (3, 0), with and without a source.
+SOUND_TRIGGERS = ((0, 1), (1, 3), (2, 101), (0, 0), (1, 0), (2, 0), (3, None), (2, 0x10000 + 50),
+                  (1, 0x10000 + 1))
+POSITIONED_SOUNDS = (((1, 0), 101, None, 0), ((2, 0), 102, 2, 1), ((3, 0), 100, 1, 2))  # where, id, source, kind
+
+
+def entry_messages():
+    data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
+    return (data + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)
+            + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER))
+
+
+def sound_trigger_messages():
+    data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in SOUND_TRIGGERS)
+    effects = sm.Effects(_spawn_offset((1, 0)))
+    for where, sound_id, source, kind in POSITIONED_SOUNDS:
+        effects.sound(_spawn_offset(where), sound_id, source=source, kind=kind)
+    return data + effects.message()
+
+
 def _spawn_offset(offset):
     return (SPAWN[0] + offset[0], SPAWN[1] + offset[1], SPAWN[2])
 

@@ -693,6 +693,16 @@ def standin_chat():
     ]
     case("the stand-in's chat messages", *steps)
 
+    pair = lambda n, p: M(n, [V(1, p[0]), V(2, p[1])])  # noqa: E731
+    day, week, month, skull = standin_world_data.ENTRY_UNJUSTIFIED_POINTS
+    steps = [sent(sm.unjustified_points(day, week, month, skull),
+                  [pair(1, day), pair(2, week), pair(3, month), V(4, skull)])]
+    # Kinds 0 to 2 fill their own member of the oneof; an id 0 is still set.
+    for kind, sound_id in standin_world_data.SOUND_TRIGGERS:
+        fields = [] if kind > 2 else [V(1, kind), V(2 + kind, sound_id & 0xFFFF)]
+        steps.append(sent(sm.sound_trigger(kind, sound_id), fields))
+    case("the stand-in's sound triggers and unjustified points", *steps)
+
 
 def standin_world():
     """What the stand-in sends when a character enters its world, from its
