@@ -240,9 +240,13 @@ class Plan:
             sprite_type = 3
         if entry.get("unpassable"):
             flags["unpass"] = True
+        if kind == "item":
+            flags["take"] = True
+        if "slot" in entry:
+            flags["clothes"] = {"slot": entry["slot"]}
         if cls:
             flags[ID_TABLE_CLASS_FLAGS[cls]] = True
-            flags.update(take=not entry.get("corpse"))
+            flags.update(take=kind == "item" and not entry.get("corpse"))
             if cls == "cumulative":
                 width, height = 4, 2
                 coin_ids[entry.get("coin", name)] = entry["id"]

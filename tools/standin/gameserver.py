@@ -9,6 +9,7 @@ import socket
 import threading
 
 import chat
+import containers
 import protocol
 import scenario
 import servermessages as sm
@@ -49,6 +50,7 @@ class Session:
         self.state = None
         self.walker = None
         self.chat = None
+        self.containers = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -325,12 +327,15 @@ class GameServer:
             fields, recorded = self._decode_chat(message, session) if request in chat.CHAT_REQUESTS else (None, None)
             self._record(role, "request", sequence=sequence, type=request,
                          name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
-                             request, chat.REQUEST_NAMES.get(request, "Request%d" % request))),
+                             request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
+                                 request, "Request%d" % request)))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
             elif first and request in chat.CHAT_REQUESTS:
                 self._chat(role, session, message, fields)
+            elif first and request in containers.CONTAINER_REQUESTS:
+                self._container(role, session, message)
             elif first:
                 self._act(role, session, request)
 
@@ -364,6 +369,18 @@ class GameServer:
             with session.state.lock:
                 session.chat.handle(fields)
 
+    def _container(self, role, session, message):
+        try:
+            fields = containers.parse(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, "container", request=containers.REQUEST_NAMES[message[0]],
+                         refused="malformed: %s" % fault)
+            return
+        self._record(role, "container", **fields)
+        if session.containers is not None:
+            with session.state.lock:
+                session.containers.handle(fields)
+
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
         start on their own schedule."""
@@ -381,8 +398,9 @@ class GameServer:
             for messages in build_world_packets(session.character, self.ids, session.state.full_map(), light):
                 session.send(messages)
         session.chat = chat.Chat(session.character, world.PLAYER_POSITION, session.send)
+        session.containers = containers.Containers(self.ids, world.PLAYER_POSITION, session.send)
         if scenario == "normal":
-            session.send(world.entry_messages())
+            session.send(world.entry_messages() + session.containers.inventory_messages())
             session.chat.entered()
         if scenario == "sound-triggers":
             session.send(world.sound_trigger_messages())

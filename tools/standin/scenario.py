@@ -129,6 +129,22 @@ Scenario "sound-triggers": after the world packets one packet of SoundTrigger (k
   (1, 3), (2, 101), (0, 0), (1, 0), (2, 0), kind 3 alone, (2, 0x10032) and (1, 0x10001) sent as their
   low 16 bits; then GraphicalEffects from (1, 0) with sounds 101 at (1, 0) kind 0 without source, 102 at
   (2, 0) kind 1 source 2, 100 at (3, 0) kind 2 source 1 (world.SOUND_TRIGGERS, POSITIONED_SOUNDS).
+Inventory and containers (containers.py; every scenario, once the world is entered)
+  Scenario "normal": the entry packet ends with SetInventory of slots 1 to 10: leather helmet, bone
+  amulet, backpack (container), chain armor, wooden shield, short sword, cloth legs, sandals, copper
+  ring, 75 arrows (cumulative) (containers.INVENTORY; ids in ids.json).
+  Requests decoded: UseObject 130 (x, y, z, type id, stack byte, target container), CloseContainer 135
+  and UpContainer 136 (container id), SeekInContainer 204 (container id, u16 first index, filter),
+  GetObjectInfo 243 (u8 count, then type id and detail byte each).
+  UseObject of the backpack (65535, 3, 0) opens "backpack" in the target window: 20 objects, 8 to a
+  page, paginated, no parent: a bag (container; inside: 5 light runes, 7 gold coins), light runes 1, 50
+  and 100, gold 100, platinum 20, crystal 1, then light runes of 3 to 15. UseObject of a container slot
+  (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1) or the
+  corpse "dead rat" at (4, -4) opens them; anything else answers a FAILURE text. SeekInContainer sends
+  the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
+  CloseContainer; GetObjectInfo answers ObjectInfo with the names of the id table's objects (unknown
+  ids left out). Transcript: one "container" event per request with its decoded fields.
+
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)

@@ -24,6 +24,7 @@ OP_SESSION_END_INFORMATION = 24
 OP_PING = 29
 OP_PING_BACK = 30
 OP_LOGIN_CHALLENGE = 31
+OP_STASH = 41
 OP_DEAD = 40
 OP_PASSIVE_ABILITY_DATA = 94
 OP_SPELL_DATA_MODIFICATION = 96
@@ -37,6 +38,13 @@ OP_CREATE_ON_MAP = 106
 OP_CHANGE_ON_MAP = 107
 OP_DELETE_ON_MAP = 108
 OP_MOVE_CREATURE = 109
+OP_CONTAINER = 110
+OP_CLOSE_CONTAINER = 111
+OP_CREATE_IN_CONTAINER = 112
+OP_CHANGE_IN_CONTAINER = 113
+OP_DELETE_IN_CONTAINER = 114
+OP_SET_INVENTORY = 120
+OP_DELETE_INVENTORY = 121
 OP_AMBIENT_LIGHT = 130
 OP_GRAPHICAL_EFFECTS = 131
 OP_REMOVE_GRAPHICAL_EFFECT = 132
@@ -71,6 +79,7 @@ OP_OUTFIT = 200
 OP_HIRELING_NAME_CHANGE = 219
 OP_RESOURCE_BALANCE = 238
 OP_CHANNEL_EVENT = 243
+OP_OBJECT_INFO = 244
 OP_SHOW_MODAL_DIALOG = 250
 
 # Creature markers in a field's object list; never object type ids.
@@ -891,3 +900,56 @@ def sound_trigger(kind, sound_id=None):
 def unjustified_points(day, week, month, skull_days):
     """day, week, month: (progress, kills remaining) byte pairs."""
     return u8(OP_UNJUSTIFIED_POINTS) + b"".join(u8(a) + u8(b) for a, b in (day, week, month)) + u8(skull_days)
+
+
+# --- containers and inventory -------------------------------------------------------
+
+def set_inventory(slot, thing):
+    """thing: an Object worn in the slot (1 to 13)."""
+    return u8(OP_SET_INVENTORY) + u8(slot) + thing.encode()
+
+
+def delete_inventory(slot):
+    return u8(OP_DELETE_INVENTORY) + u8(slot)
+
+
+def container(container_id, thing, name, slots, objects, total=None, first=0, has_parent=False,
+              depot_search=False, updatable=True, paginated=False, view_filter=0, filters=()):
+    """One page of an open container: thing its own object, objects those
+    of the page (at most 255); filters: (id, name) pairs."""
+    if len(objects) > 0xFF or len(filters) > 0xFF:
+        raise ValueError("a container page holds at most 255 objects and filters")
+    total = len(objects) if total is None else total
+    data = (u8(OP_CONTAINER) + u8(container_id) + thing.encode() + text(name) + u8(slots) + boolean(has_parent)
+            + boolean(depot_search) + boolean(updatable) + boolean(paginated) + u16(total) + u16(first)
+            + u8(len(objects)) + b"".join(entry.encode() for entry in objects) + u8(view_filter))
+    return data + u8(len(filters)) + b"".join(u8(number) + text(label) for number, label in filters)
+
+
+def close_container(container_id):
+    return u8(OP_CLOSE_CONTAINER) + u8(container_id)
+
+
+def create_in_container(container_id, index, thing):
+    return u8(OP_CREATE_IN_CONTAINER) + u8(container_id) + u16(index) + thing.encode()
+
+
+def change_in_container(container_id, index, thing):
+    return u8(OP_CHANGE_IN_CONTAINER) + u8(container_id) + u16(index) + thing.encode()
+
+
+def delete_in_container(container_id, index, moved_up=None):
+    """moved_up: the object that moves up into the last slot of the page, if any."""
+    return (u8(OP_DELETE_IN_CONTAINER) + u8(container_id) + u16(index)
+            + (moved_up.encode() if moved_up is not None else u16(0)))
+
+
+def object_info(entries):
+    """entries: (type id, detail byte, name)."""
+    return u8(OP_OBJECT_INFO) + u8(len(entries)) + b"".join(
+        u16(type_id) + u8(detail) + text(name) for type_id, detail, name in entries)
+
+
+def stash(counts, free_slots):
+    """counts: (type id, u32 count) pairs."""
+    return u8(OP_STASH) + u16(len(counts)) + b"".join(u16(t) + u32(n) for t, n in counts) + u16(free_slots)

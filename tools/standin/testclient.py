@@ -521,12 +521,46 @@ def read_server_messages(data, classes=None, view=None):
                 body[name] = reader.u8() if width == "bool" else getattr(reader, width)()
         elif opcode == sm.OP_AMBIENT_LIGHT:
             body = {"intensity": reader.u8(), "colour": reader.u8()}
+        elif opcode in CONTAINER_OPCODES:
+            body = read_container_message(opcode, reader, classes)
         else:
             body = read_state_message(opcode, reader)
             if body is None:
                 raise protocol.ProtocolError("opcode %d is not one the stand-in sends" % opcode)
         messages.append((opcode, body))
     return messages
+
+
+CONTAINER_OPCODES = (sm.OP_SET_INVENTORY, sm.OP_DELETE_INVENTORY, sm.OP_CONTAINER, sm.OP_CLOSE_CONTAINER,
+                     sm.OP_CREATE_IN_CONTAINER, sm.OP_CHANGE_IN_CONTAINER, sm.OP_DELETE_IN_CONTAINER,
+                     sm.OP_OBJECT_INFO, sm.OP_STASH)
+
+
+def read_container_message(opcode, reader, classes):
+    def thing():
+        value = reader.u16()
+        return read_thing(reader, value, classes) if value else None
+
+    if opcode == sm.OP_SET_INVENTORY:
+        return {"slot": reader.u8(), "thing": thing()}
+    if opcode == sm.OP_DELETE_INVENTORY:
+        return {"slot": reader.u8()}
+    if opcode == sm.OP_CONTAINER:
+        body = {"id": reader.u8(), "thing": thing(), "name": reader.text(), "slots": reader.u8(),
+                "has_parent": reader.boolean(), "depot_search": reader.boolean(), "updatable": reader.boolean(),
+                "paginated": reader.boolean(), "total": reader.u16(), "first": reader.u16()}
+        body["objects"] = [thing() for _ in range(reader.u8())]
+        body["filter"] = reader.u8()
+        body["filters"] = [(reader.u8(), reader.text()) for _ in range(reader.u8())]
+        return body
+    if opcode == sm.OP_CLOSE_CONTAINER:
+        return {"id": reader.u8()}
+    if opcode in (sm.OP_CREATE_IN_CONTAINER, sm.OP_CHANGE_IN_CONTAINER, sm.OP_DELETE_IN_CONTAINER):
+        return {"id": reader.u8(), "index": reader.u16(), "thing": thing()}
+    if opcode == sm.OP_OBJECT_INFO:
+        return {"objects": [(reader.u16(), reader.u8(), reader.text()) for _ in range(reader.u8())]}
+    counts = [(reader.u16(), reader.u32()) for _ in range(reader.u16())]
+    return {"counts": counts, "free": reader.u16()}
 
 
 SLICE_KINDS = {opcode: kind for kind, opcode in sm.SLICE_OPCODES.items()}

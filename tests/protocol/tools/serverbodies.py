@@ -704,6 +704,50 @@ def standin_chat():
     case("the stand-in's sound triggers and unjustified points", *steps)
 
 
+def standin_containers():
+    """The stand-in's inventory and container writers, with the objects of
+    its own containers: every slot worn, the backpack's first page, the
+    nested bag and the changes inside a container."""
+    import containers as standin_containers_data
+    sent_messages = []
+    model = standin_containers_data.Containers(standin_protocol.load_ids(), standin_world_data.PLAYER_POSITION,
+                                               sent_messages.append)
+
+    def fields_of(thing):
+        return element(thing)[2]
+
+    steps = [sent(sm.set_inventory(slot, thing), [V(1, slot), M(2, fields_of(thing))])
+             for slot, thing in sorted(model.inventory.items())]
+    page = [entry.thing if isinstance(entry, standin_containers_data.Node) else entry
+            for entry in model.backpack.contents[:8]]
+    steps.append(sent(sm.container(2, model.backpack.thing, "backpack", 8, page, total=20, first=0, paginated=True,
+                                   filters=[(0, "All"), (255, "../../conf/x")]),
+                      [V(1, 2), M(2, fields_of(model.backpack.thing)), S(3, "backpack"), V(4, 8), B(5, False),
+                       B(6, False), B(7, True), B(8, True), V(9, 20), V(10, 0)]
+                      + [M(11, fields_of(thing)) for thing in page]
+                      + [V(12, 0), M(13, [V(1, 0), S(2, "All")]), M(13, [V(1, 255), S(2, "../../conf/x")])]))
+    bag = model.backpack.contents[0]
+    steps.append(sent(sm.container(3, bag.thing, "bag", 2, bag.contents, has_parent=True, updatable=False),
+                      [V(1, 3), M(2, fields_of(bag.thing)), S(3, "bag"), V(4, 2), B(5, True), B(6, False),
+                       B(7, False), B(8, False), V(9, 2), V(10, 0)]
+                      + [M(11, fields_of(thing)) for thing in bag.contents] + [V(12, 0)]))
+    rune = bag.contents[0]
+    steps += [
+        sent(sm.close_container(3), [V(1, 3)]),
+        sent(sm.create_in_container(2, 19, rune), [V(1, 2), V(2, 19), M(3, fields_of(rune))]),
+        sent(sm.change_in_container(2, 0, rune), [V(1, 2), V(2, 0), M(3, fields_of(rune))]),
+        sent(sm.delete_in_container(2, 7, rune), [V(1, 2), V(2, 7), M(3, fields_of(rune))]),
+        sent(sm.delete_in_container(2, 7), [V(1, 2), V(2, 7)]),
+        sent(sm.delete_inventory(10), [V(1, 10)]),
+        sent(sm.object_info([(rune.type_id, 0, "light rune"), (2874, 5, "vial")]),
+             [M(1, [M(1, [V(1, rune.type_id), V(2, 0)]), S(2, "light rune")]),
+              M(1, [M(1, [V(1, 2874), V(2, 5)]), S(2, "vial")])]),
+        sent(sm.stash([(rune.type_id, 65535), (3031, 70000)], 0),
+             [M(1, [V(1, rune.type_id), V(2, 65535)]), M(1, [V(1, 3031), V(2, 70000)]), V(2, 0)]),
+    ]
+    case("the stand-in's inventory and containers", *steps)
+
+
 def standin_world():
     """What the stand-in sends when a character enters its world, from its
     own world description: the map fields' things become the expected
@@ -926,6 +970,7 @@ creatures()
 player()
 talk_and_channels()
 standin_chat()
+standin_containers()
 standin_world()
 standin_walking_session()
 long_messages()
