@@ -7,7 +7,8 @@ Steps: places the generated small asset set in the client's base folder (the
 parent of its executable's folder; tools/place-assets.sh), starts the
 stand-in on free ports with a time limit of an hour and its transcript in
 the client's log folder, writes the stand-in's login address as
-"loginWebService" (group "URLS") into the base folder's "conf/config.ini"
+"loginWebService" and its tutorial-progress address as
+"tutorialProgressWebService" (group "URLS") into the base folder's "conf/config.ini"
 (every other line stays as it is; a missing file starts from the
 repository's default), prints the demo account, runs the client (under
 xvfb-run when there is no display) and stops the stand-in when the client
@@ -95,7 +96,7 @@ def with_ini_value(text, group, key, value):
     return "".join(lines)
 
 
-def write_login_url(base, url):
+def write_login_url(base, url, tutorial_progress_url=None):
     folder = os.path.join(base, "conf")
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, "config.ini")
@@ -105,7 +106,10 @@ def write_login_url(base, url):
         text = existing.read()
     temporary = path + ".tmp"
     with open(temporary, "w", encoding="utf-8") as out:
-        out.write(with_ini_value(text, "URLS", "loginWebService", url))
+        text = with_ini_value(text, "URLS", "loginWebService", url)
+        if tutorial_progress_url:
+            text = with_ini_value(text, "URLS", "tutorialProgressWebService", tutorial_progress_url)
+        out.write(text)
     os.replace(temporary, path)
     return path
 
@@ -231,7 +235,7 @@ def run(arguments):
     try:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
         announcement = read_announcement(standin)
-        config = write_login_url(base, announcement["login_url"])
+        config = write_login_url(base, announcement["login_url"], announcement.get("tutorial_progress_url"))
         say("stand-in (pid %d, scenario %s) serves %s; game ports %d and %d"
             % (standin.pid, arguments.scenario, announcement["login_url"], announcement["protected_port"],
                announcement["unprotected_port"]))

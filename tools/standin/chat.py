@@ -214,3 +214,44 @@ class Chat:
             return sm.talk(0, NPC["name"], 0, NPC_FROM_START_BLOCK, _fill(GREETING_ANSWER, self.name),
                            position=self._at(NPC["at"]))
         return sm.talk(0, NPC["name"], 0, NPC_FROM, _fill(KEYWORDS.get(said, NOT_UNDERSTOOD), self.name))
+
+
+# --- scenario "chat-edge" -------------------------------------------------------------
+# Talk modes of every route of the client's chat handler, and one it ignores (30).
+EDGE_TALK_MODES = (1, 2, 3, 9, 36, 37, 52, 53, 4, 13, 15, 19, 10, 11, 7, 8, 14, 30)
+# Server-text modes of every route, and one the client ignores (1).
+EDGE_MESSAGE_MODES = (6, 17, 30, 21, 54, 22, 32, 44, 39, 18, 19, 20, 38, 49, 50, 51, 23, 24, 27, 25, 26, 28, 29,
+                      43, 48, 31, 34, 33, 35, 1)
+EDGE_LOOT_TEXTS = ("Loot of a rat: {130|gold coin}, 3 {189|light rune}.",
+                   "Loot of a shade: <img src=x> and {140|vial}.",
+                   "Loot of nothing: {}, {130|}, {|name} and {abc|def}.")
+EDGE_CHANNEL = 0x20
+EDGE_CHANNELS = ((EDGE_CHANNEL, "../../conf/x"), (0x21, "c" * 300), (0x22, "<b>bold</b> & {130|gold coin}"))
+
+
+def edge_messages(spawn):
+    """One packet: talk of every mode, server texts of every mode (damage
+    of value 0 and second value 25 among them), loot texts, odd channels
+    and channel events 0 to 5."""
+    return b"".join(edge_message_list(spawn))
+
+
+def edge_message_list(spawn):
+    data = []
+    for number, mode in enumerate(EDGE_TALK_MODES):
+        position = spawn if mode in sm.TALK_POSITION_MODES else None
+        data.append(sm.talk(100 + number, "Edge Talker", 12, mode, "talk in mode %d" % mode, position=position,
+                        channel=EDGE_CHANNEL, flag=number % 2 == 0))
+    for mode in EDGE_MESSAGE_MODES:
+        data.append(sm.message(mode, "text in mode %d" % mode, position=spawn, value=-12, colour=180,
+                               second_value=7, second_colour=30, channel=EDGE_CHANNEL))
+    data.append(sm.message(23, "a blocked hit", position=spawn, value=0, colour=180, second_value=25,
+                           second_colour=30))
+    data.append(sm.message(26, "a large gain", position=spawn, value=1 << 40, colour=215))
+    data += [sm.message(31, loot) for loot in EDGE_LOOT_TEXTS]
+    data.append(sm.channels(list(EDGE_CHANNELS)))
+    data.append(sm.open_channel(EDGE_CHANNEL, EDGE_CHANNELS[0][1], ["Edge Talker"], ["Invited"]))
+    data.append(sm.open_channel(0x21, EDGE_CHANNELS[1][1], [], []))
+    data += [sm.channel_event(EDGE_CHANNEL, "Edge Talker", event) for event in range(6)]
+    data.append(sm.channel_event(0x99, "Nobody", 1))       # a channel that is not open
+    return data

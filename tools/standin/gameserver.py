@@ -404,6 +404,10 @@ class GameServer:
             session.chat.entered()
         if scenario == "sound-triggers":
             session.send(world.sound_trigger_messages())
+        if scenario == "chat-edge":
+            session.send(chat.edge_messages(world.PLAYER_POSITION))
+        if scenario == "tutorial-hints":
+            session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
 
     def _creature_loop(self, session, state):

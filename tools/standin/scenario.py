@@ -193,6 +193,9 @@ SCENARIOS = {
     "dark": "the ambient light is 0",
     "sound-triggers": "after the world is entered: sound triggers of every kind, id 0, a kind without id, ids "
                       "above 65,535, and positioned sounds of the kinds 0 to 2",
+    "chat-edge": "after the world is entered: talk and server texts of every mode, loot texts with object "
+                 "codings and markup, channels with odd names, channel events 0 to 5",
+    "tutorial-hints": "after the world is entered: TutorialHint 0 to 11; tutorial progress posts answer errorCode 1",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
@@ -295,7 +298,8 @@ MAX_TIME_LIMIT = 3600.0
 
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
-                 session_end_reason=99, login_wait_seconds=5):
+                 session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
+                 slow_pause=0.05):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
         self.scenario = scenario
@@ -304,6 +308,10 @@ class Config:
         self.ping_interval = ping_interval
         self.session_end_reason = session_end_reason
         self.login_wait_seconds = login_wait_seconds
+        # The folder whose files "/tutorial/<file>" serves, and how "?slow=1" cuts them.
+        self.tutorial_dir = tutorial_dir
+        self.slow_chunk = slow_chunk
+        self.slow_pause = slow_pause
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0

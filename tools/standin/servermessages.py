@@ -77,6 +77,7 @@ OP_BOTTOM_FLOOR = 191
 OP_CONFIGURE_CREATURE_PODIUM = 194
 OP_OUTFIT = 200
 OP_HIRELING_NAME_CHANGE = 219
+OP_TUTORIAL_HINT = 220
 OP_RESOURCE_BALANCE = 238
 OP_CHANNEL_EVENT = 243
 OP_OBJECT_INFO = 244
@@ -953,3 +954,7 @@ def object_info(entries):
 def stash(counts, free_slots):
     """counts: (type id, u32 count) pairs."""
     return u8(OP_STASH) + u16(len(counts)) + b"".join(u16(t) + u32(n) for t, n in counts) + u16(free_slots)
+
+
+def tutorial_hint(hint_id):
+    return u8(OP_TUTORIAL_HINT) + u8(hint_id)

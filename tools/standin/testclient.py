@@ -339,6 +339,8 @@ def read_chat_message(opcode, reader):
         return {"channel": reader.u16()}
     if opcode == sm.OP_PRIVATE_CHANNEL:
         return {"name": reader.text()}
+    if opcode == sm.OP_TUTORIAL_HINT:
+        return {"hint": reader.u8()}
     if opcode == sm.OP_SOUND_TRIGGER:
         body = {"kind": reader.u8()}
         if body["kind"] in (0, 1, 2):

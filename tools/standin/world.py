@@ -328,6 +328,10 @@ SOUND_TRIGGERS = ((0, 1), (1, 3), (2, 101), (0, 0), (1, 0), (2, 0), (3, None), (
 POSITIONED_SOUNDS = (((1, 0), 101, None, 0), ((2, 0), 102, 2, 1), ((3, 0), 100, 1, 2))  # where, id, source, kind
 
 
+# Scenario "tutorial-hints": every hint id the client knows.
+TUTORIAL_HINTS = tuple(range(12))
+
+
 def entry_messages():
     data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
     return (data + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)

@@ -702,6 +702,50 @@ def standin_chat():
         fields = [] if kind > 2 else [V(1, kind), V(2 + kind, sound_id & 0xFFFF)]
         steps.append(sent(sm.sound_trigger(kind, sound_id), fields))
     case("the stand-in's sound triggers and unjustified points", *steps)
+    steps = [sent(sm.tutorial_hint(hint), [V(1, hint)]) for hint in standin_world_data.TUTORIAL_HINTS]
+    case("the stand-in's tutorial hints", *steps)
+    standin_chat_edge()
+
+
+def standin_chat_edge():
+    """Scenario "chat-edge" as the stand-in sends it, message by message;
+    the expected fields follow the talk and text layouts' mode rules."""
+    import chat as standin_chat_data
+    at = standin_world_data.PLAYER_POSITION
+    expected = []
+    for number, mode in enumerate(standin_chat_data.EDGE_TALK_MODES):
+        fields = [V(1, 100 + number), S(2, "Edge Talker"), V(3, 12), V(4, mode)]
+        if mode in (1, 2, 3, 9, 10, 36, 37, 52, 53):
+            fields.append(C(5, *at))
+        elif mode in (7, 8, 14):
+            fields.append(V(6, standin_chat_data.EDGE_CHANNEL))
+        expected.append(fields + [S(7, "talk in mode %d" % mode), B(8, number % 2 == 0)])
+
+    def text_fields(mode, text, value=-12, colour=180, second=(7, 30)):
+        fields = [V(1, mode)]
+        if mode in (23, 24, 25, 26, 27, 28, 29, 43):
+            fields += [C(2, *at), V(3, value), V(4, colour)]
+            if mode in (23, 24, 27):
+                fields += [V(5, second[0]), V(6, second[1])]
+        elif mode in (6, 33, 34, 35):
+            fields.append(V(7, standin_chat_data.EDGE_CHANNEL))
+        return fields + [S(8, text)]
+
+    expected += [text_fields(mode, "text in mode %d" % mode) for mode in standin_chat_data.EDGE_MESSAGE_MODES]
+    expected.append(text_fields(23, "a blocked hit", value=0, second=(25, 30)))
+    expected.append(text_fields(26, "a large gain", value=1 << 40, colour=215))
+    expected += [[V(1, 31), S(8, loot)] for loot in standin_chat_data.EDGE_LOOT_TEXTS]
+    expected.append([M(1, [V(1, number), S(2, name)]) for number, name in standin_chat_data.EDGE_CHANNELS])
+    channel, name = standin_chat_data.EDGE_CHANNELS[0]
+    expected.append([V(1, channel), S(2, name), M(3, [S(1, "Edge Talker"), S(2, "Invited")])])
+    expected.append([V(1, 0x21), S(2, standin_chat_data.EDGE_CHANNELS[1][1]), M(3, [])])
+    # Event 5 lies outside the closed enumeration: left unset.
+    expected += [[V(1, channel), S(2, "Edge Talker")] + ([V(3, event)] if event < 5 else []) for event in range(6)]
+    expected.append([V(1, 0x99), S(2, "Nobody"), V(3, 1)])
+    messages = standin_chat_data.edge_message_list(at)
+    if len(messages) != len(expected):
+        raise AssertionError("the chat-edge scenario changed: update this case")
+    case("the stand-in's chat-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
 
 
 def standin_containers():
