@@ -20,7 +20,6 @@ import json
 import math
 import multiprocessing
 import os
-import random
 import sys
 import time
 import wave
@@ -91,18 +90,19 @@ def probes(plan):
     return {"size": images.PROBE_SIZE, "sprites": sprites}
 
 
-def wav_bytes(seed, name):
-    """A short mono 16-bit PCM tone."""
-    rng = random.Random("%s/sound/%s" % (seed, name))
-    rate, count = 11025, 1102
-    frequency = rng.choice((220, 330, 440, 550, 660))
-    samples = b"".join(int(8000 * math.sin(2 * math.pi * frequency * i / rate)).to_bytes(2, "little", signed=True)
+TONE_RATE = 11025
+
+
+def wav_bytes(frequency, seconds):
+    """A mono 16-bit PCM sine tone."""
+    count = int(round(TONE_RATE * seconds))
+    samples = b"".join(int(8000 * math.sin(2 * math.pi * frequency * i / TONE_RATE)).to_bytes(2, "little", signed=True)
                        for i in range(count))
     buffer = io.BytesIO()
     with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(rate)
+        out.setframerate(TONE_RATE)
         out.writeframes(samples)
     return buffer.getvalue()
 
@@ -133,7 +133,8 @@ def small_files(plan):
     files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
                                                              DATA_PRESET)
     for name in plan.sound_files:
-        files["sounds/" + name] = wav_bytes(plan.seed, name)
+        tone = plan.tones[name]
+        files["sounds/" + name] = wav_bytes(tone["frequency"], tone["seconds"])
     return files
 
 
@@ -250,7 +251,9 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
     manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,
-                          "interface_ids": list(content.INTERFACE_SOUND_IDS)}
+                          "interface_ids": list(content.INTERFACE_SOUND_IDS),
+                          "interface_types": {str(key): value for key, value in content.INTERFACE_SOUND_TYPES.items()},
+                          "tone_rate": TONE_RATE, "tones": plan.tones}
     manifest_bytes = _dump(manifest)
     with open(os.path.join(out, MANIFEST), "wb") as target:
         target.write(manifest_bytes)

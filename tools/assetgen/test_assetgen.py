@@ -1,12 +1,15 @@
 """Self-test of the asset generator: determinism, the check, the output-folder
 rules and the wire encoding."""
 import json
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -20,6 +23,15 @@ import schemas as S  # noqa: E402
 
 def quiet(*_):
     pass
+
+
+def goertzel(samples, rate, frequency):
+    """The power of one frequency in the samples."""
+    coefficient = 2 * math.cos(2 * math.pi * frequency / rate)
+    previous = before = 0.0
+    for sample in samples:
+        previous, before = sample + coefficient * previous - before, previous
+    return previous * previous + before * before - coefficient * previous * before
 
 
 class GeneratedSets(unittest.TestCase):
@@ -236,6 +248,41 @@ class GeneratedSets(unittest.TestCase):
         outfits = {o["id"] for o in data["outfit"]}
         self.assertTrue({entry["id"] for group in ("outfits", "mounts") for entry in ids[group].values()} <= outfits)
         self.assertEqual(self.manifest["roles"]["mount"], ["outfit", ids["mounts"]["pony"]["id"]])
+
+    def test_worn_objects_and_interface_sound_types(self):
+        with open(os.path.join(self.first, "assets", "appearances.dat.lzma"), "rb") as source:
+            data = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+        with open(assetgen.DEFAULT_IDS) as source:
+            ids = json.load(source)
+        objects = {o["id"]: o.get("flags", {}) for o in data["object"]}
+        for name, entry in ids["objects"].items():
+            if "slot" in entry:
+                with self.subTest(name=name):
+                    self.assertEqual((objects[entry["id"]]["clothes"]["slot"], objects[entry["id"]]["take"]),
+                                     (entry["slot"], True))
+        self.assertTrue(objects[ids["objects"]["light_rune"]["id"]]["cumulative"])
+        self.assertFalse(objects[ids["objects"]["depot"]["id"]].get("take"))
+        with open(os.path.join(self.first, "sounds", "sounds.dat.lzma"), "rb") as source:
+            catalogue = pbwire.decode(S.SOUNDS, images.lzma_unpack(source.read()))
+        types = {e["id"]: e["numeric_sound_type"] for e in catalogue["numeric_sound_effect"]}
+        self.assertEqual([types[i] for i in self.manifest["sounds"]["interface_ids"]],
+                         [12, 12, 12, 12, 12, 14, 13, 12, 12, 16, 16])
+
+    def test_each_tone_peaks_at_its_own_frequency(self):
+        tones = self.manifest["sounds"]["tones"]
+        self.assertEqual(sorted(tones), sorted(self.manifest["sounds"]["files"]))
+        frequencies = sorted(tone["frequency"] for tone in tones.values())
+        self.assertTrue(200 <= frequencies[0] and frequencies[-1] <= 4000)
+        self.assertTrue(all(b - a >= 40 for a, b in zip(frequencies, frequencies[1:])))
+        for name, tone in tones.items():
+            with self.subTest(name=name), wave.open(os.path.join(self.first, "sounds", name)) as reader:
+                rate = reader.getframerate()
+                self.assertEqual(reader.getnframes(), round(rate * tone["seconds"]))
+                samples = struct.unpack("<%dh" % reader.getnframes(), reader.readframes(reader.getnframes()))
+                levels = {f: goertzel(samples, rate, f) for f in frequencies}
+                self.assertEqual(max(levels, key=levels.get), tone["frequency"])
+        self.assertEqual({tone["kind"]: tone["seconds"] for tone in tones.values()},
+                         {"effect": 0.2, "loop": 1.0, "music": 3.0})
 
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
