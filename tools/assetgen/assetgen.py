@@ -28,6 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 if HERE not in sys.path:
     sys.path.insert(0, HERE)
 
+import backups  # noqa: E402
 import content  # noqa: E402
 import images  # noqa: E402
 import pbwire  # noqa: E402
@@ -107,6 +108,16 @@ def wav_bytes(frequency, seconds):
     return buffer.getvalue()
 
 
+def minimap_backup_entries():
+    """A minimap folder as a backup holds it: one tile's two pictures (flat,
+    palette-indexed) and an empty markers file."""
+    palette = [(index, index, index) for index in range(256)]
+    colour = images.png_indexed(bytes([12]) * (256 * 256), 256, 256, palette)
+    cost = images.png_indexed(bytes([110]) * (256 * 256), 256, 256, palette)
+    return backups.minimap_files({"Minimap_Color_768_768_7.png": colour,
+                                  "Minimap_WaypointCost_768_768_7.png": cost, "minimapmarkers.bin": b""})
+
+
 def small_files(plan):
     """Every file but the sheets: {relative path: bytes}."""
     files = {}
@@ -132,6 +143,8 @@ def small_files(plan):
         files["assets/" + name] = images.map_picture(plan.seed, name, width, height)
     files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
                                                              DATA_PRESET)
+    archive_files, plan.archives = backups.archives(minimap_backup_entries())
+    files.update(archive_files)
     for name in plan.sound_files:
         tone = plan.tones[name]
         files["sounds/" + name] = wav_bytes(tone["frequency"], tone["seconds"])
@@ -199,7 +212,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds"):
+    for folder in ("assets", "sounds", backups.FOLDER):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
     planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
@@ -250,6 +263,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["catalogues"] = {"content": "assets/catalog-content.json", "sound": "sounds/catalog-sound.json"}
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
+    manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,
                           "interface_ids": list(content.INTERFACE_SOUND_IDS),
                           "interface_types": {str(key): value for key, value in content.INTERFACE_SOUND_TYPES.items()},

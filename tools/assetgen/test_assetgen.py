@@ -10,6 +10,7 @@ import sys
 import tempfile
 import unittest
 import wave
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -283,6 +284,54 @@ class GeneratedSets(unittest.TestCase):
                 self.assertEqual(max(levels, key=levels.get), tone["frequency"])
         self.assertEqual({tone["kind"]: tone["seconds"] for tone in tones.values()},
                          {"effect": 0.2, "loop": 1.0, "music": 3.0})
+
+    def test_backup_archives_hold_what_the_manifest_says(self):
+        archives = self.manifest["archives"]["files"]
+        folder = os.path.join(self.first, self.manifest["archives"]["folder"])
+        self.assertEqual(sorted(archives), sorted(os.listdir(folder)))
+        for name, described in archives.items():
+            path = os.path.join(folder, name)
+            with self.subTest(archive=name):
+                if name in ("not-a-zip.zip", "empty.zip"):
+                    if name == "empty.zip":
+                        self.assertEqual(os.path.getsize(path), 0)
+                    else:
+                        self.assertFalse(zipfile.is_zipfile(path))
+                    continue
+                with zipfile.ZipFile(path) as archive:
+                    infos = archive.infolist()
+                    self.assertEqual(len(infos), described["entry_count"])
+                    self.assertEqual([i.filename for i in infos[:len(described["entries"])]], described["entries"])
+                    for info in infos:
+                        if info.filename in described["sizes"]:
+                            self.assertEqual(info.file_size, described["sizes"][info.filename], info.filename)
+                    if name != "inflates-past-cap.zip" and len(infos) <= 20:
+                        for info in infos:
+                            self.assertEqual(len(archive.read(info)), info.file_size)
+        with zipfile.ZipFile(os.path.join(folder, "settings.zip")) as archive:
+            names = archive.namelist()
+            self.assertEqual(names[0], "conf/clientoptions.json")
+            kinds = archives["settings.zip"]["part_files"]
+            for entry, kind in kinds.items():
+                data = archive.read(entry)
+                if kind == "corrupt":
+                    self.assertRaises(ValueError, json.loads, data)
+                else:
+                    self.assertIsInstance(json.loads(data), dict if kind == "valid" else list)
+            self.assertEqual(len({entry.split("/")[1] for entry in kinds}), 2)
+        with zipfile.ZipFile(os.path.join(folder, "folder-entry.zip")) as archive:
+            self.assertTrue(archive.infolist()[0].is_dir())
+        with zipfile.ZipFile(os.path.join(folder, "minimap.zip")) as archive:
+            self.assertTrue(all(name.startswith("minimap/") for name in archive.namelist()))
+            colour = archive.read("minimap/Minimap_Color_768_768_7.png")
+            self.assertEqual(colour[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">IIBB", colour[16:26]), (256, 256, 8, 3))
+        with zipfile.ZipFile(os.path.join(folder, "inflates-past-cap.zip")) as archive:
+            (info,) = archive.infolist()
+            self.assertGreater(info.file_size, 256 * 1024 * 1024)
+            self.assertLess(info.compress_size, 1024 * 1024)
+        with zipfile.ZipFile(os.path.join(folder, "too-many-entries.zip")) as archive:
+            self.assertEqual(len(archive.infolist()), 10001)
 
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
