@@ -376,7 +376,8 @@ class GameServer:
             self._record(role, "container", request=containers.REQUEST_NAMES[message[0]],
                          refused="malformed: %s" % fault)
             return
-        self._record(role, "container", **fields)
+        self._record(role, "cyclopedia_map" if fields["type"] == containers.REQ_CYCLOPEDIA_MAP_ACTION else "container",
+                     **fields)
         if session.containers is not None:
             with session.state.lock:
                 session.containers.handle(fields)

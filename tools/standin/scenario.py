@@ -143,7 +143,21 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   corpse "dead rat" at (4, -4) opens them; anything else answers a FAILURE text. SeekInContainer sends
   the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
   CloseContainer; GetObjectInfo answers ObjectInfo with the names of the id table's objects (unknown
-  ids left out). Transcript: one "container" event per request with its decoded fields.
+  ids left out).
+  Stash (containers.STASH: 40 light runes, 1000 gold): StashAction 40 (action; stow 0 with an object
+  reference and u8 amount, 1 and 2 with a reference, retrieve 3 with u16 type, u32 amount, u8 source)
+  from an open container's slot answers ChangeInContainer (part of a stack) or DeleteInContainer (with
+  the object moving up) and Stash; retrieve answers Stash and puts the objects in the backpack.
+  Depot search (containers.DEPOT: gold 3, light runes 12 and 7, a bone amulet): OpenDepotSearch 146
+  answers DepotSearchResult (depot and stash counts by type), DepotSearchType 148 and
+  DepotSearchRetrieve 41 answer DepotSearchDetailList, CloseDepotSearch 147 answers CloseDepotSearch.
+  QuickLoot 143 (object reference, all-corpses flag) of the corpse or a container slot moves the objects
+  into the backpack: a LOOT text with {id|name} codings, then the pages of open windows that changed.
+  ManagedContainer 144 answers LootContainers (fallback flag, (category, loot type, obtain type)).
+  GatherAll 255 joins the backpack's stacks of the object's type into stacks of 100 and resends its page.
+  OpenParentContainer 149 shows the parent in the same window.
+  Transcript: one "container" event per request with its decoded fields; CyclopediaMapAction 219 gives
+  a "cyclopedia_map" event ("action" 0 reset with "area", 1 donation with "area" and "amount").
 
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at

@@ -25,6 +25,7 @@ OP_PING = 29
 OP_PING_BACK = 30
 OP_LOGIN_CHALLENGE = 31
 OP_STASH = 41
+OP_SPECIAL_CONTAINERS_AVAILABLE = 42
 OP_DEAD = 40
 OP_PASSIVE_ABILITY_DATA = 94
 OP_SPELL_DATA_MODIFICATION = 96
@@ -50,6 +51,9 @@ OP_GRAPHICAL_EFFECTS = 131
 OP_REMOVE_GRAPHICAL_EFFECT = 132
 OP_SOUND_TRIGGER = 133
 OP_CREATURE_SPEED = 143
+OP_DEPOT_SEARCH_RESULT = 148
+OP_DEPOT_SEARCH_DETAIL_LIST = 153
+OP_CLOSE_DEPOT_SEARCH = 154
 OP_BLESSINGS_DIALOG = 155
 OP_BLESSINGS = 156
 OP_SWITCH_PRESET = 157
@@ -72,6 +76,7 @@ OP_MESSAGE = 180
 OP_SNAP_BACK = 181
 OP_UNJUSTIFIED_POINTS = 183
 OP_STOP = 188
+OP_LOOT_CONTAINERS = 192
 OP_TOP_FLOOR = 190
 OP_BOTTOM_FLOOR = 191
 OP_CONFIGURE_CREATURE_PODIUM = 194
@@ -958,3 +963,30 @@ def stash(counts, free_slots):
 
 def tutorial_hint(hint_id):
     return u8(OP_TUTORIAL_HINT) + u8(hint_id)
+
+
+def special_containers_available(stash, market):
+    return u8(OP_SPECIAL_CONTAINERS_AVAILABLE) + boolean(stash) + boolean(market)
+
+
+def depot_search_result(entries):
+    """entries: (type id, u16 count); no upgradeable types."""
+    return u8(OP_DEPOT_SEARCH_RESULT) + u16(len(entries)) + b"".join(u16(t) + u16(n) for t, n in entries)
+
+
+def depot_search_detail_list(type_id, depot_count, depot, inbox_count, inbox, stash_counts):
+    """depot, inbox: Objects; stash_counts: (type id, u32 count)."""
+    return (u8(OP_DEPOT_SEARCH_DETAIL_LIST) + u16(type_id) + u32(depot_count) + u8(len(depot))
+            + b"".join(entry.encode() for entry in depot) + u32(inbox_count) + u8(len(inbox))
+            + b"".join(entry.encode() for entry in inbox) + u8(len(stash_counts))
+            + b"".join(u16(t) + u32(n) for t, n in stash_counts))
+
+
+def close_depot_search():
+    return u8(OP_CLOSE_DEPOT_SEARCH)
+
+
+def loot_containers(fallback, entries):
+    """entries: (category, loot container type id, obtain container type id)."""
+    return u8(OP_LOOT_CONTAINERS) + boolean(fallback) + u8(len(entries)) + b"".join(
+        u8(category) + u16(loot) + u16(obtain) for category, loot, obtain in entries)

@@ -37,7 +37,9 @@ class RequestLayout(unittest.TestCase):
                 containers.parse(message)
 
 
-class ContainerSession(unittest.TestCase):
+class Session(unittest.TestCase):
+    """A character in the world of scenario "normal", past the entry packets."""
+
     def setUp(self):
         self.running = Running("normal", ping_interval=0)
         self.addCleanup(self.running.close)
@@ -54,6 +56,8 @@ class ContainerSession(unittest.TestCase):
         (message,) = self.connection.read_packet()[1]
         return message
 
+
+class ContainerSession(Session):
     def test_every_inventory_slot_is_filled_at_entry(self):
         slots = {body["slot"]: body["thing"] for op, body in self.entry if op == sm.OP_SET_INVENTORY}
         self.assertEqual(sorted(slots), list(range(1, 11)))
@@ -95,6 +99,73 @@ class ContainerSession(unittest.TestCase):
             "<HBHBHB", IDS["light_rune"]["id"], 0, IDS["vial"]["id"], 5, 9999, 0))
         self.assertEqual((op, info["objects"]), (sm.OP_OBJECT_INFO, [(IDS["light_rune"]["id"], 0, "light rune"),
                                                                      (IDS["vial"]["id"], 5, "vial")]))
+
+
+def reference(position, type_id, stack):
+    return struct.pack("<HHBHB", *position, type_id, stack)
+
+
+class StashDepotLootRequests(Session):
+    def open_backpack(self):
+        self.answer(use((0xFFFF, 3, 0), IDS["backpack"]["id"], 0, 0))
+
+    def test_stow_part_and_whole_stacks_then_retrieve(self):
+        self.open_backpack()
+        rune = IDS["light_rune"]["id"]
+        # Stow 20 of the 50 runes in slot 2: the stack shrinks, the stash grows.
+        self.connection.send(bytes([40, 0]) + reference((0xFFFF, 64, 2), rune, 2) + bytes([20]))
+        changed, stash = self.connection.read_packet()[1]
+        self.assertEqual((changed[0], changed[1]["index"], changed[1]["thing"]),
+                         (sm.OP_CHANGE_IN_CONTAINER, 2, (rune, "cumulative", 30)))
+        self.assertIn((rune, 60), stash[1]["counts"])
+        # The whole stack of slot 1: it leaves the page, the ninth object moves up.
+        self.connection.send(bytes([40, 1]) + reference((0xFFFF, 64, 1), rune, 1))
+        deleted, stash = self.connection.read_packet()[1]
+        self.assertEqual((deleted[0], deleted[1]["index"]), (sm.OP_DELETE_IN_CONTAINER, 1))
+        self.assertIsNotNone(deleted[1]["thing"])
+        self.assertIn((rune, 61), stash[1]["counts"])
+        self.connection.send(bytes([40, 3]) + struct.pack("<HIB", rune, 100, 0))
+        (stash,) = self.connection.read_packet()[1]
+        self.assertNotIn(rune, dict(stash[1]["counts"]))
+        events = self.running.wait_for("container", 4)
+        self.assertEqual([(e["request"], e["action"], e.get("amount")) for e in events[1:4]],
+                         [("StashAction", 0, 20), ("StashAction", 1, None), ("StashAction", 3, 100)])
+
+    def test_depot_search_open_type_retrieve_close(self):
+        rune = IDS["light_rune"]["id"]
+        op, result = self.answer(bytes([146]))
+        self.assertEqual(op, sm.OP_DEPOT_SEARCH_RESULT)
+        self.assertIn((rune, 12 + 7 + 40), result["entries"])
+        _, details = self.answer(bytes([148]) + struct.pack("<H", rune))
+        self.assertEqual((details["depot_count"], len(details["depot"]), details["stash"]), (19, 2, [(rune, 40)]))
+        _, after = self.answer(bytes([41]) + struct.pack("<HB", rune, 0))
+        self.assertEqual((after["depot_count"], len(after["depot"])), (7, 1))
+        self.assertEqual(self.answer(bytes([147]))[0], sm.OP_CLOSE_DEPOT_SEARCH)
+
+    def test_quick_loot_managed_containers_gather_all_and_cyclopedia_map(self):
+        self.open_backpack()
+        corpse = IDS["corpse"]["id"]
+        self.connection.send(bytes([143]) + reference((1004, 996, 7), corpse, 1) + bytes([1]))
+        loot, page = self.connection.read_packet()[1]
+        self.assertEqual((loot[1]["mode"], page[1]["total"]), (31, 22))
+        self.assertIn("{%d|gold coin}" % IDS["gold_coin"]["id"], loot[1]["text"])
+        self.connection.send(bytes([143]) + reference((1004, 996, 7), corpse, 1) + bytes([0]))
+        again, page = self.connection.read_packet()[1]
+        self.assertEqual((again[1]["text"], page[1]["total"]), ("You looted: nothing.", 22))
+        _, managed = self.answer(bytes([144, 0, 30]) + reference((0xFFFF, 64, 0), IDS["bag"]["id"], 0))
+        self.assertEqual(managed["entries"], [(30, IDS["bag"]["id"], 0)])
+        _, managed = self.answer(bytes([144, 3, 1]))
+        self.assertEqual((managed["fallback"], managed["entries"]), (True, [(30, IDS["bag"]["id"], 0)]))
+        rune = IDS["light_rune"]["id"]
+        _, gathered = self.answer(bytes([255]) + reference((0xFFFF, 64, 1), rune, 1))
+        # 17 stacks of 269 runes in all become stacks of 100, 100 and 69 behind the five other objects.
+        runes = [t[2] for t in gathered["objects"] if isinstance(t, tuple) and t[0] == rune]
+        self.assertEqual((gathered["total"], runes), (8, [100, 100, 69]))
+        self.connection.send(bytes([219, 1]) + struct.pack("<HI", 34, 5000))
+        self.connection.send(bytes([219, 0]) + struct.pack("<H", 12))
+        (donation, reset) = self.running.wait_for("cyclopedia_map", 2)
+        self.assertEqual((donation["action"], donation["area"], donation["amount"]), (1, 34, 5000))
+        self.assertEqual((reset["action"], reset["area"], "amount" in reset), (0, 12, False))
 
 
 if __name__ == "__main__":

@@ -535,7 +535,8 @@ def read_server_messages(data, classes=None, view=None):
 
 CONTAINER_OPCODES = (sm.OP_SET_INVENTORY, sm.OP_DELETE_INVENTORY, sm.OP_CONTAINER, sm.OP_CLOSE_CONTAINER,
                      sm.OP_CREATE_IN_CONTAINER, sm.OP_CHANGE_IN_CONTAINER, sm.OP_DELETE_IN_CONTAINER,
-                     sm.OP_OBJECT_INFO, sm.OP_STASH)
+                     sm.OP_OBJECT_INFO, sm.OP_STASH, sm.OP_SPECIAL_CONTAINERS_AVAILABLE, sm.OP_DEPOT_SEARCH_RESULT,
+                     sm.OP_DEPOT_SEARCH_DETAIL_LIST, sm.OP_CLOSE_DEPOT_SEARCH, sm.OP_LOOT_CONTAINERS)
 
 
 def read_container_message(opcode, reader, classes):
@@ -561,6 +562,23 @@ def read_container_message(opcode, reader, classes):
         return {"id": reader.u8(), "index": reader.u16(), "thing": thing()}
     if opcode == sm.OP_OBJECT_INFO:
         return {"objects": [(reader.u16(), reader.u8(), reader.text()) for _ in range(reader.u8())]}
+    if opcode == sm.OP_SPECIAL_CONTAINERS_AVAILABLE:
+        return {"stash": reader.boolean(), "market": reader.boolean()}
+    if opcode == sm.OP_DEPOT_SEARCH_RESULT:
+        return {"entries": [(reader.u16(), reader.u16()) for _ in range(reader.u16())]}
+    if opcode == sm.OP_DEPOT_SEARCH_DETAIL_LIST:
+        body = {"type_id": reader.u16(), "depot_count": reader.u32()}
+        body["depot"] = [thing() for _ in range(reader.u8())]
+        body["inbox_count"] = reader.u32()
+        body["inbox"] = [thing() for _ in range(reader.u8())]
+        body["stash"] = [(reader.u16(), reader.u32()) for _ in range(reader.u8())]
+        return body
+    if opcode == sm.OP_CLOSE_DEPOT_SEARCH:
+        return {}
+    if opcode == sm.OP_LOOT_CONTAINERS:
+        body = {"fallback": reader.boolean()}
+        body["entries"] = [(reader.u8(), reader.u16(), reader.u16()) for _ in range(reader.u8())]
+        return body
     counts = [(reader.u16(), reader.u32()) for _ in range(reader.u16())]
     return {"counts": counts, "free": reader.u16()}
 

@@ -791,6 +791,21 @@ def standin_containers():
     ]
     case("the stand-in's inventory and containers", *steps)
 
+    depot = model.depot
+    gold = depot[0]
+    steps = [
+        sent(sm.special_containers_available(True, False), [B(1, True), B(2, False)]),
+        sent(sm.depot_search_result([(gold.type_id, 3), (rune.type_id, 65535)]),
+             [M(1, [M(1, [V(1, gold.type_id)]), V(2, 3)]), M(1, [M(1, [V(1, rune.type_id)]), V(2, 65535)])]),
+        sent(sm.depot_search_detail_list(rune.type_id, 19, depot[1:2], 0, [], [(rune.type_id, 70000)]),
+             [M(1, [V(1, rune.type_id)]), V(2, 19), M(3, fields_of(depot[1])), V(4, 0),
+              M(6, [V(1, rune.type_id), V(2, 70000)])]),
+        sent(sm.close_depot_search(), []),
+        sent(sm.loot_containers(True, [(30, 2854, 0), (1, 0, 2854)]),
+             [B(1, True), M(2, [V(1, 30), V(2, 2854), V(3, 0)]), M(2, [V(1, 1), V(2, 0), V(3, 2854)])]),
+    ]
+    case("the stand-in's depot search, stash and managed containers", *steps)
+
 
 def standin_world():
     """What the stand-in sends when a character enters its world, from its
