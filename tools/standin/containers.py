@@ -372,3 +372,28 @@ class Containers:
             if node is self.backpack:
                 answer += self._page(number, node, 0)
         self.send(answer or sm.message(30, "Gathered %d objects." % total))
+
+
+# --- scenario "containers-edge" --------------------------------------------------------
+EDGE_BROWSE_FIELD = 9         # the window the browse field opens in
+
+
+def edge_message_list(ids, spawn):
+    """300 runes owned in one stack, stash counts of 65,535 and 70,000, a
+    browse field of the spawn's neighbour, depot-search results and object
+    names with markup and the longest Latin-1 text."""
+    objects = ids["objects"]
+    rune, gold, vial = objects["light_rune"]["id"], objects["gold_coin"]["id"], objects["vial"]["id"]
+    field = [sm.Object(gold, "cumulative", count=25), sm.Object(vial, "liquid", liquid=10)]
+    browse = sm.Object(objects["bag"]["id"], "container", flags=0)
+    return [
+        sm.player_inventory([(rune, 0, 300), (gold, 0, 65535), (vial, 10, 1)]),
+        sm.stash([(rune, 65535), (gold, 70000)], 65535),
+        sm.special_containers_available(True, True),
+        sm.container(EDGE_BROWSE_FIELD, browse, "Browse Field", 8, field, depot_search=False, updatable=True),
+        sm.depot_search_result([(rune, 65535), (gold, 300), (vial, 0)]),
+        sm.depot_search_detail_list(rune, 70000, [sm.Object(rune, "cumulative", count=100)] * 3, 1,
+                                    [sm.Object(rune, "cumulative", count=1)], [(rune, 65535)]),
+        sm.object_info([(rune, 0, "light rune"), (vial, 10, "<b>vial</b> of {130|gold coin}"),
+                        (gold, 0, "\u00e9" * 300)]),
+    ]

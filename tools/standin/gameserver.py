@@ -405,6 +405,8 @@ class GameServer:
             session.chat.entered()
         if scenario == "sound-triggers":
             session.send(world.sound_trigger_messages())
+        if scenario == "containers-edge":
+            session.send(b"".join(containers.edge_message_list(self.ids, world.PLAYER_POSITION)))
         if scenario == "chat-edge":
             session.send(chat.edge_messages(world.PLAYER_POSITION))
         if scenario == "tutorial-hints":

@@ -159,6 +159,25 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   Transcript: one "container" event per request with its decoded fields; CyclopediaMapAction 219 gives
   a "cyclopedia_map" event ("action" 0 reset with "area", 1 donation with "area" and "amount").
 
+Scenario "containers-edge": after the world packets one packet: PlayerInventory light rune 300, gold
+  65,535, vial (liquid 10) 1; Stash light rune 65,535, gold 70,000, 65,535 free slots;
+  SpecialContainersAvailable stash and market; Container 9 "Browse Field" (a bag's object) holding 25 gold
+  and a vial; DepotSearchResult rune 65,535, gold 300, vial 0; DepotSearchDetailList rune: depot 70,000
+  with three stacks of 100, inbox 1 with one rune, stash 65,535; ObjectInfo "light rune",
+  "<b>vial</b> of {130|gold coin}" (detail 10) and 300 times "\u00e9" (containers.edge_message_list).
+Scenario "chat-edge": after the world packets one packet: talk of every mode of chat.EDGE_TALK_MODES
+  (statement ids from 100, "Edge Talker" level 12, channel 0x20), server texts of every mode of
+  chat.EDGE_MESSAGE_MODES, a DAMAGE_DEALED of value 0 and second value 25, an EXP of 2^40, three LOOT
+  texts (chat.EDGE_LOOT_TEXTS: object codings, "<img src=x>", broken codings), Channels 0x20
+  "../../conf/x", 0x21 of 300 characters, 0x22 with markup; OpenChannel 0x20 and 0x21; ChannelEvent 0
+  to 5 on 0x20 (5 lies outside the enumeration) and a LEAVE on 0x99, which is not open.
+Scenario "tutorial-hints": after the world packets TutorialHint 0 to 11 in one packet; a post to
+  "/clientservices/tutorialprogress.php" answers {"errorCode": 1} (in every other scenario {}).
+Tutorial files (every scenario): GET "/tutorial/<file>" serves the file of that name directly inside
+  the folder of --tutorial-dir (404 for anything else, names with a path in them too); "?slow=1" sends it
+  in chunks of 64 bytes with 50 ms pauses. Transcript: "tutorial_file" (path, name, slow, found) and
+  "tutorial_progress" (path, body, reply) events. The announcement gives "tutorial_progress_url" and
+  "tutorial_url"; tools/run-with-standin.py writes "tutorialProgressWebService" beside "loginWebService".
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)
@@ -209,6 +228,8 @@ SCENARIOS = {
                       "above 65,535, and positioned sounds of the kinds 0 to 2",
     "chat-edge": "after the world is entered: talk and server texts of every mode, loot texts with object "
                  "codings and markup, channels with odd names, channel events 0 to 5",
+    "containers-edge": "after the world is entered: 300 runes owned, stash counts 65,535 and 70,000, a browse "
+                       "field, depot-search results and object names with markup",
     "tutorial-hints": "after the world is entered: TutorialHint 0 to 11; tutorial progress posts answer errorCode 1",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",

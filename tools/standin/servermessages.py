@@ -86,6 +86,7 @@ OP_TUTORIAL_HINT = 220
 OP_RESOURCE_BALANCE = 238
 OP_CHANNEL_EVENT = 243
 OP_OBJECT_INFO = 244
+OP_PLAYER_INVENTORY = 245
 OP_SHOW_MODAL_DIALOG = 250
 
 # Creature markers in a field's object list; never object type ids.
@@ -990,3 +991,9 @@ def loot_containers(fallback, entries):
     """entries: (category, loot container type id, obtain container type id)."""
     return u8(OP_LOOT_CONTAINERS) + boolean(fallback) + u8(len(entries)) + b"".join(
         u8(category) + u16(loot) + u16(obtain) for category, loot, obtain in entries)
+
+
+def player_inventory(entries):
+    """entries: (type id, detail byte, u16 count): what the character owns by type."""
+    return u8(OP_PLAYER_INVENTORY) + u16(len(entries)) + b"".join(
+        u16(type_id) + u8(detail) + u16(count) for type_id, detail, count in entries)

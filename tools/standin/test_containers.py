@@ -168,5 +168,26 @@ class StashDepotLootRequests(Session):
         self.assertEqual((reset["action"], reset["area"], "amount" in reset), (0, 12, False))
 
 
+class ContainersEdge(unittest.TestCase):
+    def test_wide_counts_browse_field_depot_search_and_names(self):
+        running = Running("containers-edge", ping_interval=0)
+        self.addCleanup(running.close)
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        read_until(connection, sm.OP_PENDING_STATE_ENTERED)
+        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+        read_until(connection, sm.OP_AMBIENT_LIGHT)
+        bodies = dict(connection.read_packet()[1])
+        rune, gold = IDS["light_rune"]["id"], IDS["gold_coin"]["id"]
+        self.assertEqual(bodies[sm.OP_PLAYER_INVENTORY]["owned"][0], (rune, 0, 300))
+        self.assertEqual(bodies[sm.OP_STASH], {"counts": [(rune, 65535), (gold, 70000)], "free": 65535})
+        browse = bodies[sm.OP_CONTAINER]
+        self.assertEqual((browse["id"], browse["name"], browse["objects"][0]), (9, "Browse Field",
+                                                                                (gold, "cumulative", 25)))
+        self.assertEqual(bodies[sm.OP_DEPOT_SEARCH_DETAIL_LIST]["depot_count"], 70000)
+        names = [name for _, _, name in bodies[sm.OP_OBJECT_INFO]["objects"]]
+        self.assertEqual((names[1], len(names[2])), ("<b>vial</b> of {130|gold coin}", 300))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -536,7 +536,8 @@ def read_server_messages(data, classes=None, view=None):
 CONTAINER_OPCODES = (sm.OP_SET_INVENTORY, sm.OP_DELETE_INVENTORY, sm.OP_CONTAINER, sm.OP_CLOSE_CONTAINER,
                      sm.OP_CREATE_IN_CONTAINER, sm.OP_CHANGE_IN_CONTAINER, sm.OP_DELETE_IN_CONTAINER,
                      sm.OP_OBJECT_INFO, sm.OP_STASH, sm.OP_SPECIAL_CONTAINERS_AVAILABLE, sm.OP_DEPOT_SEARCH_RESULT,
-                     sm.OP_DEPOT_SEARCH_DETAIL_LIST, sm.OP_CLOSE_DEPOT_SEARCH, sm.OP_LOOT_CONTAINERS)
+                     sm.OP_DEPOT_SEARCH_DETAIL_LIST, sm.OP_CLOSE_DEPOT_SEARCH, sm.OP_LOOT_CONTAINERS,
+                     sm.OP_PLAYER_INVENTORY)
 
 
 def read_container_message(opcode, reader, classes):
@@ -562,6 +563,8 @@ def read_container_message(opcode, reader, classes):
         return {"id": reader.u8(), "index": reader.u16(), "thing": thing()}
     if opcode == sm.OP_OBJECT_INFO:
         return {"objects": [(reader.u16(), reader.u8(), reader.text()) for _ in range(reader.u8())]}
+    if opcode == sm.OP_PLAYER_INVENTORY:
+        return {"owned": [(reader.u16(), reader.u8(), reader.u16()) for _ in range(reader.u16())]}
     if opcode == sm.OP_SPECIAL_CONTAINERS_AVAILABLE:
         return {"stash": reader.boolean(), "market": reader.boolean()}
     if opcode == sm.OP_DEPOT_SEARCH_RESULT:

@@ -806,6 +806,31 @@ def standin_containers():
     ]
     case("the stand-in's depot search, stash and managed containers", *steps)
 
+    ids = standin_protocol.load_ids()["objects"]
+    rune_id, gold_id, vial_id = ids["light_rune"]["id"], ids["gold_coin"]["id"], ids["vial"]["id"]
+    messages = standin_containers_data.edge_message_list(standin_protocol.load_ids(),
+                                                         standin_world_data.PLAYER_POSITION)
+    field = [item(gold_id, count=25), item(vial_id, liquid=10)]
+    bag = item(ids["bag"]["id"], flags=0)
+    hundred = item(rune_id, count=100)
+    expected = [
+        [M(1, [M(1, [V(1, t), V(2, d)]), V(2, n)]) for t, d, n in ((rune_id, 0, 300), (gold_id, 0, 65535),
+                                                                    (vial_id, 10, 1))],
+        [M(1, [V(1, rune_id), V(2, 65535)]), M(1, [V(1, gold_id), V(2, 70000)]), V(2, 65535)],
+        [B(1, True), B(2, True)],
+        [V(1, 9), M(2, bag[2]), S(3, "Browse Field"), V(4, 8), B(5, False), B(6, False), B(7, True), B(8, False),
+         V(9, 2), V(10, 0)] + [M(11, thing[2]) for thing in field] + [V(12, 0)],
+        [M(1, [M(1, [V(1, t)]), V(2, n)]) for t, n in ((rune_id, 65535), (gold_id, 300), (vial_id, 0))],
+        [M(1, [V(1, rune_id)]), V(2, 70000)] + [M(3, hundred[2])] * 3
+        + [V(4, 1), M(5, item(rune_id, count=1)[2]), M(6, [V(1, rune_id), V(2, 65535)])],
+        [M(1, [M(1, [V(1, rune_id), V(2, 0)]), S(2, "light rune")]),
+         M(1, [M(1, [V(1, vial_id), V(2, 10)]), S(2, "<b>vial</b> of {130|gold coin}")]),
+         M(1, [M(1, [V(1, gold_id), V(2, 0)]), S(2, "\u00e9" * 300)])],
+    ]
+    if len(messages) != len(expected):
+        raise AssertionError("the containers-edge scenario changed: update this case")
+    case("the stand-in's containers-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
+
 
 def standin_world():
     """What the stand-in sends when a character enters its world, from its
