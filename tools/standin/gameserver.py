@@ -407,6 +407,8 @@ class GameServer:
             session.send(world.sound_trigger_messages())
         if scenario == "containers-edge":
             session.send(b"".join(containers.edge_message_list(self.ids, world.PLAYER_POSITION)))
+        if scenario == "map-data":
+            session.send(b"".join(world.map_data_messages()))
         if scenario == "chat-edge":
             session.send(chat.edge_messages(world.PLAYER_POSITION))
         if scenario == "tutorial-hints":

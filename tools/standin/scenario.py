@@ -171,6 +171,12 @@ Scenario "chat-edge": after the world packets one packet: talk of every mode of 
   texts (chat.EDGE_LOOT_TEXTS: object codings, "<img src=x>", broken codings), Channels 0x20
   "../../conf/x", 0x21 of 300 characters, 0x22 with markup; OpenChannel 0x20 and 0x21; ChannelEvent 0
   to 5 on 0x20 (5 lies outside the enumeration) and a LEAVE on 0x99, which is not open.
+Scenario "map-data": after the world packets one packet of CyclopediaMapData, one per part in kind order
+  0 to 10 (kinds 3 and 4 both imminent raids) and a last one of kind 11 that carries nothing
+  (world.MAP_DATA: static marker at (3, -4) icon 7 "Lever"; areas 12 (grade 0, 0), 13 (2, 55),
+  14 (3, 100), then 12, 13 and 99; raid at (-6, -3) added; imminent raids 21 (kind 3) and 22 (kind 4);
+  viewpoints of area 12; a passage at (15, -1) to 12 and 14; sub-areas 120 with three races and 121
+  with none; monster knowledge 3; donations 2^40 in all, area 12 5000; player area 12).
 Scenario "tutorial-hints": after the world packets TutorialHint 0 to 11 in one packet; a post to
   "/clientservices/tutorialprogress.php" answers {"errorCode": 1} (in every other scenario {}).
 Tutorial files (every scenario): GET "/tutorial/<file>" serves the file of that name directly inside
@@ -230,6 +236,7 @@ SCENARIOS = {
                  "codings and markup, channels with odd names, channel events 0 to 5",
     "containers-edge": "after the world is entered: 300 runes owned, stash counts 65,535 and 70,000, a browse "
                        "field, depot-search results and object names with markup",
+    "map-data": "after the world is entered: CyclopediaMapData of every part and of a kind without one",
     "tutorial-hints": "after the world is entered: TutorialHint 0 to 11; tutorial progress posts answer errorCode 1",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",

@@ -83,6 +83,7 @@ OP_CONFIGURE_CREATURE_PODIUM = 194
 OP_OUTFIT = 200
 OP_HIRELING_NAME_CHANGE = 219
 OP_TUTORIAL_HINT = 220
+OP_CYCLOPEDIA_MAP_DATA = 221
 OP_RESOURCE_BALANCE = 238
 OP_CHANNEL_EVENT = 243
 OP_OBJECT_INFO = 244
@@ -997,3 +998,66 @@ def player_inventory(entries):
     """entries: (type id, detail byte, u16 count): what the character owns by type."""
     return u8(OP_PLAYER_INVENTORY) + u16(len(entries)) + b"".join(
         u16(type_id) + u8(detail) + u16(count) for type_id, detail, count in entries)
+
+
+# --- cyclopedia map data: one part per message, chosen by its kind byte ---------------
+
+def _map_data(kind, data=b""):
+    return u8(OP_CYCLOPEDIA_MAP_DATA) + u8(kind) + data
+
+
+def map_static_marker(position, icon, label):
+    return _map_data(0, coordinate(*position) + u8(icon) + text(label))
+
+
+def map_area_unlock(areas, second, third):
+    """areas: (area id, explore grade, percent byte)."""
+    data = u16(len(areas)) + b"".join(u16(a) + u8(g) + u8(p) for a, g, p in areas)
+    for values in (second, third):
+        data += u16(len(values)) + b"".join(u16(v) for v in values)
+    return _map_data(1, data)
+
+
+def map_raid(position, change):
+    return _map_data(2, coordinate(*position) + u8(change))
+
+
+def map_imminent_raid(kind, value, flag):
+    """kind 3 fills the first number, kind 4 the second."""
+    return _map_data(kind, u16(value) + u8(flag))
+
+
+def map_viewpoints(area, value, found):
+    """found: (position, viewpoint type)."""
+    return _map_data(5, u16(area) + u8(value) + u8(len(found))
+                     + b"".join(coordinate(*where) + u8(kind) for where, kind in found))
+
+
+def map_passage(position, area_ids):
+    return _map_data(6, coordinate(*position) + u8(len(area_ids)) + b"".join(u16(a) for a in area_ids))
+
+
+def map_sub_area_monsters(sub_areas):
+    """sub_areas: (sub-area id, [(race id, flag, occurrence)])."""
+    data = u8(len(sub_areas))
+    for sub_area, races in sub_areas:
+        data += u16(sub_area) + u8(len(races)) + b"".join(u16(r) + boolean(f) + u8(o) for r, f, o in races)
+    return _map_data(7, data)
+
+
+def map_monster_knowledge(race, known):
+    return _map_data(8, u16(race) + boolean(known))
+
+
+def map_area_donations(total, donations):
+    """donations: (area id, flag, u64 amount)."""
+    return _map_data(9, u64(total) + u8(len(donations)) + b"".join(u16(a) + boolean(f) + u64(n)
+                                                                   for a, f, n in donations))
+
+
+def map_player_area(area):
+    return _map_data(10, u16(area))
+
+
+def map_data_of_no_kind(kind):
+    return _map_data(kind)

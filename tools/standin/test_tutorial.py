@@ -79,6 +79,20 @@ class TutorialHints(unittest.TestCase):
         self.assertEqual(messages, [(sm.OP_TUTORIAL_HINT, {"hint": hint}) for hint in range(12)])
 
 
+class MapData(unittest.TestCase):
+    def test_every_part_and_a_kind_without_one(self):
+        running = Running("map-data", ping_interval=0)
+        self.addCleanup(running.close)
+        connection = enter(self, running)
+        parts = [body for op, body in connection.read_packet()[1] if op == sm.OP_CYCLOPEDIA_MAP_DATA]
+        self.assertEqual([part["kind"] for part in parts], list(range(11)) + [11])
+        self.assertEqual((parts[0]["position"], parts[0]["text"]), ((1003, 996, 7), "Lever"))
+        self.assertEqual(parts[1]["areas"][1], (13, 2, 55))
+        self.assertEqual(parts[7]["sub_areas"][1], (121, []))
+        self.assertEqual((parts[9]["total"], parts[9]["donations"][0]), (1 << 40, (12, True, 5000)))
+        self.assertEqual(parts[11], {"kind": 11})
+
+
 class ChatEdge(unittest.TestCase):
     def test_every_mode_odd_channels_and_events(self):
         running = Running("chat-edge", ping_interval=0)

@@ -301,6 +301,45 @@ def read_state_message(opcode, reader):
     return read_chat_message(opcode, reader)
 
 
+def read_map_data(reader):
+    """One cyclopedia map data part: {"kind", ...}."""
+    def position():
+        return (reader.u16(), reader.u16(), reader.u8())
+
+    kind = reader.u8()
+    body = {"kind": kind}
+    if kind == 0:
+        body.update(position=position(), icon=reader.u8(), text=reader.text())
+    elif kind == 1:
+        body["areas"] = [(reader.u16(), reader.u8(), reader.u8()) for _ in range(reader.u16())]
+        body["second"] = [reader.u16() for _ in range(reader.u16())]
+        body["third"] = [reader.u16() for _ in range(reader.u16())]
+    elif kind == 2:
+        body.update(position=position(), change=reader.u8())
+    elif kind in (3, 4):
+        body.update(value=reader.u16(), flag=reader.u8())
+    elif kind == 5:
+        body.update(area=reader.u16(), value=reader.u8())
+        body["found"] = [(position(), reader.u8()) for _ in range(reader.u8())]
+    elif kind == 6:
+        body["position"] = position()
+        body["areas"] = [reader.u16() for _ in range(reader.u8())]
+    elif kind == 7:
+        body["sub_areas"] = []
+        for _ in range(reader.u8()):
+            sub_area = reader.u16()
+            races = [(reader.u16(), reader.boolean(), reader.u8()) for _ in range(reader.u8())]
+            body["sub_areas"].append((sub_area, races))
+    elif kind == 8:
+        body.update(race=reader.u16(), known=reader.boolean())
+    elif kind == 9:
+        body["total"] = reader.u64()
+        body["donations"] = [(reader.u16(), reader.boolean(), reader.u64()) for _ in range(reader.u8())]
+    elif kind == 10:
+        body["area"] = reader.u16()
+    return body
+
+
 def read_chat_message(opcode, reader):
     """Talk, server texts, channel lists, openings and events; None for
     another opcode."""
@@ -339,6 +378,8 @@ def read_chat_message(opcode, reader):
         return {"channel": reader.u16()}
     if opcode == sm.OP_PRIVATE_CHANNEL:
         return {"name": reader.text()}
+    if opcode == sm.OP_CYCLOPEDIA_MAP_DATA:
+        return read_map_data(reader)
     if opcode == sm.OP_TUTORIAL_HINT:
         return {"hint": reader.u8()}
     if opcode == sm.OP_SOUND_TRIGGER:

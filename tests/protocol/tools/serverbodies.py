@@ -702,9 +702,48 @@ def standin_chat():
         fields = [] if kind > 2 else [V(1, kind), V(2 + kind, sound_id & 0xFFFF)]
         steps.append(sent(sm.sound_trigger(kind, sound_id), fields))
     case("the stand-in's sound triggers and unjustified points", *steps)
+    standin_map_data()
     steps = [sent(sm.tutorial_hint(hint), [V(1, hint)]) for hint in standin_world_data.TUTORIAL_HINTS]
     case("the stand-in's tutorial hints", *steps)
     standin_chat_edge()
+
+
+def standin_map_data():
+    """Scenario "map-data": each part of the cyclopedia map data in its own field."""
+    d = standin_world_data.MAP_DATA
+    sx, sy, sz = standin_world_data.PLAYER_POSITION
+
+    def at(offset):
+        return (sx + offset[0], sy + offset[1], sz)
+
+    marker, icon, label = d["static_marker"]
+    areas, second, third = d["area_unlock"]
+    raid, change = d["raid"]
+    area, value, found = d["viewpoints"]
+    passage, passage_areas = d["passage"]
+    total, donations = d["area_donations"]
+    expected = [
+        [M(1, [C(1, *at(marker)), V(2, icon), S(3, label)])],
+        [M(2, [M(1, [V(1, a), V(2, g), F(3, p / 100)]) for a, g, p in areas]
+           + [V(2, v) for v in second] + [V(3, v) for v in third])],
+        [M(3, [C(1, *at(raid)), V(2, change)])],
+    ]
+    for kind, number, flag in d["imminent_raid"]:
+        expected.append([M(4, [V(1 if kind == 3 else 2, number), V(3, flag)])])
+    expected += [
+        [M(5, [V(1, area), V(2, value)] + [M(3, [C(1, *at(where)), V(2, kind)]) for where, kind in found])],
+        [M(6, [C(1, *at(passage))] + [V(2, a) for a in passage_areas])],
+        [M(7, [V(1, sub)] + [M(2, [V(1, r), B(2, f), V(3, o)]) for r, f, o in races])
+         for sub, races in d["sub_area_monsters"]],
+        [M(8, [V(1, d["monster_knowledge"][0]), B(2, d["monster_knowledge"][1])])],
+        [M(9, [V(1, total)] + [M(2, [V(1, a), B(2, f), V(3, n)]) for a, f, n in donations])],
+        [M(10, [V(1, d["player_area"])])],
+        [],
+    ]
+    messages = standin_world_data.map_data_messages()
+    if len(messages) != len(expected):
+        raise AssertionError("the map-data scenario changed: update this case")
+    case("the stand-in's map-data scenario", *[sent(m, f) for m, f in zip(messages, expected)])
 
 
 def standin_chat_edge():
