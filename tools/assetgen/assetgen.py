@@ -108,14 +108,39 @@ def wav_bytes(frequency, seconds):
     return buffer.getvalue()
 
 
+# The markers file: a marker of every symbol on the fields around the spawn,
+# in the file's key order (x, then y, then floor), every field written.
+MARKERS_FILE = "minimapmarkers.bin"
+MARKERS_CUT_FILE = "minimapmarkers-cut.bin"
+MARKERS_TIME = 1767225600000      # 2026-01-01 00:00 UTC in milliseconds
+
+
+def minimap_markers():
+    markers = []
+    for symbol in range(S.MINIMAP_MARKER_SYMBOLS):
+        x, y = 1000 - 5 + symbol % 5 * 2, 1000 - 4 + symbol // 5 * 2
+        markers.append({"coordinate": {"x": x, "y": y, "z": 7 - symbol % 2}, "symbol": symbol,
+                        "description": "Marker %d: \u00e9t\u00e9 <b>%d</b>" % (symbol, symbol),
+                        "last_modified": MARKERS_TIME + symbol * 1000})
+    markers.sort(key=lambda m: (m["coordinate"]["x"], m["coordinate"]["y"], m["coordinate"]["z"]))
+    return markers
+
+
+def minimap_marker_files():
+    """{file name: bytes}: the markers file and a copy cut in the middle."""
+    data = pbwire.encode(S.MINIMAP_MARKER_FILE, {"markers": minimap_markers()})
+    return {MARKERS_FILE: data, MARKERS_CUT_FILE: data[:len(data) // 2]}
+
+
 def minimap_backup_entries():
     """A minimap folder as a backup holds it: one tile's two pictures (flat,
-    palette-indexed) and an empty markers file."""
+    palette-indexed) and the markers file."""
     palette = [(index, index, index) for index in range(256)]
     colour = images.png_indexed(bytes([12]) * (256 * 256), 256, 256, palette)
     cost = images.png_indexed(bytes([110]) * (256 * 256), 256, 256, palette)
     return backups.minimap_files({"Minimap_Color_768_768_7.png": colour,
-                                  "Minimap_WaypointCost_768_768_7.png": cost, "minimapmarkers.bin": b""})
+                                  "Minimap_WaypointCost_768_768_7.png": cost,
+                                  MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]})
 
 
 def small_files(plan):
@@ -143,6 +168,8 @@ def small_files(plan):
         files["assets/" + name] = images.map_picture(plan.seed, name, width, height)
     files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
                                                              DATA_PRESET)
+    for name, data in minimap_marker_files().items():
+        files["minimap/" + name] = data
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)
     for name in plan.sound_files:
@@ -212,7 +239,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds", backups.FOLDER):
+    for folder in ("assets", "sounds", backups.FOLDER, "minimap"):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
     planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
@@ -264,6 +291,8 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
+    manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
+                           "markers": minimap_markers()}
     manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,
                           "interface_ids": list(content.INTERFACE_SOUND_IDS),
                           "interface_types": {str(key): value for key, value in content.INTERFACE_SOUND_TYPES.items()},

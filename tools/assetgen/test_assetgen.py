@@ -333,6 +333,20 @@ class GeneratedSets(unittest.TestCase):
         with zipfile.ZipFile(os.path.join(folder, "too-many-entries.zip")) as archive:
             self.assertEqual(len(archive.infolist()), 10001)
 
+    def test_markers_file_holds_every_symbol_in_key_order_and_the_cut_copy_breaks(self):
+        markers = self.manifest["markers"]
+        data = self.read(self.first, markers["file"])
+        content = pbwire.decode(S.MINIMAP_MARKER_FILE, data)["markers"]
+        self.assertEqual(content, markers["markers"])
+        self.assertEqual(sorted(m["symbol"] for m in content), list(range(20)))
+        keys = [(m["coordinate"]["x"], m["coordinate"]["y"], m["coordinate"]["z"]) for m in content]
+        self.assertEqual(keys, sorted(keys))
+        self.assertEqual(len(set(keys)), 20)
+        cut = self.read(self.first, markers["cut"])
+        self.assertEqual(cut, data[:len(data) // 2])
+        with self.assertRaises(pbwire.WireError):
+            pbwire.decode(S.MINIMAP_MARKER_FILE, cut)
+
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
         os.makedirs(foreign, exist_ok=True)
