@@ -132,12 +132,35 @@ def minimap_marker_files():
     return {MARKERS_FILE: data, MARKERS_CUT_FILE: data[:len(data) // 2]}
 
 
+MINIMAP_PALETTE = [(index, index, index) for index in range(256)]
+
+
+def flat_tile(index, size=256):
+    return images.png_indexed(bytes([index]) * (size * size), size, size, MINIMAP_PALETTE)
+
+
+def minimap_bad_files():
+    """({file name: bytes}, {file name: what is wrong}): tile pictures a
+    reader must refuse, each beside a good waypoint-cost picture unless the
+    fault is its absence."""
+    good_cost = flat_tile(110)
+    colour = flat_tile(12)
+    rgb = images.png_rgba(bytes([12, 12, 12, 255]) * (256 * 256), 256, 256)
+    bad = {"Minimap_Color_0_0_7.png": (flat_tile(12, 16), "16 x 16 instead of 256 x 256"),
+           "Minimap_Color_256_0_7.png": (rgb, "RGB colour type, not palette-indexed"),
+           "Minimap_Color_512_0_7.png": (colour[:len(colour) // 2], "PNG cut in the middle"),
+           "Minimap_Color_768_0_7.png": (colour, "colour picture without its waypoint-cost picture")}
+    files = {name: data for name, (data, _) in bad.items()}
+    for origin in ("0_0_7", "256_0_7", "512_0_7"):
+        files["Minimap_WaypointCost_%s.png" % origin] = good_cost
+    return files, {name: reason for name, (_, reason) in bad.items()}
+
+
 def minimap_backup_entries():
     """A minimap folder as a backup holds it: one tile's two pictures (flat,
     palette-indexed) and the markers file."""
-    palette = [(index, index, index) for index in range(256)]
-    colour = images.png_indexed(bytes([12]) * (256 * 256), 256, 256, palette)
-    cost = images.png_indexed(bytes([110]) * (256 * 256), 256, 256, palette)
+    colour = flat_tile(12)
+    cost = flat_tile(110)
     return backups.minimap_files({"Minimap_Color_768_768_7.png": colour,
                                   "Minimap_WaypointCost_768_768_7.png": cost,
                                   MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]})
@@ -170,6 +193,9 @@ def small_files(plan):
                                                              DATA_PRESET)
     for name, data in minimap_marker_files().items():
         files["minimap/" + name] = data
+    bad_files, plan.minimap_bad = minimap_bad_files()
+    for name, data in bad_files.items():
+        files["minimap-bad/" + name] = data
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)
     for name in plan.sound_files:
@@ -239,7 +265,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds", backups.FOLDER, "minimap"):
+    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad"):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
     planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
@@ -291,6 +317,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
+    manifest["minimap_bad"] = {"folder": "minimap-bad", "refused": plan.minimap_bad}
     manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
                            "markers": minimap_markers()}
     manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,

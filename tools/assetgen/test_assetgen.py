@@ -347,6 +347,27 @@ class GeneratedSets(unittest.TestCase):
         with self.assertRaises(pbwire.WireError):
             pbwire.decode(S.MINIMAP_MARKER_FILE, cut)
 
+    def test_bad_minimap_pictures_are_bad_as_described(self):
+        bad = self.manifest["minimap_bad"]
+        folder = os.path.join(self.first, bad["folder"])
+
+        def header(data):
+            return struct.unpack(">IIBB", data[16:26]) if data[12:16] == b"IHDR" else None
+
+        refused = bad["refused"]
+        self.assertEqual(len(refused), 4)
+        pictures = {name: self.read(folder, name) for name in os.listdir(folder)}
+        self.assertEqual(header(pictures["Minimap_Color_0_0_7.png"]), (16, 16, 8, 3))
+        self.assertEqual(header(pictures["Minimap_Color_256_0_7.png"])[3], 6)
+        cut = pictures["Minimap_Color_512_0_7.png"]
+        self.assertNotIn(b"IEND", cut)
+        self.assertEqual(header(pictures["Minimap_Color_768_0_7.png"]), (256, 256, 8, 3))
+        self.assertNotIn("Minimap_WaypointCost_768_0_7.png", pictures)
+        for name in refused:
+            if name != "Minimap_Color_768_0_7.png":
+                cost = name.replace("Color", "WaypointCost")
+                self.assertEqual(header(pictures[cost]), (256, 256, 8, 3), cost)
+
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
         os.makedirs(foreign, exist_ok=True)
