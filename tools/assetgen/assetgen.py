@@ -32,6 +32,7 @@ import backups  # noqa: E402
 import content  # noqa: E402
 import images  # noqa: E402
 import pbwire  # noqa: E402
+import sessiondumps  # noqa: E402
 import schemas as S  # noqa: E402
 
 GENERATOR = "orvan-assetgen"
@@ -60,6 +61,9 @@ def generator_digest():
         if name.endswith(".py") and not name.startswith("test_"):
             with open(os.path.join(HERE, name), "rb") as source:
                 digest.update(name.encode() + b"\0" + source.read())
+    # The session dumps hold the stand-in's messages.
+    with open(os.path.join(HERE, "..", "standin", "servermessages.py"), "rb") as source:
+        digest.update(b"servermessages.py\0" + source.read())
     return digest.hexdigest()
 
 
@@ -196,6 +200,8 @@ def small_files(plan):
     bad_files, plan.minimap_bad = minimap_bad_files()
     for name, data in bad_files.items():
         files["minimap-bad/" + name] = data
+    dump_files, plan.sessiondumps = sessiondumps.dumps()
+    files.update(dump_files)
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)
     for name in plan.sound_files:
@@ -265,7 +271,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad"):
+    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad", sessiondumps.FOLDER):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
     planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
@@ -317,6 +323,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
+    manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["minimap_bad"] = {"folder": "minimap-bad", "refused": plan.minimap_bad}
     manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
                            "markers": minimap_markers()}

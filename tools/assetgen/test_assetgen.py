@@ -35,6 +35,87 @@ def goertzel(samples, rate, frequency):
     return previous * previous + before * before - coefficient * previous * before
 
 
+class DumpError(Exception):
+    pass
+
+
+# Body lengths of the server messages the dumps hold (ping, tutorial hint).
+DUMP_BODY_LENGTHS = {29: 0, 220: 1}
+
+
+def read_dump(data):
+    """A session-dump reader written from the format's rules alone: (header
+    dict or None, [(time, [opcodes])], outcome) with outcome "ok", "waits"
+    or the error text."""
+    def need(position, count):
+        return position + count <= len(data)
+
+    if not need(0, 5):
+        return None, [], "waits"
+    if data[:3] != b"dmp":
+        return None, [], "Magic bytes of sessiondump are invalid"
+    length = struct.unpack_from("<H", data, 3)[0]
+    if not need(5, length):
+        return None, [], "waits"
+    position = 5
+    head = {}
+
+    def take(fmt):
+        nonlocal position
+        value = struct.unpack_from(fmt, data, position)[0]
+        position += struct.calcsize(fmt)
+        return value
+
+    def text():
+        nonlocal position
+        count = data[position]
+        value = data[position + 1:position + 1 + count].decode("latin-1")
+        position += 1 + count
+        return value
+
+    head["version"], head["client_version"] = take("<H"), take("<I")
+    version = head["version"]
+    head["message_format"] = take("<B") if version >= 6 else 0
+    head["assets"] = text() if version >= 7 else str(take("<i")) if version >= 4 else ""
+    head["timestamp"], head["world"], head["login_value"], head["character"] = take("<I"), text(), take("<I"), text()
+    if version >= 5:
+        take("<B"), text(), take("<H"), take("<H")
+    packets = []
+    while position < len(data):
+        if not need(position, 10):
+            return head, packets, "waits"
+        if data[position:position + 1] != b"p":
+            return head, packets, "Magic byte of sessiondump packet is invalid"
+        length, kind, time_ms = struct.unpack_from("<IBI", data, position + 1)
+        if kind not in (1, 2):
+            return head, packets, "Packet type of sessiondump packet is invalid"
+        if length < 5:
+            return head, packets, "error: packet length below 5"
+        start, end = position + 10, position + 5 + length
+        if end - start > 65535:
+            return head, packets, "error: payload of %d bytes over 65,535" % (end - start)
+        if not need(start, end - start):
+            return head, packets, "waits"
+        opcodes, cursor = [], start
+        while cursor < end:
+            if data[cursor:cursor + 1] not in (b"m", b"c"):
+                return head, packets, "Invalid magic bytes in message header"
+            count = struct.unpack_from("<H", data, cursor + 1)[0]
+            first, last = cursor + 3, cursor + 3 + count
+            if last > end:
+                return head, packets, "error: message record runs past its packet"
+            opcode = data[first]
+            if data[cursor:cursor + 1] == b"m":
+                consumed = first + 1 + DUMP_BODY_LENGTHS[opcode]
+                if consumed not in (last, first + 1):
+                    return head, packets, "Sessiondump message was not consumed completely"
+            opcodes.append(opcode)
+            cursor = last
+        packets.append((time_ms, opcodes))
+        position = end
+    return head, packets, "ok"
+
+
 class GeneratedSets(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -367,6 +448,28 @@ class GeneratedSets(unittest.TestCase):
             if name != "Minimap_Color_768_0_7.png":
                 cost = name.replace("Color", "WaypointCost")
                 self.assertEqual(header(pictures[cost]), (256, 256, 8, 3), cost)
+
+    def test_session_dumps_read_back_as_the_manifest_says(self):
+        dumps = self.manifest["sessiondumps"]
+        folder = os.path.join(self.first, dumps["folder"])
+        self.assertEqual(sorted(dumps["files"]), sorted(os.listdir(folder)))
+        for name, described in dumps["files"].items():
+            with self.subTest(dump=name):
+                head, packets, outcome = read_dump(self.read(folder, name))
+                wanted = described["outcome"]
+                self.assertTrue(outcome == wanted or wanted.startswith(outcome + ":"), (outcome, wanted))
+                self.assertEqual([[t, o] for t, o in packets],
+                                 [[p["time"], p["opcodes"]] for p in described["packets"]])
+                if head is not None and described["version"] is not None:
+                    self.assertEqual(head["version"], described["version"])
+                    self.assertEqual(head["client_version"], 1334)
+                if "assets" in described:
+                    self.assertEqual((head["assets"], head["timestamp"], head["login_value"], head["world"],
+                                      head["character"]),
+                                     (described["assets"], described["timestamp"], described["login_value"],
+                                      described["world"], described["character"]))
+        versions = sorted(d["version"] for d in dumps["files"].values() if d["outcome"] == "ok")
+        self.assertEqual(set(versions), {3, 4, 5, 6, 7})
 
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
