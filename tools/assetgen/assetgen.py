@@ -61,9 +61,12 @@ def generator_digest():
         if name.endswith(".py") and not name.startswith("test_"):
             with open(os.path.join(HERE, name), "rb") as source:
                 digest.update(name.encode() + b"\0" + source.read())
-    # The session dumps hold the stand-in's messages.
-    with open(os.path.join(HERE, "..", "standin", "servermessages.py"), "rb") as source:
-        digest.update(b"servermessages.py\0" + source.read())
+    # The session dumps hold the stand-in's messages of its world.
+    standin = os.path.join(HERE, "..", "standin")
+    for name in sorted(os.listdir(standin)):
+        if name.endswith(".py") and not name.startswith("test_"):
+            with open(os.path.join(standin, name), "rb") as source:
+                digest.update(b"standin/" + name.encode() + b"\0" + source.read())
     return digest.hexdigest()
 
 
@@ -200,7 +203,7 @@ def small_files(plan):
     bad_files, plan.minimap_bad = minimap_bad_files()
     for name, data in bad_files.items():
         files["minimap-bad/" + name] = data
-    dump_files, plan.sessiondumps = sessiondumps.dumps()
+    dump_files, plan.sessiondumps = sessiondumps.dumps(plan.ids)
     files.update(dump_files)
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)

@@ -15,6 +15,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "standin"))
 import servermessages as sm  # noqa: E402
 
+TUTORIAL_FILE = "tutorial.dump"
+TUTORIAL_DURATION_MS = 120000
+
 FOLDER = "sessiondumps"
 CLIENT_VERSION = 1334
 SERVER, CLIENT = b"m", b"c"
@@ -76,7 +79,7 @@ def _describe(version, packets, outcome, **extra):
 PING = sm.single(sm.OP_PING)
 
 
-def dumps():
+def dumps(ids):
     """({relative path: bytes}, {file name: description})."""
     hint = sm.tutorial_hint(3)
     body = [packet(0, [record(PING)]), packet(250, [record(hint), record(bytes([29]), CLIENT)])]
@@ -118,7 +121,90 @@ def dumps():
     big = [record(bytes([sm.OP_PING]) + bytes(40000)), record(bytes([sm.OP_PING]) + bytes(30000))]
     add("payload-over-65535.dump", header(7) + packet(0, big),
         _describe(7, [], "error: payload of %d bytes over 65,535" % sum(len(r) for r in big)))
+    add(TUTORIAL_FILE, *tutorial_dump(ids))
     whole = header(7) + body[0] + body[1]
     add("cut-packet.dump", whole[:-4],
         _describe(7, packets[:1], "waits: the last packet is cut off, no error"))
     return files, manifest
+
+
+# --- the tutorial dump -------------------------------------------------------------------
+# Steps of the tutorial character, one a second from 2 s on: round the
+# square south-east of the spawn, twice.
+TUTORIAL_STEPS = ((1, 0), (1, 0), (0, 1), (0, 1), (-1, 0), (-1, 0), (0, -1), (0, -1)) * 2
+# What the player says to the NPC, and when (ms).
+TUTORIAL_TALK = ((30000, "hi"), (36000, "job"), (42000, "lamps"), (48000, "bye"))
+
+
+def _step_messages(state, dx, dy):
+    """One step of the stand-in's walking world as single messages: the
+    move, then each map slice (the world sends them as one block)."""
+    sent = []
+    state._send = sent.append
+    known_before = set(state.known)
+    refusal, _ = state.step(dx, dy)
+    if refusal is not None:
+        return sent
+    data = sent[-1]
+    move = sm.move_creature(state.position, creature_id=state.player_id)
+    messages, rest = [move], data[len(move):]
+    known_after, state.known = state.known, known_before
+    view = [state.position[0] - dx, state.position[1] - dy, state.position[2]]
+    for kind in sm.view_moves(dx, dy):
+        view = [view[i] + sm.SLICE_MOVES[kind][i] for i in range(3)]
+        piece = sm.map_slice(kind, *view, state.content)
+        if not rest.startswith(piece):
+            raise AssertionError("the stand-in's slices changed")
+        messages.append(piece)
+        rest = rest[len(piece):]
+    state.known = known_after
+    if rest:
+        raise AssertionError("the stand-in's step sent more than a move and slices")
+    return messages
+
+
+def tutorial_dump(ids):
+    """(bytes, description): two minutes of the tutorial character in
+    format 0 made with the stand-in's own encoders: login, world entry,
+    walking, talk with the NPC, the tutorial hints 0 to 11 and pings."""
+    import chat
+    import scenario
+    import walking
+    import world
+
+    character = next(entry for account in scenario.ACCOUNTS for entry in account["characters"]
+                     if entry.get("tutorial"))
+    timeline = []                 # (time, kind, message bytes)
+
+    def at(time_ms, messages, kind=SERVER):
+        for message in messages:
+            timeline.append((time_ms, kind, message))
+
+    at(0, [sm.login_success(character["creature_id"])])
+    state = walking.WorldState(world.World(character, ids), lambda data: None)
+    at(100, world.world_messages(character, ids, state.full_map()))
+    for number, (dx, dy) in enumerate(TUTORIAL_STEPS):
+        at(2000 + number * 1000, _step_messages(state, dx, dy))
+    replies = []
+    talk = chat.Chat(character, world.PLAYER_POSITION, replies.append)
+    for time_ms, said in TUTORIAL_TALK:
+        request = chat.encode_talk({"mode": chat.NPC_TO, "text": said})
+        at(time_ms, [request], CLIENT)
+        talk.handle(chat.parse(request))
+        at(time_ms + 300, [replies.pop()])
+    at(20000, [sm.tutorial_hint(0)])
+    for hint in range(1, 12):
+        at(50000 + hint * 5000, [sm.tutorial_hint(hint)])
+    for time_ms in range(10000, TUTORIAL_DURATION_MS + 1, 10000):
+        at(time_ms, [sm.single(sm.OP_PING)])
+    timeline.sort(key=lambda entry: entry[0])
+    data = header(7, assets="", timestamp=1767225600, login_value=character["creature_id"],
+                  character=character["name"])
+    packets = []
+    for time_ms in sorted({entry[0] for entry in timeline}):
+        records = [(kind, message) for t, kind, message in timeline if t == time_ms]
+        data += packet(time_ms, [record(message, kind) for kind, message in records])
+        packets.append((time_ms, [message[0] for _, message in records]))
+    description = _describe(7, packets, OK, character=character["name"], duration_ms=TUTORIAL_DURATION_MS,
+                            client_records=len(TUTORIAL_TALK))
+    return data, description

@@ -39,7 +39,7 @@ class DumpError(Exception):
     pass
 
 
-# Body lengths of the server messages the dumps hold (ping, tutorial hint).
+# Body lengths of the server messages whose whole reading the reader checks (ping, tutorial hint).
 DUMP_BODY_LENGTHS = {29: 0, 220: 1}
 
 
@@ -105,7 +105,7 @@ def read_dump(data):
             if last > end:
                 return head, packets, "error: message record runs past its packet"
             opcode = data[first]
-            if data[cursor:cursor + 1] == b"m":
+            if data[cursor:cursor + 1] == b"m" and opcode in DUMP_BODY_LENGTHS:
                 consumed = first + 1 + DUMP_BODY_LENGTHS[opcode]
                 if consumed not in (last, first + 1):
                     return head, packets, "Sessiondump message was not consumed completely"
@@ -470,6 +470,24 @@ class GeneratedSets(unittest.TestCase):
                                       described["world"], described["character"]))
         versions = sorted(d["version"] for d in dumps["files"].values() if d["outcome"] == "ok")
         self.assertEqual(set(versions), {3, 4, 5, 6, 7})
+
+    def test_tutorial_dump_walks_talks_and_hints_for_two_minutes(self):
+        described = self.manifest["sessiondumps"]["files"]["tutorial.dump"]
+        folder = os.path.join(self.first, self.manifest["sessiondumps"]["folder"])
+        head, packets, outcome = read_dump(self.read(folder, "tutorial.dump"))
+        self.assertEqual((outcome, head["version"], head["message_format"], head["character"]),
+                         ("ok", 7, 0, described["character"]))
+        times = [t for t, _ in packets]
+        self.assertEqual(times, sorted(times))
+        self.assertEqual((times[0], times[-1]), (0, described["duration_ms"]))
+        opcodes = [o for _, group in packets for o in group]
+        self.assertEqual(opcodes[:6], [23, 15, 100, 159, 160, 130])   # login, then the world
+        steps = [group for t, group in packets if 2000 <= t < 18000]
+        self.assertEqual(len(steps), 16)
+        self.assertTrue(all(group[0] == 109 and len(group) >= 2 for group in steps))
+        self.assertEqual(opcodes.count(150), described["client_records"])     # the player's talk
+        self.assertEqual(opcodes.count(170), described["client_records"])     # the NPC's answers
+        self.assertEqual(opcodes.count(220), 12)
 
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
