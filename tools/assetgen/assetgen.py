@@ -33,6 +33,7 @@ import content  # noqa: E402
 import images  # noqa: E402
 import pbwire  # noqa: E402
 import sessiondumps  # noqa: E402
+import tutorialhints  # noqa: E402
 import schemas as S  # noqa: E402
 
 GENERATOR = "orvan-assetgen"
@@ -205,6 +206,8 @@ def small_files(plan):
         files["minimap-bad/" + name] = data
     dump_files, plan.sessiondumps = sessiondumps.dumps(plan.ids)
     files.update(dump_files)
+    hint_files, plan.hints = tutorialhints.files()
+    files.update(hint_files)
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)
     for name in plan.sound_files:
@@ -327,6 +330,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
+    manifest["hints"] = plan.hints
     manifest["minimap_bad"] = {"folder": "minimap-bad", "refused": plan.minimap_bad}
     manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
                            "markers": minimap_markers()}

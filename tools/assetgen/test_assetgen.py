@@ -452,7 +452,7 @@ class GeneratedSets(unittest.TestCase):
     def test_session_dumps_read_back_as_the_manifest_says(self):
         dumps = self.manifest["sessiondumps"]
         folder = os.path.join(self.first, dumps["folder"])
-        self.assertEqual(sorted(dumps["files"]), sorted(os.listdir(folder)))
+        self.assertEqual(sorted(dumps["files"]), sorted(n for n in os.listdir(folder) if n.endswith(".dump")))
         for name, described in dumps["files"].items():
             with self.subTest(dump=name):
                 head, packets, outcome = read_dump(self.read(folder, name))
@@ -488,6 +488,37 @@ class GeneratedSets(unittest.TestCase):
         self.assertEqual(opcodes.count(150), described["client_records"])     # the player's talk
         self.assertEqual(opcodes.count(170), described["client_records"])     # the NPC's answers
         self.assertEqual(opcodes.count(220), 12)
+
+    def test_hints_document_has_every_kind_at_dump_times_and_broken_variants(self):
+        hints = self.manifest["hints"]
+        document = json.loads(self.read(self.first, hints["file"]))
+        self.assertEqual(set(document["outfit"]), {"male", "female"})
+        listed = [hint for entries in document["actions"].values() for hint in entries]
+        self.assertEqual({h["type"] for h in listed} - set(hints["skipped"]),
+                         {"SKIP_TO", "SWITCH_CHANNEL", "TUTORIAL_PROGRESS", "CONDITION"})
+        self.assertEqual({h["conditiontype"] for h in listed if h["type"] == "CONDITION"} - set(hints["skipped"]),
+                         {"AUTOWALK", "MOVE", "ATTACK", "GREET", "USE", "OPEN_IN_NEW_WINDOW", "TALK", "USE_WITH",
+                          "ACTION_BUTTON_TRIGGERED"})
+        self.assertEqual({h["channelid"] for h in listed if h["type"] == "SWITCH_CHANNEL"}, {0, 131070})
+        # Every time lies within the tutorial dump, one of them spelled with a leading zero.
+        dump = self.manifest["sessiondumps"]["files"]["tutorial.dump"]
+        times = [int(name) for name in document["actions"]]
+        self.assertTrue(all(0 <= t <= dump["duration_ms"] for t in times))
+        self.assertTrue(any(name.startswith("0") for name in document["actions"]))
+        skip = next(h for h in listed if h["type"] == "SKIP_TO")
+        self.assertLessEqual(skip["skiptotimestamp"], dump["duration_ms"])
+        locations = [h["conditiondata"][key] for h in listed if h["type"] == "CONDITION"
+                     for key in ("coordinate", "source", "destination", "multiusetarget") if key in h["conditiondata"]]
+        self.assertTrue(any(loc["x"] == 65535 and loc["y"] < 64 for loc in locations))
+        self.assertTrue(any(loc["x"] == 65535 and loc["y"] >= 64 for loc in locations))
+        self.assertTrue(any("stackposition" in loc for loc in locations))
+        folder = os.path.dirname(os.path.join(self.first, hints["file"]))
+        broken = {name: self.read(folder, name) for name in hints["broken"]}
+        self.assertRaises(ValueError, json.loads, broken["tutorial-hints-not-json.json"])
+        self.assertNotIn("outfit", json.loads(broken["tutorial-hints-no-outfit.json"]))
+        self.assertIsInstance(json.loads(broken["tutorial-hints-actions-array.json"])["actions"], list)
+        bad = json.loads(broken["tutorial-hints-bad-condition.json"])
+        self.assertIsInstance(bad["actions"]["2000"][0]["conditiondata"], str)
 
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")
