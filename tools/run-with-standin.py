@@ -9,6 +9,7 @@ stand-in on free ports with a time limit of an hour and its transcript in
 the client's log folder, writes the stand-in's login address as
 "loginWebService" and its tutorial-progress address as
 "tutorialProgressWebService" (group "URLS") into the base folder's "conf/config.ini"
+(the stand-in serves the generated set's "sessiondumps" folder under "/tutorial/")
 (every other line stays as it is; a missing file starts from the
 repository's default), prints the demo account, runs the client (under
 xvfb-run when there is no display) and stops the stand-in when the client
@@ -133,12 +134,15 @@ def _prepare_standin_process():
         pass
 
 
-def start_standin(log_folder, scenario):
+def start_standin(log_folder, scenario, tutorial_dir=None):
     transcript = os.path.join(log_folder, TRANSCRIPT_NAME)
+    command = [sys.executable, "-B", STANDIN, "--time-limit", str(STANDIN_TIME_LIMIT), "--scenario", scenario,
+               "--transcript", transcript]
+    if tutorial_dir and os.path.isdir(tutorial_dir):
+        command += ["--tutorial-dir", tutorial_dir]
     with open(os.path.join(log_folder, STANDIN_LOG_NAME), "w") as log:
         process = subprocess.Popen(
-            [sys.executable, "-B", STANDIN, "--time-limit", str(STANDIN_TIME_LIMIT), "--scenario", scenario,
-             "--transcript", transcript],
+            command,
             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log, text=True,
             start_new_session=True, preexec_fn=_prepare_standin_process)
     return process, transcript
@@ -230,7 +234,9 @@ def run(arguments):
 
     # No interruption between starting the stand-in and the block that stops it.
     signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)
-    standin, transcript = start_standin(log_folder, arguments.scenario)
+    # The generated tutorial files (place-assets.sh writes the set below the base folder).
+    standin, transcript = start_standin(log_folder, arguments.scenario,
+                                        os.path.join(base, "assets-small", "sessiondumps"))
     client_process = None
     try:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
