@@ -7,7 +7,9 @@ Steps: places the generated small asset set in the client's base folder (the
 parent of its executable's folder; tools/place-assets.sh), starts the
 stand-in on free ports with a time limit of an hour and its transcript in
 the client's log folder, writes the stand-in's login address as
-"loginWebService" (group "URLS") into the base folder's "conf/config.ini"
+"loginWebService" and its tutorial-progress address as
+"tutorialProgressWebService" (group "URLS") into the base folder's "conf/config.ini"
+(the stand-in serves the generated set's "sessiondumps" folder under "/tutorial/")
 (every other line stays as it is; a missing file starts from the
 repository's default), prints the demo account, runs the client (under
 xvfb-run when there is no display) and stops the stand-in when the client
@@ -95,7 +97,7 @@ def with_ini_value(text, group, key, value):
     return "".join(lines)
 
 
-def write_login_url(base, url):
+def write_login_url(base, url, tutorial_progress_url=None):
     folder = os.path.join(base, "conf")
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, "config.ini")
@@ -105,7 +107,10 @@ def write_login_url(base, url):
         text = existing.read()
     temporary = path + ".tmp"
     with open(temporary, "w", encoding="utf-8") as out:
-        out.write(with_ini_value(text, "URLS", "loginWebService", url))
+        text = with_ini_value(text, "URLS", "loginWebService", url)
+        if tutorial_progress_url:
+            text = with_ini_value(text, "URLS", "tutorialProgressWebService", tutorial_progress_url)
+        out.write(text)
     os.replace(temporary, path)
     return path
 
@@ -129,12 +134,15 @@ def _prepare_standin_process():
         pass
 
 
-def start_standin(log_folder, scenario):
+def start_standin(log_folder, scenario, tutorial_dir=None):
     transcript = os.path.join(log_folder, TRANSCRIPT_NAME)
+    command = [sys.executable, "-B", STANDIN, "--time-limit", str(STANDIN_TIME_LIMIT), "--scenario", scenario,
+               "--transcript", transcript]
+    if tutorial_dir and os.path.isdir(tutorial_dir):
+        command += ["--tutorial-dir", tutorial_dir]
     with open(os.path.join(log_folder, STANDIN_LOG_NAME), "w") as log:
         process = subprocess.Popen(
-            [sys.executable, "-B", STANDIN, "--time-limit", str(STANDIN_TIME_LIMIT), "--scenario", scenario,
-             "--transcript", transcript],
+            command,
             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=log, text=True,
             start_new_session=True, preexec_fn=_prepare_standin_process)
     return process, transcript
@@ -226,12 +234,14 @@ def run(arguments):
 
     # No interruption between starting the stand-in and the block that stops it.
     signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)
-    standin, transcript = start_standin(log_folder, arguments.scenario)
+    # The generated tutorial files (place-assets.sh writes the set below the base folder).
+    standin, transcript = start_standin(log_folder, arguments.scenario,
+                                        os.path.join(base, "assets-small", "sessiondumps"))
     client_process = None
     try:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
         announcement = read_announcement(standin)
-        config = write_login_url(base, announcement["login_url"])
+        config = write_login_url(base, announcement["login_url"], announcement.get("tutorial_progress_url"))
         say("stand-in (pid %d, scenario %s) serves %s; game ports %d and %d"
             % (standin.pid, arguments.scenario, announcement["login_url"], announcement["protected_port"],
                announcement["unprotected_port"]))

@@ -20,7 +20,6 @@ import json
 import math
 import multiprocessing
 import os
-import random
 import sys
 import time
 import wave
@@ -29,9 +28,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 if HERE not in sys.path:
     sys.path.insert(0, HERE)
 
+import backups  # noqa: E402
 import content  # noqa: E402
 import images  # noqa: E402
 import pbwire  # noqa: E402
+import sessiondumps  # noqa: E402
+import tutorialhints  # noqa: E402
 import schemas as S  # noqa: E402
 
 GENERATOR = "orvan-assetgen"
@@ -60,6 +62,12 @@ def generator_digest():
         if name.endswith(".py") and not name.startswith("test_"):
             with open(os.path.join(HERE, name), "rb") as source:
                 digest.update(name.encode() + b"\0" + source.read())
+    # The session dumps hold the stand-in's messages of its world.
+    standin = os.path.join(HERE, "..", "standin")
+    for name in sorted(os.listdir(standin)):
+        if name.endswith(".py") and not name.startswith("test_"):
+            with open(os.path.join(standin, name), "rb") as source:
+                digest.update(b"standin/" + name.encode() + b"\0" + source.read())
     return digest.hexdigest()
 
 
@@ -91,20 +99,79 @@ def probes(plan):
     return {"size": images.PROBE_SIZE, "sprites": sprites}
 
 
-def wav_bytes(seed, name):
-    """A short mono 16-bit PCM tone."""
-    rng = random.Random("%s/sound/%s" % (seed, name))
-    rate, count = 11025, 1102
-    frequency = rng.choice((220, 330, 440, 550, 660))
-    samples = b"".join(int(8000 * math.sin(2 * math.pi * frequency * i / rate)).to_bytes(2, "little", signed=True)
+TONE_RATE = 11025
+
+
+def wav_bytes(frequency, seconds):
+    """A mono 16-bit PCM sine tone."""
+    count = int(round(TONE_RATE * seconds))
+    samples = b"".join(int(8000 * math.sin(2 * math.pi * frequency * i / TONE_RATE)).to_bytes(2, "little", signed=True)
                        for i in range(count))
     buffer = io.BytesIO()
     with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(rate)
+        out.setframerate(TONE_RATE)
         out.writeframes(samples)
     return buffer.getvalue()
+
+
+# The markers file: a marker of every symbol on the fields around the spawn,
+# in the file's key order (x, then y, then floor), every field written.
+MARKERS_FILE = "minimapmarkers.bin"
+MARKERS_CUT_FILE = "minimapmarkers-cut.bin"
+MARKERS_TIME = 1767225600000      # 2026-01-01 00:00 UTC in milliseconds
+
+
+def minimap_markers():
+    markers = []
+    for symbol in range(S.MINIMAP_MARKER_SYMBOLS):
+        x, y = 1000 - 5 + symbol % 5 * 2, 1000 - 4 + symbol // 5 * 2
+        markers.append({"coordinate": {"x": x, "y": y, "z": 7 - symbol % 2}, "symbol": symbol,
+                        "description": "Marker %d: \u00e9t\u00e9 <b>%d</b>" % (symbol, symbol),
+                        "last_modified": MARKERS_TIME + symbol * 1000})
+    markers.sort(key=lambda m: (m["coordinate"]["x"], m["coordinate"]["y"], m["coordinate"]["z"]))
+    return markers
+
+
+def minimap_marker_files():
+    """{file name: bytes}: the markers file and a copy cut in the middle."""
+    data = pbwire.encode(S.MINIMAP_MARKER_FILE, {"markers": minimap_markers()})
+    return {MARKERS_FILE: data, MARKERS_CUT_FILE: data[:len(data) // 2]}
+
+
+MINIMAP_PALETTE = [(index, index, index) for index in range(256)]
+
+
+def flat_tile(index, size=256):
+    return images.png_indexed(bytes([index]) * (size * size), size, size, MINIMAP_PALETTE)
+
+
+def minimap_bad_files():
+    """({file name: bytes}, {file name: what is wrong}): tile pictures a
+    reader must refuse, each beside a good waypoint-cost picture unless the
+    fault is its absence."""
+    good_cost = flat_tile(110)
+    colour = flat_tile(12)
+    rgb = images.png_rgba(bytes([12, 12, 12, 255]) * (256 * 256), 256, 256)
+    bad = {"Minimap_Color_0_0_7.png": (flat_tile(12, 16), "16 x 16 instead of 256 x 256"),
+           "Minimap_Color_256_0_7.png": (rgb, "RGB colour type, not palette-indexed"),
+           "Minimap_Color_512_0_7.png": (colour[:len(colour) // 2], "PNG cut in the middle"),
+           "Minimap_Color_768_0_7.png": (colour, "colour picture without its waypoint-cost picture")}
+    files = {name: data for name, (data, _) in bad.items()}
+    for origin in ("0_0_7", "256_0_7", "512_0_7"):
+        files["Minimap_WaypointCost_%s.png" % origin] = good_cost
+    return files, {name: reason for name, (_, reason) in bad.items()}
+
+
+def minimap_backup_entries():
+    """A minimap folder as a backup holds it: one tile's two pictures (flat,
+    palette-indexed) and the markers file."""
+    colour = flat_tile(12)
+    cost = flat_tile(110)
+    return backups.minimap_files({"Minimap_Color_768_768_7.png": colour,
+                                  "Minimap_WaypointCost_768_768_7.png": cost,
+                                  MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]})
 
 
 def small_files(plan):
@@ -132,8 +199,20 @@ def small_files(plan):
         files["assets/" + name] = images.map_picture(plan.seed, name, width, height)
     files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
                                                              DATA_PRESET)
+    for name, data in minimap_marker_files().items():
+        files["minimap/" + name] = data
+    bad_files, plan.minimap_bad = minimap_bad_files()
+    for name, data in bad_files.items():
+        files["minimap-bad/" + name] = data
+    dump_files, plan.sessiondumps = sessiondumps.dumps(plan.ids)
+    files.update(dump_files)
+    hint_files, plan.hints = tutorialhints.files()
+    files.update(hint_files)
+    archive_files, plan.archives = backups.archives(minimap_backup_entries())
+    files.update(archive_files)
     for name in plan.sound_files:
-        files["sounds/" + name] = wav_bytes(plan.seed, name)
+        tone = plan.tones[name]
+        files["sounds/" + name] = wav_bytes(tone["frequency"], tone["seconds"])
     return files
 
 
@@ -198,7 +277,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds"):
+    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad", sessiondumps.FOLDER):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
     planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
@@ -249,8 +328,16 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["catalogues"] = {"content": "assets/catalog-content.json", "sound": "sounds/catalog-sound.json"}
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
+    manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
+    manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
+    manifest["hints"] = plan.hints
+    manifest["minimap_bad"] = {"folder": "minimap-bad", "refused": plan.minimap_bad}
+    manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
+                           "markers": minimap_markers()}
     manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,
-                          "interface_ids": list(content.INTERFACE_SOUND_IDS)}
+                          "interface_ids": list(content.INTERFACE_SOUND_IDS),
+                          "interface_types": {str(key): value for key, value in content.INTERFACE_SOUND_TYPES.items()},
+                          "tone_rate": TONE_RATE, "tones": plan.tones}
     manifest_bytes = _dump(manifest)
     with open(os.path.join(out, MANIFEST), "wb") as target:
         target.write(manifest_bytes)

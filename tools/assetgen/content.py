@@ -17,6 +17,13 @@ CLASSES = ("cumulative", "liquid", "container", "showoffsocket", "upgradeable", 
 # ids.json "class" attribute -> appearance flag
 ID_TABLE_CLASS_FLAGS = {"cumulative": "cumulative", "liquid": "liquidcontainer", "container": "container"}
 INTERFACE_SOUND_IDS = (2773, 2774, 2775, 2780, 2781, 2782, 2783, 2784, 2785, 2806, 2807)
+# The interface sounds whose type is not the plain interface type 12.
+INTERFACE_SOUND_TYPES = {2782: 14, 2783: 13, 2806: 16, 2807: 16}
+# Every sound file is a tone of its own frequency: from the lowest, a step
+# apart, in the order of the file names; effects, loops and music last
+# their own durations (seconds).
+TONE_LOWEST, TONE_STEP, TONE_HIGHEST = 200, 45, 4000
+TONE_SECONDS = {"effect": 0.2, "loop": 1.0, "music": 3.0}
 SIZES = {
     # objects beyond the fixed ones, outfits, effects, missiles; static data scale
     "small": {"objects": 24, "outfits": 2, "effects": 6, "missiles": 2, "scale": 1},
@@ -240,9 +247,13 @@ class Plan:
             sprite_type = 3
         if entry.get("unpassable"):
             flags["unpass"] = True
+        if kind == "item":
+            flags["take"] = True
+        if "slot" in entry:
+            flags["clothes"] = {"slot": entry["slot"]}
         if cls:
             flags[ID_TABLE_CLASS_FLAGS[cls]] = True
-            flags.update(take=not entry.get("corpse"))
+            flags.update(take=kind == "item" and not entry.get("corpse"))
             if cls == "cumulative":
                 width, height = 4, 2
                 coin_ids[entry.get("coin", name)] = entry["id"]
@@ -474,7 +485,8 @@ class Plan:
 
         effects = []
         for index, effect_id in enumerate(INTERFACE_SOUND_IDS):
-            effects.append({"id": effect_id, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_UI,
+            effects.append({"id": effect_id, "numeric_sound_type": INTERFACE_SOUND_TYPES.get(effect_id,
+                                                                                         S.NUMERIC_SOUND_TYPE_UI),
                             "simple_sound_effect": {"sound_id": sound(1 + index, "ui_%d" % effect_id)}})
         effects += [
             {"id": 100, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_CREATURE_NOISE,
@@ -521,6 +533,13 @@ class Plan:
         priorities = sound_priorities(self.sound_catalogue)
         self.sound_files = sorted(
             sounds[key]["filename"] for key in sounds if priorities.get(key & 0xFFFF, 0) > 0 or key == 90)
+        music_ids = {entry["sound_id"] for entry in music}
+        loop_ids = {entry["looping_sound_id"] for entry in ambience}
+        loop_ids |= {effect["looping_sound_id"] for entry in object_streams for effect in entry["sound_effects"]}
+        kinds = {}
+        for key, entry in sounds.items():
+            kinds[entry["filename"]] = "music" if key in music_ids else "loop" if key in loop_ids else "effect"
+        self.tones = tone_plan(self.sound_files, kinds)
         self.sounds_without_file = [sounds[91]["filename"]]
 
     # --- static data ---------------------------------------------------------
@@ -608,6 +627,15 @@ class Plan:
         self.map = {"areas": areas, "npcs": npcs, "resource_files": files,
                     "top_left_tile_coordinate": {"x": left, "y": top, "z": z},
                     "bottom_right_tile_coordinate": {"x": left + 127, "y": top + 127, "z": z}}
+
+
+def tone_plan(files, kinds):
+    """{file name: {"frequency", "seconds", "kind"}}: a frequency of its own
+    per file, TONE_STEP Hz apart from every other."""
+    if TONE_LOWEST + TONE_STEP * (len(files) - 1) > TONE_HIGHEST:
+        raise ValueError("%d sound files do not fit %d to %d Hz" % (len(files), TONE_LOWEST, TONE_HIGHEST))
+    return {name: {"frequency": TONE_LOWEST + TONE_STEP * index, "seconds": TONE_SECONDS[kinds[name]],
+                   "kind": kinds[name]} for index, name in enumerate(sorted(files))}
 
 
 def sound_priorities(catalogue):

@@ -194,6 +194,17 @@ def png_rgba(bgra, width, height):
             + _png_chunk(b"IEND", b""))
 
 
+def png_indexed(indices, width, height, palette):
+    """An 8-bit palette-indexed PNG: indices one byte per pixel, row by row;
+    palette 256 (r, g, b) entries."""
+    if len(indices) != width * height or len(palette) != 256:
+        raise ValueError("an indexed picture needs width x height indices and 256 palette entries")
+    rows = b"".join(b"\x00" + bytes(indices[y * width:(y + 1) * width]) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
+            + _png_chunk(b"PLTE", b"".join(bytes(entry) for entry in palette))
+            + _png_chunk(b"IDAT", zlib.compress(rows, 9)) + _png_chunk(b"IEND", b""))
+
+
 def decode_bmp32(data):
     """(width, height, row) of a BMP written by bmp32, where row(r) gives the
     ARGB values of pixel row r, top row first; enough for the checks."""

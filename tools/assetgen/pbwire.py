@@ -5,7 +5,7 @@ the field numbers, so a wrong number in the client's .proto files makes the
 client misread these files instead of agreeing with them by construction.
 
 A message schema is a dict {field name: (number, type, label)}; type is one of
-"uint32", "int32", "enum", "bool", "string", "bytes", "double", "float", or a
+"uint32", "uint64", "int32", "enum", "bool", "string", "bytes", "double", "float", or a
 nested schema dict; label is "optional" or "repeated". Messages are plain
 dicts. Fields are written in number order. A repeated scalar is written
 packed, unless the message dict holds the key "_unpacked" set to True.
@@ -13,7 +13,7 @@ packed, unless the message dict holds the key "_unpacked" set to True.
 import struct
 
 VARINT, FIXED64, LEN, FIXED32 = 0, 1, 2, 5
-_SCALAR_WIRE = {"uint32": VARINT, "int32": VARINT, "enum": VARINT, "bool": VARINT,
+_SCALAR_WIRE = {"uint32": VARINT, "uint64": VARINT, "int32": VARINT, "enum": VARINT, "bool": VARINT,
                 "double": FIXED64, "float": FIXED32}
 
 
@@ -33,7 +33,7 @@ def _tag(number, wire_type):
 
 
 def _scalar_payload(kind, value):
-    if kind in ("uint32", "int32", "enum"):
+    if kind in ("uint32", "uint64", "int32", "enum"):
         return varint(int(value))
     if kind == "bool":
         return b"\x01" if value else b"\x00"
@@ -144,6 +144,8 @@ def raw_fields(data):
 
 
 def _decode_scalar(kind, wire_type, value):
+    if kind == "uint64":
+        return value & 0xFFFFFFFFFFFFFFFF
     if kind in ("uint32", "bool"):
         return value & 0xFFFFFFFF if kind == "uint32" else value != 0
     if kind in ("int32", "enum"):

@@ -201,3 +201,10 @@ STATIC_DATA = {
 }
 HOUSE_MAP_AREA = {"house_id": (1, "uint32", O), "area": (2, MAP_AREA, O)}
 STATIC_MAP_DATA = {"house_map_areas": (1, HOUSE_MAP_AREA, R)}
+
+
+# --- the minimap's markers file -----------------------------------------------
+MINIMAP_MARKER = {"coordinate": (1, COORDINATE, O), "symbol": (2, "uint32", O), "description": (3, "string", O),
+                  "last_modified": (4, "uint64", O)}
+MINIMAP_MARKER_FILE = {"markers": (1, MINIMAP_MARKER, R)}
+MINIMAP_MARKER_SYMBOLS = 20

@@ -1,12 +1,16 @@
 """Self-test of the asset generator: determinism, the check, the output-folder
 rules and the wire encoding."""
 import json
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import wave
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -20,6 +24,96 @@ import schemas as S  # noqa: E402
 
 def quiet(*_):
     pass
+
+
+def goertzel(samples, rate, frequency):
+    """The power of one frequency in the samples."""
+    coefficient = 2 * math.cos(2 * math.pi * frequency / rate)
+    previous = before = 0.0
+    for sample in samples:
+        previous, before = sample + coefficient * previous - before, previous
+    return previous * previous + before * before - coefficient * previous * before
+
+
+class DumpError(Exception):
+    pass
+
+
+# Body lengths of the server messages whose whole reading the reader checks (ping, tutorial hint).
+DUMP_BODY_LENGTHS = {29: 0, 220: 1}
+
+
+def read_dump(data):
+    """A session-dump reader written from the format's rules alone: (header
+    dict or None, [(time, [opcodes])], outcome) with outcome "ok", "waits"
+    or the error text."""
+    def need(position, count):
+        return position + count <= len(data)
+
+    if not need(0, 5):
+        return None, [], "waits"
+    if data[:3] != b"dmp":
+        return None, [], "Magic bytes of sessiondump are invalid"
+    length = struct.unpack_from("<H", data, 3)[0]
+    if not need(5, length):
+        return None, [], "waits"
+    position = 5
+    head = {}
+
+    def take(fmt):
+        nonlocal position
+        value = struct.unpack_from(fmt, data, position)[0]
+        position += struct.calcsize(fmt)
+        return value
+
+    def text():
+        nonlocal position
+        count = data[position]
+        value = data[position + 1:position + 1 + count].decode("latin-1")
+        position += 1 + count
+        return value
+
+    head["version"], head["client_version"] = take("<H"), take("<I")
+    version = head["version"]
+    head["message_format"] = take("<B") if version >= 6 else 0
+    head["assets"] = text() if version >= 7 else str(take("<i")) if version >= 4 else ""
+    head["timestamp"], head["world"], head["login_value"], head["character"] = take("<I"), text(), take("<I"), text()
+    if version >= 5:
+        take("<B"), text(), take("<H"), take("<H")
+    packets = []
+    while position < len(data):
+        if not need(position, 10):
+            return head, packets, "waits"
+        if data[position:position + 1] != b"p":
+            return head, packets, "Magic byte of sessiondump packet is invalid"
+        length, kind, time_ms = struct.unpack_from("<IBI", data, position + 1)
+        if kind not in (1, 2):
+            return head, packets, "Packet type of sessiondump packet is invalid"
+        if length < 5:
+            return head, packets, "error: packet length below 5"
+        start, end = position + 10, position + 5 + length
+        if end - start > 65535:
+            return head, packets, "error: payload of %d bytes over 65,535" % (end - start)
+        if not need(start, end - start):
+            return head, packets, "waits"
+        opcodes, cursor = [], start
+        while cursor < end:
+            if data[cursor:cursor + 1] not in (b"m", b"c"):
+                return head, packets, "Invalid magic bytes in message header"
+            count = struct.unpack_from("<H", data, cursor + 1)[0]
+            first, last = cursor + 3, cursor + 3 + count
+            if last > end:
+                return head, packets, "error: message record runs past its packet"
+            opcode = data[first]
+            if data[cursor:cursor + 1] == b"m" and opcode in DUMP_BODY_LENGTHS:
+                consumed = first + 1 + DUMP_BODY_LENGTHS[opcode]
+                if consumed not in (last, first + 1):
+                    return head, packets, "Sessiondump message was not consumed completely"
+            opcodes.append(opcode)
+            cursor = last
+        packets.append((time_ms, opcodes))
+        position = end
+    return head, packets, "ok"
 
 
 class GeneratedSets(unittest.TestCase):
@@ -236,6 +330,195 @@ class GeneratedSets(unittest.TestCase):
         outfits = {o["id"] for o in data["outfit"]}
         self.assertTrue({entry["id"] for group in ("outfits", "mounts") for entry in ids[group].values()} <= outfits)
         self.assertEqual(self.manifest["roles"]["mount"], ["outfit", ids["mounts"]["pony"]["id"]])
+
+    def test_worn_objects_and_interface_sound_types(self):
+        with open(os.path.join(self.first, "assets", "appearances.dat.lzma"), "rb") as source:
+            data = pbwire.decode(S.APPEARANCES, images.lzma_unpack(source.read()))
+        with open(assetgen.DEFAULT_IDS) as source:
+            ids = json.load(source)
+        objects = {o["id"]: o.get("flags", {}) for o in data["object"]}
+        for name, entry in ids["objects"].items():
+            if "slot" in entry:
+                with self.subTest(name=name):
+                    self.assertEqual((objects[entry["id"]]["clothes"]["slot"], objects[entry["id"]]["take"]),
+                                     (entry["slot"], True))
+        self.assertTrue(objects[ids["objects"]["light_rune"]["id"]]["cumulative"])
+        self.assertFalse(objects[ids["objects"]["depot"]["id"]].get("take"))
+        with open(os.path.join(self.first, "sounds", "sounds.dat.lzma"), "rb") as source:
+            catalogue = pbwire.decode(S.SOUNDS, images.lzma_unpack(source.read()))
+        types = {e["id"]: e["numeric_sound_type"] for e in catalogue["numeric_sound_effect"]}
+        self.assertEqual([types[i] for i in self.manifest["sounds"]["interface_ids"]],
+                         [12, 12, 12, 12, 12, 14, 13, 12, 12, 16, 16])
+
+    def test_each_tone_peaks_at_its_own_frequency(self):
+        tones = self.manifest["sounds"]["tones"]
+        self.assertEqual(sorted(tones), sorted(self.manifest["sounds"]["files"]))
+        frequencies = sorted(tone["frequency"] for tone in tones.values())
+        self.assertTrue(200 <= frequencies[0] and frequencies[-1] <= 4000)
+        self.assertTrue(all(b - a >= 40 for a, b in zip(frequencies, frequencies[1:])))
+        for name, tone in tones.items():
+            with self.subTest(name=name), wave.open(os.path.join(self.first, "sounds", name)) as reader:
+                rate = reader.getframerate()
+                self.assertEqual(reader.getnframes(), round(rate * tone["seconds"]))
+                samples = struct.unpack("<%dh" % reader.getnframes(), reader.readframes(reader.getnframes()))
+                levels = {f: goertzel(samples, rate, f) for f in frequencies}
+                self.assertEqual(max(levels, key=levels.get), tone["frequency"])
+        self.assertEqual({tone["kind"]: tone["seconds"] for tone in tones.values()},
+                         {"effect": 0.2, "loop": 1.0, "music": 3.0})
+
+    def test_backup_archives_hold_what_the_manifest_says(self):
+        archives = self.manifest["archives"]["files"]
+        folder = os.path.join(self.first, self.manifest["archives"]["folder"])
+        self.assertEqual(sorted(archives), sorted(os.listdir(folder)))
+        for name, described in archives.items():
+            path = os.path.join(folder, name)
+            with self.subTest(archive=name):
+                if name in ("not-a-zip.zip", "empty.zip"):
+                    if name == "empty.zip":
+                        self.assertEqual(os.path.getsize(path), 0)
+                    else:
+                        self.assertFalse(zipfile.is_zipfile(path))
+                    continue
+                with zipfile.ZipFile(path) as archive:
+                    infos = archive.infolist()
+                    self.assertEqual(len(infos), described["entry_count"])
+                    self.assertEqual([i.filename for i in infos[:len(described["entries"])]], described["entries"])
+                    for info in infos:
+                        if info.filename in described["sizes"]:
+                            self.assertEqual(info.file_size, described["sizes"][info.filename], info.filename)
+                    if name != "inflates-past-cap.zip" and len(infos) <= 20:
+                        for info in infos:
+                            self.assertEqual(len(archive.read(info)), info.file_size)
+        with zipfile.ZipFile(os.path.join(folder, "settings.zip")) as archive:
+            names = archive.namelist()
+            self.assertEqual(names[0], "conf/clientoptions.json")
+            kinds = archives["settings.zip"]["part_files"]
+            for entry, kind in kinds.items():
+                data = archive.read(entry)
+                if kind == "corrupt":
+                    self.assertRaises(ValueError, json.loads, data)
+                else:
+                    self.assertIsInstance(json.loads(data), dict if kind == "valid" else list)
+            self.assertEqual(len({entry.split("/")[1] for entry in kinds}), 2)
+        with zipfile.ZipFile(os.path.join(folder, "folder-entry.zip")) as archive:
+            self.assertTrue(archive.infolist()[0].is_dir())
+        with zipfile.ZipFile(os.path.join(folder, "minimap.zip")) as archive:
+            self.assertTrue(all(name.startswith("minimap/") for name in archive.namelist()))
+            colour = archive.read("minimap/Minimap_Color_768_768_7.png")
+            self.assertEqual(colour[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">IIBB", colour[16:26]), (256, 256, 8, 3))
+        with zipfile.ZipFile(os.path.join(folder, "inflates-past-cap.zip")) as archive:
+            (info,) = archive.infolist()
+            self.assertGreater(info.file_size, 256 * 1024 * 1024)
+            self.assertLess(info.compress_size, 1024 * 1024)
+        with zipfile.ZipFile(os.path.join(folder, "too-many-entries.zip")) as archive:
+            self.assertEqual(len(archive.infolist()), 10001)
+
+    def test_markers_file_holds_every_symbol_in_key_order_and_the_cut_copy_breaks(self):
+        markers = self.manifest["markers"]
+        data = self.read(self.first, markers["file"])
+        content = pbwire.decode(S.MINIMAP_MARKER_FILE, data)["markers"]
+        self.assertEqual(content, markers["markers"])
+        self.assertEqual(sorted(m["symbol"] for m in content), list(range(20)))
+        keys = [(m["coordinate"]["x"], m["coordinate"]["y"], m["coordinate"]["z"]) for m in content]
+        self.assertEqual(keys, sorted(keys))
+        self.assertEqual(len(set(keys)), 20)
+        cut = self.read(self.first, markers["cut"])
+        self.assertEqual(cut, data[:len(data) // 2])
+        with self.assertRaises(pbwire.WireError):
+            pbwire.decode(S.MINIMAP_MARKER_FILE, cut)
+
+    def test_bad_minimap_pictures_are_bad_as_described(self):
+        bad = self.manifest["minimap_bad"]
+        folder = os.path.join(self.first, bad["folder"])
+
+        def header(data):
+            return struct.unpack(">IIBB", data[16:26]) if data[12:16] == b"IHDR" else None
+
+        refused = bad["refused"]
+        self.assertEqual(len(refused), 4)
+        pictures = {name: self.read(folder, name) for name in os.listdir(folder)}
+        self.assertEqual(header(pictures["Minimap_Color_0_0_7.png"]), (16, 16, 8, 3))
+        self.assertEqual(header(pictures["Minimap_Color_256_0_7.png"])[3], 6)
+        cut = pictures["Minimap_Color_512_0_7.png"]
+        self.assertNotIn(b"IEND", cut)
+        self.assertEqual(header(pictures["Minimap_Color_768_0_7.png"]), (256, 256, 8, 3))
+        self.assertNotIn("Minimap_WaypointCost_768_0_7.png", pictures)
+        for name in refused:
+            if name != "Minimap_Color_768_0_7.png":
+                cost = name.replace("Color", "WaypointCost")
+                self.assertEqual(header(pictures[cost]), (256, 256, 8, 3), cost)
+
+    def test_session_dumps_read_back_as_the_manifest_says(self):
+        dumps = self.manifest["sessiondumps"]
+        folder = os.path.join(self.first, dumps["folder"])
+        self.assertEqual(sorted(dumps["files"]), sorted(n for n in os.listdir(folder) if n.endswith(".dump")))
+        for name, described in dumps["files"].items():
+            with self.subTest(dump=name):
+                head, packets, outcome = read_dump(self.read(folder, name))
+                wanted = described["outcome"]
+                self.assertTrue(outcome == wanted or wanted.startswith(outcome + ":"), (outcome, wanted))
+                self.assertEqual([[t, o] for t, o in packets],
+                                 [[p["time"], p["opcodes"]] for p in described["packets"]])
+                if head is not None and described["version"] is not None:
+                    self.assertEqual(head["version"], described["version"])
+                    self.assertEqual(head["client_version"], 1334)
+                if "assets" in described:
+                    self.assertEqual((head["assets"], head["timestamp"], head["login_value"], head["world"],
+                                      head["character"]),
+                                     (described["assets"], described["timestamp"], described["login_value"],
+                                      described["world"], described["character"]))
+        versions = sorted(d["version"] for d in dumps["files"].values() if d["outcome"] == "ok")
+        self.assertEqual(set(versions), {3, 4, 5, 6, 7})
+
+    def test_tutorial_dump_walks_talks_and_hints_for_two_minutes(self):
+        described = self.manifest["sessiondumps"]["files"]["tutorial.dump"]
+        folder = os.path.join(self.first, self.manifest["sessiondumps"]["folder"])
+        head, packets, outcome = read_dump(self.read(folder, "tutorial.dump"))
+        self.assertEqual((outcome, head["version"], head["message_format"], head["character"]),
+                         ("ok", 7, 0, described["character"]))
+        times = [t for t, _ in packets]
+        self.assertEqual(times, sorted(times))
+        self.assertEqual((times[0], times[-1]), (0, described["duration_ms"]))
+        opcodes = [o for _, group in packets for o in group]
+        self.assertEqual(opcodes[:6], [23, 15, 100, 159, 160, 130])   # login, then the world
+        steps = [group for t, group in packets if 2000 <= t < 18000]
+        self.assertEqual(len(steps), 16)
+        self.assertTrue(all(group[0] == 109 and len(group) >= 2 for group in steps))
+        self.assertEqual(opcodes.count(150), described["client_records"])     # the player's talk
+        self.assertEqual(opcodes.count(170), described["client_records"])     # the NPC's answers
+        self.assertEqual(opcodes.count(220), 12)
+
+    def test_hints_document_has_every_kind_at_dump_times_and_broken_variants(self):
+        hints = self.manifest["hints"]
+        document = json.loads(self.read(self.first, hints["file"]))
+        self.assertEqual(set(document["outfit"]), {"male", "female"})
+        listed = [hint for entries in document["actions"].values() for hint in entries]
+        self.assertEqual({h["type"] for h in listed} - set(hints["skipped"]),
+                         {"SKIP_TO", "SWITCH_CHANNEL", "TUTORIAL_PROGRESS", "CONDITION"})
+        self.assertEqual({h["conditiontype"] for h in listed if h["type"] == "CONDITION"} - set(hints["skipped"]),
+                         {"AUTOWALK", "MOVE", "ATTACK", "GREET", "USE", "OPEN_IN_NEW_WINDOW", "TALK", "USE_WITH",
+                          "ACTION_BUTTON_TRIGGERED"})
+        self.assertEqual({h["channelid"] for h in listed if h["type"] == "SWITCH_CHANNEL"}, {0, 131070})
+        # Every time lies within the tutorial dump, one of them spelled with a leading zero.
+        dump = self.manifest["sessiondumps"]["files"]["tutorial.dump"]
+        times = [int(name) for name in document["actions"]]
+        self.assertTrue(all(0 <= t <= dump["duration_ms"] for t in times))
+        self.assertTrue(any(name.startswith("0") for name in document["actions"]))
+        skip = next(h for h in listed if h["type"] == "SKIP_TO")
+        self.assertLessEqual(skip["skiptotimestamp"], dump["duration_ms"])
+        locations = [h["conditiondata"][key] for h in listed if h["type"] == "CONDITION"
+                     for key in ("coordinate", "source", "destination", "multiusetarget") if key in h["conditiondata"]]
+        self.assertTrue(any(loc["x"] == 65535 and loc["y"] < 64 for loc in locations))
+        self.assertTrue(any(loc["x"] == 65535 and loc["y"] >= 64 for loc in locations))
+        self.assertTrue(any("stackposition" in loc for loc in locations))
+        folder = os.path.dirname(os.path.join(self.first, hints["file"]))
+        broken = {name: self.read(folder, name) for name in hints["broken"]}
+        self.assertRaises(ValueError, json.loads, broken["tutorial-hints-not-json.json"])
+        self.assertNotIn("outfit", json.loads(broken["tutorial-hints-no-outfit.json"]))
+        self.assertIsInstance(json.loads(broken["tutorial-hints-actions-array.json"])["actions"], list)
+        bad = json.loads(broken["tutorial-hints-bad-condition.json"])
+        self.assertIsInstance(bad["actions"]["2000"][0]["conditiondata"], str)
 
     def test_output_folder_rules(self):
         foreign = os.path.join(self.tmp, "foreign")

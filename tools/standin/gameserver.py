@@ -8,7 +8,10 @@ import secrets
 import socket
 import threading
 
+import chat
+import containers
 import protocol
+import scenario
 import servermessages as sm
 import walking
 import wire
@@ -46,6 +49,10 @@ class Session:
         self.key = key
         self.state = None
         self.walker = None
+        self.chat = None
+        self.containers = None
+        owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
+        self.password = owner["password"] if owner else None
 
     def attach(self, connection):
         with self._lock:
@@ -317,12 +324,18 @@ class GameServer:
                 raise protocol.ProtocolError("empty client packet %d" % sequence)
             first = session.first_copy(sequence)
             request = message[0]
+            fields, recorded = self._decode_chat(message, session) if request in chat.CHAT_REQUESTS else (None, None)
             self._record(role, "request", sequence=sequence, type=request,
-                         name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(request,
-                                                                                          "Request%d" % request)),
-                         message=message.hex(), duplicate=not first)
+                         name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
+                             request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
+                                 request, "Request%d" % request)))),
+                         message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
+            elif first and request in chat.CHAT_REQUESTS:
+                self._chat(role, session, message, fields)
+            elif first and request in containers.CONTAINER_REQUESTS:
+                self._container(role, session, message)
             elif first:
                 self._act(role, session, request)
 
@@ -338,6 +351,36 @@ class GameServer:
                          refused="not in the world")
             return
         session.walker.handle(request)
+
+    def _decode_chat(self, message, session):
+        """(decoded fields or the fault, the request's bytes for the transcript, the password masked)."""
+        try:
+            fields = chat.parse(message)
+        except protocol.ProtocolError as fault:
+            return fault, None
+        return fields, chat.masked(fields, message, session.password)[1]
+
+    def _chat(self, role, session, message, fields):
+        if isinstance(fields, Exception):
+            self._record(role, "chat", request=chat.REQUEST_NAMES[message[0]], refused="malformed: %s" % fields)
+            return
+        self._record(role, "chat", **chat.masked(fields, message, session.password)[0])
+        if session.chat is not None:
+            with session.state.lock:
+                session.chat.handle(fields)
+
+    def _container(self, role, session, message):
+        try:
+            fields = containers.parse(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, "container", request=containers.REQUEST_NAMES[message[0]],
+                         refused="malformed: %s" % fault)
+            return
+        self._record(role, "cyclopedia_map" if fields["type"] == containers.REQ_CYCLOPEDIA_MAP_ACTION else "container",
+                     **fields)
+        if session.containers is not None:
+            with session.state.lock:
+                session.containers.handle(fields)
 
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
@@ -355,6 +398,21 @@ class GameServer:
             light = (0, world.AMBIENT_LIGHT[1]) if scenario == "dark" else world.AMBIENT_LIGHT
             for messages in build_world_packets(session.character, self.ids, session.state.full_map(), light):
                 session.send(messages)
+        session.chat = chat.Chat(session.character, world.PLAYER_POSITION, session.send)
+        session.containers = containers.Containers(self.ids, world.PLAYER_POSITION, session.send)
+        if scenario == "normal":
+            session.send(world.entry_messages() + session.containers.inventory_messages())
+            session.chat.entered()
+        if scenario == "sound-triggers":
+            session.send(world.sound_trigger_messages())
+        if scenario == "containers-edge":
+            session.send(b"".join(containers.edge_message_list(self.ids, world.PLAYER_POSITION)))
+        if scenario == "map-data":
+            session.send(b"".join(world.map_data_messages()))
+        if scenario == "chat-edge":
+            session.send(chat.edge_messages(world.PLAYER_POSITION))
+        if scenario == "tutorial-hints":
+            session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
 
     def _creature_loop(self, session, state):

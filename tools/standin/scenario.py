@@ -98,6 +98,92 @@ C -4000, beat 50)
   ("completed", "blocked", "stopped by Stop", "superseded by ..."), "walked", "step_times" (ms after
   the request) and "durations".
 
+Chat (chat.py; every scenario, once the world is entered)
+  Requests decoded: Talk 150 (mode; receiver for modes 5 and 16; u16 channel for 7 and 14; text),
+  GetChannels 151, JoinChannel 152 and LeaveChannel 153 (u16 channel), PrivateChannel 154 (name),
+  CloseNPCChannel 158, OpenChannel 170, InviteToChannel 171 and ExcludeFromChannel 172 (name).
+  Scenario "normal" only: right after the world packets the second player Party Lumen (level 30, at
+  (2, 3)) says "Nice weather today.", yells "Anyone up for the lake?" and whispers "psst, over here".
+  The player's SAY, WHISPER and YELL come back as talk of the own character at the spawn (statement ids
+  count up from 1 per session); talk in a joined channel comes back in mode CHANNEL with the channel.
+  After the player's first answered talk Party Lumen sends PRIVATE_FROM "Hi <name>, welcome to Standin!";
+  private messages to Party Lumen are answered "You wrote: <text>"; to anyone else, and talk in a
+  channel not joined, FAILURE (21) texts. NPC Ysolde (at (-3, -2)) answers NPC_TO: "hi"/"hello" with
+  NPC_FROM_START_BLOCK at her field, the keywords job, trade, weather, lamps, lake, bye (chat.KEYWORDS)
+  and anything else with NPC_FROM texts holding {keyword} links.
+  GetChannels: 0 "Standin Guild", 1 "Party", 5 "Trade", 6 "World Chat", 65535 "Private Chat Channel".
+  JoinChannel of a listed channel: OpenChannel (users: the player, Party Lumen, Skull Marked), then the
+  events Skull Marked LEAVE and Rider Quen JOIN; an unknown one a FAILURE text. Joining 65535 or
+  OpenChannel: OpenOwnChannel 0x2000 "<name>'s Channel"; invite and exclude then answer channel events
+  2 and 3. PrivateChannel: PrivateChannel for Party Lumen, else a FAILURE text.
+  Transcript: one "chat" event per chat request with its decoded fields ("request", "mode",
+  "receiver", "channel", "text", "channel", "name"), or "refused" for a malformed one; a text equal
+  to the account's password is written "***", in the "chat" event and in the "request" event's bytes.
+
+Entry (scenario "normal"): after the world packets one packet with SoundTrigger ambience stream 1 and
+  music template 1, PlayerState states 1 and 4 (level 0), UnjustifiedPoints (20, 3) (45, 9) (10, 25) and
+  7 skull days, PremiumTrigger 2 and 5 (world.ENTRY_*); then the second player's talk (below). The
+  counted ambience-object streams find their objects around the spawn: water of the lake (dx 5..14,
+  dy 3..12; nearest (5, 3)) and flowers at (2, 2), (-3, 1), (3, -2) for stream 1, grass for stream 2.
+Scenario "sound-triggers": after the world packets one packet of SoundTrigger (kind, id) (0, 1),
+  (1, 3), (2, 101), (0, 0), (1, 0), (2, 0), kind 3 alone, (2, 0x10032) and (1, 0x10001) sent as their
+  low 16 bits; then GraphicalEffects from (1, 0) with sounds 101 at (1, 0) kind 0 without source, 102 at
+  (2, 0) kind 1 source 2, 100 at (3, 0) kind 2 source 1 (world.SOUND_TRIGGERS, POSITIONED_SOUNDS).
+Inventory and containers (containers.py; every scenario, once the world is entered)
+  Scenario "normal": the entry packet ends with SetInventory of slots 1 to 10: leather helmet, bone
+  amulet, backpack (container), chain armor, wooden shield, short sword, cloth legs, sandals, copper
+  ring, 75 arrows (cumulative) (containers.INVENTORY; ids in ids.json).
+  Requests decoded: UseObject 130 (x, y, z, type id, stack byte, target container), CloseContainer 135
+  and UpContainer 136 (container id), SeekInContainer 204 (container id, u16 first index, filter),
+  GetObjectInfo 243 (u8 count, then type id and detail byte each).
+  UseObject of the backpack (65535, 3, 0) opens "backpack" in the target window: 20 objects, 8 to a
+  page, paginated, no parent: a bag (container; inside: 5 light runes, 7 gold coins), light runes 1, 50
+  and 100, gold 100, platinum 20, crystal 1, then light runes of 3 to 15. UseObject of a container slot
+  (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1) or the
+  corpse "dead rat" at (4, -4) opens them; anything else answers a FAILURE text. SeekInContainer sends
+  the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
+  CloseContainer; GetObjectInfo answers ObjectInfo with the names of the id table's objects (unknown
+  ids left out).
+  Stash (containers.STASH: 40 light runes, 1000 gold): StashAction 40 (action; stow 0 with an object
+  reference and u8 amount, 1 and 2 with a reference, retrieve 3 with u16 type, u32 amount, u8 source)
+  from an open container's slot answers ChangeInContainer (part of a stack) or DeleteInContainer (with
+  the object moving up) and Stash; retrieve answers Stash and puts the objects in the backpack.
+  Depot search (containers.DEPOT: gold 3, light runes 12 and 7, a bone amulet): OpenDepotSearch 146
+  answers DepotSearchResult (depot and stash counts by type), DepotSearchType 148 and
+  DepotSearchRetrieve 41 answer DepotSearchDetailList, CloseDepotSearch 147 answers CloseDepotSearch.
+  QuickLoot 143 (object reference, all-corpses flag) of the corpse or a container slot moves the objects
+  into the backpack: a LOOT text with {id|name} codings, then the pages of open windows that changed.
+  ManagedContainer 144 answers LootContainers (fallback flag, (category, loot type, obtain type)).
+  GatherAll 255 joins the backpack's stacks of the object's type into stacks of 100 and resends its page.
+  OpenParentContainer 149 shows the parent in the same window.
+  Transcript: one "container" event per request with its decoded fields; CyclopediaMapAction 219 gives
+  a "cyclopedia_map" event ("action" 0 reset with "area", 1 donation with "area" and "amount").
+
+Scenario "containers-edge": after the world packets one packet: PlayerInventory light rune 300, gold
+  65,535, vial (liquid 10) 1; Stash light rune 65,535, gold 70,000, 65,535 free slots;
+  SpecialContainersAvailable stash and market; Container 9 "Browse Field" (a bag's object) holding 25 gold
+  and a vial; DepotSearchResult rune 65,535, gold 300, vial 0; DepotSearchDetailList rune: depot 70,000
+  with three stacks of 100, inbox 1 with one rune, stash 65,535; ObjectInfo "light rune",
+  "<b>vial</b> of {130|gold coin}" (detail 10) and 300 times "\u00e9" (containers.edge_message_list).
+Scenario "chat-edge": after the world packets one packet: talk of every mode of chat.EDGE_TALK_MODES
+  (statement ids from 100, "Edge Talker" level 12, channel 0x20), server texts of every mode of
+  chat.EDGE_MESSAGE_MODES, a DAMAGE_DEALED of value 0 and second value 25, an EXP of 2^40, three LOOT
+  texts (chat.EDGE_LOOT_TEXTS: object codings, "<img src=x>", broken codings), Channels 0x20
+  "../../conf/x", 0x21 of 300 characters, 0x22 with markup; OpenChannel 0x20 and 0x21; ChannelEvent 0
+  to 5 on 0x20 (5 lies outside the enumeration) and a LEAVE on 0x99, which is not open.
+Scenario "map-data": after the world packets one packet of CyclopediaMapData, one per part in kind order
+  0 to 10 (kinds 3 and 4 both imminent raids) and a last one of kind 11 that carries nothing
+  (world.MAP_DATA: static marker at (3, -4) icon 7 "Lever"; areas 12 (grade 0, 0), 13 (2, 55),
+  14 (3, 100), then 12, 13 and 99; raid at (-6, -3) added; imminent raids 21 (kind 3) and 22 (kind 4);
+  viewpoints of area 12; a passage at (15, -1) to 12 and 14; sub-areas 120 with three races and 121
+  with none; monster knowledge 3; donations 2^40 in all, area 12 5000; player area 12).
+Scenario "tutorial-hints": after the world packets TutorialHint 0 to 11 in one packet; a post to
+  "/clientservices/tutorialprogress.php" answers {"errorCode": 1} (in every other scenario {}).
+Tutorial files (every scenario): GET "/tutorial/<file>" serves the file of that name directly inside
+  the folder of --tutorial-dir (404 for anything else, names with a path in them too); "?slow=1" sends it
+  in chunks of 64 bytes with 50 ms pauses. Transcript: "tutorial_file" (path, name, slow, found) and
+  "tutorial_progress" (path, body, reply) events. The announcement gives "tutorial_progress_url" and
+  "tutorial_url"; tools/run-with-standin.py writes "tutorialProgressWebService" beside "loginWebService".
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)
@@ -144,6 +230,14 @@ SCENARIOS = {
     "effects": "after the world is entered: graphical effects at once and after 500 ms, a missile, "
                "a positioned sound and the removal of an effect",
     "dark": "the ambient light is 0",
+    "sound-triggers": "after the world is entered: sound triggers of every kind, id 0, a kind without id, ids "
+                      "above 65,535, and positioned sounds of the kinds 0 to 2",
+    "chat-edge": "after the world is entered: talk and server texts of every mode, loot texts with object "
+                 "codings and markup, channels with odd names, channel events 0 to 5",
+    "containers-edge": "after the world is entered: 300 runes owned, stash counts 65,535 and 70,000, a browse "
+                       "field, depot-search results and object names with markup",
+    "map-data": "after the world is entered: CyclopediaMapData of every part and of a kind without one",
+    "tutorial-hints": "after the world is entered: TutorialHint 0 to 11; tutorial progress posts answer errorCode 1",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
@@ -246,7 +340,8 @@ MAX_TIME_LIMIT = 3600.0
 
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
-                 session_end_reason=99, login_wait_seconds=5):
+                 session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
+                 slow_pause=0.05):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
         self.scenario = scenario
@@ -255,6 +350,10 @@ class Config:
         self.ping_interval = ping_interval
         self.session_end_reason = session_end_reason
         self.login_wait_seconds = login_wait_seconds
+        # The folder whose files "/tutorial/<file>" serves, and how "?slow=1" cuts them.
+        self.tutorial_dir = tutorial_dir
+        self.slow_chunk = slow_chunk
+        self.slow_pause = slow_pause
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0

@@ -24,6 +24,8 @@ OP_SESSION_END_INFORMATION = 24
 OP_PING = 29
 OP_PING_BACK = 30
 OP_LOGIN_CHALLENGE = 31
+OP_STASH = 41
+OP_SPECIAL_CONTAINERS_AVAILABLE = 42
 OP_DEAD = 40
 OP_PASSIVE_ABILITY_DATA = 94
 OP_SPELL_DATA_MODIFICATION = 96
@@ -37,10 +39,21 @@ OP_CREATE_ON_MAP = 106
 OP_CHANGE_ON_MAP = 107
 OP_DELETE_ON_MAP = 108
 OP_MOVE_CREATURE = 109
+OP_CONTAINER = 110
+OP_CLOSE_CONTAINER = 111
+OP_CREATE_IN_CONTAINER = 112
+OP_CHANGE_IN_CONTAINER = 113
+OP_DELETE_IN_CONTAINER = 114
+OP_SET_INVENTORY = 120
+OP_DELETE_INVENTORY = 121
 OP_AMBIENT_LIGHT = 130
 OP_GRAPHICAL_EFFECTS = 131
 OP_REMOVE_GRAPHICAL_EFFECT = 132
+OP_SOUND_TRIGGER = 133
 OP_CREATURE_SPEED = 143
+OP_DEPOT_SEARCH_RESULT = 148
+OP_DEPOT_SEARCH_DETAIL_LIST = 153
+OP_CLOSE_DEPOT_SEARCH = 154
 OP_BLESSINGS_DIALOG = 155
 OP_BLESSINGS = 156
 OP_SWITCH_PRESET = 157
@@ -53,14 +66,28 @@ OP_SPELL_DELAY = 164
 OP_SPELL_GROUP_DELAY = 165
 OP_MULTI_USE_DELAY = 166
 OP_SET_TACTICS = 167
+OP_TALK = 170
+OP_CHANNELS = 171
+OP_OPEN_CHANNEL = 172
+OP_PRIVATE_CHANNEL = 173
+OP_OPEN_OWN_CHANNEL = 178
+OP_CLOSE_CHANNEL = 179
+OP_MESSAGE = 180
 OP_SNAP_BACK = 181
+OP_UNJUSTIFIED_POINTS = 183
 OP_STOP = 188
+OP_LOOT_CONTAINERS = 192
 OP_TOP_FLOOR = 190
 OP_BOTTOM_FLOOR = 191
 OP_CONFIGURE_CREATURE_PODIUM = 194
 OP_OUTFIT = 200
 OP_HIRELING_NAME_CHANGE = 219
+OP_TUTORIAL_HINT = 220
+OP_CYCLOPEDIA_MAP_DATA = 221
 OP_RESOURCE_BALANCE = 238
+OP_CHANNEL_EVENT = 243
+OP_OBJECT_INFO = 244
+OP_PLAYER_INVENTORY = 245
 OP_SHOW_MODAL_DIALOG = 250
 
 # Creature markers in a field's object list; never object type ids.
@@ -784,3 +811,253 @@ class Effects:
 
 def remove_graphical_effect(position, effect_id):
     return u8(OP_REMOVE_GRAPHICAL_EFFECT) + coordinate(*position) + u16(effect_id)
+
+
+# --- chat ---------------------------------------------------------------------------
+# Talk modes that carry where it was said, and those that carry a channel.
+TALK_POSITION_MODES = frozenset((1, 2, 3, 9, 10, 36, 37, 52, 53))
+TALK_CHANNEL_MODES = frozenset((7, 8, 14))
+# Server-text modes and the values that follow their mode byte.
+MESSAGE_S64_MODES = frozenset((26, 29))
+MESSAGE_S32_MODES = frozenset((25, 28, 43))
+MESSAGE_DAMAGE_MODES = frozenset((23, 24, 27))
+MESSAGE_CHANNEL_MODES = frozenset((6, 33, 34, 35))
+
+
+def talk(statement_id, speaker, level, mode, message, position=None, channel=0, flag=False):
+    """A creature speaks. The flag byte only follows a statement id that is
+    not 0; position and channel only for the modes that carry them."""
+    data = u8(OP_TALK) + u32(statement_id) + text(speaker)
+    if statement_id:
+        data += boolean(flag)
+    data += u16(level) + u8(mode)
+    if mode in TALK_POSITION_MODES:
+        if position is None:
+            raise ValueError("talk mode %d needs a position" % mode)
+        data += coordinate(*position)
+    elif mode in TALK_CHANNEL_MODES:
+        data += u16(channel)
+    return data + text(message)
+
+
+def message(mode, message_text, position=(0, 0, 0), value=0, colour=0, second_value=0, second_colour=0,
+            channel=0):
+    """A server text; the values between mode and text depend on the mode."""
+    data = u8(OP_MESSAGE) + u8(mode)
+    if mode in MESSAGE_S64_MODES:
+        data += coordinate(*position) + s64(value) + u8(colour)
+    elif mode in MESSAGE_S32_MODES:
+        data += coordinate(*position) + s32(value) + u8(colour)
+    elif mode in MESSAGE_DAMAGE_MODES:
+        data += coordinate(*position) + s32(value) + u8(colour) + s32(second_value) + u8(second_colour)
+    elif mode in MESSAGE_CHANNEL_MODES:
+        data += u16(channel)
+    return data + text(message_text)
+
+
+def channels(entries):
+    """entries: (channel id, name) pairs; at most 255."""
+    if len(entries) > 0xFF:
+        raise ValueError("%d channels do not fit an 8-bit count" % len(entries))
+    return u8(OP_CHANNELS) + u8(len(entries)) + b"".join(u16(number) + text(name) for number, name in entries)
+
+
+def _channel_opening(opcode, channel_id, name, users, invited):
+    data = u8(opcode) + u16(channel_id) + text(name)
+    for names in (users, invited):
+        data += u16(len(names)) + b"".join(text(entry) for entry in names)
+    return data
+
+
+def open_channel(channel_id, name, users=(), invited=()):
+    return _channel_opening(OP_OPEN_CHANNEL, channel_id, name, users, invited)
+
+
+def open_own_channel(channel_id, name, users=(), invited=()):
+    return _channel_opening(OP_OPEN_OWN_CHANNEL, channel_id, name, users, invited)
+
+
+def close_channel(channel_id):
+    return u8(OP_CLOSE_CHANNEL) + u16(channel_id)
+
+
+def private_channel(name):
+    return u8(OP_PRIVATE_CHANNEL) + text(name)
+
+
+def channel_event(channel_id, name, event):
+    """event: 0 join, 1 leave, 2 invite, 3 exclude, 4 pending; any byte goes."""
+    return u8(OP_CHANNEL_EVENT) + u16(channel_id) + text(name) + u8(event)
+
+
+# --- sound and character state ------------------------------------------------------
+SOUND_TRIGGER_AMBIENCE_STREAM = 0
+SOUND_TRIGGER_MUSIC_TEMPLATE = 1
+SOUND_TRIGGER_NUMERIC_SOUND = 2
+
+
+def sound_trigger(kind, sound_id=None):
+    """Kinds 0 to 2 carry a u16 id (a wider id keeps its low 16 bits); any
+    other kind is the kind byte alone."""
+    data = u8(OP_SOUND_TRIGGER) + u8(kind)
+    if kind in (SOUND_TRIGGER_AMBIENCE_STREAM, SOUND_TRIGGER_MUSIC_TEMPLATE, SOUND_TRIGGER_NUMERIC_SOUND):
+        data += u16(sound_id)
+    return data
+
+
+def unjustified_points(day, week, month, skull_days):
+    """day, week, month: (progress, kills remaining) byte pairs."""
+    return u8(OP_UNJUSTIFIED_POINTS) + b"".join(u8(a) + u8(b) for a, b in (day, week, month)) + u8(skull_days)
+
+
+# --- containers and inventory -------------------------------------------------------
+
+def set_inventory(slot, thing):
+    """thing: an Object worn in the slot (1 to 13)."""
+    return u8(OP_SET_INVENTORY) + u8(slot) + thing.encode()
+
+
+def delete_inventory(slot):
+    return u8(OP_DELETE_INVENTORY) + u8(slot)
+
+
+def container(container_id, thing, name, slots, objects, total=None, first=0, has_parent=False,
+              depot_search=False, updatable=True, paginated=False, view_filter=0, filters=()):
+    """One page of an open container: thing its own object, objects those
+    of the page (at most 255); filters: (id, name) pairs."""
+    if len(objects) > 0xFF or len(filters) > 0xFF:
+        raise ValueError("a container page holds at most 255 objects and filters")
+    total = len(objects) if total is None else total
+    data = (u8(OP_CONTAINER) + u8(container_id) + thing.encode() + text(name) + u8(slots) + boolean(has_parent)
+            + boolean(depot_search) + boolean(updatable) + boolean(paginated) + u16(total) + u16(first)
+            + u8(len(objects)) + b"".join(entry.encode() for entry in objects) + u8(view_filter))
+    return data + u8(len(filters)) + b"".join(u8(number) + text(label) for number, label in filters)
+
+
+def close_container(container_id):
+    return u8(OP_CLOSE_CONTAINER) + u8(container_id)
+
+
+def create_in_container(container_id, index, thing):
+    return u8(OP_CREATE_IN_CONTAINER) + u8(container_id) + u16(index) + thing.encode()
+
+
+def change_in_container(container_id, index, thing):
+    return u8(OP_CHANGE_IN_CONTAINER) + u8(container_id) + u16(index) + thing.encode()
+
+
+def delete_in_container(container_id, index, moved_up=None):
+    """moved_up: the object that moves up into the last slot of the page, if any."""
+    return (u8(OP_DELETE_IN_CONTAINER) + u8(container_id) + u16(index)
+            + (moved_up.encode() if moved_up is not None else u16(0)))
+
+
+def object_info(entries):
+    """entries: (type id, detail byte, name)."""
+    return u8(OP_OBJECT_INFO) + u8(len(entries)) + b"".join(
+        u16(type_id) + u8(detail) + text(name) for type_id, detail, name in entries)
+
+
+def stash(counts, free_slots):
+    """counts: (type id, u32 count) pairs."""
+    return u8(OP_STASH) + u16(len(counts)) + b"".join(u16(t) + u32(n) for t, n in counts) + u16(free_slots)
+
+
+def tutorial_hint(hint_id):
+    return u8(OP_TUTORIAL_HINT) + u8(hint_id)
+
+
+def special_containers_available(stash, market):
+    return u8(OP_SPECIAL_CONTAINERS_AVAILABLE) + boolean(stash) + boolean(market)
+
+
+def depot_search_result(entries):
+    """entries: (type id, u16 count); no upgradeable types."""
+    return u8(OP_DEPOT_SEARCH_RESULT) + u16(len(entries)) + b"".join(u16(t) + u16(n) for t, n in entries)
+
+
+def depot_search_detail_list(type_id, depot_count, depot, inbox_count, inbox, stash_counts):
+    """depot, inbox: Objects; stash_counts: (type id, u32 count)."""
+    return (u8(OP_DEPOT_SEARCH_DETAIL_LIST) + u16(type_id) + u32(depot_count) + u8(len(depot))
+            + b"".join(entry.encode() for entry in depot) + u32(inbox_count) + u8(len(inbox))
+            + b"".join(entry.encode() for entry in inbox) + u8(len(stash_counts))
+            + b"".join(u16(t) + u32(n) for t, n in stash_counts))
+
+
+def close_depot_search():
+    return u8(OP_CLOSE_DEPOT_SEARCH)
+
+
+def loot_containers(fallback, entries):
+    """entries: (category, loot container type id, obtain container type id)."""
+    return u8(OP_LOOT_CONTAINERS) + boolean(fallback) + u8(len(entries)) + b"".join(
+        u8(category) + u16(loot) + u16(obtain) for category, loot, obtain in entries)
+
+
+def player_inventory(entries):
+    """entries: (type id, detail byte, u16 count): what the character owns by type."""
+    return u8(OP_PLAYER_INVENTORY) + u16(len(entries)) + b"".join(
+        u16(type_id) + u8(detail) + u16(count) for type_id, detail, count in entries)
+
+
+# --- cyclopedia map data: one part per message, chosen by its kind byte ---------------
+
+def _map_data(kind, data=b""):
+    return u8(OP_CYCLOPEDIA_MAP_DATA) + u8(kind) + data
+
+
+def map_static_marker(position, icon, label):
+    return _map_data(0, coordinate(*position) + u8(icon) + text(label))
+
+
+def map_area_unlock(areas, second, third):
+    """areas: (area id, explore grade, percent byte)."""
+    data = u16(len(areas)) + b"".join(u16(a) + u8(g) + u8(p) for a, g, p in areas)
+    for values in (second, third):
+        data += u16(len(values)) + b"".join(u16(v) for v in values)
+    return _map_data(1, data)
+
+
+def map_raid(position, change):
+    return _map_data(2, coordinate(*position) + u8(change))
+
+
+def map_imminent_raid(kind, value, flag):
+    """kind 3 fills the first number, kind 4 the second."""
+    return _map_data(kind, u16(value) + u8(flag))
+
+
+def map_viewpoints(area, value, found):
+    """found: (position, viewpoint type)."""
+    return _map_data(5, u16(area) + u8(value) + u8(len(found))
+                     + b"".join(coordinate(*where) + u8(kind) for where, kind in found))
+
+
+def map_passage(position, area_ids):
+    return _map_data(6, coordinate(*position) + u8(len(area_ids)) + b"".join(u16(a) for a in area_ids))
+
+
+def map_sub_area_monsters(sub_areas):
+    """sub_areas: (sub-area id, [(race id, flag, occurrence)])."""
+    data = u8(len(sub_areas))
+    for sub_area, races in sub_areas:
+        data += u16(sub_area) + u8(len(races)) + b"".join(u16(r) + boolean(f) + u8(o) for r, f, o in races)
+    return _map_data(7, data)
+
+
+def map_monster_knowledge(race, known):
+    return _map_data(8, u16(race) + boolean(known))
+
+
+def map_area_donations(total, donations):
+    """donations: (area id, flag, u64 amount)."""
+    return _map_data(9, u64(total) + u8(len(donations)) + b"".join(u16(a) + boolean(f) + u64(n)
+                                                                   for a, f, n in donations))
+
+
+def map_player_area(area):
+    return _map_data(10, u16(area))
+
+
+def map_data_of_no_kind(kind):
+    return _map_data(kind)

@@ -39,6 +39,7 @@ def parse_arguments(argv):
                         help="0 none, 1 one deflate stream per packet, 2 one stream per session")
     parser.add_argument("--ping-interval", type=float, default=10.0, help="seconds between the server's pings")
     parser.add_argument("--session-key", help="the web session key (default: random)")
+    parser.add_argument("--tutorial-dir", help="the folder whose files /tutorial/<file> serves")
     parser.add_argument("--list-scenarios", action="store_true")
     arguments = parser.parse_args(argv)
     for port in [arguments.web_port] + list(arguments.game_ports):
@@ -67,6 +68,9 @@ class Standin:
             "host": self.config.host,
             "web_port": self.web.port,
             "login_url": "http://%s:%d/login" % (self.config.host, self.web.port),
+            "tutorial_progress_url": "http://%s:%d/clientservices/tutorialprogress.php" % (self.config.host,
+                                                                                          self.web.port),
+            "tutorial_url": "http://%s:%d/tutorial/" % (self.config.host, self.web.port),
             "protected_port": self.config.protected_port,
             "unprotected_port": self.config.unprotected_port,
             "session_key": self.config.session_key,
@@ -89,7 +93,8 @@ def main(argv):
             print("%-24s %s" % (name, SCENARIOS[name]))
         return 0
     config = Config(arguments.scenario, session_key=arguments.session_key,
-                    compression=arguments.compression, ping_interval=arguments.ping_interval)
+                    compression=arguments.compression, ping_interval=arguments.ping_interval,
+                    tutorial_dir=arguments.tutorial_dir)
     transcript = Transcript(arguments.transcript)
     standin = Standin(config, transcript, arguments.web_port, arguments.game_ports)
     signal.signal(signal.SIGTERM, lambda *_: standin.stop_event.set())

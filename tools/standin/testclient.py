@@ -298,6 +298,99 @@ def read_state_message(opcode, reader):
         return body
     if opcode == sm.OP_BLESSINGS_DIALOG:
         return read_blessings_dialog(reader)
+    return read_chat_message(opcode, reader)
+
+
+def read_map_data(reader):
+    """One cyclopedia map data part: {"kind", ...}."""
+    def position():
+        return (reader.u16(), reader.u16(), reader.u8())
+
+    kind = reader.u8()
+    body = {"kind": kind}
+    if kind == 0:
+        body.update(position=position(), icon=reader.u8(), text=reader.text())
+    elif kind == 1:
+        body["areas"] = [(reader.u16(), reader.u8(), reader.u8()) for _ in range(reader.u16())]
+        body["second"] = [reader.u16() for _ in range(reader.u16())]
+        body["third"] = [reader.u16() for _ in range(reader.u16())]
+    elif kind == 2:
+        body.update(position=position(), change=reader.u8())
+    elif kind in (3, 4):
+        body.update(value=reader.u16(), flag=reader.u8())
+    elif kind == 5:
+        body.update(area=reader.u16(), value=reader.u8())
+        body["found"] = [(position(), reader.u8()) for _ in range(reader.u8())]
+    elif kind == 6:
+        body["position"] = position()
+        body["areas"] = [reader.u16() for _ in range(reader.u8())]
+    elif kind == 7:
+        body["sub_areas"] = []
+        for _ in range(reader.u8()):
+            sub_area = reader.u16()
+            races = [(reader.u16(), reader.boolean(), reader.u8()) for _ in range(reader.u8())]
+            body["sub_areas"].append((sub_area, races))
+    elif kind == 8:
+        body.update(race=reader.u16(), known=reader.boolean())
+    elif kind == 9:
+        body["total"] = reader.u64()
+        body["donations"] = [(reader.u16(), reader.boolean(), reader.u64()) for _ in range(reader.u8())]
+    elif kind == 10:
+        body["area"] = reader.u16()
+    return body
+
+
+def read_chat_message(opcode, reader):
+    """Talk, server texts, channel lists, openings and events; None for
+    another opcode."""
+    if opcode == sm.OP_TALK:
+        body = {"statement": reader.u32(), "speaker": reader.text()}
+        if body["statement"]:
+            body["flag"] = reader.boolean()
+        body["level"], body["mode"] = reader.u16(), reader.u8()
+        if body["mode"] in sm.TALK_POSITION_MODES:
+            body["position"] = (reader.u16(), reader.u16(), reader.u8())
+        elif body["mode"] in sm.TALK_CHANNEL_MODES:
+            body["channel"] = reader.u16()
+        body["text"] = reader.text()
+        return body
+    if opcode == sm.OP_MESSAGE:
+        body = {"mode": reader.u8()}
+        mode = body["mode"]
+        if mode in sm.MESSAGE_S64_MODES | sm.MESSAGE_S32_MODES | sm.MESSAGE_DAMAGE_MODES:
+            body["position"] = (reader.u16(), reader.u16(), reader.u8())
+            body["value"] = reader.u64() if mode in sm.MESSAGE_S64_MODES else reader.s32()
+            body["colour"] = reader.u8()
+            if mode in sm.MESSAGE_DAMAGE_MODES:
+                body["second"] = (reader.s32(), reader.u8())
+        elif mode in sm.MESSAGE_CHANNEL_MODES:
+            body["channel"] = reader.u16()
+        body["text"] = reader.text()
+        return body
+    if opcode == sm.OP_CHANNELS:
+        return {"channels": [(reader.u16(), reader.text()) for _ in range(reader.u8())]}
+    if opcode in (sm.OP_OPEN_CHANNEL, sm.OP_OPEN_OWN_CHANNEL):
+        body = {"channel": reader.u16(), "name": reader.text()}
+        body["users"] = [reader.text() for _ in range(reader.u16())]
+        body["invited"] = [reader.text() for _ in range(reader.u16())]
+        return body
+    if opcode == sm.OP_CLOSE_CHANNEL:
+        return {"channel": reader.u16()}
+    if opcode == sm.OP_PRIVATE_CHANNEL:
+        return {"name": reader.text()}
+    if opcode == sm.OP_CYCLOPEDIA_MAP_DATA:
+        return read_map_data(reader)
+    if opcode == sm.OP_TUTORIAL_HINT:
+        return {"hint": reader.u8()}
+    if opcode == sm.OP_SOUND_TRIGGER:
+        body = {"kind": reader.u8()}
+        if body["kind"] in (0, 1, 2):
+            body["id"] = reader.u16()
+        return body
+    if opcode == sm.OP_UNJUSTIFIED_POINTS:
+        return {"pairs": [(reader.u8(), reader.u8()) for _ in range(3)], "skull_days": reader.u8()}
+    if opcode == sm.OP_CHANNEL_EVENT:
+        return {"channel": reader.u16(), "name": reader.text(), "event": reader.u8()}
     return None
 
 
@@ -471,12 +564,67 @@ def read_server_messages(data, classes=None, view=None):
                 body[name] = reader.u8() if width == "bool" else getattr(reader, width)()
         elif opcode == sm.OP_AMBIENT_LIGHT:
             body = {"intensity": reader.u8(), "colour": reader.u8()}
+        elif opcode in CONTAINER_OPCODES:
+            body = read_container_message(opcode, reader, classes)
         else:
             body = read_state_message(opcode, reader)
             if body is None:
                 raise protocol.ProtocolError("opcode %d is not one the stand-in sends" % opcode)
         messages.append((opcode, body))
     return messages
+
+
+CONTAINER_OPCODES = (sm.OP_SET_INVENTORY, sm.OP_DELETE_INVENTORY, sm.OP_CONTAINER, sm.OP_CLOSE_CONTAINER,
+                     sm.OP_CREATE_IN_CONTAINER, sm.OP_CHANGE_IN_CONTAINER, sm.OP_DELETE_IN_CONTAINER,
+                     sm.OP_OBJECT_INFO, sm.OP_STASH, sm.OP_SPECIAL_CONTAINERS_AVAILABLE, sm.OP_DEPOT_SEARCH_RESULT,
+                     sm.OP_DEPOT_SEARCH_DETAIL_LIST, sm.OP_CLOSE_DEPOT_SEARCH, sm.OP_LOOT_CONTAINERS,
+                     sm.OP_PLAYER_INVENTORY)
+
+
+def read_container_message(opcode, reader, classes):
+    def thing():
+        value = reader.u16()
+        return read_thing(reader, value, classes) if value else None
+
+    if opcode == sm.OP_SET_INVENTORY:
+        return {"slot": reader.u8(), "thing": thing()}
+    if opcode == sm.OP_DELETE_INVENTORY:
+        return {"slot": reader.u8()}
+    if opcode == sm.OP_CONTAINER:
+        body = {"id": reader.u8(), "thing": thing(), "name": reader.text(), "slots": reader.u8(),
+                "has_parent": reader.boolean(), "depot_search": reader.boolean(), "updatable": reader.boolean(),
+                "paginated": reader.boolean(), "total": reader.u16(), "first": reader.u16()}
+        body["objects"] = [thing() for _ in range(reader.u8())]
+        body["filter"] = reader.u8()
+        body["filters"] = [(reader.u8(), reader.text()) for _ in range(reader.u8())]
+        return body
+    if opcode == sm.OP_CLOSE_CONTAINER:
+        return {"id": reader.u8()}
+    if opcode in (sm.OP_CREATE_IN_CONTAINER, sm.OP_CHANGE_IN_CONTAINER, sm.OP_DELETE_IN_CONTAINER):
+        return {"id": reader.u8(), "index": reader.u16(), "thing": thing()}
+    if opcode == sm.OP_OBJECT_INFO:
+        return {"objects": [(reader.u16(), reader.u8(), reader.text()) for _ in range(reader.u8())]}
+    if opcode == sm.OP_PLAYER_INVENTORY:
+        return {"owned": [(reader.u16(), reader.u8(), reader.u16()) for _ in range(reader.u16())]}
+    if opcode == sm.OP_SPECIAL_CONTAINERS_AVAILABLE:
+        return {"stash": reader.boolean(), "market": reader.boolean()}
+    if opcode == sm.OP_DEPOT_SEARCH_RESULT:
+        return {"entries": [(reader.u16(), reader.u16()) for _ in range(reader.u16())]}
+    if opcode == sm.OP_DEPOT_SEARCH_DETAIL_LIST:
+        body = {"type_id": reader.u16(), "depot_count": reader.u32()}
+        body["depot"] = [thing() for _ in range(reader.u8())]
+        body["inbox_count"] = reader.u32()
+        body["inbox"] = [thing() for _ in range(reader.u8())]
+        body["stash"] = [(reader.u16(), reader.u32()) for _ in range(reader.u8())]
+        return body
+    if opcode == sm.OP_CLOSE_DEPOT_SEARCH:
+        return {}
+    if opcode == sm.OP_LOOT_CONTAINERS:
+        body = {"fallback": reader.boolean()}
+        body["entries"] = [(reader.u8(), reader.u16(), reader.u16()) for _ in range(reader.u8())]
+        return body
+    counts = [(reader.u16(), reader.u32()) for _ in range(reader.u16())]
+    return {"counts": counts, "free": reader.u16()}
 
 
 SLICE_KINDS = {opcode: kind for kind, opcode in sm.SLICE_OPCODES.items()}

@@ -4,8 +4,10 @@ document answered. Serves on 127.0.0.1 only."""
 
 import http.server
 import json
+import os
 import threading
 import time
+import urllib.parse
 
 from scenario import (CHARACTER_MEMBERS, DEMO_EMAIL_CODE, DEMO_TOKEN, NOTICE_PAYMENTS, NOTICE_SESSION_FLAGS,
                       NOTICE_SURVEY, WORLDS, account as find_account)
@@ -14,6 +16,9 @@ MAX_BODY = 64 * 1024
 
 ERROR_WRONG_CREDENTIALS = 3
 ERROR_BAD_REQUEST = 2
+
+TUTORIAL_PROGRESS_PATH = "/clientservices/tutorialprogress.php"
+TUTORIAL_PREFIX = "/tutorial/"
 
 
 def error(code, message):
@@ -116,6 +121,11 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         else:
             event["body"] = body
         scenario = config.scenario
+        if self.path.split("?")[0] == TUTORIAL_PROGRESS_PATH:
+            reply = {"errorCode": 1} if scenario == "tutorial-hints" else {}
+            transcript.record("web", "tutorial_progress", reply=reply, **event)
+            self._send(200, json.dumps(reply).encode("utf-8"), "application/json")
+            return
         if scenario == "web-drop":
             transcript.record("web", "request", reply="dropped", **event)
             self.close_connection = True
@@ -134,7 +144,30 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         self._send(200, json.dumps(reply).encode("utf-8"), "application/json")
 
     def do_GET(self):  # noqa: N802
-        self._send(405, b"")
+        config = self.server.config
+        url = urllib.parse.urlsplit(self.path)
+        if not url.path.startswith(TUTORIAL_PREFIX):
+            self._send(405, b"")
+            return
+        name = urllib.parse.unquote(url.path[len(TUTORIAL_PREFIX):])
+        slow = urllib.parse.parse_qs(url.query).get("slow") == ["1"]
+        data = tutorial_file(config.tutorial_dir, name)
+        self.server.transcript.record("web", "tutorial_file", path=self.path, name=name, slow=slow,
+                                      found=data is not None)
+        if data is None:
+            self._send(404, b"")
+            return
+        if not slow:
+            self._send(200, data, "application/octet-stream")
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        for start in range(0, len(data), config.slow_chunk):
+            self.wfile.write(data[start:start + config.slow_chunk])
+            self.wfile.flush()
+            time.sleep(config.slow_pause)
 
     def _send(self, status, payload, content_type="text/plain"):
         self.send_response(status)
@@ -142,6 +175,18 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(payload)))
         self.end_headers()
         self.wfile.write(payload)
+
+
+def tutorial_file(folder, name):
+    """The bytes of a file directly inside folder, or None: no folder, a
+    name with a path in it, or no such file."""
+    if not folder or not name or "/" in name or "\\" in name or name in (".", ".."):
+        return None
+    path = os.path.join(folder, name)
+    if not os.path.isfile(path):
+        return None
+    with open(path, "rb") as source:
+        return source.read()
 
 
 class WebService:

@@ -312,6 +312,73 @@ EFFECTS = {
 }
 
 
+# What the world sends at its entry in scenario "normal", after the map and
+# player data: sound triggers, the player's states, unjustified points and
+# premium features.
+ENTRY_SOUND_TRIGGERS = ((0, 1), (1, 1))           # (kind, id): ambience stream 1, music template 1
+ENTRY_PLAYER_STATE = ((1, 4), 0)                  # states, level
+ENTRY_UNJUSTIFIED_POINTS = ((20, 3), (45, 9), (10, 25), 7)
+ENTRY_PREMIUM_TRIGGER = (2, 5)
+
+# Scenario "sound-triggers": every trigger kind, id 0, a kind without id
+# (3), an id above 65,535 (sent as its low 16 bits), then positioned sounds
+# of the kinds 0 to 2 at (1, 0), (2, 0) and (3, 0), with and without a source.
+SOUND_TRIGGERS = ((0, 1), (1, 3), (2, 101), (0, 0), (1, 0), (2, 0), (3, None), (2, 0x10000 + 50),
+                  (1, 0x10000 + 1))
+POSITIONED_SOUNDS = (((1, 0), 101, None, 0), ((2, 0), 102, 2, 1), ((3, 0), 100, 1, 2))  # where, id, source, kind
+
+
+# Scenario "tutorial-hints": every hint id the client knows.
+TUTORIAL_HINTS = tuple(range(12))
+
+
+# Scenario "map-data": one CyclopediaMapData message of every part, and one
+# of a kind (11) that has none. Offsets are from the spawn.
+MAP_DATA = {
+    "static_marker": ((3, -4), 7, "Lever"),
+    "area_unlock": (((12, 0, 0), (13, 2, 55), (14, 3, 100)), (12, 13), (99,)),
+    "raid": ((-6, -3), 0),
+    "imminent_raid": ((3, 21, 1), (4, 22, 0)),
+    "viewpoints": (12, 3, (((0, -20), 0), ((-1, -13), 1))),
+    "passage": ((15, -1), (12, 14)),
+    "sub_area_monsters": ((120, ((1, True, 0), (2, False, 1), (3, True, 2))), (121, ())),
+    "monster_knowledge": (3, True),
+    "area_donations": (1 << 40, ((12, True, 5000), (13, False, 0))),
+    "player_area": 12,
+}
+
+
+def map_data_messages():
+    d = MAP_DATA
+    at = _spawn_offset
+    marker, icon, label = d["static_marker"]
+    raid, change = d["raid"]
+    area, value, found = d["viewpoints"]
+    passage, areas = d["passage"]
+    messages = [sm.map_static_marker(at(marker), icon, label), sm.map_area_unlock(*d["area_unlock"]),
+                sm.map_raid(at(raid), change)]
+    messages += [sm.map_imminent_raid(*entry) for entry in d["imminent_raid"]]
+    messages += [sm.map_viewpoints(area, value, [(at(where), kind) for where, kind in found]),
+                 sm.map_passage(at(passage), areas), sm.map_sub_area_monsters(d["sub_area_monsters"]),
+                 sm.map_monster_knowledge(*d["monster_knowledge"]), sm.map_area_donations(*d["area_donations"]),
+                 sm.map_player_area(d["player_area"]), sm.map_data_of_no_kind(11)]
+    return messages
+
+
+def entry_messages():
+    data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
+    return (data + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)
+            + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER))
+
+
+def sound_trigger_messages():
+    data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in SOUND_TRIGGERS)
+    effects = sm.Effects(_spawn_offset((1, 0)))
+    for where, sound_id, source, kind in POSITIONED_SOUNDS:
+        effects.sound(_spawn_offset(where), sound_id, source=source, kind=kind)
+    return data + effects.message()
+
+
 def _spawn_offset(offset):
     return (SPAWN[0] + offset[0], SPAWN[1] + offset[1], SPAWN[2])
 

@@ -656,6 +656,221 @@ def talk_and_channels():
     case("texts, dialogs, news, reports, sound and notices", *steps)
 
 
+def standin_chat():
+    """The stand-in's chat writers: each talk and text layout, channel lists,
+    openings, closings and events, as the stand-in sends them."""
+    at = (1000, 1000, 7)
+    steps = [
+        sent(sm.talk(0, "Ysolde", 0, 10, "Hello {trade}!", position=at),
+             [V(1, 0), S(2, "Ysolde"), V(3, 0), V(4, 10), C(5, *at), S(7, "Hello {trade}!")]),
+        sent(sm.talk(9, "Party Lumen", 30, 3, "HEY", position=at, flag=True),
+             [V(1, 9), S(2, "Party Lumen"), V(3, 30), V(4, 3), C(5, *at), S(7, "HEY"), B(8, True)]),
+        sent(sm.talk(0, "Party Lumen", 30, 4, "psst"), [V(1, 0), S(2, "Party Lumen"), V(3, 30), V(4, 4),
+                                                         S(7, "psst")]),
+        sent(sm.talk(0, "Anna", 5, 14, "gm", channel=65535),
+             [V(1, 0), S(2, "Anna"), V(3, 5), V(4, 14), V(6, 65535), S(7, "gm")]),
+        sent(sm.message(29, "xp", position=at, value=-(1 << 40), colour=215),
+             [V(1, 29), C(2, *at), V(3, -(1 << 40)), V(4, 215), S(8, "xp")]),
+        sent(sm.message(43, "mana", position=at, value=-7, colour=5),
+             [V(1, 43), C(2, *at), V(3, -7), V(4, 5), S(8, "mana")]),
+        sent(sm.message(24, "ouch", position=at, value=3, colour=180, second_value=-4, second_colour=1),
+             [V(1, 24), C(2, *at), V(3, 3), V(4, 180), V(5, -4), V(6, 1), S(8, "ouch")]),
+        sent(sm.message(6, "Anna invites you to Own.", channel=0x11),
+             [V(1, 6), V(7, 0x11), S(8, "Anna invites you to Own.")]),
+        sent(sm.message(31, "Loot: {3031|gold coin}, <img src=x>"),
+             [V(1, 31), S(8, "Loot: {3031|gold coin}, <img src=x>")]),
+        sent(sm.channels([(0, "Guild"), (65535, "Own")]),
+             [M(1, [V(1, 0), S(2, "Guild")]), M(1, [V(1, 65535), S(2, "Own")])]),
+        sent(sm.channels([]), []),
+        sent(sm.open_channel(3, "Party", ["Anna"], ["Bo", "Cid"]),
+             [V(1, 3), S(2, "Party"), M(3, [S(1, "Anna"), S(2, "Bo"), S(2, "Cid")])]),
+        sent(sm.open_own_channel(65535, "Own", [], []), [V(1, 65535), S(2, "Own"), M(3, [])]),
+        sent(sm.close_channel(3), [V(1, 3)]),
+        sent(sm.private_channel("Party Lumen"), [S(1, "Party Lumen")]),
+        sent(sm.channel_event(3, "Anna", 1), [V(1, 3), S(2, "Anna"), V(3, 1)]),
+        # Outside the closed enumeration: the event is left unset.
+        sent(sm.channel_event(3, "Anna", 5), [V(1, 3), S(2, "Anna")]),
+    ]
+    case("the stand-in's chat messages", *steps)
+
+    pair = lambda n, p: M(n, [V(1, p[0]), V(2, p[1])])  # noqa: E731
+    day, week, month, skull = standin_world_data.ENTRY_UNJUSTIFIED_POINTS
+    steps = [sent(sm.unjustified_points(day, week, month, skull),
+                  [pair(1, day), pair(2, week), pair(3, month), V(4, skull)])]
+    # Kinds 0 to 2 fill their own member of the oneof; an id 0 is still set.
+    for kind, sound_id in standin_world_data.SOUND_TRIGGERS:
+        fields = [] if kind > 2 else [V(1, kind), V(2 + kind, sound_id & 0xFFFF)]
+        steps.append(sent(sm.sound_trigger(kind, sound_id), fields))
+    case("the stand-in's sound triggers and unjustified points", *steps)
+    standin_map_data()
+    steps = [sent(sm.tutorial_hint(hint), [V(1, hint)]) for hint in standin_world_data.TUTORIAL_HINTS]
+    case("the stand-in's tutorial hints", *steps)
+    standin_chat_edge()
+
+
+def standin_map_data():
+    """Scenario "map-data": each part of the cyclopedia map data in its own field."""
+    d = standin_world_data.MAP_DATA
+    sx, sy, sz = standin_world_data.PLAYER_POSITION
+
+    def at(offset):
+        return (sx + offset[0], sy + offset[1], sz)
+
+    marker, icon, label = d["static_marker"]
+    areas, second, third = d["area_unlock"]
+    raid, change = d["raid"]
+    area, value, found = d["viewpoints"]
+    passage, passage_areas = d["passage"]
+    total, donations = d["area_donations"]
+    expected = [
+        [M(1, [C(1, *at(marker)), V(2, icon), S(3, label)])],
+        [M(2, [M(1, [V(1, a), V(2, g), F(3, p / 100)]) for a, g, p in areas]
+           + [V(2, v) for v in second] + [V(3, v) for v in third])],
+        [M(3, [C(1, *at(raid)), V(2, change)])],
+    ]
+    for kind, number, flag in d["imminent_raid"]:
+        expected.append([M(4, [V(1 if kind == 3 else 2, number), V(3, flag)])])
+    expected += [
+        [M(5, [V(1, area), V(2, value)] + [M(3, [C(1, *at(where)), V(2, kind)]) for where, kind in found])],
+        [M(6, [C(1, *at(passage))] + [V(2, a) for a in passage_areas])],
+        [M(7, [V(1, sub)] + [M(2, [V(1, r), B(2, f), V(3, o)]) for r, f, o in races])
+         for sub, races in d["sub_area_monsters"]],
+        [M(8, [V(1, d["monster_knowledge"][0]), B(2, d["monster_knowledge"][1])])],
+        [M(9, [V(1, total)] + [M(2, [V(1, a), B(2, f), V(3, n)]) for a, f, n in donations])],
+        [M(10, [V(1, d["player_area"])])],
+        [],
+    ]
+    messages = standin_world_data.map_data_messages()
+    if len(messages) != len(expected):
+        raise AssertionError("the map-data scenario changed: update this case")
+    case("the stand-in's map-data scenario", *[sent(m, f) for m, f in zip(messages, expected)])
+
+
+def standin_chat_edge():
+    """Scenario "chat-edge" as the stand-in sends it, message by message;
+    the expected fields follow the talk and text layouts' mode rules."""
+    import chat as standin_chat_data
+    at = standin_world_data.PLAYER_POSITION
+    expected = []
+    for number, mode in enumerate(standin_chat_data.EDGE_TALK_MODES):
+        fields = [V(1, 100 + number), S(2, "Edge Talker"), V(3, 12), V(4, mode)]
+        if mode in (1, 2, 3, 9, 10, 36, 37, 52, 53):
+            fields.append(C(5, *at))
+        elif mode in (7, 8, 14):
+            fields.append(V(6, standin_chat_data.EDGE_CHANNEL))
+        expected.append(fields + [S(7, "talk in mode %d" % mode), B(8, number % 2 == 0)])
+
+    def text_fields(mode, text, value=-12, colour=180, second=(7, 30)):
+        fields = [V(1, mode)]
+        if mode in (23, 24, 25, 26, 27, 28, 29, 43):
+            fields += [C(2, *at), V(3, value), V(4, colour)]
+            if mode in (23, 24, 27):
+                fields += [V(5, second[0]), V(6, second[1])]
+        elif mode in (6, 33, 34, 35):
+            fields.append(V(7, standin_chat_data.EDGE_CHANNEL))
+        return fields + [S(8, text)]
+
+    expected += [text_fields(mode, "text in mode %d" % mode) for mode in standin_chat_data.EDGE_MESSAGE_MODES]
+    expected.append(text_fields(23, "a blocked hit", value=0, second=(25, 30)))
+    expected.append(text_fields(26, "a large gain", value=1 << 40, colour=215))
+    expected += [[V(1, 31), S(8, loot)] for loot in standin_chat_data.EDGE_LOOT_TEXTS]
+    expected.append([M(1, [V(1, number), S(2, name)]) for number, name in standin_chat_data.EDGE_CHANNELS])
+    channel, name = standin_chat_data.EDGE_CHANNELS[0]
+    expected.append([V(1, channel), S(2, name), M(3, [S(1, "Edge Talker"), S(2, "Invited")])])
+    expected.append([V(1, 0x21), S(2, standin_chat_data.EDGE_CHANNELS[1][1]), M(3, [])])
+    # Event 5 lies outside the closed enumeration: left unset.
+    expected += [[V(1, channel), S(2, "Edge Talker")] + ([V(3, event)] if event < 5 else []) for event in range(6)]
+    expected.append([V(1, 0x99), S(2, "Nobody"), V(3, 1)])
+    messages = standin_chat_data.edge_message_list(at)
+    if len(messages) != len(expected):
+        raise AssertionError("the chat-edge scenario changed: update this case")
+    case("the stand-in's chat-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
+
+
+def standin_containers():
+    """The stand-in's inventory and container writers, with the objects of
+    its own containers: every slot worn, the backpack's first page, the
+    nested bag and the changes inside a container."""
+    import containers as standin_containers_data
+    sent_messages = []
+    model = standin_containers_data.Containers(standin_protocol.load_ids(), standin_world_data.PLAYER_POSITION,
+                                               sent_messages.append)
+
+    def fields_of(thing):
+        return element(thing)[2]
+
+    steps = [sent(sm.set_inventory(slot, thing), [V(1, slot), M(2, fields_of(thing))])
+             for slot, thing in sorted(model.inventory.items())]
+    page = [entry.thing if isinstance(entry, standin_containers_data.Node) else entry
+            for entry in model.backpack.contents[:8]]
+    steps.append(sent(sm.container(2, model.backpack.thing, "backpack", 8, page, total=20, first=0, paginated=True,
+                                   filters=[(0, "All"), (255, "../../conf/x")]),
+                      [V(1, 2), M(2, fields_of(model.backpack.thing)), S(3, "backpack"), V(4, 8), B(5, False),
+                       B(6, False), B(7, True), B(8, True), V(9, 20), V(10, 0)]
+                      + [M(11, fields_of(thing)) for thing in page]
+                      + [V(12, 0), M(13, [V(1, 0), S(2, "All")]), M(13, [V(1, 255), S(2, "../../conf/x")])]))
+    bag = model.backpack.contents[0]
+    steps.append(sent(sm.container(3, bag.thing, "bag", 2, bag.contents, has_parent=True, updatable=False),
+                      [V(1, 3), M(2, fields_of(bag.thing)), S(3, "bag"), V(4, 2), B(5, True), B(6, False),
+                       B(7, False), B(8, False), V(9, 2), V(10, 0)]
+                      + [M(11, fields_of(thing)) for thing in bag.contents] + [V(12, 0)]))
+    rune = bag.contents[0]
+    steps += [
+        sent(sm.close_container(3), [V(1, 3)]),
+        sent(sm.create_in_container(2, 19, rune), [V(1, 2), V(2, 19), M(3, fields_of(rune))]),
+        sent(sm.change_in_container(2, 0, rune), [V(1, 2), V(2, 0), M(3, fields_of(rune))]),
+        sent(sm.delete_in_container(2, 7, rune), [V(1, 2), V(2, 7), M(3, fields_of(rune))]),
+        sent(sm.delete_in_container(2, 7), [V(1, 2), V(2, 7)]),
+        sent(sm.delete_inventory(10), [V(1, 10)]),
+        sent(sm.object_info([(rune.type_id, 0, "light rune"), (2874, 5, "vial")]),
+             [M(1, [M(1, [V(1, rune.type_id), V(2, 0)]), S(2, "light rune")]),
+              M(1, [M(1, [V(1, 2874), V(2, 5)]), S(2, "vial")])]),
+        sent(sm.stash([(rune.type_id, 65535), (3031, 70000)], 0),
+             [M(1, [V(1, rune.type_id), V(2, 65535)]), M(1, [V(1, 3031), V(2, 70000)]), V(2, 0)]),
+    ]
+    case("the stand-in's inventory and containers", *steps)
+
+    depot = model.depot
+    gold = depot[0]
+    steps = [
+        sent(sm.special_containers_available(True, False), [B(1, True), B(2, False)]),
+        sent(sm.depot_search_result([(gold.type_id, 3), (rune.type_id, 65535)]),
+             [M(1, [M(1, [V(1, gold.type_id)]), V(2, 3)]), M(1, [M(1, [V(1, rune.type_id)]), V(2, 65535)])]),
+        sent(sm.depot_search_detail_list(rune.type_id, 19, depot[1:2], 0, [], [(rune.type_id, 70000)]),
+             [M(1, [V(1, rune.type_id)]), V(2, 19), M(3, fields_of(depot[1])), V(4, 0),
+              M(6, [V(1, rune.type_id), V(2, 70000)])]),
+        sent(sm.close_depot_search(), []),
+        sent(sm.loot_containers(True, [(30, 2854, 0), (1, 0, 2854)]),
+             [B(1, True), M(2, [V(1, 30), V(2, 2854), V(3, 0)]), M(2, [V(1, 1), V(2, 0), V(3, 2854)])]),
+    ]
+    case("the stand-in's depot search, stash and managed containers", *steps)
+
+    ids = standin_protocol.load_ids()["objects"]
+    rune_id, gold_id, vial_id = ids["light_rune"]["id"], ids["gold_coin"]["id"], ids["vial"]["id"]
+    messages = standin_containers_data.edge_message_list(standin_protocol.load_ids(),
+                                                         standin_world_data.PLAYER_POSITION)
+    field = [item(gold_id, count=25), item(vial_id, liquid=10)]
+    bag = item(ids["bag"]["id"], flags=0)
+    hundred = item(rune_id, count=100)
+    expected = [
+        [M(1, [M(1, [V(1, t), V(2, d)]), V(2, n)]) for t, d, n in ((rune_id, 0, 300), (gold_id, 0, 65535),
+                                                                    (vial_id, 10, 1))],
+        [M(1, [V(1, rune_id), V(2, 65535)]), M(1, [V(1, gold_id), V(2, 70000)]), V(2, 65535)],
+        [B(1, True), B(2, True)],
+        [V(1, 9), M(2, bag[2]), S(3, "Browse Field"), V(4, 8), B(5, False), B(6, False), B(7, True), B(8, False),
+         V(9, 2), V(10, 0)] + [M(11, thing[2]) for thing in field] + [V(12, 0)],
+        [M(1, [M(1, [V(1, t)]), V(2, n)]) for t, n in ((rune_id, 65535), (gold_id, 300), (vial_id, 0))],
+        [M(1, [V(1, rune_id)]), V(2, 70000)] + [M(3, hundred[2])] * 3
+        + [V(4, 1), M(5, item(rune_id, count=1)[2]), M(6, [V(1, rune_id), V(2, 65535)])],
+        [M(1, [M(1, [V(1, rune_id), V(2, 0)]), S(2, "light rune")]),
+         M(1, [M(1, [V(1, vial_id), V(2, 10)]), S(2, "<b>vial</b> of {130|gold coin}")]),
+         M(1, [M(1, [V(1, gold_id), V(2, 0)]), S(2, "\u00e9" * 300)])],
+    ]
+    if len(messages) != len(expected):
+        raise AssertionError("the containers-edge scenario changed: update this case")
+    case("the stand-in's containers-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
+
+
 def standin_world():
     """What the stand-in sends when a character enters its world, from its
     own world description: the map fields' things become the expected
@@ -877,6 +1092,8 @@ effects()
 creatures()
 player()
 talk_and_channels()
+standin_chat()
+standin_containers()
 standin_world()
 standin_walking_session()
 long_messages()
