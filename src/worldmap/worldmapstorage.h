@@ -82,6 +82,9 @@ public:
     virtual bool hasUnpassableObjectAt(const TWorldMapCoordinate& coordinate) const;
     virtual bool hasGroundAt(const TWorldMapCoordinate& coordinate) const;
     virtual bool hasTranslucentObjectAt(const TWorldMapCoordinate& coordinate) const;
+    // Open to the sky: no floor above covers the field (a sight-blocking
+    // field looks one field further south-east). False underground.
+    virtual bool hasNoCoveringFloorAbove(const TWorldMapCoordinate& coordinate) const;
     // A map location picked by the player: null without a field; an
     // unoccupied stack position throws std::out_of_range.
     virtual TAppearanceInstancePointer getAppearanceInstanceAtPosition(const TWorldMapCoordinate& coordinate,
