@@ -233,7 +233,6 @@ void TWorldMapRenderProvider::updateFrame()
     m_Unsorted.clear();
     m_Unsorted.reserve(m_pDrawRecords->size());
     m_LightSources.clear();
-    m_DrawnTypes.clear();
     m_DrawnTypePointers.clear();
     m_Grid.reset(volume.extent.getX() + 2, volume.extent.getY() + 2);
 
@@ -242,12 +241,23 @@ void TWorldMapRenderProvider::updateFrame()
     addFieldHighlight(m_Unsorted);
     hideOccludedRecords(m_Grid, m_Unsorted);
 
-    // Each type once, then the set the tracker takes.
+    // Each type once; the set the tracker takes is made again only when the
+    // drawn types changed, which they rarely do from one frame to the next.
     std::sort(m_DrawnTypePointers.begin(), m_DrawnTypePointers.end());
     m_DrawnTypePointers.erase(std::unique(m_DrawnTypePointers.begin(), m_DrawnTypePointers.end()),
                               m_DrawnTypePointers.end());
+    // Compared by kind and id, the set's own order: a reloaded type may
+    // take a freed one's address.
+    m_DrawnTypeKeys.clear();
     for (const TAppearanceType* pType : m_DrawnTypePointers)
-        m_DrawnTypes.insert(*pType);
+        m_DrawnTypeKeys.emplace_back(static_cast<std::int32_t>(pType->kind()), pType->id());
+    std::sort(m_DrawnTypeKeys.begin(), m_DrawnTypeKeys.end());
+    if (m_DrawnTypeKeys != m_PreviousDrawnTypeKeys) {
+        m_DrawnTypes.clear();
+        for (const TAppearanceType* pType : m_DrawnTypePointers)
+            m_DrawnTypes.insert(*pType);
+        m_PreviousDrawnTypeKeys = m_DrawnTypeKeys;
+    }
     if (m_pTracker && !m_DrawnTypes.empty())
         m_pTracker->requestSpritesheets(m_DrawnTypes);
 

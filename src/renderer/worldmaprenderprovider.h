@@ -197,6 +197,8 @@ private:
     TOcclusionGrid m_Grid;
     TDrawnTypes m_DrawnTypes;
     std::vector<const appearances::TAppearanceType*> m_DrawnTypePointers;
+    std::vector<std::pair<std::int32_t, std::uint16_t>> m_DrawnTypeKeys;
+    std::vector<std::pair<std::int32_t, std::uint16_t>> m_PreviousDrawnTypeKeys;
     struct TSortItem
     {
         std::uint64_t m_Key;
