@@ -118,6 +118,7 @@ TWorldMapRenderProvider::TWorldMapRenderProvider(std::shared_ptr<renderer::TRend
     , m_pClientOptions(std::move(pClientOptions))
     , m_pTracker(std::move(pTracker))
     , m_AppearanceDistanceTable(typeIdCount, TAppearanceDistanceCounters{})
+    , m_TypeSeenInFrame(4 * typeIdCount, 0)
     , m_EpochMilliseconds([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
 }
@@ -228,12 +229,17 @@ void TWorldMapRenderProvider::updateFrame()
     if (!volume.isValid())
         return;
     m_FrameOrigin = volume.highestTopLeftCoordinate;
-    const TFieldEntries fields = m_pStorage->getFieldsInCuboid(volume);
+    m_pStorage->collectFieldsInCuboid(volume, m_Fields);
+    const TFieldEntries& fields = m_Fields;
 
     m_Unsorted.clear();
     m_Unsorted.reserve(m_pDrawRecords->size());
     m_LightSources.clear();
     m_DrawnTypePointers.clear();
+    if (++m_FrameNumber == 0) {
+        std::fill(m_TypeSeenInFrame.begin(), m_TypeSeenInFrame.end(), 0);
+        m_FrameNumber = 1;
+    }
     m_Grid.reset(volume.extent.getX() + 2, volume.extent.getY() + 2);
 
     collectFieldRecords(fields, m_Unsorted, m_LightSources, m_Grid, m_DrawnTypes);
@@ -241,11 +247,8 @@ void TWorldMapRenderProvider::updateFrame()
     addFieldHighlight(m_Unsorted);
     hideOccludedRecords(m_Grid, m_Unsorted);
 
-    // Each type once; the set the tracker takes is made again only when the
-    // drawn types changed, which they rarely do from one frame to the next.
-    std::sort(m_DrawnTypePointers.begin(), m_DrawnTypePointers.end());
-    m_DrawnTypePointers.erase(std::unique(m_DrawnTypePointers.begin(), m_DrawnTypePointers.end()),
-                              m_DrawnTypePointers.end());
+    // The set the tracker takes is made again only when the drawn types
+    // changed, which they rarely do from one frame to the next.
     // Compared by kind and id, the set's own order: a reloaded type may
     // take a freed one's address.
     m_DrawnTypeKeys.clear();
@@ -337,6 +340,11 @@ void TWorldMapRenderProvider::countDistance(const TAppearanceType& type, const T
 
 void TWorldMapRenderProvider::addDrawnType(const TAppearanceType& type)
 {
+    // Once per kind and id in a frame, without a search.
+    const std::size_t slot = (static_cast<std::size_t>(type.kind()) & 3) * typeIdCount + type.id();
+    if (m_TypeSeenInFrame[slot] == m_FrameNumber)
+        return;
+    m_TypeSeenInFrame[slot] = m_FrameNumber;
     m_DrawnTypePointers.push_back(&type);
 }
 
@@ -368,7 +376,9 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
         return;
     m_PartBuffer.clear();
     pWorldMapInstance->appendDrawInfos(field.first, m_PartBuffer);
-    const auto* pPlaceholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&instance);
+    const auto* pPlaceholder = instance.isCreatureAppearance()
+                                   ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&instance)
+                                   : nullptr;
     std::shared_ptr<creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->creature() : nullptr;
     const bool hovered = m_HasHoveredObject && instance.instanceId() == m_HoveredInstanceID;
     const bool targetHighlight = pCreature && m_pCreatureStorage && m_pClientOptions &&

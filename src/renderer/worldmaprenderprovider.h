@@ -192,11 +192,15 @@ private:
 
     // Per-frame working state, kept to reuse its storage.
     TWorldMapCoordinate m_FrameOrigin{0, 0, 0};
+    TFieldEntries m_Fields;
     TWorldMapDrawRecords m_Unsorted;
     std::vector<TWorldMapLightSource> m_LightSources;
     TOcclusionGrid m_Grid;
     TDrawnTypes m_DrawnTypes;
     std::vector<const appearances::TAppearanceType*> m_DrawnTypePointers;
+    // The frame in which a type (by kind and id) was last added.
+    std::vector<std::uint32_t> m_TypeSeenInFrame;
+    std::uint32_t m_FrameNumber = 0;
     std::vector<std::pair<std::int32_t, std::uint16_t>> m_DrawnTypeKeys;
     std::vector<std::pair<std::int32_t, std::uint16_t>> m_PreviousDrawnTypeKeys;
     struct TSortItem

@@ -57,6 +57,8 @@ public:
     virtual TWorldMapFieldPointer getField(const TWorldMapCoordinate& coordinate) const;
     // In coordinate order; the cuboid is tested including shearing.
     virtual TWorldMapFields getFieldsInCuboid(const TWorldMapCuboid& cuboid) const;
+    // The same into a vector the caller keeps, so that a frame reuses it.
+    void collectFieldsInCuboid(const TWorldMapCuboid& cuboid, TWorldMapFields& fields) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>>
     getCreaturesInCuboid(const TWorldMapCuboid& cuboid) const;
     // Null outside the stored volume.

@@ -11,6 +11,7 @@
 #include "appearances/appearancetype.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "instances/appearanceinstancetracker.h"
 #include "renderer/rendervolumeprovider.h"
 #include "support/appearancetypebuilder.h"
 #include "worldmap/worldmapfield.h"
@@ -416,6 +417,42 @@ TEST_F(WorldMapRenderProviderTest, InvalidRenderVolumeKeepsThePreviousFrame)
     put({100, 100, 7}, {});
     m_Provider.updateFrame();
     EXPECT_EQ(drawn(), (std::vector<QString>{"ground"}));
+}
+
+// Remembers the ids of every set of types it is asked to load.
+class TRecordingTracker : public orvan::appearances::TAppearanceInstanceTracker
+{
+public:
+    TRecordingTracker()
+        : TAppearanceInstanceTracker(nullptr)
+    {
+    }
+    void requestSpritesheets(const TAppearanceTypeSet& types) override
+    {
+        std::vector<int> ids;
+        for (const auto& type : types)
+            ids.push_back(type.id());
+        m_Requests.push_back(ids);
+    }
+    std::vector<std::vector<int>> m_Requests;
+};
+
+TEST_F(WorldMapRenderProviderTest, DrawnTypesGoToTheTrackerEveryFrame)
+{
+    auto pTracker = std::make_shared<TRecordingTracker>();
+    TWorldMapRenderProvider provider{m_pVolume, m_pStorage, m_pCreatures, nullptr, nullptr, nullptr, pTracker};
+    const TAppearanceType& g = ground();
+    const TAppearanceType& c = common();
+    put({100, 100, 7}, {probe(g, "g1"), probe(c, "c1"), probe(c, "c2")});
+    put({101, 100, 7}, {probe(g, "g2")});
+    provider.updateFrame();
+    provider.updateFrame();
+    const TAppearanceType& t = top();
+    put({101, 100, 7}, {probe(g, "g2"), probe(t, "t")});
+    provider.updateFrame();
+    const std::vector<int> two = {g.id(), c.id()};
+    const std::vector<int> three = {g.id(), c.id(), t.id()};
+    EXPECT_EQ(pTracker->m_Requests, (std::vector<std::vector<int>>{two, two, three}));
 }
 
 } // namespace
