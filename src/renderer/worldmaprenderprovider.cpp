@@ -75,6 +75,12 @@ TClassAndLayer classAndLayerOf(std::int32_t drawKind)
     }
 }
 
+std::function<bool()>& contextMenuOpenQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
 bool givesLight(const TAppearanceType& type, const appearances::TAppearanceInstance& instance)
 {
     if (type.lightBrightness() == 0)
@@ -523,9 +529,21 @@ void TWorldMapRenderProvider::hideOccludedRecords(TOcclusionGrid& grid, TWorldMa
     }
 }
 
+void TWorldMapRenderProvider::setContextMenuOpenQuery(std::function<bool()> query)
+{
+    contextMenuOpenQuery() = std::move(query);
+}
+
+bool TWorldMapRenderProvider::isContextMenuOpen()
+{
+    const auto& query = contextMenuOpenQuery();
+    return query && query();
+}
+
 void TWorldMapRenderProvider::setHoveredObject(const appearances::TAppearanceInstance* pInstance)
 {
-    if (m_ContextMenuOpen && m_ContextMenuOpen())
+    // The hovered object stays while the context menu shows its actions.
+    if (isContextMenuOpen())
         return;
     m_HasHoveredObject = pInstance != nullptr;
     m_HoveredInstanceID = pInstance ? pInstance->instanceId() : 0;

@@ -148,8 +148,10 @@ public:
     virtual void clearHighlightedField();
     virtual void addFieldHighlight(TWorldMapDrawRecords& records);
 
-    // The game window tells whether its context menu is open.
-    void setContextMenuOpenQuery(std::function<bool()> query) { m_ContextMenuOpen = std::move(query); }
+    // Whether the game window's context menu is open, for every provider;
+    // the game window installs it with its context menu.
+    static void setContextMenuOpenQuery(std::function<bool()> query);
+    static bool isContextMenuOpen();
     // Milliseconds since the epoch for the base plate's phase; the system
     // clock unless a test sets one.
     void setEpochMillisecondsSource(std::function<std::int64_t()> source) { m_EpochMilliseconds = std::move(source); }
@@ -209,7 +211,6 @@ private:
         std::uint32_t m_Index;
     };
     std::vector<TSortItem> m_SortItems;
-    std::function<bool()> m_ContextMenuOpen;
     std::function<std::int64_t()> m_EpochMilliseconds;
 };
 

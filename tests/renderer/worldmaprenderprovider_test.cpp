@@ -375,7 +375,7 @@ TEST_F(WorldMapRenderProviderTest, HoverHighlightFollowsTheInstanceNotItsAddress
 
     // While the context menu is open the hovered object stays.
     bool menuOpen = true;
-    m_Provider.setContextMenuOpenQuery([&] { return menuOpen; });
+    TWorldMapRenderProvider::setContextMenuOpenQuery([&] { return menuOpen; });
     m_Provider.setHoveredObject(pSecond);
     m_Provider.updateFrame();
     EXPECT_EQ(record("second")->m_Highlight, 0);
@@ -383,6 +383,7 @@ TEST_F(WorldMapRenderProviderTest, HoverHighlightFollowsTheInstanceNotItsAddress
     m_Provider.setHoveredObject(pSecond);
     m_Provider.updateFrame();
     EXPECT_EQ(record("second")->m_Highlight, 1);
+    TWorldMapRenderProvider::setContextMenuOpenQuery(nullptr);
     put({100, 100, 7}, {});
     pSecond->~TProbeInstance();
 }
