@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
+import com.quenmar.qmlcomponents 1.0
 
 // The client's main screen, made by TGameWindowController under the client
 // window's "placeholder". The state "" shows the start screen (login mask,
@@ -364,7 +365,7 @@ Item {
         }
         Item { objectName: "bottomPanelPlaceholder"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
         Item { objectName: "tutorialOverlay"; anchors.fill: parent }
-        Item { objectName: "renderDriver" }
+        RenderDriver { objectName: "renderDriver" }
     }
 
     // Above both screens: dialogs and the icon that follows a drag.

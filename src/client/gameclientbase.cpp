@@ -41,7 +41,6 @@ namespace orvan::client {
 
 namespace {
 
-std::atomic<float> g_HighlightPulse{0.0f};
 std::atomic_bool g_SoundEngineAvailable{false};
 
 template <class T>
@@ -54,19 +53,9 @@ const std::shared_ptr<T>& guarded(const std::shared_ptr<T>& pMember, const char*
 
 } // namespace
 
-float highlightPulse()
-{
-    return g_HighlightPulse.load();
-}
-
 bool soundEngineAvailable()
 {
     return g_SoundEngineAvailable.load();
-}
-
-float highlightPulseAt(::shared::TMilliseconds timestampMilliseconds)
-{
-    return static_cast<float>(0.75 * (0.65 + 0.15 * std::sin(static_cast<double>(timestampMilliseconds) / 100.0)));
 }
 
 TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
@@ -320,7 +309,7 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
     if (m_pAppearanceInstanceGenericStoragesManager)
         m_pAppearanceInstanceGenericStoragesManager->updateWithTimestamp(TimestampMilliseconds);
     // The sound controller's and sound manager's steps join with them.
-    g_HighlightPulse = highlightPulseAt(TimestampMilliseconds);
+    orvan::renderer::setHighlightPulse(highlightPulseAt(TimestampMilliseconds));
 }
 
 } // namespace orvan::client

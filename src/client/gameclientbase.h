@@ -4,6 +4,8 @@
 // runs their per-frame update.
 #pragma once
 
+#include "renderer/highlightpulse.h"
+
 #include "shared/timeunits/timeunits.h"
 #include "sprites/spritesheetmetadata.h"
 
@@ -70,12 +72,11 @@ class TPassiveAbilityInfoStorage;
 namespace orvan::client {
 
 // Process-wide values the base keeps up to date: the highlight pulse of the
-// highlighted sprites and the minimap (set every frame), and whether an
-// audio device was found.
-float highlightPulse();
+// highlighted sprites and the minimap (set every frame; it lives with the
+// renderer, which reads it), and whether an audio device was found.
+using orvan::renderer::highlightPulse;
+using orvan::renderer::highlightPulseAt;
 bool soundEngineAvailable();
-// 0.75 × (0.65 + 0.15 × sin(T / 100)) for a frame time T in milliseconds.
-float highlightPulseAt(::shared::TMilliseconds timestampMilliseconds);
 
 class TGameClientBase : public QObject
 {

@@ -8,6 +8,7 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "systemsurvey/fpscounter.h"
@@ -77,9 +78,13 @@ void TGameClient::onBeforeRenderFrameMainThread()
         }
 
         if (m_pGameWindowController) {
-            if (QQuickItem* pRootItem = m_pGameWindowController->gameWindowItem()) {
-                // Keeps Qt Quick rendering the next frame.
-                pRootItem->polish();
+            // The render driver's polish keeps Qt Quick rendering the next
+            // frame; without one the window is only asked for an update.
+            if (qmlcomponents::TRenderDriver* pDriver = m_pGameWindowController->renderDriver()) {
+                pDriver->polish();
+                if (QQuickWindow* pWindow = pDriver->window())
+                    pWindow->update();
+            } else if (QQuickItem* pRootItem = m_pGameWindowController->gameWindowItem()) {
                 if (QQuickWindow* pWindow = pRootItem->window())
                     pWindow->update();
             }

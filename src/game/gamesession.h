@@ -61,6 +61,15 @@ namespace orvan::chat {
 class TWhiteBlacklist;
 }
 
+namespace orvan::renderer {
+class TWorldMapCamera;
+class TRenderVolumeProvider;
+} // namespace orvan::renderer
+
+namespace orvan::worldmap {
+class TWorldMapRenderProvider;
+}
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -152,6 +161,10 @@ public:
     virtual TNetworkQuality getNetworkQuality() const = 0;
     virtual std::int32_t getConnectionsUsed() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
+    virtual std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
+    // Empty until the render providers are made.
+    virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
+    virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;

@@ -2,6 +2,7 @@
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/clientoptions.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
@@ -15,7 +16,9 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
+#include "gamesession/nextframeupdater.h"
 #include "input/gameactionrouter.h"
+#include "instances/appearanceinstancetracker.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
@@ -27,6 +30,9 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "worldmap/ambientlightstorage.h"
@@ -141,6 +147,11 @@ TGameSessionBase::TGameSessionBase(
                                  [](TGameSessionBase& s) {
                                      s.m_pCreatureMovementSpeedCalculator =
                                          std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+                                     return true;
+                                 }},
+                                {"TWorldMapCamera",
+                                 [](TGameSessionBase& s) {
+                                     s.m_pWorldMapCamera = std::make_shared<renderer::TWorldMapCamera>();
                                      return true;
                                  }},
                                 {"TPlayerData",
@@ -391,10 +402,15 @@ TGameSessionBase::getScreenshotProtocolMessageHandler() const
     return m_pScreenshotProtocolMessageHandler;
 }
 
-const std::array<TGameSessionBase::TFrameRow, 4>& TGameSessionBase::frameRows()
+const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
 {
-    static const std::array<TFrameRow, 4> rows = {{
+    static const std::array<TFrameRow, 8> rows = {{
         {"frame count + 1", [](TGameSessionBase& s, ::shared::TMilliseconds) { ++s.m_FrameCount; }},
+        {"TNextFrameUpdater: advance to the time stamp",
+         [](TGameSessionBase& s, ::shared::TMilliseconds time) {
+             if (s.m_pNextFrameUpdater)
+                 s.m_pNextFrameUpdater->updateToNextFrame(time);
+         }},
         {"own creature: TCreature::update",
          [](TGameSessionBase& s, ::shared::TMilliseconds time) {
              if (const auto pPlayer = s.m_pPlayerCreature.lock())
@@ -406,7 +422,22 @@ const std::array<TGameSessionBase::TFrameRow, 4>& TGameSessionBase::frameRows()
              if (const auto pPlayer = s.getPlayerCreature().lock())
                  s.m_pWorldMapViewport->setCenterSubfieldCoordinate(pPlayer->drawPosition());
          }},
+        // The camera recomputes its matrices only when the position changed.
+        {"TWorldMapCamera: viewport's top-left when it changed",
+         [](TGameSessionBase& s, ::shared::TMilliseconds) {
+             s.m_pWorldMapCamera->setSubfieldPosition(s.m_pWorldMapViewport->getVisibleTopLeftSubfieldCoordinate());
+         }},
+        {"TRenderVolumeProvider: recompute the render volume",
+         [](TGameSessionBase& s, ::shared::TMilliseconds) {
+             if (s.m_pRenderVolumeProvider)
+                 s.m_pRenderVolumeProvider->updateRenderVolume();
+         }},
         {"onFrameHook", [](TGameSessionBase& s, ::shared::TMilliseconds) { s.onFrameHook(); }},
+        {"TWorldMapRenderProvider: build the frame",
+         [](TGameSessionBase& s, ::shared::TMilliseconds) {
+             if (s.m_pWorldMapRenderProvider)
+                 s.m_pWorldMapRenderProvider->updateFrame();
+         }},
     }};
     return rows;
 }
@@ -601,7 +632,54 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
 void TGameSessionBase::createRenderProviders()
 {
-    // The render providers come with the renderer.
+    static const TRow rows[] = {
+        {"TRenderVolumeProvider",
+         [](TGameSessionBase& s) {
+             s.m_pRenderVolumeProvider =
+                 std::make_shared<renderer::TRenderVolumeProvider>(s.m_pWorldMapViewport, s.m_pWorldMapStorage);
+             return true;
+         }},
+        // The text storage, the analyser parts and the sound storage join
+        // with their areas; until then the updater skips them.
+        {"TNextFrameUpdater",
+         [](TGameSessionBase& s) {
+             s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
+                 s.m_pWorldMapStorage, s.m_pEffectStorage, nullptr, s.m_pCooldownStorage, s.m_pAmbientLightStorage,
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+             return true;
+         }},
+        {"TWorldMapRenderProvider",
+         [](TGameSessionBase& s) {
+             std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker;
+             if (const auto pFactory = s.getAppearanceInstanceFactory())
+                 pTracker = pFactory->tracker();
+             s.m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
+                 s.m_pRenderVolumeProvider, s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pAmbientLightStorage,
+                 s.m_pEffectStorage, s.m_pClientOptions, pTracker);
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::RenderProviders, std::begin(rows), std::end(rows));
+}
+
+std::shared_ptr<renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_pWorldMapCamera;
+}
+
+std::shared_ptr<renderer::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
+{
+    return m_pRenderVolumeProvider;
+}
+
+std::shared_ptr<worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
+{
+    return m_pWorldMapRenderProvider;
+}
+
+std::shared_ptr<renderer::TNextFrameUpdater> TGameSessionBase::getNextFrameUpdater() const
+{
+    return m_pNextFrameUpdater;
 }
 
 void TGameSessionBase::createSoundProviders()

@@ -55,6 +55,10 @@ namespace orvan::screenshot {
 class TScreenshotProtocolMessageHandler;
 }
 
+namespace orvan::renderer {
+class TNextFrameUpdater;
+}
+
 namespace orvan::game {
 
 class TPassiveAbilityInfoStorage;
@@ -93,6 +97,10 @@ public:
     TNetworkQuality getNetworkQuality() const override;
     std::int32_t getConnectionsUsed() const override;
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override;
+    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override;
+    std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<renderer::TNextFrameUpdater> getNextFrameUpdater() const;
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override;
@@ -162,7 +170,7 @@ private:
     // One request connection from a handler held in a member to the queue.
     template <auto Sender, auto Signal, auto Slot>
     static bool connectToQueue(TGameSessionBase& session);
-    static const std::array<TFrameRow, 4>& frameRows();
+    static const std::array<TFrameRow, 8>& frameRows();
 
     // The members in the order in which the session releases them last to
     // first; later areas add theirs at their place.
@@ -181,6 +189,10 @@ private:
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<TPlayerData> m_pPlayerData;
+    std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
 
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;

@@ -4,6 +4,7 @@
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "renderer/worldmaprenderprovider.h"
 
 #include <QQuickItem>
 
@@ -56,6 +57,11 @@ std::shared_ptr<TContextMenuController> globalContextMenu()
 void setGlobalContextMenu(std::shared_ptr<TContextMenuController> pContextMenu)
 {
     contextMenuInstance() = std::move(pContextMenu);
+    // The map keeps its hover highlight while the menu is open.
+    worldmap::TWorldMapRenderProvider::setContextMenuOpenQuery([] {
+        const std::shared_ptr<TContextMenuController> pMenu = globalContextMenu();
+        return pMenu && pMenu->menuItem() && pMenu->menuItem()->isVisible();
+    });
 }
 
 TDialogControllerBase::TDialogControllerBase(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)

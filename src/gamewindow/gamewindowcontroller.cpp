@@ -1,5 +1,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 
+#include "qmlcomponents/renderdriver.h"
+
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/draganddropcontroller.h"
@@ -145,9 +147,7 @@ void TGameWindowController::createGameWindow()
             &TGameWindowController::onClientOptionsChangedAfterShowGameWindows);
     onClientOptionsChangedAfterShowGameWindows();
 
-    // "renderDriver" is looked up once a render driver type exists; until
-    // then the pointer stays null.
-    m_pRenderDriver = nullptr;
+    m_pRenderDriver = qobject_cast<orvan::qmlcomponents::TRenderDriver*>(findGameWindowDescendant("renderDriver"));
 
     m_pEventFilterManager->setGameWindowPresent(true);
 }

@@ -49,6 +49,10 @@ class IGameAction;
 class TEventFilterManager;
 } // namespace orvan::input
 
+namespace orvan::qmlcomponents {
+class TRenderDriver;
+}
+
 namespace orvan::gamewindow {
 
 class ICapsLockState;
@@ -133,6 +137,9 @@ public:
     void setShowCreateAccountOption(bool show);
 
     QQuickItem* gameWindowItem() const { return m_pGameWindowItem; }
+    // The item the frame slot polishes to keep frames coming; null when the
+    // game window has none.
+    orvan::qmlcomponents::TRenderDriver* renderDriver() const { return m_pRenderDriver; }
     QQuickItem* mapWindowPaneItem() const;
     QQuickItem* cooldownBarItem() const;
     QQuickItem* fpsLatencyIndicatorItem() const;
@@ -282,7 +289,7 @@ private:
     std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QQuickItem* m_pGameWindowItem = nullptr;
     // No render driver type exists yet: it stays null.
-    QObject* m_pRenderDriver = nullptr;
+    orvan::qmlcomponents::TRenderDriver* m_pRenderDriver = nullptr;
     QString m_HintAreaTitle;
     QString m_HintAreaRichText;
     QUrl m_HintsUrl;

@@ -5,7 +5,10 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlcomponents/renderdriver.h"
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "qmlcomponents/worldmapquickitem.h"
 #include "qmlservices/clipboardhelperqmlservice.h"
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
@@ -53,14 +56,19 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TMessageDialogController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MessageDialogController",
         QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TGameWindowController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GameWindowController",
-        QStringLiteral("Created by the client"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TGameWindowController>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                         qmlModuleVersionMinor, "GameWindowController",
+                                                                         QStringLiteral("Created by the client"));
     qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
         QStringLiteral("Only exported for enum values"));
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                "OrvanTargetSelection");
+    qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                              "OrvanTutorialMarker");
+    qmlRegisterType<orvan::worldmap::TWorldMapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                         "WorldMap");
+    qmlRegisterType<TRenderDriver>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "RenderDriver");
     qmlRegisterSingletonType<TTextHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                     "TextHelper", &createTextHelper);
     qmlRegisterSingletonType<TColorHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,

@@ -142,7 +142,7 @@ public:
     ~TSpriteTextureProvider() override;
 
     // Null when the sprite cannot be resolved yet or no texture was made.
-    std::shared_ptr<TSpriteTexture> getTexture(const sprites::ISpriteIdentifier& identifier);
+    virtual std::shared_ptr<TSpriteTexture> getTexture(const sprites::ISpriteIdentifier& identifier);
 
     // The provider published to QML under "SpriteTextureProvider", or null.
     static TSpriteTextureProvider* fromQmlContext(QQmlContext* pContext);

@@ -96,11 +96,17 @@ TWorldMapFieldPointer TWorldMapStorage::getField(const TWorldMapCoordinate& coor
 TWorldMapFields TWorldMapStorage::getFieldsInCuboid(const TWorldMapCuboid& cuboid) const
 {
     TWorldMapFields fields;
+    collectFieldsInCuboid(cuboid, fields);
+    return fields;
+}
+
+void TWorldMapStorage::collectFieldsInCuboid(const TWorldMapCuboid& cuboid, TWorldMapFields& fields) const
+{
+    fields.clear();
     for (const auto& entry : m_Fields) {
         if (cuboid.containsIncludingShearing(entry.first))
             fields.emplace_back(entry.first, entry.second);
     }
-    return fields;
 }
 
 std::vector<std::shared_ptr<creatures::TCreature>>

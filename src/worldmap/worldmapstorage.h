@@ -59,6 +59,8 @@ public:
     virtual TWorldMapFieldPointer getField(const TWorldMapCoordinate& coordinate) const;
     // In coordinate order; the cuboid is tested including shearing.
     virtual TWorldMapFields getFieldsInCuboid(const TWorldMapCuboid& cuboid) const;
+    // The same into a vector the caller keeps, so that a frame reuses it.
+    void collectFieldsInCuboid(const TWorldMapCuboid& cuboid, TWorldMapFields& fields) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>>
     getCreaturesInCuboid(const TWorldMapCuboid& cuboid) const;
     // Null outside the stored volume.
@@ -84,6 +86,9 @@ public:
     virtual bool hasUnpassableObjectAt(const TWorldMapCoordinate& coordinate) const;
     virtual bool hasGroundAt(const TWorldMapCoordinate& coordinate) const;
     virtual bool hasTranslucentObjectAt(const TWorldMapCoordinate& coordinate) const;
+    // Open to the sky: no floor above covers the field (a sight-blocking
+    // field looks one field further south-east). False underground.
+    virtual bool hasNoCoveringFloorAbove(const TWorldMapCoordinate& coordinate) const;
     // A map location picked by the player: null without a field; an
     // unoccupied stack position throws std::out_of_range.
     virtual TAppearanceInstancePointer getAppearanceInstanceAtPosition(const TWorldMapCoordinate& coordinate,

@@ -23,6 +23,9 @@
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
@@ -294,6 +297,35 @@ TEST_F(GameSessionThroughTheQueue, TheStandInsLoginAndWorldGiveTheOwnCreatureTha
     EXPECT_EQ(m_pSession->getFrameCount(), 2);
     // The stand-in's login success names world type 0 (open PvP).
     EXPECT_EQ(m_pSession->getWorldType(), 0);
+}
+
+TEST_F(GameSessionThroughTheQueue, FramesMoveTheCameraAndBuildTheMapView)
+{
+    const auto& standIn = test::standInSession();
+    auto& queue = *m_pSession->getProtocolMessageQueue();
+    const auto pCamera = m_pSession->getWorldMapCamera();
+    const auto pVolume = m_pSession->getRenderVolumeProvider();
+    const auto pProvider = m_pSession->getWorldMapRenderProvider();
+    ASSERT_TRUE(pCamera && pVolume && pProvider);
+
+    // Before any map there is nothing to draw.
+    m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+    EXPECT_TRUE(pProvider->drawRecords()->empty());
+
+    test::deliver(queue, standIn.m_Login);
+    test::deliver(queue, standIn.m_World);
+    QSignalSpy moved(pCamera.get(), &renderer::TWorldMapCamera::cameraViewportChanged);
+    m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+    const auto pViewport = m_pSession->getWorldMapViewport();
+    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), pViewport->getVisibleTopLeftSubfieldCoordinate());
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(pVolume->getVisibleFloor(), standIn.m_Position.getZ());
+    EXPECT_TRUE(pVolume->getRenderVolume().isValid());
+    EXPECT_FALSE(pProvider->drawRecords()->empty());
+
+    // A frame that moves nothing leaves the camera alone.
+    m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+    EXPECT_EQ(moved.count(), 1);
 }
 
 TEST_F(GameSessionThroughTheQueue, BasicPlayerDataReachesThePremiumStorageOnceHandedOver)

@@ -60,7 +60,7 @@ TTable components(const std::vector<const char*>& names, const std::vector<const
 TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
-            {"TWorldMapCamera", open},    {"TPlayerData", built},
+            {"TWorldMapCamera", built},   {"TPlayerData", built},
             {"TQuestLogStorage", open},   {"TOutfitDialogStorage", built},
             {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
 }
@@ -202,7 +202,7 @@ TTable renderProvidersTable()
     return components({"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
-                      {});
+                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -555,13 +555,13 @@ TTable gameActionRoutingTable()
 TTable frameTable()
 {
     return {{"frame count + 1", built},
-            {"TNextFrameUpdater: advance to the time stamp", open},
+            {"TNextFrameUpdater: advance to the time stamp", built},
             {"own creature: TCreature::update", built},
             {"TWorldMapViewport::setCenterSubfieldCoordinate (own creature's drawn position)", built},
-            {"TWorldMapCamera: viewport's top-left when it changed", open},
-            {"TRenderVolumeProvider: recompute the render volume", open},
+            {"TWorldMapCamera: viewport's top-left when it changed", built},
+            {"TRenderVolumeProvider: recompute the render volume", built},
             {"onFrameHook", built},
-            {"TWorldMapRenderProvider: build the frame", open},
+            {"TWorldMapRenderProvider: build the frame", built},
             {"TObjectSoundController: object sounds of the visible area", open}};
 }
 

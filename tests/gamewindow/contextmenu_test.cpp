@@ -12,6 +12,7 @@
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
+#include "renderer/worldmaprenderprovider.h"
 
 #include <QQmlComponent>
 #include <QSignalSpy>
@@ -176,8 +177,11 @@ TEST_F(ContextMenu, AChosenEntryClosesTheMenuThenPublishesItsAction)
                          pPublished = pAction;
                      });
     const auto pUse = simple(3);
+    EXPECT_FALSE(worldmap::TWorldMapRenderProvider::isContextMenuOpen());
     m_pMenu->showGameActions({simple(9), pUse}, {}, {}, {});
     ASSERT_TRUE(waitOpen());
+    // The map keeps its hover highlight while the menu is open.
+    EXPECT_TRUE(worldmap::TWorldMapRenderProvider::isContextMenuOpen());
     EXPECT_FALSE(m_pEventFilterManager->isKeyEventHandlerInstalled());
     EXPECT_TRUE(m_pEventFilterManager->isDiscardKeyboardFilterInstalled());
 
@@ -185,6 +189,7 @@ TEST_F(ContextMenu, AChosenEntryClosesTheMenuThenPublishesItsAction)
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("closed"), QStringLiteral("published")}));
     EXPECT_EQ(pPublished, pUse);
     EXPECT_FALSE(m_pMenu->isOpen());
+    EXPECT_FALSE(worldmap::TWorldMapRenderProvider::isContextMenuOpen());
     EXPECT_FALSE(m_pEventFilterManager->isDiscardKeyboardFilterInstalled());
     // The entries stay until the next fill.
     EXPECT_EQ(entries().size(), 2U);

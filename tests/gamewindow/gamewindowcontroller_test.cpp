@@ -3,6 +3,7 @@
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "qmlcomponents/renderdriver.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
@@ -159,6 +160,9 @@ TEST_F(TGameWindowControllerTest, GameScreenThenStartScreenSwitchesEverythingBac
     createController();
     m_pController->createGameWindow();
     EXPECT_TRUE(backgroundVisible());
+    // The frame slot polishes this one.
+    ASSERT_NE(m_pController->renderDriver(), nullptr);
+    EXPECT_EQ(m_pController->renderDriver()->objectName(), QStringLiteral("renderDriver"));
     QSignalSpy stateSpy(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
     QSignalSpy gameShownSpy(m_pController.get(), &TGameWindowController::gameScreenNowDisplayed);
 

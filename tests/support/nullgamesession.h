@@ -28,6 +28,9 @@ public:
     orvan::game::TNetworkQuality getNetworkQuality() const override { return {}; }
     std::int32_t getConnectionsUsed() const override { return 0; }
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return {}; }
+    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return {}; }
+    std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override { return {}; }
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override { return {}; }
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return {}; }
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override { return {}; }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return {}; }

@@ -92,6 +92,39 @@ void paintHighlightBaseplates(QImage& image)
 
 } // namespace
 
+// The highlight of world-map sprites: the sprite tinted towards
+// "highlightColor" with its alpha as strength, only where the sprite has
+// pixels (the texture is premultiplied).
+struct TShaderSource
+{
+    const char* path;
+    const char* text;
+};
+
+const TShaderSource highlightShaders[] = {
+    {"shaders/worldmap-highlight.vsh", "attribute highp vec4 aVertex;\n"
+                                       "attribute highp vec2 aTexCoord;\n"
+                                       "uniform highp mat4 qt_Matrix;\n"
+                                       "varying highp vec2 vTexCoord;\n"
+                                       "void main()\n"
+                                       "{\n"
+                                       "    vTexCoord = aTexCoord;\n"
+                                       "    gl_Position = qt_Matrix * aVertex;\n"
+                                       "}\n"},
+    {"shaders/worldmap-highlight.fsh", "uniform sampler2D spriteTexture;\n"
+                                       "uniform lowp float qt_Opacity;\n"
+                                       "uniform lowp vec4 highlightColor;\n"
+                                       "uniform highp vec4 positionAndSize;\n"
+                                       "varying highp vec2 vTexCoord;\n"
+                                       "void main()\n"
+                                       "{\n"
+                                       "    lowp vec4 pixel = texture2D(spriteTexture, vTexCoord);\n"
+                                       "    lowp vec3 tinted = mix(pixel.rgb, highlightColor.rgb * pixel.a, "
+                                       "highlightColor.a);\n"
+                                       "    gl_FragColor = vec4(tinted, pixel.a) * qt_Opacity;\n"
+                                       "}\n"},
+};
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -138,6 +171,17 @@ int main(int argc, char** argv)
         strips.append(entry);
         stream << "    <qresource prefix=\"/\">\n"
                << "        <file>" << strip.path << "</file>\n"
+               << "    </qresource>\n";
+    }
+    for (const TShaderSource& shader : highlightShaders) {
+        QFile source(output.filePath(QString::fromLatin1(shader.path)));
+        if (!QDir().mkpath(QFileInfo(source).path()) || !source.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            source.write(shader.text) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", shader.path);
+            return 1;
+        }
+        stream << "    <qresource prefix=\"/\">\n"
+               << "        <file>" << shader.path << "</file>\n"
                << "    </qresource>\n";
     }
     stream << "</RCC>\n";

@@ -1,0 +1,54 @@
+#include "gamesession/nextframeupdater.h"
+
+#include "effects/effectstorage.h"
+#include "game/cooldownstorage.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapstorage.h"
+
+namespace orvan::renderer {
+
+TNextFrameUpdater::TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
+                                     std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+                                     std::shared_ptr<chat::TTextStorage> pTextStorage,
+                                     std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
+                                     std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
+                                     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
+                                     std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWasteStorage,
+                                     std::shared_ptr<cyclopedia::TImpactStorage> pImpactStorage,
+                                     std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInputStorage,
+                                     std::shared_ptr<cyclopedia::TProgressStorage> pProgressStorage,
+                                     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
+                                     std::shared_ptr<sound::TSoundStorage> pSoundStorage)
+    : m_pWorldMapStorage(std::move(pWorldMapStorage))
+    , m_pEffectStorage(std::move(pEffectStorage))
+    , m_pTextStorage(std::move(pTextStorage))
+    , m_pCooldownStorage(std::move(pCooldownStorage))
+    , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
+    , m_pItemTrackingStorage(std::move(pItemTrackingStorage))
+    , m_pGainWasteStorage(std::move(pGainWasteStorage))
+    , m_pImpactStorage(std::move(pImpactStorage))
+    , m_pDamageInputStorage(std::move(pDamageInputStorage))
+    , m_pProgressStorage(std::move(pProgressStorage))
+    , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
+    , m_pSoundStorage(std::move(pSoundStorage))
+{
+}
+
+TNextFrameUpdater::~TNextFrameUpdater() = default;
+
+void TNextFrameUpdater::updateToNextFrame(::shared::TMilliseconds frameTime)
+{
+    if (m_pWorldMapStorage)
+        m_pWorldMapStorage->updateAppearanceInstances(frameTime);
+    if (m_pEffectStorage)
+        m_pEffectStorage->update(frameTime);
+    // The text storage (3) advances here once the chat's storage exists.
+    if (m_pCooldownStorage)
+        m_pCooldownStorage->updateCooldowns(frameTime);
+    if (m_pAmbientLightStorage)
+        m_pAmbientLightStorage->advance(frameTime);
+    // The analyser parts (6 to 11) and the sound storage (12) advance here
+    // once their storages exist.
+}
+
+} // namespace orvan::renderer

@@ -1,0 +1,217 @@
+// Turns the map around the player into what the map view draws: once per
+// frame it expands every object and effect of the render volume into drawable
+// parts, gives each one place in one drawing order (floors from the deepest,
+// then ground, objects, effects and missiles, fields along the diagonals),
+// hides what higher floors cover completely and keeps the sorted records. It
+// lives with the renderer, above the world map; the name stays in the world
+// map's namespace.
+#pragma once
+
+#include "appearances/appearanceinstancedrawinfo.h"
+#include "coordinates/worldmapcuboid.h"
+#include "instances/appearanceinstance.h"
+#include "instances/appearanceinstancetracker.h"
+
+#include <QColor>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace orvan::config {
+class TClientOptions;
+}
+namespace orvan::creatures {
+class TCreatureStorage;
+}
+namespace orvan::effects {
+class TEffectStorage;
+}
+namespace orvan::renderer {
+class TRenderVolumeProvider;
+}
+
+namespace orvan::worldmap {
+
+class TAmbientLightStorage;
+class TCacheForWorldmapStorageLookupMembers;
+class TLightMap;
+class TWorldMapField;
+class TWorldMapStorage;
+
+struct TWorldMapDrawRecord
+{
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> m_pSpriteInfo;
+    std::uint64_t m_SortKey = 0;
+    std::int32_t m_ViewX = 0;
+    std::int32_t m_ViewY = 0;
+    std::int32_t m_Floor = 0;
+    bool m_Hidden = false;
+    std::int32_t m_Highlight = 0;
+};
+
+struct TFieldObjectDrawEntry
+{
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> m_pSpriteInfo;
+    TWorldMapCoordinate m_Coordinate;
+    std::int32_t m_Order = 0;
+    std::int32_t m_SecondaryOrder = 0;
+    std::int32_t m_Class = 0;
+    std::uint8_t m_Layer = 0;
+    std::uint8_t m_PartFlag = 0;
+    std::int32_t m_ViewX = 0;
+    std::int32_t m_ViewY = 0;
+};
+
+struct TWorldMapLightSource
+{
+    TWorldMapSubfieldCoordinate m_Position;
+    std::uint8_t m_Intensity = 0;
+    QColor m_Color;
+};
+
+// The kinds of drawable part, which give class and layer.
+enum EWorldMapDrawKind : std::int32_t {
+    DrawKindMissile = 0,
+    DrawKindTopEffect = 1,
+    DrawKindEffect = 2,
+    DrawKindTop = 3,
+    DrawKindCreature = 4,
+    DrawKindLying = 5,
+    DrawKindCommon = 6,
+    DrawKindBottom = 7,
+    DrawKindClip = 8,
+    DrawKindGround = 9,
+};
+
+// A grid of (render volume width + 2) × (height + 2) cells over the view's
+// 32 × 32 cells, repeated; each holds the smallest floor that covers it.
+struct TOcclusionGrid
+{
+    void reset(std::int32_t width, std::int32_t height);
+    std::int32_t& at(std::int32_t u, std::int32_t v);
+
+    std::int32_t m_Width = 1;
+    std::int32_t m_Height = 1;
+    std::vector<std::int32_t> m_Cells;
+};
+
+using TLyingObjectNeighbourMap = std::map<TWorldMapCoordinate, std::pair<TWorldMapCoordinate, std::uint8_t>>;
+using TWorldMapDrawRecords = std::vector<TWorldMapDrawRecord>;
+using TAppearanceDistanceCounters = std::array<std::uint32_t, 10>;
+
+class TWorldMapRenderProvider
+{
+public:
+    using TFieldEntry = std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>;
+    using TFieldEntries = std::vector<TFieldEntry>;
+    using TDrawnTypes = appearances::TAppearanceInstanceTracker::TAppearanceTypeSet;
+
+    TWorldMapRenderProvider(std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+                            std::shared_ptr<TWorldMapStorage> pStorage,
+                            std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
+                            std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+                            std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+                            std::shared_ptr<config::TClientOptions> pClientOptions,
+                            std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker);
+    virtual ~TWorldMapRenderProvider();
+
+    virtual const std::shared_ptr<TWorldMapDrawRecords>& drawRecords() const;
+    virtual std::shared_ptr<TLightMap> lightMap() const;
+    virtual const std::vector<TAppearanceDistanceCounters>& appearanceDistanceTable() const;
+    virtual void updateFrame();
+    virtual std::shared_ptr<TLightMap> buildLightMap(const std::vector<TWorldMapLightSource>& lightSources);
+    virtual void collectFieldRecords(const TFieldEntries& fields, TWorldMapDrawRecords& records,
+                                     std::vector<TWorldMapLightSource>& lights, TOcclusionGrid& grid,
+                                     TDrawnTypes& drawnTypes);
+    virtual void collectFieldObjectRecords(const TFieldEntry& field, const TLyingObjectNeighbourMap& neighbours,
+                                           TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights,
+                                           TOcclusionGrid& grid, TDrawnTypes& drawnTypes);
+    virtual void collectObjectRecords(const TFieldEntry& field, std::int32_t drawOrderIndex,
+                                      const appearances::TAppearanceInstance& instance,
+                                      const TLyingObjectNeighbourMap& neighbours, TWorldMapDrawRecords& records,
+                                      std::vector<TWorldMapLightSource>& lights, TOcclusionGrid& grid,
+                                      TDrawnTypes& drawnTypes);
+    virtual void collectEffectRecords(const TWorldMapCuboid& renderVolume, TWorldMapDrawRecords& records,
+                                      std::vector<TWorldMapLightSource>& lights, TDrawnTypes& drawnTypes);
+    virtual std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> findLyingObjects(const TFieldEntries& fields);
+    virtual TLyingObjectNeighbourMap mapLyingObjectNeighbours(const TFieldEntries& fields);
+    virtual std::uint8_t lightLevelAtField(const TWorldMapCoordinate& coordinate) const;
+    virtual std::uint8_t lightLevelAtSubfield(const TWorldMapSubfieldCoordinate& coordinate) const;
+    virtual void hideOccludedRecords(TOcclusionGrid& grid, TWorldMapDrawRecords& records);
+    // Ignored while the context menu is open.
+    virtual void setHoveredObject(const appearances::TAppearanceInstance* pInstance);
+    virtual void setHighlightedField(const TWorldMapCoordinate& coordinate);
+    virtual void clearHighlightedField();
+    virtual void addFieldHighlight(TWorldMapDrawRecords& records);
+
+    // Whether the game window's context menu is open, for every provider;
+    // the game window installs it with its context menu.
+    static void setContextMenuOpenQuery(std::function<bool()> query);
+    static bool isContextMenuOpen();
+    // Milliseconds since the epoch for the base plate's phase; the system
+    // clock unless a test sets one.
+    void setEpochMillisecondsSource(std::function<std::int64_t()> source) { m_EpochMilliseconds = std::move(source); }
+
+    static std::int32_t drawKindOf(const appearances::TAppearanceType* pType, bool partOfCreature);
+    // Fields and their x and y relative to the render volume's origin.
+    static TFieldObjectDrawEntry makeEntry(std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
+                                           const TWorldMapCoordinate& field, std::int32_t dx, std::int32_t dy,
+                                           std::int32_t order, std::int32_t drawKind, std::uint8_t partFlag);
+    static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
+
+private:
+    TWorldMapDrawRecord recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const;
+    void markOccluding(const TWorldMapDrawRecord& record, std::int32_t fieldFloor, TOcclusionGrid& grid) const;
+    void countDistance(const appearances::TAppearanceType& type, const TWorldMapCoordinate& field);
+    void addDrawnType(const appearances::TAppearanceType& type);
+    void sortInto(TWorldMapDrawRecords& unsorted);
+
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<TWorldMapStorage> m_pStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<TWorldMapDrawRecords> m_pDrawRecords;
+    std::shared_ptr<TLightMap> m_pLightMap;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> m_pTracker;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pGroundCache;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pTranslucentCache;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pOpenSkyCache;
+    std::vector<appearances::TAppearanceInstanceDrawInfo> m_PartBuffer;
+    // By instance id, never by address: a new instance may take a freed
+    // object's address.
+    bool m_HasHoveredObject = false;
+    appearances::TAppearanceInstanceUniqueID m_HoveredInstanceID = 0;
+    TWorldMapCoordinate m_HighlightedField{0, 0, 0};
+    // One row per possible 16-bit type id.
+    std::vector<TAppearanceDistanceCounters> m_AppearanceDistanceTable;
+    TWorldMapCoordinate m_ReferencePosition{0, 0, 0};
+
+    // Per-frame working state, kept to reuse its storage.
+    TWorldMapCoordinate m_FrameOrigin{0, 0, 0};
+    TFieldEntries m_Fields;
+    TWorldMapDrawRecords m_Unsorted;
+    std::vector<TWorldMapLightSource> m_LightSources;
+    TOcclusionGrid m_Grid;
+    TDrawnTypes m_DrawnTypes;
+    std::vector<const appearances::TAppearanceType*> m_DrawnTypePointers;
+    // The frame in which a type (by kind and id) was last added.
+    std::vector<std::uint32_t> m_TypeSeenInFrame;
+    std::uint32_t m_FrameNumber = 0;
+    std::vector<std::pair<std::int32_t, std::uint16_t>> m_DrawnTypeKeys;
+    std::vector<std::pair<std::int32_t, std::uint16_t>> m_PreviousDrawnTypeKeys;
+    struct TSortItem
+    {
+        std::uint64_t m_Key;
+        std::uint32_t m_Index;
+    };
+    std::vector<TSortItem> m_SortItems;
+    std::function<std::int64_t()> m_EpochMilliseconds;
+};
+
+} // namespace orvan::worldmap

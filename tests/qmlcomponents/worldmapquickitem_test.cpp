@@ -1,0 +1,152 @@
+// The world-map item's tree: empty before it is wired, sprites straight
+// under a group at zoom 1, a scaling camera command at zoom 2; the zoom
+// property and its signal; and the tutorial markers' list and defaults.
+#include "qmlcomponents/worldmapquickitem.h"
+
+#include "appearances/appearanceinstancespriteinfo.h"
+#include "qmlcomponents/textureatlasviewer.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace orvan::worldmap;
+using namespace orvan::renderer;
+using orvan::qmlcomponents::TTutorialMarkerQuickItem;
+
+namespace {
+
+class WorldMapQuickItemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pViewport->setCenterCoordinate({100, 100, 7});
+        auto& records = *m_pProvider->drawRecords();
+        records.push_back(record(QRect(0, 0, 32, 32), 3200, 3232, 0));
+        records.push_back(record(QRect(0, 0, 64, 64), 3168, 3168, 2));
+    }
+
+    static TWorldMapDrawRecord record(const QRect& rect, int x, int y, int highlight)
+    {
+        TWorldMapDrawRecord r;
+        r.m_pSpriteInfo = std::make_shared<orvan::appearances::TSpritesheetAppearanceInstanceSpriteInfo>(nullptr, rect);
+        r.m_ViewX = x;
+        r.m_ViewY = y;
+        r.m_Highlight = highlight;
+        return r;
+    }
+
+    void wire() { m_Item.setRenderProviderViewportAndCamera(m_pProvider, m_pViewport, m_pSessionCamera); }
+
+    std::shared_ptr<TWorldMapRenderProvider> m_pProvider =
+        std::make_shared<TWorldMapRenderProvider>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::shared_ptr<TWorldMapViewport> m_pViewport = std::make_shared<TWorldMapViewport>();
+    std::shared_ptr<TWorldMapCamera> m_pSessionCamera = std::make_shared<TWorldMapCamera>();
+    TWorldMapQuickItem m_Item;
+};
+
+TEST_F(WorldMapQuickItemTest, NotReadyShowsAnEmptyGroup)
+{
+    m_Item.setRenderProviderViewportAndCamera(m_pProvider, nullptr, m_pSessionCamera);
+    EXPECT_FALSE(m_Item.isReady());
+    const auto& pTree = m_Item.buildDrawCommands();
+    ASSERT_TRUE(pTree);
+    EXPECT_EQ(pTree->getType(), IScenegraphDrawCommand::TypeGroup);
+    EXPECT_FALSE(pTree->hasChildren());
+}
+
+TEST_F(WorldMapQuickItemTest, ZoomOneIsAGroupOfSpritesInViewPixels)
+{
+    wire();
+    m_Item.setSmoothTextureFiltering(true);
+    const auto& pTree = m_Item.buildDrawCommands();
+    const TWorldMapSubfieldCoordinate topLeft = m_pViewport->getCenterLayerTopLeftSubfieldCoordinate();
+    EXPECT_EQ(m_pSessionCamera->getTopLeftSubfieldCoordinate(), topLeft);
+    ASSERT_EQ(pTree->getType(), IScenegraphDrawCommand::TypeGroup);
+    const auto& children = static_cast<const TScenegraphDrawCommandWithChilds&>(*pTree).getChildren();
+    ASSERT_EQ(children.size(), 2u);
+    const QPoint o(-(topLeft.getX() + 32 * topLeft.getZ()), -(topLeft.getY() + 32 * topLeft.getZ()));
+    const auto& first = static_cast<const TSpriteScenegraphDrawCommand&>(*children[0]);
+    const auto& second = static_cast<const TSpriteScenegraphDrawCommand&>(*children[1]);
+    EXPECT_EQ(first.getTargetRect(), QRect(QPoint(3200, 3232) + o, QSize(32, 32)));
+    EXPECT_EQ(second.getTargetRect(), QRect(QPoint(3168, 3168) + o, QSize(64, 64)));
+    EXPECT_EQ(first.getHighlightKind(), 0);
+    EXPECT_EQ(second.getHighlightKind(), 2);
+    EXPECT_TRUE(first.isSmooth());
+
+    // Every build is a new tree.
+    const int firstId = first.getID();
+    const auto& pNext = m_Item.buildDrawCommands();
+    EXPECT_NE(static_cast<const TScenegraphDrawCommandWithChilds&>(*pNext).getChildren()[0]->getID(), firstId);
+}
+
+TEST_F(WorldMapQuickItemTest, ZoomTwoIsACameraThatScales)
+{
+    wire();
+    QSignalSpy changed(&m_Item, &TWorldMapQuickItem::scaleFactorChanged);
+    m_Item.setRenderScaleFactor(2.0f);
+    m_Item.setRenderScaleFactor(2.0f);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FLOAT_EQ(m_Item.ownCamera()->getScaleFactor(), 2.0f);
+
+    const auto& pTree = m_Item.buildDrawCommands();
+    ASSERT_EQ(pTree->getType(), IScenegraphDrawCommand::TypeCamera);
+    const auto& camera = static_cast<const TCameraScenegraphDrawCommand&>(*pTree);
+    const QMatrix4x4& m = camera.getTransform();
+    EXPECT_EQ(m.map(QPointF(10, 0)) - m.map(QPointF(0, 0)), QPointF(20, 0));
+    ASSERT_EQ(camera.getChildren().size(), 2u);
+    // The sprite's place through the camera is the same map point as at
+    // zoom 1, scaled about the view's origin.
+    const auto& first = static_cast<const TSpriteScenegraphDrawCommand&>(*camera.getChildren()[0]);
+    EXPECT_EQ(m.map(QPointF(first.getTargetRect().topLeft())),
+              QPointF(m_Item.ownCamera()->getScaledViewMatrix().map(QPointF(3200, 3232))));
+
+    // The camera's zoom already at the value: only the signal.
+    m_Item.ownCamera()->setScaleFactor(3.0f);
+    QSignalSpy cameraMoved(m_Item.ownCamera().get(), &TWorldMapCamera::cameraViewportChanged);
+    m_Item.setRenderScaleFactor(3.0f);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(cameraMoved.count(), 0);
+}
+
+TEST(TutorialMarkerQuickItem, ListedWhileAliveAndStartWithTheDefaultOverlay)
+{
+    const auto before = TTutorialMarkerQuickItem::instances.size();
+    TTutorialMarkerQuickItem::setDefaultDebugOverlayVisible(true);
+    auto pFirst = std::make_unique<TTutorialMarkerQuickItem>();
+    TTutorialMarkerQuickItem::setDefaultDebugOverlayVisible(false);
+    auto pSecond = std::make_unique<TTutorialMarkerQuickItem>();
+    EXPECT_TRUE(pFirst->isDebugOverlayVisible());
+    EXPECT_TRUE(pFirst->flags() & QQuickItem::ItemHasContents);
+    EXPECT_FALSE(pSecond->isDebugOverlayVisible());
+
+    QSignalSpy idChanged(pSecond.get(), &TTutorialMarkerQuickItem::markerIDChanged);
+    pSecond->setMarkerID(7);
+    pSecond->setMarkerID(7);
+    EXPECT_EQ(idChanged.count(), 1);
+
+    ASSERT_EQ(TTutorialMarkerQuickItem::instances.size(), before + 2);
+    EXPECT_EQ(TTutorialMarkerQuickItem::instances[before], pFirst.get());
+    pFirst.reset();
+    ASSERT_EQ(TTutorialMarkerQuickItem::instances.size(), before + 1);
+    EXPECT_EQ(TTutorialMarkerQuickItem::instances[before], pSecond.get());
+}
+
+TEST(TextureAtlasViewer, AtlasSizeFromTheEnvironment)
+{
+    orvan::qmlcomponents::TTextureAtlasViewer viewer;
+    qputenv("QSG_ATLAS_WIDTH", "1024");
+    qputenv("QSG_ATLAS_HEIGHT", "huge");
+    EXPECT_EQ(viewer.atlasWidth(), 1024);
+    EXPECT_EQ(viewer.atlasHeight(), 512);
+    qunsetenv("QSG_ATLAS_WIDTH");
+    qunsetenv("QSG_ATLAS_HEIGHT");
+    EXPECT_EQ(viewer.atlasWidth(), 512);
+}
+
+} // namespace

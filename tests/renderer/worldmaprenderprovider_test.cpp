@@ -1,0 +1,459 @@
+// The world-map render provider over a stored volume around (100, 100, 7):
+// the drawing order (floors, classes, diagonals, layers, lying objects, large
+// ground), hiding what higher floors cover, the distance table, highlights,
+// the base plate on a fake clock, and the faults of wrapping sort positions,
+// negative grid cells, type id 65535, hover by address and frames of more
+// than 16,384 records.
+#include "renderer/worldmaprenderprovider.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "appearances/appearanceinstancespriteinfo.h"
+#include "appearances/appearancetype.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "instances/appearanceinstancetracker.h"
+#include "renderer/rendervolumeprovider.h"
+#include "support/appearancetypebuilder.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
+
+#include "shared/clock/clockservice.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <new>
+
+using namespace orvan::worldmap;
+using orvan::appearances::EAppearanceKind;
+using orvan::appearances::IAppearanceInstanceSpriteInfo;
+using orvan::appearances::TAppearanceInstanceDrawInfo;
+using orvan::appearances::TAppearanceType;
+using orvan::test::TAppearanceTypeBuilder;
+namespace pa = ::orvan::protobuf::appearances;
+
+namespace {
+
+// A named sprite of a given size, to tell the records apart.
+class TProbeSpriteInfo : public IAppearanceInstanceSpriteInfo
+{
+public:
+    TProbeSpriteInfo(QString name, QSize size, std::int32_t spriteInfoKind = Spritesheet)
+        : m_Name(std::move(name))
+        , m_Size(size)
+        , m_Kind(spriteInfoKind)
+    {
+    }
+    std::unique_ptr<orvan::sprites::ISpriteIdentifier> clone() const override
+    {
+        return std::make_unique<TProbeSpriteInfo>(*this);
+    }
+    bool equals(const orvan::sprites::ISpriteIdentifier& other) const override
+    {
+        return static_cast<const TProbeSpriteInfo&>(other).m_Name == m_Name;
+    }
+    std::uint32_t hash() const override { return qHash(m_Name); }
+    std::int32_t spriteInfoKind() const override { return m_Kind; }
+    QRect sourceRect() const override { return QRect(QPoint(0, 0), m_Size); }
+    QSize spriteSize() const override { return m_Size; }
+
+    QString m_Name;
+    QSize m_Size;
+    std::int32_t m_Kind;
+};
+
+struct TPart
+{
+    QString m_Name;
+    QSize m_Size{32, 32};
+    std::int32_t m_Dx = 0;
+    std::int32_t m_Dy = 0;
+    bool m_Creature = false;
+    std::int32_t m_SpriteInfoKind = IAppearanceInstanceSpriteInfo::Spritesheet;
+};
+
+// An object that draws the given parts.
+class TProbeInstance : public orvan::appearances::TObjectAppearanceInstance
+{
+public:
+    TProbeInstance(const TAppearanceType& type, std::vector<TPart> parts)
+        : TObjectAppearanceInstance(type, orvan::appearances::TAnimationInfo{})
+        , m_Parts(std::move(parts))
+    {
+    }
+    void appendDrawInfos(const TWorldMapCoordinate& field,
+                         std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const override
+    {
+        for (const TPart& part : m_Parts) {
+            drawInfos.emplace_back(&appearanceType(),
+                                   std::make_shared<TProbeSpriteInfo>(part.m_Name, part.m_Size, part.m_SpriteInfoKind),
+                                   field, TWorldMapSubfieldExtent(0, 0, 0),
+                                   TWorldMapSubfieldExtent(part.m_Dx, part.m_Dy, 0), 0, part.m_Creature ? 1 : 0);
+        }
+    }
+
+private:
+    std::vector<TPart> m_Parts;
+};
+
+class TZeroClock : public shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return 0; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(0); }
+};
+
+class WorldMapRenderProviderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pStorage->setStoredVolume(fullMapAreaForPosition({100, 100, 7}));
+        m_pVolume->setRenderVolume(m_pStorage->getStoredVolume());
+        m_Provider.setEpochMillisecondsSource([this] { return m_Epoch; });
+    }
+
+    const TAppearanceType& type(const std::function<void(pa::AppearanceFlags&)>& setFlags, bool opaque = false,
+                                EAppearanceKind kind = EAppearanceKind::Object, std::uint16_t id = 0)
+    {
+        TAppearanceTypeBuilder builder(kind, id != 0 ? id : m_NextId++);
+        setFlags(builder.flags());
+        pa::Appearance message = builder.message();
+        for (auto& group : *message.mutable_frame_group())
+            group.mutable_sprite_info()->set_is_opaque(opaque);
+        m_Types.push_back(orvan::appearances::createAppearanceType(kind, message, orvan::test::builderMetadata()));
+        return m_Types.back();
+    }
+    const TAppearanceType& ground(bool opaque = false)
+    {
+        return type([](pa::AppearanceFlags& f) { f.mutable_bank()->set_waypoints(100); }, opaque);
+    }
+    const TAppearanceType& common(bool opaque = false)
+    {
+        return type([](pa::AppearanceFlags&) {}, opaque);
+    }
+    const TAppearanceType& top()
+    {
+        return type([](pa::AppearanceFlags& f) { f.set_top(true); });
+    }
+    const TAppearanceType& lying()
+    {
+        return type([](pa::AppearanceFlags& f) { f.set_lying_object(true); });
+    }
+    std::shared_ptr<TProbeInstance> probe(const TAppearanceType& t, std::vector<TPart> parts)
+    {
+        return std::make_shared<TProbeInstance>(t, std::move(parts));
+    }
+    std::shared_ptr<TProbeInstance> probe(const TAppearanceType& t, const QString& name, QSize size = QSize(32, 32))
+    {
+        return probe(t, std::vector<TPart>{TPart{name, size}});
+    }
+    void put(const TWorldMapCoordinate& q, const std::vector<TAppearanceInstancePointer>& instances)
+    {
+        auto pField = m_pStorage->getOrCreateField(q);
+        ASSERT_NE(pField, nullptr) << q;
+        pField->setAppearanceInstances(instances);
+    }
+    std::vector<QString> drawn()
+    {
+        std::vector<QString> names;
+        for (const auto& record : *m_Provider.drawRecords())
+            names.push_back(static_cast<const TProbeSpriteInfo&>(*record.m_pSpriteInfo).m_Name);
+        return names;
+    }
+    const TWorldMapDrawRecord* record(const QString& name)
+    {
+        for (const auto& r : *m_Provider.drawRecords()) {
+            const auto* pProbe = dynamic_cast<const TProbeSpriteInfo*>(r.m_pSpriteInfo.get());
+            if (pProbe && pProbe->m_Name == name)
+                return &r;
+        }
+        return nullptr;
+    }
+    // Whether a comes before b in the drawing order.
+    bool before(const QString& a, const QString& b)
+    {
+        const auto names = drawn();
+        const auto ia = std::find(names.begin(), names.end(), a);
+        const auto ib = std::find(names.begin(), names.end(), b);
+        EXPECT_NE(ia, names.end()) << a.toStdString();
+        EXPECT_NE(ib, names.end()) << b.toStdString();
+        return ia < ib;
+    }
+
+    std::deque<TAppearanceType> m_Types;
+    std::uint16_t m_NextId = 100;
+    std::int64_t m_Epoch = 0;
+    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
+        std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TZeroClock>());
+    std::shared_ptr<orvan::creatures::TCreatureStorage> m_pCreatures =
+        std::make_shared<orvan::creatures::TCreatureStorage>();
+    std::shared_ptr<orvan::renderer::TRenderVolumeProvider> m_pVolume =
+        std::make_shared<orvan::renderer::TRenderVolumeProvider>(nullptr, m_pStorage);
+    TWorldMapRenderProvider m_Provider{m_pVolume, m_pStorage, m_pCreatures, nullptr, nullptr, nullptr, nullptr};
+};
+
+TEST_F(WorldMapRenderProviderTest, DrawingOrder)
+{
+    // One field: layers decide before the stack, same layer keeps the stack.
+    put({100, 100, 7},
+        {probe(ground(), "ground"), probe(top(), "top"), probe(common(), "common-1"), probe(common(), "common-2"),
+         probe(common(), std::vector<TPart>{TPart{"creature", QSize(32, 32), 0, 0, true}})});
+    // The ground south-east of a wall comes before the wall.
+    put({101, 101, 7}, {probe(ground(), "ground-se")});
+    put({99, 99, 7}, {probe(ground(), "ground-nw"), probe(common(), "wall-nw")});
+    // Floor 6 at the same view place as floor 7's (100, 100).
+    put({101, 101, 6}, {probe(ground(), "ground-6")});
+    // Ground whose picture reaches two fields sorts with the objects.
+    put({98, 98, 7}, {probe(ground(), "big-ground", QSize(64, 64))});
+    m_Provider.updateFrame();
+
+    EXPECT_TRUE(before("ground", "common-1"));
+    // Objects of one layer follow the field's draw order.
+    const auto& order = m_pStorage->getField({100, 100, 7})->getAppearanceInstancesInDrawOrder();
+    const auto firstCommon = std::find_if(order.begin(), order.end(), [](const auto& pInstance) {
+        return pInstance->appearanceType().id() == 102 || pInstance->appearanceType().id() == 103;
+    });
+    ASSERT_NE(firstCommon, order.end());
+    EXPECT_EQ(before("common-1", "common-2"), (*firstCommon)->appearanceType().id() == 102);
+    EXPECT_TRUE(before("common-2", "creature"));
+    EXPECT_TRUE(before("creature", "top"));
+    EXPECT_TRUE(before("ground-se", "wall-nw"));
+    EXPECT_TRUE(before("ground-nw", "ground-se"));
+    EXPECT_TRUE(before("top", "ground-6"));
+    EXPECT_TRUE(before("ground-se", "big-ground"));
+    EXPECT_TRUE(before("big-ground", "wall-nw"));
+
+    const TWorldMapDrawRecord* pBig = record("big-ground");
+    ASSERT_NE(pBig, nullptr);
+    EXPECT_EQ(pBig->m_ViewX, 32 * (98 + 7) - 32);
+    EXPECT_EQ(pBig->m_ViewY, 32 * (98 + 7) - 32);
+    EXPECT_EQ(pBig->m_Floor, 7);
+}
+
+TEST_F(WorldMapRenderProviderTest, CreatureOnAFieldTheLyingObjectReachesIsDrawnOverIt)
+{
+    // A 64 × 64 lying object at (101, 101) reaches (100, 100), (101, 100) and
+    // (100, 101); creatures and top objects there sort just above it.
+    put({101, 101, 7}, {probe(ground(), "ground-lying"), probe(lying(), "lying", QSize(64, 64))});
+    put({101, 100, 7}, {probe(ground(), "ground-north"),
+                        probe(common(), std::vector<TPart>{TPart{"creature-north", QSize(32, 32), 0, 0, true}})});
+    put({100, 100, 7}, {probe(ground(), "ground-nw"), probe(top(), "top-nw"), probe(common(), "common-nw")});
+    m_Provider.updateFrame();
+    EXPECT_TRUE(before("lying", "creature-north"));
+    EXPECT_TRUE(before("lying", "top-nw"));
+    // Other objects keep their own field.
+    EXPECT_TRUE(before("common-nw", "lying"));
+    // Drawn where it stands.
+    EXPECT_EQ(record("creature-north")->m_ViewX, 32 * (101 + 7));
+}
+
+TEST_F(WorldMapRenderProviderTest, HidesWhatHigherFloorsCoverCompletely)
+{
+    // Floor 6's (101, 101) lies over floor 7's (100, 100) in the view.
+    put({101, 101, 6}, {probe(ground(true), "roof")});
+    put({100, 101, 6}, {probe(ground(true), "roof-west")});
+    put({100, 102, 6}, {probe(ground(true), "roof-south-west")});
+    put({100, 100, 7},
+        {probe(ground(), "covered"), probe(common(), std::vector<TPart>{TPart{"moving", QSize(32, 32), 5, 0, true}}),
+         probe(common(), "wide", QSize(64, 32)), probe(common(), "nothing", QSize(0, 0))});
+    // Half under the roof, half open.
+    put({100, 101, 7}, {probe(common(), "half", QSize(64, 32))});
+    // A roof that is not opaque hides nothing.
+    put({103, 103, 6}, {probe(ground(false), "glass")});
+    put({102, 102, 7}, {probe(ground(), "under-glass")});
+    m_Provider.updateFrame();
+
+    EXPECT_EQ(record("covered"), nullptr);
+    EXPECT_EQ(record("nothing"), nullptr);
+    EXPECT_NE(record("moving"), nullptr);
+    EXPECT_NE(record("half"), nullptr);
+    EXPECT_NE(record("under-glass"), nullptr);
+    EXPECT_NE(record("roof"), nullptr);
+    // 64 × 32 at (100, 100) reaches west: both its cells lie under roofs.
+    EXPECT_EQ(record("wide"), nullptr);
+}
+
+TEST_F(WorldMapRenderProviderTest, EqualKeysKeepCollectionOrderBeyondFourteenBits)
+{
+    std::vector<TPart> parts;
+    for (int i = 0; i < 20000; ++i)
+        parts.push_back(TPart{QString::number(i)});
+    put({100, 100, 7}, {probe(common(), parts)});
+    m_Provider.updateFrame();
+    const auto names = drawn();
+    ASSERT_EQ(names.size(), 20000u);
+    for (int i = 0; i < 20000; ++i) {
+        if (names[static_cast<std::size_t>(i)] != QString::number(i)) {
+            ADD_FAILURE() << "record " << i << " is " << names[static_cast<std::size_t>(i)].toStdString();
+            break;
+        }
+    }
+}
+
+TEST_F(WorldMapRenderProviderTest, SortPositionsDoNotWrapInsideTheVolume)
+{
+    // Fields on either side of x = 3200 (and y = 2304) keep the diagonal
+    // order wherever the volume lies.
+    const auto pInfo = std::make_shared<TProbeSpriteInfo>("g", QSize(32, 32));
+    for (const TWorldMapCoordinate origin :
+         {TWorldMapCoordinate(3195, 2300, 7), TWorldMapCoordinate(7291, 6396, 7), TWorldMapCoordinate(0, 0, 7)}) {
+        const auto at = [&](qint32 dx, qint32 dy) {
+            return TWorldMapRenderProvider::sortKey(
+                TWorldMapRenderProvider::makeEntry(
+                    pInfo, TWorldMapCoordinate(origin.getX() + dx, origin.getY() + dy, 7), 0, 0, 0, DrawKindGround, 0),
+                origin);
+        };
+        EXPECT_LT(at(4, 4), at(5, 4)) << origin;
+        EXPECT_LT(at(4, 4), at(4, 5)) << origin;
+        EXPECT_LT(at(17, 0), at(0, 18)) << origin;
+        // Deeper floors of a sheared volume lie north-west of its origin.
+        EXPECT_LT(at(-8, -8), at(-7, -8)) << origin;
+    }
+}
+
+TEST_F(WorldMapRenderProviderTest, OcclusionGridCellsWrapPositively)
+{
+    TOcclusionGrid grid;
+    grid.reset(20, 16);
+    grid.at(-1, -1) = 3;
+    EXPECT_EQ(grid.at(19, 15), 3);
+    EXPECT_EQ(grid.at(39, 31), 3);
+    EXPECT_EQ(grid.at(0, 0), 15);
+}
+
+TEST_F(WorldMapRenderProviderTest, DistanceTable)
+{
+    auto pPlayer = orvan::creatures::TCreature::create(7);
+    pPlayer->setPosition(100, 100, 7);
+    m_pCreatures->addCreature(pPlayer);
+    m_pCreatures->setPlayerId(7);
+    const TAppearanceType& counted = common();
+    const TAppearanceType& highest = type([](pa::AppearanceFlags&) {}, false, EAppearanceKind::Object, 65535);
+    put({100, 100, 7}, {probe(counted, "here"), probe(highest, "highest-id")});
+    put({103, 98, 7}, {probe(counted, "three-away")});
+    put({101, 101, 6}, {probe(counted, "one-up")}); // 1 + one floor
+    put({109, 100, 7}, {probe(counted, "nine-away")});
+    put({92, 100, 7}, {probe(counted, "eight-away")});
+    put({103, 101, 0}, {probe(counted, "too-far")}); // 3 + seven floors
+    m_Provider.updateFrame();
+    const auto& row = m_Provider.appearanceDistanceTable()[counted.id()];
+    EXPECT_EQ(row, (TAppearanceDistanceCounters{1, 0, 1, 1, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(m_Provider.appearanceDistanceTable().size(), 65536u);
+    EXPECT_EQ(m_Provider.appearanceDistanceTable()[65535][0], 1u);
+
+    // Underground only the own floor counts.
+    m_pStorage->setStoredVolume(fullMapAreaForPosition({100, 100, 10}));
+    m_pVolume->setRenderVolume(m_pStorage->getStoredVolume());
+    pPlayer->setPosition(100, 100, 10);
+    put({100, 100, 10}, {probe(counted, "here")});
+    put({101, 101, 9}, {probe(counted, "above")});
+    m_Provider.updateFrame();
+    EXPECT_EQ(m_Provider.appearanceDistanceTable()[counted.id()], (TAppearanceDistanceCounters{1}));
+}
+
+TEST_F(WorldMapRenderProviderTest, HoverHighlightFollowsTheInstanceNotItsAddress)
+{
+    const TAppearanceType& t = common();
+    alignas(TProbeInstance) unsigned char place[sizeof(TProbeInstance)];
+    auto* pFirst = new (place) TProbeInstance(
+        t, {TPart{"first"}, TPart{"mark", QSize(32, 32), 0, 0, false, IAppearanceInstanceSpriteInfo::CreatureMark}});
+    const auto noDelete = [](TProbeInstance*) {};
+    put({100, 100, 7}, {std::shared_ptr<TProbeInstance>(pFirst, noDelete)});
+    m_Provider.setHoveredObject(pFirst);
+    m_Provider.updateFrame();
+    EXPECT_EQ(record("first")->m_Highlight, 1);
+    EXPECT_EQ(record("mark")->m_Highlight, 0);
+
+    // A new object at the freed address is not the hovered one.
+    put({100, 100, 7}, {});
+    pFirst->~TProbeInstance();
+    auto* pSecond = new (place) TProbeInstance(t, {TPart{"second"}});
+    put({100, 100, 7}, {std::shared_ptr<TProbeInstance>(pSecond, noDelete)});
+    m_Provider.updateFrame();
+    EXPECT_EQ(record("second")->m_Highlight, 0);
+
+    // While the context menu is open the hovered object stays.
+    bool menuOpen = true;
+    TWorldMapRenderProvider::setContextMenuOpenQuery([&] { return menuOpen; });
+    m_Provider.setHoveredObject(pSecond);
+    m_Provider.updateFrame();
+    EXPECT_EQ(record("second")->m_Highlight, 0);
+    menuOpen = false;
+    m_Provider.setHoveredObject(pSecond);
+    m_Provider.updateFrame();
+    EXPECT_EQ(record("second")->m_Highlight, 1);
+    TWorldMapRenderProvider::setContextMenuOpenQuery(nullptr);
+    put({100, 100, 7}, {});
+    pSecond->~TProbeInstance();
+}
+
+TEST_F(WorldMapRenderProviderTest, BasePlateCyclesOnTheClock)
+{
+    m_Provider.updateFrame();
+    EXPECT_TRUE(m_Provider.drawRecords()->empty());
+    m_Provider.setHighlightedField({100, 100, 7});
+    std::vector<int> phases;
+    for (const std::int64_t ms : {0, 62, 63, 125, 437, 438, 500, 1000}) {
+        m_Epoch = 1'700'000'000'000 + ms;
+        m_Provider.updateFrame();
+        ASSERT_EQ(m_Provider.drawRecords()->size(), 1u);
+        const auto& info = static_cast<const orvan::appearances::TWorldmapHighlightBaseplateSpriteInfo&>(
+            *m_Provider.drawRecords()->front().m_pSpriteInfo);
+        phases.push_back(info.baseplateIndex());
+        EXPECT_EQ(m_Provider.drawRecords()->front().m_ViewX, 32 * 107);
+    }
+    EXPECT_EQ(phases, (std::vector<int>{0, 0, 1, 2, 6, 7, 0, 0}));
+    m_Provider.clearHighlightedField();
+    m_Provider.updateFrame();
+    EXPECT_TRUE(m_Provider.drawRecords()->empty());
+}
+
+TEST_F(WorldMapRenderProviderTest, InvalidRenderVolumeKeepsThePreviousFrame)
+{
+    put({100, 100, 7}, {probe(ground(), "ground")});
+    m_Provider.updateFrame();
+    ASSERT_EQ(drawn(), (std::vector<QString>{"ground"}));
+    m_pVolume->setRenderVolume(TWorldMapCuboid(TWorldMapCoordinate(0, 0, 0), TWorldMapExtent(0, 0, 0)));
+    put({100, 100, 7}, {});
+    m_Provider.updateFrame();
+    EXPECT_EQ(drawn(), (std::vector<QString>{"ground"}));
+}
+
+// Remembers the ids of every set of types it is asked to load.
+class TRecordingTracker : public orvan::appearances::TAppearanceInstanceTracker
+{
+public:
+    TRecordingTracker()
+        : TAppearanceInstanceTracker(nullptr)
+    {
+    }
+    void requestSpritesheets(const TAppearanceTypeSet& types) override
+    {
+        std::vector<int> ids;
+        for (const auto& type : types)
+            ids.push_back(type.id());
+        m_Requests.push_back(ids);
+    }
+    std::vector<std::vector<int>> m_Requests;
+};
+
+TEST_F(WorldMapRenderProviderTest, DrawnTypesGoToTheTrackerEveryFrame)
+{
+    auto pTracker = std::make_shared<TRecordingTracker>();
+    TWorldMapRenderProvider provider{m_pVolume, m_pStorage, m_pCreatures, nullptr, nullptr, nullptr, pTracker};
+    const TAppearanceType& g = ground();
+    const TAppearanceType& c = common();
+    put({100, 100, 7}, {probe(g, "g1"), probe(c, "c1"), probe(c, "c2")});
+    put({101, 100, 7}, {probe(g, "g2")});
+    provider.updateFrame();
+    provider.updateFrame();
+    const TAppearanceType& t = top();
+    put({101, 100, 7}, {probe(g, "g2"), probe(t, "t")});
+    provider.updateFrame();
+    const std::vector<int> two = {g.id(), c.id()};
+    const std::vector<int> three = {g.id(), c.id(), t.id()};
+    EXPECT_EQ(pTracker->m_Requests, (std::vector<std::vector<int>>{two, two, three}));
+}
+
+} // namespace
