@@ -107,6 +107,14 @@ protected:
         m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
         m_pPlaceholder = std::make_unique<QQuickItem>();
+        makeClient();
+    }
+
+    // A fresh client object over the same folders; the previous one goes first.
+    void makeClient()
+    {
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
                                                            m_pClientOptions, m_pConfig, nullptr);
         m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
@@ -293,11 +301,7 @@ TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatchOnce)
     for (const bool starts : {true, false}) {
         SCOPED_TRACE(starts);
         if (!starts) {
-            m_pClient.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
-                                                               m_pClientOptions, m_pConfig, nullptr);
-            m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+            makeClient();
             m_pClient->launcherStarts = false;
         }
         QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
@@ -437,11 +441,7 @@ TEST_F(GameClientTest, WithoutALauncherADamagedSheetDoesNotLockTheNextStartOut)
         SCOPED_TRACE(markerLeftBehind);
         if (markerLeftBehind)
             createForcePatch();
-        m_pClient.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
-                                                           m_pClientOptions, m_pConfig, nullptr);
-        m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+        makeClient();
         m_pClient->hasLauncher = false;
         QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
         m_pClient->start(0);
