@@ -208,3 +208,25 @@ MINIMAP_MARKER = {"coordinate": (1, COORDINATE, O), "symbol": (2, "uint32", O), 
                   "last_modified": (4, "uint64", O)}
 MINIMAP_MARKER_FILE = {"markers": (1, MINIMAP_MARKER, R)}
 MINIMAP_MARKER_SYMBOLS = 20
+
+
+# --- server messages as serialized envelopes (session dumps of message format 1) --
+CONNECTION_PROTECTED, CONNECTION_UNPROTECTED = 0, 1
+GAMESERVER_MESSAGE_METADATA = {"receive_time": (1, "uint64", O), "sequence_number": (2, "uint32", O),
+                               "connection_type": (3, "enum", O)}
+GAMESERVER_MESSAGE_META_FIELD = 1000
+# The bodies the generated dumps use, by kind; a body is the envelope's extension numbered by its kind.
+GAMESERVER_BODIES = {
+    15: {},                                                              # world entered
+    23: {"player_creature_id": (1, "uint32", O), "beat_duration": (2, "uint32", O)},   # login success
+    29: {},                                                              # ping
+    180: {"mode": (1, "enum", O), "text": (8, "string", O)},             # message
+    220: {"hint_id": (1, "uint32", O)},                                  # tutorial hint
+}
+CHAT_MODE_LOOK = 22
+
+
+def gameserver_envelope(kind):
+    """The envelope schema of one kind: its type, its body and the metadata."""
+    return {"type": (1, "enum", O), "body": (kind, GAMESERVER_BODIES[kind], O),
+            "meta_data": (GAMESERVER_MESSAGE_META_FIELD, GAMESERVER_MESSAGE_METADATA, O)}

@@ -3,9 +3,10 @@
 7, one malformed file per error a reader raises, and the structural faults
 (a record length below 5, a message record running past its packet, a
 payload over 65,535 bytes, a packet cut off). The messages are the
-stand-in's own (tools/standin/servermessages.py). Each file comes with its
-packets and what a reader should make of it, for the manifest.
-Standard library only.
+stand-in's own (tools/standin/servermessages.py). A short dump of
+message format 1 holds serialized message envelopes written by the
+generator's own protocol-buffer writer. Each file comes with its packets and
+what a reader should make of it, for the manifest. Standard library only.
 """
 
 import os
@@ -14,9 +15,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "standin"))
 import servermessages as sm  # noqa: E402
+import pbwire  # noqa: E402
+import schemas as S  # noqa: E402
 
 TUTORIAL_FILE = "tutorial.dump"
 TUTORIAL_DURATION_MS = 120000
+FORMAT1_FILE = "format1.dump"
 
 FOLDER = "sessiondumps"
 CLIENT_VERSION = 1334
@@ -122,6 +126,7 @@ def dumps(ids):
     add("payload-over-65535.dump", header(7) + packet(0, big),
         _describe(7, [], "error: payload of %d bytes over 65,535" % sum(len(r) for r in big)))
     add(TUTORIAL_FILE, *tutorial_dump(ids))
+    add(FORMAT1_FILE, *format1_dump())
     whole = header(7) + body[0] + body[1]
     add("cut-packet.dump", whole[:-4],
         _describe(7, packets[:1], "waits: the last packet is cut off, no error"))
@@ -207,4 +212,58 @@ def tutorial_dump(ids):
         packets.append((time_ms, [message[0] for _, message in records]))
     description = _describe(7, packets, OK, character=character["name"], duration_ms=TUTORIAL_DURATION_MS,
                             client_records=len(TUTORIAL_TALK))
+    return data, description
+
+
+# --- the format-1 dump ---------------------------------------------------------------
+FORMAT1_CREATURE_ID = 0x10000001
+# The metadata as a live session records it: no receive time (0), the
+# packets' sequence numbers and the protected connection. A replay takes the
+# receive time from the packet's time stamp and sets sequence number 0 and the
+# unprotected connection, so none of these values may come through.
+FORMAT1_FIRST_SEQUENCE = 41
+
+
+def envelope(kind, body, sequence_number):
+    """One server message as a serialized envelope, its metadata included."""
+    return pbwire.encode(S.gameserver_envelope(kind), {
+        "type": kind, "body": body,
+        "meta_data": {"receive_time": 0, "sequence_number": sequence_number,
+                      "connection_type": S.CONNECTION_PROTECTED}})
+
+
+def format1_dump():
+    """(bytes, description): a few seconds in message format 1: login, world
+    entry, a look text beside a client request (skipped in this format), a
+    tutorial hint in a packet of type 2, and a ping."""
+    import chat
+    plan = (   # (time, packet type, [(kind, body) or a client request's bytes])
+        (0, 1, [(23, {"player_creature_id": FORMAT1_CREATURE_ID, "beat_duration": 50}), (15, {})]),
+        (500, 1, [chat.encode_talk({"mode": chat.NPC_TO, "text": "hi"}), (180, {"mode": S.CHAT_MODE_LOOK, "text": "You see a lamp."})]),
+        (1500, 2, [(220, {"hint_id": 3})]),
+        (2750, 1, [(29, {})]),
+    )
+    data = header(7, message_format=1, assets="0123abcd", timestamp=1767225600, login_value=FORMAT1_CREATURE_ID)
+    packets, messages, sequence, skipped = [], [], FORMAT1_FIRST_SEQUENCE, 0
+    for time_ms, packet_type, content in plan:
+        records, kinds = [], []
+        for item in content:
+            if isinstance(item, bytes):
+                records.append(record(item, CLIENT))
+                skipped += 1
+                continue
+            kind, body = item
+            records.append(record(envelope(kind, body, sequence)))
+            kinds.append(kind)
+            messages.append({"time": time_ms, "type": kind, "body": body, "stored_sequence_number": sequence})
+        sequence += 1
+        data += packet(time_ms, records, packet_type=packet_type)
+        packets.append((time_ms, kinds))
+    description = _describe(7, packets, OK, message_format=1, assets="0123abcd", timestamp=1767225600,
+                            login_value=FORMAT1_CREATURE_ID, world="Standin", character="Aldo Vance",
+                            packet_types=[t for _, t, _ in plan], skipped_client_records=skipped,
+                            messages=messages,
+                            replayed_metadata="receive_time is the packet's time, sequence_number 0, "
+                                              "connection_type 1 (unprotected); the stored metadata holds "
+                                              "receive_time 0, the packet's sequence number and connection 0")
     return data, description

@@ -43,10 +43,26 @@ class DumpError(Exception):
 DUMP_BODY_LENGTHS = {29: 0, 220: 1}
 
 
-def read_dump(data):
+def read_envelope(message):
+    """A serialized server message: (type, its body's fields, metadata
+    fields), each field list [(number, value)]; the body is the field
+    numbered by the type."""
+    fields = {number: value for number, _, value in pbwire.raw_fields(message)}
+    kind = fields[1]
+    if kind not in fields:
+        raise DumpError("envelope of type %d without its body" % kind)
+    body = [(n, v) for n, _, v in pbwire.raw_fields(fields[kind])]
+    meta = [(n, v) for n, _, v in pbwire.raw_fields(fields.get(1000, b""))]
+    return kind, body, meta
+
+
+def read_dump(data, envelopes=None):
     """A session-dump reader written from the format's rules alone: (header
     dict or None, [(time, [opcodes])], outcome) with outcome "ok", "waits"
-    or the error text."""
+    or the error text. In message format 1 the opcodes are the envelopes'
+    types, client records are skipped, and each record goes to the list
+    envelopes as (packet time, packet type, read_envelope's result or None
+    for a client record)."""
     def need(position, count):
         return position + count <= len(data)
 
@@ -105,6 +121,15 @@ def read_dump(data):
             if last > end:
                 return head, packets, "error: message record runs past its packet"
             opcode = data[first]
+            if head["message_format"] == 1:
+                parsed = None
+                if data[cursor:cursor + 1] == b"m":
+                    parsed = read_envelope(data[first:last])
+                    opcodes.append(parsed[0])
+                if envelopes is not None:
+                    envelopes.append((time_ms, kind, parsed))
+                cursor = last
+                continue
             if data[cursor:cursor + 1] == b"m" and opcode in DUMP_BODY_LENGTHS:
                 consumed = first + 1 + DUMP_BODY_LENGTHS[opcode]
                 if consumed not in (last, first + 1):
@@ -488,6 +513,34 @@ class GeneratedSets(unittest.TestCase):
         self.assertEqual(opcodes.count(150), described["client_records"])     # the player's talk
         self.assertEqual(opcodes.count(170), described["client_records"])     # the NPC's answers
         self.assertEqual(opcodes.count(220), 12)
+
+    def test_format1_dump_holds_envelopes_whose_metadata_a_replay_replaces(self):
+        described = self.manifest["sessiondumps"]["files"]["format1.dump"]
+        folder = os.path.join(self.first, self.manifest["sessiondumps"]["folder"])
+        data = self.read(folder, "format1.dump")
+        records = []
+        head, packets, outcome = read_dump(data, records)
+        self.assertEqual((outcome, head["version"], head["message_format"]), ("ok", 7, 1))
+        self.assertEqual([[t, o] for t, o in packets], [[p["time"], p["opcodes"]] for p in described["packets"]])
+        envelopes = [entry for entry in records if entry[2] is not None]
+        self.assertEqual(len(records) - len(envelopes), described["skipped_client_records"])
+        self.assertGreater(described["skipped_client_records"], 0)
+        self.assertIn(2, {packet_type for _, packet_type, _ in records})
+        self.assertEqual([(t, kind) for t, _, (kind, _, _) in envelopes],
+                         [(m["time"], m["type"]) for m in described["messages"]])
+        self.assertEqual({kind for _, _, (kind, _, _) in envelopes}, {23, 15, 180, 220, 29})
+        for (time_ms, _, (kind, body, meta)), wanted in zip(envelopes, described["messages"]):
+            with self.subTest(time=time_ms, kind=kind):
+                # Stored as a live session records it, so a replay that keeps the stored metadata shows.
+                self.assertEqual(dict(meta), {1: 0, 2: wanted["stored_sequence_number"], 3: 0})
+                self.assertNotEqual(wanted["stored_sequence_number"], 0)
+                self.assertEqual(len(body), len(wanted["body"]))
+        self.assertTrue(all(t > 0 for t, _, (kind, _, _) in envelopes if kind != 23 and kind != 15))
+        fields = dict(next(body for _, _, (kind, body, _) in envelopes if kind == 180))
+        self.assertEqual((fields[1], fields[8]), (22, b"You see a lamp."))
+        self.assertEqual(dict(next(body for _, _, (kind, body, _) in envelopes if kind == 220)), {1: 3})
+        self.assertEqual(dict(next(body for _, _, (kind, body, _) in envelopes if kind == 23))[1],
+                         head["login_value"])
 
     def test_hints_document_has_every_kind_at_dump_times_and_broken_variants(self):
         hints = self.manifest["hints"]
