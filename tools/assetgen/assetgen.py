@@ -208,6 +208,9 @@ def small_files(plan):
     files.update(dump_files)
     hint_files, plan.hints = tutorialhints.files()
     files.update(hint_files)
+    catalog_files, plan.tutorial = sessiondumps.tutorial_catalog(
+        dump_files["%s/%s" % (sessiondumps.FOLDER, sessiondumps.TUTORIAL_FILE)], tutorialhints.HINTS_FILE)
+    files.update(catalog_files)
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)
     for name in plan.sound_files:
@@ -331,6 +334,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["hints"] = plan.hints
+    manifest["tutorial"] = plan.tutorial
     manifest["minimap_bad"] = {"folder": "minimap-bad", "refused": plan.minimap_bad}
     manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
                            "markers": minimap_markers()}

@@ -21,6 +21,10 @@ import schemas as S  # noqa: E402
 TUTORIAL_FILE = "tutorial.dump"
 TUTORIAL_DURATION_MS = 120000
 FORMAT1_FILE = "format1.dump"
+CATALOG_FILE = "tutorial-catalog.json"
+# The tutorial's catalogue, dump and hints are compiled into the client under
+# this resource prefix, and the catalogue's addresses point there.
+TUTORIAL_RESOURCE_PREFIX = ":/tutorial"
 
 FOLDER = "sessiondumps"
 CLIENT_VERSION = 1334
@@ -267,3 +271,21 @@ def format1_dump():
                                               "connection_type 1 (unprotected); the stored metadata holds "
                                               "receive_time 0, the packet's sequence number and connection 0")
     return data, description
+
+
+# --- the tutorial's catalogue -------------------------------------------------------
+def tutorial_catalog(dump, hints_file):
+    """({relative path: bytes}, manifest entry): the catalogue of the
+    tutorial, whose one entry plays automatically, and the files the client
+    embeds under the resource prefix (resource name: file in the set)."""
+    import json
+
+    address = "qrc" + TUTORIAL_RESOURCE_PREFIX + "/"
+    catalog = {"sessiondumps": [{"url": address + TUTORIAL_FILE, "filesize": len(dump),
+                                 "durationMilliseconds": TUTORIAL_DURATION_MS,
+                                 "hints": address + hints_file}],
+               "autoplayIndex": 0}
+    data = (json.dumps(catalog, indent=1, sort_keys=True) + "\n").encode("utf-8")
+    resources = {name: "%s/%s" % (FOLDER, name) for name in (CATALOG_FILE, TUTORIAL_FILE, hints_file)}
+    return {resources[CATALOG_FILE]: data}, {"prefix": TUTORIAL_RESOURCE_PREFIX, "catalog": resources[CATALOG_FILE],
+                                             "resources": resources}

@@ -542,6 +542,24 @@ class GeneratedSets(unittest.TestCase):
         self.assertEqual(dict(next(body for _, _, (kind, body, _) in envelopes if kind == 23))[1],
                          head["login_value"])
 
+    def test_tutorial_catalog_points_at_the_embedded_dump_and_hints(self):
+        tutorial = self.manifest["tutorial"]
+        self.assertEqual(tutorial["prefix"], ":/tutorial")
+        self.assertEqual(sorted(tutorial["resources"]), ["tutorial-catalog.json", "tutorial-hints.json", "tutorial.dump"])
+        self.assertEqual(tutorial["resources"]["tutorial.dump"],
+                         "%s/tutorial.dump" % self.manifest["sessiondumps"]["folder"])
+        self.assertEqual(tutorial["resources"]["tutorial-hints.json"], self.manifest["hints"]["file"])
+        catalog = json.loads(self.read(self.first, tutorial["catalog"]))
+        self.assertEqual(catalog["autoplayIndex"], 0)
+        (entry,) = catalog["sessiondumps"]
+        self.assertEqual((entry["url"], entry["hints"]),
+                         ("qrc:/tutorial/tutorial.dump", "qrc:/tutorial/tutorial-hints.json"))
+        dump = self.read(self.first, tutorial["resources"]["tutorial.dump"])
+        self.assertEqual(entry["filesize"], len(dump))
+        self.assertEqual(entry["durationMilliseconds"],
+                         self.manifest["sessiondumps"]["files"]["tutorial.dump"]["duration_ms"])
+        self.assertEqual(entry["durationMilliseconds"], read_dump(dump)[1][-1][0])
+
     def test_hints_document_has_every_kind_at_dump_times_and_broken_variants(self):
         hints = self.manifest["hints"]
         document = json.loads(self.read(self.first, hints["file"]))
