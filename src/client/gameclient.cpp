@@ -12,8 +12,10 @@
 #include "effects/numericaleffect.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
+#include "game/spellinfostorage.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
@@ -49,17 +51,6 @@ namespace {
 
 // The window of the on-screen frame rate.
 constexpr qint64 slidingFPSWindowMilliseconds = 1000;
-
-// Filters nothing: the hotkeys reach the event filters later.
-class TNoKeyboardShortcuts : public orvan::input::IKeyboardShortcutFilterSource
-{
-public:
-    QObject* shortcutEventFilter() override { return &m_Filter; }
-    void setDialogHasFocus(bool dialogHasFocus) override { Q_UNUSED(dialogHasFocus) }
-
-private:
-    QObject m_Filter;
-};
 
 } // namespace
 
@@ -181,7 +172,12 @@ void TGameClient::initializeQmlHelpers()
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
                 &orvan::input::TKeyboardStatusStorage::onApplicationStateChanged);
 
-    m_pKeyboardShortcutHandler = std::make_shared<TNoKeyboardShortcuts>();
+    // Until the chat mode manager exists the chat-off hotkeys count.
+    m_pKeyboardShortcutHandler = std::make_shared<orvan::input::TKeyboardShortcutHandler>(
+        getClientOptions(), m_pClockService, orvan::input::TKeyboardShortcutHandler::TChatModeSource(),
+        [pSpells = m_pSpellInfoStorage.get()](const QString& text) {
+            return pSpells != nullptr && pSpells->parseSpellFormula(text).spell != 0;
+        });
     m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TShortcutRecorderBase>();
     m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);

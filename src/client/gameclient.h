@@ -44,7 +44,7 @@ class TAsset;
 
 namespace orvan::input {
 class IGameAction;
-class IKeyboardShortcutFilterSource;
+class TKeyboardShortcutHandler;
 class TKeyEventHandler;
 class TKeyboardStatusStorage;
 class TKeyboardInputToGameActionConverter;
@@ -304,7 +304,7 @@ private:
     std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pOrvanUrlTools;
     // Stands for the keyboard shortcut handler until hotkeys reach the event
     // filters: it filters nothing.
-    std::shared_ptr<orvan::input::IKeyboardShortcutFilterSource> m_pKeyboardShortcutHandler;
+    std::shared_ptr<orvan::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TShortcutRecorderBase> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;
     // Empty until a crash dump of an earlier run is found.

@@ -21,6 +21,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
@@ -232,7 +233,8 @@ void TGameClient::wireGameActions()
 
     // Publishers, in the order of the list; the missing ones join at their
     // place.
-    // 1-4: keyboard shortcut handler, map window, chat, container storage.
+    router().connectPublisher(m_pKeyboardShortcutHandler.get());
+    // 2-4: map window, chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
     // 6-17: sidebar panels and widgets, options menu, edit minimap marker,
     // select outfit, creature podium, report violation, bug report, death,
@@ -252,7 +254,8 @@ void TGameClient::wireGameActions()
 
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
-    // 2-17: keyboard shortcut handler to the lens help manager.
+    router().connectReceiver(m_pKeyboardShortcutHandler.get());
+    // 3-17: map window to the lens help manager.
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
