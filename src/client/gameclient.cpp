@@ -24,6 +24,7 @@
 #include "input/keyeventhandler.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
@@ -178,7 +179,7 @@ void TGameClient::initializeQmlHelpers()
         [pSpells = m_pSpellInfoStorage.get()](const QString& text) {
             return pSpells != nullptr && pSpells->parseSpellFormula(text).spell != 0;
         });
-    m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TShortcutRecorderBase>();
+    m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
     // The chat mode manager joins the interpreter with the chat; until then
