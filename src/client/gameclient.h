@@ -42,6 +42,10 @@ namespace orvan::assets {
 class TAsset;
 }
 
+namespace orvan::chat {
+class TChatModeManager;
+}
+
 namespace orvan::input {
 class IGameAction;
 class TKeyboardShortcutHandler;
@@ -302,8 +306,8 @@ private:
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pOrvanUrlTools;
-    // Stands for the keyboard shortcut handler until hotkeys reach the event
-    // filters: it filters nothing.
+    // Outlives sessions; the hotkey tables and the movement keys follow it.
+    std::shared_ptr<orvan::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<orvan::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TShortcutRecorderBase> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;

@@ -21,6 +21,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
@@ -261,7 +262,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pAuthenticationProcessController.get());
     // 21-22: link copy warning, tutorial overlay.
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
-    // 24-36: options mode switcher to the exiva options dialog.
+    // 24-25: options mode switcher, prey dialog.
+    router().connectReceiver(m_pChatModeManager.get());
+    // 27-36: action bars to the exiva options dialog.
     router().connectReceiver(m_pScreenshotManager.get());
     // 38-46: select object amount to the skill wheel dialog.
 }

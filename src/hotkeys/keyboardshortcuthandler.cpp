@@ -3,6 +3,7 @@
 #include "chat/chatcolors.h"
 #include "chat/chatmessagemode.h"
 #include "config/clientoptions.h"
+#include "hotkeys/chatmodemanager.h"
 #include "hotkeys/hotkeyactionregistry.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
@@ -54,6 +55,18 @@ bool isModifierKey(int key)
 
 } // namespace
 
+TKeyboardShortcutHandler::TChatModeSource
+chatModeSource(const std::shared_ptr<chat::TChatModeManager>& pChatModeManager)
+{
+    if (!pChatModeManager)
+        return {};
+    // Weak: the handler must not keep the manager alive.
+    return [pWeak = std::weak_ptr<chat::TChatModeManager>(pChatModeManager)] {
+        const auto pManager = pWeak.lock();
+        return pManager ? static_cast<qint32>(pManager->getChatMode()) : 0;
+    };
+}
+
 TKeyboardShortcutHandlerEventFilter::TKeyboardShortcutHandlerEventFilter(TKeyboardShortcutHandler* pHandler)
     : m_pHandler(pHandler)
 {
@@ -94,6 +107,18 @@ TKeyboardShortcutHandler::TKeyboardShortcutHandler(std::shared_ptr<config::TClie
     connect(m_pOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
             &TKeyboardShortcutHandler::onHotkeyOptionsChanged);
     onHotkeyOptionsChanged();
+}
+
+TKeyboardShortcutHandler::TKeyboardShortcutHandler(std::shared_ptr<config::TClientOptions> pOptions,
+                                                   const std::shared_ptr<chat::TChatModeManager>& pChatModeManager,
+                                                   std::shared_ptr<const ::shared::IClockService> pClock,
+                                                   TSpellRecognizer spellRecognizer, QObject* pParent)
+    : TKeyboardShortcutHandler(std::move(pOptions), std::move(pClock), chatModeSource(pChatModeManager),
+                               std::move(spellRecognizer), pParent)
+{
+    if (m_pOptions && pChatModeManager)
+        connect(pChatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
+                &TKeyboardShortcutHandler::onHotkeyOptionsChanged);
 }
 
 TKeyboardShortcutHandler::~TKeyboardShortcutHandler() = default;

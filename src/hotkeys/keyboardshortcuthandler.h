@@ -24,6 +24,10 @@ namespace orvan::config {
 class TClientOptions;
 }
 
+namespace orvan::chat {
+class TChatModeManager;
+}
+
 namespace orvan::input {
 
 class IGameAction;
@@ -63,6 +67,11 @@ public:
     TKeyboardShortcutHandler(std::shared_ptr<config::TClientOptions> pOptions,
                              std::shared_ptr<const ::shared::IClockService> pClock, TChatModeSource chatMode = {},
                              TSpellRecognizer spellRecognizer = {}, QObject* pParent = nullptr);
+    // Follows the manager's chat mode and reloads on each of its changes.
+    TKeyboardShortcutHandler(std::shared_ptr<config::TClientOptions> pOptions,
+                             const std::shared_ptr<chat::TChatModeManager>& pChatModeManager,
+                             std::shared_ptr<const ::shared::IClockService> pClock,
+                             TSpellRecognizer spellRecognizer = {}, QObject* pParent = nullptr);
     ~TKeyboardShortcutHandler() override;
 
     // Takes the three hotkey-set switches; ignores every other action.
@@ -101,5 +110,10 @@ private:
     std::map<QKeySequence, config::THotkeyActionSetting> m_ActiveAssignments;
     bool m_bDialogHasFocus = false;
 };
+
+// The manager's mode as a source for the hotkey tables and the movement
+// keys; none for no manager.
+TKeyboardShortcutHandler::TChatModeSource
+chatModeSource(const std::shared_ptr<chat::TChatModeManager>& pChatModeManager);
 
 } // namespace orvan::input
