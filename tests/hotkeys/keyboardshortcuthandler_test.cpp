@@ -7,6 +7,8 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactioncontext.h"
+#include "input/keyboardstatus.h"
+#include "input/keyeventhandler.h"
 #include "input/objectgameactions.h"
 #include "shared/clock/clockservice.h"
 
@@ -204,6 +206,34 @@ TEST_F(KeyboardShortcutHandlerTest, WithADialogFocusedOnlyAllowedActionsArePubli
     EXPECT_TRUE(press(Qt::Key_F12));
     EXPECT_EQ(publishedTypes(), (std::vector<qint32>{toNumber(EGameActionType::TakeManualScreenshot),
                                                      toNumber(EGameActionType::QuitGame)}));
+}
+
+TEST_F(KeyboardShortcutHandlerTest, TheFilterManagerInstallsTheHandlerAndPassesItTheDialogFocus)
+{
+    // The manager installs the filter itself.
+    TearDown();
+    bind(0, QKeySequence(Qt::Key_F11), actionSetting(QStringLiteral("TakeScreenshot")));
+    bind(0, QKeySequence(Qt::Key_F12), actionSetting(QStringLiteral("Logout")));
+    auto pHandler = std::shared_ptr<TKeyboardShortcutHandler>(&handler(), [](TKeyboardShortcutHandler*) {});
+    auto pStorage = std::make_shared<TKeyboardStatusStorage>();
+    TEventFilterManager manager(pHandler, std::make_shared<TKeyEventHandler>(pStorage),
+                                std::make_shared<TShortcutRecorderBase>());
+    EXPECT_FALSE(press(Qt::Key_F12));
+    manager.setKeyboardAndMovementKeysEnabled(true);
+    EXPECT_TRUE(press(Qt::Key_F12));
+
+    manager.setDialogHasFocus(true);
+    EXPECT_TRUE(press(Qt::Key_F11));
+    // Not allowed while the dialog holds the keyboard: the key reaches the dialog.
+    EXPECT_FALSE(press(Qt::Key_F12));
+    manager.setDialogHasFocus(false);
+    EXPECT_TRUE(press(Qt::Key_F12));
+    manager.setShortcutRecordingActive(true);
+    EXPECT_FALSE(press(Qt::Key_F12));
+    EXPECT_EQ(publishedTypes(),
+              (std::vector<qint32>{toNumber(EGameActionType::QuitGame), toNumber(EGameActionType::TakeManualScreenshot),
+                                   toNumber(EGameActionType::QuitGame)}));
+    manager.setKeyboardAndMovementKeysEnabled(false);
 }
 
 TEST_F(KeyboardShortcutHandlerTest, AssignmentsGiveTheirActionOrPassTheKey)
