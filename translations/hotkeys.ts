@@ -113,6 +113,7 @@
 <message id="label_gameactionidentifier_ToggleLeftActionBar2"><translation>Toggle Left Action Bar 2</translation></message>
 <message id="label_gameactionidentifier_ToggleLeftActionBar3"><translation>Toggle Left Action Bar 3</translation></message>
 <message id="label_gameactionidentifier_ToggleLeftActionBars"><translation>Toggle Left Action Bars</translation></message>
+<message id="hotkey_preset_switched"><translation>Switched to hotkey preset %1.</translation></message>
 <message id="label_gameactionidentifier_ToggleLootAnalyserWidget"><translation>Toggle Loot Analyser Widget</translation></message>
 <message id="label_gameactionidentifier_ToggleLootTrackerWidget"><translation>Toggle Loot Tracker Widget</translation></message>
 <message id="label_gameactionidentifier_ToggleMounted"><translation>Toggle Mounted</translation></message>

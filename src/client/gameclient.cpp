@@ -12,8 +12,11 @@
 #include "effects/numericaleffect.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
+#include "game/spellinfostorage.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "hotkeys/chatmodemanager.h"
+#include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
@@ -22,6 +25,7 @@
 #include "input/keyeventhandler.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
@@ -49,17 +53,6 @@ namespace {
 
 // The window of the on-screen frame rate.
 constexpr qint64 slidingFPSWindowMilliseconds = 1000;
-
-// Filters nothing: the hotkeys reach the event filters later.
-class TNoKeyboardShortcuts : public orvan::input::IKeyboardShortcutFilterSource
-{
-public:
-    QObject* shortcutEventFilter() override { return &m_Filter; }
-    void setDialogHasFocus(bool dialogHasFocus) override { Q_UNUSED(dialogHasFocus) }
-
-private:
-    QObject m_Filter;
-};
 
 } // namespace
 
@@ -167,7 +160,9 @@ void TGameClient::initializeQmlHelpers()
             &TGameClient::onControlOrLootSchemeOptionsChanged);
     onControlOrLootSchemeOptionsChanged();
     wireCreatureDisplayOptions();
-    // The chat mode manager joins here with the chat.
+    m_pChatModeManager = std::make_shared<orvan::chat::TChatModeManager>();
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
+            &orvan::chat::TChatModeManager::onCurrentGamesessionDisconnected);
 
     m_pClockService = createClockService();
     m_pNextFrameTimestampPredictor = std::make_shared<orvan::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
@@ -181,14 +176,18 @@ void TGameClient::initializeQmlHelpers()
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
                 &orvan::input::TKeyboardStatusStorage::onApplicationStateChanged);
 
-    m_pKeyboardShortcutHandler = std::make_shared<TNoKeyboardShortcuts>();
-    m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TShortcutRecorderBase>();
+    m_pKeyboardShortcutHandler = std::make_shared<orvan::input::TKeyboardShortcutHandler>(
+        getClientOptions(), m_pChatModeManager, m_pClockService,
+        [pSpells = m_pSpellInfoStorage.get()](const QString& text) {
+            return pSpells != nullptr && pSpells->parseSpellFormula(text).spell != 0;
+        });
+    m_pRecordKeyboardShortcutHandler = std::make_shared<orvan::input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<orvan::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
-    // The chat mode manager joins the interpreter with the chat; until then
-    // the chat-off hotkeys count.
-    m_pMovementInputInterpreter =
-        std::make_shared<orvan::input::TPlayerMovementInputInterpreter>(m_pKeyboardStatusStorage, getClientOptions());
+    m_pMovementInputInterpreter = std::make_shared<orvan::input::TPlayerMovementInputInterpreter>(
+        m_pKeyboardStatusStorage, getClientOptions(), orvan::input::chatModeSource(m_pChatModeManager));
+    connect(m_pChatModeManager.get(), &orvan::chat::TChatModeManager::chatModeChanged,
+            m_pMovementInputInterpreter.get(), &orvan::input::TPlayerMovementInputInterpreter::onHotkeyOptionsChanged);
     m_pKeyboardConverter =
         std::make_shared<orvan::input::TKeyboardInputToGameActionConverter>(m_pMovementInputInterpreter);
     connect(m_pKeyboardStatusStorage.get(), &orvan::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,

@@ -42,9 +42,13 @@ namespace orvan::assets {
 class TAsset;
 }
 
+namespace orvan::chat {
+class TChatModeManager;
+}
+
 namespace orvan::input {
 class IGameAction;
-class IKeyboardShortcutFilterSource;
+class TKeyboardShortcutHandler;
 class TKeyEventHandler;
 class TKeyboardStatusStorage;
 class TKeyboardInputToGameActionConverter;
@@ -302,9 +306,9 @@ private:
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pOrvanUrlTools;
-    // Stands for the keyboard shortcut handler until hotkeys reach the event
-    // filters: it filters nothing.
-    std::shared_ptr<orvan::input::IKeyboardShortcutFilterSource> m_pKeyboardShortcutHandler;
+    // Outlives sessions; the hotkey tables and the movement keys follow it.
+    std::shared_ptr<orvan::chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<orvan::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TShortcutRecorderBase> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<orvan::input::TEventFilterManager> m_pEventFilterManager;
     // Empty until a crash dump of an earlier run is found.

@@ -373,11 +373,10 @@ void TGameClient::onRequestCreateAccount()
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createGameserverGameSession()
 {
     // The sound controller is empty while the client has no sound; the
-    // item price storage and the hotkey shortcut handler join once they
-    // exist.
+    // item price storage joins once it exists.
     return std::make_shared<orvan::game::TGameserverGameSession>(
         m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
-        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, nullptr, nullptr,
+        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, nullptr, m_pKeyboardShortcutHandler,
         m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
 }
 

@@ -21,6 +21,8 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "hotkeys/chatmodemanager.h"
+#include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
@@ -232,7 +234,8 @@ void TGameClient::wireGameActions()
 
     // Publishers, in the order of the list; the missing ones join at their
     // place.
-    // 1-4: keyboard shortcut handler, map window, chat, container storage.
+    router().connectPublisher(m_pKeyboardShortcutHandler.get());
+    // 2-4: map window, chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
     // 6-17: sidebar panels and widgets, options menu, edit minimap marker,
     // select outfit, creature podium, report violation, bug report, death,
@@ -252,13 +255,16 @@ void TGameClient::wireGameActions()
 
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
-    // 2-17: keyboard shortcut handler to the lens help manager.
+    router().connectReceiver(m_pKeyboardShortcutHandler.get());
+    // 3-17: map window to the lens help manager.
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
     // 21-22: link copy warning, tutorial overlay.
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
-    // 24-36: options mode switcher to the exiva options dialog.
+    // 24-25: options mode switcher, prey dialog.
+    router().connectReceiver(m_pChatModeManager.get());
+    // 27-36: action bars to the exiva options dialog.
     router().connectReceiver(m_pScreenshotManager.get());
     // 38-46: select object amount to the skill wheel dialog.
 }

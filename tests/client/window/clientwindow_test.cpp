@@ -16,6 +16,8 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "hotkeys/chatmodemanager.h"
+#include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
@@ -27,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -60,6 +63,14 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TMessageDialogController* operatingSystemWarningDialog(const TGameClient& client)
     {
         return client.m_pOperatingSystemWarningMessageDialog.get();
+    }
+    static orvan::input::TKeyboardShortcutHandler* keyboardShortcutHandler(const TGameClient& client)
+    {
+        return client.m_pKeyboardShortcutHandler.get();
+    }
+    static orvan::chat::TChatModeManager* chatModeManager(const TGameClient& client)
+    {
+        return client.m_pChatModeManager.get();
     }
     // The last controllers showGameWindow makes before it wires the actions.
     static bool controllersExist(const TGameClient& client)
@@ -447,6 +458,40 @@ TEST_F(ClientWindowTest, TheGameWindowControllersActionReachesTheClientFirst)
 
     EXPECT_EQ(m_Events, (QStringList{QStringLiteral("before"), QStringLiteral("launcher"), QStringLiteral("after")}));
     EXPECT_EQ(readyToClose.count(), 1);
+}
+
+TEST_F(ClientWindowTest, HotkeysAndChatModeSwitchesTravelThroughTheRouter)
+{
+    createClient();
+    m_pClient->initialize();
+    m_pClient->scheduleShowGameWindow();
+    ASSERT_TRUE(waitForGameWindow());
+    orvan::config::THotkeyOptions options;
+    options.hotkeySets[QStringLiteral("Two")];
+    options.currentHotkeySetName = QStringLiteral("One");
+    orvan::config::THotkeyActionSetting next;
+    next.action = QStringLiteral("NextHotkeyPreset");
+    options.setBinding(QStringLiteral("One"), orvan::config::hotkeyChatModeOff, QKeySequence(Qt::Key_F5), next);
+    m_pClient->getClientOptions()->setHotkeyOptions(options);
+    QObject* pFilter = TGameClientTestPeer::keyboardShortcutHandler(*m_pClient)->shortcutEventFilter();
+    QObject chatInput;
+    const auto pressF5 = [pFilter, &chatInput] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        return pFilter->eventFilter(&chatInput, &event);
+    };
+
+    // The hotkey's action goes out through the router and comes back to the
+    // handler, which switches the set.
+    EXPECT_TRUE(pressF5());
+    EXPECT_EQ(m_pClient->getClientOptions()->getHotkeyOptions().currentHotkeySetName, QStringLiteral("Two"));
+
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<orvan::input::TGameActionSwitchChatMode>(1));
+    EXPECT_EQ(TGameClientTestPeer::chatModeManager(*m_pClient)->getChatMode(), orvan::chat::EChatMode::CHAT_ON);
+    options.currentHotkeySetName = QStringLiteral("One");
+    m_pClient->getClientOptions()->setHotkeyOptions(options);
+    // With the chat on, the chat-off table is not active.
+    EXPECT_FALSE(pressF5());
 }
 
 } // namespace
