@@ -2,9 +2,12 @@
 // world-map item in a window at zoom 1 with the light off: every probe block
 // that tools/expectedpixels.py names for the view shows one of its colours.
 // The scene graph in force (OpenGL or software) comes from the environment.
+#include "config/clientoption.h"
 #include "gamesession/testsession.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "qmlcomponents/worldmapquickitem.h"
+#include "renderer/highlightpulse.h"
+#include "renderer/scenegraphdrawcommand.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -14,6 +17,7 @@
 #include "sprites/spritesheetdecompressor.h"
 #include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheettypes.h"
+#include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <QColor>
@@ -26,11 +30,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 using namespace orvan;
@@ -76,7 +82,8 @@ struct TExpectedBlock
 };
 
 // What the helper lists for the view; empty with a failure when it failed.
-std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TWorldMapSubfieldCoordinate& topLeft)
+std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TWorldMapSubfieldCoordinate& topLeft,
+                                           const std::vector<worldmap::TWorldMapCoordinate>& fields = {})
 {
     QProcess process;
     QStringList arguments{QStringLiteral(ORVAN_SOURCE_DIR "/tools/expectedpixels.py"), smallSet().path(),
@@ -86,6 +93,9 @@ std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TW
         arguments << QString::number(value);
     // The session plays the stand-in's second character.
     arguments << QStringLiteral("--character") << QStringLiteral("1");
+    for (const worldmap::TWorldMapCoordinate& field : fields)
+        arguments << QStringLiteral("--field") << QString::number(field.getX()) << QString::number(field.getY())
+                  << QString::number(field.getZ());
     process.start(QStringLiteral(ORVAN_PYTHON3), arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         ADD_FAILURE() << "expectedpixels.py failed: " << process.readAllStandardError().toStdString();
@@ -132,6 +142,13 @@ std::vector<std::string> mismatches(const QImage& image, const std::vector<TExpe
 class MapViewPixels : public ::testing::Test
 {
 protected:
+    // The highlight shader's sources.
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
     void SetUp() override
     {
         const auto& standIn = test::standInSession();
@@ -153,6 +170,40 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
     }
 
+    // Wires the item to the session and builds one frame; the view's
+    // top-left corner as the item shows it: the viewport's centre floor.
+    worldmap::TWorldMapSubfieldCoordinate drawFrame()
+    {
+        m_Item.setRenderProviderViewportAndCamera(m_pSession->getWorldMapRenderProvider(),
+                                                  m_pSession->getWorldMapViewport(), m_pSession->getWorldMapCamera());
+        EXPECT_TRUE(m_Item.isReady());
+        m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+        EXPECT_FALSE(m_pSession->getWorldMapRenderProvider()->drawRecords()->empty());
+        m_Item.update();
+        return m_pSession->getWorldMapViewport()->getCenterLayerTopLeftSubfieldCoordinate();
+    }
+
+    // Grabs the window until the condition holds for the grab; sheets are
+    // decoded on other threads, so the first pictures may lack sprites.
+    bool grabUntil(const std::function<bool(const QImage&)>& condition)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_Grab = m_Window.grabWindow();
+                return condition(m_Grab);
+            },
+            30000);
+    }
+
+    QString saveGrab(const QString& name) const
+    {
+        const bool software = m_Window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        const QString saved = QDir::current().filePath(
+            QStringLiteral("%1-%2.png").arg(name, software ? QStringLiteral("software") : QStringLiteral("opengl")));
+        m_Grab.save(saved);
+        return saved;
+    }
+
     static constexpr int ViewWidth = 480;
     static constexpr int ViewHeight = 352;
 
@@ -162,6 +213,7 @@ protected:
     QQuickWindow m_Window;
     std::unique_ptr<renderer::TSpriteTextureProvider> m_pProvider;
     worldmap::TWorldMapQuickItem m_Item;
+    QImage m_Grab;
 };
 
 TEST_F(MapViewPixels, TheProbeBlocksOfTheStandInsWorldShowTheirColours)
@@ -170,16 +222,7 @@ TEST_F(MapViewPixels, TheProbeBlocksOfTheStandInsWorldShowTheirColours)
     const bool softwareWanted = qgetenv("QT_QUICK_BACKEND") == "software";
     ASSERT_EQ(m_Window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software, softwareWanted);
 
-    m_Item.setRenderProviderViewportAndCamera(m_pSession->getWorldMapRenderProvider(),
-                                              m_pSession->getWorldMapViewport(), m_pSession->getWorldMapCamera());
-    ASSERT_TRUE(m_Item.isReady());
-    m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
-    ASSERT_FALSE(m_pSession->getWorldMapRenderProvider()->drawRecords()->empty());
-    m_Item.update();
-
-    // The item shows the viewport's centre floor from its top-left corner.
-    const worldmap::TWorldMapSubfieldCoordinate topLeft =
-        m_pSession->getWorldMapViewport()->getCenterLayerTopLeftSubfieldCoordinate();
+    const worldmap::TWorldMapSubfieldCoordinate topLeft = drawFrame();
     auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft);
     // The rug is a 64 x 64 sprite with neither bounding square nor boxes:
     // the appearances give it the default 32 x 32 box at the sprite's
@@ -191,27 +234,56 @@ TEST_F(MapViewPixels, TheProbeBlocksOfTheStandInsWorldShowTheirColours)
         blocks.end());
     ASSERT_FALSE(blocks.empty());
 
-    // Sheets are decoded on other threads: the picture is complete once
-    // every sprite has arrived.
-    QImage grab;
-    const bool matched = QTest::qWaitFor(
-        [&] {
-            grab = m_Window.grabWindow();
-            return mismatches(grab, blocks).empty();
-        },
-        30000);
-    if (!matched) {
-        const bool software = m_Window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-        const QString saved = QDir::current().filePath(software ? QStringLiteral("mapview-software.png")
-                                                                : QStringLiteral("mapview-opengl.png"));
-        grab.save(saved);
+    if (!grabUntil([&](const QImage& grab) { return mismatches(grab, blocks).empty(); })) {
         std::ostringstream report;
-        for (const std::string& line : mismatches(grab, blocks))
+        for (const std::string& line : mismatches(m_Grab, blocks))
             report << line << '\n';
-        ADD_FAILURE() << "the window (saved as " << saved.toStdString() << ") differs, view from (" << topLeft.getX()
-                      << ", " << topLeft.getY() << ", " << topLeft.getZ() << "):\n"
+        ADD_FAILURE() << "the window (saved as " << saveGrab(QStringLiteral("mapview")).toStdString()
+                      << ") differs, view from (" << topLeft.getX() << ", " << topLeft.getY() << ", " << topLeft.getZ()
+                      << "):\n"
                       << report.str();
     }
+}
+
+// The hovered gold coin is drawn in the highlight colour at the pulse's
+// strength: through the highlight shader on OpenGL, as the baked tint on
+// the software scene graph.
+TEST_F(MapViewPixels, TheHoveredObjectShowsItsHighlight)
+{
+    const bool software = qgetenv("QT_QUICK_BACKEND") == "software";
+    config::setActiveRenderer(software ? config::EQtRenderer::Software : config::EQtRenderer::Automatic);
+    renderer::setHighlightPulse(0.75f);
+    const worldmap::TWorldMapCoordinate coin(1001, 1001, 7);
+    const auto pCoin = m_pSession->getWorldMapStorage()->getAppearanceInstanceAt(coin, 1);
+    ASSERT_TRUE(pCoin);
+    m_pSession->getWorldMapRenderProvider()->setHoveredObject(pCoin.get());
+    const worldmap::TWorldMapSubfieldCoordinate topLeft = drawFrame();
+
+    const auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft, {coin});
+    ASSERT_EQ(blocks.size(), 1u);
+    const TExpectedBlock& block = blocks.front();
+    const QColor yellow = renderer::TSpriteScenegraphDrawCommand::highlightColor(1);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    // Every probe pixel moved towards the highlight colour by a clear step.
+    const auto highlighted = [&](const QImage& grab) {
+        for (const QPoint& pixel : block.m_Pixels) {
+            const QColor shown(grab.pixel(pixel));
+            const bool tinted = std::any_of(block.m_Colours.begin(), block.m_Colours.end(), [&](QRgb probe) {
+                return distance(shown, yellow) + 60 < distance(QColor(probe), yellow);
+            });
+            if (!tinted)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(grabUntil(highlighted)) << "no highlight on " << block.m_Thing.toStdString() << " at ("
+                                        << block.m_Pixels.front().x() << ", " << block.m_Pixels.front().y()
+                                        << "), found "
+                                        << QColor(m_Grab.pixel(block.m_Pixels.front())).name().toStdString()
+                                        << "; saved as " << saveGrab(QStringLiteral("highlight")).toStdString();
+    config::setActiveRenderer(config::EQtRenderer::Automatic);
 }
 
 } // namespace
