@@ -2,7 +2,8 @@
 """Expected pixels of the map view: which probe blocks of a generated asset
 set a window shows for a world, and in which colours.
 
-    expectedpixels.py SET_DIR --view LEFT TOP WIDTH HEIGHT SX SY Z [--scenario NAME] [--field X Y Z ...]
+    expectedpixels.py SET_DIR --view LEFT TOP WIDTH HEIGHT SX SY Z [--scenario NAME] [--character N]
+                      [--field X Y Z ...]
 
 Given the things on the fields (the stand-in's world description), the
 appearance types of a generated set (their flags, sprite sizes and sprites)
@@ -322,9 +323,10 @@ def main(argv=None):
     parser.add_argument("--view", type=int, nargs=7, required=True,
                         metavar=("LEFT", "TOP", "WIDTH", "HEIGHT", "SX", "SY", "Z"))
     parser.add_argument("--scenario", default="normal")
+    parser.add_argument("--character", type=int, default=0, help="the stand-in's character entering the world")
     parser.add_argument("--field", type=int, nargs=3, action="append", metavar=("X", "Y", "Z"))
     arguments = parser.parse_args(argv)
-    fields, player = standin_fields(arguments.scenario)
+    fields, player = standin_fields(arguments.scenario, arguments.character)
     chosen = {tuple(field) for field in arguments.field} if arguments.field else None
     found = expected_probes(fields, Types.from_set(arguments.set_dir), tuple(arguments.view), chosen, player=player)
     json.dump(found, sys.stdout, indent=1)
