@@ -31,8 +31,8 @@
 namespace orvan::game {
 namespace {
 
-using testsupport::TStandinProcess;
 using test::TStandinLiveSession;
+using testsupport::TStandinProcess;
 
 TEST(GameserverSessionStandinTest, TheChosenCharacterLogsInAndEntersTheWorldOnce)
 {

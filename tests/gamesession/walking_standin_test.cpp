@@ -5,8 +5,8 @@
 #include "standinlivesession.h"
 
 #include "creatures/creature.h"
-#include "input/gameactionrouter.h"
 #include "input/gameaction.h"
+#include "input/gameactionrouter.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardstatus.h"
 #include "input/keyeventhandler.h"
@@ -163,6 +163,19 @@ TEST(WalkingStandinTest, AHeldArrowKeyWalksOnOneFieldAtATime)
         EXPECT_TRUE(move.value(QLatin1String("refused")).isNull());
     }
     EXPECT_TRUE(walking.m_Live.frameUntil([&] { return walking.position() == expected; }));
+
+    // The pace, from the stand-in's arrival times: the first repeat after the
+    // keyboard delay (250 ms), each later one after the step before it has
+    // taken its time (150 ms on the path). Only lower bounds, with 50 ms for
+    // delivery jitter: a loaded machine makes the gaps longer, never shorter.
+    std::vector<double> times;
+    for (const QJsonObject& event : walking.m_Live.events(QStringLiteral("request")))
+        if (event.value(QLatin1String("name")).toString() == QLatin1String("GoNorth"))
+            times.push_back(event.value(QLatin1String("time")).toDouble());
+    ASSERT_GE(times.size(), 3U);
+    EXPECT_GE(times[1] - times[0], 0.2);
+    for (std::size_t index = 2; index < times.size(); ++index)
+        EXPECT_GE(times[index] - times[index - 1], 0.1) << "repeat " << index;
 }
 
 TEST(WalkingStandinTest, AWalkToIntentSendsThePathFindersStepsAsOnePath)
@@ -183,15 +196,25 @@ TEST(WalkingStandinTest, AWalkToIntentSendsThePathFindersStepsAsOnePath)
 
 TEST(WalkingStandinTest, AWalledTargetSendsNothing)
 {
-    TWalkingSession walking("normal");
-    ASSERT_TRUE(walking.enter()) << walking.m_Live.errorText().toStdString();
-    // A field of the wall row north of the spawn.
-    walking.publish(input::createPlayerMovementIntentToCoordinate(TWorldMapCoordinate(1003, 995, 7), true));
-    for (int frame = 0; frame < 5; ++frame)
-        walking.m_Live.session().onFrameHook();
-    ASSERT_TRUE(walking.flush());
-    EXPECT_TRUE(walking.movementRequests().isEmpty()) << walking.movementRequests().join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(walking.position(), spawn);
+    struct TCase
+    {
+        const char* what;
+        TWorldMapCoordinate target;
+    };
+    for (const TCase& testCase :
+         {TCase{"a field of the wall row north of the spawn", TWorldMapCoordinate(1003, 995, 7)},
+          TCase{"the pillar north-west of the spawn", TWorldMapCoordinate(999, 999, 7)}}) {
+        SCOPED_TRACE(testCase.what);
+        TWalkingSession walking("normal");
+        ASSERT_TRUE(walking.enter()) << walking.m_Live.errorText().toStdString();
+        walking.publish(input::createPlayerMovementIntentToCoordinate(testCase.target, true));
+        for (int frame = 0; frame < 5; ++frame)
+            walking.m_Live.session().onFrameHook();
+        ASSERT_TRUE(walking.flush());
+        EXPECT_TRUE(walking.movementRequests().isEmpty())
+            << walking.movementRequests().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(walking.position(), spawn);
+    }
 }
 
 TEST(WalkingStandinTest, ARefusedStepSnapsTheCreatureBackToItsConfirmedField)
