@@ -2,7 +2,7 @@
 // network stack logs "Aldo Vance" in with the stand-in's web session key,
 // enters the world once, and the stand-in's scenarios arrive as the
 // session's signals and the handlers' values.
-#include "testsession.h"
+#include "standinlivesession.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
@@ -31,96 +31,8 @@
 namespace orvan::game {
 namespace {
 
+using test::TStandinLiveSession;
 using testsupport::TStandinProcess;
-
-constexpr int waitMilliseconds = 20000;
-
-class TStandinLiveSession
-{
-public:
-    explicit TStandinLiveSession(const char* scenario, bool secondLink = false)
-        : m_Standin(QLatin1String(scenario),
-                    {QStringLiteral("--transcript"), m_Folder.filePath(QStringLiteral("transcript.json"))})
-    {
-        // Only with the stability option does the session open the second
-        // link the server offers.
-        m_pClientOptions->setBoolOption(config::connectionStabilityOptimizationEnabled, secondLink);
-    }
-
-    bool start()
-    {
-        // The handlers' signal types, for the spies.
-        qRegisterMetaType<EDeathType>("orvan::game::EDeathType");
-        qRegisterMetaType<TFairFightFactor>("orvan::game::TFairFightFactor");
-        qRegisterMetaType<TServerModalDialogData>("orvan::game::TServerModalDialogData");
-        qRegisterMetaType<std::vector<EPremiumFeature>>("std::vector<orvan::game::EPremiumFeature>");
-        if (!m_Standin.isRunning())
-            return false;
-        m_pSession = std::make_shared<TGameserverGameSession>(
-            nullptr, m_Services.m_pAppearancesManager, m_Services.m_pFactory, m_pClientOptions, nullptr, nullptr,
-            std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr,
-            m_Services.m_pSpellInfoStorage.get(), m_Services.m_pPassiveAbilityInfoStorage.get());
-        auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
-        pMetaInfo->maximumNumberOfEffects = 100;
-        pMetaInfo->millisecondsForAmbientLightChange = 1000;
-        pMetaInfo->pCrashHandler = &m_CrashHandler;
-        auto& request = pMetaInfo->loginRequestData;
-        request.m_Credentials.m_EMailAddress = TStandinProcess::demoEMail();
-        request.m_Credentials.m_Password = TStandinProcess::demoPassword();
-        request.m_Credentials.m_SessionKey = m_Standin.sessionKey();
-        request.m_Character.m_CharacterName = TStandinProcess::demoCharacter();
-        request.m_Character.m_WorldName = TStandinProcess::demoWorld();
-        request.m_Character.m_ProtectedAddress = QStringLiteral("127.0.0.1");
-        request.m_Character.m_ProtectedPort = m_Standin.protectedPort();
-        request.m_Character.m_UnprotectedAddress = QStringLiteral("127.0.0.1");
-        request.m_Character.m_UnprotectedPort = m_Standin.unprotectedPort();
-        m_pSession->initialize(pMetaInfo);
-        return true;
-    }
-
-    // Ticks the session as the client's timer does while it waits.
-    bool tickUntil(const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                m_pSession->tick();
-                return condition();
-            },
-            waitMilliseconds);
-    }
-
-    std::vector<QJsonObject> events(const QString& kind) const
-    {
-        std::vector<QJsonObject> found;
-        QFile file(m_Folder.filePath(QStringLiteral("transcript.json")));
-        if (!file.open(QIODevice::ReadOnly))
-            return found;
-        for (const QJsonValue& event : QJsonDocument::fromJson(file.readAll()).array()) {
-            if (event.toObject().value(QLatin1String("kind")).toString() == kind)
-                found.push_back(event.toObject());
-        }
-        return found;
-    }
-
-    int requests(const QString& name) const
-    {
-        int count = 0;
-        for (const QJsonObject& event : events(QStringLiteral("request")))
-            count += event.value(QLatin1String("name")).toString() == name ? 1 : 0;
-        return count;
-    }
-
-    TGameserverGameSession& session() { return *m_pSession; }
-    QString errorText() const { return m_Standin.errorText(); }
-
-private:
-    QTemporaryDir m_Folder;
-    TStandinProcess m_Standin;
-    ::shared::TCrashHandler m_CrashHandler;
-    test::TSessionServices m_Services;
-    std::shared_ptr<config::TClientOptions> m_pClientOptions = std::make_shared<config::TClientOptions>();
-    std::shared_ptr<TGameserverGameSession> m_pSession;
-};
 
 TEST(GameserverSessionStandinTest, TheChosenCharacterLogsInAndEntersTheWorldOnce)
 {

@@ -1,0 +1,58 @@
+// A live session over the client's own network stack against the stand-in
+// game server: "Aldo Vance" logs in with the stand-in's web session key; the
+// stand-in's transcript of decoded requests is open to the test.
+#pragma once
+
+#include "testsession.h"
+
+#include "gamesession/gameserversession.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "support/standinprocess.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvan::config {
+class TClientOptions;
+}
+
+namespace orvan::test {
+
+class TStandinLiveSession
+{
+public:
+    explicit TStandinLiveSession(const char* scenario, bool secondLink = false);
+
+    // Builds and initialises the session; false when the stand-in did not start.
+    bool start();
+
+    // Ticks the session as the client's timer does while it waits.
+    bool tickUntil(const std::function<bool()>& condition);
+    // Ticks the session and runs its per-frame hook, as the client does on
+    // every frame, until the condition holds.
+    bool frameUntil(const std::function<bool()>& condition);
+
+    std::vector<QJsonObject> events(const QString& kind) const;
+    // The decoded requests' names, in the order they arrived.
+    QStringList requestNames() const;
+    int requests(const QString& name) const;
+
+    game::TGameserverGameSession& session() { return *m_pSession; }
+    QString errorText() const { return m_Standin.errorText(); }
+
+private:
+    QTemporaryDir m_Folder;
+    testsupport::TStandinProcess m_Standin;
+    ::shared::TCrashHandler m_CrashHandler;
+    TSessionServices m_Services;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<game::TGameserverGameSession> m_pSession;
+};
+
+} // namespace orvan::test
