@@ -9,9 +9,9 @@ import tempfile
 import unittest
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "build-time-report.py"
-spec = importlib.util.spec_from_file_location("build_time_report", TOOL)
-report_tool = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(report_tool)
+_module_location = importlib.util.spec_from_file_location("build_time_report", TOOL)
+report_tool = importlib.util.module_from_spec(_module_location)
+_module_location.loader.exec_module(report_tool)
 
 
 def log(*rows):
