@@ -37,7 +37,7 @@ void TTestSession::initialize(const std::shared_ptr<game::TGameSessionMetaInfo>&
 }
 
 TSessionServices::TSessionServices()
-    : m_pClock(std::make_shared<TSettableSessionClock>())
+    : m_pClock(std::make_shared<testsupport::TSettableClockService>())
     , m_pAppearancesManager(TGeneratedAppearances::instance().manager())
     , m_pFactory(std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager))
     , m_pSpellInfoStorage(std::make_unique<game::TSpellInfoStorage>())

@@ -6,6 +6,7 @@
 #include "game/gamesession.h"
 #include "gamesession/gamesessionbase.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QByteArray>
 
@@ -22,17 +23,6 @@ class TPassiveAbilityInfoStorage;
 } // namespace orvan::game
 
 namespace orvan::test {
-
-class TSettableSessionClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    void set(qint64 milliseconds) { m_Milliseconds = milliseconds; }
-
-private:
-    qint64 m_Milliseconds = 1000000;
-};
 
 // Runs the phases in the live order and does nothing on start, tick or
 // shutdown; the phases and the state slots are open to the tests.
@@ -62,7 +52,7 @@ struct TSessionServices
     // A constructed session over these services, not initialised.
     std::shared_ptr<TTestSession> makeSession() const;
 
-    std::shared_ptr<TSettableSessionClock> m_pClock;
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::unique_ptr<game::TSpellInfoStorage> m_pSpellInfoStorage;

@@ -40,7 +40,7 @@ using protocol::TProtocolMessageQueue;
 using worldmap::TWorldmapProtocolMessageHandler;
 
 TWorldFixture::TWorldFixture()
-    : m_pClock(std::make_shared<TSettableClock>())
+    : m_pClock(std::make_shared<testsupport::TSettableClockService>())
     , m_pSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
     , m_pMap(std::make_shared<worldmap::TWorldMapStorage>(m_pSpeedCalculator, m_pClock))
     , m_pLight(std::make_shared<worldmap::TAmbientLightStorage>(1000))

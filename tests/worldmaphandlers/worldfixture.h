@@ -8,6 +8,7 @@
 #include "coordinates/worldmapcoordinate.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -43,17 +44,6 @@ class TWorldmapProtocolMessageHandler;
 
 namespace orvan::test {
 
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    void set(qint64 milliseconds) { m_Milliseconds = milliseconds; }
-
-private:
-    qint64 m_Milliseconds = 1000000;
-};
-
 class TWorldFixture
 {
 public:
@@ -64,7 +54,7 @@ public:
     // has emitted them all.
     void deliver(const std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>& messages);
 
-    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pMap;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pLight;
