@@ -12,7 +12,7 @@ import chat  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
-from test_standin import Running, open_session, read_until  # noqa: E402
+from test_standin import Running, enter_world, open_session, read_until  # noqa: E402
 
 
 def talk_request(mode, text, receiver=None, channel=None):
@@ -171,11 +171,7 @@ class SoundTriggers(unittest.TestCase):
     def test_every_kind_id_zero_wide_ids_and_positioned_sounds(self):
         running = Running("sound-triggers", ping_interval=0)
         self.addCleanup(running.close)
-        connection = open_session(running)
-        self.addCleanup(connection.close)
-        read_until(connection, sm.OP_PENDING_STATE_ENTERED)
-        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
-        read_until(connection, sm.OP_AMBIENT_LIGHT)
+        connection, _ = enter_world(self, running)
         messages = connection.read_packet()[1]
         triggers = [body for op, body in messages if op == sm.OP_SOUND_TRIGGER]
         self.assertEqual(triggers, [{"kind": 0, "id": 1}, {"kind": 1, "id": 3}, {"kind": 2, "id": 101},

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import containers  # noqa: E402
 import protocol  # noqa: E402
 import servermessages as sm  # noqa: E402
-from test_standin import Running, open_session, read_until  # noqa: E402
+from test_standin import Running, enter_world, open_session, read_until  # noqa: E402
 
 IDS = protocol.load_ids()["objects"]
 
@@ -172,11 +172,7 @@ class ContainersEdge(unittest.TestCase):
     def test_wide_counts_browse_field_depot_search_and_names(self):
         running = Running("containers-edge", ping_interval=0)
         self.addCleanup(running.close)
-        connection = open_session(running)
-        self.addCleanup(connection.close)
-        read_until(connection, sm.OP_PENDING_STATE_ENTERED)
-        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
-        read_until(connection, sm.OP_AMBIENT_LIGHT)
+        connection, _ = enter_world(self, running)
         bodies = dict(connection.read_packet()[1])
         rune, gold = IDS["light_rune"]["id"], IDS["gold_coin"]["id"]
         self.assertEqual(bodies[sm.OP_PLAYER_INVENTORY]["owned"][0], (rune, 0, 300))

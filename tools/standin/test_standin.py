@@ -565,6 +565,16 @@ def read_until(connection, opcode, limit=20):
     raise AssertionError("no opcode %d in %s" % (opcode, seen))
 
 
+def enter_world(test, running, character=scenario.CHARACTERS[0]):
+    """Logs the character in, enters the world and returns the connection
+    with the messages up to the end of the entry (the ambient light)."""
+    connection = open_session(running, character)
+    test.addCleanup(connection.close)
+    read_until(connection, sm.OP_PENDING_STATE_ENTERED)
+    connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+    return connection, read_until(connection, sm.OP_AMBIENT_LIGHT)
+
+
 class GameSessions(unittest.TestCase):
     def start(self, name="normal", **options):
         running = Running(name, **options)

@@ -12,18 +12,12 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import chat  # noqa: E402
-import protocol  # noqa: E402
 import servermessages as sm  # noqa: E402
-from test_standin import Running, open_session, read_until  # noqa: E402
+from test_standin import Running, enter_world  # noqa: E402
 
 
 def enter(test, running):
-    connection = open_session(running)
-    test.addCleanup(connection.close)
-    read_until(connection, sm.OP_PENDING_STATE_ENTERED)
-    connection.send(bytes([protocol.REQ_ENTER_WORLD]))
-    read_until(connection, sm.OP_AMBIENT_LIGHT)
-    return connection
+    return enter_world(test, running)[0]
 
 
 class TutorialWebService(unittest.TestCase):

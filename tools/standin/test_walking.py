@@ -16,7 +16,7 @@ import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
 import walking  # noqa: E402
 import world  # noqa: E402
-from test_standin import Running, open_session, read_until  # noqa: E402
+from test_standin import Running, enter_world, read_until  # noqa: E402
 
 SPAWN = world.SPAWN
 CHARACTER = scenario.CHARACTERS[0]
@@ -98,21 +98,18 @@ def expected_things(description, position):
                       for thing in description.content(*position)])
 
 
-def enter_world(test, name):
+def start_in_world(test, name):
     """A stand-in of the scenario with the character in its world: the
     stand-in, the connection and the messages of entering."""
     running = Running(name, ping_interval=0)
     test.addCleanup(running.close)
-    connection = open_session(running, CHARACTER)
-    test.addCleanup(connection.close)
-    read_until(connection, sm.OP_PENDING_STATE_ENTERED)
-    connection.send(bytes([protocol.REQ_ENTER_WORLD]))
-    return running, connection, read_until(connection, sm.OP_AMBIENT_LIGHT)
+    connection, entry = enter_world(test, running, CHARACTER)
+    return running, connection, entry
 
 
 class Walking(unittest.TestCase):
     def start(self, name="normal"):
-        running, connection, _ = enter_world(self, name)
+        running, connection, _ = start_in_world(self, name)
         return running, connection
 
     def next_of(self, connection, opcodes, limit=40):
@@ -274,7 +271,7 @@ class Walking(unittest.TestCase):
 
 class Scenarios(unittest.TestCase):
     def enter(self, name):
-        return enter_world(self, name)
+        return start_in_world(self, name)
 
     def test_listed(self):
         for name in ("hidden-wall", "effects", "dark", "crowd"):
