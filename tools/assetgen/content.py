@@ -164,6 +164,10 @@ class Plan:
             info["_unpacked"] = True
         if animation is not None:
             info["animation"] = animation
+        if bounding_square is None and sprite_type != 0:
+            # Without a bounding square a reader takes the 32 x 32 box at the
+            # sprite's top-left corner: a larger sprite names its whole size.
+            bounding_square = max(images.SPRITE_SIZES[sprite_type])
         if bounding_square is not None:
             info["bounding_square"] = bounding_square
         if opaque is not None:

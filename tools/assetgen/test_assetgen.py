@@ -352,6 +352,17 @@ class GeneratedSets(unittest.TestCase):
         rug = objects[ids["objects"]["rug"]["id"]]["frame_group"][0]["sprite_info"]
         rug_sheet = next(s for s in self.manifest["sheets"] if s["first"] <= rug["sprite_id"][0] <= s["last"])
         self.assertEqual(images.SPRITE_SIZES[rug_sheet["spritetype"]], (64, 64))
+        # A reader boxes a sprite without a bounding square to its top-left
+        # 32 x 32: every larger sprite names a square that covers it.
+        for kind in ("object", "outfit", "effect", "missile"):
+            for entry in data[kind]:
+                for group in entry["frame_group"]:
+                    info = group["sprite_info"]
+                    sheet = next(s for s in self.manifest["sheets"] if s["first"] <= info["sprite_id"][0] <= s["last"])
+                    width, height = images.SPRITE_SIZES[sheet["spritetype"]]
+                    if (width, height) != (32, 32) and not info.get("bounding_box_per_direction"):
+                        with self.subTest(kind=kind, id=entry["id"]):
+                            self.assertGreaterEqual(info.get("bounding_square", 0), max(width, height))
         outfits = {o["id"] for o in data["outfit"]}
         self.assertTrue({entry["id"] for group in ("outfits", "mounts") for entry in ids[group].values()} <= outfits)
         self.assertEqual(self.manifest["roles"]["mount"], ["outfit", ids["mounts"]["pony"]["id"]])
