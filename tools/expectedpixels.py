@@ -3,7 +3,7 @@
 set a window shows for a world, and in which colours.
 
     expectedpixels.py SET_DIR --view LEFT TOP WIDTH HEIGHT SX SY Z [--scenario NAME] [--character N]
-                      [--field X Y Z ...]
+                      [--player X Y Z DIRECTION] [--field X Y Z ...]
 
 Given the things on the fields (the stand-in's world description), the
 appearance types of a generated set (their flags, sprite sizes and sprites)
@@ -290,8 +290,10 @@ def expected_probes(fields, types, view, chosen=None, first_floor=None, player=N
 
 # --- the stand-in's world ---------------------------------------------------------------------
 
-def standin_fields(scenario_name="normal", character_index=0):
-    """The fields of the stand-in's world at the start, as Things."""
+def standin_fields(scenario_name="normal", character_index=0, player=None):
+    """The fields of the stand-in's world at the start, as Things, and where
+    the own character stands. player: (x, y, z, direction) where it stands
+    after walking there instead (everything else as at the start)."""
     here = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, os.path.join(here, "standin"))
     import protocol
@@ -314,7 +316,15 @@ def standin_fields(scenario_name="normal", character_index=0):
                         things.append(Thing("object", thing.type_id))
                 if things:
                     fields[(x, y, z)] = things
-    return fields, world.SPAWN
+    if player is None:
+        return fields, world.SPAWN
+    x, y, z, direction = player
+    own = [thing for thing in fields[world.SPAWN] if thing.name == character["name"]]
+    fields[world.SPAWN] = [thing for thing in fields[world.SPAWN] if thing not in own]
+    for thing in own:
+        thing.direction = direction
+        fields.setdefault((x, y, z), []).append(thing)
+    return fields, (x, y, z)
 
 
 def main(argv=None):
@@ -324,9 +334,11 @@ def main(argv=None):
                         metavar=("LEFT", "TOP", "WIDTH", "HEIGHT", "SX", "SY", "Z"))
     parser.add_argument("--scenario", default="normal")
     parser.add_argument("--character", type=int, default=0, help="the stand-in's character entering the world")
+    parser.add_argument("--player", type=int, nargs=4, metavar=("X", "Y", "Z", "DIRECTION"),
+                        help="the own character stands there (having walked), facing the direction")
     parser.add_argument("--field", type=int, nargs=3, action="append", metavar=("X", "Y", "Z"))
     arguments = parser.parse_args(argv)
-    fields, player = standin_fields(arguments.scenario, arguments.character)
+    fields, player = standin_fields(arguments.scenario, arguments.character, arguments.player)
     chosen = {tuple(field) for field in arguments.field} if arguments.field else None
     found = expected_probes(fields, Types.from_set(arguments.set_dir), tuple(arguments.view), chosen, player=player)
     json.dump(found, sys.stdout, indent=1)

@@ -86,19 +86,42 @@ appearances::TAppearanceTypeIDSet idSet(const QJsonObject& categories, const cha
     return ids;
 }
 
-std::vector<std::shared_ptr<pp::GameserverMessage>> translate(const QByteArray& wire,
-                                                              const appearances::TObjectTypeCategories& categories)
+// The messages of each part, read by one translator over all of them in
+// order: the login sets what the map reads, and each map slice follows the
+// map before it.
+std::vector<std::vector<std::shared_ptr<pp::GameserverMessage>>>
+translate(const std::vector<QByteArray>& parts, const appearances::TObjectTypeCategories& categories)
 {
+    QByteArray wire;
+    for (const QByteArray& part : parts)
+        wire += part;
     auto pBuffer = std::make_shared<QBuffer>();
     pBuffer->setData(wire);
     auto pDevice = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
     pDevice->open(QIODevice::ReadOnly);
     protocol::TProtobufServerMessageTranslator translator(categories,
                                                           std::make_shared<protocol::TProtocolReader>(pDevice));
-    std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
-    while (pDevice->bytesAvailable() > 0)
-        messages.push_back(translator.translateServerMessage());
+    std::vector<std::vector<std::shared_ptr<pp::GameserverMessage>>> messages;
+    qint64 left = wire.size();
+    for (const QByteArray& part : parts) {
+        left -= part.size();
+        messages.emplace_back();
+        while (pDevice->bytesAvailable() > left)
+            messages.back().push_back(translator.translateServerMessage());
+        EXPECT_EQ(pDevice->bytesAvailable(), left) << "a message ran past its part";
+    }
     return messages;
+}
+
+QByteArray fromHex(const QJsonValue& value)
+{
+    return QByteArray::fromHex(value.toString().toLatin1());
+}
+
+worldmap::TWorldMapCoordinate coordinateOf(const QJsonValue& value)
+{
+    const QJsonArray position = value.toArray();
+    return worldmap::TWorldMapCoordinate(position.at(0).toInt(), position.at(1).toInt(), position.at(2).toInt());
 }
 
 TStandInSession readStandInSession()
@@ -118,16 +141,21 @@ TStandInSession readStandInSession()
         idSet(c, "upgradeable"), idSet(c, "wearout"), idSet(c, "expire"), idSet(c, "expireStop"),
         idSet(c, "decoItemKit"));
     session.m_PlayerId = static_cast<std::uint32_t>(document.value(QLatin1String("playerId")).toDouble());
-    const QJsonArray position = document.value(QLatin1String("position")).toArray();
-    session.m_Position =
-        worldmap::TWorldMapCoordinate(position.at(0).toInt(), position.at(1).toInt(), position.at(2).toInt());
-    // One translator over both parts: the login sets what the map reads.
-    const QByteArray login = QByteArray::fromHex(document.value(QLatin1String("login")).toString().toLatin1());
-    const QByteArray world = QByteArray::fromHex(document.value(QLatin1String("world")).toString().toLatin1());
-    auto messages = translate(login + world, categories);
-    const auto loginCount = static_cast<std::size_t>(translate(login, categories).size());
-    session.m_Login.assign(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(loginCount));
-    session.m_World.assign(messages.begin() + static_cast<std::ptrdiff_t>(loginCount), messages.end());
+    session.m_Position = coordinateOf(document.value(QLatin1String("position")));
+    std::vector<QByteArray> parts{fromHex(document.value(QLatin1String("login"))),
+                                  fromHex(document.value(QLatin1String("world")))};
+    const QJsonArray walk = document.value(QLatin1String("walk")).toArray();
+    for (const QJsonValue& step : walk)
+        parts.push_back(fromHex(step.toObject().value(QLatin1String("bytes"))));
+    auto messages = translate(parts, categories);
+    session.m_Login = std::move(messages.at(0));
+    session.m_World = std::move(messages.at(1));
+    for (int i = 0; i < walk.size(); ++i) {
+        const QJsonObject step = walk.at(i).toObject();
+        session.m_Walk.push_back(TStandInStep{coordinateOf(step.value(QLatin1String("to"))),
+                                              step.value(QLatin1String("direction")).toInt(),
+                                              std::move(messages.at(static_cast<std::size_t>(i) + 2))});
+    }
     return session;
 }
 

@@ -65,6 +65,15 @@ std::shared_ptr<game::TGameSessionMetaInfo> makeMetaInfo();
 void deliver(protocol::TProtocolMessageQueue& queue,
              const std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>& messages);
 
+// One step of the stand-in's walk to the house: where the character stands
+// and faces after it, and the messages that tell the client.
+struct TStandInStep
+{
+    worldmap::TWorldMapCoordinate m_To;
+    int m_Direction = 0;
+    std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_Messages;
+};
+
 // What the stand-in's game server sends its second character (written by
 // tests/gamesession/tools/standinsession.py), translated.
 struct TStandInSession
@@ -73,6 +82,8 @@ struct TStandInSession
     worldmap::TWorldMapCoordinate m_Position;
     std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_Login;
     std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_World;
+    // From the spawn east along the path and north through the house's door.
+    std::vector<TStandInStep> m_Walk;
 };
 
 // Read once per process; empty lists when the script failed (reported).

@@ -1,6 +1,8 @@
 // The stand-in's world, fed as its writer's bytes into a session, drawn by a
 // world-map item in a window at zoom 1 with the light off: every probe block
-// that tools/expectedpixels.py names for the view shows one of its colours.
+// that tools/expectedpixels.py names for the view shows one of its colours,
+// at the spawn and after the stand-in's walk to its house (its roof seen from
+// outside and from inside).
 // The scene graph in force (OpenGL or software) comes from the environment.
 #include "config/clientoption.h"
 #include "gamesession/testsession.h"
@@ -76,14 +78,24 @@ std::shared_ptr<sprites::TSpritesheetManager> loadedSheets()
 struct TExpectedBlock
 {
     QString m_Field;
+    int m_Floor = 0;
     QString m_Thing;
     std::vector<QPoint> m_Pixels;
     std::vector<QRgb> m_Colours;
 };
 
 // What the helper lists for the view; empty with a failure when it failed.
+// The own character, when it walked away from the spawn: where it stands
+// and faces.
+struct TOwnCharacter
+{
+    worldmap::TWorldMapCoordinate m_Position;
+    int m_Direction = 0;
+};
+
 std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TWorldMapSubfieldCoordinate& topLeft,
-                                           const std::vector<worldmap::TWorldMapCoordinate>& fields = {})
+                                           const std::vector<worldmap::TWorldMapCoordinate>& fields = {},
+                                           const TOwnCharacter* pWalked = nullptr)
 {
     QProcess process;
     QStringList arguments{QStringLiteral(ORVAN_SOURCE_DIR "/tools/expectedpixels.py"), smallSet().path(),
@@ -93,6 +105,12 @@ std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TW
         arguments << QString::number(value);
     // The session plays the stand-in's second character.
     arguments << QStringLiteral("--character") << QStringLiteral("1");
+    if (pWalked) {
+        arguments << QStringLiteral("--player");
+        for (int value :
+             {pWalked->m_Position.getX(), pWalked->m_Position.getY(), pWalked->m_Position.getZ(), pWalked->m_Direction})
+            arguments << QString::number(value);
+    }
     for (const worldmap::TWorldMapCoordinate& field : fields)
         arguments << QStringLiteral("--field") << QString::number(field.getX()) << QString::number(field.getY())
                   << QString::number(field.getZ());
@@ -113,6 +131,7 @@ std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TW
             block.m_Pixels.emplace_back(pixel.toArray().at(0).toInt(), pixel.toArray().at(1).toInt());
         for (const QJsonValue& colour : object.value(QLatin1String("colours")).toArray())
             block.m_Colours.push_back(QColor(colour.toString()).rgb());
+        block.m_Floor = field.at(2).toInt();
         blocks.push_back(std::move(block));
     }
     return blocks;
@@ -183,6 +202,40 @@ protected:
         return m_pSession->getWorldMapViewport()->getCenterLayerTopLeftSubfieldCoordinate();
     }
 
+    // Plays the stand-in's walk to the house on up to its given step, each
+    // step to its end on the session clock; where the character then stands.
+    TOwnCharacter walkTo(std::size_t steps)
+    {
+        const auto& walk = test::standInSession().m_Walk;
+        EXPECT_LE(steps, walk.size());
+        for (; m_StepsWalked < std::min(steps, walk.size()); ++m_StepsWalked) {
+            test::deliver(*m_pSession->getProtocolMessageQueue(), walk[m_StepsWalked].m_Messages);
+            m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 5000);
+            m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+        }
+        if (m_StepsWalked == 0)
+            return TOwnCharacter{test::standInSession().m_Position, 2};
+        return TOwnCharacter{walk[m_StepsWalked - 1].m_To, walk[m_StepsWalked - 1].m_Direction};
+    }
+
+    // Draws a frame and compares the window with the helper's blocks for
+    // the view; returns the blocks it compared.
+    std::vector<TExpectedBlock> expectMatchingPixels(const QString& name, const TOwnCharacter* pWalked = nullptr)
+    {
+        const worldmap::TWorldMapSubfieldCoordinate topLeft = drawFrame();
+        const auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft, {}, pWalked);
+        EXPECT_FALSE(blocks.empty());
+        if (!grabUntil([&](const QImage& grab) { return mismatches(grab, blocks).empty(); })) {
+            std::ostringstream report;
+            for (const std::string& line : mismatches(m_Grab, blocks))
+                report << line << '\n';
+            ADD_FAILURE() << "the window (saved as " << saveGrab(name).toStdString() << ") differs, view from ("
+                          << topLeft.getX() << ", " << topLeft.getY() << ", " << topLeft.getZ() << "):\n"
+                          << report.str();
+        }
+        return blocks;
+    }
+
     // Grabs the window until the condition holds for the grab; sheets are
     // decoded on other threads, so the first pictures may lack sprites.
     bool grabUntil(const std::function<bool(const QImage&)>& condition)
@@ -214,6 +267,7 @@ protected:
     std::unique_ptr<renderer::TSpriteTextureProvider> m_pProvider;
     worldmap::TWorldMapQuickItem m_Item;
     QImage m_Grab;
+    std::size_t m_StepsWalked = 0;
 };
 
 TEST_F(MapViewPixels, TheProbeBlocksOfTheStandInsWorldShowTheirColours)
@@ -222,27 +276,36 @@ TEST_F(MapViewPixels, TheProbeBlocksOfTheStandInsWorldShowTheirColours)
     const bool softwareWanted = qgetenv("QT_QUICK_BACKEND") == "software";
     ASSERT_EQ(m_Window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software, softwareWanted);
 
-    const worldmap::TWorldMapSubfieldCoordinate topLeft = drawFrame();
-    auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft);
-    // The rug is a 64 x 64 sprite with neither bounding square nor boxes:
-    // the appearances give it the default 32 x 32 box at the sprite's
-    // top-left, so its lower-right probe is not drawn. Left out until the
-    // box of such a type is settled.
-    blocks.erase(
-        std::remove_if(blocks.begin(), blocks.end(),
-                       [](const TExpectedBlock& block) { return block.m_Thing == QLatin1String("object 114"); }),
-        blocks.end());
-    ASSERT_FALSE(blocks.empty());
+    // The 64 x 64 rug among them, whole.
+    const auto blocks = expectMatchingPixels(QStringLiteral("mapview"));
+    EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(),
+                            [](const TExpectedBlock& block) { return block.m_Thing == QLatin1String("object 114"); }));
+}
 
-    if (!grabUntil([&](const QImage& grab) { return mismatches(grab, blocks).empty(); })) {
-        std::ostringstream report;
-        for (const std::string& line : mismatches(m_Grab, blocks))
-            report << line << '\n';
-        ADD_FAILURE() << "the window (saved as " << saveGrab(QStringLiteral("mapview")).toStdString()
-                      << ") differs, view from (" << topLeft.getX() << ", " << topLeft.getY() << ", " << topLeft.getZ()
-                      << "):\n"
-                      << report.str();
-    }
+// The house's roof lies on the floor above: walking towards the house it is
+// drawn over the house; inside, neither it nor anything else of that floor
+// is drawn, and the rooms under it show.
+TEST_F(MapViewPixels, TheRoofShowsFromOutsideAndHidesInside)
+{
+    // Ten fields east of the spawn the house is in view and no roof lies
+    // over the character or its four neighbours; the walk ends two fields
+    // inside the house.
+    constexpr std::size_t stepsToOutside = 10;
+    const std::size_t steps = test::standInSession().m_Walk.size();
+    ASSERT_GT(steps, stepsToOutside);
+    const auto onFloorAbove = [](const TExpectedBlock& block) { return block.m_Floor == 6; };
+
+    const TOwnCharacter outside = walkTo(stepsToOutside);
+    const auto outsideBlocks = expectMatchingPixels(QStringLiteral("roof-outside"), &outside);
+    EXPECT_TRUE(std::any_of(outsideBlocks.begin(), outsideBlocks.end(), onFloorAbove))
+        << "the helper names no roof pixel";
+
+    const TOwnCharacter inside = walkTo(steps);
+    const auto insideBlocks = expectMatchingPixels(QStringLiteral("roof-inside"), &inside);
+    EXPECT_TRUE(std::none_of(insideBlocks.begin(), insideBlocks.end(), onFloorAbove));
+    const auto pRecords = m_pSession->getWorldMapRenderProvider()->drawRecords();
+    EXPECT_TRUE(std::none_of(pRecords->begin(), pRecords->end(),
+                             [](const worldmap::TWorldMapDrawRecord& record) { return record.m_Floor < 7; }));
 }
 
 // The hovered gold coin is drawn in the highlight colour at the pulse's

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """The bytes the stand-in game server sends its second character, written
 by the stand-in's own message writer and world (tools/standin) without a
-connection: the login reply (login success, pending state) and the
+connection: the login reply (login success, pending state), the
 messages of entering the world (world entered, full map, basic and current
-player data, ambient light).
+player data, ambient light), and the answers to a walk from the spawn east
+along the path to the house's door and two fields into the house (the
+character's move and the map slices it brings, one step after another).
 
 Prints one JSON document: {"categories": {...}, "playerId": n,
-"position": [x, y, z], "login": hex, "world": hex}. The categories are the
-object classes of the stand-in's id table, as the client's translator
-needs them. Standard library only.
+"position": [x, y, z], "login": hex, "world": hex, "walk": [{"to": [x, y,
+z], "direction": d, "bytes": hex}, ...]}. The categories are the object
+classes of the stand-in's id table, as the client's translator needs them.
+Standard library only.
 """
 
 import json
@@ -20,7 +23,12 @@ sys.path.insert(0, os.path.join(_ROOT, "tools", "standin"))
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
+import walking  # noqa: E402
 import world  # noqa: E402
+
+# East along the spawn's row to below the house's door, then north through
+# the door into the house.
+WALK = [(1, 0)] * (world.HOUSE_DOOR[0]) + [(0, -1)] * 2
 
 CATEGORY_NAMES = ("cumulative", "liquid", "container", "showOffSocket", "upgradeable", "wearout",
                   "expire", "expireStop", "decoItemKit")
@@ -36,9 +44,17 @@ def main():
     # As the stand-in's game server answers an accepted login.
     login = sm.login_success(character["creature_id"]) + sm.single(sm.OP_PENDING_STATE_ENTERED)
     entered = b"".join(world.world_messages(character, ids))
+    sent = []
+    state = walking.WorldState(world.World(character, ids), sent.append)
+    walk = []
+    for dx, dy in WALK:
+        refusal, _ = state.step(dx, dy)
+        if refusal:
+            raise SystemExit("the walk to the house is blocked: %s" % refusal)
+        walk.append({"to": list(state.position), "direction": state.direction, "bytes": sent.pop().hex()})
     json.dump({"categories": categories, "playerId": character["creature_id"],
-               "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex()},
-              sys.stdout)
+               "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex(),
+               "walk": walk}, sys.stdout)
     sys.stdout.write("\n")
 
 
