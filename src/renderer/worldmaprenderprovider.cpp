@@ -324,10 +324,54 @@ void TWorldMapRenderProvider::collectFieldObjectRecords(const TFieldEntry& field
     if (!field.second)
         return;
     const auto& instances = field.second->getAppearanceInstancesInDrawOrder();
+    // The first container of the field that carries a loot highlight.
+    const appearances::TContainerObjectAppearanceInstance* pLootContainer = nullptr;
+    if (m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowLootHighlighting)) {
+        for (const auto& pInstance : instances) {
+            if (!pInstance || !pInstance->appearanceType().isContainer())
+                continue;
+            const auto* pContainer =
+                dynamic_cast<const appearances::TContainerObjectAppearanceInstance*>(pInstance.get());
+            if (pContainer && pContainer->attachedEffect()) {
+                pLootContainer = pContainer;
+                break;
+            }
+        }
+    }
     for (std::size_t i = 0; i < instances.size(); ++i) {
         if (instances[i])
             collectObjectRecords(field, static_cast<std::int32_t>(i), *instances[i], neighbours, records, lights, grid,
                                  drawnTypes);
+    }
+    if (pLootContainer)
+        addLootHighlight(field.first, *pLootContainer, records, lights);
+}
+
+void TWorldMapRenderProvider::addLootHighlight(const TWorldMapCoordinate& field,
+                                               const appearances::TContainerObjectAppearanceInstance& container,
+                                               TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights)
+{
+    const appearances::TFieldEffectInstance& highlight = *container.attachedEffect();
+    const auto& pSpriteInfo = highlight.currentSpriteInfo();
+    if (!pSpriteInfo)
+        return;
+    // Drawn where the container is drawn, its shift and elevation included.
+    m_LootPartBuffer.clear();
+    container.appendDrawInfos(field, m_LootPartBuffer);
+    if (m_LootPartBuffer.empty())
+        return;
+    const auto [drawField, offset] = m_LootPartBuffer.front().getDrawOffset();
+    const TAppearanceType& type = highlight.appearanceType();
+    const TFieldObjectDrawEntry entry =
+        makeEntry(pSpriteInfo, drawField, offset.getX(), offset.getY(), 0, drawKindOf(&type, false), 0);
+    records.push_back(recordOf(entry, 0));
+    // Its sprites are wanted like those of everything else drawn.
+    addDrawnType(type);
+    if (type.lightBrightness() != 0) {
+        const TWorldMapSubfieldCoordinate position(subfieldsPerField * drawField.getX() + offset.getX() - offset.getZ(),
+                                                   subfieldsPerField * drawField.getY() + offset.getY() - offset.getZ(),
+                                                   drawField.getZ());
+        lights.push_back({position, type.lightBrightness(), type.lightColor()});
     }
 }
 

@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+namespace orvan::appearances {
+class TContainerObjectAppearanceInstance;
+}
 namespace orvan::config {
 class TClientOptions;
 }
@@ -164,6 +167,9 @@ public:
     static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
 
 private:
+    void addLootHighlight(const TWorldMapCoordinate& field,
+                          const appearances::TContainerObjectAppearanceInstance& container,
+                          TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights);
     TWorldMapDrawRecord recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const;
     void markOccluding(const TWorldMapDrawRecord& record, std::int32_t fieldFloor, TOcclusionGrid& grid) const;
     void countDistance(const appearances::TAppearanceType& type, const TWorldMapCoordinate& field);
@@ -183,6 +189,7 @@ private:
     std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pTranslucentCache;
     std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pOpenSkyCache;
     std::vector<appearances::TAppearanceInstanceDrawInfo> m_PartBuffer;
+    std::vector<appearances::TAppearanceInstanceDrawInfo> m_LootPartBuffer;
     // By instance id, never by address: a new instance may take a freed
     // object's address.
     bool m_HasHoveredObject = false;

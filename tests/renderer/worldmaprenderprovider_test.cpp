@@ -1,7 +1,7 @@
 // The world-map render provider over a stored volume around (100, 100, 7):
 // the drawing order (floors, classes, diagonals, layers, lying objects, large
 // ground), hiding what higher floors cover, the distance table, highlights,
-// the base plate on a fake clock, and the faults of wrapping sort positions,
+// the base plate on a fake clock, loot highlights, and the faults of wrapping sort positions,
 // negative grid cells, type id 65535, hover by address and frames of more
 // than 16,384 records.
 #include "renderer/worldmaprenderprovider.h"
@@ -9,9 +9,13 @@
 #include "animation/creaturemovementspeedcalculator.h"
 #include "appearances/appearanceinstancespriteinfo.h"
 #include "appearances/appearancetype.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "instances/appearanceinstancetracker.h"
+#include "instances/effectinstances.h"
+#include "instances/objectappearanceinstances.h"
 #include "renderer/rendervolumeprovider.h"
 #include "support/appearancetypebuilder.h"
 #include "worldmap/worldmapfield.h"
@@ -454,6 +458,73 @@ TEST_F(WorldMapRenderProviderTest, DrawnTypesGoToTheTrackerEveryFrame)
     const std::vector<int> two = {g.id(), c.id()};
     const std::vector<int> three = {g.id(), c.id(), t.id()};
     EXPECT_EQ(pTracker->m_Requests, (std::vector<std::vector<int>>{two, two, three}));
+}
+
+// A container with a loot highlight gets it drawn over its field at its own
+// draw position, once per field, while the option is on.
+TEST_F(WorldMapRenderProviderTest, LootHighlightOverTheFirstMarkedContainer)
+{
+    using orvan::appearances::TContainerObjectAppearanceInstance;
+    using orvan::appearances::TFieldEffectInstance;
+    auto pOptions = std::make_shared<orvan::config::TClientOptions>();
+    TWorldMapRenderProvider provider{m_pVolume, m_pStorage, m_pCreatures, nullptr, nullptr, pOptions, nullptr};
+    const TAppearanceType& container = type([](pa::AppearanceFlags& f) { f.set_container(true); });
+    // Drawn 4 pixels up and to the left of its field.
+    const TAppearanceType& shifted = type([](pa::AppearanceFlags& f) {
+        f.set_container(true);
+        f.mutable_shift()->set_x(4);
+        f.mutable_shift()->set_y(4);
+    });
+    const TAppearanceType& highlight = type([](pa::AppearanceFlags&) {}, false, EAppearanceKind::Effect, 252);
+    const auto effect = [&] {
+        return std::make_shared<TFieldEffectInstance>(highlight, TWorldMapCoordinate(0, 0, 0), 0,
+                                                      orvan::appearances::TAnimationInfo{});
+    };
+    const auto containerWith = [&](const TAppearanceType& t, std::shared_ptr<TFieldEffectInstance> pEffect) {
+        return std::make_shared<TContainerObjectAppearanceInstance>(
+            t, TContainerObjectAppearanceInstance::TCategories{}, TContainerObjectAppearanceInstance::TCategories{},
+            false, 0, std::move(pEffect), orvan::appearances::TAnimationInfo{});
+    };
+    const auto pFirst = effect();
+    const auto pSecond = effect();
+    const auto pAlone = effect();
+    // In the draw order the shifted container comes first (the stack is
+    // drawn from the top down).
+    put({100, 100, 7}, {probe(ground(), "ground"), containerWith(container, pSecond), containerWith(shifted, pFirst),
+                        probe(top(), "top")});
+    put({101, 100, 7}, {probe(ground(), "ground-east"), containerWith(container, nullptr)});
+    put({100, 101, 7}, {probe(ground(), "ground-south"), containerWith(container, pAlone)});
+    const auto recordsOf = [&](const std::shared_ptr<TFieldEffectInstance>& pEffect) {
+        std::vector<const TWorldMapDrawRecord*> found;
+        for (const auto& r : *provider.drawRecords()) {
+            if (r.m_pSpriteInfo == pEffect->currentSpriteInfo())
+                found.push_back(&r);
+        }
+        return found;
+    };
+
+    provider.updateFrame();
+    ASSERT_NE(pFirst->currentSpriteInfo(), nullptr);
+    ASSERT_EQ(recordsOf(pFirst).size(), 1u);
+    EXPECT_TRUE(recordsOf(pSecond).empty()) << "only the field's first marked container";
+    ASSERT_EQ(recordsOf(pAlone).size(), 1u);
+    const TWorldMapDrawRecord& shown = *recordsOf(pFirst).front();
+    EXPECT_EQ(shown.m_ViewX, 32 * 107 - 4);
+    EXPECT_EQ(shown.m_ViewY, 32 * 107 - 4);
+    EXPECT_EQ(shown.m_Highlight, 0);
+    // An effect: after every object of the floor, the top object included.
+    const auto& records = *provider.drawRecords();
+    const auto position = [&](const TWorldMapDrawRecord* pRecord) { return pRecord - records.data(); };
+    for (const auto& r : records) {
+        const auto* pProbe = dynamic_cast<const TProbeSpriteInfo*>(r.m_pSpriteInfo.get());
+        if (pProbe && pProbe->m_Name == QLatin1String("top"))
+            EXPECT_LT(position(&r), position(&shown));
+    }
+
+    pOptions->setBoolOption(orvan::config::EClientOption::gameWindowShowLootHighlighting, false);
+    provider.updateFrame();
+    EXPECT_TRUE(recordsOf(pFirst).empty());
+    EXPECT_TRUE(recordsOf(pAlone).empty());
 }
 
 } // namespace
