@@ -423,9 +423,12 @@ const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
                  s.m_pWorldMapViewport->setCenterSubfieldCoordinate(pPlayer->drawPosition());
          }},
         // The camera recomputes its matrices only when the position changed.
+        // The top-left on the centre's floor, as the map item places it: the
+        // volume's top floor would put the view seven fields off above
+        // ground, and the two would move the camera back and forth.
         {"TWorldMapCamera: viewport's top-left when it changed",
          [](TGameSessionBase& s, ::shared::TMilliseconds) {
-             s.m_pWorldMapCamera->setSubfieldPosition(s.m_pWorldMapViewport->getVisibleTopLeftSubfieldCoordinate());
+             s.m_pWorldMapCamera->setSubfieldPosition(s.m_pWorldMapViewport->getCenterLayerTopLeftSubfieldCoordinate());
          }},
         {"TRenderVolumeProvider: recompute the render volume",
          [](TGameSessionBase& s, ::shared::TMilliseconds) {

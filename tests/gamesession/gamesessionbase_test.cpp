@@ -317,8 +317,11 @@ TEST_F(GameSessionThroughTheQueue, FramesMoveTheCameraAndBuildTheMapView)
     QSignalSpy moved(pCamera.get(), &renderer::TWorldMapCamera::cameraViewportChanged);
     m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
     const auto pViewport = m_pSession->getWorldMapViewport();
-    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), pViewport->getVisibleTopLeftSubfieldCoordinate());
+    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), pViewport->getCenterLayerTopLeftSubfieldCoordinate());
     EXPECT_EQ(moved.count(), 1);
+    // The view's centre field (the eighth of fifteen across, the sixth of
+    // eleven down) shows the own character's field.
+    EXPECT_EQ(pCamera->coordinateAtPoint(QPoint(7 * 32 + 16, 5 * 32 + 16)), standIn.m_Position);
     EXPECT_EQ(pVolume->getVisibleFloor(), standIn.m_Position.getZ());
     EXPECT_TRUE(pVolume->getRenderVolume().isValid());
     EXPECT_FALSE(pProvider->drawRecords()->empty());
