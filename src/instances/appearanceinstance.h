@@ -20,6 +20,8 @@ namespace orvan::appearances {
 // Unique within the process; never reused.
 using TAppearanceInstanceUniqueID = std::uint32_t;
 
+class TWorldMapAppearanceInstance;
+
 class TAppearanceInstance
 {
 public:
@@ -43,6 +45,9 @@ public:
     virtual worldmap::TWorldMapSubfieldExtent displacement() const;
     virtual bool isCreatureAppearance() const { return false; }
     virtual void setPattern(std::uint32_t x, std::uint32_t y, std::uint32_t z);
+    // The instance as one the map draws, or null: the map's frame asks every
+    // stored instance, which a dynamic_cast makes costly.
+    virtual const TWorldMapAppearanceInstance* asWorldMapInstance() const { return nullptr; }
 
     TAppearanceType::ID typeId() const { return m_pAppearanceType->id(); }
     TAppearanceInstanceUniqueID instanceId() const { return m_InstanceID; }
@@ -89,6 +94,7 @@ class TWorldMapAppearanceInstance : public TAppearanceInstance
 public:
     using TAppearanceInstance::TAppearanceInstance;
 
+    const TWorldMapAppearanceInstance* asWorldMapInstance() const override { return this; }
     // One record: the type, the current sprite info, the field, the shift
     // extent, the displacement, draw layer 0 and the creature flag.
     virtual void appendDrawInfos(const worldmap::TWorldMapCoordinate& field,

@@ -32,6 +32,9 @@ constexpr std::int32_t fieldPixels = 32;
 // for entries moved one field north-west under a lying object.
 constexpr std::int32_t sortOriginRoom = 32;
 constexpr std::size_t typeIdCount = 65536;
+// The sort key's width: floor, class, diagonal, column, layer, order,
+// secondary order and part flag.
+constexpr std::uint32_t sortKeyBits = 4 + 3 + 13 + 12 + 4 + 8 + 4 + 2;
 
 std::int32_t floorDiv(std::int32_t value, std::int32_t divisor)
 {
@@ -75,6 +78,19 @@ TClassAndLayer classAndLayerOf(std::int32_t drawKind)
     }
 }
 
+// Asks for what the fields ahead hold while this one is read: fields and
+// instances lie anywhere on the heap, and reading them one after the other
+// waits for memory each time. The field two ahead, the instances of the next.
+void prefetchAhead(const TWorldMapRenderProvider::TFieldEntries& fields, std::size_t current)
+{
+    if (current + 2 < fields.size())
+        __builtin_prefetch(fields[current + 2].second.get());
+    if (current + 1 < fields.size() && fields[current + 1].second) {
+        for (const auto& pInstance : fields[current + 1].second->getAppearanceInstancesInDrawOrder())
+            __builtin_prefetch(pInstance.get());
+    }
+}
+
 std::function<bool()>& contextMenuOpenQuery()
 {
     static std::function<bool()> query;
@@ -92,6 +108,48 @@ bool givesLight(const TAppearanceType& type, const appearances::TAppearanceInsta
 }
 
 } // namespace
+
+void TWorldMapRenderProvider::sortStably(std::vector<TSortItem>& items, std::vector<TSortItem>& scratch)
+{
+    // A least-significant-digit radix sort: stable, so items in collection
+    // order keep it among equal keys, and in a few linear passes. A digit
+    // that every key shares (the floor on a single floor, say) is skipped.
+    constexpr std::uint32_t digitBits = 11;
+    constexpr std::size_t bucketCount = std::size_t{1} << digitBits;
+    constexpr std::uint64_t digitMask = bucketCount - 1;
+    constexpr std::uint32_t digitCount = (sortKeyBits + digitBits - 1) / digitBits;
+    static_assert(bucketCount == radixBuckets && digitCount == radixDigits, "the counts' member fits the digits");
+    const std::size_t n = items.size();
+    if (n < 2)
+        return;
+    std::array<std::array<std::uint32_t, bucketCount>, digitCount>& counts = m_RadixCounts;
+    for (auto& digitCounts : counts)
+        digitCounts.fill(0);
+    for (const TSortItem& item : items) {
+        for (std::uint32_t digit = 0; digit < digitCount; ++digit)
+            ++counts[digit][(item.m_Key >> (digit * digitBits)) & digitMask];
+    }
+    scratch.resize(n);
+    TSortItem* pFrom = items.data();
+    TSortItem* pTo = scratch.data();
+    for (std::uint32_t digit = 0; digit < digitCount; ++digit) {
+        const std::uint32_t shift = digit * digitBits;
+        std::array<std::uint32_t, bucketCount>& offsets = counts[digit];
+        if (offsets[(pFrom[0].m_Key >> shift) & digitMask] == n)
+            continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& offset : offsets) {
+            const std::uint32_t count = offset;
+            offset = sum;
+            sum += count;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            pTo[offsets[(pFrom[i].m_Key >> shift) & digitMask]++] = pFrom[i];
+        std::swap(pFrom, pTo);
+    }
+    if (pFrom != items.data())
+        items.swap(scratch);
+}
 
 void TOcclusionGrid::reset(std::int32_t width, std::int32_t height)
 {
@@ -125,8 +183,10 @@ TWorldMapRenderProvider::TWorldMapRenderProvider(std::shared_ptr<renderer::TRend
     , m_pTracker(std::move(pTracker))
     , m_AppearanceDistanceTable(typeIdCount, TAppearanceDistanceCounters{})
     , m_TypeSeenInFrame(4 * typeIdCount, 0)
+    , m_DistanceRowCounted(typeIdCount, false)
     , m_EpochMilliseconds([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
+    m_CountedDistanceRows.reserve(typeIdCount);
 }
 
 TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
@@ -211,11 +271,11 @@ std::uint64_t TWorldMapRenderProvider::sortKey(const TFieldObjectDrawEntry& entr
            static_cast<std::uint64_t>(entry.m_PartFlag & 3);
 }
 
-TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const
+TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const
 {
     TWorldMapDrawRecord record;
-    record.m_pSpriteInfo = entry.m_pSpriteInfo;
     record.m_SortKey = sortKey(entry, m_FrameOrigin);
+    record.m_pSpriteInfo = std::move(entry.m_pSpriteInfo);
     record.m_ViewX = entry.m_ViewX;
     record.m_ViewY = entry.m_ViewY;
     record.m_Floor = entry.m_Coordinate.getZ();
@@ -225,8 +285,12 @@ TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(const TFieldObjectDrawEntr
 
 void TWorldMapRenderProvider::updateFrame()
 {
-    for (auto& counters : m_AppearanceDistanceTable)
-        counters.fill(0);
+    // Only the rows counted in are cleared: the table is 2.5 MB.
+    for (const std::uint16_t id : m_CountedDistanceRows) {
+        m_AppearanceDistanceTable[id].fill(0);
+        m_DistanceRowCounted[id] = false;
+    }
+    m_CountedDistanceRows.clear();
     if (m_pCreatureStorage) {
         if (const auto pPlayer = m_pCreatureStorage->player())
             m_ReferencePosition = pPlayer->position();
@@ -247,6 +311,9 @@ void TWorldMapRenderProvider::updateFrame()
         m_FrameNumber = 1;
     }
     m_Grid.reset(volume.extent.getX() + 2, volume.extent.getY() + 2);
+    // Read once for the frame's fields.
+    m_ShowLootHighlights =
+        m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowLootHighlighting);
 
     collectFieldRecords(fields, m_Unsorted, m_LightSources, m_Grid, m_DrawnTypes);
     collectEffectRecords(volume, m_Unsorted, m_LightSources, m_DrawnTypes);
@@ -284,20 +351,30 @@ void TWorldMapRenderProvider::sortInto(TWorldMapDrawRecords& unsorted)
 {
     // Key and collection index side by side: equal keys keep their order
     // however many records a frame has.
-    m_SortItems.clear();
-    m_SortItems.reserve(unsorted.size());
+    // Filled in place: an item made aside and copied in costs a stall on
+    // every record.
+    m_SortItems.resize(unsorted.size());
+    std::size_t shown = 0;
     for (std::size_t i = 0; i < unsorted.size(); ++i) {
-        if (!unsorted[i].m_Hidden)
-            m_SortItems.push_back({unsorted[i].m_SortKey, static_cast<std::uint32_t>(i)});
+        if (unsorted[i].m_Hidden)
+            continue;
+        TSortItem& item = m_SortItems[shown++];
+        item.m_Key = unsorted[i].m_SortKey;
+        item.m_Index = static_cast<std::uint32_t>(i);
     }
-    std::sort(m_SortItems.begin(), m_SortItems.end(), [](const TSortItem& a, const TSortItem& b) {
-        return a.m_Key != b.m_Key ? a.m_Key < b.m_Key : a.m_Index < b.m_Index;
-    });
+    m_SortItems.resize(shown);
+    sortStably(m_SortItems, m_SortScratch);
     TWorldMapDrawRecords& result = *m_pDrawRecords;
     result.clear();
     result.reserve(m_SortItems.size());
-    for (const TSortItem& item : m_SortItems)
-        result.push_back(std::move(unsorted[item.m_Index]));
+    // The records are gathered in an order far from the one they lie in.
+    constexpr std::size_t prefetchDistance = 8;
+    const std::size_t count = m_SortItems.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + prefetchDistance < count)
+            __builtin_prefetch(&unsorted[m_SortItems[i + prefetchDistance].m_Index]);
+        result.push_back(std::move(unsorted[m_SortItems[i].m_Index]));
+    }
 }
 
 std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const std::vector<TWorldMapLightSource>&)
@@ -311,8 +388,10 @@ void TWorldMapRenderProvider::collectFieldRecords(const TFieldEntries& fields, T
                                                   TDrawnTypes& drawnTypes)
 {
     const TLyingObjectNeighbourMap neighbours = mapLyingObjectNeighbours(fields);
-    for (const TFieldEntry& field : fields)
-        collectFieldObjectRecords(field, neighbours, records, lights, grid, drawnTypes);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        prefetchAhead(fields, i);
+        collectFieldObjectRecords(fields[i], neighbours, records, lights, grid, drawnTypes);
+    }
 }
 
 void TWorldMapRenderProvider::collectFieldObjectRecords(const TFieldEntry& field,
@@ -326,7 +405,7 @@ void TWorldMapRenderProvider::collectFieldObjectRecords(const TFieldEntry& field
     const auto& instances = field.second->getAppearanceInstancesInDrawOrder();
     // The first container of the field that carries a loot highlight.
     const appearances::TContainerObjectAppearanceInstance* pLootContainer = nullptr;
-    if (m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowLootHighlighting)) {
+    if (m_ShowLootHighlights) {
         for (const auto& pInstance : instances) {
             if (!pInstance || !pInstance->appearanceType().isContainer())
                 continue;
@@ -362,9 +441,8 @@ void TWorldMapRenderProvider::addLootHighlight(const TWorldMapCoordinate& field,
         return;
     const auto [drawField, offset] = m_LootPartBuffer.front().getDrawOffset();
     const TAppearanceType& type = highlight.appearanceType();
-    const TFieldObjectDrawEntry entry =
-        makeEntry(pSpriteInfo, drawField, offset.getX(), offset.getY(), 0, drawKindOf(&type, false), 0);
-    records.push_back(recordOf(entry, 0));
+    records.push_back(
+        recordOf(makeEntry(pSpriteInfo, drawField, offset.getX(), offset.getY(), 0, drawKindOf(&type, false), 0), 0));
     // Its sprites are wanted like those of everything else drawn.
     addDrawnType(type);
     if (type.lightBrightness() != 0) {
@@ -384,8 +462,14 @@ void TWorldMapRenderProvider::countDistance(const TAppearanceType& type, const T
     constexpr std::int32_t floorWeight = 1;
     const std::int32_t d = std::max(std::abs(r.getX() - field.getX()), std::abs(r.getY() - field.getY())) +
                            std::abs(r.getZ() - field.getZ()) * floorWeight;
-    if (d >= 0 && d < 10)
-        ++m_AppearanceDistanceTable[type.id()][static_cast<std::size_t>(d)];
+    if (d < 0 || d >= 10)
+        return;
+    const std::uint16_t id = type.id();
+    if (!m_DistanceRowCounted[id]) {
+        m_DistanceRowCounted[id] = true;
+        m_CountedDistanceRows.push_back(id);
+    }
+    ++m_AppearanceDistanceTable[id][static_cast<std::size_t>(d)];
 }
 
 void TWorldMapRenderProvider::addDrawnType(const TAppearanceType& type)
@@ -421,7 +505,7 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
                                                    std::vector<TWorldMapLightSource>& lights, TOcclusionGrid& grid,
                                                    TDrawnTypes&)
 {
-    const auto* pWorldMapInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(&instance);
+    const appearances::TWorldMapAppearanceInstance* pWorldMapInstance = instance.asWorldMapInstance();
     if (!pWorldMapInstance)
         return;
     m_PartBuffer.clear();
@@ -434,7 +518,7 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
     const bool targetHighlight = pCreature && m_pCreatureStorage && m_pClientOptions &&
                                  m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight);
 
-    for (const appearances::TAppearanceInstanceDrawInfo& part : m_PartBuffer) {
+    for (appearances::TAppearanceInstanceDrawInfo& part : m_PartBuffer) {
         if (!part.m_pSpriteInfo)
             continue;
         const TAppearanceType* pType = part.m_pAppearanceType;
@@ -442,7 +526,9 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
             countDistance(*pType, field.first);
         const std::int32_t drawKind = drawKindOf(pType, part.m_PartOfCreature != 0);
         const auto [partField, offset] = part.getDrawOffset();
-        TFieldObjectDrawEntry entry = makeEntry(part.m_pSpriteInfo, partField, offset.getX(), offset.getY(),
+        // The sprite info passes on from the part to the record.
+        const std::int32_t spriteInfoKind = part.m_pSpriteInfo->spriteInfoKind();
+        TFieldObjectDrawEntry entry = makeEntry(std::move(part.m_pSpriteInfo), partField, offset.getX(), offset.getY(),
                                                 drawOrderIndex, drawKind, part.m_DrawnPart);
         if (drawKind == DrawKindTop || drawKind == DrawKindCreature) {
             const auto lying = neighbours.find(partField);
@@ -454,7 +540,6 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
         }
 
         std::int32_t highlight = 0;
-        const std::int32_t spriteInfoKind = part.m_pSpriteInfo->spriteInfoKind();
         if (hovered && spriteInfoKind != IAppearanceInstanceSpriteInfo::CreatureMark &&
             spriteInfoKind != IAppearanceInstanceSpriteInfo::WorldmapHighlightBaseplate) {
             highlight = 1;
@@ -464,7 +549,7 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
             else if (pCreature->id() == m_pCreatureStorage->followTargetId())
                 highlight = 3;
         }
-        records.push_back(recordOf(entry, highlight));
+        records.push_back(recordOf(std::move(entry), highlight));
 
         const TWorldMapSubfieldCoordinate lightPosition(
             subfieldsPerField * partField.getX() + offset.getX() - offset.getZ(),
@@ -507,10 +592,10 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& render
         const TWorldMapCoordinate field(floorDiv(position.getX(), subfieldsPerField),
                                         floorDiv(position.getY(), subfieldsPerField), position.getZ());
         const TAppearanceType& type = pEffect->appearanceType();
-        const TFieldObjectDrawEntry entry =
-            makeEntry(pSpriteInfo, field, positiveMod(position.getX(), subfieldsPerField),
-                      positiveMod(position.getY(), subfieldsPerField), order, drawKindOf(&type, false), 0);
-        records.push_back(recordOf(entry, 0));
+        records.push_back(
+            recordOf(makeEntry(pSpriteInfo, field, positiveMod(position.getX(), subfieldsPerField),
+                               positiveMod(position.getY(), subfieldsPerField), order, drawKindOf(&type, false), 0),
+                     0));
         addDrawnType(type);
         if (type.lightBrightness() != 0)
             lights.push_back({position, type.lightBrightness(), type.lightColor()});
@@ -521,7 +606,9 @@ std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
 TWorldMapRenderProvider::findLyingObjects(const TFieldEntries& fields)
 {
     std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> found;
-    for (const TFieldEntry& field : fields) {
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        prefetchAhead(fields, f);
+        const TFieldEntry& field = fields[f];
         if (!field.second)
             continue;
         const auto& instances = field.second->getAppearanceInstancesInDrawOrder();
@@ -609,8 +696,7 @@ void TWorldMapRenderProvider::addFieldHighlight(TWorldMapDrawRecords& records)
         return;
     const auto phase = static_cast<std::uint8_t>((m_EpochMilliseconds() * 16 / 1000) & 7);
     auto pBaseplate = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
-    TFieldObjectDrawEntry entry = makeEntry(std::move(pBaseplate), m_HighlightedField, 0, 0, 0, DrawKindEffect, 0);
-    records.push_back(recordOf(entry, 0));
+    records.push_back(recordOf(makeEntry(std::move(pBaseplate), m_HighlightedField, 0, 0, 0, DrawKindEffect, 0), 0));
 }
 
 } // namespace orvan::worldmap

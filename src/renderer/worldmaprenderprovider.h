@@ -170,7 +170,8 @@ private:
     void addLootHighlight(const TWorldMapCoordinate& field,
                           const appearances::TContainerObjectAppearanceInstance& container,
                           TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights);
-    TWorldMapDrawRecord recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const;
+    // Takes the entry's sprite info.
+    TWorldMapDrawRecord recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const;
     void markOccluding(const TWorldMapDrawRecord& record, std::int32_t fieldFloor, TOcclusionGrid& grid) const;
     void countDistance(const appearances::TAppearanceType& type, const TWorldMapCoordinate& field);
     void addDrawnType(const appearances::TAppearanceType& type);
@@ -201,6 +202,7 @@ private:
 
     // Per-frame working state, kept to reuse its storage.
     TWorldMapCoordinate m_FrameOrigin{0, 0, 0};
+    bool m_ShowLootHighlights = false;
     TFieldEntries m_Fields;
     TWorldMapDrawRecords m_Unsorted;
     std::vector<TWorldMapLightSource> m_LightSources;
@@ -218,6 +220,14 @@ private:
         std::uint32_t m_Index;
     };
     std::vector<TSortItem> m_SortItems;
+    std::vector<TSortItem> m_SortScratch;
+    static constexpr std::size_t radixBuckets = 2048;
+    static constexpr std::size_t radixDigits = 5;
+    std::array<std::array<std::uint32_t, radixBuckets>, radixDigits> m_RadixCounts{};
+    void sortStably(std::vector<TSortItem>& items, std::vector<TSortItem>& scratch);
+    // The distance table's rows counted in since they were last cleared.
+    std::vector<std::uint16_t> m_CountedDistanceRows;
+    std::vector<bool> m_DistanceRowCounted;
     std::function<std::int64_t()> m_EpochMilliseconds;
 };
 

@@ -25,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <new>
+#include <random>
 
 using namespace orvan::worldmap;
 using orvan::appearances::EAppearanceKind;
@@ -295,6 +297,39 @@ TEST_F(WorldMapRenderProviderTest, EqualKeysKeepCollectionOrderBeyondFourteenBit
     }
 }
 
+// Every floor and class in a mixed volume: the frame comes out in key order
+// with every record, frame after frame.
+TEST_F(WorldMapRenderProviderTest, MixedFramesComeOutInKeyOrder)
+{
+    const std::vector<const TAppearanceType*> kinds = {&ground(), &common(), &top(), &lying(),
+                                                       &type([](pa::AppearanceFlags& f) { f.set_bottom(true); })};
+    const TWorldMapCuboid volume = m_pStorage->getStoredVolume();
+    std::mt19937 random(5);
+    std::size_t parts = 0;
+    for (qint64 index = 0; index < 18 * 14 * 8; index += 3) {
+        const TWorldMapCoordinate c =
+            volume.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(index);
+        std::vector<TAppearanceInstancePointer> stack;
+        for (std::uint32_t i = random() % 6; i > 0; --i) {
+            const bool creature = random() % 4 == 0;
+            stack.push_back(probe(*kinds[random() % kinds.size()],
+                                  std::vector<TPart>{TPart{QString::number(parts), QSize(32, 32),
+                                                           static_cast<std::int32_t>(random() % 3), 0, creature}}));
+            ++parts;
+        }
+        put(c, stack);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        m_Provider.updateFrame();
+        const auto& records = *m_Provider.drawRecords();
+        ASSERT_EQ(records.size(), parts);
+        EXPECT_TRUE(std::is_sorted(
+            records.begin(), records.end(),
+            [](const TWorldMapDrawRecord& a, const TWorldMapDrawRecord& b) { return a.m_SortKey < b.m_SortKey; }))
+            << "frame " << frame;
+    }
+}
+
 TEST_F(WorldMapRenderProviderTest, SortPositionsDoNotWrapInsideTheVolume)
 {
     // Fields on either side of x = 3200 (and y = 2304) keep the diagonal
@@ -354,6 +389,8 @@ TEST_F(WorldMapRenderProviderTest, DistanceTable)
     put({101, 101, 9}, {probe(counted, "above")});
     m_Provider.updateFrame();
     EXPECT_EQ(m_Provider.appearanceDistanceTable()[counted.id()], (TAppearanceDistanceCounters{1}));
+    // A row counted in before and not now is empty again.
+    EXPECT_EQ(m_Provider.appearanceDistanceTable()[65535], TAppearanceDistanceCounters{});
 }
 
 TEST_F(WorldMapRenderProviderTest, HoverHighlightFollowsTheInstanceNotItsAddress)
