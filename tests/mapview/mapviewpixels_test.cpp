@@ -33,6 +33,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -223,9 +224,14 @@ protected:
     std::vector<TExpectedBlock> expectMatchingPixels(const QString& name, const TOwnCharacter* pWalked = nullptr)
     {
         const worldmap::TWorldMapSubfieldCoordinate topLeft = drawFrame();
+        // The item draws from where the session's frame put the camera.
+        QSignalSpy cameraMoved(m_pSession->getWorldMapCamera().get(),
+                               &renderer::TWorldMapCamera::cameraViewportChanged);
         const auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft, {}, pWalked);
         EXPECT_FALSE(blocks.empty());
-        if (!grabUntil([&](const QImage& grab) { return mismatches(grab, blocks).empty(); })) {
+        const bool matched = grabUntil([&](const QImage& grab) { return mismatches(grab, blocks).empty(); });
+        EXPECT_EQ(cameraMoved.count(), 0) << "drawing moved the session's camera";
+        if (!matched) {
             std::ostringstream report;
             for (const std::string& line : mismatches(m_Grab, blocks))
                 report << line << '\n';
