@@ -1,6 +1,7 @@
 // One frame of the map view and one hand-over of its sprites to the scene
 // graph, each against a plain stand-in for the work it cannot avoid:
-//  - "updateFrame": 18 × 14 × 8 fields of nine objects each plus 800
+//  - "updateFrame": 18 × 14 × 8 fields of nine objects each (a lying object
+//    on every sixteenth field) plus 800
 //    effect-type objects (18,944 parts, beyond 16,384), against std::sort of
 //    as many 64-bit keys; counters "frame_ns", "sort_ns", "ratio" (goal at
 //    most 4) and "allocs_per_frame" on repeated frames (goal 0).
@@ -127,6 +128,8 @@ std::unique_ptr<TScene> makeScene()
     types.push_back(
         makeType(appearances::EAppearanceKind::Object, 103, [](pa::AppearanceFlags& f) { f.set_top(true); }));
     types.push_back(makeType(appearances::EAppearanceKind::Effect, 104, [](pa::AppearanceFlags&) {}));
+    types.push_back(
+        makeType(appearances::EAppearanceKind::Object, 105, [](pa::AppearanceFlags& f) { f.set_lying_object(true); }));
     auto pSprite = std::make_shared<TSheetSpriteInfo>(1);
 
     pScene->m_pStorage = std::make_shared<TWorldMapStorage>(
@@ -143,6 +146,9 @@ std::unique_ptr<TScene> makeScene()
         const int objects = 8;
         for (int i = 0; i < objects; ++i)
             instances.push_back(std::make_shared<TPreparedInstance>(types[1 + random() % 3], pSprite));
+        // A lying object on every sixteenth field, in place of an object.
+        if (index % 16 == 0)
+            instances.back() = std::make_shared<TPreparedInstance>(types[5], pSprite);
         if (effects > 0 && random() % 2 == 0) {
             instances.push_back(std::make_shared<TPreparedInstance>(types[4], pSprite));
             --effects;

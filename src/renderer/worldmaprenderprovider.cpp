@@ -387,7 +387,8 @@ void TWorldMapRenderProvider::collectFieldRecords(const TFieldEntries& fields, T
                                                   std::vector<TWorldMapLightSource>& lights, TOcclusionGrid& grid,
                                                   TDrawnTypes& drawnTypes)
 {
-    const TLyingObjectNeighbourMap neighbours = mapLyingObjectNeighbours(fields);
+    mapLyingObjectNeighbours(fields, m_LyingObjectNeighbours);
+    const TLyingObjectNeighbourMap& neighbours = m_LyingObjectNeighbours;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         prefetchAhead(fields, i);
         collectFieldObjectRecords(fields[i], neighbours, records, lights, grid, drawnTypes);
@@ -531,11 +532,10 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
         TFieldObjectDrawEntry entry = makeEntry(std::move(part.m_pSpriteInfo), partField, offset.getX(), offset.getY(),
                                                 drawOrderIndex, drawKind, part.m_DrawnPart);
         if (drawKind == DrawKindTop || drawKind == DrawKindCreature) {
-            const auto lying = neighbours.find(partField);
-            if (lying != neighbours.end()) {
+            if (const auto* pLying = neighbours.find(partField)) {
                 entry.m_SecondaryOrder = entry.m_Order;
-                entry.m_Order = lying->second.second;
-                entry.m_Coordinate = lying->second.first;
+                entry.m_Order = pLying->second;
+                entry.m_Coordinate = pLying->first;
             }
         }
 
@@ -602,10 +602,9 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& render
     }
 }
 
-std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
-TWorldMapRenderProvider::findLyingObjects(const TFieldEntries& fields)
+void TWorldMapRenderProvider::findLyingObjects(const TFieldEntries& fields, TLyingObjects& found)
 {
-    std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> found;
+    found.clear();
     for (std::size_t f = 0; f < fields.size(); ++f) {
         prefetchAhead(fields, f);
         const TFieldEntry& field = fields[f];
@@ -617,18 +616,59 @@ TWorldMapRenderProvider::findLyingObjects(const TFieldEntries& fields)
                 found.emplace_back(field.first, static_cast<std::uint8_t>(i));
         }
     }
-    return found;
 }
 
-TLyingObjectNeighbourMap TWorldMapRenderProvider::mapLyingObjectNeighbours(const TFieldEntries& fields)
+void TWorldMapRenderProvider::mapLyingObjectNeighbours(const TFieldEntries& fields,
+                                                       TLyingObjectNeighbourMap& neighbours)
 {
-    TLyingObjectNeighbourMap neighbours;
-    for (const auto& [c, index] : findLyingObjects(fields)) {
+    findLyingObjects(fields, m_LyingObjects);
+    neighbours.clear();
+    for (const auto& [c, index] : m_LyingObjects) {
         for (const TWorldMapExtent& offset :
              {TWorldMapExtent(0, -1, 0), TWorldMapExtent(-1, 0, 0), TWorldMapExtent(-1, -1, 0)})
-            neighbours[c + offset] = {c, index};
+            neighbours.set(c + offset, {c, index});
     }
-    return neighbours;
+    neighbours.finish();
+}
+
+void TLyingObjectNeighbourMap::set(const TWorldMapCoordinate& field, const TValue& value)
+{
+    m_Entries.push_back({field, value, static_cast<std::uint32_t>(m_Entries.size())});
+    const std::size_t bit = filterBit(field);
+    m_Filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+std::size_t TLyingObjectNeighbourMap::filterBit(const TWorldMapCoordinate& field)
+{
+    const std::uint32_t hash = static_cast<std::uint32_t>(field.getX()) * 0x9E3779B1u ^
+                               static_cast<std::uint32_t>(field.getY()) * 0x85EBCA77u ^
+                               static_cast<std::uint32_t>(field.getZ()) * 0xC2B2AE3Du;
+    return (hash >> 20) & 4095;
+}
+
+void TLyingObjectNeighbourMap::finish()
+{
+    // By field, the one set last first; then one entry per field.
+    std::sort(m_Entries.begin(), m_Entries.end(), [](const TEntry& a, const TEntry& b) {
+        if (a.m_Field < b.m_Field || b.m_Field < a.m_Field)
+            return a.m_Field < b.m_Field;
+        return a.m_Set > b.m_Set;
+    });
+    const auto last = std::unique(m_Entries.begin(), m_Entries.end(), [](const TEntry& a, const TEntry& b) {
+        return !(a.m_Field < b.m_Field) && !(b.m_Field < a.m_Field);
+    });
+    m_Entries.erase(last, m_Entries.end());
+}
+
+const TLyingObjectNeighbourMap::TValue* TLyingObjectNeighbourMap::find(const TWorldMapCoordinate& field) const
+{
+    const std::size_t bit = filterBit(field);
+    if ((m_Filter[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0)
+        return nullptr;
+    const auto it =
+        std::lower_bound(m_Entries.begin(), m_Entries.end(), field,
+                         [](const TEntry& entry, const TWorldMapCoordinate& key) { return entry.m_Field < key; });
+    return it != m_Entries.end() && !(field < it->m_Field) ? &it->m_Value : nullptr;
 }
 
 std::uint8_t TWorldMapRenderProvider::lightLevelAtField(const TWorldMapCoordinate&) const

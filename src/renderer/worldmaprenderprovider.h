@@ -17,7 +17,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -102,7 +101,42 @@ struct TOcclusionGrid
     std::vector<std::int32_t> m_Cells;
 };
 
-using TLyingObjectNeighbourMap = std::map<TWorldMapCoordinate, std::pair<TWorldMapCoordinate, std::uint8_t>>;
+// From a field that a lying object reaches into to the lying object's field
+// and its draw-order index. Kept sorted in one vector that every frame
+// reuses: a tree would allocate its nodes anew every frame.
+class TLyingObjectNeighbourMap
+{
+public:
+    using TValue = std::pair<TWorldMapCoordinate, std::uint8_t>;
+
+    void clear()
+    {
+        m_Entries.clear();
+        m_Filter.fill(0);
+    }
+    // An entry set later wins over an earlier one for the same field;
+    // lookups see them after the next finish().
+    void set(const TWorldMapCoordinate& field, const TValue& value);
+    void finish();
+    // Null when no lying object reaches the field.
+    const TValue* find(const TWorldMapCoordinate& field) const;
+    std::size_t size() const { return m_Entries.size(); }
+
+private:
+    struct TEntry
+    {
+        TWorldMapCoordinate m_Field;
+        TValue m_Value;
+        std::uint32_t m_Set;
+    };
+    static std::size_t filterBit(const TWorldMapCoordinate& field);
+
+    std::vector<TEntry> m_Entries;
+    // A bit set for every entry's field, by a hash of it: most fields are
+    // answered without a search.
+    std::array<std::uint64_t, 64> m_Filter{};
+};
+using TLyingObjects = std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>;
 using TWorldMapDrawRecords = std::vector<TWorldMapDrawRecord>;
 using TAppearanceDistanceCounters = std::array<std::uint32_t, 10>;
 
@@ -140,8 +174,9 @@ public:
                                       TDrawnTypes& drawnTypes);
     virtual void collectEffectRecords(const TWorldMapCuboid& renderVolume, TWorldMapDrawRecords& records,
                                       std::vector<TWorldMapLightSource>& lights, TDrawnTypes& drawnTypes);
-    virtual std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> findLyingObjects(const TFieldEntries& fields);
-    virtual TLyingObjectNeighbourMap mapLyingObjectNeighbours(const TFieldEntries& fields);
+    // Both fill the given container, which the frame reuses.
+    virtual void findLyingObjects(const TFieldEntries& fields, TLyingObjects& found);
+    virtual void mapLyingObjectNeighbours(const TFieldEntries& fields, TLyingObjectNeighbourMap& neighbours);
     virtual std::uint8_t lightLevelAtField(const TWorldMapCoordinate& coordinate) const;
     virtual std::uint8_t lightLevelAtSubfield(const TWorldMapSubfieldCoordinate& coordinate) const;
     virtual void hideOccludedRecords(TOcclusionGrid& grid, TWorldMapDrawRecords& records);
@@ -220,6 +255,8 @@ private:
         std::uint32_t m_Index;
     };
     std::vector<TSortItem> m_SortItems;
+    TLyingObjects m_LyingObjects;
+    TLyingObjectNeighbourMap m_LyingObjectNeighbours;
     std::vector<TSortItem> m_SortScratch;
     static constexpr std::size_t radixBuckets = 2048;
     static constexpr std::size_t radixDigits = 5;

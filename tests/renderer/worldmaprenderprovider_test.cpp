@@ -254,6 +254,34 @@ TEST_F(WorldMapRenderProviderTest, CreatureOnAFieldTheLyingObjectReachesIsDrawnO
     EXPECT_EQ(record("creature-north")->m_ViewX, 32 * (101 + 7));
 }
 
+// Where two lying objects reach one field, the one found later counts; a
+// field none reaches, on whatever floor, finds nothing.
+TEST(LyingObjectNeighbourMap, LaterEntriesWinAndOthersFindNothing)
+{
+    TLyingObjectNeighbourMap neighbours;
+    for (int frame = 0; frame < 2; ++frame) {
+        neighbours.clear();
+        neighbours.set({100, 100, 7}, {{101, 101, 7}, 1});
+        neighbours.set({100, 101, 7}, {{101, 101, 7}, 1});
+        neighbours.set({100, 100, 7}, {{100, 101, 7}, 4});
+        neighbours.finish();
+        EXPECT_EQ(neighbours.size(), 2u);
+        const auto* pLater = neighbours.find({100, 100, 7});
+        ASSERT_NE(pLater, nullptr);
+        EXPECT_EQ(*pLater, (TLyingObjectNeighbourMap::TValue{{100, 101, 7}, 4}));
+        ASSERT_NE(neighbours.find({100, 101, 7}), nullptr);
+        EXPECT_EQ(neighbours.find({100, 101, 7})->second, 1);
+        for (int z = 0; z < 16; ++z) {
+            for (int x = 90; x < 110; ++x) {
+                for (int y = 90; y < 110; ++y) {
+                    if (z != 7 || x != 100 || (y != 100 && y != 101))
+                        ASSERT_EQ(neighbours.find({x, y, z}), nullptr) << x << ", " << y << ", " << z;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(WorldMapRenderProviderTest, HidesWhatHigherFloorsCoverCompletely)
 {
     // Floor 6's (101, 101) lies over floor 7's (100, 100) in the view.
