@@ -440,272 +440,327 @@ void TGameserverGameSession::connectSignals()
     // Step 1, the session recorder's receivedMessage, is open until the
     // session records itself.
     TGameSessionBase::connectSignals();
-    using S = TGameSessionBase;
-    static const TLiveRow
-        rows[] =
-            {
-                // 3: the login replies.
-                {"receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
-                                      s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleAnyMessage);
-                 }},
-                {"receivedLoginErrorMessage → TLoginProtocolMessageHandler::handleLoginErrorMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginErrorMessage,
-                                      s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginErrorMessage);
-                 }},
-                {"receivedLoginWaitMessage → TLoginProtocolMessageHandler::handleLoginWaitMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginWaitMessage,
-                                      s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginWaitMessage);
-                 }},
-                {"receivedLoginAdviceMessage → TLoginProtocolMessageHandler::handleLoginAdviceMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginAdviceMessage,
-                                      s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginAdviceMessage);
-                 }},
-                {"receivedLoginSuccessMessage → TLoginProtocolMessageHandler::handleLoginSuccessMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
-                                      s.m_pLoginProtocolMessageHandler.get(),
-                                      &TLoginHandler::handleLoginSuccessMessage);
-                 }},
-                {"receivedReadyForSecondaryConnectionMessage → "
-                 "TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(),
-                                      &TQueue::receivedReadyForSecondaryConnectionMessage,
-                                      s.m_pLoginProtocolMessageHandler.get(),
-                                      &TLoginHandler::handleReadyForSecondaryConnectionMessage);
-                 }},
-                // 4: the login requests.
-                {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendLoginMessage,
-                                      s.getProtocolMessageQueue().get(), &TQueue::sendLogin);
-                 }},
-                {"TLoginProtocolMessageHandler::sendSecondaryLoginMessage → sendSecondaryLogin",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
-                                      s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
-                 }},
-                // 5 and 6: the pending state and death, and entering the world.
-                {"receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPendingStateEnteredMessage,
-                                      s.getGameProtocolMessageHandler().get(),
-                                      &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
-                 }},
-                {"receivedDeadMessage → TGameProtocolMessageHandler::handleDeadMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedDeadMessage,
-                                      s.getGameProtocolMessageHandler().get(),
-                                      &TGameProtocolMessageHandler::handleDeadMessage);
-                 }},
-                {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getGameProtocolMessageHandler().get(),
-                                      &TGameProtocolMessageHandler::sendEnterWorldMessage,
-                                      s.getProtocolMessageQueue().get(), &TQueue::sendEnterWorld);
-                 }},
-                // 7 to 9: the ping supervision.
-                {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
-                                      s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::handleAnyMessage);
-                 }},
-                {"receivedPingMessage → TNetworkQualityProtocolMessageHandler::handlePingMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingMessage,
-                                      s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::handlePingMessage);
-                 }},
-                {"receivedPingBackMessage → TNetworkQualityProtocolMessageHandler::handlePingBackMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingBackMessage,
-                                      s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::handlePingBackMessage);
-                 }},
-                {"receivedLoginSuccessMessage → TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
-                                      s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::handleLoginSuccessMessage);
-                 }},
-                {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::sendConnectionPingBackMessage,
-                                      s.getProtocolMessageQueue().get(), &TQueue::sendConnectionPingBack);
-                 }},
-                {"TNetworkQualityProtocolMessageHandler::sendPingBackMessage → sendPingBack",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::sendPingBackMessage, s.getProtocolMessageQueue().get(),
-                                      &TQueue::sendPingBack);
-                 }},
-                {"TNetworkQualityProtocolMessageHandler::sendPingMessage → sendPing",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::sendPingMessage, s.getProtocolMessageQueue().get(),
-                                      &TQueue::sendPing);
-                 }},
-                {"TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::pingTimeoutOccurred, &s, &IGameSession::pingTimeout);
-                 }},
-                {"TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered → pingTimeoutRecovered",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                                      &TQualityHandler::pingTimeoutRecovered, &s, &IGameSession::pingTimeoutRecovered);
-                 }},
-                // 10, the container handler's requests, and 16, the container
-                // game-action handler's, are open with the containers.
-                // 11 to 13: the generic game-action handler.
-                {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
-                                 &TQueue::sendToggleWrapState>},
-                {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
-                                 &TQueue::sendTurnObject>},
-                {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendConfigureShowOffSocket,
-                                 &TQueue::sendConfigureShowOffSocket>},
-                {"TGenericGameActionHandler::sendUseObject → sendUseObject",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
-                                 &TQueue::sendUseObject>},
-                {"TGenericGameActionHandler::sendLook → sendLook",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendLook, &TQueue::sendLook>},
-                {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
-                                 &TQueue::sendBrowseField>},
-                {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
-                                 &TQueue::sendMoveObject>},
-                {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
-                                 &TQueue::sendQuitGame>},
-                {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getGenericGameActionHandler().get(),
-                                      &TGenericHandler::showCharacterSelectionDialog, &s,
-                                      &IGameSession::showCharacterSelectionDialog);
-                 }},
-                {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendRequestResourceBalance,
-                                 &TQueue::sendRequestResourceBalance>},
-                {"TGenericGameActionHandler::sendTeleport → sendTeleport",
-                 &connectRequest<&S::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
-                                 &TQueue::sendTeleport>},
-                // 14: the creatures game-action handler.
-                {"TCreaturesGameActionHandler::sendAttack → sendAttack",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
-                                 &TQueue::sendAttack>},
-                {"TCreaturesGameActionHandler::sendFollow → sendFollow",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
-                                 &TQueue::sendFollow>},
-                {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
-                                 &TQueue::sendLookAtCreature>},
-                {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
-                                 &TQueue::sendInspectPlayer>},
-                {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
-                                 &TQueue::sendInviteToParty>},
-                {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
-                                 &TQueue::sendJoinParty>},
-                {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
-                                 &TQueue::sendRevokeInvitation>},
-                {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
-                                 &TQueue::sendPassLeadership>},
-                {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
-                                 &TQueue::sendLeaveParty>},
-                {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
-                                 &TQueue::sendShareExperience>},
-                {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
-                                 &TQueue::sendJoinAggression>},
-                {"TCreaturesGameActionHandler::sendGreet → sendGreet",
-                 &connectRequest<&S::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet, &TQueue::sendGreet>},
-                // 15: the player game-action handler.
-                {"TPlayerGameActionHandler::sendMount → sendMount",
-                 &connectRequest<&S::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount, &TQueue::sendMount>},
-                {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
-                 &connectRequest<&S::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
-                                 &TQueue::sendGetOutfit>},
-                {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
-                 &connectRequest<&S::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
-                                 &TQueue::sendSetOutfit>},
-                {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
-                 &connectRequest<&S::getPlayerGameActionHandler,
-                                 &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
-                                 &TQueue::sendSetCreaturePodiumConfiguration>},
-                {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-                 &connectRequest<&S::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
-                                 &TQueue::sendInspectPlayer>},
-                {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
-                 &connectRequest<&S::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
-                                 &TQueue::sendSetHirelingName>},
-                // 17 and 18: the world-map and use-with game-action handlers.
-                {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
-                 &connectRequest<&S::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
-                                 &TQueue::sendMoveObject>},
-                {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
-                 &connectRequest<&S::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
-                                 &TQueue::sendUseTwoObjects>},
-                {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
-                 &connectRequest<&S::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
-                                 &TQueue::sendUseOnCreature>},
-                // 19: the tactics.
-                {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
-                 &connectRequest<&S::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
-                                 &TQueue::sendSetTactics>},
-                // 20: entering the world.
-                {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedWorldEnteredMessage,
-                                      s.getPlayerProtocolMessageHandler().get(),
-                                      &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
-                 }},
-                // 21 to 26 and 28 to 30 are open with their areas (chat, market,
-                // trade, VIP and quest log), 23 and 24 with the movement handlers.
-                // 27: the player-trade game-action handler.
-                {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
-                 &connectRequest<&S::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
-                                 &TQueue::sendTradeObject>},
-                {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),
-                                      &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                                      s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
-                 }},
-                // 32 to 36 are open with their areas (reporting, edit text, store,
-                // news).
-                {
-                    "TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
-                    [](TGameserverGameSession& s) {
-                        QObject::connect(s.getGameProtocolMessageHandler().get(),
-                                         &TGameProtocolMessageHandler::sendInspectObject,
-                                         s.getProtocolMessageQueue().get(), &TQueue::sendInspectObject);
-                    }},
-                // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
-                {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
-                 [](TGameserverGameSession& s) {
-                     QObject::connect(s.getBlessingsProtocolMessageHandler().get(),
-                                      &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
-                                      s.getProtocolMessageQueue().get(), &TQueue::sendBlessingsDialog);
-                 }},
-                // 42 to 54 are open with their areas.
-            };
+    static const TLiveRow rows[] = {
+        // 3: the login replies.
+        {"receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleAnyMessage);
+         }},
+        {"receivedLoginErrorMessage → TLoginProtocolMessageHandler::handleLoginErrorMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginErrorMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginErrorMessage);
+         }},
+        {"receivedLoginWaitMessage → TLoginProtocolMessageHandler::handleLoginWaitMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginWaitMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginWaitMessage);
+         }},
+        {"receivedLoginAdviceMessage → TLoginProtocolMessageHandler::handleLoginAdviceMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginAdviceMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginAdviceMessage);
+         }},
+        {"receivedLoginSuccessMessage → TLoginProtocolMessageHandler::handleLoginSuccessMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
+                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginSuccessMessage);
+         }},
+        {"receivedReadyForSecondaryConnectionMessage → "
+         "TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedReadyForSecondaryConnectionMessage,
+                              s.m_pLoginProtocolMessageHandler.get(),
+                              &TLoginHandler::handleReadyForSecondaryConnectionMessage);
+         }},
+        // 4: the login requests.
+        {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendLoginMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendLogin);
+         }},
+        {"TLoginProtocolMessageHandler::sendSecondaryLoginMessage → sendSecondaryLogin",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
+         }},
+        // 5 and 6: the pending state and death, and entering the world.
+        {"receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPendingStateEnteredMessage,
+                              s.getGameProtocolMessageHandler().get(),
+                              &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
+         }},
+        {"receivedDeadMessage → TGameProtocolMessageHandler::handleDeadMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedDeadMessage,
+                              s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::handleDeadMessage);
+         }},
+        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGameProtocolMessageHandler().get(),
+                              &TGameProtocolMessageHandler::sendEnterWorldMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEnterWorld);
+         }},
+        // 7 to 9: the ping supervision.
+        {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handleAnyMessage);
+         }},
+        {"receivedPingMessage → TNetworkQualityProtocolMessageHandler::handlePingMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingMessage);
+         }},
+        {"receivedPingBackMessage → TNetworkQualityProtocolMessageHandler::handlePingBackMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingBackMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingBackMessage);
+         }},
+        {"receivedLoginSuccessMessage → TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
+                              s.m_pNetworkQualityProtocolMessageHandler.get(),
+                              &TQualityHandler::handleLoginSuccessMessage);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
+                              &TQualityHandler::sendConnectionPingBackMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendConnectionPingBack);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::sendPingBackMessage → sendPingBack",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingBackMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendPingBack);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::sendPingMessage → sendPing",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingMessage,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendPing);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutOccurred,
+                              &s, &IGameSession::pingTimeout);
+         }},
+        {"TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered → pingTimeoutRecovered",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
+                              &s, &IGameSession::pingTimeoutRecovered);
+         }},
+        // 10, the container handler's requests, and 16, the container
+        // game-action handler's, are open with the containers.
+        // 11 to 13: the generic game-action handler.
+        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
+                            &TQueue::sendToggleWrapState>(s);
+         }},
+        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
+                            &TQueue::sendTurnObject>(s);
+         }},
+        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
+                            &TGenericHandler::sendConfigureShowOffSocket, &TQueue::sendConfigureShowOffSocket>(s);
+         }},
+        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
+                            &TQueue::sendUseObject>(s);
+         }},
+        {"TGenericGameActionHandler::sendLook → sendLook",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendLook,
+                            &TQueue::sendLook>(s);
+         }},
+        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
+                            &TQueue::sendBrowseField>(s);
+         }},
+        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
+                            &TQueue::sendMoveObject>(s);
+         }},
+        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
+                            &TQueue::sendQuitGame>(s);
+         }},
+        {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGenericGameActionHandler().get(), &TGenericHandler::showCharacterSelectionDialog, &s,
+                              &IGameSession::showCharacterSelectionDialog);
+         }},
+        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
+                            &TGenericHandler::sendRequestResourceBalance, &TQueue::sendRequestResourceBalance>(s);
+         }},
+        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
+                            &TQueue::sendTeleport>(s);
+         }},
+        // 14: the creatures game-action handler.
+        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
+                            &TQueue::sendAttack>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
+                            &TQueue::sendFollow>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
+                            &TQueue::sendLookAtCreature>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
+                            &TQueue::sendInspectPlayer>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
+                            &TQueue::sendInviteToParty>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
+                            &TQueue::sendJoinParty>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
+                            &TQueue::sendRevokeInvitation>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
+                            &TQueue::sendPassLeadership>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
+                            &TQueue::sendLeaveParty>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
+                            &TQueue::sendShareExperience>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
+                            &TQueue::sendJoinAggression>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet,
+                            &TQueue::sendGreet>(s);
+         }},
+        // 15: the player game-action handler.
+        {"TPlayerGameActionHandler::sendMount → sendMount",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount,
+                            &TQueue::sendMount>(s);
+         }},
+        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
+                            &TQueue::sendGetOutfit>(s);
+         }},
+        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
+                            &TQueue::sendSetOutfit>(s);
+         }},
+        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler,
+                            &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
+                            &TQueue::sendSetCreaturePodiumConfiguration>(s);
+         }},
+        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
+                            &TQueue::sendInspectPlayer>(s);
+         }},
+        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
+                            &TQueue::sendSetHirelingName>(s);
+         }},
+        // 17 and 18: the world-map and use-with game-action handlers.
+        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
+                            &TQueue::sendMoveObject>(s);
+         }},
+        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
+                            &TQueue::sendUseTwoObjects>(s);
+         }},
+        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
+                            &TQueue::sendUseOnCreature>(s);
+         }},
+        // 19: the tactics.
+        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
+                            &TQueue::sendSetTactics>(s);
+         }},
+        // 20: entering the world.
+        {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedWorldEnteredMessage,
+                              s.getPlayerProtocolMessageHandler().get(),
+                              &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+         }},
+        // 21 to 26 and 28 to 30 are open with their areas (chat, market,
+        // trade, VIP and quest log), 23 and 24 with the movement handlers.
+        // 27: the player-trade game-action handler.
+        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
+                            &TQueue::sendTradeObject>(s);
+         }},
+        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),
+                              &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
+         }},
+        // 32 to 36 are open with their areas (reporting, edit text, store,
+        // news).
+        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendInspectObject);
+         }},
+        // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
+        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getBlessingsProtocolMessageHandler().get(),
+                              &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendBlessingsDialog);
+         }},
+        // 42 to 54 are open with their areas.
+    };
     makeLiveRows(ESessionRowList::SignalConnections, rows);
     connectMovementSignals();
 }
