@@ -223,5 +223,7 @@
 <message id="destination_out_of_range"><translation>Destination is out of range.</translation></message>
 <message id="there_is_no_way"><translation>There is no way.</translation></message>
 <message id="error_code_internal"><translation>An internal error occurred.</translation></message>
+<message id="you_are_too_far_away"><translation>You are too far away.</translation></message>
+<message id="player_trade_select_player_to_trade"><translation>Select a player to trade with.</translation></message>
 </context>
 </TS>

@@ -9,6 +9,12 @@
 #include "config/orvanconfig.h"
 #include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/gameactions/creaturesgameactionhandler.h"
+#include "game/gameactions/genericgameactionhandler.h"
+#include "game/gameactions/playergameactionhandler.h"
+#include "game/gameactions/playertradegameactionhandler.h"
+#include "game/gameactions/usewithgameactionhandler.h"
+#include "game/gameactions/worldmapgameactionhandler.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playermovementgameactionhandler.h"
@@ -65,6 +71,20 @@ namespace {
 using TQueue = protocol::TProtocolMessageQueue;
 using TLoginHandler = authentication::TLoginProtocolMessageHandler;
 using TQualityHandler = network::TNetworkQualityProtocolMessageHandler;
+using TGenericHandler = input::TGenericGameActionHandler;
+using TCreaturesHandler = creatures::TCreaturesGameActionHandler;
+using TPlayerActionHandler = TPlayerGameActionHandler;
+using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
+using TUseWithHandler = input::TUseWithGameActionHandler;
+using TTradeHandler = trade::TPlayerTradeGameActionHandler;
+
+// One request connection from a handler the session hands out to the
+// queue's request slot.
+template <auto Getter, auto Signal, auto Slot>
+void connectRequest(TGameserverGameSession& session)
+{
+    QObject::connect((session.*Getter)().get(), Signal, session.getProtocolMessageQueue().get(), Slot);
+}
 using TIntentHandler = input::TPlayerMovementIntentHandler;
 using TPlayerHandler = TPlayerProtocolMessageHandler;
 
@@ -531,9 +551,179 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
                               &s, &IGameSession::pingTimeoutRecovered);
          }},
-        // 10 to 19: the request rows of the container, generic, creatures,
-        // player, world-map and use-with game-action handlers are open until
-        // those handlers are part of a session.
+        // 10, the container handler's requests, and 16, the container
+        // game-action handler's, are open with the containers.
+        // 11 to 13: the generic game-action handler.
+        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
+                            &TQueue::sendToggleWrapState>(s);
+         }},
+        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
+                            &TQueue::sendTurnObject>(s);
+         }},
+        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
+                            &TGenericHandler::sendConfigureShowOffSocket, &TQueue::sendConfigureShowOffSocket>(s);
+         }},
+        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
+                            &TQueue::sendUseObject>(s);
+         }},
+        {"TGenericGameActionHandler::sendLook → sendLook",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendLook,
+                            &TQueue::sendLook>(s);
+         }},
+        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
+                            &TQueue::sendBrowseField>(s);
+         }},
+        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
+                            &TQueue::sendMoveObject>(s);
+         }},
+        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
+                            &TQueue::sendQuitGame>(s);
+         }},
+        {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getGenericGameActionHandler().get(), &TGenericHandler::showCharacterSelectionDialog, &s,
+                              &IGameSession::showCharacterSelectionDialog);
+         }},
+        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
+                            &TGenericHandler::sendRequestResourceBalance, &TQueue::sendRequestResourceBalance>(s);
+         }},
+        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
+                            &TQueue::sendTeleport>(s);
+         }},
+        // 14: the creatures game-action handler.
+        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
+                            &TQueue::sendAttack>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
+                            &TQueue::sendFollow>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
+                            &TQueue::sendLookAtCreature>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
+                            &TQueue::sendInspectPlayer>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
+                            &TQueue::sendInviteToParty>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
+                            &TQueue::sendJoinParty>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
+                            &TQueue::sendRevokeInvitation>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
+                            &TQueue::sendPassLeadership>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
+                            &TQueue::sendLeaveParty>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
+                            &TQueue::sendShareExperience>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
+                            &TQueue::sendJoinAggression>(s);
+         }},
+        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet,
+                            &TQueue::sendGreet>(s);
+         }},
+        // 15: the player game-action handler.
+        {"TPlayerGameActionHandler::sendMount → sendMount",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount,
+                            &TQueue::sendMount>(s);
+         }},
+        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
+                            &TQueue::sendGetOutfit>(s);
+         }},
+        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
+                            &TQueue::sendSetOutfit>(s);
+         }},
+        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler,
+                            &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
+                            &TQueue::sendSetCreaturePodiumConfiguration>(s);
+         }},
+        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
+                            &TQueue::sendInspectPlayer>(s);
+         }},
+        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
+                            &TQueue::sendSetHirelingName>(s);
+         }},
+        // 17 and 18: the world-map and use-with game-action handlers.
+        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
+                            &TQueue::sendMoveObject>(s);
+         }},
+        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
+                            &TQueue::sendUseTwoObjects>(s);
+         }},
+        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
+                            &TQueue::sendUseOnCreature>(s);
+         }},
+        // 19: the tactics.
+        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
+                            &TQueue::sendSetTactics>(s);
+         }},
         // 20: entering the world.
         {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
          [](TGameserverGameSession& s) {
@@ -541,8 +731,14 @@ void TGameserverGameSession::connectSignals()
                               s.getPlayerProtocolMessageHandler().get(),
                               &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
          }},
-        // 21 to 30 are open with their areas (chat, market, trade, VIP and
-        // quest log), 23 and 24 with the movement handlers.
+        // 21 to 26 and 28 to 30 are open with their areas (chat, market,
+        // trade, VIP and quest log), 23 and 24 with the movement handlers.
+        // 27: the player-trade game-action handler.
+        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
+                            &TQueue::sendTradeObject>(s);
+         }},
         {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),

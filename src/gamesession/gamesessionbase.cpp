@@ -1,6 +1,7 @@
 #include "gamesession/gamesessionbase.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
+#include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
@@ -8,16 +9,27 @@
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
+#include "game/gameactions/creaturesgameactionhandler.h"
+#include "game/gameactions/genericgameactionhandler.h"
+#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "game/gameactions/partygameactionprovider.h"
+#include "game/gameactions/playergameactionhandler.h"
+#include "game/gameactions/playertradegameactionhandler.h"
+#include "game/gameactions/usewithgameactionhandler.h"
+#include "game/gameactions/worldmapgameactionhandler.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "gamesession/nextframeupdater.h"
+#include "input/gameactioncontexthelper.h"
 #include "input/gameactionrouter.h"
+#include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -232,17 +244,22 @@ std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileSt
     return m_pMinimapTileStorage;
 }
 
-void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& /*pWhiteBlacklist*/)
+void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    // The recipients come with the chat's handlers and the team finder.
+    // The chat's handlers and the team finder get it too when their areas
+    // exist.
+    if (m_pGenericChatGameActionProvider)
+        m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    // The VIP-widget and generic object providers, the item-tracking storage
-    // and the skill-wheel handler get it too when their areas exist.
+    // The VIP-widget provider, the item-tracking storage and the skill-wheel
+    // handler get it too when their areas exist.
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pGenericObjectGameActionProvider)
+        m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -400,6 +417,62 @@ std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
 TGameSessionBase::getScreenshotProtocolMessageHandler() const
 {
     return m_pScreenshotProtocolMessageHandler;
+}
+
+std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGenericChatGameActionProvider() const
+{
+    return m_pGenericChatGameActionProvider;
+}
+
+std::shared_ptr<creatures::TPartyGameActionProvider> TGameSessionBase::getPartyGameActionProvider() const
+{
+    return m_pPartyGameActionProvider;
+}
+
+std::shared_ptr<creatures::TInspectPlayerGameActionProvider>
+TGameSessionBase::getInspectPlayerGameActionProvider() const
+{
+    return m_pInspectPlayerGameActionProvider;
+}
+
+std::shared_ptr<input::TGenericObjectGameActionProvider> TGameSessionBase::getGenericObjectGameActionProvider() const
+{
+    return m_pGenericObjectGameActionProvider;
+}
+
+std::shared_ptr<creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
+{
+    return m_pBattleListGameActionProvider;
+}
+
+std::shared_ptr<input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
+{
+    return m_pGenericGameActionHandler;
+}
+
+std::shared_ptr<creatures::TCreaturesGameActionHandler> TGameSessionBase::getCreaturesGameActionHandler() const
+{
+    return m_pCreaturesGameActionHandler;
+}
+
+std::shared_ptr<TPlayerGameActionHandler> TGameSessionBase::getPlayerGameActionHandler() const
+{
+    return m_pPlayerGameActionHandler;
+}
+
+std::shared_ptr<worldmap::TWorldMapGameActionHandler> TGameSessionBase::getWorldMapGameActionHandler() const
+{
+    return m_pWorldMapGameActionHandler;
+}
+
+std::shared_ptr<input::TUseWithGameActionHandler> TGameSessionBase::getUseWithGameActionHandler() const
+{
+    return m_pUseWithGameActionHandler;
+}
+
+std::shared_ptr<trade::TPlayerTradeGameActionHandler> TGameSessionBase::getPlayerTradeGameActionHandler() const
+{
+    return m_pPlayerTradeGameActionHandler;
 }
 
 const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
@@ -693,7 +766,84 @@ void TGameSessionBase::createSoundProviders()
 
 void TGameSessionBase::createGameActionHandlers()
 {
-    // The providers and handlers come with the input and feature areas.
+    // The chat channels, the VIP list, the quick-loot list and the container
+    // storage are not part of a session yet: the providers read them as
+    // empty and the generic handler opens new windows as container 0.
+    static const TRow rows[] = {
+        {"TGenericChatGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pGenericChatGameActionProvider =
+                 std::make_shared<input::TGenericChatGameActionProvider>(nullptr, nullptr);
+             return true;
+         }},
+        {"TPartyGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pPartyGameActionProvider =
+                 std::make_shared<creatures::TPartyGameActionProvider>(s.m_pCreatureStorage, s.m_pPlayerData);
+             return true;
+         }},
+        {"TInspectPlayerGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pInspectPlayerGameActionProvider = std::make_shared<creatures::TInspectPlayerGameActionProvider>(
+                 s.m_pCreatureStorage, s.m_pClientOptions);
+             return true;
+         }},
+        {"TGenericObjectGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
+                 s.m_pCreatureStorage, s.m_pGenericChatGameActionProvider, s.m_pPartyGameActionProvider,
+                 s.m_pInspectPlayerGameActionProvider, nullptr);
+             return true;
+         }},
+        {"TBattleListGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pBattleListGameActionProvider =
+                 std::make_shared<creatures::TBattleListGameActionProvider>(s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+        {"TGameActionContextHelper",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+             return true;
+         }},
+        {"TGenericGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
+                 nullptr, s.m_pGameActionContextHelper, s.m_pClientOptions, s.m_pFileSystemHelper);
+             return true;
+         }},
+        {"TCreaturesGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
+                 s.m_pCreatureStorage, s.m_pClipboardHelper, s.m_pWorldMapRenderProvider, s.m_pClientOptions);
+             return true;
+         }},
+        {"TPlayerGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pPlayerGameActionHandler =
+                 std::make_shared<TPlayerGameActionHandler>(s.m_pCreatureStorage, s.m_pPlayerData);
+             return true;
+         }},
+        {"TWorldMapGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pWorldMapGameActionHandler =
+                 std::make_shared<worldmap::TWorldMapGameActionHandler>(s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TUseWithGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pUseWithGameActionHandler =
+                 std::make_shared<input::TUseWithGameActionHandler>(s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TPlayerTradeGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
+                 s.m_pCreatureStorage, s.m_pGameActionContextHelper);
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::GameActionHandlers, std::begin(rows), std::end(rows));
 }
 
 void TGameSessionBase::connectSignals()
@@ -916,9 +1066,64 @@ void TGameSessionBase::connectSignals()
 void TGameSessionBase::connectGameActionRouting()
 {
     static const TRow rows[] = {
+        {"publishGameActionInternal → TCreaturesGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pCreaturesGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TPlayerGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pPlayerGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TGenericGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pGenericGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TWorldMapGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pWorldMapGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TUseWithGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pUseWithGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TPlayerTradeGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
+             return true;
+         }},
         {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
+             return true;
+         }},
+        {"TGenericGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pGenericGameActionHandler.get());
+             return true;
+         }},
+        {"TUseWithGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pUseWithGameActionHandler.get());
+             return true;
+         }},
+        {"TPlayerGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerGameActionHandler.get());
+             return true;
+         }},
+        {"TCreaturesGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pCreaturesGameActionHandler.get());
+             return true;
+         }},
+        {"TPlayerTradeGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerTradeGameActionHandler.get());
              return true;
          }},
         {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",

@@ -59,9 +59,36 @@ namespace orvan::renderer {
 class TNextFrameUpdater;
 }
 
+namespace orvan::protocol {
+class TGameActionContextHelper;
+}
+
+namespace orvan::input {
+class TGenericChatGameActionProvider;
+class TGenericObjectGameActionProvider;
+class TGenericGameActionHandler;
+class TUseWithGameActionHandler;
+} // namespace orvan::input
+
+namespace orvan::creatures {
+class TPartyGameActionProvider;
+class TInspectPlayerGameActionProvider;
+class TBattleListGameActionProvider;
+class TCreaturesGameActionHandler;
+} // namespace orvan::creatures
+
+namespace orvan::worldmap {
+class TWorldMapGameActionHandler;
+}
+
+namespace orvan::trade {
+class TPlayerTradeGameActionHandler;
+}
+
 namespace orvan::game {
 
 class TPassiveAbilityInfoStorage;
+class TPlayerGameActionHandler;
 
 class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession>
 {
@@ -132,6 +159,19 @@ public:
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const;
+    // The game-action providers and handlers (empty before the game-action
+    // phase).
+    std::shared_ptr<input::TGenericChatGameActionProvider> getGenericChatGameActionProvider() const;
+    std::shared_ptr<creatures::TPartyGameActionProvider> getPartyGameActionProvider() const;
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> getInspectPlayerGameActionProvider() const;
+    std::shared_ptr<input::TGenericObjectGameActionProvider> getGenericObjectGameActionProvider() const;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const;
+    std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const;
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> getCreaturesGameActionHandler() const;
+    std::shared_ptr<TPlayerGameActionHandler> getPlayerGameActionHandler() const;
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> getWorldMapGameActionHandler() const;
+    std::shared_ptr<input::TUseWithGameActionHandler> getUseWithGameActionHandler() const;
+    std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -200,6 +240,14 @@ private:
     bool m_CanChangePvPFrameSetting = true;
     TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage = nullptr;
 
+    std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
+    std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
+    std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
+    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
+    std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
+
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
 
@@ -221,6 +269,12 @@ private:
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
 
     std::int32_t m_FrameCount = 0;
+
+    std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
+    std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
 
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;

@@ -643,6 +643,9 @@ public:
     TGameActionContextPtr getLocation() const { return m_pLocation; }
     TGameActionContextPtr getObject() const { return m_pObject; }
     qint32 getMarkerId() const { return m_MarkerId; }
+    // A marker on a creature is placed on the creature's field before it is
+    // published again.
+    void setLocation(TGameActionContextPtr pLocation) { m_pLocation = std::move(pLocation); }
 
 private:
     TGameActionContextPtr m_pLocation;

@@ -6,15 +6,21 @@
 #include "testsession.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
+#include "chat/whiteblacklist.h"
 #include "connections/fakegameserver.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
+#include "game/gameactions/genericobjectgameactionprovider.h"
 #include "game/playermovementgameactionhandler.h"
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
 #include "gamesession/gameserversession.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
+#include "input/genericchatgameactionprovider.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardstatus.h"
 #include "input/keyeventhandler.h"
@@ -207,7 +213,15 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         "receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
         "TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
         "TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
+        "TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
+        "TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
+        "TCreaturesGameActionHandler::sendAttack → sendAttack",
+        "TPlayerGameActionHandler::sendMount → sendMount",
+        "TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
+        "TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
+        "TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
         "receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
+        "TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
         "TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
         "TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
         "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
@@ -220,6 +234,48 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         from = static_cast<std::size_t>(found - live.begin());
     }
     EXPECT_EQ(std::string(live.back()), firstOfEachStep.back());
+}
+
+TEST_F(GameserverSession, TheHandOversReachTheProvidersAndTheCharacterListIsForwarded)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy characterList(pSession.get(), &IGameSession::showCharacterSelectionDialog);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionChangeCharacter>());
+    EXPECT_EQ(characterList.count(), 1);
+
+    // An own character in a monster's corpse: quick loot only with premium.
+    const auto pCreatures = pSession->getCreatureStorage();
+    pCreatures->createCreature(1)->markAsOwnCharacter();
+    pCreatures->setPlayerId(1);
+    test::TMapTypes types;
+    auto pSlot = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(2, 0);
+    pSlot->setCorpse(true);
+    const auto quickLoot = [&] {
+        std::vector<input::TGameActionPtr> actions;
+        pSession->getGenericObjectGameActionProvider()->getObjectGameActions(actions, types.ground(100), pSlot, false,
+                                                                             false);
+        return std::any_of(actions.begin(), actions.end(),
+                           [](const input::TGameActionPtr& pAction) { return pAction->type() == 12; });
+    };
+    EXPECT_FALSE(quickLoot());
+    auto pPremium = std::make_shared<TPremiumTimeStorage>(m_Services.m_pClock);
+    pPremium->setPremiumTime(true, 0);
+    pSession->setPremiumTimeStorage(pPremium);
+    EXPECT_TRUE(quickLoot());
+
+    // The white/black list reaches the player-name actions.
+    const auto ignoreEntry = [&] {
+        std::vector<input::TGameActionPtr> actions;
+        pSession->getGenericChatGameActionProvider()->getPlayerNameGameActions(actions, QStringLiteral("Someone"));
+        return std::any_of(actions.begin(), actions.end(),
+                           [](const input::TGameActionPtr& pAction) { return pAction->type() == 160; });
+    };
+    EXPECT_FALSE(ignoreEntry());
+    pSession->setWhiteBlacklist(std::make_shared<chat::TWhiteBlacklist>());
+    EXPECT_TRUE(ignoreEntry());
+    pSession->setWhiteBlacklist(nullptr);
+    EXPECT_FALSE(ignoreEntry());
 }
 
 TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)

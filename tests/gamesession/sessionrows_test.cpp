@@ -223,7 +223,10 @@ TTable gameActionHandlersTable()
          "TBattleListGameActionHandler",     "TDailyRewardGameActionHandler",  "TQuestLogGameActionHandler",
          "TQuickLootGameActionHandler",      "TExivaOptionsGameActionHandler", "TMarketGameActionHandler",
          "TExaltationGameActionHandler",     "TGatherAllGameActionHandler",    "TSkillWheelGameActionHandler"},
-        {});
+        {"TGenericChatGameActionProvider", "TPartyGameActionProvider", "TInspectPlayerGameActionProvider",
+         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TGameActionContextHelper",
+         "TGenericGameActionHandler", "TCreaturesGameActionHandler", "TPlayerGameActionHandler",
+         "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TPlayerTradeGameActionHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -504,23 +507,23 @@ TTable gameActionRoutingTable()
 {
     TTable table;
     const std::vector<std::pair<const char*, bool>> receivers = {
-        {"TCreaturesGameActionHandler", open},   {"TPlayerGameActionHandler", open},
-        {"TGenericGameActionHandler", open},     {"TContainerGameActionHandler", open},
-        {"TWorldMapGameActionHandler", open},    {"TUseWithGameActionHandler", open},
-        {"TChatGameActionHandler", open},        {"TVipGameActionHandler", open},
-        {"TPlayerTradeGameActionHandler", open}, {"TStoreGameActionHandler", open},
-        {"TPreyGameActionHandler", open},        {"TBattleListGameActionHandler", open},
-        {"TDailyRewardGameActionHandler", open}, {"TQuestLogGameActionHandler", open},
-        {"TQuickLootGameActionHandler", open},   {"TExivaOptionsGameActionHandler", open},
-        {"TMarketGameActionHandler", open},      {"TExaltationGameActionHandler", open},
-        {"TSkillWheelGameActionHandler", open},  {"TProtocolMessageQueue", built},
+        {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
+        {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", open},
+        {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
+        {"TChatGameActionHandler", open},         {"TVipGameActionHandler", open},
+        {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
+        {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
+        {"TQuickLootGameActionHandler", open},    {"TExivaOptionsGameActionHandler", open},
+        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
+        {"TSkillWheelGameActionHandler", open},   {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", open}};
-    const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", open},
-                                                                  {"TUseWithGameActionHandler", open},
-                                                                  {"TPlayerGameActionHandler", open},
-                                                                  {"TCreaturesGameActionHandler", open},
+    const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
+                                                                  {"TUseWithGameActionHandler", built},
+                                                                  {"TPlayerGameActionHandler", built},
+                                                                  {"TCreaturesGameActionHandler", built},
                                                                   {"TVipStorage", open},
-                                                                  {"TPlayerTradeGameActionHandler", open},
+                                                                  {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
                                                                   {"TChatGameActionHandler", open},
