@@ -24,5 +24,33 @@
 <message id="startscreen_maker_page"><translation>Company website</translation></message>
 <message id="startscreen_streams"><translation>Live streams</translation></message>
 <message id="startscreen_videos"><translation>Videos</translation></message>
+<message id="bugreport_caption"><translation>Report a Bug</translation></message>
+<message id="bugreport_description"><translation>Please choose what kind of bug you found and describe it.</translation></message>
+<message id="bugreport_not_allowed"><translation>You cannot send bug reports at the moment.</translation></message>
+<message id="send"><translation>Send</translation></message>
+<message id="next"><translation>Next</translation></message>
+<message id="previous"><translation>Previous</translation></message>
+<message id="report_violation_caption"><translation>Report %1</translation></message>
+<message id="report_violation_type_bot"><translation>Bot</translation></message>
+<message id="report_violation_type_statement"><translation>Statement</translation></message>
+<message id="report_violation_type_text"><translation>Text</translation></message>
+<message id="step_x_of_3"><translation>Step %1 of 3: %2</translation></message>
+<message id="select_violated_rule"><translation>Select the rule that was violated.</translation></message>
+<message id="add_details_character"><translation>Add details about %1.</translation></message>
+<message id="add_details_statement"><translation>Add details about the statement.</translation></message>
+<message id="add_details_text"><translation>Add details about the text.</translation></message>
+<message id="verify_report"><translation>Check your %1 report.</translation></message>
+<message id="select_reason"><translation>Please select a reason.</translation></message>
+<message id="statement_caption"><translation>Statement:</translation></message>
+<message id="text_caption"><translation>Text:</translation></message>
+<message id="give_translation_caption"><translation>Translation (if the statement is not in English):</translation></message>
+<message id="characters_left"><translation>%1 characters left</translation></message>
+<message id="more_details_caption"><translation>Comment:</translation></message>
+<message id="name_caption"><translation>Name:</translation></message>
+<message id="reason_caption"><translation>Reason:</translation></message>
+<message id="translation_caption"><translation>Translation:</translation></message>
+<message id="comment_caption"><translation>Comment:</translation></message>
+<message id="edit_phishing_warning"><translation>Be careful: this letter may try to trick you into giving away your account data.</translation></message>
+<message id="edit_recently_traded_warning"><translation>This object was traded recently. Its text may not be from its current owner.</translation></message>
 </context>
 </TS>

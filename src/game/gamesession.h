@@ -70,9 +70,16 @@ namespace orvan::worldmap {
 class TWorldMapRenderProvider;
 }
 
+namespace orvan::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+enum EBugReportsAllowedState : std::int32_t;
+} // namespace orvan::reporting
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
+class TEditTextProtocolMessageHandler;
 class TCooldownStorage;
 class TGameActionRouter;
 class TGameProtocolMessageHandler;
@@ -193,6 +200,13 @@ public:
     virtual void onFrameHook() = 0;
     virtual std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const = 0;
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+    virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
+    // The server's permission to report bugs, -1 until it arrives; shared
+    // by the bug-report handler, which sets it, and the bug report dialog.
+    virtual std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const = 0;
+    virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const = 0;
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -9,6 +9,7 @@
 #include "config/orvanconfig.h"
 #include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
 #include "game/gameactions/genericgameactionhandler.h"
 #include "game/gameactions/playergameactionhandler.h"
@@ -32,7 +33,10 @@
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "network/unencryptedrawmessagestream.h"
 #include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -45,6 +49,8 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/hashhelper/hashhelper.h"
@@ -745,8 +751,43 @@ void TGameserverGameSession::connectSignals()
                               &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
                               s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
          }},
-        // 32 to 36 are open with their areas (reporting, edit text, store,
-        // news).
+        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
+                              &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendRuleViolationReport);
+         }},
+        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
+                              &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendGetTextForReport);
+         }},
+        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getBugReportProtocolMessageHandler().get(),
+                              &reporting::TBugReportProtocolMessageHandler::sendBugReport,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendBugReport);
+         }},
+        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
+                              &TEditTextProtocolMessageHandler::sendEditText, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEditText);
+         }},
+        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
+                              &TEditTextProtocolMessageHandler::sendEditList, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEditList);
+         }},
+        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
+                              &TEditTextProtocolMessageHandler::sendEditGuildMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEditGuildMessage);
+         }},
+        // 35 and 36 are open with their areas (store, news).
         {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,

@@ -9,6 +9,7 @@
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
 #include "game/gameactions/genericgameactionhandler.h"
 #include "game/gameactions/genericobjectgameactionprovider.h"
@@ -32,7 +33,11 @@
 #include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
 #include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
@@ -45,6 +50,8 @@
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "worldmap/ambientlightstorage.h"
@@ -344,6 +351,28 @@ std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMe
     return m_pGameProtocolMessageHandler;
 }
 
+std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_pEditTextProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::EBugReportsAllowedState> TGameSessionBase::getBugReportsAllowedState() const
+{
+    return m_pBugReportsAllowedState;
+}
+
+std::shared_ptr<reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_pBugReportProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_pRuleViolationProtocolMessageHandler;
+}
+
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
 {
     return m_pPremiumProtocolMessageHandler;
@@ -589,6 +618,12 @@ void TGameSessionBase::createStorages()
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
              return true;
          }},
+        {"TReportingStorage",
+         [](TGameSessionBase& s) {
+             s.m_pBugReportsAllowedState =
+                 std::make_shared<reporting::EBugReportsAllowedState>(reporting::BUGREPORTSALLOWED_NOT_YET_SET);
+             return true;
+         }},
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, &s,
@@ -685,6 +720,27 @@ void TGameSessionBase::createProtocolMessageHandlers()
          [](TGameSessionBase& s) {
              s.m_pServerModalDialogProtocolMessageHandler =
                  std::make_shared<TServerModalDialogProtocolMessageHandler>();
+             return true;
+         }},
+        {"TRuleViolationProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             // The context helper is stateless; the game-action phase keeps this one.
+             if (!s.m_pGameActionContextHelper)
+                 s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+             s.m_pRuleViolationProtocolMessageHandler =
+                 std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TBugReportProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pBugReportProtocolMessageHandler =
+                 std::make_shared<reporting::TBugReportProtocolMessageHandler>(s.m_pBugReportsAllowedState);
+             return true;
+         }},
+        {"TEditTextProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pEditTextProtocolMessageHandler =
+                 std::make_shared<TEditTextProtocolMessageHandler>(s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
         {"TPremiumProtocolMessageHandler",
@@ -803,7 +859,9 @@ void TGameSessionBase::createGameActionHandlers()
          }},
         {"TGameActionContextHelper",
          [](TGameSessionBase& s) {
-             s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+             // The rule-violation handler of the earlier phase made it already.
+             if (!s.m_pGameActionContextHelper)
+                 s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
              return true;
          }},
         {"TGenericGameActionHandler",
@@ -865,6 +923,12 @@ void TGameSessionBase::connectSignals()
     constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
     using Sh = screenshot::TScreenshotProtocolMessageHandler;
     constexpr auto screenshotHandler = &S::m_pScreenshotProtocolMessageHandler;
+    using Et = TEditTextProtocolMessageHandler;
+    constexpr auto editTextHandler = &S::m_pEditTextProtocolMessageHandler;
+    using Br = reporting::TBugReportProtocolMessageHandler;
+    constexpr auto bugReportHandler = &S::m_pBugReportProtocolMessageHandler;
+    using Rv = reporting::TRuleViolationProtocolMessageHandler;
+    constexpr auto ruleViolationHandler = &S::m_pRuleViolationProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -1048,6 +1112,18 @@ void TGameSessionBase::connectSignals()
         {"receivedShowModalDialogMessage → TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage",
          &S::connectFromQueue<&TQueue::receivedShowModalDialogMessage, dialogHandler,
                               &D::handleShowModalDialogMessage>},
+        {"receivedMessageMessage → TRuleViolationProtocolMessageHandler::handleMessageMessage",
+         &S::connectFromQueue<&TQueue::receivedMessageMessage, ruleViolationHandler, &Rv::handleMessageMessage>},
+        {"receivedTextForReportMessage → TRuleViolationProtocolMessageHandler::handleTextForReportMessage",
+         &S::connectFromQueue<&TQueue::receivedTextForReportMessage, ruleViolationHandler,
+                              &Rv::handleTextForReportMessage>},
+        {"receivedEditTextMessage → TEditTextProtocolMessageHandler::handleEditTextMessage",
+         &S::connectFromQueue<&TQueue::receivedEditTextMessage, editTextHandler, &Et::handleEditTextMessage>},
+        {"receivedEditListMessage → TEditTextProtocolMessageHandler::handleEditListMessage",
+         &S::connectFromQueue<&TQueue::receivedEditListMessage, editTextHandler, &Et::handleEditListMessage>},
+        {"receivedEditGuildMessageMessage → TEditTextProtocolMessageHandler::handleEditGuildMessageMessage",
+         &S::connectFromQueue<&TQueue::receivedEditGuildMessageMessage, editTextHandler,
+                              &Et::handleEditGuildMessageMessage>},
         {"receivedPlayerDataBasicMessage → TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage",
          &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, premiumHandler,
                               &P::handlePlayerDataBasicMessage>},
@@ -1059,6 +1135,9 @@ void TGameSessionBase::connectSignals()
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
                               &Sh::handleScreenshotEventMessage>},
+        {"receivedBugReportsAllowedMessage → TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage",
+         &S::connectFromQueue<&TQueue::receivedBugReportsAllowedMessage, bugReportHandler,
+                              &Br::handleBugReportsAllowedMessage>},
     };
     makeRows(ESessionRowList::SignalConnections, std::begin(rows), std::end(rows));
 }
@@ -1139,6 +1218,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TPlayerData::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerData.get());
+             return true;
+         }},
+        {"TRuleViolationProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pRuleViolationProtocolMessageHandler.get());
              return true;
          }},
         {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",

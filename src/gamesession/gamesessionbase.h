@@ -152,6 +152,11 @@ public:
     void onFrameHook() override;
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
+    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const override;
 
     // The client's tile storage while it is handed to this session.
     std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const;
@@ -267,6 +272,10 @@ private:
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
+    std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
+    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
 
     std::int32_t m_FrameCount = 0;
 

@@ -5,6 +5,7 @@
 #include "testsession.h"
 
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
@@ -12,6 +13,8 @@
 #include "gamesession/gamesessionrows.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
@@ -32,6 +35,9 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
+using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
+using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
+using TEditTextHandler = TEditTextProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -313,6 +319,24 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},
+        {"receivedMessageMessage → TRuleViolationProtocolMessageHandler::handleMessageMessage",
+         &fromQueue<&TQueue::receivedMessageMessage, &TRuleViolationHandler::handleMessageMessage,
+                    &TTestSession::getRuleViolationProtocolMessageHandler>},
+        {"receivedTextForReportMessage → TRuleViolationProtocolMessageHandler::handleTextForReportMessage",
+         &fromQueue<&TQueue::receivedTextForReportMessage, &TRuleViolationHandler::handleTextForReportMessage,
+                    &TTestSession::getRuleViolationProtocolMessageHandler>},
+        {"receivedEditTextMessage → TEditTextProtocolMessageHandler::handleEditTextMessage",
+         &fromQueue<&TQueue::receivedEditTextMessage, &TEditTextHandler::handleEditTextMessage,
+                    &TTestSession::getEditTextProtocolMessageHandler>},
+        {"receivedEditListMessage → TEditTextProtocolMessageHandler::handleEditListMessage",
+         &fromQueue<&TQueue::receivedEditListMessage, &TEditTextHandler::handleEditListMessage,
+                    &TTestSession::getEditTextProtocolMessageHandler>},
+        {"receivedEditGuildMessageMessage → TEditTextProtocolMessageHandler::handleEditGuildMessageMessage",
+         &fromQueue<&TQueue::receivedEditGuildMessageMessage, &TEditTextHandler::handleEditGuildMessageMessage,
+                    &TTestSession::getEditTextProtocolMessageHandler>},
+        {"receivedBugReportsAllowedMessage → TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage",
+         &fromQueue<&TQueue::receivedBugReportsAllowedMessage, &TBugReportHandler::handleBugReportsAllowedMessage,
+                    &TTestSession::getBugReportProtocolMessageHandler>},
     };
     return checks;
 }
