@@ -25,12 +25,16 @@ NoticeFrame {
     Keys.onEnterPressed: send()
     Keys.onEscapePressed: if (controller) controller.requestClose()
 
-    Component.onCompleted: {
+    function preselect() {
         var index = controller ? controller.preselectedClassificationIndex : -1
-        if (index >= 0 && index < classificationList.model.length) {
+        if (index >= 0 && index < controller.classifications.length) {
             classificationList.currentIndex = index
             classificationList.positionViewAtIndex(index)
         }
+    }
+    onControllerChanged: preselect()
+    Component.onCompleted: {
+        preselect()
         comment.edit.forceActiveFocus()
     }
 
@@ -56,9 +60,6 @@ NoticeFrame {
         objectName: "commentArea"
         width: parent.width
         maximumLength: 1024
-        edit.Keys.onReturnPressed: dialog.send()
-        edit.Keys.onEnterPressed: dialog.send()
-        edit.Keys.onEscapePressed: if (dialog.controller) dialog.controller.requestClose()
     }
 
     Row {

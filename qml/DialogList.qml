@@ -7,7 +7,9 @@ Rectangle {
     id: list
 
     property var model: []
-    property alias currentIndex: view.currentIndex
+    // The player's selection; the view's own current item is not used, as
+    // it jumps to the first row whenever the model changes.
+    property int currentIndex: -1
     property int rowHeight: 18
     signal activated(int index)
 
@@ -24,13 +26,12 @@ Rectangle {
         anchors.margins: 1
         clip: true
         model: list.model
-        currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         delegate: Rectangle {
             objectName: "row" + index
             width: view.width
             height: list.rowHeight
-            color: index === view.currentIndex ? "#3d5673" : "transparent"
+            color: index === list.currentIndex ? "#3d5673" : "transparent"
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 4
@@ -43,8 +44,8 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: view.currentIndex = index
-                onDoubleClicked: { view.currentIndex = index; list.activated(index) }
+                onClicked: list.currentIndex = index
+                onDoubleClicked: { list.currentIndex = index; list.activated(index) }
             }
         }
     }

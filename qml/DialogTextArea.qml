@@ -42,12 +42,17 @@ Rectangle {
             selectByMouse: true
             font.pixelSize: 13
             onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
+            // The last text within the limit: a key that would pass the
+            // limit is undone, a longer text from outside is cut.
+            property string acceptedText: ""
             onTextChanged: {
                 if (area.maximumLength > 0 && length > area.maximumLength) {
-                    var position = Math.min(cursorPosition, area.maximumLength)
-                    text = text.substring(0, area.maximumLength)
-                    cursorPosition = position
+                    var position = Math.max(0, cursorPosition - (length - acceptedText.length))
+                    text = acceptedText.length > 0 ? acceptedText : text.substring(0, area.maximumLength)
+                    cursorPosition = Math.min(position, length)
+                    return
                 }
+                acceptedText = text
             }
         }
     }

@@ -85,8 +85,7 @@ NoticeFrame {
         readOnly: !dialog.editable
         maximumLength: dialog.data ? dialog.data.maximumEditTextLength : 0
         // Return in the text starts a new line (lists hold one name per
-        // line); outside it Return confirms.
-        edit.Keys.onEscapePressed: dialog.abort()
+        // line); outside it Return confirms. Escape reaches the dialog.
     }
 
     Row {

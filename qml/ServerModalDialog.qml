@@ -41,6 +41,7 @@ NoticeFrame {
         height: Math.min(10, Math.max(3, dialog.choices.length)) * 16 + 2
         model: dialog.choices
         onActivated: dialog.answer(dialog.controller ? dialog.controller.defaultEnterButtonIndex : -1)
+        onModelChanged: if (dialog.choices.length > 0 && currentIndex < 0) currentIndex = 0
         Component.onCompleted: if (dialog.choices.length > 0 && currentIndex < 0) currentIndex = 0
     }
 

@@ -89,6 +89,13 @@ class TFPSHistoryController;
 } // namespace systemsurvey
 
 namespace orvan::gamewindow {
+class TBugReportDialogController;
+class TDeathDialogController;
+class TEditTextController;
+class THirelingNameChangeController;
+class TLinkCopyWarningDialogController;
+class TReportViolationController;
+class TServerModalDialogController;
 class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
@@ -298,6 +305,14 @@ private:
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    // The game dialogs that each session feeds.
+    std::shared_ptr<orvan::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
+    std::shared_ptr<orvan::gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
+    std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
+    std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};

@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
@@ -102,8 +103,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
         // The per-frame steps of the container storage, the player's
         // inventory cursor, the map window, the sidebars, the cooldown bar
         // and the action bars, the frame-rate and latency indicator, the
-        // tutorial overlay and the death dialog's countdown join here with
-        // their controllers, in that order.
+        // tutorial overlay join here with their controllers, in that order.
+        if (m_pDeathDialogController)
+            m_pDeathDialogController->tickPendingDeathDialog();
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame update failed:" << exception.what();

@@ -10,8 +10,14 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/gamesession.h"
+#include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/deathdialogcontroller.h"
+#include "gamewindow/edittextcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hirelingnamechangecontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -69,6 +75,18 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
+    if (m_pServerModalDialogController)
+        m_pServerModalDialogController->setGameSession(pGameSession);
+    if (m_pReportViolationController)
+        m_pReportViolationController->setGameSession(pGameSession);
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->setGameSession(pGameSession);
+    if (m_pEditTextController)
+        m_pEditTextController->setGameSession(pGameSession);
+    if (m_pHirelingNameChangeController)
+        m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pBugReportDialogController)
+        m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pScreenshotManager) {
         m_pScreenshotManager->setGameSession(pGameSession);
         m_pScreenshotManager->startBacklogTimerIfEnabled();

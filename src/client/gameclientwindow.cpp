@@ -14,12 +14,19 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/edittextcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hirelingnamechangecontroller.h"
+#include "gamewindow/linkcopywarningdialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -183,7 +190,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pOperatingSystemWarningMessageDialog =
         std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
-    // Rows 35-36 (quest log, server modal dialog) join with their areas.
+    // Row 35 (quest log) joins with its area.
+
+    // Row 36.
+    m_pServerModalDialogController =
+        std::make_shared<orvan::gamewindow::TServerModalDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
     // Row 37.
     m_pGameSessionDisconnectReactionController =
@@ -196,7 +207,22 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
             &TGameClient::onTryToPatchClient);
 
-    // Rows 38-50 (report violation to bug report) join with their areas.
+    // Row 38.
+    m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
+        m_pClockService, m_pQmlEngine, pDialogPlaceholder);
+    // Rows 39-41 join with their areas. Row 42.
+    m_pDeathDialogController =
+        std::make_shared<orvan::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    // Row 43.
+    m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
+    // Rows 44-45 join with their areas. Row 46.
+    m_pHirelingNameChangeController =
+        std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    // Rows 47-49 join with their areas. Row 50.
+    m_pBugReportDialogController =
+        std::make_shared<orvan::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pLinkCopyWarningDialogController =
+        std::make_shared<orvan::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
     // Row 51.
     m_pCrashReportDialogController =
@@ -237,11 +263,15 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
     // 2-4: map window, chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
-    // 6-17: sidebar panels and widgets, options menu, edit minimap marker,
-    // select outfit, creature podium, report violation, bug report, death,
-    // news, store, market.
+    // 6-11: sidebar panels and widgets, options menu, edit minimap marker,
+    // select outfit, creature podium.
+    router().connectPublisher(m_pReportViolationController.get());
+    router().connectPublisher(m_pBugReportDialogController.get());
+    router().connectPublisher(m_pDeathDialogController.get());
+    // 15-17: news, store, market.
     router().connectPublisher(m_pAuthenticationProcessController.get());
-    // 19-20: clipboard handler, link copy warning.
+    // 19: clipboard handler.
+    router().connectPublisher(m_pLinkCopyWarningDialogController.get());
     router().connectPublisher(orvan::gamewindow::globalContextMenu().get());
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
             orvan::gamewindow::TTextCopyController::instance())
@@ -250,7 +280,10 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pScreenshotManager.get());
     // 38-42: select object amount to the social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
-    // 44-48: character trade, forge, edit text, sound helper, skill wheel.
+    // 44-45: character trade, forge.
+    router().connectPublisher(m_pEditTextController.get());
+    router().connectPublisher(m_pHirelingNameChangeController.get());
+    // 47-48: sound helper, skill wheel.
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
@@ -260,11 +293,15 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
-    // 21-22: link copy warning, tutorial overlay.
+    router().connectReceiver(m_pLinkCopyWarningDialogController.get());
+    // 22: tutorial overlay.
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
     // 24-25: options mode switcher, prey dialog.
     router().connectReceiver(m_pChatModeManager.get());
-    // 27-36: action bars to the exiva options dialog.
+    // 27-36: action bars to the exiva options dialog; the two report
+    // dialogs among them.
+    router().connectReceiver(m_pReportViolationController.get());
+    router().connectReceiver(m_pBugReportDialogController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     // 38-46: select object amount to the skill wheel dialog.
 }
