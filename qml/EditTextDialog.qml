@@ -9,14 +9,14 @@ NoticeFrame {
     id: dialog
 
     property QtObject controller: null
-    readonly property QtObject data: controller ? controller.modelData : null
-    readonly property bool editable: data ? data.textIsEditable : false
+    readonly property QtObject uiData: controller ? controller.modelData : null
+    readonly property bool editable: uiData ? uiData.textIsEditable : false
 
     function confirm() { if (controller && editable) controller.submitNewText(textArea.text) }
     function abort() { if (controller) controller.abortEditing() }
 
     width: 420
-    caption: data ? data.dialogCaption : qsTrId("edit_text_caption")
+    caption: uiData ? uiData.dialogCaption : qsTrId("edit_text_caption")
 
     Keys.onEscapePressed: abort()
     Keys.onReturnPressed: confirm()
@@ -34,10 +34,10 @@ NoticeFrame {
     Row {
         width: parent.width
         spacing: 8
-        visible: dialog.data ? dialog.data.editDescription !== "" : false
+        visible: dialog.uiData ? dialog.uiData.editDescription !== "" : false
         Rectangle {
             objectName: "objectPicture"
-            visible: dialog.data ? dialog.data.hasDisplaySprite : false
+            visible: dialog.uiData ? dialog.uiData.hasDisplaySprite : false
             width: 32
             height: 32
             color: "#0d1824"
@@ -46,7 +46,7 @@ NoticeFrame {
         Text {
             objectName: "description"
             width: parent.width - 40
-            text: dialog.data ? dialog.data.editDescription : ""
+            text: dialog.uiData ? dialog.uiData.editDescription : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#dcdcdc"
@@ -56,7 +56,7 @@ NoticeFrame {
 
     Text {
         objectName: "phishingWarning"
-        visible: dialog.data ? dialog.data.showPhishingWarning : false
+        visible: dialog.uiData ? dialog.uiData.showPhishingWarning : false
         width: parent.width
         text: qsTrId("edit_phishing_warning")
         textFormat: Text.PlainText
@@ -67,7 +67,7 @@ NoticeFrame {
 
     Text {
         objectName: "recentlyTradedWarning"
-        visible: dialog.data ? dialog.data.showRecentlyTradedWarning : false
+        visible: dialog.uiData ? dialog.uiData.showRecentlyTradedWarning : false
         width: parent.width
         text: qsTrId("edit_recently_traded_warning")
         textFormat: Text.PlainText
@@ -81,9 +81,9 @@ NoticeFrame {
         objectName: "textArea"
         width: parent.width
         height: 200
-        text: dialog.data ? dialog.data.editText : ""
+        text: dialog.uiData ? dialog.uiData.editText : ""
         readOnly: !dialog.editable
-        maximumLength: dialog.data ? dialog.data.maximumEditTextLength : 0
+        maximumLength: dialog.uiData ? dialog.uiData.maximumEditTextLength : 0
         // Return in the text starts a new line (lists hold one name per
         // line); outside it Return confirms. Escape reaches the dialog.
     }
@@ -94,7 +94,7 @@ NoticeFrame {
         NoticeButton {
             objectName: "reportButton"
             label: qsTrId("context_report_text")
-            visible: dialog.data ? dialog.data.showReportButton : false
+            visible: dialog.uiData ? dialog.uiData.showReportButton : false
             onClicked: if (dialog.controller) dialog.controller.reportText()
         }
         NoticeButton {
