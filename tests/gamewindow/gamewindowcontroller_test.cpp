@@ -3,12 +3,12 @@
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "qmlcomponents/renderdriver.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
-#include "qmlcomponents/renderdriver.h"
 #include "shared/clock/clockservice.h"
 #include "shared/support/httptestserver.h"
 
