@@ -18,6 +18,7 @@
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
@@ -25,6 +26,7 @@
 #include "input/keyeventhandler.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/openwebsitegameactionhandler.h"
 #include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
 #include "shared/clipboard/clipboardhelper.h"
@@ -147,6 +149,9 @@ void TGameClient::initializeQmlHelpers()
     m_pOrvanUrlTools = std::make_shared<orvan::shared::TOrvanUrlTools>();
     m_pOrvanClipboardHelper =
         std::make_shared<orvan::shared::TOrvanClipboardHelper>(m_pClipboardHelper, m_pOrvanUrlTools);
+    m_pClipboardGameActionHandler = std::make_shared<orvan::input::TClipboardGameActionHandler>(
+        m_pOrvanClipboardHelper, m_pClientOptions, m_pOrvanUrlTools);
+    m_pOpenWebsiteGameActionHandler = std::make_shared<orvan::input::TOpenWebsiteGameActionHandler>(getConfig());
     // The chat's white and black list joins here once it exists.
 
     using orvan::input::EControlScheme;

@@ -88,6 +88,11 @@ class TFPSHistory;
 class TFPSHistoryController;
 } // namespace systemsurvey
 
+namespace orvan::input {
+class TClipboardGameActionHandler;
+class TOpenWebsiteGameActionHandler;
+} // namespace orvan::input
+
 namespace orvan::gamewindow {
 class TBugReportDialogController;
 class TDeathDialogController;
@@ -321,6 +326,8 @@ private:
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pOrvanUrlTools;
+    std::shared_ptr<orvan::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
+    std::shared_ptr<orvan::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     // Outlives sessions; the hotkey tables and the movement keys follow it.
     std::shared_ptr<orvan::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<orvan::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;

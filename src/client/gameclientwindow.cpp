@@ -30,9 +30,11 @@
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
+#include "input/openwebsitegameactionhandler.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
@@ -270,7 +272,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pDeathDialogController.get());
     // 15-17: news, store, market.
     router().connectPublisher(m_pAuthenticationProcessController.get());
-    // 19: clipboard handler.
+    router().connectPublisher(m_pClipboardGameActionHandler.get());
     router().connectPublisher(m_pLinkCopyWarningDialogController.get());
     router().connectPublisher(orvan::gamewindow::globalContextMenu().get());
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
@@ -288,6 +290,8 @@ void TGameClient::wireGameActions()
 
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
+    router().connectReceiver(m_pClipboardGameActionHandler.get());
+    router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     // 3-17: map window to the lens help manager.
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
