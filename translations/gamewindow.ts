@@ -286,5 +286,10 @@
 <message id="orvan_service_agreement_statement_example"><translation>Example of a statement: violating the service agreement.</translation></message>
 <message id="right_third_party_reason_caption"><translation>Violating a third party's rights</translation></message>
 <message id="right_third_party_statement_example"><translation>Example of a statement: violating a third party's rights.</translation></message>
+<message id="aboutdialog_clientype_regular"><translation>Orvan Client</translation></message>
+<message id="aboutdialog_windows"><translation>Windows</translation></message>
+<message id="aboutdialog_macosx"><translation>macOS</translation></message>
+<message id="aboutdialog_linux"><translation>Linux</translation></message>
+<message id="aboutdialog_licenses"><translation>Licences of the libraries used</translation></message>
 </context>
 </TS>

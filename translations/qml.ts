@@ -52,5 +52,21 @@
 <message id="comment_caption"><translation>Comment:</translation></message>
 <message id="edit_phishing_warning"><translation>Be careful: this letter may try to trick you into giving away your account data.</translation></message>
 <message id="edit_recently_traded_warning"><translation>This object was traded recently. Its text may not be from its current owner.</translation></message>
+<message id="clear"><translation>Clear</translation></message>
+<message id="edit_hotkey_caption"><translation>Edit Hotkey: %1</translation></message>
+<message id="edit_hotkey_chatmode"><translation>Assignment for: %1</translation></message>
+<message id="edit_hotkey_text"><translation>Press the key combination that triggers "%1".</translation></message>
+<message id="hotkey_already_in_use_hardcoded"><translation>This key moves your character and cannot be assigned.</translation></message>
+<message id="hotkey_already_in_use"><translation>This key combination is already assigned to another action.</translation></message>
+<message id="only_single_keys_allowed"><translation>Only single keys without modifiers are allowed.</translation></message>
+<message id="aboutdialog_caption"><translation>About</translation></message>
+<message id="aboutdialog_clientversion"><translation>Client version %1</translation></message>
+<message id="aboutdialog_copyright"><translation>Copyright %1</translation></message>
+<message id="aboutdialog_allrightsreserved"><translation>All rights reserved.</translation></message>
+<message id="aboutdialog_qt_attribution"><translation>This program uses the Qt toolkit.</translation></message>
+<message id="aboutdialog_qt_license"><translation>Qt is used under the GNU Lesser General Public License, version 3.</translation></message>
+<message id="aboutdialog_qt_source"><translation>The source code of Qt is available from the Qt project.</translation></message>
+<message id="aboutdialog_website"><translation>Website:</translation></message>
+<message id="show"><translation>Show</translation></message>
 </context>
 </TS>
