@@ -1,11 +1,14 @@
 #include "gamewindow/aboutdialogcontroller.h"
 
 #include "gamewindow/edittextcontroller.h"
+#include "gamewindow/gamewindowlogging.h"
 #include "input/gameaction.h"
 #include "input/gameactiontype.h"
 #include "shared/names/names.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/os/operatingsystem.h"
+
+#include <exception>
 
 namespace orvan::gamewindow {
 
@@ -63,8 +66,12 @@ QString TAboutDialogController::copyrightPeriod() const
 void TAboutDialogController::showDialog()
 {
     close();
-    createQmlObject();
-    show();
+    try {
+        createQmlObject();
+        show();
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase) << "About: failed to show the dialog -" << exception.what();
+    }
 }
 
 void TAboutDialogController::requestClose()

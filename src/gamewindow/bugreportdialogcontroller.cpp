@@ -74,8 +74,12 @@ void TBugReportDialogController::handleGameAction(std::shared_ptr<orvan::input::
 
 void TBugReportDialogController::showNow()
 {
-    createQmlObject();
-    show();
+    try {
+        createQmlObject();
+        show();
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase) << "Bug report: failed to show the dialog -" << exception.what();
+    }
 }
 
 void TBugReportDialogController::showReportOtherDialog()

@@ -92,8 +92,12 @@ void TEditTextController::setGameSession(std::shared_ptr<orvan::game::IGameSessi
 void TEditTextController::showNow()
 {
     close();
-    createQmlObject();
-    show();
+    try {
+        createQmlObject();
+        show();
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase) << "Edit text: failed to show the dialog -" << exception.what();
+    }
 }
 
 void TEditTextController::showEditTextDialog(

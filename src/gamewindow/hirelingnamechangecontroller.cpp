@@ -2,8 +2,11 @@
 
 #include "game/gamesession.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "input/dialoggameactions.h"
+
+#include <exception>
 
 namespace orvan::gamewindow {
 
@@ -39,7 +42,11 @@ void THirelingNameChangeController::showNameChange(std::uint32_t CreatureID, std
 {
     m_CreatureID = CreatureID;
     m_ObjectID = ObjectID;
-    m_pDialog->showWithText(QString());
+    try {
+        m_pDialog->showWithText(QString());
+    } catch (const std::exception& exception) {
+        qCCritical(lcGenericEnterTextDialog) << "Hireling name: failed to show the dialog -" << exception.what();
+    }
 }
 
 void THirelingNameChangeController::onTextEntered(const QString& text)

@@ -1,6 +1,9 @@
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 
+#include "gamewindow/gamewindowlogging.h"
 #include "input/eventfiltermanager.h"
+
+#include <exception>
 
 namespace orvan::gamewindow {
 
@@ -61,7 +64,12 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
     m_KeySequence = CurrentKeySequence;
     m_ActionDescription = ActionDescription;
     m_OccupiedKeys = std::move(OccupiedKeys);
-    createQmlObject();
+    try {
+        createQmlObject();
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase) << "Shortcut recording: failed to show the dialog -" << exception.what();
+        return;
+    }
     if (m_pEventFilterManager)
         m_pEventFilterManager->setShortcutRecordingActive(true);
     show();

@@ -60,6 +60,15 @@ QStringList TServerModalDialogController::answerButtons() const
     return labelsOf(m_Data.m_Buttons);
 }
 
+int TServerModalDialogController::buttonIndexOf(std::int32_t buttonID) const
+{
+    for (std::size_t index = 0; index < m_Data.m_Buttons.size(); ++index) {
+        if (m_Data.m_Buttons[index].first == buttonID)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogData ModalDialogData)
 {
     try {

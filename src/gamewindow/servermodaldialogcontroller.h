@@ -43,8 +43,10 @@ public:
     [[nodiscard]] QString dialogText() const { return m_Data.m_Text; }
     [[nodiscard]] QStringList selectionList() const;
     [[nodiscard]] QStringList answerButtons() const;
-    [[nodiscard]] int defaultEnterButtonIndex() const { return m_Data.m_DefaultEnterButton; }
-    [[nodiscard]] int defaultEscapeButtonIndex() const { return m_Data.m_DefaultEscapeButton; }
+    // The server names its default buttons by their ids: the position of the
+    // button with that id, -1 (answered as 255) when no button has it.
+    [[nodiscard]] int defaultEnterButtonIndex() const { return buttonIndexOf(m_Data.m_DefaultEnterButton); }
+    [[nodiscard]] int defaultEscapeButtonIndex() const { return buttonIndexOf(m_Data.m_DefaultEscapeButton); }
 
     // Indexes outside their lists answer with id 255.
     Q_INVOKABLE void answerButtonClicked(int ButtonIndex, int SelectionIndex);
@@ -53,6 +55,8 @@ public slots:
     void showDialog(orvan::game::TServerModalDialogData ModalDialogData);
 
 private:
+    [[nodiscard]] int buttonIndexOf(std::int32_t buttonID) const;
+
     std::shared_ptr<orvan::game::IGameSession> m_pSession;
     ::shared::TQtConnectionManager m_Connections;
     orvan::game::TServerModalDialogData m_Data;

@@ -32,8 +32,9 @@ orvan::game::TServerModalDialogData dialogData(std::uint32_t id, bool withChoice
     if (withChoices)
         data.m_Choices = {{11, QStringLiteral("North")}, {12, QStringLiteral("South")}};
     data.m_Buttons = {{1, QStringLiteral("Go")}, {2, QStringLiteral("Stay")}};
-    data.m_DefaultEnterButton = 0;
-    data.m_DefaultEscapeButton = 1;
+    // The server names its default buttons by id.
+    data.m_DefaultEnterButton = 1;
+    data.m_DefaultEscapeButton = 2;
     data.m_DialogFlag = staysAfterSession;
     return data;
 }
@@ -95,10 +96,17 @@ TEST_F(ServerModalDialog, ButtonsKeysAndChoicesAnswerWithTheirIdentifiers)
     EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{7, 2, 12}, {8, 1, 11}, {9, 2, 255}}));
     EXPECT_FALSE(m_pDialog->isShown());
 
-    // Indexes outside their lists answer 255.
+    // Indexes outside their lists answer 255, as does a default button id
+    // that names no button.
     open(dialogData(10, true));
     m_pDialog->answerButtonClicked(5, -1);
     EXPECT_EQ(m_Answers.back(), TAnswer(10, 255, 255));
+    auto withoutDefault = dialogData(11, false);
+    withoutDefault.m_DefaultEnterButton = 0;
+    open(withoutDefault);
+    EXPECT_EQ(m_pDialog->defaultEnterButtonIndex(), -1);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_EQ(m_Answers.back(), TAnswer(11, 255, 255));
 }
 
 TEST_F(ServerModalDialog, ANewDialogReplacesTheOldUnansweredAndSessionsEndItByItsFlag)
