@@ -22,6 +22,7 @@
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "gamesession/actionbuttongameactionhandler.h"
 #include "input/gameactionrouter.h"
 #include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
@@ -188,7 +189,10 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
     m_pMovementIntentConfiguration = pLiveMetaInfo->movementIntentConfiguration;
     createMovementHandlers();
-    // Open: the action-button handler and the session recorder.
+    m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
+        clientOptions(), keyboardShortcutHandler(), getSpellInfoStorage());
+    recordMadeRow(ESessionRowList::GameActionHandlers, "TActionButtonGameActionHandler");
+    // Open: the session recorder.
 
     m_pCrashHandler =
         pLiveMetaInfo->pCrashHandler ? pLiveMetaInfo->pCrashHandler : &::shared::TCrashHandler::instance();
@@ -811,6 +815,11 @@ std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::get
     return m_pPlayerMovementIntentHandler;
 }
 
+std::shared_ptr<input::TActionButtonGameActionHandler> TGameserverGameSession::getActionButtonGameActionHandler() const
+{
+    return m_pActionButtonGameActionHandler;
+}
+
 std::shared_ptr<input::TPlayerMovementGameActionHandler>
 TGameserverGameSession::getPlayerMovementGameActionHandler() const
 {
@@ -1006,6 +1015,14 @@ void TGameserverGameSession::connectGameActionRouting()
         {"TPlayerMovementIntentHandler::publishGameAction → handleGameActionInternal",
          [](TGameserverGameSession& s) {
              s.getGameActionRouter()->connectPublisher(s.m_pPlayerMovementIntentHandler.get());
+         }},
+        {"publishGameActionInternal → TActionButtonGameActionHandler::handleGameAction",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectReceiver(s.m_pActionButtonGameActionHandler.get());
+         }},
+        {"TActionButtonGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectPublisher(s.m_pActionButtonGameActionHandler.get());
          }},
     };
     makeLiveRows(ESessionRowList::GameActionRouting, rows);

@@ -203,6 +203,10 @@ protected:
     // For the rows a session kind makes itself: the label joins the list.
     void recordMadeRow(ESessionRowList list, const char* label);
     const std::shared_ptr<config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
+    const std::shared_ptr<input::TKeyboardShortcutHandler>& keyboardShortcutHandler() const
+    {
+        return m_pKeyboardShortcutHandler;
+    }
 
 private:
     struct TRow;
