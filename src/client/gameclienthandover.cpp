@@ -73,18 +73,16 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
-    if (m_pGameSessionDisconnectReactionController)
-        m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
     if (m_pServerModalDialogController)
         m_pServerModalDialogController->setGameSession(pGameSession);
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
     if (m_pReportViolationController)
         m_pReportViolationController->setGameSession(pGameSession);
-    if (m_pDeathDialogController)
-        m_pDeathDialogController->setGameSession(pGameSession);
     if (m_pEditTextController)
         m_pEditTextController->setGameSession(pGameSession);
-    if (m_pHirelingNameChangeController)
-        m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pScreenshotManager) {
@@ -93,6 +91,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     }
     if (m_pNextFrameTimestampPredictor)
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
+    if (m_pHirelingNameChangeController)
+        m_pHirelingNameChangeController->setGameSession(pGameSession);
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setGameSession(pGameSession);
         // The login flow keeps the session for itself only: its uploader

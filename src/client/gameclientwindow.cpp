@@ -168,7 +168,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
 
-    // Rows 10-27 (options menu to the events storage and the calendar and
+    // Rows 10-15 (options menu to the creature podium) join with their areas.
+    // Row 16.
+    m_pHirelingNameChangeController =
+        std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    // Rows 17-27 (prey dialog to the events storage and the calendar and
     // highscores dialogs) join with their areas.
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
@@ -213,18 +217,16 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
         m_pClockService, m_pQmlEngine, pDialogPlaceholder);
     // Rows 39-41 join with their areas. Row 42.
+    m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
+    // Row 43.
     m_pDeathDialogController =
         std::make_shared<orvan::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    // Row 43.
-    m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
     // Rows 44-45 join with their areas. Row 46.
-    m_pHirelingNameChangeController =
-        std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pLinkCopyWarningDialogController =
+        std::make_shared<orvan::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
     // Rows 47-49 join with their areas. Row 50.
     m_pBugReportDialogController =
         std::make_shared<orvan::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pLinkCopyWarningDialogController =
-        std::make_shared<orvan::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
     // Row 51.
     m_pCrashReportDialogController =
@@ -280,20 +282,26 @@ void TGameClient::wireGameActions()
         router().connectPublisher(pTextCopy.get());
     // 23-36: tutorial overlay to the exiva options dialog.
     router().connectPublisher(m_pScreenshotManager.get());
-    // 38-42: select object amount to the social dialog.
+    // 38-40: select object amount, stash, confirm move to stash.
+    router().connectPublisher(m_pHirelingNameChangeController.get());
+    // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44-45: character trade, forge.
     router().connectPublisher(m_pEditTextController.get());
-    router().connectPublisher(m_pHirelingNameChangeController.get());
     // 47-48: sound helper, skill wheel.
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
-    router().connectReceiver(m_pClipboardGameActionHandler.get());
-    router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
-    // 3-17: map window to the lens help manager.
+    // 3-10: map window to the quest log.
+    router().connectReceiver(m_pReportViolationController.get());
+    // 12: white and black list dialog.
+    router().connectReceiver(m_pBugReportDialogController.get());
+    router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
+    // 15: news dialog.
+    router().connectReceiver(m_pClipboardGameActionHandler.get());
+    // 17: lens help manager.
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
@@ -302,10 +310,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
     // 24-25: options mode switcher, prey dialog.
     router().connectReceiver(m_pChatModeManager.get());
-    // 27-36: action bars to the exiva options dialog; the two report
-    // dialogs among them.
-    router().connectReceiver(m_pReportViolationController.get());
-    router().connectReceiver(m_pBugReportDialogController.get());
+    // 27-36: action bars to the exiva options dialog.
     router().connectReceiver(m_pScreenshotManager.get());
     // 38-46: select object amount to the skill wheel dialog.
 }
