@@ -219,6 +219,52 @@ function(orvan_test AREA)
   orvan_sanitizer_test_environment(${AREA})
 endfunction()
 
+# orvan_place_client_files(<target> [ASSETS] [GRAPHICS] [TRANSLATIONS])
+# Places what a client executable loads from its folders: the small asset set
+# in its base folder (the parent of its executable's folder), the graphics
+# resources and the English texts beside it. The placing depends on those
+# files, so an incremental build refreshes them whenever they change, not only
+# when the executable relinks. Call it after the target's output folder is set.
+function(orvan_place_client_files TARGET)
+  cmake_parse_arguments(ARG "ASSETS;GRAPHICS;TRANSLATIONS" "" "" ${ARGN})
+  get_target_property(_bin ${TARGET} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT _bin)
+    set(_bin ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}-client-files.stamp)
+  set(_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${_bin})
+  set(_depends "")
+  set(_targets "")
+  if(ARG_ASSETS)
+    get_filename_component(_base ${_bin} DIRECTORY)
+    list(APPEND _commands COMMAND ${CMAKE_COMMAND} -E env ORVAN_PYTHON3=${ORVAN_PYTHON3}
+      bash ${CMAKE_SOURCE_DIR}/tools/place-assets.sh ${_base} ${ORVAN_ASSETS_SMALL_DIR})
+    list(APPEND _depends ${ORVAN_ASSETS_SMALL_DIR}/assets.json ${CMAKE_SOURCE_DIR}/tools/place-assets.sh)
+    list(APPEND _targets orvan_assets_small)
+  endif()
+  if(ARG_GRAPHICS)
+    list(APPEND _commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVAN_GRAPHICS_RESOURCES_FILE} ${_bin}/)
+    list(APPEND _depends ${ORVAN_GRAPHICS_RESOURCES_FILE})
+    list(APPEND _targets orvan_graphics_resources)
+  endif()
+  if(ARG_TRANSLATIONS)
+    list(APPEND _commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVAN_TRANSLATION_FILE} ${_bin}/)
+    list(APPEND _depends ${ORVAN_TRANSLATION_FILE})
+    list(APPEND _targets orvan_translations)
+  endif()
+  add_custom_command(OUTPUT ${_stamp}
+    ${_commands}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+    DEPENDS ${_depends}
+    COMMENT "Placing the files ${TARGET} loads from its folders"
+    VERBATIM)
+  add_custom_target(${TARGET}_client_files DEPENDS ${_stamp})
+  if(_targets)
+    add_dependencies(${TARGET}_client_files ${_targets})
+  endif()
+  add_dependencies(${TARGET} ${TARGET}_client_files)
+endfunction()
+
 # orvan_benchmark(<name> SOURCES files... [DEPS targets...] [QT_MAIN | QT_GUI_MAIN])
 # Google Benchmark executable bench_<name>; run by tools/run-benchmarks.sh.
 # QT_MAIN gives it the shared main that creates the Qt application object;
