@@ -44,6 +44,36 @@ endif()
 # third-party libraries (listed in the file, frame by frame).
 set(ORVAN_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp)
 
+# Mesa's software OpenGL driver keeps two blocks of its own in its static data
+# for the process's lifetime and is unloaded at exit before LeakSanitizer
+# looks, which then reports them; their recorded stacks hold no frame a
+# suppression could name (the driver is built without frame pointers: the
+# frame after calloc is garbage). In the sanitizer build, executables that
+# may draw with OpenGL name the driver among the libraries they need, so it
+# stays loaded and its data is seen; processes they start are not affected.
+# The driver is needed under its library name, which names no file in its
+# folder: a link of that name in the build folder finds it at start-up, and
+# Mesa's later load of the driver's own file gets the same, loaded library.
+if(ORVAN_SANITIZE)
+  find_file(ORVAN_SOFTWARE_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+  if(ORVAN_SOFTWARE_GL_DRIVER AND CMAKE_OBJDUMP)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${ORVAN_SOFTWARE_GL_DRIVER} OUTPUT_VARIABLE _orvan_driver_headers)
+    string(REGEX MATCH "SONAME +([^ \n]+)" _orvan_driver_soname "${_orvan_driver_headers}")
+    set(ORVAN_SOFTWARE_GL_DRIVER_DIR ${CMAKE_BINARY_DIR}/sanitizer-gl-driver)
+    file(MAKE_DIRECTORY ${ORVAN_SOFTWARE_GL_DRIVER_DIR})
+    if(CMAKE_MATCH_1)
+      file(CREATE_LINK ${ORVAN_SOFTWARE_GL_DRIVER} ${ORVAN_SOFTWARE_GL_DRIVER_DIR}/${CMAKE_MATCH_1} SYMBOLIC)
+    endif()
+  endif()
+endif()
+function(orvan_keep_gl_driver_loaded TARGET)
+  if(ORVAN_SANITIZE AND ORVAN_SOFTWARE_GL_DRIVER_DIR)
+    target_link_options(${TARGET} PRIVATE "LINKER:--push-state,--no-as-needed" ${ORVAN_SOFTWARE_GL_DRIVER}
+      "LINKER:--pop-state")
+    set_property(TARGET ${TARGET} APPEND PROPERTY BUILD_RPATH ${ORVAN_SOFTWARE_GL_DRIVER_DIR})
+  endif()
+endfunction()
+
 # Gives the sanitizer build's tests the suppressions; nothing otherwise.
 function(orvan_sanitizer_test_environment TEST)
   if(ORVAN_SANITIZE)
@@ -209,6 +239,7 @@ function(orvan_test AREA)
   if(ARG_GUI)
     list(APPEND _labels gui)
     add_test(NAME ${AREA} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${_target}>)
+    orvan_keep_gl_driver_loaded(${_target})
     set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;QT_QUICK_BACKEND=")
   else()
     add_test(NAME ${AREA} COMMAND ${_target})
