@@ -207,9 +207,11 @@ void TCreatureProtocolMessageHandler::moveCreature(const pp::GameserverMessageMo
     const worldmap::TWorldMapCoordinate origin = pCreature->position();
     // A step the client drew ahead for its own character is already where
     // the server puts it: the message confirms it, and the walk animation
-    // goes on.
-    if (id == m_pCreatureStorage->playerId() && origin == destination && pCreature->isOnMap())
+    // goes on. Reporting the position settles the field for the walking.
+    if (id == m_pCreatureStorage->playerId() && origin == destination && pCreature->isOnMap()) {
+        pCreature->setPosition(destination.getX(), destination.getY(), destination.getZ());
         return;
+    }
     // The placeholder leaves the field it stood on, or the creature would
     // stand on two fields; a missing destination changes nothing.
     if (!m_pWorldMapStorage->hasField(destination))
