@@ -25,8 +25,9 @@ namespace orvan::config {
 class TClientOptions;
 }
 namespace orvan::creatures {
+class TCreature;
 class TCreatureStorage;
-}
+} // namespace orvan::creatures
 namespace orvan::effects {
 class TEffectStorage;
 }
@@ -164,6 +165,10 @@ public:
     static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
 
 private:
+    void addCreatureLight(const creatures::TCreature& creature, const TWorldMapSubfieldCoordinate& position,
+                          std::vector<TWorldMapLightSource>& lights);
+    void addTypeLight(const appearances::TAppearanceType& type, const TWorldMapSubfieldCoordinate& position,
+                      std::vector<TWorldMapLightSource>& lights);
     TWorldMapDrawRecord recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const;
     void markOccluding(const TWorldMapDrawRecord& record, std::int32_t fieldFloor, TOcclusionGrid& grid) const;
     void countDistance(const appearances::TAppearanceType& type, const TWorldMapCoordinate& field);
