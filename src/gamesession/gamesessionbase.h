@@ -44,9 +44,8 @@ class TKeyboardShortcutHandler;
 }
 
 namespace orvan::creatures {
-class TUnjustifiedPointsStorage;
 class TCreatureProtocolMessageHandler;
-} // namespace orvan::creatures
+}
 
 namespace orvan::worldmap {
 class TWorldmapProtocolMessageHandler;
@@ -54,6 +53,10 @@ class TWorldmapProtocolMessageHandler;
 
 namespace orvan::effects {
 class TEffectProtocolMessageHandler;
+}
+
+namespace orvan::creatures {
+class TUnjustifiedPointsStorage;
 }
 
 namespace orvan::screenshot {

@@ -57,6 +57,14 @@ TTable components(const std::vector<const char*>& names, const std::vector<const
     return table;
 }
 
+void markBuilt(TTable& table, const char* pLabel)
+{
+    for (TExpectedRow& row : table) {
+        if (row.m_Label == pLabel)
+            row.m_Built = built;
+    }
+}
+
 TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
@@ -67,66 +75,67 @@ TTable constructorTable()
 
 TTable storagesTable()
 {
-    TTable table = components({"TWorldMapStorage",
-                               "TAmbientLightStorage",
-                               "TCreatureStorage",
-                               "TEffectStorage",
-                               "TTextStorage",
-                               "TClientChatEntryFactory",
-                               "TChatChannelStorage",
-                               "TContainerStorage",
-                               "TStashStorage",
-                               "TObjectCountStorage",
-                               "TDepotSearchDetailListStorage",
-                               "TObjectAppearanceInstanceInfoStorage",
-                               "TVipStorage",
-                               "TCooldownStorage",
-                               "TUnjustifiedPointsStorage",
-                               "TPreyStorage",
-                               "TPreyHuntingTaskStorage",
-                               "TProgressStorage",
-                               "TSkillWheelStorage",
-                               "TCyclopediaMapCharacterConfigurationStorage",
-                               "TStatusbarStorage",
-                               "TActionBarOptions",
-                               "TSidebarOptions",
-                               "TQuickLootBlackWhitelistStorage",
-                               "THuntingSessionStorage",
-                               "TDamageInputStorage",
-                               "TImpactStorage",
-                               "TGainWasteStorage",
-                               "TItemTrackingStorage",
-                               "TCharacterConfigurationManager",
-                               "TMarketStorage",
-                               "TNPCTradeStorage",
-                               "TPlayerTradeStorage",
-                               "TFriendsFriendListStorage",
-                               "TFriendsAccountSearchStorage",
-                               "TFriendsInviteStorage",
-                               "TFriendsStorage",
-                               "TStoreStorage",
-                               "TImbuingStorage",
-                               "TImbuementDurationsStorage",
-                               "TDailyRewardStorage",
-                               "TManagedContainerStorage",
-                               "TPartyHuntStorage",
-                               "TMonsterRaceStorage",
-                               "TCyclopediaMapStorage",
-                               "TMonsterBonusEffectStorage",
-                               "THousesStorage",
-                               "TCreatureTrackerStorage",
-                               "TExivaOptionsStorage",
-                               "TCharacterInfoStorage",
-                               "TCharacterTradeStorage",
-                               "THighscoresStorage",
-                               "TTeamFinderStorage",
-                               "TBossTrackerStorage",
-                               "TBosstiaryStorage",
-                               "TExaltationStorage",
-                               "TSoundStorage",
-                               "TReportingStorage"},
-                              {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage",
-                               "TCooldownStorage", "TUnjustifiedPointsStorage"});
+    TTable table = components(
+        {"TWorldMapStorage",
+         "TAmbientLightStorage",
+         "TCreatureStorage",
+         "TEffectStorage",
+         "TTextStorage",
+         "TClientChatEntryFactory",
+         "TChatChannelStorage",
+         "TContainerStorage",
+         "TStashStorage",
+         "TObjectCountStorage",
+         "TDepotSearchDetailListStorage",
+         "TObjectAppearanceInstanceInfoStorage",
+         "TVipStorage",
+         "TCooldownStorage",
+         "TUnjustifiedPointsStorage",
+         "TPreyStorage",
+         "TPreyHuntingTaskStorage",
+         "TProgressStorage",
+         "TSkillWheelStorage",
+         "TCyclopediaMapCharacterConfigurationStorage",
+         "TStatusbarStorage",
+         "TActionBarOptions",
+         "TSidebarOptions",
+         "TQuickLootBlackWhitelistStorage",
+         "THuntingSessionStorage",
+         "TDamageInputStorage",
+         "TImpactStorage",
+         "TGainWasteStorage",
+         "TItemTrackingStorage",
+         "TCharacterConfigurationManager",
+         "TMarketStorage",
+         "TNPCTradeStorage",
+         "TPlayerTradeStorage",
+         "TFriendsFriendListStorage",
+         "TFriendsAccountSearchStorage",
+         "TFriendsInviteStorage",
+         "TFriendsStorage",
+         "TStoreStorage",
+         "TImbuingStorage",
+         "TImbuementDurationsStorage",
+         "TDailyRewardStorage",
+         "TManagedContainerStorage",
+         "TPartyHuntStorage",
+         "TMonsterRaceStorage",
+         "TCyclopediaMapStorage",
+         "TMonsterBonusEffectStorage",
+         "THousesStorage",
+         "TCreatureTrackerStorage",
+         "TExivaOptionsStorage",
+         "TCharacterInfoStorage",
+         "TCharacterTradeStorage",
+         "THighscoresStorage",
+         "TTeamFinderStorage",
+         "TBossTrackerStorage",
+         "TBosstiaryStorage",
+         "TExaltationStorage",
+         "TSoundStorage",
+         "TReportingStorage"},
+        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
+    markBuilt(table, "TUnjustifiedPointsStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
@@ -140,12 +149,12 @@ TTable protocolMessageHandlersTable()
 {
     const auto handlers = [](std::vector<const char*> names) {
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
-                                  "TEffectProtocolMessageHandler", "TServerModalDialogProtocolMessageHandler",
-                                  "TPremiumProtocolMessageHandler", "TBlessingsProtocolMessageHandler",
-                                  "TScreenshotProtocolMessageHandler"});
+                                  "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
+                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
+    markBuilt(table, "TEffectProtocolMessageHandler");
     table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
     table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
     table.push_back({"TPlayerProtocolMessageHandler", built});
