@@ -219,6 +219,10 @@ void registerImageProviders(QQmlEngine& engine)
     for (std::size_t i = 0; i < registrations.size(); ++i) {
         const TImageProviderRegistration& registration = registrations[i];
         const QString id = QString::fromLatin1(registration.m_Id);
+        // Once per engine: a second client over the same engine keeps the
+        // first providers.
+        if (engine.imageProvider(id) != nullptr)
+            continue;
         if (registration.m_Path[0] == '\0') {
             engine.addImageProvider(id, new TOptimized1PixelBorderImageProvider());
             continue;
