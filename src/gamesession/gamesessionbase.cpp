@@ -45,6 +45,7 @@
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
+#include "worldmapoverlays/creaturehudrenderprovider.h"
 
 #include <stdexcept>
 
@@ -685,6 +686,13 @@ void TGameSessionBase::createRenderProviders()
          [](TGameSessionBase& s) {
              s.m_pNumericalEffectRenderProvider =
                  std::make_shared<effects::TNumericalEffectRenderProvider>(s.m_pEffectStorage, s.m_pWorldMapStorage);
+             return true;
+         }},
+        {"TCreatureHUDRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
+                 s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pWorldMapRenderProvider,
+                 s.m_pPlayerData, s.m_pClientOptions);
              return true;
          }},
     };

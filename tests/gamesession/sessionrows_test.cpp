@@ -213,7 +213,7 @@ TTable renderProvidersTable()
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
                       {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
-                       "TNumericalEffectRenderProvider"});
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider"});
 }
 
 TTable soundProvidersTable()
