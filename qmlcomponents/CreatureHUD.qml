@@ -12,26 +12,27 @@ Item {
 
     property QtObject creatureHUDInfo: null
 
-    property string creatureName: ""
-    property bool showCreatureName: true
-    property real healthPercent: 0.8
-    property real manaPercent: 0.6
-    property real manaShieldPercent: 0.0
-    property color healthColor: "#ffffff"
-    property real scaleFactor: 1.0
-    property bool showHealthBar: false
-    property bool showManaBar: false
-    property bool showManaShieldBar: false
-    property bool showBars: false
-    property bool showArcs: false
-    property real arcBarsOpacity: 0.5
-    property real horizontalArcDistancePercent: 1.0
-    property real arcBarsHeightPercentage: 1.0
-    property int arcBaseWidth: 10
-    property bool isFiendishMonster: false
-    property var horizontalCreatureIcons: []
-    property var verticalCreatureIcons: []
-    property QtObject creatureOtherIcons: null
+    // Bound to the render info once it is set; the defaults before.
+    property string creatureName: creatureHUDInfo ? creatureHUDInfo.name : ""
+    property bool showCreatureName: creatureHUDInfo ? creatureHUDInfo.showCreatureName : true
+    property real healthPercent: creatureHUDInfo ? creatureHUDInfo.healthPercent : 0.8
+    property real manaPercent: creatureHUDInfo ? creatureHUDInfo.manaPercent : 0.6
+    property real manaShieldPercent: creatureHUDInfo ? creatureHUDInfo.manaShieldPercent : 0.0
+    property color healthColor: creatureHUDInfo ? creatureHUDInfo.healthColor : "#ffffff"
+    property real scaleFactor: creatureHUDInfo ? creatureHUDInfo.scaleFactor : 1.0
+    property bool showHealthBar: creatureHUDInfo ? creatureHUDInfo.showHealthBar : false
+    property bool showManaBar: creatureHUDInfo ? creatureHUDInfo.showManaBar : false
+    property bool showManaShieldBar: creatureHUDInfo ? creatureHUDInfo.showManaShieldBar : false
+    property bool showBars: creatureHUDInfo ? creatureHUDInfo.showBars : false
+    property bool showArcs: creatureHUDInfo ? creatureHUDInfo.showArcs : false
+    property real arcBarsOpacity: creatureHUDInfo ? creatureHUDInfo.arcOpacity : 0.5
+    property real horizontalArcDistancePercent: creatureHUDInfo ? creatureHUDInfo.arcDistance : 1.0
+    property real arcBarsHeightPercentage: creatureHUDInfo ? creatureHUDInfo.arcHeight : 1.0
+    property int arcBaseWidth: creatureHUDInfo ? creatureHUDInfo.arcWidth : 10
+    property bool isFiendishMonster: creatureHUDInfo ? creatureHUDInfo.isFiendishMonster : false
+    property var horizontalCreatureIcons: creatureHUDInfo ? creatureHUDInfo.horizontalCreatureIcons : []
+    property var verticalCreatureIcons: creatureHUDInfo ? creatureHUDInfo.verticalCreatureIcons : []
+    property QtObject creatureOtherIcons: creatureHUDInfo ? creatureHUDInfo.creatureOtherIcons : null
 
     readonly property int barWidth: 27
     readonly property int barHeight: 4
@@ -69,27 +70,6 @@ Item {
         inView = Math.max(inView, 0)
         return inView - y
     }
-
-    Binding { target: hud; property: "creatureName"; value: creatureHUDInfo ? creatureHUDInfo.name : ""; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "showCreatureName"; value: creatureHUDInfo ? creatureHUDInfo.showCreatureName : true; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "healthPercent"; value: creatureHUDInfo ? creatureHUDInfo.healthPercent : 0; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "manaPercent"; value: creatureHUDInfo ? creatureHUDInfo.manaPercent : 0; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "manaShieldPercent"; value: creatureHUDInfo ? creatureHUDInfo.manaShieldPercent : 0; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "healthColor"; value: creatureHUDInfo ? creatureHUDInfo.healthColor : "white"; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "scaleFactor"; value: creatureHUDInfo ? creatureHUDInfo.scaleFactor : 1; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "showHealthBar"; value: creatureHUDInfo ? creatureHUDInfo.showHealthBar : false; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "showManaBar"; value: creatureHUDInfo ? creatureHUDInfo.showManaBar : false; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "showManaShieldBar"; value: creatureHUDInfo ? creatureHUDInfo.showManaShieldBar : false; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "showBars"; value: creatureHUDInfo ? creatureHUDInfo.showBars : false; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "showArcs"; value: creatureHUDInfo ? creatureHUDInfo.showArcs : false; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "isFiendishMonster"; value: creatureHUDInfo ? creatureHUDInfo.isFiendishMonster : false; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "arcBarsOpacity"; value: creatureHUDInfo ? creatureHUDInfo.arcOpacity : 0.5; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "horizontalArcDistancePercent"; value: creatureHUDInfo ? creatureHUDInfo.arcDistance : 1; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "arcBarsHeightPercentage"; value: creatureHUDInfo ? creatureHUDInfo.arcHeight : 1; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "arcBaseWidth"; value: creatureHUDInfo ? creatureHUDInfo.arcWidth : 10; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "horizontalCreatureIcons"; value: creatureHUDInfo ? creatureHUDInfo.horizontalCreatureIcons : []; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "verticalCreatureIcons"; value: creatureHUDInfo ? creatureHUDInfo.verticalCreatureIcons : []; when: creatureHUDInfo !== null }
-    Binding { target: hud; property: "creatureOtherIcons"; value: creatureHUDInfo ? creatureHUDInfo.creatureOtherIcons : null; when: creatureHUDInfo !== null }
 
     Text {
         id: nameText
