@@ -215,6 +215,11 @@ TEST_F(WorldMapLightMapTest, CreaturesGiveLight)
     auto pMonster = place(2, {99, 92, 7});
     pMonster->setLight({4, QColor(255, 0, 0)});
     place(3, {100, 89, 7});
+    // A fiendish monster with a faint light of its own shows white.
+    auto pFiendish = place(4, {97, 93, 7});
+    pFiendish->setLight({1, QColor(255, 0, 0)});
+    pFiendish->addOtherIcon(
+        orvan::creatures::TCreatureIcon(std::in_place_index<1>, orvan::creatures::CREATUREICON_FIENDISH_MONSTER), 0);
     m_Provider.updateFrame();
     ASSERT_NE(m_Provider.lightMap(), nullptr);
     // Over the ambient (60, 120, 180): white 0.4 and red 0.8 where they stand.
@@ -226,6 +231,8 @@ TEST_F(WorldMapLightMapTest, CreaturesGiveLight)
     // Where the creature without light stands, the monster's red is weaker
     // than the ambient's.
     EXPECT_NEAR(cell(5, 0).r, ambient.r, 1e-3);
+    EXPECT_NEAR(cell(2, 4).r, lightValue(2, 0), 1e-3);
+    EXPECT_NEAR(cell(2, 4).g, ambient.g, 1e-3);
 }
 
 TEST_F(WorldMapLightMapTest, NoLightMapWithoutLightEffectsOrUnderTheSoftwareRenderer)
