@@ -62,6 +62,8 @@ TLightMap::TLightMap(const TWorldMapCoordinate& origin, std::int32_t width, std:
                        std::numeric_limits<float>::quiet_NaN());
     m_CellColorsByDaylight[0] = ambientCellColor(false);
     m_CellColorsByDaylight[1] = ambientCellColor(true);
+    // Every covered field in daylight takes the same attenuated colour.
+    m_IndoorDaylightColor = scaledColor(m_CellColorsByDaylight[1], static_cast<double>(m_IndoorAttenuation));
     if (m_CloudAttenuation == 1.0f)
         return;
     const std::int64_t time = epochMilliseconds % cloudPatternPeriodMsec;
@@ -192,9 +194,13 @@ void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& position, std:
     const std::int64_t lastRow = std::min<std::int64_t>(m_Height - 1, cy + n);
     const std::int64_t firstColumn = std::max<std::int64_t>(0, cx - n);
     const std::int64_t lastColumn = std::min<std::int64_t>(m_Width - 1, cx + n);
-    const double red = color.redF();
-    const double green = color.greenF();
-    const double blue = color.blueF();
+    const double red = color.redF() * 65535.0;
+    const double green = color.greenF() * 65535.0;
+    const double blue = color.blueF() * 65535.0;
+    const double separator = static_cast<double>(m_LevelSeparator);
+    // A separator of at most 1 only weakens a light: where even the full
+    // light stays below the cell in every channel, ground need not be asked.
+    const bool canSkip = separator <= 1.0;
     for (std::int64_t j = firstRow; j <= lastRow; ++j) {
         const std::int64_t dy = subfieldsPerField * j - py;
         for (std::int64_t i = firstColumn; i <= lastColumn; ++i) {
@@ -204,16 +210,22 @@ void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& position, std:
                 continue;
             double v = std::min(1.0, (static_cast<double>(radius) - std::sqrt(static_cast<double>(distanceSquared))) /
                                          32.0 / 5.0);
+            QColor& cell = m_Colors[static_cast<std::size_t>(j * m_Width + i)];
+            const QRgba64 current = cell.rgba64();
+            if (canSkip && red * v <= current.red() && green * v <= current.green() && blue * v <= current.blue())
+                continue;
             if (hasGround) {
                 const TWorldMapCoordinate groundField(static_cast<std::int32_t>(m_Origin.getX() + i - f),
                                                       static_cast<std::int32_t>(m_Origin.getY() + j - f),
                                                       position.getZ());
                 if (!hasGround(groundField))
-                    v *= static_cast<double>(m_LevelSeparator);
+                    v *= separator;
             }
-            QColor& cell = m_Colors[static_cast<std::size_t>(j * m_Width + i)];
-            cell.setRgbF(std::max(cell.redF(), red * v), std::max(cell.greenF(), green * v),
-                         std::max(cell.blueF(), blue * v), 1.0);
+            const auto channel = [v](double light, quint16 own) {
+                return std::max(own, static_cast<quint16>(std::clamp(qRound(light * v), 0, 65535)));
+            };
+            cell.setRgba64(QRgba64::fromRgba64(channel(red, current.red()), channel(green, current.green()),
+                                               channel(blue, current.blue()), 65535));
         }
     }
 }
@@ -238,10 +250,15 @@ QColor TLightMap::ambientCellColor(bool daylight) const
 
 void TLightMap::setAmbientAt(const TWorldMapCoordinate& field, bool daylight, bool openSky)
 {
-    QColor color = m_CellColorsByDaylight[daylight ? 1 : 0];
-    if (m_IndoorAttenuation != 1.0f && daylight)
-        color = scaledColor(color, static_cast<double>(attenuationAt(field, openSky)));
-    setColorAt(field, color);
+    QColor* pCell = mutableColorCellAt(field);
+    if (!pCell)
+        return;
+    if (m_IndoorAttenuation == 1.0f || !daylight)
+        *pCell = m_CellColorsByDaylight[daylight ? 1 : 0];
+    else if (!openSky)
+        *pCell = m_IndoorDaylightColor;
+    else
+        *pCell = scaledColor(m_CellColorsByDaylight[1], static_cast<double>(attenuationAt(field, openSky)));
 }
 
 void TLightMap::setAmbientWithOwnDaylightAt(const TWorldMapCoordinate& field, bool openSky)

@@ -96,6 +96,7 @@ private:
     QColor m_AmbientColor;
     // Index 0 without daylight, 1 with.
     std::array<QColor, 2> m_CellColorsByDaylight;
+    QColor m_IndoorDaylightColor;
     bool m_AboveGround;
     std::vector<QColor> m_Colors;
     std::vector<float> m_CloudGrid;
