@@ -2,6 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/gameprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
