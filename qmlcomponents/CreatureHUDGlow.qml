@@ -4,6 +4,7 @@ import "qrc:/qmlcomponents"
 
 // The glow around a fiendish monster's name; its loader sets "source".
 Glow {
+    objectName: "fiendishGlow"
     property Item glowSource: null
 
     source: glowSource

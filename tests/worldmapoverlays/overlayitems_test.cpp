@@ -346,6 +346,22 @@ TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
                !pItem->findChild<QQuickItem*>(QStringLiteral("manaShieldBar"));
     }));
 
+    // The arcs follow their own switch alone, bars or not.
+    m_pHUDProvider->m_Records[0].m_ShowArcs = true;
+    update();
+    QQuickItem* pArcs = pItem->findChild<QQuickItem*>(QStringLiteral("creatureArcs"));
+    ASSERT_NE(pArcs, nullptr);
+    const auto* pArcItem = pArcs->property("item").value<QQuickItem*>();
+    ASSERT_NE(pArcItem, nullptr);
+    EXPECT_GE(pArcItem->height(), 60);
+    m_pHUDProvider->m_Records[0].m_ShowArcs = false;
+    update();
+    EXPECT_EQ(pArcs->property("item").value<QQuickItem*>(), nullptr);
+
+    // A fiendish monster's name glows.
+    m_pHUDProvider->m_Records[0].m_Icons = {creatureIcon(creatures::CREATUREICON_FIENDISH_MONSTER, 0)};
+    EXPECT_NE(waitForChild(pItem, "fiendishGlow", update), nullptr);
+
     // At the left edge the name stays inside the view.
     m_pHUDProvider->m_Records[0].m_Position = TWorldMapSubfieldCoordinate(-20, 150, 0);
     update();
