@@ -5,6 +5,7 @@
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/imageproviders.h"
 #include "renderer/worldmapcamera.h"
+#include "worldmapoverlays/incubateditem.h"
 #include "worldmapoverlays/worldmapoverlayslogging.h"
 
 #include <QQmlComponent>
@@ -255,14 +256,7 @@ TCreatureHUDController::TCreatureHUDController(std::shared_ptr<QQmlIncubator> pI
 
 TCreatureHUDController::~TCreatureHUDController()
 {
-    if (m_pIncubator) {
-        m_pIncubator->clear();
-        m_pIncubator.reset();
-    }
-    if (m_pItem) {
-        m_pItem->setVisible(false);
-        m_pItem->deleteLater();
-    }
+    releaseIncubatedItem(m_pIncubator, m_pItem);
 }
 
 void TCreatureHUDController::refresh()

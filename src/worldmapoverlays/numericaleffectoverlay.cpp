@@ -4,6 +4,7 @@
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/worldmapstorage.h"
+#include "worldmapoverlays/incubateditem.h"
 #include "worldmapoverlays/worldmapoverlayslogging.h"
 
 #include <QQmlComponent>
@@ -30,14 +31,7 @@ TNumericEffecstItemController::TNumericEffecstItemController(std::shared_ptr<QQm
 
 TNumericEffecstItemController::~TNumericEffecstItemController()
 {
-    if (m_pIncubator) {
-        m_pIncubator->clear();
-        m_pIncubator.reset();
-    }
-    if (m_pItem) {
-        m_pItem->setVisible(false);
-        m_pItem->deleteLater();
-    }
+    releaseIncubatedItem(m_pIncubator, m_pItem);
 }
 
 int TNumericEffecstItemController::itemCount() const
