@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 
@@ -156,7 +157,8 @@ private:
     std::shared_ptr<TCreatureHUDQmlRenderInfo> m_pRenderInfo;
     TCreatureHUDRecord m_Record;
     QRectF m_FieldRect;
-    QQuickItem* m_pItem = nullptr;
+    // Guarded: the overlay may delete its children before the controller goes.
+    QPointer<QQuickItem> m_pItem;
     bool m_OnTop = false;
 };
 

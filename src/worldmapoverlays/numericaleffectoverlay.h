@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <map>
@@ -61,7 +62,8 @@ private:
     std::shared_ptr<QQmlIncubator> m_pIncubator;
     QQuickItem* m_pOverlay;
     QString m_Text;
-    QQuickItem* m_pItem = nullptr;
+    // Guarded: the overlay may delete its children before the controller goes.
+    QPointer<QQuickItem> m_pItem;
     std::vector<effects::TNumericalEffectDisplayRow> m_Rows;
 };
 

@@ -303,6 +303,22 @@ TEST_F(OverlayWindowTest, HUDItemsAreKeptByCreatureIdAndStackedByTheOnTopFlag)
     EXPECT_TRUE(m_pHUDController->controllers().empty());
 }
 
+TEST_F(OverlayWindowTest, ControllersOutliveTheirOverlaySafely)
+{
+    m_pHUDController->setGameSession(m_pScene);
+    m_pHUDProvider->m_Records = {hudRecord(1, 100, 100)};
+    ASSERT_TRUE(hudItemsReady());
+    // The map window goes first; the HUD item loses its parent item but is
+    // still the controller's to delete.
+    const QPointer<QQuickItem> pItem = hudItem(1);
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    ASSERT_FALSE(pItem.isNull());
+    EXPECT_EQ(pItem->parentItem(), nullptr);
+    m_pHUDController.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pItem.isNull(); }));
+}
+
 TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
 {
     m_pHUDController->setGameSession(m_pScene);
