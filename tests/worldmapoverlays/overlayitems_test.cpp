@@ -187,6 +187,9 @@ public:
 class OverlayWindowTest : public ::testing::Test
 {
 protected:
+    // The software scene graph: no graphics driver holds memory past the end.
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
     void SetUp() override
     {
         m_Window.resize(480, 352);
