@@ -16,8 +16,8 @@ const QString configureShowOffSocketPresetsKey = QStringLiteral("configureShowOf
 QVector<QJsonObject> readPresets(const QJsonObject& object, const QString& key)
 {
     QVector<QJsonObject> presets;
-    const shared::TJsonValueValidator member =
-        shared::TJsonObjectValidator(object).member(key).isType(QJsonValue::Array);
+    const ::shared::TJsonValueValidator member =
+        ::shared::TJsonObjectValidator(object).member(key).isType(QJsonValue::Array);
     if (!member.isValid())
         return presets;
     for (const QJsonValue& element : member.value().toArray()) {
