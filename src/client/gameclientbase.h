@@ -53,6 +53,10 @@ namespace orvan::sprites {
 class TSpriteResolver;
 }
 
+namespace orvan::sprites {
+class TResourceSpritesManager;
+}
+
 namespace orvan::gamewindow {
 class TMouseCursorController;
 class TTextCopyController;
@@ -170,6 +174,7 @@ protected:
     std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
     std::shared_ptr<orvan::sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<orvan::sprites::TResourceSpritesManager> m_pResourceSpritesManager;
     std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
         m_pAppearanceInstanceGenericStoragesManager;
     // Resource sprites manager and cyclopedia map static data: not built yet.

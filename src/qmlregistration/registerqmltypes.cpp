@@ -13,6 +13,8 @@
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "worldmapoverlays/lightmappainteditem.h"
+#include "worldmapoverlays/numericaleffectoverlay.h"
 
 #include <QQmlEngine>
 
@@ -66,6 +68,10 @@ void registerQmlTypes()
                                                "OrvanTargetSelection");
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
+    qmlRegisterType<orvan::worldmap::TLightmapPaintedItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                           "LightMap");
+    qmlRegisterType<orvan::worldmap::TNumericalEffectOverlayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                       qmlModuleVersionMinor, "NumericalEffectOverlay");
     qmlRegisterType<orvan::worldmap::TWorldMapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "WorldMap");
     qmlRegisterType<TRenderDriver>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "RenderDriver");

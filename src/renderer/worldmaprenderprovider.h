@@ -27,8 +27,9 @@ namespace orvan::config {
 class TClientOptions;
 }
 namespace orvan::creatures {
+class TCreature;
 class TCreatureStorage;
-}
+} // namespace orvan::creatures
 namespace orvan::effects {
 class TEffectStorage;
 }
@@ -207,6 +208,10 @@ private:
                           TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights);
     // Takes the entry's sprite info.
     TWorldMapDrawRecord recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const;
+    void addCreatureLight(const creatures::TCreature& creature, const TWorldMapSubfieldCoordinate& position,
+                          std::vector<TWorldMapLightSource>& lights);
+    void addTypeLight(const appearances::TAppearanceType& type, const TWorldMapSubfieldCoordinate& position,
+                      std::vector<TWorldMapLightSource>& lights);
     void markOccluding(const TWorldMapDrawRecord& record, std::int32_t fieldFloor, TOcclusionGrid& grid) const;
     void countDistance(const appearances::TAppearanceType& type, const TWorldMapCoordinate& field);
     void addDrawnType(const appearances::TAppearanceType& type);

@@ -57,6 +57,14 @@ TTable components(const std::vector<const char*>& names, const std::vector<const
     return table;
 }
 
+void markBuilt(TTable& table, const char* pLabel)
+{
+    for (TExpectedRow& row : table) {
+        if (row.m_Label == pLabel)
+            row.m_Built = built;
+    }
+}
+
 TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
@@ -127,6 +135,7 @@ TTable storagesTable()
          "TSoundStorage",
          "TReportingStorage"},
         {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
+    markBuilt(table, "TUnjustifiedPointsStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
@@ -145,6 +154,7 @@ TTable protocolMessageHandlersTable()
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
+    markBuilt(table, "TEffectProtocolMessageHandler");
     table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
     table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
     table.push_back({"TPlayerProtocolMessageHandler", built});
@@ -202,7 +212,8 @@ TTable renderProvidersTable()
     return components({"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
-                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider"});
+                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -247,7 +258,7 @@ std::vector<TReceiver> baseRoutingTable()
     const char* const record = "handleCreatureDataMessage";
     return {
         {"TGameSessionBase", {{"PlayerDataCurrent", "onMessageAtEndOfLoginRampUpReceived (one-shot)"}}, built},
-        {"TEffectProtocolMessageHandler", {{"GraphicalEffects", nullptr}, {"RemoveGraphicalEffect", nullptr}}, open},
+        {"TEffectProtocolMessageHandler", {{"GraphicalEffects", nullptr}, {"RemoveGraphicalEffect", nullptr}}, built},
         {"TChatProtocolMessageHandler",
          {{"Talk", nullptr},
           {"Message", nullptr},
