@@ -8,6 +8,7 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
 #include "client/clientlogging.h"
+#include "client/clientnames.h"
 #include "client/startuphelpers.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -18,6 +19,7 @@
 #include "gamewindow/textcopycontroller.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
+#include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -142,8 +144,14 @@ void TGameClientBase::initializeQmlHelpers()
     m_pPublishedTextCopyController = pTextCopyController;
     orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
 
-    // The store balance helper and the appearance-type helper join here once
-    // their classes exist.
+    // The store balance helper joins here once its class exists.
+
+    if (m_pQmlEngine != nullptr) {
+        m_pAppearanceTypeHelperQmlService =
+            new orvan::qmlcomponents::TAppearanceTypeHelperQmlService(m_pAppearancesManager, m_pQmlEngine);
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(qmlAppearanceTypeHelper),
+                                                        m_pAppearanceTypeHelperQmlService);
+    }
 }
 
 void TGameClientBase::initializeAssets()

@@ -213,9 +213,15 @@ std::uint64_t TWorldMapRenderProvider::sortKey(const TFieldObjectDrawEntry& entr
 
 TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const
 {
+    return makeRecord(entry, m_FrameOrigin, highlight);
+}
+
+TWorldMapDrawRecord TWorldMapRenderProvider::makeRecord(const TFieldObjectDrawEntry& entry,
+                                                        const TWorldMapCoordinate& origin, std::int32_t highlight)
+{
     TWorldMapDrawRecord record;
     record.m_pSpriteInfo = entry.m_pSpriteInfo;
-    record.m_SortKey = sortKey(entry, m_FrameOrigin);
+    record.m_SortKey = sortKey(entry, origin);
     record.m_ViewX = entry.m_ViewX;
     record.m_ViewY = entry.m_ViewY;
     record.m_Floor = entry.m_Coordinate.getZ();

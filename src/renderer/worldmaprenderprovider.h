@@ -162,6 +162,9 @@ public:
                                            const TWorldMapCoordinate& field, std::int32_t dx, std::int32_t dy,
                                            std::int32_t order, std::int32_t drawKind, std::uint8_t partFlag);
     static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
+    // The record of an entry, sorted against the origin of its volume.
+    static TWorldMapDrawRecord makeRecord(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin,
+                                          std::int32_t highlight);
 
 private:
     TWorldMapDrawRecord recordOf(const TFieldObjectDrawEntry& entry, std::int32_t highlight) const;
