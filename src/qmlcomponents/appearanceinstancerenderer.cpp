@@ -183,8 +183,16 @@ void TAppearanceInstanceRendererBase::updatePolish()
         changed = true;
     }
     if (m_EffectsRunning) {
+        const std::size_t before = m_pStorage ? m_pStorage->instanceCount() : 0;
         updateGraphicalEffects();
         changed = true;
+        // An ended effect leaves the picture now, not at some later layout.
+        if (m_pStorage && m_pStorage->instanceCount() != before)
+            layoutDrawCommands();
+        // An effect may end without a change of picture, which asks for no
+        // polish: look again at the next frame until all have ended.
+        if (m_EffectsRunning)
+            QMetaObject::invokeMethod(this, &TAppearanceInstanceRendererBase::requestLayout, Qt::QueuedConnection);
     }
     if (m_AnimationFlagPending && m_pStorage) {
         m_AnimationFlagPending = false;
