@@ -179,7 +179,12 @@ void TQmlSortFilterProxyModel::setSortCallback(const QJSValue& Callback)
 {
     m_SortCallback = Callback;
     m_SortErrorLogged = false;
-    sort(0, Qt::AscendingOrder);
+    // Sorting again by the column already sorted by returns at once: a new
+    // callback must still reorder the rows.
+    if (sortColumn() == 0 && sortOrder() == Qt::AscendingOrder)
+        invalidate();
+    else
+        sort(0, Qt::AscendingOrder);
     emit callbackChanged();
 }
 
