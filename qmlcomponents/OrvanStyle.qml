@@ -18,6 +18,11 @@ QtObject {
     readonly property int startScreenButtonWidth: 180
     readonly property int startScreenMargin: 16
 
+    // Tooltips: a dark box with a light border around light text.
+    readonly property color tooltipBackgroundColor: "#1c2733"
+    readonly property color tooltipBorderColor: "#8a9bb0"
+    readonly property int tooltipMargin: 4
+
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"
 }

@@ -12,6 +12,7 @@
 #include "qmlcomponents/qmllistmodels.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tooltipquickitems.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "qmlcomponents/worldmapquickitem.h"
@@ -80,6 +81,11 @@ void registerQmlTypes()
         QStringLiteral("Only exported for enum values"));
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                "OrvanTargetSelection");
+    qmlRegisterType<TManualTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                 "ManualTooltipArea");
+    qmlRegisterType<TTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                           "TooltipArea");
+    qmlRegisterType<TTooltipQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
     qmlRegisterType<orvan::worldmap::TWorldMapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
