@@ -1,31 +1,18 @@
 // The appearance-instance renderers over the generated small set, in a window
 // of the software scene graph: each case checks the window's pixels at the
 // probe points the generator recorded for the sprite that should show (read
-// by spriteprobes.py from the set itself), and the layout read back from the
+// from the set itself), and the layout read back from the
 // renderer (camera, zoom, bounding rectangle). Animations run on a fake clock.
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
 #include "instances/outfitappearanceinstance.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlregistration/registerqmltypes.h"
-#include "renderer/spriteresolver.h"
-#include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "shared/clock/clockservice.h"
-#include "shared/memoryblob/readonlymemoryblob.h"
-#include "sprites/spritesheetcache.h"
-#include "sprites/spritesheetdecompressor.h"
-#include "sprites/spritesheetmanager.h"
-#include "staticdata/staticdata.h"
-#include "support/generatedappearances.h"
+#include "support/generatedrendering.h"
 
 #include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,8 +30,6 @@ using namespace orvan::qmlcomponents;
 
 namespace {
 
-const QString smallSet = QStringLiteral(ORVAN_BINARY_DIR "/assets-small");
-
 class TSettableClock : public ::shared::IClockService
 {
 public:
@@ -52,66 +37,6 @@ public:
     QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
     qint64 m_Milliseconds = 1000000;
 };
-
-// Every sheet of the set, as the client's asset loading stores them.
-std::shared_ptr<sprites::TSpritesheetManager> loadedSheets()
-{
-    auto pManager =
-        std::make_shared<sprites::TSpritesheetManager>(std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
-                                                       std::make_shared<sprites::TSpritesheetCache>(32));
-    QFile file(QDir(smallSet).filePath(QStringLiteral("assets.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target orvan_assets_small";
-    const QJsonObject manifest = QJsonDocument::fromJson(file.readAll()).object();
-    for (const QJsonValue& value : manifest.value(QLatin1String("sheets")).toArray()) {
-        const QJsonObject sheet = value.toObject();
-        if (sheet.value(QLatin1String("form")).toString() == QLatin1String("corrupt"))
-            continue;
-        const QString path = QDir(smallSet).filePath(QStringLiteral("assets/") + sheet.value("stored").toString());
-        sprites::TCompressedSpritesheetPointer pData;
-        if (path.endsWith(QLatin1String(".lzma")))
-            pData = std::make_shared<::shared::TLZMACompressedReadOnlyMemoryBlob>(path);
-        else
-            pData = std::make_shared<::shared::TReadOnlyMemoryBlob>(path);
-        pManager->storeSpritesheetData(sheet.value(QLatin1String("file")).toString(), pData);
-    }
-    return pManager;
-}
-
-// The probe blocks of a type as the generator made them.
-struct TTypeProbes
-{
-    QJsonObject m_Result;
-
-    // Centre pixels (in the sprite) and colours of every phase at a pattern
-    // position of a frame group; the first group when group is empty.
-    std::pair<QPoint, std::set<QRgb>> at(const QString& cell, const QString& group = QString()) const
-    {
-        const QJsonObject groups = m_Result.value("groups").toObject();
-        const QJsonObject cells = groups.value(group.isEmpty() ? groups.keys().first() : group).toObject();
-        QPoint point;
-        std::set<QRgb> colours;
-        for (const QJsonValue& probe : cells.value(cell).toArray()) {
-            const QJsonArray values = probe.toArray();
-            point = QPoint(values.at(0).toInt() + 1, values.at(1).toInt() + 1);
-            colours.insert(QColor(values.at(2).toString()).rgb());
-        }
-        return {point, colours};
-    }
-    QSize size() const { return QSize(m_Result.value("width").toInt(), m_Result.value("height").toInt()); }
-};
-
-TTypeProbes probesOf(const QString& kind, int id)
-{
-    QProcess process;
-    process.start(
-        QStringLiteral(ORVAN_PYTHON3),
-        {QStringLiteral(ORVAN_SOURCE_DIR "/tests/qmlcomponents/spriteprobes.py"), smallSet, kind, QString::number(id)});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "spriteprobes.py failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return {QJsonDocument::fromJson(process.readAllStandardOutput()).object()};
-}
 
 class AppearanceRenderers : public ::testing::Test
 {
@@ -123,23 +48,14 @@ protected:
         if (!registered)
             registerQmlTypes();
         registered = true;
-        staticdata::installStaticData(staticdata::parseStaticData(
-            ::shared::TLZMACompressedReadOnlyMemoryBlob(smallSet + "/assets/staticdata.dat.lzma").getData()));
     }
 
     void SetUp() override
     {
-        const auto& generated = test::TGeneratedAppearances::instance();
-        ASSERT_TRUE(generated.error().isEmpty()) << generated.error().toStdString();
-        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(generated.manager());
-        m_pStorages = std::make_unique<appearances::TAppearanceInstanceGenericStoragesManager>(m_pFactory, nullptr);
+        m_pRendering = std::make_unique<test::TGeneratedRendering>(m_Engine, m_Window);
+        ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
         m_pClock = std::make_shared<TSettableClock>();
         TAppearanceInstanceRendererBase::setClock(m_pClock);
-        m_pTextures = std::make_unique<renderer::TSpriteTextureProvider>(
-            &m_Window, std::make_shared<sprites::TSpriteResolver>(loadedSheets(), nullptr));
-        m_Engine.rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), m_pTextures.get());
-        m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
-                                                   m_pStorages.get());
         m_Window.resize(256, 256);
         m_Window.setColor(Qt::black);
         m_Window.show();
@@ -170,7 +86,7 @@ protected:
     void advance(qint64 milliseconds)
     {
         m_pClock->m_Milliseconds += milliseconds;
-        m_pStorages->updateWithTimestamp(m_pClock->m_Milliseconds);
+        m_pRendering->storages().updateWithTimestamp(m_pClock->m_Milliseconds);
     }
 
     QRgb pixel(const QPoint& point)
@@ -193,12 +109,10 @@ protected:
         return text + ", found " + QColor(m_Grab.pixel(point)).name().toStdString();
     }
 
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
-    std::unique_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pStorages;
     std::shared_ptr<TSettableClock> m_pClock;
     QQuickWindow m_Window;
-    std::unique_ptr<renderer::TSpriteTextureProvider> m_pTextures;
     QQmlEngine m_Engine;
+    std::unique_ptr<test::TGeneratedRendering> m_pRendering;
     std::vector<std::unique_ptr<QQuickItem>> m_Items;
     QImage m_Grab;
 };
@@ -225,7 +139,7 @@ TEST_F(AppearanceRenderers, SingleObjectsShowTheSpriteTheirPropertiesPick)
     };
     const QPoint origin(16, 16);
     for (const TCase& c : cases) {
-        const auto [probe, colours] = probesOf("object", c.m_TypeID).at(c.m_Cell);
+        const auto [probe, colours] = test::probesOf("object", c.m_TypeID).at(c.m_Cell);
         ASSERT_FALSE(colours.empty()) << c.m_Role;
         auto* pItem = create<TSingleObjectAppearanceInstanceRenderer>(
             QStringLiteral("SingleObjecAppearanceInstanceRenderer { x: 16; y: 16; width: 32; height: 32; "
@@ -243,7 +157,7 @@ TEST_F(AppearanceRenderers, SingleObjectsShowTheSpriteTheirPropertiesPick)
 
 TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
 {
-    const TTypeProbes outfit = probesOf("outfit", 128);
+    const test::TTypeProbes outfit = test::probesOf("outfit", 128);
     ASSERT_EQ(outfit.size(), QSize(64, 64));
     const QPoint origin(32, 32);
     const auto makeOutfit = [&](const QString& properties, bool animated) {
@@ -301,7 +215,7 @@ TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
 
 TEST_F(AppearanceRenderers, ARaceShowsItsLookAndName)
 {
-    const TTypeProbes race = probesOf("race", 1);
+    const test::TTypeProbes race = test::probesOf("race", 1);
     auto* pRenderer = create<TAppearanceInstanceRenderer>(
         "AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; center: true }");
     ASSERT_TRUE(pRenderer);
@@ -360,7 +274,7 @@ TEST_F(AppearanceRenderers, LayoutFitsOrCentresTheBoundingRectangle)
 
 TEST_F(AppearanceRenderers, AGraphicalEffectShowsUntilItEnds)
 {
-    const auto [probe, colours] = probesOf("effect", 56).at("0,0,0");
+    const auto [probe, colours] = test::probesOf("effect", 56).at("0,0,0");
     auto* pRenderer = create<TAppearanceInstanceRenderer>(
         "AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; animated: true; "
         "appearanceInstances: [ ObjectAppearanceInstance { typeid: 110; position: Qt.point(32, 32) } ] }");
@@ -395,7 +309,7 @@ TEST_F(AppearanceRenderers, ADestroyedDescriptionLeavesTheList)
     EXPECT_EQ(pRenderer->getAppearanceInstanceInfos().front()->typeID(), 130);
     // The next polish builds only the one left.
     EXPECT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 1; }, 10000));
-    const auto [probe, colours] = probesOf("object", 130).at("0,0,0");
+    const auto [probe, colours] = test::probesOf("object", 130).at("0,0,0");
     const QPoint at = QPoint(32 + 32, 32) + probe;
     EXPECT_TRUE(showsOneOf(at, colours)) << describe(at, colours);
 }
