@@ -81,12 +81,12 @@ NoticeFrame {
                 Item {
                     objectName: "monsterCell"
                     width: dialog.columnWidth
-                    height: 48
+                    height: 64
                     AppearanceInstanceRenderer {
                         id: racePicture
                         objectName: "racePicture"
-                        width: 48
-                        height: 48
+                        width: 64
+                        height: 64
                         animated: true
                         center: true
                         shrinkToFit: true
