@@ -3,6 +3,7 @@
 // probe points the generator recorded for the sprite that should show (read
 // from the set itself), and the layout read back from the
 // renderer (camera, zoom, bounding rectangle). Animations run on a fake clock.
+#include "config/clientoption.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
 #include "instances/outfitappearanceinstance.h"
@@ -312,6 +313,44 @@ TEST_F(AppearanceRenderers, ADestroyedDescriptionLeavesTheList)
     const auto [probe, colours] = test::probesOf("object", 130).at("0,0,0");
     const QPoint at = QPoint(32 + 32, 32) + probe;
     EXPECT_TRUE(showsOneOf(at, colours)) << describe(at, colours);
+}
+
+TEST_F(AppearanceRenderers, TwoAppendsAnnounceTwiceAndBuildOnce)
+{
+    auto* pRenderer = create<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer { width: 64; height: 64 }");
+    ASSERT_TRUE(pRenderer);
+    ASSERT_TRUE(pRenderer->storage());
+    QSignalSpy listChanged(pRenderer, &TAppearanceInstanceRenderer::appearancesChanged);
+    TObjectAppearanceInstanceInfoQmlType first;
+    TObjectAppearanceInstanceInfoQmlType second;
+    first.setTypeID(110);
+    second.setTypeID(130);
+    QSignalSpy firstBuilt(&first, &TAppearanceInstanceInfoQmlType::spriteSizeChanged);
+    pRenderer->appendAppearanceInstance(&first);
+    pRenderer->appendAppearanceInstance(&second);
+    EXPECT_EQ(listChanged.count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 2; }, 10000));
+    // One build: the new size and the build's own announcement.
+    EXPECT_EQ(firstBuilt.count(), 2);
+    EXPECT_EQ(first.spriteSize(), QSize(32, 32));
+    EXPECT_NE(first.rendererInstanceID(), second.rendererInstanceID());
+    // Setting a value it has emits nothing and builds nothing.
+    QSignalSpy changed(pRenderer, &TAppearanceInstanceRendererBase::rendererChanged);
+    pRenderer->setScaleFactor(1.0f);
+    pRenderer->setCenter(false);
+    EXPECT_EQ(changed.count(), 0);
+    pRenderer->clearAppearanceInstances();
+    EXPECT_EQ(listChanged.count(), 3);
+}
+
+TEST(AppearanceRendererFlags, NoGraphicEffectsUnderTheSoftwareRenderer)
+{
+    const config::EQtRenderer before = config::activeRenderer();
+    config::setActiveRenderer(config::EQtRenderer::Software);
+    EXPECT_FALSE(TAppearanceInstanceRendererBase::rendererSupportsGraphicEffects());
+    config::setActiveRenderer(config::EQtRenderer::OpenGL);
+    EXPECT_TRUE(TAppearanceInstanceRendererBase::rendererSupportsGraphicEffects());
+    config::setActiveRenderer(before);
 }
 
 TEST_F(AppearanceRenderers, WithoutTheStoragesManagerNothingIsDrawn)
