@@ -35,6 +35,11 @@ QtObject {
     readonly property color purple2: "#c080ff"
     readonly property color blue: "#3050ff"
 
+    // Tooltips: a dark box with a light border around light text.
+    readonly property color tooltipBackgroundColor: "#1c2733"
+    readonly property color tooltipBorderColor: "#8a9bb0"
+    readonly property int tooltipMargin: 4
+
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"
 }

@@ -19,6 +19,7 @@
 #include "gamewindow/textcopycontroller.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
+#include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "qmlservices/imageproviders.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
@@ -147,8 +148,14 @@ void TGameClientBase::initializeQmlHelpers()
     m_pPublishedTextCopyController = pTextCopyController;
     orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
 
-    // The store balance helper and the appearance-type helper join here once
-    // their classes exist.
+    // The store balance helper joins here once its class exists.
+
+    if (m_pQmlEngine != nullptr) {
+        m_pAppearanceTypeHelperQmlService =
+            new orvan::qmlcomponents::TAppearanceTypeHelperQmlService(m_pAppearancesManager, m_pQmlEngine);
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(qmlAppearanceTypeHelper),
+                                                        m_pAppearanceTypeHelperQmlService);
+    }
 }
 
 void TGameClientBase::initializeAssets()

@@ -18,6 +18,10 @@
 class QQmlEngine;
 class QQuickWindow;
 
+namespace orvan::qmlcomponents {
+class TAppearanceTypeHelperQmlService;
+}
+
 namespace orvan::shared {
 class TOrvanFileSystemHelper;
 }
@@ -183,8 +187,9 @@ protected:
     std::shared_ptr<orvan::game::TGameActionRouter> m_pGameActionRouter;
     // Saves a burst of minimap marker changes once; wired with the minimap.
     QTimer m_MinimapMarkerSaveTimer;
-    // Store balance helper, appearance-type helper and the sound services:
-    // not built yet.
+    // A child of the QML engine, which deletes it.
+    orvan::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelperQmlService = nullptr;
+    // Store balance helper and the sound services: not built yet.
 
 private:
     QDir m_DefaultBaseDirectory;

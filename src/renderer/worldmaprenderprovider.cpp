@@ -276,9 +276,25 @@ std::uint64_t TWorldMapRenderProvider::sortKey(const TFieldObjectDrawEntry& entr
 
 TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const
 {
-    TWorldMapDrawRecord record;
-    record.m_SortKey = sortKey(entry, m_FrameOrigin);
+    TWorldMapDrawRecord record = recordWithoutSprite(entry, m_FrameOrigin, highlight);
     record.m_pSpriteInfo = std::move(entry.m_pSpriteInfo);
+    return record;
+}
+
+TWorldMapDrawRecord TWorldMapRenderProvider::makeRecord(const TFieldObjectDrawEntry& entry,
+                                                        const TWorldMapCoordinate& origin, std::int32_t highlight)
+{
+    TWorldMapDrawRecord record = recordWithoutSprite(entry, origin, highlight);
+    record.m_pSpriteInfo = entry.m_pSpriteInfo;
+    return record;
+}
+
+TWorldMapDrawRecord TWorldMapRenderProvider::recordWithoutSprite(const TFieldObjectDrawEntry& entry,
+                                                                 const TWorldMapCoordinate& origin,
+                                                                 std::int32_t highlight)
+{
+    TWorldMapDrawRecord record;
+    record.m_SortKey = sortKey(entry, origin);
     record.m_ViewX = entry.m_ViewX;
     record.m_ViewY = entry.m_ViewY;
     record.m_Floor = entry.m_Coordinate.getZ();

@@ -201,6 +201,9 @@ public:
                                            const TWorldMapCoordinate& field, std::int32_t dx, std::int32_t dy,
                                            std::int32_t order, std::int32_t drawKind, std::uint8_t partFlag);
     static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
+    // The record of an entry, sorted against the origin of its volume.
+    static TWorldMapDrawRecord makeRecord(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin,
+                                          std::int32_t highlight);
 
 private:
     void addLootHighlight(const TWorldMapCoordinate& field,
@@ -208,6 +211,8 @@ private:
                           TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights);
     // Takes the entry's sprite info.
     TWorldMapDrawRecord recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const;
+    static TWorldMapDrawRecord recordWithoutSprite(const TFieldObjectDrawEntry& entry,
+                                                   const TWorldMapCoordinate& origin, std::int32_t highlight);
     void addCreatureLight(const creatures::TCreature& creature, const TWorldMapSubfieldCoordinate& position,
                           std::vector<TWorldMapLightSource>& lights);
     void addTypeLight(const appearances::TAppearanceType& type, const TWorldMapSubfieldCoordinate& position,
