@@ -29,6 +29,7 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
 #include "shared/clipboard/orvanurltools.h"
@@ -170,6 +171,7 @@ void TGameClient::initializeQmlHelpers()
             &orvan::chat::TChatModeManager::onCurrentGamesessionDisconnected);
 
     m_pClockService = createClockService();
+    orvan::qmlcomponents::TAppearanceInstanceRendererBase::setClock(m_pClockService);
     m_pNextFrameTimestampPredictor = std::make_shared<orvan::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
     m_pFrameTiming = std::make_unique<TFrameTiming>(
         m_pClockService,

@@ -76,6 +76,15 @@ class TRuleViolationProtocolMessageHandler;
 enum EBugReportsAllowedState : std::int32_t;
 } // namespace orvan::reporting
 
+namespace orvan::worldmap {
+class TCreatureHUDRenderProvider;
+class TWorldMapPicker;
+} // namespace orvan::worldmap
+
+namespace orvan::effects {
+class TNumericalEffectRenderProvider;
+}
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -207,6 +216,10 @@ public:
     virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const = 0;
+    // Empty until the render providers are made.
+    virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
+    virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
+    virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -6,6 +6,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
@@ -47,8 +48,10 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
@@ -56,10 +59,12 @@
 #include "shared/clock/clockservice.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
+#include "worldmap/effectprotocolmessagehandler.h"
 #include "worldmap/protocolslotborder.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
+#include "worldmapoverlays/creaturehudrenderprovider.h"
 
 #include <stdexcept>
 
@@ -618,6 +623,11 @@ void TGameSessionBase::createStorages()
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
              return true;
          }},
+        {"TUnjustifiedPointsStorage",
+         [](TGameSessionBase& s) {
+             s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
+             return true;
+         }},
         {"TReportingStorage",
          [](TGameSessionBase& s) {
              s.m_pBugReportsAllowedState =
@@ -657,6 +667,14 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<TMapHandler>(s.m_pWorldMapStorage, s.m_pAmbientLightStorage, s.m_pCreatureStorage,
                                                s.m_pEffectStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
                                                s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
+             return true;
+         }},
+        // The sound storage joins with the sound area; until then the
+        // handler drops positioned sounds.
+        {"TEffectProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
+                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
         {"TPlayerProtocolMessageHandler",
@@ -790,6 +808,25 @@ void TGameSessionBase::createRenderProviders()
                  s.m_pEffectStorage, s.m_pClientOptions, pTracker);
              return true;
          }},
+        {"TWorldMapPicker",
+         [](TGameSessionBase& s) {
+             s.m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
+                 s.m_pRenderVolumeProvider, s.m_pWorldMapRenderProvider, s.m_pWorldMapStorage);
+             return true;
+         }},
+        {"TNumericalEffectRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pNumericalEffectRenderProvider =
+                 std::make_shared<effects::TNumericalEffectRenderProvider>(s.m_pEffectStorage, s.m_pWorldMapStorage);
+             return true;
+         }},
+        {"TCreatureHUDRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
+                 s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pWorldMapRenderProvider,
+                 s.m_pPlayerData, s.m_pClientOptions);
+             return true;
+         }},
     };
     makeRows(ESessionRowList::RenderProviders, std::begin(rows), std::end(rows));
 }
@@ -812,6 +849,31 @@ std::shared_ptr<worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMap
 std::shared_ptr<renderer::TNextFrameUpdater> TGameSessionBase::getNextFrameUpdater() const
 {
     return m_pNextFrameUpdater;
+}
+
+std::shared_ptr<worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_pWorldMapPicker;
+}
+
+std::shared_ptr<effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_pNumericalEffectRenderProvider;
+}
+
+std::shared_ptr<worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_pCreatureHUDRenderProvider;
+}
+
+std::shared_ptr<effects::TEffectProtocolMessageHandler> TGameSessionBase::getEffectProtocolMessageHandler() const
+{
+    return m_pEffectProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_pUnjustifiedPointsStorage;
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -929,6 +991,8 @@ void TGameSessionBase::connectSignals()
     constexpr auto bugReportHandler = &S::m_pBugReportProtocolMessageHandler;
     using Rv = reporting::TRuleViolationProtocolMessageHandler;
     constexpr auto ruleViolationHandler = &S::m_pRuleViolationProtocolMessageHandler;
+    using E = effects::TEffectProtocolMessageHandler;
+    constexpr auto effectHandler = &S::m_pEffectProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -937,6 +1001,12 @@ void TGameSessionBase::connectSignals()
                                   &S::onMessageAtEndOfLoginRampUpReceived);
              return true;
          }},
+        {"receivedGraphicalEffectsMessage → TEffectProtocolMessageHandler::handleGraphicalEffectsMessage",
+         &S::connectFromQueue<&TQueue::receivedGraphicalEffectsMessage, effectHandler,
+                              &E::handleGraphicalEffectsMessage>},
+        {"receivedRemoveGraphicalEffectMessage → TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage",
+         &S::connectFromQueue<&TQueue::receivedRemoveGraphicalEffectMessage, effectHandler,
+                              &E::handleRemoveGraphicalEffectMessage>},
         {"receivedCreateOnMapMessage → TWorldmapProtocolMessageHandler::handleCreateOnMapMessage",
          &S::connectFromQueue<&TQueue::receivedCreateOnMapMessage, mapHandler, &M::handleCreateOnMapMessage>},
         {"receivedChangeOnMapMessage → TWorldmapProtocolMessageHandler::handleChangeOnMapMessage",

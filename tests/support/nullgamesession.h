@@ -91,6 +91,12 @@ public:
     {
         return {};
     }
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return {}; }
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
+    {
+        return {};
+    }
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override { return {}; }
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
 
 protected:
