@@ -1,10 +1,9 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 
 // Reads and edits a book, letter, sign, house list or the guild message.
 // "ok" (and Return) confirms an editable text; cancel (and Escape) leaves
-// without sending; a reportable text offers the report button. The shown
-// object's picture is a plain placeholder until the QML module's appearance
-// items come.
+// without sending; a reportable text offers the report button.
 NoticeFrame {
     id: dialog
 
@@ -42,6 +41,14 @@ NoticeFrame {
             height: 32
             color: "#0d1824"
             border.color: "#6f8aa6"
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "objectRenderer"
+                anchors.fill: parent
+                typeid: dialog.uiData ? dialog.uiData.objectID : 0
+                cumulativeCount: dialog.uiData ? dialog.uiData.objectCount : 0
+                liquidType: dialog.uiData ? dialog.uiData.liquidType : 0
+                hookDirection: dialog.uiData ? dialog.uiData.hookDirection : 0
+            }
         }
         Text {
             objectName: "description"

@@ -207,6 +207,8 @@ TEST_F(EditTextDialog, WhatEachObjectAndTextShows)
         // Texts from the server show as they are, markup included.
         EXPECT_EQ(QQmlProperty::read(item("description"), "text").toString(), testCase.m_Description);
         EXPECT_EQ(QQmlProperty::read(item("description"), "textFormat").toInt(), 0);
+        // The picture draws the shown object.
+        EXPECT_EQ(QQmlProperty::read(item("objectRenderer"), "typeid").toInt(), testCase.m_Id);
     }
 }
 
