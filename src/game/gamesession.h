@@ -70,6 +70,12 @@ namespace orvan::worldmap {
 class TWorldMapRenderProvider;
 }
 
+namespace orvan::sound {
+class TGameSessionSoundProvider;
+class TObjectSoundController;
+class TSoundStorage;
+} // namespace orvan::sound
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -193,6 +199,11 @@ public:
     virtual void onFrameHook() = 0;
     virtual std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const = 0;
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+    // The sound objects; the provider and the object sound controller stay
+    // empty without a sound controller in the client.
+    virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
+    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
+    virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.
