@@ -15,8 +15,9 @@ add_library(orvan::lzma ALIAS orvan_lzma)
 
 # SFML Audio (over OpenAL Soft) plays and decodes the sounds.
 pkg_check_modules(SFML_AUDIO REQUIRED IMPORTED_TARGET sfml-audio)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 add_library(orvan_sfml_audio INTERFACE)
-target_link_libraries(orvan_sfml_audio INTERFACE PkgConfig::SFML_AUDIO)
+target_link_libraries(orvan_sfml_audio INTERFACE PkgConfig::SFML_AUDIO PkgConfig::OPENAL)
 add_library(orvan::sfml_audio ALIAS orvan_sfml_audio)
 
 # easylogging++ ships as one source file to compile into the program.
