@@ -18,6 +18,7 @@
 #include "gamewindow/textcopycontroller.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -121,6 +122,11 @@ void TGameClientBase::initializeStorages()
     // The animators already draw from the process-wide random source.
 
     m_pGameActionRouter = std::make_shared<orvan::game::TGameActionRouter>();
+    // The interface sounds of "SoundHelper" enter the internal router.
+    connect(orvan::qmlcomponents::TSoundHelperService::instance(),
+            &orvan::qmlcomponents::TSoundHelperService::publishGameAction,
+            m_pGameActionRouter->getInternalRouter().get(),
+            &orvan::game::TInternalGameActionRouter::handleGameActionInternal);
     // The QML image providers join here once they exist.
 }
 

@@ -6,6 +6,7 @@
 #include "gamewindow/statusbarcontroller.h"
 #include "qmlcomponents/globalconstants.h"
 #include "qmlcomponents/renderdriver.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlcomponents/worldmapquickitem.h"
@@ -43,6 +44,12 @@ QObject* createClipboardHelper(QQmlEngine*, QJSEngine*)
     return new TClipboardHelperQmlService();
 }
 
+QObject* createSoundHelper(QQmlEngine*, QJSEngine*)
+{
+    // The process-wide service, owned natively: the client connects to it.
+    return TSoundHelperService::instance();
+}
+
 void registerQmlTypes()
 {
     // The native types of the renderer, world map, dialogs and widgets join
@@ -77,6 +84,8 @@ void registerQmlTypes()
                                       &createGlobalConstants);
     qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "ClipboardHelper", &createClipboardHelper);
+    qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                  "SoundHelper", &createSoundHelper);
 }
 
 } // namespace orvan::qmlcomponents

@@ -65,6 +65,10 @@ void TSoundController::updateWithTimestamp(::shared::TMilliseconds now)
 
 void TSoundController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    // A replaced session no longer reaches the controller: its creature or
+    // object counts must not arrive for the next one.
+    m_Connections.disconnectAll();
+    m_pPlayerCreature.reset();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
