@@ -44,6 +44,38 @@ endif()
 # third-party libraries (listed in the file, frame by frame).
 set(ORVAN_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp)
 
+# Mesa's software OpenGL driver keeps two blocks of its own in its static data
+# for the process's lifetime and is unloaded at exit before LeakSanitizer
+# looks, which then reports them; their recorded stacks hold no frame a
+# suppression could name (the driver is built without frame pointers: the
+# frame after calloc is garbage). In the sanitizer build, executables that
+# may draw with OpenGL name the driver among the libraries they need, so it
+# stays loaded and its data is seen; processes they start are not affected.
+# The driver is needed under its library name, which names no file in its
+# folder: a link of that name in the build folder finds it at start-up, and
+# Mesa's later load of the driver's own file gets the same, loaded library.
+if(ORVAN_SANITIZE)
+  find_file(ORVAN_SOFTWARE_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+  if(ORVAN_SOFTWARE_GL_DRIVER AND CMAKE_OBJDUMP)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${ORVAN_SOFTWARE_GL_DRIVER} OUTPUT_VARIABLE _orvan_driver_headers)
+    # Without a library name the executable needs the driver's own path.
+    if(_orvan_driver_headers MATCHES "SONAME +([^ \n]+)")
+      set(ORVAN_SOFTWARE_GL_DRIVER_DIR ${CMAKE_BINARY_DIR}/sanitizer-gl-driver)
+      file(MAKE_DIRECTORY ${ORVAN_SOFTWARE_GL_DRIVER_DIR})
+      file(CREATE_LINK ${ORVAN_SOFTWARE_GL_DRIVER} ${ORVAN_SOFTWARE_GL_DRIVER_DIR}/${CMAKE_MATCH_1} SYMBOLIC)
+    endif()
+  endif()
+endif()
+function(orvan_keep_gl_driver_loaded TARGET)
+  if(ORVAN_SANITIZE AND ORVAN_SOFTWARE_GL_DRIVER)
+    target_link_options(${TARGET} PRIVATE "LINKER:--push-state,--no-as-needed" ${ORVAN_SOFTWARE_GL_DRIVER}
+      "LINKER:--pop-state")
+    if(ORVAN_SOFTWARE_GL_DRIVER_DIR)
+      set_property(TARGET ${TARGET} APPEND PROPERTY BUILD_RPATH ${ORVAN_SOFTWARE_GL_DRIVER_DIR})
+    endif()
+  endif()
+endfunction()
+
 # Gives the sanitizer build's tests the suppressions; nothing otherwise.
 function(orvan_sanitizer_test_environment TEST)
   if(ORVAN_SANITIZE)
@@ -209,6 +241,7 @@ function(orvan_test AREA)
   if(ARG_GUI)
     list(APPEND _labels gui)
     add_test(NAME ${AREA} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${_target}>)
+    orvan_keep_gl_driver_loaded(${_target})
     set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;QT_QUICK_BACKEND=")
   else()
     add_test(NAME ${AREA} COMMAND ${_target})
@@ -217,6 +250,52 @@ function(orvan_test AREA)
   set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT ${ARG_TIMEOUT}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   orvan_sanitizer_test_environment(${AREA})
+endfunction()
+
+# orvan_place_client_files(<target> [ASSETS] [GRAPHICS] [TRANSLATIONS])
+# Places what a client executable loads from its folders: the small asset set
+# in its base folder (the parent of its executable's folder), the graphics
+# resources and the English texts beside it. The placing depends on those
+# files, so an incremental build refreshes them whenever they change, not only
+# when the executable relinks. Call it after the target's output folder is set.
+function(orvan_place_client_files TARGET)
+  cmake_parse_arguments(ARG "ASSETS;GRAPHICS;TRANSLATIONS" "" "" ${ARGN})
+  get_target_property(_bin ${TARGET} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT _bin)
+    set(_bin ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}-client-files.stamp)
+  set(_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${_bin})
+  set(_depends "")
+  set(_targets "")
+  if(ARG_ASSETS)
+    get_filename_component(_base ${_bin} DIRECTORY)
+    list(APPEND _commands COMMAND ${CMAKE_COMMAND} -E env ORVAN_PYTHON3=${ORVAN_PYTHON3}
+      bash ${CMAKE_SOURCE_DIR}/tools/place-assets.sh ${_base} ${ORVAN_ASSETS_SMALL_DIR})
+    list(APPEND _depends ${ORVAN_ASSETS_SMALL_DIR}/assets.json ${CMAKE_SOURCE_DIR}/tools/place-assets.sh)
+    list(APPEND _targets orvan_assets_small)
+  endif()
+  if(ARG_GRAPHICS)
+    list(APPEND _commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVAN_GRAPHICS_RESOURCES_FILE} ${_bin}/)
+    list(APPEND _depends ${ORVAN_GRAPHICS_RESOURCES_FILE})
+    list(APPEND _targets orvan_graphics_resources)
+  endif()
+  if(ARG_TRANSLATIONS)
+    list(APPEND _commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVAN_TRANSLATION_FILE} ${_bin}/)
+    list(APPEND _depends ${ORVAN_TRANSLATION_FILE})
+    list(APPEND _targets orvan_translations)
+  endif()
+  add_custom_command(OUTPUT ${_stamp}
+    ${_commands}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+    DEPENDS ${_depends}
+    COMMENT "Placing the files ${TARGET} loads from its folders"
+    VERBATIM)
+  add_custom_target(${TARGET}_client_files DEPENDS ${_stamp})
+  if(_targets)
+    add_dependencies(${TARGET}_client_files ${_targets})
+  endif()
+  add_dependencies(${TARGET} ${TARGET}_client_files)
 endfunction()
 
 # orvan_benchmark(<name> SOURCES files... [DEPS targets...] [QT_MAIN | QT_GUI_MAIN])

@@ -205,12 +205,29 @@ FocusScope {
 
                         Row {
                             anchors.fill: parent
-                            // The outfit picture comes with the appearance items.
-                            Item {
+                            // The row's outfit looking south, smooth only in
+                            // antialiasing mode 1.
+                            AppearanceInstanceRenderer {
                                 objectName: "outfitCell"
                                 width: dialog.columnWidth(0)
                                 height: parent.height
                                 visible: width > 0
+                                center: true
+                                shrinkToFit: true
+                                smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering
+                                                                          : false
+                                appearanceInstances: [
+                                    OutfitAppearanceInstance {
+                                        readonly property QtObject look: row.entry ? row.entry.outfit : null
+                                        typeid: look ? look.id : 0
+                                        headColor: look ? look.headColor : "black"
+                                        torsoColor: look ? look.torsoColor : "black"
+                                        legsColor: look ? look.legsColor : "black"
+                                        detailColor: look ? look.detailColor : "black"
+                                        firstAddOn: look ? look.firstAddOn : false
+                                        secondAddOn: look ? look.secondAddOn : false
+                                    }
+                                ]
                             }
                             Item {
                                 width: dialog.columnWidth(1)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 
 // The balancing notice: an introduction, one row per rebalanced creature
 // with its changed drop chance and experience, a closing text, "Don't show
@@ -76,14 +77,34 @@ NoticeFrame {
             delegate: Row {
                 objectName: "monsterRow"
                 readonly property var entry: modelData
-                // The creature's name and picture by its race join with the
-                // creature images; until then the race number stands in.
-                Text {
+                // The creature's animated picture and name by its race.
+                Item {
+                    objectName: "monsterCell"
                     width: dialog.columnWidth
-                    text: entry.race !== undefined ? "#" + entry.race : ""
-                    textFormat: Text.PlainText
-                    color: "#dcdcdc"
-                    font.pixelSize: 12
+                    height: 64
+                    AppearanceInstanceRenderer {
+                        id: racePicture
+                        objectName: "racePicture"
+                        width: 64
+                        height: 64
+                        animated: true
+                        center: true
+                        shrinkToFit: true
+                        Component.onCompleted: {
+                            var look = entry.race !== undefined ? createAppearanceInstanceByRaceID(entry.race) : null
+                            if (look)
+                                appearanceInstances = [look]
+                        }
+                    }
+                    Text {
+                        objectName: "raceName"
+                        anchors { left: racePicture.right; right: parent.right; verticalCenter: parent.verticalCenter }
+                        text: entry.race !== undefined ? racePicture.getRaceName(entry.race) : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: "#dcdcdc"
+                        font.pixelSize: 12
+                    }
                 }
                 Repeater {
                     model: ["dropChanceChange", "dropChanceChangeBefore", "xpChange", "xpChangeBefore"]

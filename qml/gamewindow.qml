@@ -370,14 +370,11 @@ Item {
 
     // Above both screens: dialogs and the icon that follows a drag.
     Item { objectName: "dialogPlaceholder"; anchors.fill: parent }
-    Item {
+    SingleObjecAppearanceInstanceRenderer {
         objectName: "dragApperanceInstanceIcon"
         visible: false
         width: 32
         height: 32
-        property int typeid: 0
-        property int cumulativeCount: 0
-        property int liquidType: 0
-        property int hookDirection: 0
+        animated: true
     }
 }

@@ -18,6 +18,28 @@ QtObject {
     readonly property int startScreenButtonWidth: 180
     readonly property int startScreenMargin: 16
 
+    // The map window: pixels of one field unscaled, the fields it shows and
+    // its unscaled height.
+    readonly property int mapWindowPixelPerField: 32
+    readonly property int mapWindowWidthInFields: 15
+    readonly property int mapWindowHeightInFields: 11
+    readonly property int mapWindowUnscaledHeight: mapWindowHeightInFields * mapWindowPixelPerField
+
+    // Creature HUDs over the map.
+    readonly property font creatureHUDFont: Qt.font({ family: "DejaVu Sans", pixelSize: 11, bold: true })
+    readonly property int fiendishMonsterGlowRadius: 4
+    readonly property int fiendishMonsterGlowSamples: 9
+    readonly property real fiendishMonsterGlowSpread: 0.5
+    readonly property color fiendishMonsterGlowColor: "#ff2a00"
+    readonly property color purple1: "#a040ff"
+    readonly property color purple2: "#c080ff"
+    readonly property color blue: "#3050ff"
+
+    // Tooltips: a dark box with a light border around light text.
+    readonly property color tooltipBackgroundColor: "#1c2733"
+    readonly property color tooltipBorderColor: "#8a9bb0"
+    readonly property int tooltipMargin: 4
+
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"
 }

@@ -27,6 +27,7 @@
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
 #include "shared/clipboard/orvanurltools.h"
@@ -165,6 +166,7 @@ void TGameClient::initializeQmlHelpers()
             &orvan::chat::TChatModeManager::onCurrentGamesessionDisconnected);
 
     m_pClockService = createClockService();
+    orvan::qmlcomponents::TAppearanceInstanceRendererBase::setClock(m_pClockService);
     m_pNextFrameTimestampPredictor = std::make_shared<orvan::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
     m_pFrameTiming = std::make_unique<TFrameTiming>(
         m_pClockService,

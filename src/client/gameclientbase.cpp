@@ -8,6 +8,7 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
 #include "client/clientlogging.h"
+#include "client/clientnames.h"
 #include "client/startuphelpers.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -18,7 +19,9 @@
 #include "gamewindow/textcopycontroller.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
+#include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "qmlcomponents/soundhelperservice.h"
+#include "qmlservices/imageproviders.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -29,6 +32,7 @@
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"
 #include "sound/soundplayer.h"
+#include "sprites/resourcespritesmanager.h"
 #include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
@@ -116,18 +120,20 @@ void TGameClientBase::initializeStorages()
     m_pTraderStorage = std::make_shared<orvan::game::TTraderStorage>();
     // Its tiles stay unloaded and unsaved until the disk side exists.
     m_pMinimapTileStorage = std::make_shared<orvan::minimap::TMinimapTileStorage>();
-    // Resource sprites, the minimap marker storage and the minimap tile
-    // manager join here once they exist.
+    m_pResourceSpritesManager = std::make_shared<orvan::sprites::TResourceSpritesManager>();
+    // The minimap marker storage and the minimap tile manager join here once
+    // they exist.
 
     // The animators already draw from the process-wide random source.
 
     m_pGameActionRouter = std::make_shared<orvan::game::TGameActionRouter>();
+    if (m_pQmlEngine != nullptr)
+        orvan::shared::registerImageProviders(*m_pQmlEngine);
     // The interface sounds of "SoundHelper" enter the internal router.
     connect(orvan::qmlcomponents::TSoundHelperService::instance(),
             &orvan::qmlcomponents::TSoundHelperService::publishGameAction,
             m_pGameActionRouter->getInternalRouter().get(),
             &orvan::game::TInternalGameActionRouter::handleGameActionInternal);
-    // The QML image providers join here once they exist.
 }
 
 namespace {
@@ -195,8 +201,14 @@ void TGameClientBase::initializeQmlHelpers()
     m_pPublishedTextCopyController = pTextCopyController;
     orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
 
-    // The store balance helper and the appearance-type helper join here once
-    // their classes exist.
+    // The store balance helper joins here once its class exists.
+
+    if (m_pQmlEngine != nullptr) {
+        m_pAppearanceTypeHelperQmlService =
+            new orvan::qmlcomponents::TAppearanceTypeHelperQmlService(m_pAppearancesManager, m_pQmlEngine);
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(qmlAppearanceTypeHelper),
+                                                        m_pAppearanceTypeHelperQmlService);
+    }
 }
 
 void TGameClientBase::initializeAssets()
@@ -247,8 +259,9 @@ void TGameClientBase::initializeSprites()
             &TGameClientBase::onSpritesheetUncompressFailed);
     // The minimap tile manager joins the resolver once the minimap exists.
     m_pSpriteResolver = std::make_shared<orvan::sprites::TSpriteResolver>(m_pSpritesheetManager, nullptr);
-    // The "ResourceSpritesManager" context property joins here once the
-    // resource sprites exist.
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlResourceSpritesManager),
+                                                        m_pResourceSpritesManager.get());
 }
 
 void TGameClientBase::initializeAppearanceInstances()

@@ -18,6 +18,10 @@
 class QQmlEngine;
 class QQuickWindow;
 
+namespace orvan::qmlcomponents {
+class TAppearanceTypeHelperQmlService;
+}
+
 namespace orvan::shared {
 class TOrvanFileSystemHelper;
 }
@@ -51,6 +55,10 @@ class TSpriteTextureProvider;
 
 namespace orvan::sprites {
 class TSpriteResolver;
+}
+
+namespace orvan::sprites {
+class TResourceSpritesManager;
 }
 
 namespace orvan::gamewindow {
@@ -187,6 +195,7 @@ protected:
     std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
     std::shared_ptr<orvan::sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<orvan::sprites::TResourceSpritesManager> m_pResourceSpritesManager;
     std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
         m_pAppearanceInstanceGenericStoragesManager;
     // Resource sprites manager and cyclopedia map static data: not built yet.
@@ -195,7 +204,9 @@ protected:
     std::shared_ptr<orvan::game::TGameActionRouter> m_pGameActionRouter;
     // Saves a burst of minimap marker changes once; wired with the minimap.
     QTimer m_MinimapMarkerSaveTimer;
-    // Store balance helper and appearance-type helper: not built yet.
+    // A child of the QML engine, which deletes it.
+    orvan::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelperQmlService = nullptr;
+    // Store balance helper: not built yet.
     std::shared_ptr<orvan::sound::TSoundConfiguration> m_pSoundConfiguration;
     std::shared_ptr<orvan::sound::TSoundMetadataManager> m_pSoundMetadataManager;
     std::shared_ptr<orvan::sound::TSoundManager> m_pSoundManager;

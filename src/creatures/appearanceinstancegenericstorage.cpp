@@ -25,6 +25,21 @@ void TAppearanceInstanceGenericStorage::removeInstance(const std::shared_ptr<TAp
         m_Instances.erase(pInstance->instanceId());
 }
 
+std::shared_ptr<TAppearanceInstance> TAppearanceInstanceGenericStorage::instance(TAppearanceInstanceUniqueID id) const
+{
+    const auto found = m_Instances.find(id);
+    return found == m_Instances.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<TAppearanceInstance>> TAppearanceInstanceGenericStorage::instances() const
+{
+    std::vector<std::shared_ptr<TAppearanceInstance>> result;
+    result.reserve(m_Instances.size());
+    for (const auto& entry : m_Instances)
+        result.push_back(entry.second);
+    return result;
+}
+
 bool TAppearanceInstanceGenericStorage::updateInstances(std::int64_t timeStamp)
 {
     bool changed = false;

@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace orvan::appearances {
 
@@ -31,6 +32,11 @@ public:
     // Replaces an instance stored under the same id.
     void addInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
     void removeInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
+    void removeAllInstances() { m_Instances.clear(); }
+    // Null when the storage holds no instance under the id.
+    std::shared_ptr<TAppearanceInstance> instance(TAppearanceInstanceUniqueID id) const;
+    // In no particular order.
+    std::vector<std::shared_ptr<TAppearanceInstance>> instances() const;
     std::size_t instanceCount() const { return m_Instances.size(); }
     bool isEnabled() const { return m_bEnabled; }
     void setEnabled(bool enabled) { m_bEnabled = enabled; }

@@ -25,10 +25,10 @@ void TSoundStorage::addEffectSounds(const std::vector<TPositionalSoundEffect>& s
             m_FutureSounds.push_back(sound);
         }
     }
-    if (immediate) {
+    if (!sounds.empty())
         m_BatchTime = now;
+    if (immediate)
         emit soundsToPlayChanged();
-    }
 }
 
 std::vector<TPositionalSoundEffect> TSoundStorage::takeSoundsToPlay()

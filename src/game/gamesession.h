@@ -70,6 +70,15 @@ namespace orvan::worldmap {
 class TWorldMapRenderProvider;
 }
 
+namespace orvan::worldmap {
+class TCreatureHUDRenderProvider;
+class TWorldMapPicker;
+} // namespace orvan::worldmap
+
+namespace orvan::effects {
+class TNumericalEffectRenderProvider;
+}
+
 namespace orvan::sound {
 class TGameSessionSoundProvider;
 class TObjectSoundController;
@@ -199,6 +208,10 @@ public:
     virtual void onFrameHook() = 0;
     virtual std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const = 0;
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+    // Empty until the render providers are made.
+    virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
+    virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
+    virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     // The sound objects; the provider and the object sound controller stay
     // empty without a sound controller in the client.
     virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }

@@ -18,6 +18,7 @@
 #include "worldmap/worldmapstorage.h"
 
 #include <QColor>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -477,6 +478,10 @@ void TPlayerMovementIntentHandler::beforeStep()
 
 void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const TWorldMapCoordinate& position)
 {
+    // A position the server reports settles the field: a step drawn ahead
+    // before it has been confirmed or overtaken, and none is left to undo.
+    if (!m_bPredictingStep)
+        m_ConfirmedPosition.reset();
     if (!m_LastPosition) {
         m_LastPosition = position;
         return;
@@ -602,7 +607,11 @@ void TPlayerMovementIntentHandler::predictStep(qint32 dx, qint32 dy)
             m_pPlayerCreature->stopMovement();
             m_pPlayerCreature->setLookDirection(lookDirection);
         } else {
-            m_ConfirmedPosition = position;
+            // Steps drawn ahead one after another go back to where the
+            // server last had the character.
+            if (!m_ConfirmedPosition)
+                m_ConfirmedPosition = position;
+            const QScopedValueRollback<bool> predicting(m_bPredictingStep, true);
             m_pWorldMapStorage->moveCreature(position, stackPosition, target);
         }
     } catch (const std::exception& e) {
@@ -644,6 +653,16 @@ void TPlayerMovementIntentHandler::clearPath()
     m_Path.clear();
     m_PathPosition = 0;
     m_bReplanPending = false;
+}
+
+void TPlayerMovementIntentHandler::onWalkStoppedByServer()
+{
+    clearPath();
+    // The server reports every step it made before its stop, so a step
+    // still pending or drawn ahead now will never be made.
+    m_PendingDx = 0;
+    m_PendingDy = 0;
+    predictStep(0, 0);
 }
 
 qint32 TPlayerMovementIntentHandler::pathLength() const

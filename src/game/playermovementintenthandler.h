@@ -112,6 +112,7 @@ public:
     virtual qint32 decideMove(qint32 x, qint32 y, qint32 floor, bool exact, bool diagonal);
     virtual void clearPendingStepAndPath();
     void clearPath() override;
+    void onWalkStoppedByServer() override;
     virtual qint32 pathLength() const;
     virtual creatures::ECreatureMoveDirection pathStepAt(qint32 index) const;
     virtual bool restartAfterRefusal(quint8 direction);
@@ -187,8 +188,12 @@ private:
     qint32 m_PathPosition = 0;
     bool m_bReplanPending = false;
     bool m_bWalkingWanted = false;
-    // Where the own character stood before the last predicted step.
+    // Where the server last had the own character, while steps predicted
+    // since then wait for its confirmation.
     std::optional<worldmap::TWorldMapCoordinate> m_ConfirmedPosition;
+    // Set while a predicted step moves the character, whose position report
+    // is then ours and not the server's.
+    bool m_bPredictingStep = false;
     QMetaObject::Connection m_PositionConnection;
 };
 

@@ -199,10 +199,12 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pp::GameserverMe
 void TPlayerProtocolMessageHandler::handleStopMessage(const pp::GameserverMessageStop&)
 {
     atBorder("Stop", [&] {
+        // The walking first: the creature's stop reports its position, which
+        // the walking would take for one the server confirmed.
+        if (m_pMovementControl)
+            m_pMovementControl->onWalkStoppedByServer();
         if (const auto pOwnCreature = m_pCreatureStorage->player())
             pOwnCreature->stopMovement();
-        if (m_pMovementControl)
-            m_pMovementControl->clearPath();
     });
 }
 

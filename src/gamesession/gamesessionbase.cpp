@@ -6,6 +6,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -43,18 +44,22 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "sound/soundcontroller.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
+#include "worldmap/effectprotocolmessagehandler.h"
 #include "worldmap/protocolslotborder.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
+#include "worldmapoverlays/creaturehudrenderprovider.h"
 
 #include <stdexcept>
 
@@ -597,6 +602,11 @@ void TGameSessionBase::createStorages()
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
              return true;
          }},
+        {"TUnjustifiedPointsStorage",
+         [](TGameSessionBase& s) {
+             s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
+             return true;
+         }},
         // Delayed sounds (a missile's impact) wait the configured delay, or
         // 100 ms in a client without sound.
         {"TSoundStorage",
@@ -640,6 +650,13 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<TMapHandler>(s.m_pWorldMapStorage, s.m_pAmbientLightStorage, s.m_pCreatureStorage,
                                                s.m_pEffectStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
                                                s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
+             return true;
+         }},
+        {"TEffectProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
+                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                 s.m_pSoundStorage);
              return true;
          }},
         {"TPlayerProtocolMessageHandler",
@@ -759,6 +776,25 @@ void TGameSessionBase::createRenderProviders()
                  s.m_pEffectStorage, s.m_pClientOptions, pTracker);
              return true;
          }},
+        {"TWorldMapPicker",
+         [](TGameSessionBase& s) {
+             s.m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
+                 s.m_pRenderVolumeProvider, s.m_pWorldMapRenderProvider, s.m_pWorldMapStorage);
+             return true;
+         }},
+        {"TNumericalEffectRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pNumericalEffectRenderProvider =
+                 std::make_shared<effects::TNumericalEffectRenderProvider>(s.m_pEffectStorage, s.m_pWorldMapStorage);
+             return true;
+         }},
+        {"TCreatureHUDRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
+                 s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pWorldMapRenderProvider,
+                 s.m_pPlayerData, s.m_pClientOptions);
+             return true;
+         }},
     };
     makeRows(ESessionRowList::RenderProviders, std::begin(rows), std::end(rows));
 }
@@ -781,6 +817,31 @@ std::shared_ptr<worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMap
 std::shared_ptr<renderer::TNextFrameUpdater> TGameSessionBase::getNextFrameUpdater() const
 {
     return m_pNextFrameUpdater;
+}
+
+std::shared_ptr<worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_pWorldMapPicker;
+}
+
+std::shared_ptr<effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_pNumericalEffectRenderProvider;
+}
+
+std::shared_ptr<worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_pCreatureHUDRenderProvider;
+}
+
+std::shared_ptr<effects::TEffectProtocolMessageHandler> TGameSessionBase::getEffectProtocolMessageHandler() const
+{
+    return m_pEffectProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_pUnjustifiedPointsStorage;
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -922,6 +983,8 @@ void TGameSessionBase::connectSignals()
     constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
     using Sh = screenshot::TScreenshotProtocolMessageHandler;
     constexpr auto screenshotHandler = &S::m_pScreenshotProtocolMessageHandler;
+    using E = effects::TEffectProtocolMessageHandler;
+    constexpr auto effectHandler = &S::m_pEffectProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -930,6 +993,12 @@ void TGameSessionBase::connectSignals()
                                   &S::onMessageAtEndOfLoginRampUpReceived);
              return true;
          }},
+        {"receivedGraphicalEffectsMessage → TEffectProtocolMessageHandler::handleGraphicalEffectsMessage",
+         &S::connectFromQueue<&TQueue::receivedGraphicalEffectsMessage, effectHandler,
+                              &E::handleGraphicalEffectsMessage>},
+        {"receivedRemoveGraphicalEffectMessage → TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage",
+         &S::connectFromQueue<&TQueue::receivedRemoveGraphicalEffectMessage, effectHandler,
+                              &E::handleRemoveGraphicalEffectMessage>},
         {"receivedCreateOnMapMessage → TWorldmapProtocolMessageHandler::handleCreateOnMapMessage",
          &S::connectFromQueue<&TQueue::receivedCreateOnMapMessage, mapHandler, &M::handleCreateOnMapMessage>},
         {"receivedChangeOnMapMessage → TWorldmapProtocolMessageHandler::handleChangeOnMapMessage",

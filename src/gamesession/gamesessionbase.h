@@ -52,6 +52,14 @@ namespace orvan::worldmap {
 class TWorldmapProtocolMessageHandler;
 }
 
+namespace orvan::effects {
+class TEffectProtocolMessageHandler;
+}
+
+namespace orvan::creatures {
+class TUnjustifiedPointsStorage;
+}
+
 namespace orvan::screenshot {
 class TScreenshotProtocolMessageHandler;
 }
@@ -153,6 +161,9 @@ public:
     void onFrameHook() override;
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override;
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
 
     // The client's tile storage while it is handed to this session.
     std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const;
@@ -176,6 +187,8 @@ public:
     std::shared_ptr<worldmap::TWorldMapGameActionHandler> getWorldMapGameActionHandler() const;
     std::shared_ptr<input::TUseWithGameActionHandler> getUseWithGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
+    std::shared_ptr<effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -237,6 +250,9 @@ private:
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
 
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
@@ -260,9 +276,11 @@ private:
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 
+    std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;

@@ -3,17 +3,26 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/outfitqmlmodel.h"
 #include "gamewindow/statusbarcontroller.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlcomponents/outfitqmltypes.h"
+#include "qmlcomponents/qmllistmodels.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tooltipquickitems.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "qmlcomponents/worldmapquickitem.h"
 #include "qmlservices/clipboardhelperqmlservice.h"
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "worldmapoverlays/lightmappainteditem.h"
+#include "worldmapoverlays/numericaleffectoverlay.h"
 
 #include <QQmlEngine>
 
@@ -25,6 +34,16 @@ namespace orvan::qmlcomponents {
 QObject* createTextHelper(QQmlEngine*, QJSEngine*)
 {
     return new TTextHelperQmlService();
+}
+
+QObject* createObjectCreator(QQmlEngine*, QJSEngine*)
+{
+    return new TOrvanObjectCreatorQmlService();
+}
+
+QObject* createAbstractItemModelHelper(QQmlEngine*, QJSEngine*)
+{
+    return new TAbstractItemModelHelper();
 }
 
 QObject* createColorHelper(QQmlEngine*, QJSEngine*)
@@ -71,13 +90,52 @@ void registerQmlTypes()
         QStringLiteral("Only exported for enum values"));
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                "OrvanTargetSelection");
+    qmlRegisterType<TManualTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                 "ManualTooltipArea");
+    qmlRegisterType<TTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                           "TooltipArea");
+    qmlRegisterType<TTooltipQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
+    qmlRegisterType<orvan::worldmap::TLightmapPaintedItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                           "LightMap");
+    qmlRegisterType<orvan::worldmap::TNumericalEffectOverlayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                       qmlModuleVersionMinor, "NumericalEffectOverlay");
     qmlRegisterType<orvan::worldmap::TWorldMapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "WorldMap");
+    qmlRegisterType<TAppearanceInstanceRenderer>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                 "AppearanceInstanceRenderer");
+    qmlRegisterType<TSingleObjectAppearanceInstanceRenderer>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                             "SingleObjecAppearanceInstanceRenderer");
+    qmlRegisterUncreatableType<TAppearanceInstanceInfoQmlType>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "AppearanceInstance",
+        QStringLiteral("can not instantiate AppearanceInstance in qml"));
+    qmlRegisterType<TObjectAppearanceInstanceInfoQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                          "ObjectAppearanceInstance");
+    qmlRegisterType<TOutfitAppearanceInstanceQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                      "OutfitAppearanceInstance");
+    qmlRegisterType<TWorldMapCoordinateQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                "WorldMapCoordinate");
+    qmlRegisterType<TWorldMapSubfieldCoordinateQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                        "WorldMapSubfieldCoordinate");
+    qmlRegisterUncreatableType<TWorldMapCameraQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                       "WorldMapCamera",
+                                                       QStringLiteral("can not instantiate WorldMapCamera in qml"));
     qmlRegisterType<TRenderDriver>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "RenderDriver");
+    qmlRegisterType<TOutfitColorQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitColor");
+    qmlRegisterType<TOutfitPresetQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitPreset");
+    qmlRegisterType<orvan::gamewindow::TOutfitQmlModel>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                        "Outfit");
     qmlRegisterSingletonType<TTextHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                     "TextHelper", &createTextHelper);
+    qmlRegisterSingletonType<TOrvanObjectCreatorQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                            "OrvanObjects", &createObjectCreator);
+    qmlRegisterType<TQmlSortFilterProxyModel>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                              "QmlSortFilterProxyModel");
+    qmlRegisterType<TQmlDynamicAbstractListModel>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                  "QmlDynamicAbstractListModel");
+    qmlRegisterSingletonType<TAbstractItemModelHelper>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                       "AbstractItemModelHelper", &createAbstractItemModelHelper);
     qmlRegisterSingletonType<TColorHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                      "ColorHelper", &createColorHelper);
     qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GlobalConstants",

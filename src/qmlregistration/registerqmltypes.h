@@ -21,6 +21,10 @@ void registerQmlTypes();
 QObject* createTextHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
 QObject* createColorHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
 QObject* createClipboardHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
+// Provider of the "OrvanObjects" singleton: a new factory, owned by the engine.
+QObject* createObjectCreator(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
+// Provider of the "AbstractItemModelHelper" singleton, owned by the engine.
+QObject* createAbstractItemModelHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);
 
 // Provider of the "GlobalConstants" singleton: a property map, owned by the
 // engine, whose "isSoftwareRenderer" tells whether the renderer chosen at

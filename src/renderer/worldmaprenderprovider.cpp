@@ -6,6 +6,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creatureothericon.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
@@ -13,6 +14,8 @@
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
 #include "renderer/rendervolumeprovider.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/lightmap.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapstoragelookupcache.h"
@@ -275,9 +278,25 @@ std::uint64_t TWorldMapRenderProvider::sortKey(const TFieldObjectDrawEntry& entr
 
 TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const
 {
-    TWorldMapDrawRecord record;
-    record.m_SortKey = sortKey(entry, m_FrameOrigin);
+    TWorldMapDrawRecord record = recordWithoutSprite(entry, m_FrameOrigin, highlight);
     record.m_pSpriteInfo = std::move(entry.m_pSpriteInfo);
+    return record;
+}
+
+TWorldMapDrawRecord TWorldMapRenderProvider::makeRecord(const TFieldObjectDrawEntry& entry,
+                                                        const TWorldMapCoordinate& origin, std::int32_t highlight)
+{
+    TWorldMapDrawRecord record = recordWithoutSprite(entry, origin, highlight);
+    record.m_pSpriteInfo = entry.m_pSpriteInfo;
+    return record;
+}
+
+TWorldMapDrawRecord TWorldMapRenderProvider::recordWithoutSprite(const TFieldObjectDrawEntry& entry,
+                                                                 const TWorldMapCoordinate& origin,
+                                                                 std::int32_t highlight)
+{
+    TWorldMapDrawRecord record;
+    record.m_SortKey = sortKey(entry, origin);
     record.m_ViewX = entry.m_ViewX;
     record.m_ViewY = entry.m_ViewY;
     record.m_Floor = entry.m_Coordinate.getZ();
@@ -379,10 +398,104 @@ void TWorldMapRenderProvider::sortInto(TWorldMapDrawRecords& unsorted)
     }
 }
 
-std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const std::vector<TWorldMapLightSource>&)
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const std::vector<TWorldMapLightSource>& lightSources)
 {
-    // The light map comes with the light of the surroundings.
-    return nullptr;
+    if (!m_pClientOptions || !m_pStorage)
+        return nullptr;
+    std::map<std::int32_t, std::vector<const TWorldMapLightSource*>> lightsByFloor;
+    for (const TWorldMapLightSource& light : lightSources)
+        lightsByFloor[light.m_Position.getZ()].push_back(&light);
+
+    const float ambientLevel = m_pClientOptions->getFloatOption(config::EClientOption::lightAmbientLevel);
+    const float separator = m_pClientOptions->getFloatOption(config::EClientOption::lightLevelSeparatorLevel);
+    const float clouds = m_pClientOptions->getFloatOption(config::EClientOption::lightAttenuationCloudsIndoor);
+    const QColor ambientColor =
+        m_pAmbientLightStorage ? m_pAmbientLightStorage->getEffectiveAmbientColor() : QColor(Qt::black);
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    const TWorldMapCoordinate& v = volume.highestTopLeftCoordinate;
+    const std::int32_t currentFloor =
+        m_pRenderVolumeProvider->getViewport() ? m_pRenderVolumeProvider->getVisibleFloor() : v.getZ();
+    const std::int32_t lift = currentFloor - v.getZ();
+    const TWorldMapCoordinate origin(v.getX() - lift, v.getY() - lift, v.getZ() + lift);
+    const std::int32_t width = volume.extent.getX();
+    const std::int32_t height = volume.extent.getY();
+    auto pLightMap =
+        std::make_shared<TLightMap>(origin, width, height, ambientLevel, separator, clouds, clouds, ambientColor,
+                                    currentFloor <= highestGroundFloor, m_EpochMilliseconds());
+
+    if (!m_pGroundCache)
+        m_pGroundCache = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+            m_pStorage,
+            [pStorage = m_pStorage.get()](const TWorldMapCoordinate& q) { return pStorage->hasGroundAt(q); },
+            std::vector<TWorldMapExtent>());
+    if (!m_pTranslucentCache)
+        m_pTranslucentCache = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+            m_pStorage,
+            [pStorage = m_pStorage.get()](const TWorldMapCoordinate& q) { return pStorage->hasTranslucentObjectAt(q); },
+            std::vector<TWorldMapExtent>());
+    if (pLightMap->indoorAttenuation() == 1.0f) {
+        m_pOpenSkyCache.reset();
+    } else if (!m_pOpenSkyCache) {
+        m_pOpenSkyCache = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+            m_pStorage,
+            [pStorage = m_pStorage.get()](const TWorldMapCoordinate& q) {
+                return pStorage->hasNoCoveringFloorAbove(q);
+            },
+            TCacheForWorldmapStorageLookupMembers::openSkyLookupOffsets());
+    }
+    TCacheForWorldmapStorageLookupMembers& ground = *m_pGroundCache;
+    TCacheForWorldmapStorageLookupMembers& translucent = *m_pTranslucentCache;
+    TCacheForWorldmapStorageLookupMembers* pOpenSky = m_pOpenSkyCache.get();
+    const TLightMap::TGroundPredicate groundPredicate = [&ground](const TWorldMapCoordinate& q) { return ground(q); };
+
+    const std::int32_t deepest = v.getZ() + volume.extent.getZ() - 1;
+    std::int32_t x0 = v.getX() - (deepest - v.getZ());
+    std::int32_t y0 = v.getY() - (deepest - v.getZ());
+    for (std::int32_t z = deepest; z >= v.getZ(); --z, ++x0, ++y0) {
+        if (z == currentFloor)
+            pLightMap->applyLevelSeparator();
+        for (std::int32_t j = 0; j < height; ++j) {
+            for (std::int32_t i = 0; i < width; ++i) {
+                const TWorldMapCoordinate field(x0 + i, y0 + j, z);
+                if (!ground(field))
+                    continue;
+                const QColor previous = pLightMap->colorAt(field);
+                pLightMap->setAmbientWithOwnDaylightAt(field, pOpenSky && (*pOpenSky)(field));
+                if (translucent(field)) {
+                    if (QColor* pCell = pLightMap->mutableColorCellAt(field)) {
+                        const double s = std::clamp(static_cast<double>(separator), 0.0, 1.0);
+                        pCell->setRgbF(std::max(previous.redF() * s, pCell->redF()),
+                                       std::max(previous.greenF() * s, pCell->greenF()),
+                                       std::max(previous.blueF() * s, pCell->blueF()), pCell->alphaF());
+                    }
+                }
+            }
+        }
+        if (z == highestGroundFloor + 1) {
+            for (std::int32_t j = 0; j < height; ++j) {
+                for (std::int32_t i = 0; i < width; ++i) {
+                    const TWorldMapCoordinate above(x0 + i, y0 + j, highestGroundFloor);
+                    if (translucent(above))
+                        pLightMap->setAmbientAt(TWorldMapCoordinate(x0 + i, y0 + j, z), true,
+                                                pOpenSky && (*pOpenSky)(above));
+                }
+            }
+        }
+        const auto lights = lightsByFloor.find(z);
+        if (lights != lightsByFloor.end()) {
+            for (const TWorldMapLightSource* pLight : lights->second)
+                pLightMap->addLightSource(pLight->m_Position, pLight->m_Intensity, pLight->m_Color, groundPredicate);
+        }
+    }
+
+    const TWorldMapCuboid stored = m_pStorage->getStoredVolume();
+    const TWorldMapCoordinate& s = stored.highestTopLeftCoordinate;
+    const std::int32_t storedDeepest = s.getZ() + stored.extent.getZ() - 1;
+    if (v.getX() + v.getZ() - deepest != s.getX() + s.getZ() - storedDeepest)
+        pLightMap->copySecondColumnToFirst();
+    if (v.getY() + v.getZ() - deepest != s.getY() + s.getZ() - storedDeepest)
+        pLightMap->copySecondRowToFirst();
+    return pLightMap;
 }
 
 void TWorldMapRenderProvider::collectFieldRecords(const TFieldEntries& fields, TWorldMapDrawRecords& records,
@@ -448,12 +561,11 @@ void TWorldMapRenderProvider::addLootHighlight(const TWorldMapCoordinate& field,
         recordOf(makeEntry(pSpriteInfo, drawField, offset.getX(), offset.getY(), 0, drawKindOf(&type, false), 0), 0));
     // Its sprites are wanted like those of everything else drawn.
     addDrawnType(type);
-    if (type.lightBrightness() != 0) {
-        const TWorldMapSubfieldCoordinate position(subfieldsPerField * drawField.getX() + offset.getX() - offset.getZ(),
-                                                   subfieldsPerField * drawField.getY() + offset.getY() - offset.getZ(),
-                                                   drawField.getZ());
-        lights.push_back({position, type.lightBrightness(), type.lightColor()});
-    }
+    addTypeLight(type,
+                 TWorldMapSubfieldCoordinate(subfieldsPerField * drawField.getX() + offset.getX() - offset.getZ(),
+                                             subfieldsPerField * drawField.getY() + offset.getY() - offset.getZ(),
+                                             drawField.getZ()),
+                 lights);
 }
 
 void TWorldMapRenderProvider::countDistance(const TAppearanceType& type, const TWorldMapCoordinate& field)
@@ -562,12 +674,17 @@ void TWorldMapRenderProvider::collectObjectRecords(const TFieldEntry& field, std
             markOccluding(records.back(), field.first.getZ(), grid);
 
         if (pCreature) {
+            addCreatureLight(*pCreature, lightPosition, lights);
             const auto pOutfit = pCreature->outfitInstance();
             const auto pMount = pCreature->isMounted() ? pCreature->mountInstance() : nullptr;
-            if (pOutfit)
+            if (pOutfit) {
                 addDrawnType(pOutfit->appearanceType());
-            if (pMount)
+                addTypeLight(pOutfit->appearanceType(), lightPosition, lights);
+            }
+            if (pMount) {
                 addDrawnType(pMount->appearanceType());
+                addTypeLight(pMount->appearanceType(), lightPosition, lights);
+            }
             if (!pOutfit && !pMount && pType)
                 addDrawnType(*pType);
         } else if (pType) {
@@ -598,9 +715,30 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& render
                                positiveMod(position.getY(), subfieldsPerField), order, drawKindOf(&type, false), 0),
                      0));
         addDrawnType(type);
-        if (type.lightBrightness() != 0)
-            lights.push_back({position, type.lightBrightness(), type.lightColor()});
+        addTypeLight(type, position, lights);
     }
+}
+
+void TWorldMapRenderProvider::addCreatureLight(const creatures::TCreature& creature,
+                                               const TWorldMapSubfieldCoordinate& position,
+                                               std::vector<TWorldMapLightSource>& lights)
+{
+    // The own character always gives some light, and so does a fiendish
+    // monster, so that both stay visible in the dark.
+    const creatures::TCreatureLight& light = creature.light();
+    const auto& icons = creature.otherIcons();
+    const bool fiendish = std::any_of(icons.begin(), icons.end(), creatures::isFiendishMonsterIcon);
+    if ((creature.isOwnCharacter() && light.m_Intensity < 2) || (fiendish && light.m_Intensity <= 1))
+        lights.push_back({position, 2, QColor(Qt::white)});
+    else if (light.m_Intensity != 0)
+        lights.push_back({position, light.m_Intensity, light.m_Color});
+}
+
+void TWorldMapRenderProvider::addTypeLight(const TAppearanceType& type, const TWorldMapSubfieldCoordinate& position,
+                                           std::vector<TWorldMapLightSource>& lights)
+{
+    if (type.lightBrightness() != 0)
+        lights.push_back({position, type.lightBrightness(), type.lightColor()});
 }
 
 void TWorldMapRenderProvider::findLyingObjects(const TFieldEntries& fields, TLyingObjects& found)
@@ -672,14 +810,14 @@ const TLyingObjectNeighbourMap::TValue* TLyingObjectNeighbourMap::find(const TWo
     return it != m_Entries.end() && !(field < it->m_Field) ? &it->m_Value : nullptr;
 }
 
-std::uint8_t TWorldMapRenderProvider::lightLevelAtField(const TWorldMapCoordinate&) const
+std::uint8_t TWorldMapRenderProvider::lightLevelAtField(const TWorldMapCoordinate& coordinate) const
 {
-    return 255;
+    return m_pLightMap ? m_pLightMap->lightnessAt(coordinate) : 255;
 }
 
-std::uint8_t TWorldMapRenderProvider::lightLevelAtSubfield(const TWorldMapSubfieldCoordinate&) const
+std::uint8_t TWorldMapRenderProvider::lightLevelAtSubfield(const TWorldMapSubfieldCoordinate& coordinate) const
 {
-    return 255;
+    return m_pLightMap ? m_pLightMap->interpolatedLightnessAt(coordinate) : 255;
 }
 
 void TWorldMapRenderProvider::hideOccludedRecords(TOcclusionGrid& grid, TWorldMapDrawRecords& records)

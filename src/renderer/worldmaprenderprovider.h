@@ -27,8 +27,9 @@ namespace orvan::config {
 class TClientOptions;
 }
 namespace orvan::creatures {
+class TCreature;
 class TCreatureStorage;
-}
+} // namespace orvan::creatures
 namespace orvan::effects {
 class TEffectStorage;
 }
@@ -200,6 +201,9 @@ public:
                                            const TWorldMapCoordinate& field, std::int32_t dx, std::int32_t dy,
                                            std::int32_t order, std::int32_t drawKind, std::uint8_t partFlag);
     static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
+    // The record of an entry, sorted against the origin of its volume.
+    static TWorldMapDrawRecord makeRecord(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin,
+                                          std::int32_t highlight);
 
 private:
     void addLootHighlight(const TWorldMapCoordinate& field,
@@ -207,6 +211,12 @@ private:
                           TWorldMapDrawRecords& records, std::vector<TWorldMapLightSource>& lights);
     // Takes the entry's sprite info.
     TWorldMapDrawRecord recordOf(TFieldObjectDrawEntry&& entry, std::int32_t highlight) const;
+    static TWorldMapDrawRecord recordWithoutSprite(const TFieldObjectDrawEntry& entry,
+                                                   const TWorldMapCoordinate& origin, std::int32_t highlight);
+    void addCreatureLight(const creatures::TCreature& creature, const TWorldMapSubfieldCoordinate& position,
+                          std::vector<TWorldMapLightSource>& lights);
+    void addTypeLight(const appearances::TAppearanceType& type, const TWorldMapSubfieldCoordinate& position,
+                      std::vector<TWorldMapLightSource>& lights);
     void markOccluding(const TWorldMapDrawRecord& record, std::int32_t fieldFloor, TOcclusionGrid& grid) const;
     void countDistance(const appearances::TAppearanceType& type, const TWorldMapCoordinate& field);
     void addDrawnType(const appearances::TAppearanceType& type);

@@ -205,6 +205,13 @@ void TCreatureProtocolMessageHandler::moveCreature(const pp::GameserverMessageMo
     if (!pPlaceholder)
         throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
     const worldmap::TWorldMapCoordinate origin = pCreature->position();
+    // A step the client drew ahead for its own character is already where
+    // the server puts it: the message confirms it, and the walk animation
+    // goes on. Reporting the position settles the field for the walking.
+    if (id == m_pCreatureStorage->playerId() && origin == destination && pCreature->isOnMap()) {
+        pCreature->setPosition(destination.getX(), destination.getY(), destination.getZ());
+        return;
+    }
     // The placeholder leaves the field it stood on, or the creature would
     // stand on two fields; a missing destination changes nothing.
     if (!m_pWorldMapStorage->hasField(destination))

@@ -60,8 +60,13 @@ bool TCacheForWorldmapStorageLookupMembers::lookup(const TWorldMapCoordinate& co
     const qint64 index = indexOf(coordinate);
     if (index < 0)
         return false;
-    if (!m_Valid[static_cast<std::size_t>(index)])
-        recompute(coordinate, index);
+    if (!m_Valid[static_cast<std::size_t>(index)]) {
+        // Nothing changed here: the answers that depend on this field stay
+        // valid. Invalidating them too would recompute the whole volume on
+        // every pass of look-ups.
+        m_Values[static_cast<std::size_t>(index)] = m_Predicate(coordinate);
+        m_Valid[static_cast<std::size_t>(index)] = true;
+    }
     return m_Values[static_cast<std::size_t>(index)];
 }
 

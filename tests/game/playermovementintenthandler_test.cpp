@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 using namespace orvan;
 using input::TPlayerMovementIntentHandler;
@@ -102,6 +104,18 @@ public:
     void step(creatures::ECreatureMoveDirection direction)
     {
         m_Handler.handleMovementIntent(input::createDirectionMovementIntent(direction));
+    }
+    // What the server's MoveCreature does to the own creature: it leaves the
+    // field the client has it on for the server's field, even when that is
+    // the same one (a step the client drew ahead, now confirmed).
+    void serverMovesTo(const TWorldMapCoordinate& destination)
+    {
+        const TWorldMapCoordinate origin = m_pCreature->position();
+        const auto pField = m_pStorage->getField(origin);
+        ASSERT_TRUE(pField);
+        pField->takeCreatureAt(pField->getStackPosition(m_pCreature->placeholderInstance()));
+        m_pStorage->placeCreature(m_pCreature->placeholderInstance(), destination);
+        m_pStorage->startCreatureMovement(m_pCreature, origin, destination, 0, 0);
     }
     // Ticks every 5 ms up to the given time, as frames would.
     void tickUntil(qint64 milliseconds)
@@ -329,6 +343,77 @@ TEST_F(PlayerMovementIntentHandlerTest, aRefusedStepReturnsThePredictionAndFaces
     EXPECT_EQ(m_pCreature->lookDirection(), 2);
     EXPECT_FALSE(m_pCreature->isMoving());
 }
+
+// Every step the server made comes before its Stop: what the client drew
+// ahead and the server has not confirmed by then goes back, and nothing the
+// server confirmed does.
+struct TServerStopCase
+{
+    const char* name;
+    std::function<void(PlayerMovementIntentHandlerTest&)> act;
+    TWorldMapCoordinate stopped;
+};
+
+void PrintTo(const TServerStopCase& c, std::ostream* pStream)
+{
+    *pStream << c.name;
+}
+
+class PlayerMovementIntentHandlerStopTest : public PlayerMovementIntentHandlerTest,
+                                            public ::testing::WithParamInterface<TServerStopCase>
+{
+public:
+    // Frames until the walk has drawn the character onto the field.
+    void tickUntilAt(const TWorldMapCoordinate& field)
+    {
+        for (int frame = 0; frame < 100 && m_pCreature->position() != field; ++frame)
+            tickUntil(m_pClock->getMilliseconds() + 5);
+        ASSERT_EQ(m_pCreature->position(), field);
+    }
+};
+
+TEST_P(PlayerMovementIntentHandlerStopTest, theServersStopReturnsOnlyTheStepsItDidNotMake)
+{
+    GetParam().act(*this);
+    m_Handler.onWalkStoppedByServer();
+    EXPECT_EQ(m_pCreature->position(), GetParam().stopped);
+    EXPECT_FALSE(m_pCreature->isMoving());
+    EXPECT_FALSE(m_Handler.hasDestination());
+    EXPECT_EQ(m_Handler.pathLength(), 0);
+    // The next key steps from where the server has the character.
+    m_North.clear();
+    step(creatures::ECreatureMoveDirection::North);
+    EXPECT_EQ(m_North.count(), 1);
+    const TWorldMapCoordinate stopped = GetParam().stopped;
+    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(stopped.getX(), stopped.getY() - 1, 7));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerMovementIntentHandlerStopTest,
+    ::testing::Values(
+        TServerStopCase{"aStepTheServerNeverMade",
+                        [](PlayerMovementIntentHandlerTest& t) { t.step(creatures::ECreatureMoveDirection::North); },
+                        home},
+        TServerStopCase{"aStepTheServerConfirmed",
+                        [](PlayerMovementIntentHandlerTest& t) {
+                            t.step(creatures::ECreatureMoveDirection::North);
+                            t.serverMovesTo({100, 99, 7});
+                        },
+                        {100, 99, 7}},
+        TServerStopCase{"aWalksSecondStepDrawnAfterTheServerConfirmedTheFirst",
+                        [](PlayerMovementIntentHandlerTest& t) {
+                            t.walkTo({100, 104, 7});
+                            t.serverMovesTo({100, 101, 7});
+                            static_cast<PlayerMovementIntentHandlerStopTest&>(t).tickUntilAt({100, 102, 7});
+                        },
+                        {100, 101, 7}},
+        TServerStopCase{"threeStepsOfAWalkDrawnAheadOfTheServer",
+                        [](PlayerMovementIntentHandlerTest& t) {
+                            t.walkTo({100, 104, 7});
+                            static_cast<PlayerMovementIntentHandlerStopTest&>(t).tickUntilAt({100, 103, 7});
+                        },
+                        home}),
+    [](const ::testing::TestParamInfo<TServerStopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerMovementIntentHandlerTest, sixteenRefusalsAtOnePositionEndTheWalk)
 {

@@ -5,7 +5,6 @@
 #include "standinlivesession.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
-#include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -14,25 +13,16 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/gameserversession.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
-#include "shared/clock/clockservice.h"
-#include "shared/crashhandler/crashhandler.h"
-#include "support/standinprocess.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace orvan::game {
 namespace {
 
 using test::TStandinLiveSession;
-using testsupport::TStandinProcess;
 
 TEST(GameserverSessionStandinTest, TheChosenCharacterLogsInAndEntersTheWorldOnce)
 {

@@ -138,6 +138,24 @@ protected:
         return pSession;
     }
 
+    // The session's map holds ground on (1000, 998..1000, 7), the own
+    // creature on (1000, 1000, 7) and the client's tile storage; returns the
+    // creature.
+    std::shared_ptr<creatures::TCreature> enterSmallWorld(TGameserverGameSession& session)
+    {
+        session.setMinimapServices(m_pTiles, nullptr, nullptr);
+        const auto pMap = session.getWorldMapStorage();
+        m_pTiles->setWorldMapStorage(pMap);
+        pMap->setStoredVolume(worldmap::fullMapAreaForPosition({1000, 1000, 7}));
+        for (qint32 y = 998; y <= 1000; ++y)
+            pMap->getOrCreateField({1000, y, 7})->setAppearanceInstances({m_Types.ground(100)});
+        const auto pPlayer = session.getCreatureStorage()->createCreature(0x10000001);
+        pMap->placeCreature(pPlayer->placeholderInstance(), {1000, 1000, 7});
+        session.getPlayerMovementIntentHandler()->setPlayerCreature(pPlayer);
+        m_pTiles->setCurrentFloor(7);
+        return pPlayer;
+    }
+
     void tickAt(TGameserverGameSession& session, qint64 time)
     {
         m_Services.m_pClock->set(time);
@@ -148,6 +166,9 @@ protected:
     ::shared::TCrashHandler m_CrashHandler;
     testsupport::TFakeGameserver m_Server;
     test::TSessionServices m_Services;
+    // The client's tile storage, handed over with the session's map.
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pTiles = std::make_shared<minimap::TMinimapTileStorage>();
+    test::TMapTypes m_Types;
 };
 
 TEST_F(GameserverSession, InitializeRefusesAnotherMetaKindAfterTheBaseStep)
@@ -316,19 +337,7 @@ TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)
 TEST_F(GameserverSession, AnArrowKeyReachesTheQueuedRequestWithoutTheEventLoop)
 {
     const auto pSession = initialisedSession();
-    // The client's tile storage, handed over with the session's map.
-    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
-    pSession->setMinimapServices(pTiles, nullptr, nullptr);
-    const auto pMap = pSession->getWorldMapStorage();
-    pTiles->setWorldMapStorage(pMap);
-    test::TMapTypes types;
-    pMap->setStoredVolume(worldmap::fullMapAreaForPosition({1000, 1000, 7}));
-    for (qint32 y = 998; y <= 1000; ++y)
-        pMap->getOrCreateField({1000, y, 7})->setAppearanceInstances({types.ground(100)});
-    const auto pPlayer = pSession->getCreatureStorage()->createCreature(0x10000001);
-    pMap->placeCreature(pPlayer->placeholderInstance(), {1000, 1000, 7});
-    pSession->getPlayerMovementIntentHandler()->setPlayerCreature(pPlayer);
-    pTiles->setCurrentFloor(7);
+    const auto pPlayer = enterSmallWorld(*pSession);
 
     // The client's keyboard side.
     auto pKeys = std::make_shared<input::TKeyboardStatusStorage>();
@@ -347,6 +356,45 @@ TEST_F(GameserverSession, AnArrowKeyReachesTheQueuedRequestWithoutTheEventLoop)
     keyHandler.eventFilter(&target, &up);
     EXPECT_EQ(north.count(), 1);
     EXPECT_EQ(pPlayer->position(), worldmap::TWorldMapCoordinate(1000, 999, 7));
+}
+
+// The server's MoveCreature and Stop through the session's queue: the step the
+// client drew ahead goes back unless the server made it first.
+TEST_F(GameserverSession, TheServersStopReturnsTheDrawnStepOnlyWhenTheServerDidNotMakeIt)
+{
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made" : "not made");
+        const auto pSession = initialisedSession();
+        const auto pPlayer = enterSmallWorld(*pSession);
+        const worldmap::TWorldMapCoordinate north(1000, 999, 7);
+        pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<input::TGameActionPlayerMovementIntent>(
+                input::createDirectionMovementIntent(creatures::ECreatureMoveDirection::North)));
+        ASSERT_EQ(pPlayer->position(), north);
+
+        std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
+        if (made) {
+            auto pMove = std::make_shared<pp::GameserverMessage>();
+            pMove->set_type(pp::GAMESERVER_MESSAGE_TYPE_MOVECREATURE);
+            auto* pBody = pMove->MutableExtension(pp::gameserver_message_move_creature);
+            pBody->set_creature_id(pPlayer->id());
+            pBody->mutable_to_position()->set_x(1000);
+            pBody->mutable_to_position()->set_y(999);
+            pBody->mutable_to_position()->set_z(7);
+            messages.push_back(pMove);
+        }
+        auto pStop = std::make_shared<pp::GameserverMessage>();
+        pStop->set_type(pp::GAMESERVER_MESSAGE_TYPE_STOP);
+        pStop->MutableExtension(pp::gameserver_message_stop);
+        messages.push_back(pStop);
+        test::deliver(*pSession->getProtocolMessageQueue(), messages);
+
+        EXPECT_EQ(pPlayer->position(), made ? north : worldmap::TWorldMapCoordinate(1000, 1000, 7));
+        EXPECT_FALSE(pPlayer->isMoving());
+        const auto pField = pSession->getWorldMapStorage()->getField(pPlayer->position());
+        ASSERT_TRUE(pField);
+        EXPECT_NE(pField->getStackPosition(pPlayer->placeholderInstance()), worldmap::noStackPosition);
+    }
 }
 
 TEST_F(GameserverSession, PingScheduleRunsFromTheLoginSuccessAndReportsOneTimeout)

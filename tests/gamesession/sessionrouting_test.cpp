@@ -14,6 +14,7 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
+#include "worldmap/effectprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,14 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},
+        {"receivedGraphicalEffectsMessage → TEffectProtocolMessageHandler::handleGraphicalEffectsMessage",
+         &fromQueue<&TQueue::receivedGraphicalEffectsMessage,
+                    &effects::TEffectProtocolMessageHandler::handleGraphicalEffectsMessage,
+                    &TTestSession::getEffectProtocolMessageHandler>},
+        {"receivedRemoveGraphicalEffectMessage → TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage",
+         &fromQueue<&TQueue::receivedRemoveGraphicalEffectMessage,
+                    &effects::TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage,
+                    &TTestSession::getEffectProtocolMessageHandler>},
     };
     return checks;
 }

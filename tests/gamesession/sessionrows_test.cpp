@@ -57,6 +57,14 @@ TTable components(const std::vector<const char*>& names, const std::vector<const
     return table;
 }
 
+void markBuilt(TTable& table, const char* pLabel)
+{
+    for (TExpectedRow& row : table) {
+        if (row.m_Label == pLabel)
+            row.m_Built = built;
+    }
+}
+
 TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
@@ -67,66 +75,68 @@ TTable constructorTable()
 
 TTable storagesTable()
 {
-    TTable table = components({"TWorldMapStorage",
-                               "TAmbientLightStorage",
-                               "TCreatureStorage",
-                               "TEffectStorage",
-                               "TTextStorage",
-                               "TClientChatEntryFactory",
-                               "TChatChannelStorage",
-                               "TContainerStorage",
-                               "TStashStorage",
-                               "TObjectCountStorage",
-                               "TDepotSearchDetailListStorage",
-                               "TObjectAppearanceInstanceInfoStorage",
-                               "TVipStorage",
-                               "TCooldownStorage",
-                               "TUnjustifiedPointsStorage",
-                               "TPreyStorage",
-                               "TPreyHuntingTaskStorage",
-                               "TProgressStorage",
-                               "TSkillWheelStorage",
-                               "TCyclopediaMapCharacterConfigurationStorage",
-                               "TStatusbarStorage",
-                               "TActionBarOptions",
-                               "TSidebarOptions",
-                               "TQuickLootBlackWhitelistStorage",
-                               "THuntingSessionStorage",
-                               "TDamageInputStorage",
-                               "TImpactStorage",
-                               "TGainWasteStorage",
-                               "TItemTrackingStorage",
-                               "TCharacterConfigurationManager",
-                               "TMarketStorage",
-                               "TNPCTradeStorage",
-                               "TPlayerTradeStorage",
-                               "TFriendsFriendListStorage",
-                               "TFriendsAccountSearchStorage",
-                               "TFriendsInviteStorage",
-                               "TFriendsStorage",
-                               "TStoreStorage",
-                               "TImbuingStorage",
-                               "TImbuementDurationsStorage",
-                               "TDailyRewardStorage",
-                               "TManagedContainerStorage",
-                               "TPartyHuntStorage",
-                               "TMonsterRaceStorage",
-                               "TCyclopediaMapStorage",
-                               "TMonsterBonusEffectStorage",
-                               "THousesStorage",
-                               "TCreatureTrackerStorage",
-                               "TExivaOptionsStorage",
-                               "TCharacterInfoStorage",
-                               "TCharacterTradeStorage",
-                               "THighscoresStorage",
-                               "TTeamFinderStorage",
-                               "TBossTrackerStorage",
-                               "TBosstiaryStorage",
-                               "TExaltationStorage",
-                               "TSoundStorage",
-                               "TReportingStorage"},
-                              {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage",
-                               "TCooldownStorage", "TSoundStorage"});
+    TTable table = components(
+        {"TWorldMapStorage",
+         "TAmbientLightStorage",
+         "TCreatureStorage",
+         "TEffectStorage",
+         "TTextStorage",
+         "TClientChatEntryFactory",
+         "TChatChannelStorage",
+         "TContainerStorage",
+         "TStashStorage",
+         "TObjectCountStorage",
+         "TDepotSearchDetailListStorage",
+         "TObjectAppearanceInstanceInfoStorage",
+         "TVipStorage",
+         "TCooldownStorage",
+         "TUnjustifiedPointsStorage",
+         "TPreyStorage",
+         "TPreyHuntingTaskStorage",
+         "TProgressStorage",
+         "TSkillWheelStorage",
+         "TCyclopediaMapCharacterConfigurationStorage",
+         "TStatusbarStorage",
+         "TActionBarOptions",
+         "TSidebarOptions",
+         "TQuickLootBlackWhitelistStorage",
+         "THuntingSessionStorage",
+         "TDamageInputStorage",
+         "TImpactStorage",
+         "TGainWasteStorage",
+         "TItemTrackingStorage",
+         "TCharacterConfigurationManager",
+         "TMarketStorage",
+         "TNPCTradeStorage",
+         "TPlayerTradeStorage",
+         "TFriendsFriendListStorage",
+         "TFriendsAccountSearchStorage",
+         "TFriendsInviteStorage",
+         "TFriendsStorage",
+         "TStoreStorage",
+         "TImbuingStorage",
+         "TImbuementDurationsStorage",
+         "TDailyRewardStorage",
+         "TManagedContainerStorage",
+         "TPartyHuntStorage",
+         "TMonsterRaceStorage",
+         "TCyclopediaMapStorage",
+         "TMonsterBonusEffectStorage",
+         "THousesStorage",
+         "TCreatureTrackerStorage",
+         "TExivaOptionsStorage",
+         "TCharacterInfoStorage",
+         "TCharacterTradeStorage",
+         "THighscoresStorage",
+         "TTeamFinderStorage",
+         "TBossTrackerStorage",
+         "TBosstiaryStorage",
+         "TExaltationStorage",
+         "TSoundStorage",
+         "TReportingStorage"},
+        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
+    markBuilt(table, "TUnjustifiedPointsStorage");
+    markBuilt(table, "TSoundStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
@@ -145,6 +155,7 @@ TTable protocolMessageHandlersTable()
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
+    markBuilt(table, "TEffectProtocolMessageHandler");
     table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
     table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
     table.push_back({"TPlayerProtocolMessageHandler", built});
@@ -202,7 +213,8 @@ TTable renderProvidersTable()
     return components({"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
-                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider"});
+                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -247,7 +259,7 @@ std::vector<TReceiver> baseRoutingTable()
     const char* const record = "handleCreatureDataMessage";
     return {
         {"TGameSessionBase", {{"PlayerDataCurrent", "onMessageAtEndOfLoginRampUpReceived (one-shot)"}}, built},
-        {"TEffectProtocolMessageHandler", {{"GraphicalEffects", nullptr}, {"RemoveGraphicalEffect", nullptr}}, open},
+        {"TEffectProtocolMessageHandler", {{"GraphicalEffects", nullptr}, {"RemoveGraphicalEffect", nullptr}}, built},
         {"TChatProtocolMessageHandler",
          {{"Talk", nullptr},
           {"Message", nullptr},

@@ -13,6 +13,7 @@
 #include "input/movementinputinterpreter.h"
 #include "input/movementintent.h"
 #include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 
 #include <gtest/gtest.h>
@@ -241,9 +242,20 @@ TEST(WalkingStandinTest, TheStopKeyEndsThePath)
 {
     TWalkingSession walking("normal");
     ASSERT_TRUE(walking.enter()) << walking.m_Live.errorText().toStdString();
+    // The client draws a step ahead at once: only the server's own moves
+    // tell that the path is under way.
+    const auto pPlayer = walking.m_Live.session().getPlayerCreature().lock();
+    ASSERT_TRUE(pPlayer);
+    int serverSteps = 0;
+    QObject::connect(walking.m_Live.session().getProtocolMessageQueue().get(),
+                     &protocol::TProtocolMessageQueue::receivedMoveCreatureMessage,
+                     [&](const protobuf::protocol::GameserverMessageMoveCreature& message) {
+                         if (message.creature_id() == pPlayer->id())
+                             ++serverSteps;
+                     });
     // Six fields north along the path, through the opening of the wall row.
     walking.publish(input::createPlayerMovementIntentToCoordinate(TWorldMapCoordinate(1000, 994, 7), true));
-    ASSERT_TRUE(walking.m_Live.frameUntil([&] { return walking.position().getY() <= 999; }));
+    ASSERT_TRUE(walking.m_Live.frameUntil([&] { return serverSteps > 0; }));
     walking.publish(std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::StopPlayer));
     ASSERT_TRUE(walking.m_Live.frameUntil([&] { return walking.moves().size() >= 2; }));
     ASSERT_TRUE(walking.flush());
@@ -253,6 +265,7 @@ TEST(WalkingStandinTest, TheStopKeyEndsThePath)
     EXPECT_EQ(walking.movementRequests(), (QStringList{QStringLiteral("GoPath"), QStringLiteral("Cancel")}));
     EXPECT_EQ(moves[0].value(QLatin1String("request")).toString(), QLatin1String("GoPath"));
     EXPECT_EQ(moves[0].value(QLatin1String("ended")).toString(), QLatin1String("stopped by Cancel"));
+    EXPECT_GE(moves[0].value(QLatin1String("walked")).toInt(), 1);
     EXPECT_LT(moves[0].value(QLatin1String("walked")).toInt(), 6);
     // The character stays where the server stopped it.
     const TWorldMapCoordinate stopped = fieldOf(moves[1].value(QLatin1String("after")));

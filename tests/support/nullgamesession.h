@@ -77,6 +77,12 @@ public:
     void onFrameHook() override {}
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return {}; }
     ::shared::TMilliseconds getCurrentTime() const override { return 0; }
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return {}; }
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
+    {
+        return {};
+    }
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override { return {}; }
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
 
 protected:

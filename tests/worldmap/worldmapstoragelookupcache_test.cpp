@@ -91,6 +91,27 @@ TEST_F(WorldMapStorageLookupCacheTest, AnswersOnceUntilAChangeThatAffectsThem)
     EXPECT_EQ(m_Calls[c], 1);
 }
 
+TEST_F(WorldMapStorageLookupCacheTest, ASecondPassOfLookUpsAsksNothing)
+{
+    // A look-up that fills an answer changes nothing else: the frame after
+    // the first asks the storage for no field again.
+    auto pCache = openSkyStyleCache();
+    const TWorldMapCuboid volume = m_pStorage->getStoredVolume();
+    const TWorldMapCoordinate& o = volume.highestTopLeftCoordinate;
+    const auto pass = [&] {
+        for (qint32 z = o.getZ(); z < o.getZ() + volume.extent.getZ(); ++z)
+            for (qint32 y = o.getY(); y < o.getY() + volume.extent.getY(); ++y)
+                for (qint32 x = o.getX(); x < o.getX() + volume.extent.getX(); ++x)
+                    pCache->lookup({x - (z - o.getZ()), y - (z - o.getZ()), z});
+    };
+    pass();
+    for (const auto& [q, calls] : m_Calls)
+        EXPECT_EQ(calls, 1) << q;
+    m_Calls.clear();
+    pass();
+    EXPECT_TRUE(m_Calls.empty());
+}
+
 TEST_F(WorldMapStorageLookupCacheTest, ChangesAtTheVolumesEdgesInvalidateOnlyWhatExists)
 {
     auto pCache = openSkyStyleCache();

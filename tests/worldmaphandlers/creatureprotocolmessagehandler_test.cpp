@@ -326,6 +326,22 @@ TEST_F(CreatureProtocolMessageHandler, MovesThroughTheMap)
     EXPECT_EQ(pCreature->position(), TWorldMapCoordinate(100, 100, 7));
     EXPECT_TRUE(pCreature->isOnMap());
     EXPECT_TRUE(m_World.m_pMap->getField({101, 100, 7})->getCreatures().empty());
+
+    // The own character's step drawn ahead: the server's move to where it
+    // already stands only confirms it, and the walk goes on; another
+    // creature's move is placed and animated as before.
+    m_World.m_pCreatures->setPlayerId(8);
+    m_World.m_pMap->moveCreature({100, 100, 7}, 1, {101, 100, 7});
+    m_World.m_pMap->startCreatureMovement(pCreature, {100, 100, 7}, {101, 100, 7}, 0, 0);
+    ASSERT_TRUE(pCreature->isMoving());
+    m_World.deliver({move(8u, {101, 100, 7})});
+    EXPECT_TRUE(pCreature->isMoving());
+    EXPECT_EQ(pCreature->position(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_EQ(m_World.m_pMap->getField({101, 100, 7})->getCreatures().size(), 1u);
+    m_World.m_pCreatures->setPlayerId(9);
+    m_World.deliver({move(8u, {101, 100, 7})});
+    EXPECT_FALSE(pCreature->isMoving());
+    EXPECT_EQ(m_World.m_pMap->getField({101, 100, 7})->getCreatures().size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The text tooltip: a bordered box around one wrapping text, sized to it.
+// The text's width is the smaller of the window's and tooltipMaxWidth (0: no
+// limit), less the margins. Without useRichText the format is detected, which
+// suits only the client's own texts: pages escape server and player text.
+Rectangle {
+    id: tooltip
+
+    property string text: ""
+    property int tooltipMaxWidth: 0
+    property bool useRichText: false
+
+    readonly property int margin: OrvanStyle.tooltipMargin
+    readonly property real widthLimit: {
+        var limit = parent ? parent.width : label.implicitWidth + 2 * margin;
+        if (tooltipMaxWidth > 0)
+            limit = Math.min(limit, tooltipMaxWidth);
+        return Math.max(limit - 2 * margin, 1);
+    }
+
+    width: label.width + 2 * margin
+    height: label.height + 2 * margin
+    color: OrvanStyle.tooltipBackgroundColor
+    border.color: OrvanStyle.tooltipBorderColor
+    border.width: 1
+
+    Text {
+        id: label
+        x: tooltip.margin
+        y: tooltip.margin
+        width: Math.min(implicitWidth, tooltip.widthLimit)
+        text: tooltip.text
+        color: OrvanStyle.lightTextColor
+        wrapMode: Text.Wrap
+        textFormat: tooltip.useRichText ? Text.RichText : Text.AutoText
+    }
+}

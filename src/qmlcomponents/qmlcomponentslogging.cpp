@@ -1,0 +1,4 @@
+#include "qmlcomponents/qmlcomponentslogging.h"
+
+Q_LOGGING_CATEGORY(lcQmlListModels, "orvan.qmlcomponents.listmodels")
+Q_LOGGING_CATEGORY(lcTooltips, "orvan.qmlcomponents.tooltips")

@@ -1,0 +1,97 @@
+// The QML image providers over the client's icon strips and the pre-rendered
+// one-pixel-border images, their registration with the QML engine, and the
+// helpers that build the "image://" addresses of single icons.
+#pragma once
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+
+class QQmlEngine;
+
+namespace orvan::shared {
+
+// Cuts numbered cells out of one strip image; cells are as high as the strip.
+class TImagestripImageProvider : public QQuickImageProvider
+{
+public:
+    explicit TImagestripImageProvider(const QImage& strip);
+    TImagestripImageProvider(const QImage& strip, std::int32_t cellWidth);
+
+    // Cell n of the strip for the id "n"; a red cell for anything else.
+    QImage requestImage(const QString& id, QSize* pSize, const QSize& requestedSize) override;
+
+    const QImage& strip() const { return m_Strip; }
+    QSize cellSize() const { return m_CellSize; }
+
+private:
+    QImage m_Strip;
+    QSize m_CellSize;
+};
+
+// Enlarges the resource image ":" + id to the requested size by repeating its
+// outermost ring and its centre, so that QML draws one plain image instead of
+// a nine-patch.
+class TOptimized1PixelBorderImageProvider : public QQuickImageProvider
+{
+public:
+    TOptimized1PixelBorderImageProvider();
+
+    QImage requestImage(const QString& id, QSize* pSize, const QSize& requestedSize) override;
+
+    // The enlargement itself, for a loaded source.
+    static QImage enlarge(const QImage& source, const QSize& requestedSize);
+};
+
+// "image://%1/%2": a provider id and a decimal cell number.
+extern const QString imageProviderUrlFormat;
+// Inventory slot number to the name part of its slot image.
+extern const std::map<std::int32_t, QString> inventorySlotImageNames;
+// Whole cells of the "spell-icons-20x20" strip, set at registration.
+extern std::int32_t numberOfSpellIcons20x20;
+
+// One registered provider: its id, its strip's resource path (empty for the
+// border provider) and its fixed cell width (0: square cells).
+struct TImageProviderRegistration
+{
+    const char* m_Id;
+    const char* m_Path;
+    std::int32_t m_CellWidth;
+};
+// Every provider, in registration order.
+const std::vector<TImageProviderRegistration>& imageProviderRegistrations();
+
+// Loads every strip and hands one provider per id to the engine, which owns
+// them from then on.
+void registerImageProviders(QQmlEngine& engine);
+
+QString imageProviderUrl(const QString& providerId, std::uint64_t cell);
+QString creatureSummonFlagImageUrl(std::uint8_t flag);
+QString creaturePartyFlagImageUrl(std::uint8_t flag);
+QString creatureGuildFlagImageUrl(std::uint8_t flag);
+QString imagestripImageUrl(const QString& stripId, std::uint8_t value);
+QString playerStateFlagImageUrl(std::uint32_t state);
+QString spellIconImageUrl(std::uint16_t iconId);
+QString spellGroupIconImageUrl(std::uint8_t group);
+QString passiveAbilityIconImageUrl(std::uint16_t iconId);
+QString skillWheelGemVariantIconImageUrl(std::int32_t gem, std::int32_t domain, std::int32_t kind);
+QString skillWheelGemBasicModIconImageUrl(std::int32_t id);
+QString skillWheelGemSupremeModIconImageUrl(std::int32_t id);
+QString imbuementIconImageUrl(std::uint32_t iconId);
+QString friendBadgeIconImageUrl(std::uint32_t badgeId);
+QString monsterBonusEffectIconImageUrl(std::uint32_t effect);
+QString monsterClassificationIconImageUrl(const QString& className);
+QString skillIconImageUrl(std::int32_t skillId);
+QString containerSlotGlowingBorderImageUrl(std::int32_t n);
+QString containerSlotColorEdgeImageUrl(std::int32_t n);
+QString characterTradeCategoryIconImageUrl(std::int32_t category);
+
+// Plain resource paths of single images.
+QString inventorySlotImageUrl(std::int32_t slot);
+QString bosstiaryCategoryIconPath(std::int32_t category);
+
+} // namespace orvan::shared

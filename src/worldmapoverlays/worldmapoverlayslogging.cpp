@@ -1,0 +1,3 @@
+#include "worldmapoverlays/worldmapoverlayslogging.h"
+
+Q_LOGGING_CATEGORY(lcCreatureHUDOverlay, "orvan.worldmapoverlays.creaturehudoverlay")

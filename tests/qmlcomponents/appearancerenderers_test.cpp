@@ -1,0 +1,382 @@
+// The appearance-instance renderers over the generated small set, in a window
+// of the software scene graph: each case checks the window's pixels at the
+// probe points the generator recorded for the sprite that should show (read
+// from the set itself), and the layout read back from the
+// renderer (camera, zoom, bounding rectangle). Animations run on a fake clock.
+#include "config/clientoption.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "creatures/appearanceinstancegenericstorage.h"
+#include "instances/outfitappearanceinstance.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
+#include "qmlregistration/registerqmltypes.h"
+#include "renderer/worldmapcamera.h"
+#include "shared/clock/clockservice.h"
+#include "support/generatedrendering.h"
+
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace orvan;
+using namespace orvan::qmlcomponents;
+
+namespace {
+
+class TSettableClock : public ::shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
+    qint64 m_Milliseconds = 1000000;
+};
+
+class AppearanceRenderers : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        static bool registered = false;
+        if (!registered)
+            registerQmlTypes();
+        registered = true;
+    }
+
+    void SetUp() override
+    {
+        m_pRendering = std::make_unique<test::TGeneratedRendering>(m_Engine, m_Window);
+        ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
+        m_pClock = std::make_shared<TSettableClock>();
+        TAppearanceInstanceRendererBase::setClock(m_pClock);
+        m_Window.resize(256, 256);
+        m_Window.setColor(Qt::black);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    }
+
+    void TearDown() override
+    {
+        m_Items.clear();
+        TAppearanceInstanceRendererBase::setClock(nullptr);
+    }
+
+    template <typename T>
+    T* create(const QString& body)
+    {
+        QQmlComponent component(&m_Engine);
+        component.setData(("import QtQuick 2.15\nimport com.quenmar.qmlcomponents 1.0\n" + body).toUtf8(), QUrl());
+        auto* pItem = qobject_cast<T*>(component.create(m_Engine.rootContext()));
+        EXPECT_TRUE(pItem) << component.errorString().toStdString();
+        if (!pItem)
+            return nullptr;
+        pItem->setParentItem(m_Window.contentItem());
+        m_Items.emplace_back(pItem);
+        return pItem;
+    }
+
+    // Advances the fake clock and the storages as the client's frame does.
+    void advance(qint64 milliseconds)
+    {
+        m_pClock->m_Milliseconds += milliseconds;
+        m_pRendering->storages().updateWithTimestamp(m_pClock->m_Milliseconds);
+    }
+
+    QRgb pixel(const QPoint& point)
+    {
+        m_Grab = m_Window.grabWindow();
+        return m_Grab.pixel(point) | 0xff000000u;
+    }
+
+    // Sheets decode on other threads: the first frames may lack sprites.
+    bool showsOneOf(const QPoint& point, const std::set<QRgb>& colours)
+    {
+        return QTest::qWaitFor([&] { return colours.count(pixel(point)) != 0; }, 20000);
+    }
+
+    std::string describe(const QPoint& point, const std::set<QRgb>& colours) const
+    {
+        std::string text = "at (" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ") expected";
+        for (QRgb colour : colours)
+            text += " " + QColor(colour).name().toStdString();
+        return text + ", found " + QColor(m_Grab.pixel(point)).name().toStdString();
+    }
+
+    std::shared_ptr<TSettableClock> m_pClock;
+    QQuickWindow m_Window;
+    QQmlEngine m_Engine;
+    std::unique_ptr<test::TGeneratedRendering> m_pRendering;
+    std::vector<std::unique_ptr<QQuickItem>> m_Items;
+    QImage m_Grab;
+};
+
+TEST_F(AppearanceRenderers, SingleObjectsShowTheSpriteTheirPropertiesPick)
+{
+    struct TCase
+    {
+        const char* m_Role;
+        int m_TypeID;
+        QString m_Properties;
+        QString m_Cell;
+    };
+    const std::vector<TCase> cases = {
+        {"a plain object", 110, "", "0,0,0"},
+        {"one coin", 130, "cumulativeCount: 1", "0,0,0"},
+        {"three coins", 130, "cumulativeCount: 3", "2,0,0"},
+        {"thirty coins", 130, "cumulativeCount: 30", "2,1,0"},
+        {"a hundred coins", 130, "cumulativeCount: 100", "3,1,0"},
+        {"a pool of blood", 1000, "liquidType: ObjectAppearanceInstance.BLOOD", "2,0,0"},
+        {"a pool of slime", 1000, "liquidType: ObjectAppearanceInstance.SLIME", "0,1,0"},
+        {"hung south", 1001, "hookDirection: ObjectAppearanceInstance.SOUTH", "1,0,0"},
+        {"hung east", 1001, "hookDirection: ObjectAppearanceInstance.EAST", "2,0,0"},
+    };
+    const QPoint origin(16, 16);
+    for (const TCase& c : cases) {
+        const auto [probe, colours] = test::probesOf("object", c.m_TypeID).at(c.m_Cell);
+        ASSERT_FALSE(colours.empty()) << c.m_Role;
+        auto* pItem = create<TSingleObjectAppearanceInstanceRenderer>(
+            QStringLiteral("SingleObjecAppearanceInstanceRenderer { x: 16; y: 16; width: 32; height: 32; "
+                           "typeid: %1; %2 }")
+                .arg(c.m_TypeID)
+                .arg(c.m_Properties));
+        ASSERT_TRUE(pItem);
+        EXPECT_TRUE(showsOneOf(origin + probe, colours)) << c.m_Role << ": " << describe(origin + probe, colours);
+        // A 32 × 32 sprite in a 32 × 32 item fills it from its corner.
+        EXPECT_EQ(pItem->completeBoundingRect(), QRect(0, 0, 32, 32)) << c.m_Role;
+        EXPECT_EQ(pItem->camera()->getTopLeftSubfieldCoordinate(), worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
+        m_Items.clear();
+    }
+}
+
+TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
+{
+    const test::TTypeProbes outfit = test::probesOf("outfit", 128);
+    ASSERT_EQ(outfit.size(), QSize(64, 64));
+    const QPoint origin(32, 32);
+    const auto makeOutfit = [&](const QString& properties, bool animated) {
+        return create<TAppearanceInstanceRenderer>(
+            QStringLiteral("AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; center: true; "
+                           "animated: %1; appearanceInstances: [ OutfitAppearanceInstance { typeid: 128; %2 } ] }")
+                .arg(animated ? "true" : "false")
+                .arg(properties));
+    };
+    const char* directions[] = {"NORTH", "EAST", "SOUTH", "WEST"};
+    for (int direction = 0; direction < 4; ++direction) {
+        for (bool animated : {false, true}) {
+            const auto [probe, colours] = outfit.at(QStringLiteral("%1,0,0").arg(direction), "0");
+            ASSERT_TRUE(makeOutfit(
+                QStringLiteral("lookDirection: OutfitAppearanceInstance.%1").arg(directions[direction]), animated));
+            EXPECT_TRUE(showsOneOf(origin + probe, colours))
+                << directions[direction] << (animated ? " standing: " : " still: ")
+                << describe(origin + probe, colours);
+            m_Items.clear();
+        }
+    }
+
+    // Mounted: the look's pattern depth 1, as on the map. The set's outfits
+    // have no mounted pictures, so the instance is what shows it.
+    {
+        auto* pMounted = makeOutfit("mounted: true; lookDirection: OutfitAppearanceInstance.WEST", false);
+        ASSERT_TRUE(pMounted);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pMounted->storage()->instanceCount() == 1; }, 10000));
+        const auto pInstance =
+            std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(pMounted->storage()->instances().front());
+        ASSERT_TRUE(pInstance);
+        EXPECT_EQ(pInstance->patternZ(), 1);
+        EXPECT_EQ(pInstance->idleDirection(), 3);
+        EXPECT_EQ(pInstance->movingDirection(), 3);
+        m_Items.clear();
+    }
+
+    // Moving: the walking group's phases follow the clock.
+    const auto [probe, colours] = outfit.at("1,0,0", "1");
+    ASSERT_EQ(colours.size(), 2u);
+    ASSERT_TRUE(makeOutfit("lookDirection: OutfitAppearanceInstance.EAST; moving: true; "
+                           "movementSpeedInMillisecondsPerField: 400",
+                           true));
+    // Each look at the window moves the clock on by a quarter step.
+    for (QRgb colour : colours) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                advance(100);
+                return pixel(origin + probe) == colour;
+            },
+            20000))
+            << "moving: " << describe(origin + probe, {colour});
+    }
+}
+
+TEST_F(AppearanceRenderers, ARaceShowsItsLookAndName)
+{
+    const test::TTypeProbes race = test::probesOf("race", 1);
+    auto* pRenderer = create<TAppearanceInstanceRenderer>(
+        "AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; center: true }");
+    ASSERT_TRUE(pRenderer);
+    // The static data's name with each word capitalised.
+    EXPECT_EQ(pRenderer->getRaceName(1).toLower(), race.m_Result.value("name").toString().toLower());
+    EXPECT_TRUE(pRenderer->getRaceName(1).at(0).isUpper());
+    EXPECT_EQ(pRenderer->getRaceName(65536 + 1), pRenderer->getRaceName(1));
+    TAppearanceInstanceInfoQmlType* pInfo = pRenderer->createAppearanceInstanceByRaceID(1);
+    ASSERT_TRUE(pInfo);
+    EXPECT_EQ(pInfo->parent(), pRenderer);
+    EXPECT_EQ(pInfo->getInstanceKind(), race.m_Result.value("kind").toString() == "object" ? 0 : 1);
+    EXPECT_EQ(pInfo->typeID(), race.m_Result.value("id").toInt());
+    pRenderer->appendAppearanceInstance(pInfo);
+    const auto [probe, colours] = race.at("2,0,0");
+    EXPECT_TRUE(showsOneOf(QPoint(32, 32) + probe, colours)) << describe(QPoint(32, 32) + probe, colours);
+    EXPECT_EQ(pRenderer->createAppearanceInstanceByRaceID(60000), nullptr);
+}
+
+TEST_F(AppearanceRenderers, LayoutFitsOrCentresTheBoundingRectangle)
+{
+    // A 64 × 64 outfit in a 32 × 32 item.
+    auto* pRenderer =
+        create<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer { width: 32; height: 32; shrinkToFit: true; "
+                                            "appearanceInstances: [ OutfitAppearanceInstance { typeid: 128 } ] }");
+    ASSERT_TRUE(pRenderer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->completeBoundingRect().isValid(); }, 10000));
+    EXPECT_EQ(pRenderer->completeBoundingRect().size(), QSize(64, 64));
+    EXPECT_FLOAT_EQ(pRenderer->camera()->getScaleFactor(), 0.5f);
+
+    QSignalSpy changed(pRenderer, &TAppearanceInstanceRendererBase::rendererChanged);
+    pRenderer->setScaleFactor(0.25f);
+    pRenderer->setScaleFactor(0.25f);
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->camera()->getScaleFactor() == 0.25f; }, 10000));
+
+    // Centred at zoom 1 in a 128 × 128 item: 32 pixels around the rectangle.
+    pRenderer->setShrinkToFit(false);
+    pRenderer->setScaleFactor(1.0f);
+    pRenderer->setCenter(true);
+    pRenderer->setSize(QSizeF(128, 128));
+    const QRect bounds = pRenderer->completeBoundingRect();
+    const worldmap::TWorldMapSubfieldCoordinate centred(bounds.left() - 32, bounds.top() - 32, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRenderer->camera()->getTopLeftSubfieldCoordinate() == centred; }, 10000));
+    EXPECT_FLOAT_EQ(pRenderer->camera()->getScaleFactor(), 1.0f);
+
+    // Not centred: the camera stands where QML puts it.
+    pRenderer->setCenter(false);
+    pRenderer->setCameraPosition(QPoint(7, 9));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pRenderer->camera()->getTopLeftSubfieldCoordinate() ==
+                   worldmap::TWorldMapSubfieldCoordinate(7, 9, 0);
+        },
+        10000));
+}
+
+TEST_F(AppearanceRenderers, AGraphicalEffectShowsUntilItEnds)
+{
+    const auto [probe, colours] = test::probesOf("effect", 56).at("0,0,0");
+    auto* pRenderer = create<TAppearanceInstanceRenderer>(
+        "AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; animated: true; "
+        "appearanceInstances: [ ObjectAppearanceInstance { typeid: 110; position: Qt.point(32, 32) } ] }");
+    ASSERT_TRUE(pRenderer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 1; }, 10000));
+    // The effect's field (0, 0) is the item's top-left 32 × 32 cell.
+    pRenderer->showGraphicalEffect(56, QPoint(5, 5));
+    EXPECT_EQ(pRenderer->storage()->instanceCount(), 2u);
+    const QPoint at = QPoint(32, 32) + probe;
+    EXPECT_TRUE(showsOneOf(at, colours)) << describe(at, colours);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            advance(50);
+            return pRenderer->storage()->instanceCount() == 1;
+        },
+        20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colours.count(pixel(at)) == 0; }, 10000)) << describe(at, colours);
+}
+
+TEST_F(AppearanceRenderers, ADestroyedDescriptionLeavesTheList)
+{
+    auto* pRenderer =
+        create<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; "
+                                            "appearanceInstances: [ ObjectAppearanceInstance { typeid: 110 }, "
+                                            "ObjectAppearanceInstance { typeid: 130; position: Qt.point(32, 0) } ] }");
+    ASSERT_TRUE(pRenderer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 2; }, 10000));
+    QSignalSpy listChanged(pRenderer, &TAppearanceInstanceRenderer::appearancesChanged);
+    delete pRenderer->getAppearanceInstanceInfos().front();
+    EXPECT_EQ(listChanged.count(), 1);
+    ASSERT_EQ(pRenderer->getAppearanceInstanceInfos().size(), 1u);
+    EXPECT_EQ(pRenderer->getAppearanceInstanceInfos().front()->typeID(), 130);
+    // The next polish builds only the one left.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 1; }, 10000));
+    const auto [probe, colours] = test::probesOf("object", 130).at("0,0,0");
+    const QPoint at = QPoint(32 + 32, 32) + probe;
+    EXPECT_TRUE(showsOneOf(at, colours)) << describe(at, colours);
+}
+
+TEST_F(AppearanceRenderers, TwoAppendsAnnounceTwiceAndBuildOnce)
+{
+    auto* pRenderer = create<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer { width: 64; height: 64 }");
+    ASSERT_TRUE(pRenderer);
+    ASSERT_TRUE(pRenderer->storage());
+    QSignalSpy listChanged(pRenderer, &TAppearanceInstanceRenderer::appearancesChanged);
+    TObjectAppearanceInstanceInfoQmlType first;
+    TObjectAppearanceInstanceInfoQmlType second;
+    first.setTypeID(110);
+    second.setTypeID(130);
+    QSignalSpy firstBuilt(&first, &TAppearanceInstanceInfoQmlType::spriteSizeChanged);
+    pRenderer->appendAppearanceInstance(&first);
+    pRenderer->appendAppearanceInstance(&second);
+    EXPECT_EQ(listChanged.count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 2; }, 10000));
+    // One build: the new size and the build's own announcement.
+    EXPECT_EQ(firstBuilt.count(), 2);
+    EXPECT_EQ(first.spriteSize(), QSize(32, 32));
+    EXPECT_NE(first.rendererInstanceID(), second.rendererInstanceID());
+    // Setting a value it has emits nothing and builds nothing.
+    QSignalSpy changed(pRenderer, &TAppearanceInstanceRendererBase::rendererChanged);
+    pRenderer->setScaleFactor(1.0f);
+    pRenderer->setCenter(false);
+    EXPECT_EQ(changed.count(), 0);
+    pRenderer->clearAppearanceInstances();
+    EXPECT_EQ(listChanged.count(), 3);
+}
+
+TEST(AppearanceRendererFlags, NoGraphicEffectsUnderTheSoftwareRenderer)
+{
+    const config::EQtRenderer before = config::activeRenderer();
+    config::setActiveRenderer(config::EQtRenderer::Software);
+    EXPECT_FALSE(TAppearanceInstanceRendererBase::rendererSupportsGraphicEffects());
+    config::setActiveRenderer(config::EQtRenderer::OpenGL);
+    EXPECT_TRUE(TAppearanceInstanceRendererBase::rendererSupportsGraphicEffects());
+    config::setActiveRenderer(before);
+}
+
+TEST_F(AppearanceRenderers, WithoutTheStoragesManagerNothingIsDrawn)
+{
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), nullptr);
+    auto* pRenderer =
+        create<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer { width: 64; height: 64; "
+                                            "appearanceInstances: [ ObjectAppearanceInstance { typeid: 110 } ] }");
+    auto* pSingle = create<TSingleObjectAppearanceInstanceRenderer>(
+        "SingleObjecAppearanceInstanceRenderer { x: 64; width: 32; height: 32; typeid: 110 }");
+    ASSERT_TRUE(pRenderer && pSingle);
+    // Two frames after both completed and polished.
+    int frames = 0;
+    QObject::connect(&m_Window, &QQuickWindow::frameSwapped, pRenderer, [&frames] { ++frames; });
+    pRenderer->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 2 || (pRenderer->update(), false); }, 10000));
+    EXPECT_FALSE(pRenderer->storage());
+    EXPECT_FALSE(pRenderer->buildDrawCommands());
+    EXPECT_FALSE(pSingle->buildDrawCommands());
+    EXPECT_EQ(pRenderer->createAppearanceInstanceByRaceID(1), nullptr);
+    pRenderer->showGraphicalEffect(56, QPoint(0, 0));
+    const QImage grab = m_Window.grabWindow();
+    for (int y = 0; y < 64; y += 4) {
+        for (int x = 0; x < 96; x += 4)
+            ASSERT_EQ(grab.pixel(x, y) | 0xff000000u, QColor(Qt::black).rgb()) << x << ", " << y;
+    }
+}
+
+} // namespace

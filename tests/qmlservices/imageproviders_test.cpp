@@ -1,0 +1,235 @@
+// The image providers: every id registered over the client's painted strips
+// (cells against the painter's manifest), the strip cutting rules on
+// hand-made strips (cell numbers past the strip and past 32 bits), the
+// one-pixel-border enlargement, and the URL helpers as one table.
+#include "qmlservices/imageproviders.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QResource>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orvan::shared {
+namespace {
+
+// Every column its own colour.
+QImage columnStrip(int width, int height)
+{
+    QImage strip(width, height, QImage::Format_ARGB32);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            strip.setPixel(x, y, qRgb(x % 256, x / 256, 7));
+    return strip;
+}
+
+bool isRed(const QImage& image, const QSize& size)
+{
+    if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 0, 0))
+                return false;
+    return true;
+}
+
+QString normalisedPath(QString path)
+{
+    if (path.startsWith(QLatin1Char(':')) && !path.startsWith(QStringLiteral(":/")))
+        path.insert(1, QLatin1Char('/'));
+    return path;
+}
+
+class ImageProvidersTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    static std::map<QString, QJsonObject> manifestByPath()
+    {
+        QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        std::map<QString, QJsonObject> strips;
+        for (const QJsonValue& value :
+             QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("strips")].toArray())
+            strips[value.toObject()[QStringLiteral("path")].toString()] = value.toObject();
+        return strips;
+    }
+};
+
+TEST_F(ImageProvidersTest, EveryIdIsRegisteredOverItsPaintedStrip)
+{
+    QQmlEngine engine;
+    registerImageProviders(engine);
+    const auto strips = manifestByPath();
+    const auto& registrations = imageProviderRegistrations();
+    ASSERT_EQ(registrations.size(), 47U);
+    for (const TImageProviderRegistration& registration : registrations) {
+        SCOPED_TRACE(registration.m_Id);
+        auto* pProvider =
+            dynamic_cast<QQuickImageProvider*>(engine.imageProvider(QString::fromLatin1(registration.m_Id)));
+        ASSERT_NE(pProvider, nullptr);
+        if (registration.m_Path[0] == '\0')
+            continue;
+        const auto found = strips.find(normalisedPath(QString::fromLatin1(registration.m_Path)));
+        ASSERT_NE(found, strips.end());
+        const QJsonObject& strip = found->second;
+        const QSize cell(strip[QStringLiteral("cellWidth")].toInt(), strip[QStringLiteral("cellHeight")].toInt());
+        const int cells = strip[QStringLiteral("cells")].toInt();
+        const QJsonArray colours = strip[QStringLiteral("colours")].toArray();
+        QSize size;
+        for (const int n : {0, cells - 1}) {
+            const QImage image = pProvider->requestImage(QString::number(n), &size, QSize(5, 5));
+            EXPECT_EQ(size, cell);
+            EXPECT_EQ(image.size(), cell);
+            EXPECT_EQ(QColor(image.pixel(cell.width() / 2, cell.height() / 2)), QColor(colours[n].toString())) << n;
+        }
+        EXPECT_TRUE(isRed(pProvider->requestImage(QString::number(cells), &size, QSize()), cell));
+    }
+    EXPECT_EQ(numberOfSpellIcons20x20, 512);
+    // A second registration over the same engine keeps the first providers.
+    auto* pFirst = engine.imageProvider(QStringLiteral("upgrade-tiers"));
+    registerImageProviders(engine);
+    EXPECT_EQ(engine.imageProvider(QStringLiteral("upgrade-tiers")), pFirst);
+}
+
+TEST_F(ImageProvidersTest, StripCellsAndRedCells)
+{
+    TImagestripImageProvider square(columnStrip(96, 32));
+    QSize size;
+    const QImage third = square.requestImage(QStringLiteral("2"), &size, QSize());
+    EXPECT_EQ(size, QSize(32, 32));
+    EXPECT_EQ(third.pixel(0, 0), qRgb(64, 0, 7));
+    EXPECT_EQ(third.pixel(31, 31), qRgb(95, 0, 7));
+    // Past the strip, signed, not a number, and a cell number whose byte
+    // offset leaves 32 bits.
+    for (const char* pId : {"3", "-1", "a", "", "4294967295", "134217728"}) {
+        EXPECT_TRUE(isRed(square.requestImage(QString::fromLatin1(pId), &size, QSize()), QSize(32, 32))) << pId;
+        EXPECT_EQ(size, QSize(32, 32));
+    }
+
+    TImagestripImageProvider fixed(columnStrip(1060, 90), 106);
+    const QImage tenth = fixed.requestImage(QStringLiteral("9"), &size, QSize());
+    EXPECT_EQ(size, QSize(106, 90));
+    EXPECT_EQ(tenth.pixel(0, 0), qRgb(954 % 256, 954 / 256, 7));
+    EXPECT_EQ(tenth.pixel(105, 89), qRgb(1059 % 256, 1059 / 256, 7));
+
+    // A strip that failed to load answers empty images.
+    TImagestripImageProvider missing{QImage()};
+    EXPECT_TRUE(missing.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
+}
+
+TEST_F(ImageProvidersTest, OnePixelBorderEnlargement)
+{
+    QImage source(10, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            source.setPixel(x, y, qRgb(x * 20, y * 20, 100));
+    const QImage result = TOptimized1PixelBorderImageProvider::enlarge(source, QSize(25, 14));
+    ASSERT_EQ(result.size(), QSize(25, 14));
+    EXPECT_EQ(result.format(), source.format());
+    // Corners are the source's corners.
+    EXPECT_EQ(result.pixel(0, 0), source.pixel(0, 0));
+    EXPECT_EQ(result.pixel(24, 0), source.pixel(9, 0));
+    EXPECT_EQ(result.pixel(0, 13), source.pixel(0, 9));
+    EXPECT_EQ(result.pixel(24, 13), source.pixel(9, 9));
+    // The top row between the corners: source x 1..8 three times, the third
+    // cut to 7 pixels.
+    for (int x = 1; x < 24; ++x)
+        EXPECT_EQ(result.pixel(x, 0), source.pixel(1 + (x - 1) % 8, 0)) << x;
+    // The interior tiles the source's interior from its top-left.
+    for (int y = 1; y < 13; ++y)
+        for (int x = 1; x < 24; ++x)
+            EXPECT_EQ(result.pixel(x, y), source.pixel(1 + (x - 1) % 8, 1 + (y - 1) % 8)) << x << "," << y;
+    for (int y = 1; y < 13; ++y)
+        EXPECT_EQ(result.pixel(24, y), source.pixel(9, 1 + (y - 1) % 8));
+
+    struct TCase
+    {
+        QSize m_Requested;
+        QSize m_Expected;
+    };
+    for (const TCase& c :
+         {TCase{QSize(2, 50), QSize(3, 3)}, TCase{QSize(1, 1), QSize(3, 3)}, TCase{QSize(0, 0), QSize(10, 10)},
+          TCase{QSize(-1, -1), QSize(10, 10)}, TCase{QSize(10, 10), QSize(10, 10)}})
+        EXPECT_EQ(TOptimized1PixelBorderImageProvider::enlarge(source, c.m_Requested).size(), c.m_Expected)
+            << c.m_Requested.width() << "x" << c.m_Requested.height();
+    EXPECT_EQ(TOptimized1PixelBorderImageProvider::enlarge(source, QSize()), source);
+    // A source without an inner ring is returned as loaded.
+    const QImage narrow = source.copy(0, 0, 2, 10);
+    EXPECT_EQ(TOptimized1PixelBorderImageProvider::enlarge(narrow, QSize(20, 20)), narrow);
+
+    // Through the provider: a missing resource is red at the target size.
+    TOptimized1PixelBorderImageProvider provider;
+    QSize size;
+    EXPECT_TRUE(isRed(provider.requestImage(QStringLiteral("/images/no-such-image.png"), &size, QSize()), QSize(3, 3)));
+    EXPECT_EQ(size, QSize(3, 3));
+    EXPECT_TRUE(
+        isRed(provider.requestImage(QStringLiteral("/images/no-such-image.png"), &size, QSize(7, 5)), QSize(7, 5)));
+    const QImage slot =
+        provider.requestImage(QStringLiteral("/images/containerslot-glowingborders.png"), &size, QSize(40, 40));
+    EXPECT_EQ(size, QSize(40, 40));
+    EXPECT_EQ(slot.pixel(0, 0), QImage(QStringLiteral(":/images/containerslot-glowingborders.png")).pixel(0, 0));
+}
+
+TEST(ImageUrls, Helpers)
+{
+    const auto url = [](const char* pId, const char* pCell) {
+        return QStringLiteral("image://%1/%2").arg(QString::fromLatin1(pId), QString::fromLatin1(pCell));
+    };
+    struct TCase
+    {
+        QString m_Actual;
+        QString m_Expected;
+    };
+    const TCase cases[] = {
+        {creatureSummonFlagImageUrl(0), QString()},
+        {creatureSummonFlagImageUrl(1), url("creaturestateflags-summon", "0")},
+        {creaturePartyFlagImageUrl(12), url("creaturestateflags-party", "11")},
+        {creatureGuildFlagImageUrl(0), QString()},
+        {creatureGuildFlagImageUrl(3), url("creaturestateflags-guild", "2")},
+        {imagestripImageUrl(QStringLiteral("creaturestateflags-playerkiller"), 0), QString()},
+        {imagestripImageUrl(QStringLiteral("creaturestateflags-playerkiller"), 255),
+         url("creaturestateflags-playerkiller", "254")},
+        {playerStateFlagImageUrl(99), url("playerstate-flags", "99")},
+        {playerStateFlagImageUrl(100), url("playerstate-flags", "28")},
+        {spellIconImageUrl(65535), url("spell-icons-32x32", "65535")},
+        {spellGroupIconImageUrl(0), QString()},
+        {spellGroupIconImageUrl(2), url("spellgroup-icons-20x20", "1")},
+        {passiveAbilityIconImageUrl(4), url("passiveability-icons-32x32", "4")},
+        {skillWheelGemVariantIconImageUrl(2, 1, 3), url("icons-skillwheel-gemvariants", "41")},
+        {skillWheelGemBasicModIconImageUrl(-1), url("icons-skillwheel-gem-basicmods", "-1")},
+        {skillWheelGemSupremeModIconImageUrl(7), url("icons-skillwheel-gem-suprememods", "7")},
+        {imbuementIconImageUrl(300), url("imbuement-icons", "300")},
+        {friendBadgeIconImageUrl(1), url("friendbadge-icons", "0")},
+        {friendBadgeIconImageUrl(0), url("friendbadge-icons", "4294967295")},
+        {monsterBonusEffectIconImageUrl(0x105), url("monster-bonus-effects", "5")},
+        {monsterClassificationIconImageUrl(QStringLiteral("Dragon")), url("monster-classifications", "6")},
+        {monsterClassificationIconImageUrl(QStringLiteral("dragon")), url("monster-classifications", "0")},
+        {monsterClassificationIconImageUrl(QStringLiteral("Extra Dimensional")), url("monster-classifications", "21")},
+        {skillIconImageUrl(3), url("skills-icons", "3")},
+        {containerSlotGlowingBorderImageUrl(0), url("containerslot-glowingborders", "-1")},
+        {containerSlotColorEdgeImageUrl(2), url("containerslot-coloredges", "1")},
+        {characterTradeCategoryIconImageUrl(5), url("charactertrade-categories", "5")},
+        {inventorySlotImageUrl(5), QStringLiteral("/images/inventory-right-hand.png")},
+        {inventorySlotImageUrl(11), QStringLiteral("/images/inventory-store-inbox.png")},
+        {inventorySlotImageUrl(12), QString()},
+        {bosstiaryCategoryIconPath(1), QStringLiteral("/images/icon-bosstiary-archfoe.png")},
+        {bosstiaryCategoryIconPath(3), QString()},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].m_Actual, cases[i].m_Expected) << "case " << i;
+}
+
+} // namespace
+} // namespace orvan::shared

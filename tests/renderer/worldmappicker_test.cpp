@@ -1,0 +1,174 @@
+// The picker over a hand-made storage seen from floor 7: holes, roofs,
+// fields that only hold look-through ground, points outside every field, the
+// light level without a light map, the truncating division, and creatures
+// found where they are drawn while they move between two fields.
+#include "renderer/worldmappicker.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "animation/creaturemovementtween.h"
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "creatures/creaturestorage.h"
+#include "instances/objectappearanceinstances.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "shared/clock/clockservice.h"
+#include "support/appearancetypebuilder.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace orvan::worldmap;
+using orvan::appearances::EAppearanceKind;
+using orvan::appearances::TAppearanceType;
+namespace pa = ::orvan::protobuf::appearances;
+
+namespace {
+
+class TPickerTestClock : public shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return 0; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(0); }
+};
+
+// The projected point 5 units into a field's square.
+std::pair<std::int32_t, std::int32_t> pointIn(const TWorldMapCoordinate& q)
+{
+    return {32 * (q.getX() + q.getZ()) + 5, 32 * (q.getY() + q.getZ()) + 5};
+}
+
+class WorldMapPickerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pStorage->setHorizontalMargins(0, 0);
+        m_pStorage->setVerticalMargins(0, 0);
+        m_pStorage->setStoredVolume(TWorldMapCuboid({90, 90, 5}, TWorldMapExtent(25, 25, 4)));
+        m_pViewport->setCenterCoordinate({100, 100, 7});
+        m_pVolume->setRenderVolume(TWorldMapCuboid({92, 94, 5}, TWorldMapExtent(18, 14, 4)));
+    }
+
+    const TAppearanceType& type(const std::function<void(pa::AppearanceFlags&)>& setFlags)
+    {
+        orvan::test::TAppearanceTypeBuilder builder(EAppearanceKind::Object, m_NextId++);
+        setFlags(builder.flags());
+        m_Types.push_back(builder.build());
+        return m_Types.back();
+    }
+    std::shared_ptr<orvan::appearances::TAppearanceInstance> instanceOf(const TAppearanceType& t)
+    {
+        return std::make_shared<orvan::appearances::TObjectAppearanceInstance>(t, orvan::appearances::TAnimationInfo{});
+    }
+    void putGround(const TWorldMapCoordinate& q, bool ignoreLook = false)
+    {
+        const TAppearanceType& ground = type([ignoreLook](pa::AppearanceFlags& f) {
+            f.mutable_bank()->set_waypoints(100);
+            f.set_ignore_look(ignoreLook);
+        });
+        auto pField = m_pStorage->getOrCreateField(q);
+        ASSERT_NE(pField, nullptr);
+        pField->setAppearanceInstances({instanceOf(ground)});
+    }
+
+    std::deque<TAppearanceType> m_Types;
+    std::uint16_t m_NextId = 100;
+    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
+        std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TPickerTestClock>());
+    std::shared_ptr<TWorldMapViewport> m_pViewport = std::make_shared<TWorldMapViewport>();
+    std::shared_ptr<orvan::renderer::TRenderVolumeProvider> m_pVolume =
+        std::make_shared<orvan::renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);
+    std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider = std::make_shared<TWorldMapRenderProvider>(
+        m_pVolume, m_pStorage, std::make_shared<orvan::creatures::TCreatureStorage>(), nullptr, nullptr, nullptr,
+        nullptr);
+    TWorldMapPicker m_Picker{m_pVolume, m_pRenderProvider, m_pStorage};
+};
+
+TEST_F(WorldMapPickerTest, PicksTheTopmostFieldWithGroundUnderThePoint)
+{
+    // Under the point of (100, 100, 7): (101, 101, 6) above, (99, 99, 8) below.
+    const auto [px, py] = pointIn({100, 100, 7});
+    struct TCase
+    {
+        const char* m_Name;
+        std::vector<std::pair<TWorldMapCoordinate, bool>> m_Ground;
+        bool m_Found;
+        TWorldMapCoordinate m_Picked;
+    };
+    const TCase cases[] = {
+        {"plain", {{{100, 100, 7}, false}}, true, {100, 100, 7}},
+        {"roof", {{{100, 100, 7}, false}, {{101, 101, 6}, false}}, true, {101, 101, 6}},
+        {"hole", {{{99, 99, 8}, false}}, true, {99, 99, 8}},
+        {"look-through ground", {{{100, 100, 7}, true}, {{99, 99, 8}, false}}, true, {99, 99, 8}},
+        {"nothing", {}, false, {0, 0, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        for (const TWorldMapCoordinate& q :
+             {TWorldMapCoordinate(100, 100, 7), TWorldMapCoordinate(101, 101, 6), TWorldMapCoordinate(99, 99, 8)})
+            m_pStorage->setField(q, nullptr);
+        for (const auto& [q, ignoreLook] : c.m_Ground)
+            putGround(q, ignoreLook);
+        const TWorldMapPickResult result = m_Picker.pick(px, py);
+        EXPECT_EQ(result.found, c.m_Found);
+        if (!c.m_Found)
+            continue;
+        EXPECT_EQ(result.pickedField, c.m_Picked);
+        // The walk field stays on the current floor, whatever was picked.
+        EXPECT_EQ(result.walkField, TWorldMapCoordinate(100, 100, 7));
+        // Without a light map the light is full.
+        EXPECT_EQ(result.lightLevel, 255);
+    }
+}
+
+TEST_F(WorldMapPickerTest, CandidatesRunFromTheTopFloorDownAndDivideTowardsZero)
+{
+    const auto [px, py] = pointIn({100, 100, 7});
+    EXPECT_EQ(m_Picker.candidateCoordinates(px, py),
+              (std::vector<TWorldMapCoordinate>{{102, 102, 5}, {101, 101, 6}, {100, 100, 7}, {99, 99, 8}}));
+    EXPECT_EQ(m_Picker.fieldOnFloor(-1, 5, 0), TWorldMapCoordinate(0, 0, 0));
+    EXPECT_EQ(m_Picker.fieldOnFloor(-33, 5, 0), TWorldMapCoordinate(-1, 0, 0));
+}
+
+TEST_F(WorldMapPickerTest, TheTopCreatureComesWithItsStackPosition)
+{
+    putGround({100, 100, 7});
+    auto pCreature = orvan::creatures::TCreature::create(7);
+    m_pStorage->placeCreature(pCreature->placeholderInstance(), {100, 100, 7});
+    const auto [px, py] = pointIn({100, 100, 7});
+    const TWorldMapPickResult result = m_Picker.pick(px, py);
+    ASSERT_TRUE(result.found);
+    EXPECT_EQ(result.topCreature.object, pCreature->placeholderInstance());
+    EXPECT_EQ(result.topCreature.stackPosition, 1);
+    const auto pField = m_pStorage->getField({100, 100, 7});
+    EXPECT_EQ(result.topLookObject.object, pField->getTopLookObject().second);
+    EXPECT_EQ(result.walkState, pField->getWalkState());
+}
+
+TEST_F(WorldMapPickerTest, ACreatureBetweenTwoFieldsIsFoundWhereItIsDrawn)
+{
+    putGround({99, 100, 7});
+    putGround({100, 100, 7});
+    auto pCreature = orvan::creatures::TCreature::create(7);
+    m_pStorage->placeCreature(pCreature->placeholderInstance(), {100, 100, 7});
+    // Half way of a step east from (99, 100).
+    pCreature->startMovement(0, 1000, {99, 100, 7}, orvan::creatures::StepEast, 0, 0);
+    pCreature->movementTween()->update(500);
+    const TWorldMapSubfieldCoordinate drawn = pCreature->drawPosition();
+    ASSERT_NE(drawn.getX() % 32, 0);
+    const std::int32_t shift = 32 * 7;
+    // Inside the drawn square, though in the western field.
+    EXPECT_EQ(m_Picker.creatureAt(drawn.getX() + shift + 1, drawn.getY() + shift + 1),
+              pCreature->placeholderInstance());
+    EXPECT_EQ(m_Picker.creatureAt(drawn.getX() + shift + 31, drawn.getY() + shift + 31),
+              pCreature->placeholderInstance());
+    // In the creature's own field but past the drawn square.
+    EXPECT_EQ(m_Picker.creatureAt(drawn.getX() + shift + 32, drawn.getY() + shift + 5), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,525 @@
+// The overlays in a real window over the client's QML: the HUD render info
+// (signal order, icon model merges, colours), the HUD overlay controller
+// (items kept by creature id, z order, removal), the HUD item itself (mana
+// shield widths, bars switched off, the left-edge clamp, a markup name), the
+// numerical-effect overlay (order, the 48-pixel limit, the push inside the
+// window) and the light-map item's pixels.
+#include "overlaytestscene.h"
+
+#include "effects/numericaleffect.h"
+#include "qmlregistration/registerqmltypes.h"
+#include "worldmap/lightmap.h"
+#include "worldmapoverlays/creaturehuditems.h"
+#include "worldmapoverlays/lightmappainteditem.h"
+#include "worldmapoverlays/numericaleffectoverlay.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::worldmap {
+namespace {
+
+using creatures::TCreatureIcon;
+using creatures::TCreatureOtherIcon;
+using TInfo = TCreatureHUDQmlRenderInfo;
+
+class TQmlTypesEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { qmlcomponents::registerQmlTypes(); }
+};
+
+const auto* g_pQmlTypes = ::testing::AddGlobalTestEnvironment(new TQmlTypesEnvironment);
+
+// The render-info signals a record change emits, in order.
+std::vector<std::string> emittedSignals(TInfo& info, const TCreatureHUDRecord& record)
+{
+    std::vector<std::string> names;
+    const std::pair<const char*, void (TInfo::*)()> signalTable[] = {
+        {"name", &TInfo::nameChanged},
+        {"health", &TInfo::healthPercentChanged},
+        {"mana", &TInfo::manaPercentChanged},
+        {"manaShield", &TInfo::manaShieldPercentChanged},
+        {"healthColor", &TInfo::healthColorChanged},
+        {"showName", &TInfo::showCreatureNameChanged},
+        {"showHealthBar", &TInfo::showHealthBarChanged},
+        {"showManaBar", &TInfo::showManaBarChanged},
+        {"showManaShieldBar", &TInfo::showManaShieldBarChanged},
+        {"horizontal", &TInfo::horizontalCreatureIconsChanged},
+        {"vertical", &TInfo::verticalCreatureIconsChanged},
+        {"fiendish", &TInfo::fiendishMonsterChanged},
+        {"showBars", &TInfo::showBarsChanged},
+        {"showArcs", &TInfo::showArcsChanged},
+        {"scale", &TInfo::scaleFactorChanged},
+    };
+    std::vector<QMetaObject::Connection> connections;
+    for (const auto& [pName, signal] : signalTable) {
+        const std::string name = pName;
+        connections.push_back(QObject::connect(&info, signal, [&names, name] { names.push_back(name); }));
+    }
+    info.setRecord(record);
+    for (const auto& connection : connections)
+        QObject::disconnect(connection);
+    return names;
+}
+
+TCreatureOtherIcon playerIcon(std::uint8_t icon, std::uint16_t value)
+{
+    return {TCreatureIcon(std::in_place_index<0>, static_cast<creatures::EPlayerIcon>(icon)), value};
+}
+
+TCreatureOtherIcon creatureIcon(std::uint8_t icon, std::uint16_t value)
+{
+    return {TCreatureIcon(std::in_place_index<1>, static_cast<creatures::ECreatureIcon>(icon)), value};
+}
+
+TEST(CreatureHUDRenderInfo, SignalsFollowTheChangesInOrder)
+{
+    TInfo info;
+    TCreatureHUDRecord record;
+    EXPECT_TRUE(emittedSignals(info, record).empty());
+    // Only the id, the position and the on-top flag: nothing.
+    record.m_CreatureId = 9;
+    record.m_Position = TWorldMapSubfieldCoordinate(5, 6, 7);
+    record.m_OnTop = true;
+    EXPECT_TRUE(emittedSignals(info, record).empty());
+
+    record.m_Name = QStringLiteral("Rat");
+    record.m_Health = 50;
+    record.m_ShowHealthBar = true;
+    record.m_Scale = 2.0f;
+    EXPECT_EQ(emittedSignals(info, record), (std::vector<std::string>{"name", "health", "healthColor", "health",
+                                                                      "healthColor", "showHealthBar", "scale"}));
+    record.m_ShowManaBar = true;
+    record.m_Brightness = 100;
+    record.m_ArcWidth = 12;
+    record.m_GuildFlag = 1;
+    EXPECT_EQ(emittedSignals(info, record), (std::vector<std::string>{"healthColor", "mana", "showManaBar", "showArcs",
+                                                                      "horizontal", "vertical", "fiendish"}));
+    EXPECT_EQ(info.verticalCreatureIcons(), QStringList{QStringLiteral("image://creaturestateflags-guild/0")});
+}
+
+TEST(CreatureHUDRenderInfo, ColoursAndIcons)
+{
+    TInfo info;
+    TCreatureHUDRecord record;
+    record.m_Health = 100;
+    record.m_ShowHealthBar = true;
+    record.m_Brightness = 255;
+    info.setRecord(record);
+    const QColor full = info.healthColor();
+    record.m_Brightness = 128;
+    info.setRecord(record);
+    EXPECT_EQ(info.healthColor(),
+              QColor(full.red() * 128 / 255, full.green() * 128 / 255, full.blue() * 128 / 255, 255));
+    record.m_Dimmed = true;
+    record.m_Health = 3;
+    record.m_Brightness = 255;
+    info.setRecord(record);
+    EXPECT_EQ(info.healthColor(), QColor(192, 192, 192));
+
+    // A speech flag hides party and player-killer flags.
+    record.m_PartyFlag = 2;
+    record.m_PlayerKillerFlag = 1;
+    record.m_SummonFlag = 1;
+    info.setRecord(record);
+    EXPECT_EQ(info.horizontalCreatureIcons(), (QStringList{QStringLiteral("image://creaturestateflags-party/1"),
+                                                           QStringLiteral("image://creaturestateflags-playerkiller/0"),
+                                                           QStringLiteral("image://creaturestateflags-summon/0")}));
+    record.m_SpeechFlag = 3;
+    info.setRecord(record);
+    EXPECT_EQ(info.horizontalCreatureIcons(), QStringList{QStringLiteral("image://creaturestateflags-speech/2")});
+}
+
+TEST(CreatureHUDRenderInfo, TheIconModelMergesByImage)
+{
+    TInfo info;
+    auto* pModel = qobject_cast<QAbstractItemModel*>(info.creatureOtherIcons());
+    ASSERT_NE(pModel, nullptr);
+    TCreatureHUDRecord record;
+    // A player icon 0 is not listed; a player icon with value 0 shows it, a
+    // creature icon with value 0 does not.
+    record.m_Icons = {playerIcon(3, 0), creatureIcon(5, 0), playerIcon(0, 4)};
+    info.setRecord(record);
+    ASSERT_EQ(pModel->rowCount(), 2);
+    const auto cell = [pModel](int row, int role) { return pModel->data(pModel->index(row, 0), role); };
+    EXPECT_EQ(cell(0, 257).toString(), QStringLiteral("image://creaturestateflags-othercreatureicons/4"));
+    EXPECT_FALSE(cell(0, 259).toBool());
+    EXPECT_EQ(cell(1, 257).toString(), QStringLiteral("image://creaturestateflags-otherplayericons/2"));
+    EXPECT_TRUE(cell(1, 259).toBool());
+    EXPECT_EQ(cell(1, 258).toInt(), 0);
+    EXPECT_FALSE(cell(1, 300).isValid());
+    EXPECT_TRUE(info.isFiendishMonster());
+
+    QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(pModel, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(pModel, &QAbstractItemModel::dataChanged);
+    record.m_Icons = {creatureIcon(5, 0), playerIcon(3, 17)};
+    info.setRecord(record);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().first().value<QModelIndex>().row(), 1);
+    EXPECT_EQ(cell(1, 258).toInt(), 17);
+    // The same marks again: the model is not touched.
+    info.setRecord(record);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// A HUD provider whose records the test sets.
+class TFixedHUDProvider : public TCreatureHUDRenderProvider
+{
+public:
+    TFixedHUDProvider()
+        : TCreatureHUDRenderProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    std::vector<TCreatureHUDRecord> buildHUDRecords() override { return m_Records; }
+    std::vector<TCreatureHUDRecord> m_Records;
+};
+
+class OverlayWindowTest : public ::testing::Test
+{
+protected:
+    // The software scene graph: no graphics driver holds memory past the end.
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        m_Window.resize(480, 352);
+        m_Engine.setIncubationController(m_Window.incubationController());
+        QQmlComponent component(&m_Engine);
+        component.setData(R"(
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+Item {
+    width: 480
+    height: 352
+    Item { objectName: "hudOverlay"; anchors.fill: parent }
+    NumericalEffectOverlay { objectName: "numericalEffectOverlay"; anchors.fill: parent }
+    LightMap { objectName: "lightMap"; width: 1; height: 1 }
+}
+)",
+                          QUrl(QStringLiteral("qrc:/overlaytest.qml")));
+        m_pRoot = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(m_pRoot, nullptr) << component.errorString().toStdString();
+        m_pRoot->setParentItem(m_Window.contentItem());
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_pScene->m_pHUDProvider = m_pHUDProvider;
+        m_pHUDOverlay = m_pRoot->findChild<QQuickItem*>(QStringLiteral("hudOverlay"));
+        m_pHUDController = std::make_unique<TCreatureHUDOverlayController>(m_pHUDOverlay);
+    }
+    void TearDown() override
+    {
+        m_pHUDController.reset();
+        delete m_pRoot;
+    }
+
+    TCreatureHUDRecord hudRecord(std::uint32_t id, std::int32_t x, std::int32_t y)
+    {
+        TCreatureHUDRecord record;
+        record.m_CreatureId = id;
+        record.m_Position = TWorldMapSubfieldCoordinate(x, y, 0);
+        record.m_Name = QStringLiteral("creature %1").arg(id);
+        return record;
+    }
+    // Updates until every HUD has its item.
+    bool hudItemsReady()
+    {
+        return QTest::qWaitFor([this] {
+            m_pHUDController->update();
+            for (const auto& entry : m_pHUDController->controllers()) {
+                if (!entry.second->item())
+                    return false;
+            }
+            return true;
+        });
+    }
+    QQuickItem* hudItem(std::uint32_t id)
+    {
+        const auto found = m_pHUDController->controllers().find(id);
+        return found == m_pHUDController->controllers().end() ? nullptr : found->second->item();
+    }
+    template <class TWork>
+    QQuickItem* waitForChild(QQuickItem* pParent, const char* pName, TWork&& refresh)
+    {
+        QQuickItem* pFound = nullptr;
+        QTest::qWaitFor([&] {
+            refresh();
+            pFound = pParent->findChild<QQuickItem*>(QString::fromLatin1(pName));
+            return pFound != nullptr;
+        });
+        return pFound;
+    }
+
+    QQuickWindow m_Window;
+    QQmlEngine m_Engine;
+    QQuickItem* m_pRoot = nullptr;
+    QQuickItem* m_pHUDOverlay = nullptr;
+    std::shared_ptr<test::TOverlayTestSession> m_pScene = std::make_shared<test::TOverlayTestSession>();
+    std::shared_ptr<TFixedHUDProvider> m_pHUDProvider = std::make_shared<TFixedHUDProvider>();
+    std::unique_ptr<TCreatureHUDOverlayController> m_pHUDController;
+};
+
+TEST_F(OverlayWindowTest, HUDItemsAreKeptByCreatureIdAndStackedByTheOnTopFlag)
+{
+    m_pHUDController->setGameSession(m_pScene);
+    TCreatureHUDRecord own = hudRecord(1, 100, 100);
+    own.m_OnTop = true;
+    m_pHUDProvider->m_Records = {own, hudRecord(2, 200, 100)};
+    ASSERT_TRUE(hudItemsReady());
+    QQuickItem* pOwn = hudItem(1);
+    QQuickItem* pOther = hudItem(2);
+    ASSERT_NE(pOwn, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    EXPECT_EQ(pOwn->z(), 9999);
+    EXPECT_EQ(pOther->z(), 0);
+    // Centred on the field's middle, its top at the field's top.
+    EXPECT_EQ(pOther->position(), QPointF(200, 100));
+
+    // Moving keeps the item; only the position changes.
+    m_pHUDProvider->m_Records[1].m_Position = TWorldMapSubfieldCoordinate(240, 110, 0);
+    m_pHUDController->update();
+    EXPECT_EQ(hudItem(2), pOther);
+    EXPECT_EQ(pOther->position(), QPointF(240, 110));
+
+    own.m_OnTop = false;
+    m_pHUDProvider->m_Records = {own};
+    m_pHUDController->update();
+    EXPECT_EQ(pOwn->z(), 0);
+    EXPECT_EQ(m_pHUDController->controllers().size(), 1U);
+    EXPECT_FALSE(pOther->isVisible());
+    // Back again: a new controller and, in time, a new item.
+    m_pHUDProvider->m_Records = {own, hudRecord(2, 200, 100)};
+    ASSERT_TRUE(hudItemsReady());
+    EXPECT_NE(hudItem(2), nullptr);
+
+    // Without a session every HUD goes.
+    m_pHUDController->setGameSession(nullptr);
+    EXPECT_TRUE(m_pHUDController->controllers().empty());
+}
+
+TEST_F(OverlayWindowTest, ControllersOutliveTheirOverlaySafely)
+{
+    m_pHUDController->setGameSession(m_pScene);
+    m_pHUDProvider->m_Records = {hudRecord(1, 100, 100)};
+    ASSERT_TRUE(hudItemsReady());
+    // The map window goes first; the HUD item loses its parent item but is
+    // still the controller's to delete.
+    const QPointer<QQuickItem> pItem = hudItem(1);
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    ASSERT_FALSE(pItem.isNull());
+    EXPECT_EQ(pItem->parentItem(), nullptr);
+    m_pHUDController.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pItem.isNull(); }));
+}
+
+TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
+{
+    m_pHUDController->setGameSession(m_pScene);
+    TCreatureHUDRecord record = hudRecord(1, 200, 150);
+    record.m_ShowHealthBar = true;
+    record.m_ShowManaBar = true;
+    record.m_ShowManaShieldBar = true;
+    record.m_ManaShield = 5;
+    // A server name that looks like markup stays text.
+    record.m_Name = QStringLiteral("<b>Rat</b><img src=\"http://127.0.0.1:9/x.png\">");
+    m_pHUDProvider->m_Records = {record};
+    ASSERT_TRUE(hudItemsReady());
+    QQuickItem* pItem = hudItem(1);
+    const auto update = [this] { m_pHUDController->update(); };
+
+    QQuickItem* pName = pItem->findChild<QQuickItem*>(QStringLiteral("creatureName"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), record.m_Name);
+    EXPECT_EQ(pName->property("textFormat").toInt(), 0 /* Text.PlainText */);
+
+    struct TCase
+    {
+        std::uint8_t m_ManaShield;
+        qreal m_Width;
+    };
+    for (const TCase& c : {TCase{5, 3}, TCase{50, 14}, TCase{0, 0}}) {
+        m_pHUDProvider->m_Records[0].m_ManaShield = c.m_ManaShield;
+        QQuickItem* pLine = waitForChild(pItem, "manaShieldBar", update);
+        ASSERT_NE(pLine, nullptr) << int(c.m_ManaShield);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pLine->width() == c.m_Width; })) << int(c.m_ManaShield);
+    }
+    EXPECT_NE(waitForChild(pItem, "healthBar", update), nullptr);
+    EXPECT_NE(waitForChild(pItem, "manaBar", update), nullptr);
+
+    // Bars switched off: no bar at all, whatever the three switches say.
+    m_pHUDProvider->m_Records[0].m_ShowBars = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        update();
+        return !pItem->findChild<QQuickItem*>(QStringLiteral("healthBar")) &&
+               !pItem->findChild<QQuickItem*>(QStringLiteral("manaBar")) &&
+               !pItem->findChild<QQuickItem*>(QStringLiteral("manaShieldBar"));
+    }));
+
+    // The arcs follow their own switch alone, bars or not.
+    m_pHUDProvider->m_Records[0].m_ShowArcs = true;
+    update();
+    QQuickItem* pArcs = pItem->findChild<QQuickItem*>(QStringLiteral("creatureArcs"));
+    ASSERT_NE(pArcs, nullptr);
+    const auto* pArcItem = pArcs->property("item").value<QQuickItem*>();
+    ASSERT_NE(pArcItem, nullptr);
+    EXPECT_GE(pArcItem->height(), 60);
+    m_pHUDProvider->m_Records[0].m_ShowArcs = false;
+    update();
+    EXPECT_EQ(pArcs->property("item").value<QQuickItem*>(), nullptr);
+
+    // A fiendish monster's name glows.
+    m_pHUDProvider->m_Records[0].m_Icons = {creatureIcon(creatures::CREATUREICON_FIENDISH_MONSTER, 0)};
+    EXPECT_NE(waitForChild(pItem, "fiendishGlow", update), nullptr);
+
+    // At the left edge the name stays inside the view.
+    m_pHUDProvider->m_Records[0].m_Position = TWorldMapSubfieldCoordinate(-20, 150, 0);
+    update();
+    EXPECT_LT(pItem->x(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pName->mapToItem(m_pHUDOverlay, QPointF(0, 0)).x() == 0; }));
+}
+
+TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
+{
+    auto* pOverlay = m_pRoot->findChild<TNumericalEffectOverlayQuickItem*>(QStringLiteral("numericalEffectOverlay"));
+    ASSERT_NE(pOverlay, nullptr);
+    m_pScene->putGround();
+    renderer::TWorldMapCamera& camera = *m_pScene->m_pCamera;
+    camera.setViewportSize(480, 352);
+    camera.setSubfieldPosition(m_pScene->m_pViewport->getVisibleTopLeftSubfieldCoordinate());
+    camera.updateTransformations();
+    pOverlay->setGameSession(m_pScene);
+
+    // The field of floor 7 in the window's middle, through the projected plane.
+    const QPoint centre = camera.getScaledViewMatrix().inverted().map(QPoint(240, 176));
+    const TWorldMapCoordinate middle((centre.x() - 32 * 7) / 32, (centre.y() - 32 * 7) / 32, 7);
+    const auto add = [this](const TWorldMapCoordinate& q, std::int64_t value, std::int64_t time) {
+        m_pScene->m_pEffects->addNumericalEffect(
+            std::make_shared<effects::TNumericalEffect>(q, value, QColor(Qt::yellow), time));
+    };
+    add(middle, 1000000, 0);
+    add(middle, 333333, 200);
+    add(middle, -25, 400);
+    add(middle, 7, 600);
+    const auto texts = [](QQuickItem* pItem) {
+        std::vector<QQuickItem*> result;
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (pChild->objectName() == QLatin1String("numericalEffectText"))
+                result.push_back(pChild);
+        }
+        std::sort(result.begin(), result.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+        return result;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pOverlay->updateNumericalEffects();
+        const auto found = pOverlay->controllers().find(middle);
+        return found != pOverlay->controllers().end() && found->second->item() != nullptr;
+    }));
+    QQuickItem* pItem = pOverlay->controllers().at(middle)->item();
+    const std::vector<QQuickItem*> shown = texts(pItem);
+    // Three numbers reach 48 pixels; the oldest is left out.
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0]->property("text").toString(), QStringLiteral("7"));
+    EXPECT_EQ(shown[1]->property("text").toString(), QStringLiteral("-25"));
+    EXPECT_EQ(shown[2]->property("text").toString(), QStringLiteral("333333"));
+    EXPECT_LT(shown[0]->width() + shown[1]->width() + 4, 48);
+    EXPECT_GE(shown[0]->width() + shown[1]->width() + shown[2]->width() + 6, 48);
+    // The newest is centred on the anchor, the others follow at 2 pixels.
+    EXPECT_NEAR(shown[0]->x(), -shown[0]->width() / 2, 0.5);
+    EXPECT_NEAR(shown[1]->x(), shown[0]->x() + shown[0]->width() + 2, 0.5);
+    const int e = 0;
+    const QPoint anchor = camera.getScaledViewMatrix()
+                              .map(QPointF(32 * middle.getX() - e + 16 + 32 * 7, 32 * middle.getY() - e + 8 + 32 * 7))
+                              .toPoint();
+    EXPECT_EQ(pItem->position(), QPointF(anchor));
+
+    // A field at the window's right edge: its numbers stay inside.
+    const TWorldMapCuboid area = m_pScene->m_pViewport->getStandardVisibleArea();
+    const TWorldMapCoordinate edge(area.highestTopLeftCoordinate.getX() + area.extent.getX() - 1,
+                                   area.highestTopLeftCoordinate.getY() + 3, 7);
+    add(edge, 123456789, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pOverlay->updateNumericalEffects();
+        const auto found = pOverlay->controllers().find(edge);
+        return found != pOverlay->controllers().end() && found->second->item() != nullptr;
+    }));
+    for (QQuickItem* pText : texts(pOverlay->controllers().at(edge)->item())) {
+        const QRectF inOverlay = pText->mapRectToItem(pOverlay, QRectF(0, 0, pText->width(), pText->height()));
+        EXPECT_GE(inOverlay.left(), 0);
+        EXPECT_LE(inOverlay.right(), pOverlay->width() + 0.5);
+    }
+
+    // A field whose numbers are gone loses its item.
+    m_pScene->m_pEffects->update(5000);
+    pOverlay->updateNumericalEffects();
+    EXPECT_TRUE(pOverlay->controllers().empty());
+}
+
+TEST(NumericalEffectRenderProvider, NumbersUnderGroundAboveAreHidden)
+{
+    test::TOverlayTestSession scene;
+    const auto add = [&](const TWorldMapCoordinate& q, std::int64_t value) {
+        scene.m_pEffects->addNumericalEffect(
+            std::make_shared<effects::TNumericalEffect>(q, value, QColor(Qt::white), 0));
+    };
+    const TWorldMapCuboid volume = scene.m_pVolume->getRenderVolume();
+    // On floor 6 over (100, 100, 7) lies (101, 101, 6); floor 5 over that is
+    // (102, 102, 5).
+    add({100, 100, 7}, 1);
+    add({101, 101, 6}, 2);
+    const auto fields = [&] {
+        std::vector<TWorldMapCoordinate> result;
+        for (const auto& entry : scene.m_pNumericalProvider->numericalEffectsInView(volume, 7))
+            result.push_back(entry.m_Field);
+        return result;
+    };
+    EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}, {101, 101, 6}}));
+    scene.putGroundAt({102, 102, 5});
+    EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}}));
+    // The current floor always shows its numbers, ground above or not.
+    scene.putGroundAt({101, 101, 6});
+    EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}}));
+    const auto rows = scene.m_pNumericalProvider->numericalEffectsInView(volume, 7).front().m_Rows;
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].m_Text, QStringLiteral("1"));
+}
+
+TEST_F(OverlayWindowTest, TheLightMapItemShowsTheLightMapPixelForPixel)
+{
+    auto* pItem = m_pRoot->findChild<TLightmapPaintedItem*>(QStringLiteral("lightMap"));
+    ASSERT_NE(pItem, nullptr);
+    m_pScene->putGround();
+    m_pScene->m_pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
+    m_pScene->m_pOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
+    m_pScene->m_pAmbient->setAmbientLight({200, QColor(180, 120, 60)});
+    m_pScene->m_pRenderProvider->updateFrame();
+    const auto pLightMap = m_pScene->m_pRenderProvider->lightMap();
+    ASSERT_NE(pLightMap, nullptr);
+    pItem->setGameSession(m_pScene);
+    pItem->update();
+    const QImage expected = pLightMap->toImage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pItem->width() == expected.width(); }));
+    QImage grabbed;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pItem->update();
+        grabbed = m_Window.grabWindow();
+        return grabbed.pixel(0, 0) == expected.pixel(0, 0);
+    }));
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            EXPECT_EQ(QColor(grabbed.pixel(x, y)), QColor(expected.pixel(x, y))) << x << "," << y;
+    // Without a session nothing is painted any more.
+    pItem->setGameSession(nullptr);
+}
+
+} // namespace
+} // namespace orvan::worldmap
