@@ -135,15 +135,15 @@ void BM_SoundFrame(benchmark::State& state)
         pManager->onSoundAssetLoaded(name,
                                      std::make_shared<::shared::TReadOnlyMemoryBlob>(soundFile(sourceFileOf(name))));
     // The object loops decode on a worker: hand each out once and wait.
+    // The shot decodes on arrival; the object loops on their first hand-out.
     for (int i = 0; i < objectStreams; ++i)
         pManager->getPlayableSound(static_cast<TSoundEffectID>(10 + i));
-    pManager->getPlayableSound(5);
     for (int spin = 0; spin < 2000; ++spin) {
         QCoreApplication::processEvents();
         const auto* pEntry = pManager->entry(10 + objectStreams - 1);
         const auto* pShot = pManager->entry(5);
         if (std::holds_alternative<sf::SoundBuffer>(pEntry->playableData) &&
-            std::holds_alternative<sf::SoundBuffer>(pShot->playableData))
+            std::holds_alternative<TRawSoundSamples>(pShot->sourceData))
             break;
         QThread::msleep(5);
     }
