@@ -223,6 +223,47 @@ TEST_F(SoundControllerTest, ObjectSoundThresholds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pEntry->pPlayer && pEntry->pPlayer->currentSoundId() == 43; }));
 }
 
+TEST_F(SoundControllerTest, MusicPausesAndEarliestRepetition)
+{
+    auto& music = m_pController->music();
+    showStartScreen(false);
+    const std::int64_t firstStart = music.nextMusicStart();
+    EXPECT_GE(firstStart, 10);
+    EXPECT_LE(firstStart, 120);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    frame((firstStart - 1) * 1000);
+    EXPECT_FALSE(music.queuedMusic());
+    frame(firstStart * 1000);
+    EXPECT_EQ(music.queuedMusic()->id, 1);
+    frame(firstStart * 1000 + 16);
+    ASSERT_EQ(music.currentMusic()->id, 1);
+    EXPECT_EQ(music.musicPlayer().currentSoundId(), 40);
+
+    // Another Music template does not interrupt the track.
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 3));
+    frame(firstStart * 1000 + 32);
+    EXPECT_EQ(music.currentMusic()->id, 1);
+    EXPECT_EQ(music.musicPlayer().fadingOut().size(), 0U);
+
+    // The track ends: template 1 may not come back for 600 to 1,200 s, and
+    // the next track waits 120 to 600 s.
+    music.stopMusic(true);
+    const std::int64_t endSecond = firstStart + 1;
+    frame(endSecond * 1000);
+    EXPECT_FALSE(music.currentMusic());
+    ASSERT_TRUE(music.earliestTimesToPlay().contains(1));
+    EXPECT_GE(music.earliestTimesToPlay().value(1), endSecond + 600);
+    EXPECT_LE(music.earliestTimesToPlay().value(1), endSecond + 1200);
+    EXPECT_GE(music.nextMusicStart(), endSecond + 120);
+    EXPECT_LE(music.nextMusicStart(), endSecond + 600);
+
+    // A template id of 0 clears the template; the start screen clears the times.
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 0));
+    EXPECT_FALSE(music.currentTemplate());
+    showStartScreen(true);
+    EXPECT_TRUE(music.earliestTimesToPlay().isEmpty());
+}
+
 // A catalogue of its own: a delayed effect of 0 s and a volume spread to 300 %.
 QByteArray zeroDelayCatalogue()
 {
