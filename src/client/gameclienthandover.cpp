@@ -1,6 +1,8 @@
 // The hand-over of the current game session to everything that uses it,
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
+#include "sound/soundconfiguration.h"
+#include "sound/soundcontroller.h"
 
 #include "minimap/minimaptilestorage.h"
 
@@ -93,6 +95,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pSoundConfiguration)
+        m_pSoundConfiguration->setGameSession(pGameSession);
+    if (m_pSoundController)
+        m_pSoundController->setGameSession(pGameSession);
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setGameSession(pGameSession);
         // The login flow keeps the session for itself only: its uploader

@@ -85,6 +85,12 @@ namespace orvan::effects {
 class TNumericalEffectRenderProvider;
 }
 
+namespace orvan::sound {
+class TGameSessionSoundProvider;
+class TObjectSoundController;
+class TSoundStorage;
+} // namespace orvan::sound
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -220,6 +226,11 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
+    // The sound objects; the provider and the object sound controller stay
+    // empty without a sound controller in the client.
+    virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
+    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
+    virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

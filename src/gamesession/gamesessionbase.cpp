@@ -8,6 +8,7 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
+#include "effects/soundstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -57,6 +58,7 @@
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
+#include "sound/soundcontroller.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -509,9 +511,9 @@ std::shared_ptr<trade::TPlayerTradeGameActionHandler> TGameSessionBase::getPlaye
     return m_pPlayerTradeGameActionHandler;
 }
 
-const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
+const std::array<TGameSessionBase::TFrameRow, 9>& TGameSessionBase::frameRows()
 {
-    static const std::array<TFrameRow, 8> rows = {{
+    static const std::array<TFrameRow, 9> rows = {{
         {"frame count + 1", [](TGameSessionBase& s, ::shared::TMilliseconds) { ++s.m_FrameCount; }},
         {"TNextFrameUpdater: advance to the time stamp",
          [](TGameSessionBase& s, ::shared::TMilliseconds time) {
@@ -547,6 +549,12 @@ const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
          [](TGameSessionBase& s, ::shared::TMilliseconds) {
              if (s.m_pWorldMapRenderProvider)
                  s.m_pWorldMapRenderProvider->updateFrame();
+         }},
+        // After the frame: the render provider has just counted the objects.
+        {"TObjectSoundController: object sounds of the visible area",
+         [](TGameSessionBase& s, ::shared::TMilliseconds) {
+             if (s.m_pObjectSoundController)
+                 s.m_pObjectSoundController->updateObjectCounts();
          }},
     }};
     return rows;
@@ -628,6 +636,16 @@ void TGameSessionBase::createStorages()
              s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
              return true;
          }},
+        // Delayed sounds (a missile's impact) wait the configured delay, or
+        // 100 ms in a client without sound.
+        {"TSoundStorage",
+         [](TGameSessionBase& s) {
+             const std::int64_t delay = s.m_pSoundController
+                                            ? s.m_pSoundController->configuration().settings().distanceAttackImpactDelay
+                                            : 100;
+             s.m_pSoundStorage = std::make_shared<sound::TSoundStorage>(delay);
+             return true;
+         }},
         {"TReportingStorage",
          [](TGameSessionBase& s) {
              s.m_pBugReportsAllowedState =
@@ -669,12 +687,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
                                                s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
              return true;
          }},
-        // The sound storage joins with the sound area; until then the
-        // handler drops positioned sounds.
         {"TEffectProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
-                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                 s.m_pSoundStorage);
              return true;
          }},
         {"TPlayerProtocolMessageHandler",
@@ -695,7 +712,14 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  s.m_pSpellInfoStorage);
              return true;
          }},
-        // The sound handler comes with the sound area.
+        {"TSoundProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundController)
+                 return false;
+             s.m_pSoundProtocolMessageHandler =
+                 std::make_shared<sound::TSoundProtocolMessageHandler>(s.m_pSoundController);
+             return true;
+         }},
         {"TPlayerProtocolMessageHandler::worldEntered → worldEntered",
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, &s,
@@ -795,7 +819,7 @@ void TGameSessionBase::createRenderProviders()
          [](TGameSessionBase& s) {
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
                  s.m_pWorldMapStorage, s.m_pEffectStorage, nullptr, s.m_pCooldownStorage, s.m_pAmbientLightStorage,
-                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s.m_pSoundStorage);
              return true;
          }},
         {"TWorldMapRenderProvider",
@@ -878,8 +902,40 @@ std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjus
 
 void TGameSessionBase::createSoundProviders()
 {
-    // The object sound controller and the session's sound provider come with
-    // the sound area, and only for a session with a sound controller.
+    // Only for a session whose client has a sound controller.
+    static const TRow rows[] = {
+        {"TObjectSoundController",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundController)
+                 return false;
+             s.m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
+                 s.m_pWorldMapRenderProvider, s.m_pSoundController->metadata());
+             return true;
+         }},
+        {"TGameSessionSoundProvider",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundController)
+                 return false;
+             s.m_pSoundProvider = std::make_shared<sound::TGameSessionSoundProvider>(s.m_pSoundStorage);
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::SoundProviders, std::begin(rows), std::end(rows));
+}
+
+std::shared_ptr<sound::TSoundStorage> TGameSessionBase::getSoundStorage() const
+{
+    return m_pSoundStorage;
+}
+
+std::shared_ptr<sound::TGameSessionSoundProvider> TGameSessionBase::getSoundProvider() const
+{
+    return m_pSoundProvider;
+}
+
+std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
+{
+    return m_pObjectSoundController;
 }
 
 void TGameSessionBase::createGameActionHandlers()
@@ -1205,6 +1261,15 @@ void TGameSessionBase::connectSignals()
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
                               &Sh::handleScreenshotEventMessage>},
+        {"receivedSoundTriggerMessage → TSoundProtocolMessageHandler::handleSoundTriggerMessage",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundProtocolMessageHandler)
+                 return false;
+             QObject::connect(s.m_pProtocolMessageQueue.get(), &TQueue::receivedSoundTriggerMessage,
+                              s.m_pSoundProtocolMessageHandler.get(),
+                              &sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
+             return true;
+         }},
         {"receivedBugReportsAllowedMessage → TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage",
          &S::connectFromQueue<&TQueue::receivedBugReportsAllowedMessage, bugReportHandler,
                               &Br::handleBugReportsAllowedMessage>},

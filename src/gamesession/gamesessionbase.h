@@ -37,7 +37,8 @@ class TItemPriceStorage;
 
 namespace orvan::sound {
 class TSoundController;
-}
+class TSoundProtocolMessageHandler;
+} // namespace orvan::sound
 
 namespace orvan::input {
 class TKeyboardShortcutHandler;
@@ -175,6 +176,9 @@ public:
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const;
+    std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
+    std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;
+    std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
     // The game-action providers and handlers (empty before the game-action
     // phase).
     std::shared_ptr<input::TGenericChatGameActionProvider> getGenericChatGameActionProvider() const;
@@ -232,7 +236,7 @@ private:
     // One request connection from a handler held in a member to the queue.
     template <auto Sender, auto Signal, auto Slot>
     static bool connectToQueue(TGameSessionBase& session);
-    static const std::array<TFrameRow, 8>& frameRows();
+    static const std::array<TFrameRow, 9>& frameRows();
 
     // The members in the order in which the session releases them last to
     // first; later areas add theirs at their place.
@@ -298,6 +302,10 @@ private:
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
+    std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
+    std::shared_ptr<sound::TGameSessionSoundProvider> m_pSoundProvider;
+    std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
 
     std::int32_t m_FrameCount = 0;
 

@@ -1,6 +1,7 @@
 #include "gamesession/nextframeupdater.h"
 
 #include "effects/effectstorage.h"
+#include "effects/soundstorage.h"
 #include "game/cooldownstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapstorage.h"
@@ -47,8 +48,9 @@ void TNextFrameUpdater::updateToNextFrame(::shared::TMilliseconds frameTime)
         m_pCooldownStorage->updateCooldowns(frameTime);
     if (m_pAmbientLightStorage)
         m_pAmbientLightStorage->advance(frameTime);
-    // The analyser parts (6 to 11) and the sound storage (12) advance here
-    // once their storages exist.
+    // The analyser parts (6 to 11) advance here once their storages exist.
+    if (m_pSoundStorage)
+        m_pSoundStorage->updateWithTimestamp(frameTime);
 }
 
 } // namespace orvan::renderer

@@ -11,6 +11,7 @@
 #include "qmlcomponents/outfitqmltypes.h"
 #include "qmlcomponents/qmllistmodels.h"
 #include "qmlcomponents/renderdriver.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tooltipquickitems.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
@@ -60,6 +61,12 @@ QObject* createClipboardHelper(QQmlEngine*, QJSEngine*)
     // Its constructor connects the application clipboard's dataChanged to
     // onDataChanged, once.
     return new TClipboardHelperQmlService();
+}
+
+QObject* createSoundHelper(QQmlEngine*, QJSEngine*)
+{
+    // The process-wide service, owned natively: the client connects to it.
+    return TSoundHelperService::instance();
 }
 
 void registerQmlTypes()
@@ -135,6 +142,8 @@ void registerQmlTypes()
                                       &createGlobalConstants);
     qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "ClipboardHelper", &createClipboardHelper);
+    qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                  "SoundHelper", &createSoundHelper);
 }
 
 } // namespace orvan::qmlcomponents

@@ -136,6 +136,7 @@ TTable storagesTable()
          "TReportingStorage"},
         {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
     markBuilt(table, "TUnjustifiedPointsStorage");
+    markBuilt(table, "TSoundStorage");
     markBuilt(table, "TReportingStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
@@ -579,7 +580,7 @@ TTable frameTable()
             {"TRenderVolumeProvider: recompute the render volume", built},
             {"onFrameHook", built},
             {"TWorldMapRenderProvider: build the frame", built},
-            {"TObjectSoundController: object sounds of the visible area", open}};
+            {"TObjectSoundController: object sounds of the visible area", built}};
 }
 
 struct TListCase

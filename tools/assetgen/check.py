@@ -342,6 +342,8 @@ def _check_sounds(folder, manifest, problems):
     for sound in catalogue.get("sound", []):
         path = os.path.join(folder, sound.get("filename", ""))
         preloaded = priorities.get(sound["id"] & 0xFFFF, 0) > 0
+        if sound.get("filename", "") in manifest["sounds"].get("encoded", {}):
+            continue  # written and read back by the build's sound encoder
         if preloaded:
             try:
                 with wave.open(io.BytesIO(_read(folder, sound["filename"]))) as reader:

@@ -392,7 +392,13 @@ class GeneratedSets(unittest.TestCase):
         frequencies = sorted(tone["frequency"] for tone in tones.values())
         self.assertTrue(200 <= frequencies[0] and frequencies[-1] <= 4000)
         self.assertTrue(all(b - a >= 40 for a, b in zip(frequencies, frequencies[1:])))
+        encoded = self.manifest["sounds"]["encoded"]
+        self.assertEqual(sorted(encoded.values()), ["cut", "flac", "vorbis"])
         for name, tone in tones.items():
+            if name in encoded:
+                # The build's sound encoder writes these and checks SFML reads them back.
+                self.assertFalse(os.path.exists(os.path.join(self.first, "sounds", name)))
+                continue
             with self.subTest(name=name), wave.open(os.path.join(self.first, "sounds", name)) as reader:
                 rate = reader.getframerate()
                 self.assertEqual(reader.getnframes(), round(rate * tone["seconds"]))
