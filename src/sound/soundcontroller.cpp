@@ -199,6 +199,12 @@ void TSoundController::onQueuedSoundsTimerTriggered()
 void TSoundController::handleSoundTrigger(const protobuf::protocol::GameserverMessageSoundTrigger& message)
 {
     using protobuf::protocol::GameserverMessageSoundTrigger;
+    // A kind outside the enumeration arrives unset; its default would read
+    // as an ambience stream and fade the playing one out.
+    if (!message.has_trigger_type()) {
+        qDebug() << "A SoundTrigger of an unknown kind is ignored";
+        return;
+    }
     switch (message.trigger_type()) {
     case protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM: {
         const auto id = message.sound_case() == GameserverMessageSoundTrigger::kAmbienceStreamId

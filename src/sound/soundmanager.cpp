@@ -10,13 +10,68 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <SFML/System/Err.hpp>
+
 #include <algorithm>
+#include <mutex>
+#include <streambuf>
+#include <string>
 
 namespace orvan::sound {
 
 namespace {
 
 int g_NextUsage = 1;
+
+// The audio library reports through one process-wide stream whose own
+// buffer is not thread-safe, and decoding jobs fail on several pool threads
+// at once (a cut file): concurrent writes corrupted that buffer and left a
+// job spinning. Its messages go through this locked buffer into our log.
+class TLockedAudioLibraryLog : public std::streambuf
+{
+protected:
+    int_type overflow(int_type character) override
+    {
+        if (traits_type::eq_int_type(character, traits_type::eof()))
+            return traits_type::not_eof(character);
+        const char c = traits_type::to_char_type(character);
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        append(&c, 1);
+        return character;
+    }
+    std::streamsize xsputn(const char* pText, std::streamsize count) override
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        append(pText, count);
+        return count;
+    }
+
+private:
+    void append(const char* pText, std::streamsize count)
+    {
+        for (std::streamsize i = 0; i < count; ++i) {
+            if (pText[i] != '\n') {
+                m_Line.push_back(pText[i]);
+                continue;
+            }
+            qCWarning(logSound).noquote() << "Audio library:" << QString::fromStdString(m_Line);
+            m_Line.clear();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::string m_Line;
+};
+
+void routeAudioLibraryLogThroughLock()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Never destroyed: the library may still write while statics go.
+        static auto* pLog = new TLockedAudioLibraryLog;
+        sf::err().rdbuf(pLog);
+    });
+}
 
 using TConvertible = std::variant<QFileInfo, QByteArray, TRawSoundSamples, sf::SoundBuffer>;
 
@@ -305,6 +360,7 @@ TSoundManager::TSoundManager(std::shared_ptr<TSoundMetadataManager> pMetadata,
     , m_pDecompressor(std::make_unique<TSoundDecompressorThreadpool>())
     , m_CachingTime(cachingTimeSeconds)
 {
+    routeAudioLibraryLogThroughLock();
     connect(m_pDecompressor.get(), &TSoundDecompressorThreadpool::convertingToPlayableSoundDataFinished, this,
             &TSoundManager::addPlayableSoundData);
     connect(m_pDecompressor.get(), &TSoundDecompressorThreadpool::convertingSoundDataFinished, this,

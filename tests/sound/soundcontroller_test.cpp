@@ -93,6 +93,11 @@ TEST_F(SoundControllerTest, AmbienceStreamTriggers)
         }
     EXPECT_TRUE(rescheduled);
 
+    // A trigger whose kind the client does not know changes nothing.
+    m_pController->handleSoundTrigger(GameserverMessageSoundTrigger());
+    ASSERT_TRUE(stream.loopPlayer());
+    EXPECT_FALSE(stream.schedule().empty());
+
     // Id 0 fades the stream out.
     m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 0));
     EXPECT_FALSE(stream.loopPlayer());

@@ -1,9 +1,18 @@
 #include "soundtestsupport.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <SFML/System/Err.hpp>
+
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace orvan::sound {
 namespace {
@@ -159,6 +168,39 @@ TEST(SoundManagerTest, ConversionSteps)
     const auto missing = TSoundDecompressorThreadpool::convertToSoundData(QFileInfo(dir.filePath("none.wav")),
                                                                           ESoundDataType::CompressedData);
     EXPECT_EQ(std::get<ESoundDataState>(missing), ESoundDataState::Unavailable);
+}
+
+// Decoding jobs on several threads make the audio library report at once:
+// its messages reach our log whole, and writing them never hangs.
+TEST(SoundManagerTest, AudioLibraryMessagesFromManyThreadsArriveWhole)
+{
+    TEngine engine;
+    static std::mutex s_Mutex;
+    static QStringList s_Lines;
+    s_Lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.warning=true"));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (qstrcmp(context.category, "sound") == 0) {
+                const std::lock_guard<std::mutex> lock(s_Mutex);
+                s_Lines << text;
+            }
+        });
+    std::vector<std::thread> writers;
+    for (int thread = 0; thread < 8; ++thread)
+        writers.emplace_back([thread] {
+            for (int i = 0; i < 200; ++i)
+                sf::err() << ("message " + std::to_string(thread) + " " + std::to_string(i) + "\n");
+        });
+    for (auto& writer : writers)
+        writer.join();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    ASSERT_EQ(s_Lines.size(), 8 * 200);
+    const QRegularExpression line(QStringLiteral("^Audio library: message [0-7] [0-9]+$"));
+    for (const QString& text : s_Lines)
+        EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
 }
 
 } // namespace
