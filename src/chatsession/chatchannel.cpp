@@ -1,5 +1,7 @@
 #include "chatsession/chatchannel.h"
 
+#include "input/gameaction.h"
+
 namespace orvan::chat {
 
 void registerChatChannelMetaTypes()
@@ -9,6 +11,7 @@ void registerChatChannelMetaTypes()
         qRegisterMetaType<TChatEntryID>("orvan::chat::TChatEntryID");
         qRegisterMetaType<TChatChannelIdentifierPtr>("std::shared_ptr<orvan::chat::TChatChannelIdentifierBase>");
         qRegisterMetaType<TChatChannelIdentifierList>("orvan::chat::TChatChannelIdentifierList");
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>("std::shared_ptr<orvan::input::IGameAction>");
         return true;
     }();
     Q_UNUSED(registered);
