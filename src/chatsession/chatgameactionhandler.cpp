@@ -78,7 +78,8 @@ void TChatGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
 
 bool TChatGameActionHandler::showsMessages() const
 {
-    return m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowMessages);
+    // Without options the option's default holds: messages show.
+    return !m_pClientOptions || m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowMessages);
 }
 
 void TChatGameActionHandler::dispatch(const std::shared_ptr<input::IGameAction>& pGameAction)

@@ -5,6 +5,7 @@
 
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
+#include "chat/whiteblacklist.h"
 #include "client/clientlogging.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -194,6 +195,10 @@ void TGameClient::initializeQmlHelpers()
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
     m_pPremiumTimeStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClockService);
+    // One white/black list for the whole run, loaded at once; every session
+    // gets it.
+    m_pWhiteBlacklist = std::make_shared<orvan::chat::TWhiteBlacklist>(getClientOptions());
+    m_pWhiteBlacklist->loadFromClientOptions();
     // The website and clipboard game-action handlers and the item prices
     // join here once they exist.
 

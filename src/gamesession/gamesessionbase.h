@@ -59,6 +59,14 @@ namespace orvan::renderer {
 class TNextFrameUpdater;
 }
 
+namespace orvan::chat {
+class TTextStorage;
+class TClientChatEntryFactory;
+class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TChatGameActionHandler;
+} // namespace orvan::chat
+
 namespace orvan::protocol {
 class TGameActionContextHelper;
 }
@@ -172,6 +180,12 @@ public:
     std::shared_ptr<worldmap::TWorldMapGameActionHandler> getWorldMapGameActionHandler() const;
     std::shared_ptr<input::TUseWithGameActionHandler> getUseWithGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
+    // The chat's storages and handlers (sound reads the channel storage's
+    // lines).
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const;
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -279,6 +293,12 @@ private:
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    // Only between its row and the channel storage's, which keeps it.
+    std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

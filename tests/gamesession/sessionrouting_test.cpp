@@ -4,6 +4,7 @@
 // label fails here, which the label tables of the row tests cannot see.
 #include "testsession.h"
 
+#include "chatsession/chatprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -32,6 +33,7 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
+using TChatHandler = chat::TChatProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -313,6 +315,30 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},
+        {"receivedTalkMessage → TChatProtocolMessageHandler::handleTalkMessage",
+         &fromQueue<&TQueue::receivedTalkMessage, &TChatHandler::handleTalkMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedMessageMessage → TChatProtocolMessageHandler::handleMessageMessage",
+         &fromQueue<&TQueue::receivedMessageMessage, &TChatHandler::handleMessageMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedOpenChannelMessage → TChatProtocolMessageHandler::handleOpenChannelMessage",
+         &fromQueue<&TQueue::receivedOpenChannelMessage, &TChatHandler::handleOpenChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedOpenOwnChannelMessage → TChatProtocolMessageHandler::handleOpenOwnChannelMessage",
+         &fromQueue<&TQueue::receivedOpenOwnChannelMessage, &TChatHandler::handleOpenOwnChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedCloseChannelMessage → TChatProtocolMessageHandler::handleCloseChannelMessage",
+         &fromQueue<&TQueue::receivedCloseChannelMessage, &TChatHandler::handleCloseChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedChannelsMessage → TChatProtocolMessageHandler::handleChannelsMessage",
+         &fromQueue<&TQueue::receivedChannelsMessage, &TChatHandler::handleChannelsMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedPrivateChannelMessage → TChatProtocolMessageHandler::handlePrivateChannelMessage",
+         &fromQueue<&TQueue::receivedPrivateChannelMessage, &TChatHandler::handlePrivateChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedChannelEventMessage → TChatProtocolMessageHandler::handleChannelEventMessage",
+         &fromQueue<&TQueue::receivedChannelEventMessage, &TChatHandler::handleChannelEventMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
     };
     return checks;
 }

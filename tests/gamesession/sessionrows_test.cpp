@@ -126,10 +126,11 @@ TTable storagesTable()
          "TExaltationStorage",
          "TSoundStorage",
          "TReportingStorage"},
-        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
+        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TTextStorage",
+         "TClientChatEntryFactory", "TChatChannelStorage", "TCooldownStorage"});
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
-    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
     table.push_back(
         {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
     table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
@@ -141,12 +142,13 @@ TTable protocolMessageHandlersTable()
     const auto handlers = [](std::vector<const char*> names) {
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
-                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler"});
+                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
+                                  "TChatProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
-    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
-    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
+    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", built});
+    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", built});
     table.push_back({"TPlayerProtocolMessageHandler", built});
     table.push_back({"TGameProtocolMessageHandler", built});
     table.push_back({"TSoundProtocolMessageHandler", open});
@@ -226,7 +228,8 @@ TTable gameActionHandlersTable()
         {"TGenericChatGameActionProvider", "TPartyGameActionProvider", "TInspectPlayerGameActionProvider",
          "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TGameActionContextHelper",
          "TGenericGameActionHandler", "TCreaturesGameActionHandler", "TPlayerGameActionHandler",
-         "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TPlayerTradeGameActionHandler"});
+         "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TChatGameActionHandler",
+         "TPlayerTradeGameActionHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -257,7 +260,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Channels", nullptr},
           {"PrivateChannel", nullptr},
           {"ChannelEvent", nullptr}},
-         open},
+         built},
         {"TWorldmapProtocolMessageHandler",
          {{"CreateOnMap", nullptr},
           {"ChangeOnMap", nullptr},
@@ -510,7 +513,7 @@ TTable gameActionRoutingTable()
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", open},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
-        {"TChatGameActionHandler", open},         {"TVipGameActionHandler", open},
+        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
@@ -526,7 +529,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
-                                                                  {"TChatGameActionHandler", open},
+                                                                  {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", open},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
@@ -539,7 +542,7 @@ TTable gameActionRoutingTable()
                                                                   {"TContainerGameActionHandler", open},
                                                                   {"TRuleViolationProtocolMessageHandler", open},
                                                                   {"TExaltationProtocolMessageHandler", open},
-                                                                  {"TChatProtocolMessageHandler", open},
+                                                                  {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", open},
