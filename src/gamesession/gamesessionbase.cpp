@@ -4,6 +4,7 @@
 #include "chat/whiteblacklist.h"
 #include "chatsession/chatchannelstorage.h"
 #include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatgameactionprovider.h"
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "chatsession/clientchatentryfactory.h"
 #include "chatsession/textstorage.h"
@@ -267,6 +268,11 @@ std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProt
 std::shared_ptr<chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
 {
     return m_pChatGameActionHandler;
+}
+
+std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_pChatGameActionProvider;
 }
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
@@ -846,7 +852,8 @@ void TGameSessionBase::createGameActionHandlers()
         {"TGenericChatGameActionProvider",
          [](TGameSessionBase& s) {
              s.m_pGenericChatGameActionProvider =
-                 std::make_shared<input::TGenericChatGameActionProvider>(nullptr, nullptr);
+                 std::make_shared<input::TGenericChatGameActionProvider>(
+                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage), nullptr);
              return true;
          }},
         {"TPartyGameActionProvider",
@@ -872,6 +879,12 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pBattleListGameActionProvider =
                  std::make_shared<creatures::TBattleListGameActionProvider>(s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+        {"TChatGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
+                 s.m_pChatChannelStorage, s.m_pGenericChatGameActionProvider, s.m_pClientOptions);
              return true;
          }},
         {"TGameActionContextHelper",

@@ -65,6 +65,7 @@ class TClientChatEntryFactory;
 class TChatChannelStorage;
 class TChatProtocolMessageHandler;
 class TChatGameActionHandler;
+class TChatGameActionProvider;
 } // namespace orvan::chat
 
 namespace orvan::protocol {
@@ -186,6 +187,7 @@ public:
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const;
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -299,6 +301,7 @@ private:
     std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

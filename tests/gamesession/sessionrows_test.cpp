@@ -226,7 +226,8 @@ TTable gameActionHandlersTable()
          "TQuickLootGameActionHandler",      "TExivaOptionsGameActionHandler", "TMarketGameActionHandler",
          "TExaltationGameActionHandler",     "TGatherAllGameActionHandler",    "TSkillWheelGameActionHandler"},
         {"TGenericChatGameActionProvider", "TPartyGameActionProvider", "TInspectPlayerGameActionProvider",
-         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TGameActionContextHelper",
+         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TChatGameActionProvider",
+         "TGameActionContextHelper",
          "TGenericGameActionHandler", "TCreaturesGameActionHandler", "TPlayerGameActionHandler",
          "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TChatGameActionHandler",
          "TPlayerTradeGameActionHandler"});
