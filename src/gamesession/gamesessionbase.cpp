@@ -7,6 +7,7 @@
 #include "chatsession/chatgameactionprovider.h"
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "chatsession/clientchatentryfactory.h"
+#include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/appearanceinstancefactory.h"
@@ -273,6 +274,11 @@ std::shared_ptr<chat::TChatGameActionHandler> TGameSessionBase::getChatGameActio
 std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
 {
     return m_pChatGameActionProvider;
+}
+
+std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
+{
+    return m_pTextOverlayRenderProvider;
 }
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
@@ -811,6 +817,11 @@ void TGameSessionBase::createRenderProviders()
              s.m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
                  s.m_pRenderVolumeProvider, s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pAmbientLightStorage,
                  s.m_pEffectStorage, s.m_pClientOptions, pTracker);
+             return true;
+         }},
+        {"TTextOverlayRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
              return true;
          }},
     };

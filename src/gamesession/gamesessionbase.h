@@ -66,6 +66,7 @@ class TChatChannelStorage;
 class TChatProtocolMessageHandler;
 class TChatGameActionHandler;
 class TChatGameActionProvider;
+class TTextOverlayRenderProvider;
 } // namespace orvan::chat
 
 namespace orvan::protocol {
@@ -188,6 +189,7 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -302,6 +304,7 @@ private:
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

@@ -1,5 +1,6 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "chatsession/speechbubbleoverlay.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -77,6 +78,11 @@ void registerQmlTypes()
                                       &createGlobalConstants);
     qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "ClipboardHelper", &createClipboardHelper);
+    qmlRegisterType<orvan::worldmap::TSpeechBubbleOvelayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                   qmlModuleVersionMinor, "SpeechBubbleOvelay");
+    qmlRegisterUncreatableType<orvan::worldmap::TSpeechBubbleController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "SpeechBubbleController",
+        QStringLiteral("Made by the speech bubble overlay"));
 }
 
 } // namespace orvan::qmlcomponents

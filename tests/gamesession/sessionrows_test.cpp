@@ -204,7 +204,8 @@ TTable renderProvidersTable()
     return components({"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
-                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider"});
+                      {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider",
+                       "TTextOverlayRenderProvider"});
 }
 
 TTable soundProvidersTable()
