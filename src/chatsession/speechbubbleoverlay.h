@@ -10,7 +10,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QPointer>
-#include <QQmlParserStatus>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QRectF>
 #include <QSize>
