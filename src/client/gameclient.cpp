@@ -6,6 +6,7 @@
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
 #include "chat/whiteblacklist.h"
+#include "chatsession/speechbubbleoverlay.h"
 #include "client/clientlogging.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -208,6 +209,7 @@ void TGameClient::initializeQmlHelpers()
                                                 milliseconds(m_pConfig->numericalEffectMergeDuration()));
     // The speech bubbles' debug flag joins with the speech bubbles.
     orvan::creatures::TCreature::setTemporaryMarkDuration(m_pConfig->temporaryMarkDisplayDuration());
+    orvan::worldmap::TSpeechBubbleController::setShowBoundingRectForAll(m_pConfig->showSpeechBubbleBoundingRect());
 
     m_pDialogStackController = std::make_shared<orvan::gamewindow::TDialogStackController>(m_pEventFilterManager);
     orvan::gamewindow::setGlobalDialogStack(m_pDialogStackController);
