@@ -1,6 +1,7 @@
 #include "chatsession/speechbubbleoverlay.h"
 
 #include "chatsession/chatsessionlogging.h"
+#include "game/gamesession.h"
 #include "renderer/worldmapcamera.h"
 
 #include <QQmlComponent>
@@ -280,6 +281,14 @@ void TSpeechBubbleOvelayQuickItem::setSources(std::shared_ptr<chat::TTextOverlay
 {
     m_pProvider = std::move(pProvider);
     m_pCamera = std::move(pCamera);
+}
+
+void TSpeechBubbleOvelayQuickItem::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    if (pGameSession)
+        setSources(pGameSession->getTextOverlayRenderProvider(), pGameSession->getWorldMapCamera());
+    else
+        setSources(nullptr, nullptr);
 }
 
 TSpeechBubbleController* TSpeechBubbleOvelayQuickItem::createController(const QColor& textColor,

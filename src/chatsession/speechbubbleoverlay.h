@@ -25,6 +25,10 @@ namespace orvan::renderer {
 class TWorldMapCamera;
 }
 
+namespace orvan::game {
+class IGameSession;
+}
+
 namespace orvan::worldmap {
 
 class TSpeechBubbleOvelayQuickItem;
@@ -123,6 +127,8 @@ public:
     // Both from the session; either empty stops the updates.
     void setSources(std::shared_ptr<chat::TTextOverlayRenderProvider> pProvider,
                     std::shared_ptr<renderer::TWorldMapCamera> pCamera);
+    // The session's provider and camera; none without a session.
+    void setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
 
     const std::vector<TSpeechBubbleController*>& screenMessageControllers() const { return m_ScreenMessages; }
     const std::vector<TSpeechBubbleController*>& speechBubbleControllers() const { return m_SpeechBubbles; }

@@ -184,12 +184,12 @@ public:
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
     // The chat's storages and handlers (sound reads the channel storage's
     // lines).
-    std::shared_ptr<chat::TTextStorage> getTextStorage() const;
-    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const;
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
-    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;

@@ -22,6 +22,7 @@
 #include "protobuf/protocol/worldtypes.pb.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -483,8 +484,23 @@ TEST(ChatGameActionHandlerTest, LocalEffects)
     EXPECT_EQ(f.serverLogLines(), 1u);
     EXPECT_EQ(f.pChannels->getLootChannel()->getEntryCount(), 1u);
 
+    QSignalSpy reread(f.pOptions.get(), &orvan::config::TClientOptions::chatProtocolMessageHandlerOptionsChanged);
     f.pActions->handleGameAction(std::make_shared<TNumberOnlyGameAction<EGameActionType::HideJoinLeaveMessages>>());
     EXPECT_FALSE(f.pOptions->getBoolOption(EClientOption::consoleShowJoinLeaveMessages));
+    // The options announce the change from the event loop; the protocol
+    // handler reads it then.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reread.count() == 1; }));
+    f.pChannels->openServerChannel(3, QStringLiteral("Game Chat"), false, {}, {}, {});
+    pp::GameserverMessageChannelEvent join;
+    join.set_channel_id(3);
+    join.set_name("Ann");
+    join.set_event(pp::CHANNEL_EVENT_JOIN);
+    f.pProtocol->handleChannelEventMessage(join);
+    EXPECT_EQ(f.pChannels->findOpenChannelById(3)->getEntryCount(), 0u);
+    f.pActions->handleGameAction(std::make_shared<TNumberOnlyGameAction<EGameActionType::ShowJoinLeaveMessages>>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reread.count() == 2; }));
+    f.pProtocol->handleChannelEventMessage(join);
+    EXPECT_EQ(f.pChannels->findOpenChannelById(3)->getEntryCount(), 1u);
 
     f.pChannels->addNpcEntry({}, Qt::white, QStringLiteral("a {job}"), QStringLiteral("Mira"));
     f.pActions->handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(

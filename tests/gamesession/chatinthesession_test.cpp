@@ -8,6 +8,7 @@
 #include "chat/whiteblacklist.h"
 #include "chatsession/chatchannelstorage.h"
 #include "chatsession/chatgameactionhandler.h"
+#include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
 #include "input/chatgameactions.h"
 #include "input/gameactionrouter.h"
@@ -71,6 +72,11 @@ TEST_F(ChatInTheSession, OthersTalkReachesTheLocalChatAndTheMapUntilIgnored)
     ASSERT_EQ(pLocal->getEntryCount(), 1u);
     EXPECT_EQ(pLocal->getEntry(0).speakerName, QStringLiteral("Ann"));
     EXPECT_EQ(m_pSession->getTextStorage()->getPersonalizedSpeechBubbleCount(), 1);
+    // The overlay's provider, through the session interface, reads the same
+    // bubble.
+    const IGameSession& session = *m_pSession;
+    ASSERT_TRUE(session.getTextOverlayRenderProvider());
+    EXPECT_EQ(session.getTextOverlayRenderProvider()->speechBubbles().size(), 1u);
 
     QSignalSpy filtered(m_pList.get(), &chat::TWhiteBlacklist::messageFiltered);
     publish(std::make_shared<input::TGameActionIgnoreName>(QStringLiteral("ann")));
