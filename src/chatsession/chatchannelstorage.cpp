@@ -3,6 +3,8 @@
 #include "chatsession/clientchatentryfactory.h"
 #include "creatures/creature.h"
 
+#include <algorithm>
+
 namespace orvan::chat {
 
 namespace {
