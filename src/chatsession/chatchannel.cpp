@@ -34,6 +34,11 @@ TChatChannelIdentifierPtr TChatChannel::getIdentifier() const
     return m_pIdentifier;
 }
 
+void TChatChannel::setSoundService(std::shared_ptr<IChatSoundService> pSoundService)
+{
+    m_pSoundService = std::move(pSoundService);
+}
+
 void TChatChannel::addEntryWithSound(const TChatEntry& entry, EChatSound sound)
 {
     if (m_pSoundService)

@@ -37,6 +37,8 @@ public:
     ~TChatChannel() override;
 
     virtual TChatChannelIdentifierPtr getIdentifier() const;
+    // Empty: lines arrive silently.
+    virtual void setSoundService(std::shared_ptr<IChatSoundService> pSoundService);
     virtual void addEntryWithSound(const TChatEntry& entry, EChatSound sound);
     virtual void addEntry(const TChatEntry& entry);
     virtual void removeOldestEntry();

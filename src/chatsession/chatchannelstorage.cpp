@@ -158,6 +158,13 @@ void TChatChannelStorage::addServerLogStatementEntry(const QDateTime& time, cons
     addToSubscribers(TChatEntry(time, color, speakerName, speakerLevel, recentlyTraded, text, statementId));
 }
 
+void TChatChannelStorage::setSoundService(std::shared_ptr<IChatSoundService> pSoundService)
+{
+    m_pSoundService = std::move(pSoundService);
+    for (const auto& pChannel : m_Channels)
+        pChannel->setSoundService(m_pSoundService);
+}
+
 std::shared_ptr<TChatChannel> TChatChannelStorage::getOrOpenChannel(const TChatChannelIdentifierPtr& pIdentifier,
                                                                     bool activate)
 {

@@ -57,6 +57,9 @@ public:
     virtual void addServerLogStatementEntry(const QDateTime& time, const QColor& color, const QString& text,
                                             const QString& speakerName, quint16 speakerLevel, bool recentlyTraded,
                                             quint32 statementId);
+    // The sound of new lines for every channel, open and to come; empty:
+    // lines arrive silently.
+    virtual void setSoundService(std::shared_ptr<IChatSoundService> pSoundService);
     virtual std::shared_ptr<TChatChannel> getOrOpenChannel(const TChatChannelIdentifierPtr& pIdentifier, bool activate);
     virtual void openServerChannel(quint16 channelId, const QString& channelName, bool ownChannel,
                                    const QStringList& participants, const QStringList& secondNames,

@@ -200,6 +200,13 @@ TEST(ChatChannelStorageTest, PrivateLinesTargetAndSound)
     EXPECT_EQ(pLocal->getEntryCount(), 2u);
     ASSERT_EQ(f.pSounds->played.size(), 1u);
     EXPECT_EQ(f.pSounds->played[0].first, EChatSound::PRIVATE_MESSAGE_IN_LOCAL_CHAT);
+    // A sound service handed over later reaches the open channels.
+    auto pLater = std::make_shared<TRecordingSoundService>();
+    f.storage.setSoundService(pLater);
+    f.storage.addPrivateEntry(at, yellow, QStringLiteral("Ann"), QStringLiteral("again"), QStringLiteral("Ann"), 9,
+                              false, 1);
+    EXPECT_EQ(pLater->played.size(), 1u);
+    f.storage.setSoundService(f.pSounds);
 
     f.storage.openPrivateConversation(QStringLiteral("Ann"), false);
     f.storage.addPrivateEntry(at, yellow, QStringLiteral("Ann"), QStringLiteral("again"), QStringLiteral("Ann"), 9,
