@@ -5,6 +5,8 @@
 
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
+#include "chat/whiteblacklist.h"
+#include "chatsession/speechbubbleoverlay.h"
 #include "client/clientlogging.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -201,6 +203,10 @@ void TGameClient::initializeQmlHelpers()
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
     m_pPremiumTimeStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClockService);
+    // One white/black list for the whole run, loaded at once; every session
+    // gets it.
+    m_pWhiteBlacklist = std::make_shared<orvan::chat::TWhiteBlacklist>(getClientOptions());
+    m_pWhiteBlacklist->loadFromClientOptions();
     // The website and clipboard game-action handlers and the item prices
     // join here once they exist.
 
@@ -210,6 +216,7 @@ void TGameClient::initializeQmlHelpers()
                                                 milliseconds(m_pConfig->numericalEffectMergeDuration()));
     // The speech bubbles' debug flag joins with the speech bubbles.
     orvan::creatures::TCreature::setTemporaryMarkDuration(m_pConfig->temporaryMarkDisplayDuration());
+    orvan::worldmap::TSpeechBubbleController::setShowBoundingRectForAll(m_pConfig->showSpeechBubbleBoundingRect());
 
     m_pDialogStackController = std::make_shared<orvan::gamewindow::TDialogStackController>(m_pEventFilterManager);
     orvan::gamewindow::setGlobalDialogStack(m_pDialogStackController);

@@ -44,7 +44,8 @@ class TAsset;
 
 namespace orvan::chat {
 class TChatModeManager;
-}
+class TWhiteBlacklist;
+} // namespace orvan::chat
 
 namespace orvan::input {
 class IGameAction;
@@ -308,6 +309,7 @@ private:
     std::shared_ptr<orvan::input::TKeyboardInputToGameActionConverter> m_pKeyboardConverter;
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<orvan::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     // The game dialogs that each session feeds.

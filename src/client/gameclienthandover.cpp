@@ -118,10 +118,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     else
         qCWarning(lcGameClient) << "The new game session has no game-action router; its actions stay local.";
 
-    // The chat's white and black list joins with the chat; until then the
-    // session holds none. The marker and cyclopedia storages join with
-    // their areas.
-    m_pCurrentGameSession->setWhiteBlacklist(nullptr);
+    // The marker and cyclopedia storages join with their areas.
+    m_pCurrentGameSession->setWhiteBlacklist(m_pWhiteBlacklist);
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
     const std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage = getMinimapTileStorage();
     m_pCurrentGameSession->setMinimapServices(pTileStorage, nullptr, nullptr);

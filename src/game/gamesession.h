@@ -59,6 +59,9 @@ class TCyclopediaMapStaticDataStorage;
 
 namespace orvan::chat {
 class TWhiteBlacklist;
+class TTextOverlayRenderProvider;
+class TTextStorage;
+class TChatChannelStorage;
 }
 
 namespace orvan::renderer {
@@ -187,6 +190,10 @@ public:
     // Empty until the render providers are made.
     virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    // The chat's parts; empty in a session without them.
+    virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
+    virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
+    virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;

@@ -6,6 +6,8 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "authentication/loginpublickey.h"
 #include "chat/statusmessagedisplay.h"
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/textstorage.h"
 #include "config/orvanconfig.h"
 #include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -84,6 +86,7 @@ using TPlayerActionHandler = TPlayerGameActionHandler;
 using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
 using TUseWithHandler = input::TUseWithGameActionHandler;
 using TTradeHandler = trade::TPlayerTradeGameActionHandler;
+using TChatActionHandler = chat::TChatGameActionHandler;
 
 // One request connection from a handler the session hands out to the
 // queue's request slot.
@@ -95,15 +98,24 @@ void connectRequest(TGameserverGameSession& session)
 using TIntentHandler = input::TPlayerMovementIntentHandler;
 using TPlayerHandler = TPlayerProtocolMessageHandler;
 
-// Shows the walking's status texts in the log until the chat's text storage
-// shows them to the player.
-class TLoggingStatusMessageDisplay : public chat::IStatusMessageDisplay
+// Shows the walking's status texts in the status line over the map.
+class TTextStorageStatusMessageDisplay : public chat::IStatusMessageDisplay
 {
 public:
-    void showStatusMessage(const QString& textId, const QString&, const QColor&, qint32) override
+    explicit TTextStorageStatusMessageDisplay(std::shared_ptr<chat::TTextStorage> pTextStorage)
+        : m_pTextStorage(std::move(pTextStorage))
+    {
+    }
+
+    void showStatusMessage(const QString& textId, const QString& text, const QColor& color, qint32) override
     {
         qCInfo(lcGameSession) << "status message" << textId;
+        if (m_pTextStorage)
+            m_pTextStorage->setStatusText(text, color, false);
     }
+
+private:
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
 };
 
 std::shared_ptr<network::TGameserverNetworkPacketConnection> makeLink()
@@ -741,8 +753,59 @@ void TGameserverGameSession::connectSignals()
                               s.getPlayerProtocolMessageHandler().get(),
                               &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
          }},
-        // 21 to 26 and 28 to 30 are open with their areas (chat, market,
-        // trade, VIP and quest log), 23 and 24 with the movement handlers.
+        // 21: the chat game-action handler.
+        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGetChanneList,
+                            &TQueue::sendGetChanneList>(s);
+         }},
+        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendJoinChannel,
+                            &TQueue::sendJoinChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendOpenChannel,
+                            &TQueue::sendOpenChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendPrivateChannel,
+                            &TQueue::sendPrivateChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendCloseNPCChannel,
+                            &TQueue::sendCloseNPCChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendLeaveChannel,
+                            &TQueue::sendLeaveChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendInviteToChannel,
+                            &TQueue::sendInviteToChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendExcludeFromChannel,
+                            &TQueue::sendExcludeFromChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGuildMessage,
+                            &TQueue::sendGuildMessage>(s);
+         }},
+        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendTalkMessage,
+                            &TQueue::sendTalkMessage>(s);
+         }},
+        // 22 to 26 and 28 to 30 are open with their areas (market, trade,
+        // VIP and quest log), 23 and 24 with the movement handlers.
         // 27: the player-trade game-action handler.
         {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
          [](TGameserverGameSession& s) {
@@ -831,7 +894,7 @@ void TGameserverGameSession::createMovementHandlers()
     static const TLiveRow rows[] = {
         {"TPlayerMovementIntentHandler",
          [](TGameserverGameSession& s) {
-             s.m_pStatusMessageDisplay = std::make_shared<TLoggingStatusMessageDisplay>();
+             s.m_pStatusMessageDisplay = std::make_shared<TTextStorageStatusMessageDisplay>(s.getTextStorage());
              s.m_pPlayerMovementIntentHandler = std::make_shared<TIntentHandler>(
                  s.m_pMovementIntentConfiguration, s.clientOptions(), s.getClockService(), s.getWorldMapStorage(),
                  s.m_pStatusMessageDisplay, s.getPlayerData(), s.getCreatureMovementSpeedCalculator(),

@@ -2,6 +2,13 @@
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "chat/whiteblacklist.h"
+#include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatgameactionprovider.h"
+#include "chatsession/chatprotocolmessagehandler.h"
+#include "chatsession/clientchatentryfactory.h"
+#include "chatsession/textoverlayrenderprovider.h"
+#include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
@@ -258,12 +265,45 @@ std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileSt
     return m_pMinimapTileStorage;
 }
 
+std::shared_ptr<chat::TTextStorage> TGameSessionBase::getTextStorage() const
+{
+    return m_pTextStorage;
+}
+
+std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
+{
+    return m_pChatChannelStorage;
+}
+
+std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
+{
+    return m_pChatProtocolMessageHandler;
+}
+
+std::shared_ptr<chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
+{
+    return m_pChatGameActionHandler;
+}
+
+std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_pChatGameActionProvider;
+}
+
+std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
+{
+    return m_pTextOverlayRenderProvider;
+}
+
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    // The chat's handlers and the team finder get it too when their areas
-    // exist.
+    // The team finder gets it too when its area exists.
+    if (m_pChatProtocolMessageHandler)
+        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
         m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pChatGameActionHandler)
+        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
@@ -626,6 +666,24 @@ void TGameSessionBase::createStorages()
                  std::make_shared<effects::TEffectStorage>(limit < 0 ? 0U : static_cast<std::uint32_t>(limit));
              return true;
          }},
+        {"TTextStorage",
+         [](TGameSessionBase& s) {
+             s.m_pTextStorage = std::make_shared<chat::TTextStorage>(s.m_pClock, 10, 9);
+             return true;
+         }},
+        {"TClientChatEntryFactory",
+         [](TGameSessionBase& s) {
+             s.m_pClientChatEntryFactory = std::make_shared<chat::TClientChatEntryFactory>(s.m_pClock);
+             return true;
+         }},
+        {"TChatChannelStorage",
+         [](TGameSessionBase& s) {
+             // The storage keeps the factory; the session does not.
+             const std::int32_t backlog = s.m_pMetaInfo->maxChatBacklogLength;
+             s.m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(s.m_pClientChatEntryFactory));
+             return true;
+         }},
         {"TCooldownStorage",
          [](TGameSessionBase& s) {
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
@@ -656,6 +714,12 @@ void TGameSessionBase::createStorages()
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, &s,
                               &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
              return true;
          }},
         // The per-character entries of the previous character go.
@@ -692,6 +756,27 @@ void TGameSessionBase::createProtocolMessageHandlers()
              s.m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
                  s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
                  s.m_pSoundStorage);
+             return true;
+         }},
+        {"TChatProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
+                 s.m_pEffectStorage, s.m_pTextStorage, s.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
+                 s.m_pUrlTools, s.m_pPlayerCreature);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TChatProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pChatProtocolMessageHandler.get(),
+                              &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TChatChannelStorage",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pChatChannelStorage.get(),
+                              &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
              return true;
          }},
         {"TPlayerProtocolMessageHandler",
@@ -818,8 +903,8 @@ void TGameSessionBase::createRenderProviders()
         {"TNextFrameUpdater",
          [](TGameSessionBase& s) {
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
-                 s.m_pWorldMapStorage, s.m_pEffectStorage, nullptr, s.m_pCooldownStorage, s.m_pAmbientLightStorage,
-                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s.m_pSoundStorage);
+                 s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_pTextStorage, s.m_pCooldownStorage,
+                 s.m_pAmbientLightStorage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s.m_pSoundStorage);
              return true;
          }},
         {"TWorldMapRenderProvider",
@@ -849,6 +934,11 @@ void TGameSessionBase::createRenderProviders()
              s.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
                  s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pWorldMapRenderProvider,
                  s.m_pPlayerData, s.m_pClientOptions);
+             return true;
+         }},
+        {"TTextOverlayRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
              return true;
          }},
     };
@@ -947,7 +1037,8 @@ void TGameSessionBase::createGameActionHandlers()
         {"TGenericChatGameActionProvider",
          [](TGameSessionBase& s) {
              s.m_pGenericChatGameActionProvider =
-                 std::make_shared<input::TGenericChatGameActionProvider>(nullptr, nullptr);
+                 std::make_shared<input::TGenericChatGameActionProvider>(
+                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage), nullptr);
              return true;
          }},
         {"TPartyGameActionProvider",
@@ -973,6 +1064,12 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pBattleListGameActionProvider =
                  std::make_shared<creatures::TBattleListGameActionProvider>(s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+        {"TChatGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
+                 s.m_pChatChannelStorage, s.m_pGenericChatGameActionProvider, s.m_pClientOptions);
              return true;
          }},
         {"TGameActionContextHelper",
@@ -1012,6 +1109,12 @@ void TGameSessionBase::createGameActionHandlers()
                  std::make_shared<input::TUseWithGameActionHandler>(s.m_pGameActionContextHelper);
              return true;
          }},
+        {"TChatGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
+                 s.m_pChatChannelStorage, s.m_pTextStorage, s.m_pClientOptions, s.m_pClock);
+             return true;
+         }},
         {"TPlayerTradeGameActionHandler",
          [](TGameSessionBase& s) {
              s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
@@ -1049,6 +1152,8 @@ void TGameSessionBase::connectSignals()
     constexpr auto ruleViolationHandler = &S::m_pRuleViolationProtocolMessageHandler;
     using E = effects::TEffectProtocolMessageHandler;
     constexpr auto effectHandler = &S::m_pEffectProtocolMessageHandler;
+    using Ch = chat::TChatProtocolMessageHandler;
+    constexpr auto chatHandler = &S::m_pChatProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -1063,6 +1168,22 @@ void TGameSessionBase::connectSignals()
         {"receivedRemoveGraphicalEffectMessage → TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage",
          &S::connectFromQueue<&TQueue::receivedRemoveGraphicalEffectMessage, effectHandler,
                               &E::handleRemoveGraphicalEffectMessage>},
+        {"receivedTalkMessage → TChatProtocolMessageHandler::handleTalkMessage",
+         &S::connectFromQueue<&TQueue::receivedTalkMessage, chatHandler, &Ch::handleTalkMessage>},
+        {"receivedMessageMessage → TChatProtocolMessageHandler::handleMessageMessage",
+         &S::connectFromQueue<&TQueue::receivedMessageMessage, chatHandler, &Ch::handleMessageMessage>},
+        {"receivedOpenChannelMessage → TChatProtocolMessageHandler::handleOpenChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedOpenChannelMessage, chatHandler, &Ch::handleOpenChannelMessage>},
+        {"receivedOpenOwnChannelMessage → TChatProtocolMessageHandler::handleOpenOwnChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedOpenOwnChannelMessage, chatHandler, &Ch::handleOpenOwnChannelMessage>},
+        {"receivedCloseChannelMessage → TChatProtocolMessageHandler::handleCloseChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedCloseChannelMessage, chatHandler, &Ch::handleCloseChannelMessage>},
+        {"receivedChannelsMessage → TChatProtocolMessageHandler::handleChannelsMessage",
+         &S::connectFromQueue<&TQueue::receivedChannelsMessage, chatHandler, &Ch::handleChannelsMessage>},
+        {"receivedPrivateChannelMessage → TChatProtocolMessageHandler::handlePrivateChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedPrivateChannelMessage, chatHandler, &Ch::handlePrivateChannelMessage>},
+        {"receivedChannelEventMessage → TChatProtocolMessageHandler::handleChannelEventMessage",
+         &S::connectFromQueue<&TQueue::receivedChannelEventMessage, chatHandler, &Ch::handleChannelEventMessage>},
         {"receivedCreateOnMapMessage → TWorldmapProtocolMessageHandler::handleCreateOnMapMessage",
          &S::connectFromQueue<&TQueue::receivedCreateOnMapMessage, mapHandler, &M::handleCreateOnMapMessage>},
         {"receivedChangeOnMapMessage → TWorldmapProtocolMessageHandler::handleChangeOnMapMessage",
@@ -1305,6 +1426,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectReceiver(s.m_pUseWithGameActionHandler.get());
              return true;
          }},
+        {"publishGameActionInternal → TChatGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pChatGameActionHandler.get());
+             return true;
+         }},
         {"publishGameActionInternal → TPlayerTradeGameActionHandler::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
@@ -1345,6 +1471,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
              return true;
          }},
+        {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
+             return true;
+         }},
         {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pScreenshotProtocolMessageHandler.get());
@@ -1358,6 +1489,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TRuleViolationProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pRuleViolationProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TChatProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pChatProtocolMessageHandler.get());
              return true;
          }},
         {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",

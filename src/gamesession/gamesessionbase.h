@@ -68,6 +68,16 @@ namespace orvan::renderer {
 class TNextFrameUpdater;
 }
 
+namespace orvan::chat {
+class TTextStorage;
+class TClientChatEntryFactory;
+class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TChatGameActionHandler;
+class TChatGameActionProvider;
+class TTextOverlayRenderProvider;
+} // namespace orvan::chat
+
 namespace orvan::protocol {
 class TGameActionContextHelper;
 }
@@ -194,6 +204,14 @@ public:
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const;
+    // The chat's storages and handlers (sound reads the channel storage's
+    // lines).
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -318,6 +336,14 @@ private:
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    // Only between its row and the channel storage's, which keeps it.
+    std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

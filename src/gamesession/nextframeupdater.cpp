@@ -1,5 +1,6 @@
 #include "gamesession/nextframeupdater.h"
 
+#include "chatsession/textstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
 #include "game/cooldownstorage.h"
@@ -43,7 +44,8 @@ void TNextFrameUpdater::updateToNextFrame(::shared::TMilliseconds frameTime)
         m_pWorldMapStorage->updateAppearanceInstances(frameTime);
     if (m_pEffectStorage)
         m_pEffectStorage->update(frameTime);
-    // The text storage (3) advances here once the chat's storage exists.
+    if (m_pTextStorage)
+        m_pTextStorage->update(frameTime);
     if (m_pCooldownStorage)
         m_pCooldownStorage->updateCooldowns(frameTime);
     if (m_pAmbientLightStorage)

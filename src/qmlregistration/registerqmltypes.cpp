@@ -1,5 +1,6 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "chatsession/speechbubbleoverlay.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -144,6 +145,11 @@ void registerQmlTypes()
                                                          "ClipboardHelper", &createClipboardHelper);
     qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                   "SoundHelper", &createSoundHelper);
+    qmlRegisterType<orvan::worldmap::TSpeechBubbleOvelayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                   qmlModuleVersionMinor, "SpeechBubbleOvelay");
+    qmlRegisterUncreatableType<orvan::worldmap::TSpeechBubbleController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "SpeechBubbleController",
+        QStringLiteral("Made by the speech bubble overlay"));
 }
 
 } // namespace orvan::qmlcomponents

@@ -4,6 +4,7 @@
 // label fails here, which the label tables of the row tests cannot see.
 #include "testsession.h"
 
+#include "chatsession/chatprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -39,6 +40,7 @@ using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
+using TChatHandler = chat::TChatProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -346,6 +348,30 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedBugReportsAllowedMessage → TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage",
          &fromQueue<&TQueue::receivedBugReportsAllowedMessage, &TBugReportHandler::handleBugReportsAllowedMessage,
                     &TTestSession::getBugReportProtocolMessageHandler>},
+        {"receivedTalkMessage → TChatProtocolMessageHandler::handleTalkMessage",
+         &fromQueue<&TQueue::receivedTalkMessage, &TChatHandler::handleTalkMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedMessageMessage → TChatProtocolMessageHandler::handleMessageMessage",
+         &fromQueue<&TQueue::receivedMessageMessage, &TChatHandler::handleMessageMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedOpenChannelMessage → TChatProtocolMessageHandler::handleOpenChannelMessage",
+         &fromQueue<&TQueue::receivedOpenChannelMessage, &TChatHandler::handleOpenChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedOpenOwnChannelMessage → TChatProtocolMessageHandler::handleOpenOwnChannelMessage",
+         &fromQueue<&TQueue::receivedOpenOwnChannelMessage, &TChatHandler::handleOpenOwnChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedCloseChannelMessage → TChatProtocolMessageHandler::handleCloseChannelMessage",
+         &fromQueue<&TQueue::receivedCloseChannelMessage, &TChatHandler::handleCloseChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedChannelsMessage → TChatProtocolMessageHandler::handleChannelsMessage",
+         &fromQueue<&TQueue::receivedChannelsMessage, &TChatHandler::handleChannelsMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedPrivateChannelMessage → TChatProtocolMessageHandler::handlePrivateChannelMessage",
+         &fromQueue<&TQueue::receivedPrivateChannelMessage, &TChatHandler::handlePrivateChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedChannelEventMessage → TChatProtocolMessageHandler::handleChannelEventMessage",
+         &fromQueue<&TQueue::receivedChannelEventMessage, &TChatHandler::handleChannelEventMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
     };
     return checks;
 }

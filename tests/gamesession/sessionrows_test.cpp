@@ -134,13 +134,14 @@ TTable storagesTable()
          "TExaltationStorage",
          "TSoundStorage",
          "TReportingStorage"},
-        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
+        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TTextStorage",
+         "TClientChatEntryFactory", "TChatChannelStorage", "TCooldownStorage"});
     markBuilt(table, "TUnjustifiedPointsStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TReportingStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
-    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
     table.push_back(
         {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
     table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
@@ -154,13 +155,13 @@ TTable protocolMessageHandlersTable()
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
                                   "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
-                                  "TEditTextProtocolMessageHandler"});
+                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
     markBuilt(table, "TEffectProtocolMessageHandler");
-    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
-    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
+    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", built});
+    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", built});
     table.push_back({"TPlayerProtocolMessageHandler", built});
     table.push_back({"TGameProtocolMessageHandler", built});
     table.push_back({"TSoundProtocolMessageHandler", open});
@@ -217,7 +218,7 @@ TTable renderProvidersTable()
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
                       {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
-                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider"});
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -239,9 +240,11 @@ TTable gameActionHandlersTable()
          "TQuickLootGameActionHandler",      "TExivaOptionsGameActionHandler", "TMarketGameActionHandler",
          "TExaltationGameActionHandler",     "TGatherAllGameActionHandler",    "TSkillWheelGameActionHandler"},
         {"TGenericChatGameActionProvider", "TPartyGameActionProvider", "TInspectPlayerGameActionProvider",
-         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TGameActionContextHelper",
+         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TChatGameActionProvider",
+         "TGameActionContextHelper",
          "TGenericGameActionHandler", "TCreaturesGameActionHandler", "TPlayerGameActionHandler",
-         "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TPlayerTradeGameActionHandler"});
+         "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TChatGameActionHandler",
+         "TPlayerTradeGameActionHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -272,7 +275,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Channels", nullptr},
           {"PrivateChannel", nullptr},
           {"ChannelEvent", nullptr}},
-         open},
+         built},
         {"TWorldmapProtocolMessageHandler",
          {{"CreateOnMap", nullptr},
           {"ChangeOnMap", nullptr},
@@ -525,7 +528,7 @@ TTable gameActionRoutingTable()
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", open},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
-        {"TChatGameActionHandler", open},         {"TVipGameActionHandler", open},
+        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
@@ -541,7 +544,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
-                                                                  {"TChatGameActionHandler", open},
+                                                                  {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", open},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
@@ -554,7 +557,7 @@ TTable gameActionRoutingTable()
                                                                   {"TContainerGameActionHandler", open},
                                                                   {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", open},
-                                                                  {"TChatProtocolMessageHandler", open},
+                                                                  {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", open},
