@@ -221,8 +221,10 @@ void TAppearanceInstanceRendererBase::refreshAppearanceInstances()
     // ones belong to no description any more. Running effects stay.
     const std::uint64_t refresh = ++m_RefreshCount;
     appearances::TAppearanceInstanceFactory& factory = *m_pStorage->factory();
-    const std::int64_t now = currentMilliseconds();
-    const TAnimationInfo animation{now};
+    // Read once, and only when an instance is made.
+    std::int64_t now = 0;
+    TAnimationInfo animation{0};
+    bool clockRead = false;
     for (TAppearanceInstanceInfoQmlType* pInfo : getAppearanceInstanceInfos()) {
         if (!pInfo)
             continue;
@@ -231,6 +233,11 @@ void TAppearanceInstanceRendererBase::refreshAppearanceInstances()
         if (kept != m_InstanceKeys.end() && kept->second.m_Key == key) {
             kept->second.m_Refresh = refresh;
             continue;
+        }
+        if (!clockRead) {
+            clockRead = true;
+            now = currentMilliseconds();
+            animation = TAnimationInfo{now};
         }
         const auto typeID = static_cast<TAppearanceType::ID>(pInfo->typeID());
         const TWorldMapCoordinate field = fieldOfPosition(pInfo->position());
@@ -392,14 +399,15 @@ bool TAppearanceInstanceRendererBase::placeSpriteCommand(const TAppearanceInstan
     const auto [field, offset] = drawInfo.getDrawOffset();
     const worldmap::TFieldObjectDrawEntry entry = TWorldMapRenderProvider::makeEntry(
         drawInfo.m_pSpriteInfo, field, offset.getX(), offset.getY(), index, drawKind, drawInfo.m_DrawnPart);
-    const worldmap::TWorldMapDrawRecord record = TWorldMapRenderProvider::makeRecord(entry, field, 0);
-    boundingRect |= QRect(QPoint(record.m_ViewX, record.m_ViewY), record.m_pSpriteInfo->spriteSize());
+    // A record's view position is its entry's; the drawing needs nothing else
+    // of it.
+    const appearances::IAppearanceInstanceSpriteInfo& spriteInfo = *entry.m_pSpriteInfo;
+    boundingRect |= QRect(QPoint(entry.m_ViewX, entry.m_ViewY), spriteInfo.spriteSize());
     const auto position = static_cast<std::size_t>(index);
-    if (position < commands.size() &&
-        commands[position]->drawsSame(*record.m_pSpriteInfo, record.m_ViewX, record.m_ViewY))
+    if (position < commands.size() && commands[position]->drawsSame(spriteInfo, entry.m_ViewX, entry.m_ViewY))
         return false;
     auto pCommand = std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
-        *record.m_pSpriteInfo, record.m_ViewX, record.m_ViewY);
+        spriteInfo, entry.m_ViewX, entry.m_ViewY);
     if (position < commands.size())
         commands[position] = std::move(pCommand);
     else
