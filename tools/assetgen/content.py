@@ -384,23 +384,27 @@ class Plan:
             flags["market"]["show_as_object_id"] = obj["id"]
         self.roles.pop("filler_%d" % index)
 
-    def _outfit(self, type_id, name, layers, height, idle_phases, moving_phases, role=None, moving_only=False):
+    def _outfit(self, type_id, name, layers, height, idle_phases, moving_phases, role=None, moving_only=False,
+                mountable=False):
+        """A mountable outfit has a second pattern depth: z 1 is its look while
+        riding."""
         rng = self.rng
+        depth = 2 if mountable else 1
         mask_layer = 1 if layers == 2 else None
         boxes = [{"x": 16, "y": 16, "width": 48, "height": 48} for _ in range(4)]
         groups = []
         if not moving_only:
             idle_animation = _animation(idle_phases, rng, S.LOOP_INFINITE) if idle_phases > 1 else None
-            groups.append(self._group(3, 4, height, 1, layers, idle_phases, idle_animation, S.FIXED_OUTFIT_IDLE,
+            groups.append(self._group(3, 4, height, depth, layers, idle_phases, idle_animation, S.FIXED_OUTFIT_IDLE,
                                       mask_layer, bounding_square=48, boxes=boxes))
         moving = _animation(moving_phases, rng, S.LOOP_INFINITE, synchronized=False, random_start=False)
-        groups.append(self._group(3, 4, height, 1, layers, moving_phases, moving, S.FIXED_OUTFIT_MOVING,
+        groups.append(self._group(3, 4, height, depth, layers, moving_phases, moving, S.FIXED_OUTFIT_MOVING,
                                   mask_layer, bounding_square=48, boxes=boxes))
         return self._add("outfit", type_id, groups, {"reverse_addons_east": False}, name, role)
 
     def _outfits(self):
         for name, entry in sorted(self.ids["outfits"].items(), key=lambda item: item[1]["id"]):
-            self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name)
+            self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name, mountable=True)
         mounts = sorted(self.ids.get("mounts", {}).items(), key=lambda item: item[1]["id"])
         for index, (name, entry) in enumerate(mounts):
             self._outfit(entry["id"], name, 1, 1, 1, 3, "mount" if index == 0 else "table:" + name)
