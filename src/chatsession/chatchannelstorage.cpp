@@ -261,6 +261,14 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::findChannel(const TChatChanne
     return nullptr;
 }
 
+bool TChatChannelStorage::isChannelMuted(const TChatChannelIdentifierBase& identifier) const
+{
+    for (const auto& pChannel : m_Channels)
+        if (pChannel->getIdentifier()->isEqual(identifier))
+            return pChannel->isMuted();
+    return false;
+}
+
 std::shared_ptr<TChatChannel> TChatChannelStorage::findOpenChannelById(quint16 channelId) const
 {
     for (const auto& pChannel : m_Channels) {

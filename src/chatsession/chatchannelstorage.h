@@ -70,6 +70,9 @@ public:
     virtual void removeChannel(const TChatChannelIdentifierPtr& pIdentifier);
     virtual quint32 getChannelCount() const;
     virtual std::shared_ptr<TChatChannel> findChannel(const TChatChannelIdentifierPtr& pIdentifier) const;
+    // Whether the channel with this identifier keeps its sounds off; a
+    // channel that is not open plays them.
+    virtual bool isChannelMuted(const TChatChannelIdentifierBase& identifier) const;
     virtual std::shared_ptr<TChatChannel> findOpenChannelById(quint16 channelId) const;
     virtual std::shared_ptr<TChatChannel> getLocalChatChannel() const;
     virtual std::shared_ptr<TChatChannel> getServerLogChannel() const;

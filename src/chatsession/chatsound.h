@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 namespace orvan::chat {
 
 // The sound service's numbers of the two chat sounds.
@@ -21,5 +23,10 @@ public:
     // pChannel is the channel the sound belongs to (its mute flag decides).
     virtual void playChatSound(EChatSound sound, const TChatChannelIdentifierPtr& pChannel) = 0;
 };
+
+// The interface's one sound service ("SoundHelper"): each sound becomes a
+// sound-trigger game action naming the channel, so the sound controller can
+// ask whether that channel plays sounds.
+std::shared_ptr<IChatSoundService> createInterfaceChatSoundService();
 
 } // namespace orvan::chat

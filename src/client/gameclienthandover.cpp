@@ -8,6 +8,7 @@
 
 #include "authentication/loginrequestuploader.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "chatsession/chatchannelstorage.h"
 #include "client/clientlogging.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -95,8 +96,17 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
-    if (m_pSoundConfiguration)
+    if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);
+        // A channel the player muted keeps its sounds off.
+        std::weak_ptr<chat::TChatChannelStorage> pChannels;
+        if (pGameSession)
+            pChannels = pGameSession->getChatChannelStorage();
+        m_pSoundConfiguration->setChannelMutedLookup([pChannels](const chat::TChatChannelIdentifierBase& channel) {
+            const auto pStorage = pChannels.lock();
+            return pStorage && pStorage->isChannelMuted(channel);
+        });
+    }
     if (m_pSoundController)
         m_pSoundController->setGameSession(pGameSession);
     if (m_pAuthenticationProcessController) {

@@ -6,6 +6,7 @@
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/chatgameactionprovider.h"
 #include "chatsession/chatprotocolmessagehandler.h"
+#include "chatsession/chatsound.h"
 #include "chatsession/clientchatentryfactory.h"
 #include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
@@ -681,7 +682,8 @@ void TGameSessionBase::createStorages()
              // The storage keeps the factory; the session does not.
              const std::int32_t backlog = s.m_pMetaInfo->maxChatBacklogLength;
              s.m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
-                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(s.m_pClientChatEntryFactory));
+                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(s.m_pClientChatEntryFactory),
+                 chat::createInterfaceChatSoundService());
              return true;
          }},
         {"TCooldownStorage",

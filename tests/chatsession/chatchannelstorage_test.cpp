@@ -1,8 +1,11 @@
 #include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatsound.h"
 #include "chatsession/clientchatentryfactory.h"
 
 #include "common/testtranslator.h"
 #include "creatures/creature.h"
+#include "input/dialoggameactions.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
@@ -298,4 +301,43 @@ TEST(ChatChannelStorageTest, RoutesToSubscribersWhenTheChannelIsMissing)
     f.storage.removeChannel(TServerLogChannelIdentifier::create());
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(f.storage.getChannelCount(), 2u);
+}
+
+// The sound controller asks the storage whether a line's channel plays
+// sounds: a muted open channel does not, an unmuted or unknown one does.
+TEST(ChatChannelStorageTest, AChannelIsMutedByItsOwnFlag)
+{
+    StorageFixture f;
+    const auto pAnn = TMessageToChatChannelIdentifier::create(QStringLiteral("Ann"));
+    const auto pChannel = f.storage.getOrOpenChannel(pAnn, false);
+    EXPECT_FALSE(f.storage.isChannelMuted(*pAnn));
+    pChannel->setMuted(true);
+    EXPECT_TRUE(f.storage.isChannelMuted(*TMessageToChatChannelIdentifier::create(QStringLiteral("Ann"))));
+    EXPECT_FALSE(f.storage.isChannelMuted(*TMessageToChatChannelIdentifier::create(QStringLiteral("Bo"))));
+    pChannel->setMuted(false);
+    EXPECT_FALSE(f.storage.isChannelMuted(*pAnn));
+}
+
+// The interface's sound service turns a chat sound into a sound-trigger
+// action that names its channel.
+TEST(ChatChannelStorageTest, InterfaceSoundsNameTheirChannel)
+{
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> published;
+    const QMetaObject::Connection connection = QObject::connect(
+        orvan::qmlcomponents::TSoundHelperService::instance(),
+        &orvan::qmlcomponents::TSoundHelperService::publishGameAction,
+        [&published](std::shared_ptr<orvan::input::IGameAction> pAction) { published.push_back(std::move(pAction)); });
+    const auto pAnn = TMessageToChatChannelIdentifier::create(QStringLiteral("Ann"));
+    createInterfaceChatSoundService()->playChatSound(EChatSound::PRIVATE_MESSAGE_IN_LOCAL_CHAT, pAnn);
+    QObject::disconnect(connection);
+
+    ASSERT_EQ(published.size(), 1u);
+    const auto* pTrigger = dynamic_cast<const orvan::input::TGameActionSoundTrigger*>(published.front().get());
+    ASSERT_TRUE(pTrigger);
+    const auto data = pTrigger->getData();
+    const auto* pSound = std::get_if<orvan::sound::TNumericSound>(&data);
+    ASSERT_TRUE(pSound);
+    EXPECT_EQ(pSound->numericSoundEffectId, 2783u);
+    EXPECT_EQ(pSound->chatChannel, pAnn);
+    EXPECT_EQ(pSound->sourceKind, 0);
 }

@@ -71,12 +71,15 @@ protected:
     }
 
     QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
-    // Clicks a button once a frame has laid out its row.
+    // Clicks a button once its row is laid out: the first frame swapped may
+    // have been under way before the page changed, so the second counts.
     void clickButton(const char* pName) const
     {
         QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
-        m_pWindow->update();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        }));
         clickItem(item(pName));
     }
     QString areaText() const { return QQmlProperty::read(item("textArea"), "text").toString(); }
