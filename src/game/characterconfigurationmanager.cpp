@@ -1,5 +1,6 @@
 #include "game/characterconfigurationmanager.h"
 
+#include "config/actionbaroptions.h"
 #include "config/brokenfile.h"
 #include "config/characterconfigurationplaceholder.h"
 #include "config/cyclopediamapconfiguration.h"
@@ -41,7 +42,7 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     std::shared_ptr<TImpactStorage> pImpact, std::shared_ptr<TDamageInputStorage> pDamageInput,
     std::shared_ptr<TProgressStorage> pProgress, std::shared_ptr<THuntingSessionStorage> pHuntingSession,
     std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> pLootLists,
-    std::shared_ptr<TSidebarOptions> pSidebars, std::shared_ptr<TActionBarOptionsPart> pActionBars,
+    std::shared_ptr<TSidebarOptions> pSidebars, std::shared_ptr<TActionBarOptions> pActionBars,
     std::shared_ptr<orvan::game::TStatusbarStorage> pStatusbar,
     std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap,
     std::shared_ptr<orvan::game::TOutfitDialogStorage> pOutfitDialog, std::shared_ptr<TSkillWheelStorage> pSkillWheel,
@@ -257,7 +258,7 @@ std::shared_ptr<TSidebarOptions> TCharacterConfigurationManager::sidebarOptions(
     return m_pSidebars;
 }
 
-std::shared_ptr<TActionBarOptionsPart> TCharacterConfigurationManager::actionBarOptions() const
+std::shared_ptr<TActionBarOptions> TCharacterConfigurationManager::actionBarOptions() const
 {
     return m_pActionBars;
 }

@@ -42,6 +42,7 @@ class TOutfitDialogStorage;
 namespace orvan::config {
 
 class ICharacterConfigurationBase;
+class TActionBarOptions;
 class TCharacterConfigurationPlaceholder;
 class TSidebarOptions;
 
@@ -54,7 +55,6 @@ using TImpactStorage = TCharacterConfigurationPlaceholder;
 using TDamageInputStorage = TCharacterConfigurationPlaceholder;
 using TProgressStorage = TCharacterConfigurationPlaceholder;
 using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
-using TActionBarOptionsPart = TCharacterConfigurationPlaceholder;
 using TSkillWheelStorage = TCharacterConfigurationPlaceholder;
 
 class TCharacterConfigurationManager : public QObject
@@ -71,7 +71,7 @@ public:
         std::shared_ptr<TImpactStorage> pImpact, std::shared_ptr<TDamageInputStorage> pDamageInput,
         std::shared_ptr<TProgressStorage> pProgress, std::shared_ptr<THuntingSessionStorage> pHuntingSession,
         std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> pLootLists,
-        std::shared_ptr<TSidebarOptions> pSidebars, std::shared_ptr<TActionBarOptionsPart> pActionBars,
+        std::shared_ptr<TSidebarOptions> pSidebars, std::shared_ptr<TActionBarOptions> pActionBars,
         std::shared_ptr<orvan::game::TStatusbarStorage> pStatusbar,
         std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap,
         std::shared_ptr<orvan::game::TOutfitDialogStorage> pOutfitDialog,
@@ -91,7 +91,7 @@ public:
     virtual std::shared_ptr<THuntingSessionStorage> huntingSessionStorage() const;
     virtual std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> quickLootBlackWhitelistStorage() const;
     virtual std::shared_ptr<TSidebarOptions> sidebarOptions() const;
-    virtual std::shared_ptr<TActionBarOptionsPart> actionBarOptions() const;
+    virtual std::shared_ptr<TActionBarOptions> actionBarOptions() const;
     virtual std::shared_ptr<orvan::game::TStatusbarStorage> statusbarStorage() const;
     virtual std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
     cyclopediaMapCharacterConfigurationStorage() const;
@@ -129,7 +129,7 @@ private:
     std::shared_ptr<THuntingSessionStorage> m_pHuntingSession;
     std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists;
     std::shared_ptr<TSidebarOptions> m_pSidebars;
-    std::shared_ptr<TActionBarOptionsPart> m_pActionBars;
+    std::shared_ptr<TActionBarOptions> m_pActionBars;
     std::shared_ptr<orvan::game::TStatusbarStorage> m_pStatusbar;
     std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage> m_pCyclopediaMap;
     std::shared_ptr<orvan::game::TOutfitDialogStorage> m_pOutfitDialog;

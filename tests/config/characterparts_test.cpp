@@ -1,3 +1,4 @@
+#include "config/actionbaroptions.h"
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
 
@@ -147,4 +148,49 @@ TEST(LootBlackWhitelist, OperationsActOnTheActiveListOnly)
 
     storage.listMode = 2;
     EXPECT_THROW(storage.toJson(), std::runtime_error);
+}
+
+TEST(ActionBarOptions, FirstVisibleButtonsRead)
+{
+    struct TCase
+    {
+        const char* block;
+        std::map<int, int> expected; // bar -> button, checked over bars 0 .. 5
+    } const cases[] = {
+        {R"({"firstVisibleButtons": {"2": 5}})", {{2, 5}}},
+        {R"({"firstVisibleButtons": {"258": 7}})", {{2, 7}}},
+        {R"({"firstVisibleButtons": {"260": 7}})", {{4, 7}}},
+        {R"({"firstVisibleButtons": {"x": 3}})", {{0, 3}}},
+        {R"({"firstVisibleButtons": {"1": "9", "3": 2.5}})", {}},
+        {R"({"firstVisibleButtons": 5})", {{1, 4}}},
+        {R"({})", {{1, 4}}},
+        {R"({"firstVisibleButtons": {}})", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.block);
+        orvan::config::TActionBarOptions options;
+        options.setFirstVisibleButton(1, 4);
+        QSignalSpy changed(&options, &orvan::config::TActionBarOptions::configurationChangedFromUserInput);
+        options.fromJson(partBlock(c.block));
+        EXPECT_EQ(changed.count(), 0);
+        for (int bar = 0; bar <= 5; ++bar) {
+            const auto it = c.expected.find(bar);
+            EXPECT_EQ(options.firstVisibleButton(static_cast<quint8>(bar)), it == c.expected.end() ? 0 : it->second)
+                << bar;
+        }
+    }
+}
+
+TEST(ActionBarOptions, SettingAndWriting)
+{
+    orvan::config::TActionBarOptions options;
+    EXPECT_EQ(options.configurationKey(), QStringLiteral("actionbars"));
+    EXPECT_EQ(options.toJson(), partBlock(R"({"firstVisibleButtons": {}})"));
+    QSignalSpy changed(&options, &orvan::config::TActionBarOptions::configurationChangedFromUserInput);
+    options.setFirstVisibleButton(3, 0);
+    options.setFirstVisibleButton(3, 0);
+    options.setFirstVisibleButton(4, 12);
+    options.setFirstVisibleButton(1, 0);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(options.toJson(), partBlock(R"({"firstVisibleButtons": {"1": 0, "3": 0, "4": 12}})"));
 }

@@ -1,5 +1,6 @@
 #include "game/characterconfigurationmanager.h"
 
+#include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
@@ -114,7 +115,7 @@ protected:
             std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()), m_pFiles), m_pItemPrices,
             placeholder("itemtracking"), placeholder("questtracking"), placeholder("gainandwaste"),
             placeholder("impactanalyser"), placeholder("damageinputanalyser"), placeholder("xpanalyser"),
-            placeholder("huntingsessionanalyser"), m_pLootLists, m_pSidebars, placeholder("actionbars"),
+            placeholder("huntingsessionanalyser"), m_pLootLists, m_pSidebars, std::make_shared<TActionBarOptions>(),
             std::make_shared<orvan::game::TStatusbarStorage>(),
             std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
             std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
