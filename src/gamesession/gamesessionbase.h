@@ -28,8 +28,9 @@ class TOrvanUrlTools;
 } // namespace orvan::shared
 
 namespace orvan::config {
+class TCharacterConfigurationManager;
 class TClientOptions;
-}
+} // namespace orvan::config
 
 namespace orvan::cyclopedia {
 class TItemPriceStorage;
@@ -95,6 +96,8 @@ class TPlayerTradeGameActionHandler;
 
 namespace orvan::game {
 
+struct TCharacterConfigurationParts;
+
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
 
@@ -154,6 +157,7 @@ public:
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
+    std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override;
     std::int32_t getFrameCount() const override;
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
@@ -282,6 +286,10 @@ private:
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
+    // The per-character settings parts, made one by one in the storage phase
+    // and handed to their manager.
+    std::shared_ptr<TCharacterConfigurationParts> m_pCharacterParts;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 

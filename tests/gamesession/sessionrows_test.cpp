@@ -136,12 +136,19 @@ TTable storagesTable()
          "TReportingStorage"},
         {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
     markBuilt(table, "TUnjustifiedPointsStorage");
+    for (const char* pPart :
+         {"TProgressStorage", "TSkillWheelStorage", "TCyclopediaMapCharacterConfigurationStorage", "TStatusbarStorage",
+          "TActionBarOptions", "TSidebarOptions", "TQuickLootBlackWhitelistStorage", "THuntingSessionStorage",
+          "TDamageInputStorage", "TImpactStorage", "TGainWasteStorage", "TItemTrackingStorage",
+          "TCharacterConfigurationManager"})
+        markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
     table.push_back(
         {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back({"TCreatureStorage::playerAdded → TCharacterConfigurationManager::onPlayerCreatureLoaded", built});
     table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
     return table;
 }
@@ -544,7 +551,7 @@ TTable gameActionRoutingTable()
                                                                   {"TBattleListGameActionHandler", open},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
-                                                                  {"TCharacterConfigurationManager", open},
+                                                                  {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", open},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
                                                                   {"TExivaOptionsGameActionHandler", open},
