@@ -55,8 +55,8 @@ std::shared_ptr<TTestSession> TSessionServices::makeSession() const
 {
     // No sound controller, no item prices and no keyboard shortcuts: their
     // areas are not part of a session yet.
-    return std::make_shared<TTestSession>(m_pFileSystemHelper, m_pAppearancesManager, m_pFactory, nullptr, nullptr, nullptr,
-                                          m_pClock, nullptr, nullptr, nullptr, m_pSpellInfoStorage.get(),
+    return std::make_shared<TTestSession>(m_pFileSystemHelper, m_pAppearancesManager, m_pFactory, nullptr, nullptr,
+                                          nullptr, m_pClock, nullptr, nullptr, nullptr, m_pSpellInfoStorage.get(),
                                           m_pPassiveAbilityInfoStorage.get());
 }
 
