@@ -183,8 +183,7 @@ TEST_F(CharacterConfigurationManagerTest, ChangesWithoutCharacterWaitForOne)
     changeSomething();
     m_pManager->saveConfiguration();
     EXPECT_TRUE(m_pManager->hasUnsavedChanges());
-    EXPECT_FALSE(QDir(m_Base.path() + "/characterdata").exists() &&
-                 !QDir(m_Base.path() + "/characterdata").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(QDir(m_Base.path() + "/characterdata").exists()) << "nothing written without a character";
 
     QSignalSpy loaded(m_pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
     m_pManager->loadConfigurationForCharacter(0);
