@@ -81,8 +81,9 @@ class TNextFrameTimestampPredictor;
 }
 
 namespace orvan::config {
+class TClientOptionsModeSwitcher;
 class TClientOptionsUploader;
-}
+} // namespace orvan::config
 
 namespace systemsurvey {
 class TFPSHistory;
@@ -312,6 +313,7 @@ private:
     std::shared_ptr<orvan::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<orvan::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     // The game dialogs that each session feeds.
     std::shared_ptr<orvan::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
     std::shared_ptr<orvan::gamewindow::TReportViolationController> m_pReportViolationController;

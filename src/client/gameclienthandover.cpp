@@ -14,6 +14,7 @@
 #include "creatures/creature.h"
 #include "game/gamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/edittextcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -76,6 +77,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
+    if (m_pClientOptionsModeSwitcher)
+        m_pClientOptionsModeSwitcher->connectToGameSession(pGameSession);
     if (m_pServerModalDialogController)
         m_pServerModalDialogController->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)

@@ -15,6 +15,7 @@
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
@@ -235,8 +236,9 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
 
-    // Rows 52-60 (tutorial overlay to the options mode switcher) join with
-    // their areas.
+    // Rows 52-59 (from the tutorial overlay on) join with their areas.
+    // Row 60.
+    m_pClientOptionsModeSwitcher = std::make_shared<orvan::config::TClientOptionsModeSwitcher>(m_pClientOptions);
 
     // Row 61: the whole window is grabbed, the game world alone when the
     // map window holds it.
@@ -308,7 +310,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pLinkCopyWarningDialogController.get());
     // 22: tutorial overlay.
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
-    // 24-25: options mode switcher, prey dialog.
+    router().connectReceiver(m_pClientOptionsModeSwitcher.get());
+    // 25: prey dialog.
     router().connectReceiver(m_pChatModeManager.get());
     // 27-36: action bars to the exiva options dialog.
     router().connectReceiver(m_pScreenshotManager.get());

@@ -1,5 +1,6 @@
 #include "config/clientoptions.h"
 
+#include "config/brokenfile.h"
 #include "config/clientoptionsmigration.h"
 #include "config/configlogging.h"
 #include "config/defaulthotkeysets.h"
@@ -494,16 +495,10 @@ void TClientOptions::moveUnreadableFileAside()
 {
     const QString path =
         m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
-    const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
-    if (!pFiles->fileExists(path))
-        return;
-    const QString stem =
-        path + QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString backupPath = stem;
-    for (int suffix = 2; pFiles->fileExists(backupPath); ++suffix)
-        backupPath = stem + QLatin1Char('-') + QString::number(suffix);
     try {
-        pFiles->renameFile(path, backupPath);
+        const QString backupPath = moveBrokenFileAside(*m_pFileSystemHelper->getFileSystemHelper(), path);
+        if (backupPath.isEmpty())
+            return;
         m_BrokenFileBackupPath = backupPath;
         qCWarning(lcClientOptions).noquote()
             << "The unreadable client options file was moved to" << backupPath << "; starting from the default options";

@@ -57,6 +57,10 @@ namespace orvan::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
 }
 
+namespace orvan::config {
+class TCharacterConfigurationManager;
+}
+
 namespace orvan::chat {
 class TWhiteBlacklist;
 class TTextOverlayRenderProvider;
@@ -214,6 +218,8 @@ public:
     virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
     virtual std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const = 0;
     virtual std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
+    // The character's settings files; created with the storages.
+    virtual std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;
     // Owned by the client; never null.
     virtual TSpellInfoStorage* getSpellInfoStorage() const = 0;
     virtual std::int32_t getFrameCount() const = 0;

@@ -1,5 +1,13 @@
 #include "gamesession/gamesessionbase.h"
 
+#include "config/actionbaroptions.h"
+#include "config/characterconfigurationplaceholder.h"
+#include "config/cyclopediamapconfiguration.h"
+#include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/statusbarsettingsstorage.h"
+
 #include "animation/creaturemovementspeedcalculator.h"
 #include "chat/whiteblacklist.h"
 #include "chatsession/chatchannelstorage.h"
@@ -79,6 +87,24 @@
 #include <stdexcept>
 
 namespace orvan::game {
+
+// The parts the storage phase makes before their manager takes them. Those
+// whose classes come with later areas are stand-ins that keep their objects.
+struct TCharacterConfigurationParts
+{
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pProgress;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pSkillWheel;
+    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap;
+    std::shared_ptr<TStatusbarStorage> pStatusbar;
+    std::shared_ptr<config::TActionBarOptions> pActionBars;
+    std::shared_ptr<config::TSidebarOptions> pSidebars;
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pHuntingSession;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pDamageInput;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pImpact;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pGainWaste;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pItemTracking;
+};
 
 namespace pp = ::orvan::protobuf::protocol;
 
@@ -431,6 +457,11 @@ std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessings
     return m_pBlessingsProtocolMessageHandler;
 }
 
+std::shared_ptr<config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager() const
+{
+    return m_pCharacterConfigurationManager;
+}
+
 std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
 {
     return m_pOutfitDialogStorage;
@@ -696,6 +727,92 @@ void TGameSessionBase::createStorages()
              s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
              return true;
          }},
+        {"TProgressStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts = std::make_shared<TCharacterConfigurationParts>();
+             s.m_pCharacterParts->pProgress =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("xpanalyser"));
+             return true;
+         }},
+        {"TSkillWheelStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pSkillWheel =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("wheelOfDestiny"));
+             return true;
+         }},
+        {"TCyclopediaMapCharacterConfigurationStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pCyclopediaMap =
+                 std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+             return true;
+         }},
+        {"TStatusbarStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pStatusbar = std::make_shared<TStatusbarStorage>();
+             return true;
+         }},
+        {"TActionBarOptions",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pActionBars = std::make_shared<config::TActionBarOptions>();
+             return true;
+         }},
+        {"TSidebarOptions",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pSidebars = std::make_shared<config::TSidebarOptions>();
+             return true;
+         }},
+        {"TQuickLootBlackWhitelistStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pLootLists = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
+             return true;
+         }},
+        {"THuntingSessionStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pHuntingSession =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("huntingsessionanalyser"));
+             return true;
+         }},
+        {"TDamageInputStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pDamageInput =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("damageinputanalyser"));
+             return true;
+         }},
+        {"TImpactStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pImpact =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("impactanalyser"));
+             return true;
+         }},
+        {"TGainWasteStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pGainWaste =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("gainandwaste"));
+             return true;
+         }},
+        {"TItemTrackingStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCharacterParts->pItemTracking =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemtracking"));
+             return true;
+         }},
+        // The client's item prices and the quest log join when their areas
+        // exist; until then stand-ins keep their files.
+        {"TCharacterConfigurationManager",
+         [](TGameSessionBase& s) {
+             if (!s.m_pFileSystemHelper)
+                 return false;
+             const TCharacterConfigurationParts& parts = *s.m_pCharacterParts;
+             s.m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
+                 s.m_pFileSystemHelper,
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemprices")),
+                 parts.pItemTracking,
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking")),
+                 parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
+                 parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,
+                 s.m_pOutfitDialogStorage, parts.pSkillWheel);
+             return true;
+         }},
         // Delayed sounds (a missile's impact) wait the configured delay, or
         // 100 ms in a client without sound.
         {"TSoundStorage",
@@ -722,6 +839,15 @@ void TGameSessionBase::createStorages()
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
                               s.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TCharacterConfigurationManager::onPlayerCreatureLoaded",
+         [](TGameSessionBase& s) {
+             if (!s.m_pCharacterConfigurationManager)
+                 return false;
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pCharacterConfigurationManager.get(),
+                              &config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
              return true;
          }},
         // The per-character entries of the previous character go.
@@ -1038,8 +1164,7 @@ void TGameSessionBase::createGameActionHandlers()
     static const TRow rows[] = {
         {"TGenericChatGameActionProvider",
          [](TGameSessionBase& s) {
-             s.m_pGenericChatGameActionProvider =
-                 std::make_shared<input::TGenericChatGameActionProvider>(
+             s.m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>(
                  std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage), nullptr);
              return true;
          }},
@@ -1476,6 +1601,13 @@ void TGameSessionBase::connectGameActionRouting()
         {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
+             return true;
+         }},
+        {"TCharacterConfigurationManager::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             if (!s.m_pCharacterConfigurationManager)
+                 return false;
+             s.m_pGameActionRouter->connectPublisher(s.m_pCharacterConfigurationManager.get());
              return true;
          }},
         {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",

@@ -28,8 +28,9 @@ class TOrvanUrlTools;
 } // namespace orvan::shared
 
 namespace orvan::config {
+class TCharacterConfigurationManager;
 class TClientOptions;
-}
+} // namespace orvan::config
 
 namespace orvan::cyclopedia {
 class TItemPriceStorage;
@@ -106,6 +107,8 @@ class TPlayerTradeGameActionHandler;
 
 namespace orvan::game {
 
+struct TCharacterConfigurationParts;
+
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
 
@@ -165,6 +168,7 @@ public:
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
+    std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override;
     std::int32_t getFrameCount() const override;
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
@@ -304,6 +308,10 @@ private:
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
+    // The per-character settings parts, made one by one in the storage phase
+    // and handed to their manager.
+    std::shared_ptr<TCharacterConfigurationParts> m_pCharacterParts;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 

@@ -1,10 +1,16 @@
 // The generated tutorial compiled into the client: the catalogue under
 // ":/tutorial" names the embedded dump and hints document at qrc: addresses,
 // and the embedded files are the generated set's, byte for byte.
+#include "config/clientoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -56,4 +62,18 @@ TEST(TutorialResources, CatalogueNamesTheEmbeddedDumpAndHints)
     const QJsonObject hints =
         QJsonDocument::fromJson(readAll(resourcePath(entry.value(QLatin1String("hints")).toString()))).object();
     EXPECT_TRUE(hints.contains(QLatin1String("actions")));
+}
+
+TEST(TutorialResources, TheTutorialsClientOptionsLoadWithoutMigrationErrors)
+{
+    QTemporaryDir base;
+    orvan::config::TClientOptions options(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    const QJsonObject document =
+        QJsonDocument::fromJson(readAll(QStringLiteral(":/tutorial/clientoptions.json"))).object();
+    EXPECT_EQ(document.value(QLatin1String("clientOptionsVersion")).toInt(), 7);
+    options.loadTutorialOptions();
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_TRUE(options.getBoolOption(orvan::config::EClientOption::statusPanelEnabled));
+    EXPECT_EQ(options.getIntOption(orvan::config::EClientOption::gameWindowUpperPaneHeight), 500);
 }

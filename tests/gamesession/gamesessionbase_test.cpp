@@ -4,10 +4,12 @@
 #include "testsession.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
+#include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
@@ -34,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <stdexcept>
@@ -405,6 +409,46 @@ TEST_F(GameSessionThroughTheQueue, TheServersScreenshotEventReachesALinkedRouter
     ASSERT_EQ(pAction->type(), 263);
     EXPECT_EQ(static_cast<const input::TGameActionTakeAutomaticScreenshot&>(*pAction).getValue(), 12);
     TGameActionRouter::unlink(*pRouter, clientRouter);
+}
+
+TEST_F(GameSessionBase, CharacterSettingsLoadWhenThePlayerArrivesAndAreWrittenAtTheEnd)
+{
+    constexpr std::uint32_t characterId = 0x10000042;
+    const QString folder =
+        m_Services.m_UserFolder.path() + QStringLiteral("/characterdata/") + QString::number(characterId);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile sidebars(folder + QStringLiteral("/sidebars.json"));
+        ASSERT_TRUE(sidebars.open(QIODevice::WriteOnly));
+        sidebars.write(R"({"sidebarPanelsOptions": {"combatMode": 3, "chaseModeEnabled": false}})");
+    }
+    auto pSession = initialisedSession();
+    auto pManager = pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pManager);
+    std::vector<std::shared_ptr<input::IGameAction>> routed;
+    QObject receiver;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &TInternalGameActionRouter::publishGameActionInternal, &receiver,
+                     [&routed](const std::shared_ptr<input::IGameAction>& pAction) { routed.push_back(pAction); });
+
+    const auto pPlayer = creatures::TCreature::create(characterId);
+    pSession->getCreatureStorage()->notifyPlayerAdded(pPlayer);
+    EXPECT_TRUE(pManager->isConfigurationLoaded());
+    const auto tactics = std::find_if(routed.begin(), routed.end(), [](const auto& pAction) {
+        return pAction->hasType(input::EGameActionType::SetTactics);
+    });
+    ASSERT_NE(tactics, routed.end());
+    EXPECT_EQ(pManager->sidebarOptions()->getSidebarPanelsOptions().tactics.combatMode, 3);
+
+    config::TWidgetOptions prey;
+    prey.contentHeight = 70;
+    pManager->sidebarOptions()->setPreyWidgetOptions(prey);
+    pSession.reset();
+    receiver.disconnect();
+    const std::weak_ptr<config::TCharacterConfigurationManager> pWeakManager = pManager;
+    pManager.reset();
+    ASSERT_TRUE(pWeakManager.expired());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 15);
 }
 
 } // namespace

@@ -137,6 +137,12 @@ TTable storagesTable()
         {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TTextStorage",
          "TClientChatEntryFactory", "TChatChannelStorage", "TCooldownStorage"});
     markBuilt(table, "TUnjustifiedPointsStorage");
+    for (const char* pPart :
+         {"TProgressStorage", "TSkillWheelStorage", "TCyclopediaMapCharacterConfigurationStorage", "TStatusbarStorage",
+          "TActionBarOptions", "TSidebarOptions", "TQuickLootBlackWhitelistStorage", "THuntingSessionStorage",
+          "TDamageInputStorage", "TImpactStorage", "TGainWasteStorage", "TItemTrackingStorage",
+          "TCharacterConfigurationManager"})
+        markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TReportingStorage");
     table.push_back(
@@ -144,6 +150,7 @@ TTable storagesTable()
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
     table.push_back(
         {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back({"TCreatureStorage::playerAdded → TCharacterConfigurationManager::onPlayerCreatureLoaded", built});
     table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
     return table;
 }
@@ -548,7 +555,7 @@ TTable gameActionRoutingTable()
                                                                   {"TBattleListGameActionHandler", open},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
-                                                                  {"TCharacterConfigurationManager", open},
+                                                                  {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", open},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
                                                                   {"TExivaOptionsGameActionHandler", open},

@@ -7,7 +7,9 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/protocolreader.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/iodevice/iodevicereader.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/generatedappearances.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,8 @@ TSessionServices::TSessionServices()
     , m_pFactory(std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager))
     , m_pSpellInfoStorage(std::make_unique<game::TSpellInfoStorage>())
     , m_pPassiveAbilityInfoStorage(std::make_unique<game::TPassiveAbilityInfoStorage>())
+    , m_pFileSystemHelper(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+          QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>()))
 {
 }
 
@@ -52,9 +56,9 @@ TSessionServices::makeSession(const std::shared_ptr<sound::TSoundController>& pS
 {
     // No item prices and no keyboard shortcuts: their areas are not part of
     // a session yet.
-    return std::make_shared<TTestSession>(nullptr, m_pAppearancesManager, m_pFactory, nullptr, nullptr, nullptr,
-                                          m_pClock, nullptr, pSoundController, nullptr, m_pSpellInfoStorage.get(),
-                                          m_pPassiveAbilityInfoStorage.get());
+    return std::make_shared<TTestSession>(m_pFileSystemHelper, m_pAppearancesManager, m_pFactory, nullptr, nullptr,
+                                          nullptr, m_pClock, nullptr, pSoundController, nullptr,
+                                          m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
 }
 
 std::shared_ptr<game::TGameSessionMetaInfo> makeMetaInfo()

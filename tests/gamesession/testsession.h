@@ -9,6 +9,7 @@
 #include "support/settableclockservice.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -63,6 +64,9 @@ struct TSessionServices
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::unique_ptr<game::TSpellInfoStorage> m_pSpellInfoStorage;
     std::unique_ptr<game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
+    // The user folder the session's character files go to.
+    QTemporaryDir m_UserFolder;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
 };
 
 std::shared_ptr<game::TGameSessionMetaInfo> makeMetaInfo();

@@ -71,6 +71,10 @@ public:
     std::shared_ptr<::shared::IClockService> getClockService() const override { return {}; }
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return {}; }
     std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return {}; }
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return {};
+    }
     orvan::game::TSpellInfoStorage* getSpellInfoStorage() const override { return nullptr; }
     std::int32_t getFrameCount() const override { return 0; }
     std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const override { return {}; }

@@ -100,6 +100,12 @@ QString formatDateTimeInServerTimeZone(const QDateTime& dateTime)
     return formatInServerTimeZone(dateTime, dateTimePattern, false);
 }
 
+QDateTime dateTimeFromUnixSeconds(quint32 seconds)
+{
+    static const QTimeZone serverZone{QByteArray(serverTimeZoneId)};
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds) * 1000, serverZone);
+}
+
 QString formatServerDateTime(const QDateTime& dateTime, bool withSeconds)
 {
     return formatInServerTimeZone(dateTime, withSeconds ? dateTimePattern + QStringLiteral(":ss") : dateTimePattern,

@@ -51,6 +51,9 @@ QString formatDate(int timestamp);
 QString formatDateTimeInServerTimeZone(const QDateTime& dateTime);
 QString formatServerDateTime(const QDateTime& dateTime, bool withSeconds);
 QString formatServerDateTimeShort(const QDateTime& dateTime);
+// A server time stamp (seconds since 1970, UTC) as a moment in the server's
+// zone, with its summer and winter time.
+QDateTime dateTimeFromUnixSeconds(quint32 seconds);
 QString formatServerDateTimeWithWeekday(int timestamp);
 
 // Clock texts, each number at least two digits: "01:05" of 65 seconds,

@@ -495,3 +495,20 @@ TEST_F(ClientWindowTest, HotkeysAndChatModeSwitchesTravelThroughTheRouter)
 }
 
 } // namespace
+
+TEST_F(ClientWindowTest, TheTutorialsOptionsSwitchTravelsThroughTheRouter)
+{
+    showGameWindowWithoutAssets();
+    m_pClientOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 400);
+    orvan::game::TInternalGameActionRouter* pRouter = m_pClient->getGameActionRouter()->getInternalRouter().get();
+
+    pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionSwitchClientOptions>(
+        static_cast<qint32>(orvan::config::EClientOptionsMode::Tutorial)));
+    EXPECT_EQ(m_pClientOptions->getOptionsMode(), orvan::config::EClientOptionsMode::Tutorial);
+    EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 362);
+
+    pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionSwitchClientOptions>(
+        static_cast<qint32>(orvan::config::EClientOptionsMode::Normal)));
+    EXPECT_EQ(m_pClientOptions->getOptionsMode(), orvan::config::EClientOptionsMode::Normal);
+    EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 400);
+}

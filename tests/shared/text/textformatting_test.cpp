@@ -247,3 +247,13 @@ TEST_F(LocalTimeTest, LocalFormsUseTheMachinesZone)
 }
 
 } // namespace
+
+TEST(ServerTime, UnixSecondsShowInTheServerZoneWithSummerTime)
+{
+    using orvan::shared::dateTimeFromUnixSeconds;
+    const QDateTime epoch = dateTimeFromUnixSeconds(0);
+    EXPECT_EQ(epoch.toString(QStringLiteral("yyyy-MM-dd HH:mm")), QStringLiteral("1970-01-01 01:00"));
+    const QDateTime july = dateTimeFromUnixSeconds(1783857600); // 2026-07-12 12:00 UTC
+    EXPECT_EQ(july.toString(QStringLiteral("HH:mm")), QStringLiteral("14:00"));
+    EXPECT_EQ(dateTimeFromUnixSeconds(4294967295U).toMSecsSinceEpoch(), Q_INT64_C(4294967295000));
+}

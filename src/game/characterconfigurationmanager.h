@@ -1,0 +1,147 @@
+// Owns the fifteen per-character settings parts of one game session and
+// keeps each in its own JSON file in the character's folder under
+// "characterdata": it loads them when the player's own creature arrives and
+// writes all of them when anything changed (on the next arrival and when the
+// session ends). It sits with the game state because it publishes game
+// actions and holds the game's own parts; what a part holds is the part's
+// business.
+//
+// User files are handled as "clientoptions.json" is: a file that is not a
+// JSON object is moved aside before it could be replaced, a part whose file
+// could not be read (or moved aside) is not written this session, and a
+// failed write keeps the changes pending for the next save.
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace orvan::creatures {
+class TCreature;
+}
+namespace orvan::input {
+class IGameAction;
+}
+namespace orvan::shared {
+class TOrvanFileSystemHelper;
+}
+namespace orvan::cyclopedia {
+class TCyclopediaMapCharacterConfigurationStorage;
+}
+namespace orvan::quickloot {
+class TQuickLootBlackWhitelistStorage;
+}
+namespace orvan::game {
+class TStatusbarStorage;
+class TOutfitDialogStorage;
+} // namespace orvan::game
+
+namespace orvan::config {
+
+class ICharacterConfigurationBase;
+class TActionBarOptions;
+class TCharacterConfigurationPlaceholder;
+class TSidebarOptions;
+
+// Parts whose classes come later keep their objects unchanged meanwhile.
+using TItemPriceStorage = TCharacterConfigurationPlaceholder;
+using TItemTrackingStorage = TCharacterConfigurationPlaceholder;
+using TQuestLogStorage = TCharacterConfigurationPlaceholder;
+using TGainWasteStorage = TCharacterConfigurationPlaceholder;
+using TImpactStorage = TCharacterConfigurationPlaceholder;
+using TDamageInputStorage = TCharacterConfigurationPlaceholder;
+using TProgressStorage = TCharacterConfigurationPlaceholder;
+using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
+using TSkillWheelStorage = TCharacterConfigurationPlaceholder;
+
+class TCharacterConfigurationManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // All fifteen parts must be given; a missing one throws
+    // std::invalid_argument.
+    TCharacterConfigurationManager(
+        std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<TItemPriceStorage> pItemPrices, std::shared_ptr<TItemTrackingStorage> pItemTracking,
+        std::shared_ptr<TQuestLogStorage> pQuestTracking, std::shared_ptr<TGainWasteStorage> pGainWaste,
+        std::shared_ptr<TImpactStorage> pImpact, std::shared_ptr<TDamageInputStorage> pDamageInput,
+        std::shared_ptr<TProgressStorage> pProgress, std::shared_ptr<THuntingSessionStorage> pHuntingSession,
+        std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> pLootLists,
+        std::shared_ptr<TSidebarOptions> pSidebars, std::shared_ptr<TActionBarOptions> pActionBars,
+        std::shared_ptr<orvan::game::TStatusbarStorage> pStatusbar,
+        std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap,
+        std::shared_ptr<orvan::game::TOutfitDialogStorage> pOutfitDialog,
+        std::shared_ptr<TSkillWheelStorage> pSkillWheel, QObject* parent = nullptr);
+    // Writes pending changes; nothing it meets leaves it.
+    ~TCharacterConfigurationManager() override;
+
+    virtual void saveConfiguration();
+    virtual void loadConfigurationForCharacter(quint32 characterId);
+    virtual bool isConfigurationLoaded() const;
+    virtual std::shared_ptr<TItemPriceStorage> itemPriceStorage() const;
+    virtual std::shared_ptr<TItemTrackingStorage> itemTrackingStorage() const;
+    virtual std::shared_ptr<TGainWasteStorage> gainWasteStorage() const;
+    virtual std::shared_ptr<TImpactStorage> impactStorage() const;
+    virtual std::shared_ptr<TDamageInputStorage> damageInputStorage() const;
+    virtual std::shared_ptr<TProgressStorage> progressStorage() const;
+    virtual std::shared_ptr<THuntingSessionStorage> huntingSessionStorage() const;
+    virtual std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> quickLootBlackWhitelistStorage() const;
+    virtual std::shared_ptr<TSidebarOptions> sidebarOptions() const;
+    virtual std::shared_ptr<TActionBarOptions> actionBarOptions() const;
+    virtual std::shared_ptr<orvan::game::TStatusbarStorage> statusbarStorage() const;
+    virtual std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
+    cyclopediaMapCharacterConfigurationStorage() const;
+    virtual std::shared_ptr<TSkillWheelStorage> skillWheelStorage() const;
+    std::shared_ptr<TQuestLogStorage> questLogStorage() const;
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> outfitDialogStorage() const;
+
+    quint32 characterId() const { return m_CharacterId; }
+    bool hasUnsavedChanges() const { return m_Changed; }
+
+public slots:
+    virtual void onPlayerCreatureLoaded(std::weak_ptr<orvan::creatures::TCreature> pCreature);
+
+signals:
+    void configurationLoadedForCharacter();
+    void configurationChangedFromUserInput();
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+
+private slots:
+    void onConfigurationChanged();
+
+private:
+    // The character's folder, or empty after reporting why it cannot be made.
+    QString characterFolder(const char* failureText);
+    void readPart(ICharacterConfigurationBase& part, const QString& folder);
+
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<TItemPriceStorage> m_pItemPrices;
+    std::shared_ptr<TItemTrackingStorage> m_pItemTracking;
+    std::shared_ptr<TQuestLogStorage> m_pQuestTracking;
+    std::shared_ptr<TGainWasteStorage> m_pGainWaste;
+    std::shared_ptr<TImpactStorage> m_pImpact;
+    std::shared_ptr<TDamageInputStorage> m_pDamageInput;
+    std::shared_ptr<TProgressStorage> m_pProgress;
+    std::shared_ptr<THuntingSessionStorage> m_pHuntingSession;
+    std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists;
+    std::shared_ptr<TSidebarOptions> m_pSidebars;
+    std::shared_ptr<TActionBarOptions> m_pActionBars;
+    std::shared_ptr<orvan::game::TStatusbarStorage> m_pStatusbar;
+    std::shared_ptr<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage> m_pCyclopediaMap;
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> m_pOutfitDialog;
+    std::shared_ptr<TSkillWheelStorage> m_pSkillWheel;
+    // In reading and writing order.
+    std::vector<ICharacterConfigurationBase*> m_Parts;
+    quint32 m_CharacterId = 0;
+    bool m_Loaded = false;
+    bool m_Changed = false;
+    // Keys of parts whose files could not be read or moved aside: writing
+    // them would replace what the user saved.
+    QSet<QString> m_KeysNotToWrite;
+};
+
+} // namespace orvan::config
