@@ -333,7 +333,7 @@ Item {
                 id: upperPane
                 objectName: "gamewindowUpperPane"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lowerPane.top }
-                Item {
+                MapWindowPane {
                     objectName: "mapWindowPane"
                     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomActionBars.top }
                     Item { objectName: "orvanFpsLatencyIndicator"; anchors { right: parent.right; top: parent.top } }

@@ -93,6 +93,7 @@ class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TMapWindowController;
 class TMessageDialogController;
 } // namespace orvan::gamewindow
 
@@ -299,6 +300,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -8,6 +8,7 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
@@ -99,11 +100,13 @@ void TGameClient::onBeforeRenderFrameMainThread()
             return;
         m_pCurrentGameSession->onPrepareNextFrameToRender(nextFrameTimestamp);
         wakeUpPlayerMovementIntentHandler();
-        // The per-frame steps of the container storage, the player's
-        // inventory cursor, the map window, the sidebars, the cooldown bar
-        // and the action bars, the frame-rate and latency indicator, the
-        // tutorial overlay and the death dialog's countdown join here with
-        // their controllers, in that order.
+        // The per-frame steps of the container storage and the player's
+        // inventory cursor join here with their controllers.
+        if (m_pMapWindowController)
+            m_pMapWindowController->updateFrame();
+        // The sidebars, the cooldown bar and the action bars, the frame-rate
+        // and latency indicator, the tutorial overlay and the death dialog's
+        // countdown join here with their controllers, in that order.
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame update failed:" << exception.what();

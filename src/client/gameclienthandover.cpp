@@ -12,6 +12,7 @@
 #include "game/gamesession.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -65,6 +66,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // controllers of the map window, options, containers, chat, market,
     // sidebars, action bars and the other dialogs join here with their
     // areas, as do the sound services and the store helper.
+    if (m_pMapWindowController)
+        m_pMapWindowController->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)

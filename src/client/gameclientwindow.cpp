@@ -19,6 +19,7 @@
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
@@ -144,8 +145,14 @@ void TGameClient::showGameWindow()
 
 void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)
 {
-    // Rows 1-8 (lens help, map window, chat, the three action bars, cooldown
-    // bar, sidebar manager) join with their areas.
+    // Row 1 (lens help) joins with the lens help.
+
+    // Row 2.
+    m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
+        m_pQmlEngine, m_pGameWindowController->mapWindowPaneItem(), m_pClientOptions, m_pMouseInputToGameActionMapper);
+
+    // Rows 3-8 (chat, the three action bars, cooldown bar, sidebar manager)
+    // join with their areas.
 
     // Row 9.
     m_pAuthenticationProcessController = createAuthenticationProcessController(pDialogPlaceholder);
@@ -235,7 +242,8 @@ void TGameClient::wireGameActions()
     // Publishers, in the order of the list; the missing ones join at their
     // place.
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
-    // 2-4: map window, chat, container storage.
+    router().connectPublisher(m_pMapWindowController.get());
+    // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
     // 6-17: sidebar panels and widgets, options menu, edit minimap marker,
     // select outfit, creature podium, report violation, bug report, death,
@@ -256,7 +264,8 @@ void TGameClient::wireGameActions()
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
-    // 3-17: map window to the lens help manager.
+    router().connectReceiver(m_pMapWindowController.get());
+    // 4-17: the action bars to the lens help manager.
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());

@@ -72,6 +72,7 @@ class TWorldMapRenderProvider;
 
 namespace orvan::worldmap {
 class TCreatureHUDRenderProvider;
+class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 } // namespace orvan::worldmap
 
@@ -206,6 +207,8 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
+    // Empty until the game-action providers are made.
+    virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -235,9 +235,10 @@ TTable gameActionHandlersTable()
          "TQuickLootGameActionHandler",      "TExivaOptionsGameActionHandler", "TMarketGameActionHandler",
          "TExaltationGameActionHandler",     "TGatherAllGameActionHandler",    "TSkillWheelGameActionHandler"},
         {"TGenericChatGameActionProvider", "TPartyGameActionProvider", "TInspectPlayerGameActionProvider",
-         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TGameActionContextHelper",
-         "TGenericGameActionHandler", "TCreaturesGameActionHandler", "TPlayerGameActionHandler",
-         "TWorldMapGameActionHandler", "TUseWithGameActionHandler", "TPlayerTradeGameActionHandler"});
+         "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TWorldMapGameActionProvider",
+         "TGameActionContextHelper", "TGenericGameActionHandler", "TCreaturesGameActionHandler",
+         "TPlayerGameActionHandler", "TWorldMapGameActionHandler", "TUseWithGameActionHandler",
+         "TPlayerTradeGameActionHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
