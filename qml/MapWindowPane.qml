@@ -33,6 +33,8 @@ Item {
         anchors.centerIn: parent
         width: Math.round(pane.unscaledWidth * pane.mapWindowScaleFactor)
         height: Math.round(pane.unscaledHeight * pane.mapWindowScaleFactor)
+        // The map draws a margin of fields around the view for scrolling.
+        clip: true
 
         WorldMap {
             objectName: "worldmap"
