@@ -11,20 +11,26 @@
 #include "game/gameactions/worldmapgameactionprovider.h"
 #include "gamesession/testsession.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"
+#include "input/mapgameactions.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
 #include "qmlcomponents/worldmapquickitem.h"
+#include "qmlservices/imageproviders.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmappicker.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QResource>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -59,9 +65,19 @@ const char* targetName(ETarget target)
 class MapWindow : public TDialogTest
 {
 protected:
+    // The pictures of the creature HUDs' flags and of the cursors, for the
+    // whole suite: pictures load after a test's last event.
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
     void SetUp() override
     {
         TDialogTest::SetUp();
+        // The creature HUDs' flags.
+        shared::registerImageProviders(*m_pEngine);
         m_pWindow->resize(480, 352);
         QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
         m_pPane = qobject_cast<QQuickItem*>(component.create());
@@ -253,6 +269,170 @@ TEST_F(MapWindow, TheContextMenuListsTheCandidatesInItsOrder)
     EXPECT_LT(position(9), position(25));
     EXPECT_LT(position(25), position(169));
     setGlobalContextMenu(nullptr);
+}
+
+// The per-frame hover step, with the pointer placed by the test.
+class MapWindowFrame : public MapWindow
+{
+protected:
+    void SetUp() override
+    {
+        MapWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+        TMouseCursorController::setInstance(m_pCursor);
+        m_pController->setCursorPositionProvider([this] { return m_pWindow->mapToGlobal(m_Pointer); });
+        m_pController->onMapWindowEntered();
+        m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    }
+    void TearDown() override
+    {
+        TMouseCursorController::setInstance(nullptr);
+        m_pCursor.reset();
+        MapWindow::TearDown();
+    }
+    void frameOver(const worldmap::TWorldMapCoordinate& field)
+    {
+        m_Pointer = windowPointOf(field);
+        m_pController->updateFrame();
+        m_pCursor->updateCursor();
+    }
+    const worldmap::TWorldMapRenderProvider& highlight() const { return *m_pSession->getWorldMapRenderProvider(); }
+    std::size_t countOf(qint32 type) const
+    {
+        return std::count_if(m_Published.begin(), m_Published.end(),
+                             [type](const std::shared_ptr<IGameAction>& p) { return p->type() == type; });
+    }
+    // A field of the view whose candidates offer lens help, and one whose
+    // do not.
+    std::pair<std::optional<worldmap::TWorldMapCoordinate>, std::optional<worldmap::TWorldMapCoordinate>>
+    lensHelpFields() const
+    {
+        std::optional<worldmap::TWorldMapCoordinate> with;
+        std::optional<worldmap::TWorldMapCoordinate> without;
+        const worldmap::TWorldMapCoordinate centre = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                const worldmap::TWorldMapCoordinate field(centre.getX() + dx, centre.getY() + dy, centre.getZ());
+                const QPoint itemPoint =
+                    m_pController->mapWindowItem()->mapFromScene(QPointF(windowPointOf(field))).toPoint();
+                const auto candidates = m_pController->gameActionsAtItemPoint(itemPoint);
+                const bool offers =
+                    std::any_of(candidates.begin(), candidates.end(), [](const auto& p) { return p->type() == 191; });
+                (offers ? with : without) = field;
+            }
+        }
+        return {with, without};
+    }
+
+    std::shared_ptr<TMouseCursorController> m_pCursor;
+    QPoint m_Pointer;
+};
+
+TEST_F(MapWindowFrame, TheHoverHighlightsTheFieldAndLeavingClearsIt)
+{
+    const auto ground = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(ground.has_value());
+    frameOver(*ground);
+    EXPECT_EQ(highlight().highlightedField(), *ground);
+    EXPECT_NE(m_pCursor->currentKind(), TMouseCursorController::EMouseCursorKind::DEFAULT);
+
+    m_pController->onMapWindowExited();
+    EXPECT_EQ(highlight().highlightedField(), worldmap::TWorldMapCoordinate(0, 0, 0)) << "at once, not next frame";
+    EXPECT_FALSE(highlight().hasHoveredObject());
+}
+
+TEST_F(MapWindowFrame, ADialogOnTheStackStopsTheHover)
+{
+    const auto creature = findTarget(ETarget::Creature);
+    ASSERT_TRUE(creature.has_value());
+    frameOver(*creature);
+    EXPECT_EQ(countOf(37), 1U) << "resting on a creature highlights it";
+
+    TStubDialog dialog(m_pEngine.get(), root());
+    dialog.show();
+    m_Published.clear();
+    frameOver(*creature);
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_EQ(m_pCursor->currentKind(), TMouseCursorController::EMouseCursorKind::DEFAULT);
+    EXPECT_EQ(highlight().highlightedField(), worldmap::TWorldMapCoordinate(0, 0, 0));
+    EXPECT_FALSE(highlight().hasHoveredObject());
+    dialog.close();
+}
+
+TEST_F(MapWindowFrame, LensHelpShowsTheFieldsFrameAndHidesOnce)
+{
+    const auto [with, without] = lensHelpFields();
+    if (!with || !without)
+        GTEST_SKIP() << "the stand-in's view offers no lens help";
+    m_pCursor->setLensHelpActive(true);
+    frameOver(*with);
+    ASSERT_EQ(countOf(191), 1U);
+    const auto pShow =
+        std::find_if(m_Published.begin(), m_Published.end(), [](const auto& p) { return p->type() == 191; });
+    const QRectF frame = std::static_pointer_cast<input::TGameActionShowLenshelp>(*pShow)->getTargetRectangle();
+    const QPoint centre = windowPointOf(*with);
+    EXPECT_EQ(frame.size(), QSizeF(36, 36));
+    EXPECT_EQ(frame.topLeft(), QPointF(centre.x() - 16 - 2, centre.y() - 16 - 2));
+
+    m_Published.clear();
+    frameOver(*without);
+    frameOver(*without);
+    EXPECT_EQ(countOf(192), 1U) << "hidden once when the pointer leaves";
+    EXPECT_EQ(countOf(191), 0U);
+    m_pCursor->setLensHelpActive(false);
+}
+
+TEST_F(MapWindow, DropsAndTargetSelectionsActOnTheFieldUnderThePointer)
+{
+    const auto ground = findTarget(ETarget::FreeGround);
+    const auto creature = findTarget(ETarget::Creature);
+    ASSERT_TRUE(ground && creature);
+    QQuickItem* pMapItem = m_pController->mapWindowItem();
+    const auto itemPointOf = [&](const worldmap::TWorldMapCoordinate& field) {
+        return pMapItem->mapFromScene(QPointF(windowPointOf(field))).toPoint();
+    };
+    // A target selection publishes the multi-use target at the point.
+    const QPoint target = itemPointOf(*creature);
+    QMetaObject::invokeMethod(pMapItem, "mapWindowTargetSelected", Q_ARG(int, target.x()), Q_ARG(int, target.y()));
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front()->type(), 78);
+
+    // A drop completes the dragged move with the field under the pointer
+    // and applies the stack rule to the modifiers of the drop.
+    QQuickItem icon;
+    TDragAndDropController dragAndDrop(root(), &icon, nullptr);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 &dragAndDrop);
+    struct TCase
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool moveAll;
+        qint32 type;
+        quint8 amount;
+    };
+    for (const TCase& testCase : {TCase{Qt::ShiftModifier, true, 39, 1}, TCase{Qt::NoModifier, true, 39, 20},
+                                  TCase{Qt::ControlModifier, true, 80, 20}, TCase{Qt::NoModifier, false, 80, 20}}) {
+        m_pOptions->setBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll, testCase.moveAll);
+        auto pMove = std::make_shared<input::TGameActionMoveObject>(
+            std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(*creature, 1), nullptr, 20);
+        dragAndDrop.startDrag(nullptr, pMove);
+        dragAndDrop.onDragAndDropConfirmed(testCase.modifiers);
+        m_Published.clear();
+        const QPoint drop = itemPointOf(*ground);
+        QMetaObject::invokeMethod(pMapItem, "mapWindowDragDropped", Q_ARG(int, drop.x()), Q_ARG(int, drop.y()));
+        ASSERT_EQ(m_Published.size(), 1U);
+        EXPECT_EQ(m_Published.front()->type(), testCase.type);
+        EXPECT_EQ(pMove->getAmount(), testCase.amount);
+        const auto pDestination =
+            std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateContext>(pMove->getDestinationLocation());
+        ASSERT_NE(pDestination, nullptr);
+        EXPECT_EQ(pDestination->coordinate(), *ground);
+        dragAndDrop.onDragAndDropEventFilterFinished();
+    }
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
 }
 
 // The drop rule for stacks, without a window.
