@@ -234,6 +234,32 @@ TEST_F(MapWindow, AClickActsOnTheFieldUnderThePointer)
     EXPECT_EQ(pTarget->getTarget(), *field);
 }
 
+// The character stands in the middle of the view: a click there walks to
+// its field at zoom 1 and at zoom 2, where the pane's height doubles.
+TEST_F(MapWindow, TheViewsMiddleIsTheCharactersFieldAtEveryZoom)
+{
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    const worldmap::TWorldMapCoordinate own = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+    for (int zoom : {1, 2}) {
+        m_pWindow->resize(480 * zoom, 352 * zoom);
+        m_pPane->setSize(QSizeF(480 * zoom, 352 * zoom));
+        m_pController->updateFrame();
+        m_pController->worldMapItem()->buildDrawCommands();
+        EXPECT_FLOAT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), static_cast<float>(zoom));
+        EXPECT_FLOAT_EQ(m_pController->worldMapItem()->renderScaleFactor(), static_cast<float>(zoom));
+        QQuickItem* pMapItem = m_pController->mapWindowItem();
+        // 15 × 11 fields: the middle field's centre is the view's.
+        const QPointF middle(pMapItem->width() / 2, pMapItem->height() / 2);
+        m_Published.clear();
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, pMapItem->mapToScene(middle).toPoint());
+        ASSERT_EQ(m_Published.size(), 1U) << "zoom " << zoom;
+        const auto pWalk = std::static_pointer_cast<input::TGameActionPlayerMovementIntent>(m_Published.front());
+        const auto pTarget = std::dynamic_pointer_cast<input::TMovementIntentTargetCoordinate>(pWalk->getIntent());
+        ASSERT_NE(pTarget, nullptr);
+        EXPECT_EQ(pTarget->getTarget(), own) << "zoom " << zoom;
+    }
+}
+
 TEST_F(MapWindow, TheContextMenuListsTheCandidatesInItsOrder)
 {
     auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
