@@ -94,6 +94,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
+class TSelectObjectAmountDialogController;
 class TMessageDialogController;
 } // namespace orvan::gamewindow
 
@@ -301,6 +302,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -13,6 +13,7 @@
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -68,6 +69,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(pGameSession);
+    if (m_pSelectObjectAmountDialogController)
+        m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)

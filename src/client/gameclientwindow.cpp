@@ -21,6 +21,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -203,7 +204,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
             &TGameClient::onTryToPatchClient);
 
-    // Rows 38-50 (report violation to bug report) join with their areas.
+    // Rows 38-50 (report violation to bug report) join with their areas;
+    // of them, the amount dialog of stacks is here.
+    m_pSelectObjectAmountDialogController =
+        std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
     // Row 51.
     m_pCrashReportDialogController =
@@ -256,7 +260,8 @@ void TGameClient::wireGameActions()
         router().connectPublisher(pTextCopy.get());
     // 23-36: tutorial overlay to the exiva options dialog.
     router().connectPublisher(m_pScreenshotManager.get());
-    // 38-42: select object amount to the social dialog.
+    router().connectPublisher(m_pSelectObjectAmountDialogController.get());
+    // 39-42: the dialogs up to the social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44-48: character trade, forge, edit text, sound helper, skill wheel.
     router().connectPublisher(this);
@@ -275,7 +280,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pChatModeManager.get());
     // 27-36: action bars to the exiva options dialog.
     router().connectReceiver(m_pScreenshotManager.get());
-    // 38-46: select object amount to the skill wheel dialog.
+    router().connectReceiver(m_pSelectObjectAmountDialogController.get());
+    // 39-46: the dialogs up to the skill wheel dialog.
 }
 
 void TGameClient::showConfigurationOrRendererNotice()
