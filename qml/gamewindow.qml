@@ -336,7 +336,10 @@ Item {
                 MapWindowPane {
                     objectName: "mapWindowPane"
                     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomActionBars.top }
-                    Item { objectName: "orvanFpsLatencyIndicator"; anchors { right: parent.right; top: parent.top } }
+                    FpsLatencyIndicator {
+                        objectName: "orvanFpsLatencyIndicator"
+                        anchors { left: parent.left; top: parent.top; margins: 4 }
+                    }
                 }
                 Item {
                     id: bottomActionBars

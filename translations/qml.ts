@@ -24,5 +24,11 @@
 <message id="startscreen_maker_page"><translation>Company website</translation></message>
 <message id="startscreen_streams"><translation>Live streams</translation></message>
 <message id="startscreen_videos"><translation>Videos</translation></message>
+<message id="latency_text"><translation>Latency (%1): %2 ms</translation></message>
+<message id="latency_low"><translation>low</translation></message>
+<message id="latency_medium"><translation>medium</translation></message>
+<message id="latency_high"><translation>high</translation></message>
+<message id="latency_measuring"><translation>measuring</translation></message>
+<message id="fps_text"><translation>FPS: %1</translation></message>
 </context>
 </TS>

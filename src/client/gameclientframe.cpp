@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "qmlcomponents/renderdriver.h"
@@ -14,6 +15,7 @@
 #include "shared/clock/clockservice.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
+#include "systemsurvey/slidingfpscounter.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QMutexLocker>
@@ -104,9 +106,17 @@ void TGameClient::onBeforeRenderFrameMainThread()
         // inventory cursor join here with their controllers.
         if (m_pMapWindowController)
             m_pMapWindowController->updateFrame();
-        // The sidebars, the cooldown bar and the action bars, the frame-rate
-        // and latency indicator, the tutorial overlay and the death dialog's
-        // countdown join here with their controllers, in that order.
+        // The sidebars, the cooldown bar and the action bars join here with
+        // their controllers.
+        if (m_pFpsLatencyIndicatorController) {
+            const auto pSliding = m_pFrameTiming->slidingFPSCounter();
+            const orvan::game::TNetworkQuality quality = m_pCurrentGameSession->getNetworkQuality();
+            m_pFpsLatencyIndicatorController->update(pSliding ? pSliding->currentFPS() : 0.0,
+                                                     m_pCurrentGameSession->getFrameCount(),
+                                                     quality.m_RoundTripMilliseconds, quality.m_Measured);
+        }
+        // The tutorial overlay and the death dialog's countdown join here
+        // with their controllers, in that order.
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame update failed:" << exception.what();

@@ -17,6 +17,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
@@ -154,6 +155,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
 
     // Rows 3-8 (chat, the three action bars, cooldown bar, sidebar manager)
     // join with their areas.
+
+    // The frame rate and latency in the map window's corner.
+    m_pFpsLatencyIndicatorController =
+        std::make_shared<orvan::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions);
+    m_pFpsLatencyIndicatorController->setWidgetItem(m_pGameWindowController->fpsLatencyIndicatorItem());
 
     // Row 9.
     m_pAuthenticationProcessController = createAuthenticationProcessController(pDialogPlaceholder);
