@@ -347,11 +347,10 @@ Item {
                     anchors { left: parent.left; right: parent.right; bottom: cooldownBar.top }
                     height: childrenRect.height
                 }
-                Item {
+                CooldownBar {
                     id: cooldownBar
                     objectName: "cooldownBar"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: childrenRect.height
                 }
             }
             Item {

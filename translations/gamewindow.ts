@@ -195,5 +195,6 @@
 <message id="selectamount_move"><translation>move</translation></message>
 <message id="selectamount_stow"><translation>stow</translation></message>
 <message id="selectamount_retrieve"><translation>retrieve</translation></message>
+<message id="spellcooldown_individual_spell"><translation>%1: cooldown %2 seconds</translation></message>
 </context>
 </TS>

@@ -93,6 +93,7 @@ class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TCooldownBarController;
 class TFPSLatencyIndicatorController;
 class TMapWindowController;
 class TSelectObjectAmountDialogController;
@@ -304,6 +305,7 @@ private:
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
+    std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};

@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
@@ -106,8 +107,10 @@ void TGameClient::onBeforeRenderFrameMainThread()
         // inventory cursor join here with their controllers.
         if (m_pMapWindowController)
             m_pMapWindowController->updateFrame();
-        // The sidebars, the cooldown bar and the action bars join here with
-        // their controllers.
+        // The sidebars join here with their controllers.
+        if (m_pCooldownBarController)
+            m_pCooldownBarController->update(nextFrameTimestamp);
+        // The action bars join here with their controllers.
         if (m_pFpsLatencyIndicatorController) {
             const auto pSliding = m_pFrameTiming->slidingFPSCounter();
             const orvan::game::TNetworkQuality quality = m_pCurrentGameSession->getNetworkQuality();

@@ -10,6 +10,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/gamesession.h"
+#include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
@@ -69,6 +70,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(pGameSession);
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->setGameSession(pGameSession);
     if (m_pSelectObjectAmountDialogController)
         m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())

@@ -15,6 +15,7 @@
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -153,8 +154,13 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
         m_pQmlEngine, m_pGameWindowController->mapWindowPaneItem(), m_pClientOptions, m_pMouseInputToGameActionMapper);
 
-    // Rows 3-8 (chat, the three action bars, cooldown bar, sidebar manager)
-    // join with their areas.
+    // Rows 3-6 (chat, the three action bars) join with their areas.
+
+    // Row 7.
+    m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
+        getSpellInfoStorage(), m_pGameWindowController->cooldownBarItem());
+
+    // Row 8 (sidebar manager) joins with the sidebars.
 
     // The frame rate and latency in the map window's corner.
     m_pFpsLatencyIndicatorController =
