@@ -51,7 +51,10 @@ Item {
                 objectName: "latencyText"
                 color: "#f0f0f0"
                 font.pixelSize: 11
-                text: qsTrId("latency_text").arg(qsTrId("latency_" + indicator.latencyState))
+                text: qsTrId("latency_text").arg(indicator.latencyState === "low" ? qsTrId("latency_low")
+                                                 : indicator.latencyState === "medium" ? qsTrId("latency_medium")
+                                                 : indicator.latencyState === "high" ? qsTrId("latency_high")
+                                                                                     : qsTrId("latency_measuring"))
                       .arg(indicator.controller ? indicator.controller.currentLatency : 0)
             }
         }

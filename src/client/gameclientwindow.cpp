@@ -30,6 +30,7 @@
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
+#include "input/soundhelperservice.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
@@ -275,7 +276,9 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
     // 39-42: the dialogs up to the social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
-    // 44-48: character trade, forge, edit text, sound helper, skill wheel.
+    // 44-46: character trade, forge, edit text.
+    router().connectPublisher(orvan::qmlcomponents::TSoundHelperService::instance().get());
+    // 48: skill wheel.
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.

@@ -127,11 +127,8 @@ public:
     QString getText() const { return m_Text; }
 
 protected:
-    TGameActionSendChatMessage(EGameActionType type, QString text)
-        : TGameActionSimple(type)
-        , m_Text(std::move(text))
-    {
-    }
+    // Making the action plays the send sound.
+    TGameActionSendChatMessage(EGameActionType type, QString text);
 
 private:
     QString m_Text;

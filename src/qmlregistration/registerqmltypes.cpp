@@ -1,5 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "input/soundhelperservice.h"
+
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -85,8 +87,7 @@ void registerQmlTypes()
                                                "OrvanTargetSelection");
     qmlRegisterType<TManualTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                  "ManualTooltipArea");
-    qmlRegisterType<TTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                           "TooltipArea");
+    qmlRegisterType<TTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TooltipArea");
     qmlRegisterType<TTooltipQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
@@ -135,6 +136,15 @@ void registerQmlTypes()
                                       &createGlobalConstants);
     qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "ClipboardHelper", &createClipboardHelper);
+    qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                  "SoundHelper", [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                      // The process-wide instance, which native code also calls: the
+                                                      // engine must not delete it.
+                                                      QObject* pInstance = TSoundHelperService::instance().get();
+                                                      QQmlEngine::setObjectOwnership(pInstance,
+                                                                                     QQmlEngine::CppOwnership);
+                                                      return pInstance;
+                                                  });
 }
 
 } // namespace orvan::qmlcomponents
