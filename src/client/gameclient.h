@@ -100,6 +100,10 @@ class TSelectObjectAmountDialogController;
 class TMessageDialogController;
 } // namespace orvan::gamewindow
 
+namespace orvan::qmlcomponents {
+class TLenshelpManager;
+}
+
 namespace orvan::screenshot {
 class TScreenshotManager;
 }
@@ -303,6 +307,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
     std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;

@@ -21,6 +21,7 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/lenshelpcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
@@ -149,7 +150,9 @@ void TGameClient::showGameWindow()
 
 void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)
 {
-    // Row 1 (lens help) joins with the lens help.
+    // Row 1.
+    m_pLenshelpManager = std::make_shared<orvan::qmlcomponents::TLenshelpManager>(
+        m_pQmlEngine, findNamedItem(m_pGameWindowController->gameWindowItem(), "mainFrame"));
 
     // Row 2.
     m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
@@ -285,7 +288,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4-17: the action bars to the lens help manager.
+    // 4-16: the action bars to the store.
+    router().connectReceiver(m_pLenshelpManager.get());
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
