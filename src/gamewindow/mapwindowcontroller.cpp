@@ -24,6 +24,7 @@
 #include "worldmapoverlays/creaturehuditems.h"
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
+#include "worldmapoverlays/tutorialmarkeroverlay.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -120,7 +121,10 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         findItem<worldmap::TNumericalEffectOverlayQuickItem>(pPanelItem, "numericalEffectOverlay");
     m_pSpeechBubbleOverlay = findItem<QQuickItem>(pPanelItem, "speechBubbleOvelay");
 
-    // 3. The tutorial markers' controller comes with the tutorial.
+    // 3.
+    if (QQuickItem* pMarkerOverlay = findItem<QQuickItem>(pPanelItem, "tutorialMarkerOverlay"))
+        m_pTutorialMarkerOverlayController =
+            std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(pMarkerOverlay);
     if (QQuickItem* pHudOverlay = findItem<QQuickItem>(pPanelItem, "worldmapCreatureHUDOverlay"))
         m_pCreatureHUDOverlayController = std::make_shared<worldmap::TCreatureHUDOverlayController>(pHudOverlay);
     else
@@ -177,6 +181,8 @@ void TMapWindowController::setGameSession(const std::shared_ptr<game::IGameSessi
         m_pLightmapItem->setGameSession(pSession);
     if (m_pCreatureHUDOverlayController)
         m_pCreatureHUDOverlayController->setGameSession(pSession);
+    if (m_pTutorialMarkerOverlayController)
+        m_pTutorialMarkerOverlayController->setGameSession(pSession);
 
     m_pRenderProvider = pSession ? pSession->getWorldMapRenderProvider() : nullptr;
     m_pCamera = pSession ? pSession->getWorldMapCamera() : nullptr;
@@ -223,8 +229,12 @@ void TMapWindowController::onUnusedWidthChanged()
 
 void TMapWindowController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
-    // The tutorial markers' controller takes the actions once it exists.
-    Q_UNUSED(pGameAction)
+    try {
+        if (m_pTutorialMarkerOverlayController)
+            m_pTutorialMarkerOverlayController->handleGameAction(pGameAction);
+    } catch (const std::exception& e) {
+        qCWarning(lcGameWindowController) << "The map window could not handle an action:" << e.what();
+    }
 }
 
 QPoint TMapWindowController::itemPointToProjectedPlane(const QPoint& itemPoint) const
@@ -376,11 +386,13 @@ void TMapWindowController::updateFrame()
         m_pLightmapItem->update();
     }
 
-    // 3. The speech bubbles and tutorial markers join with their areas.
+    // 3. The speech bubbles join with the chat.
     if (m_pWorldMapItem)
         m_pWorldMapItem->update();
     if (m_pCreatureHUDOverlayController)
         m_pCreatureHUDOverlayController->update();
+    if (m_pTutorialMarkerOverlayController)
+        m_pTutorialMarkerOverlayController->update();
     if (m_bShowNumericalEffects && m_pNumericalEffectOverlay)
         m_pNumericalEffectOverlay->updateNumericalEffects();
 

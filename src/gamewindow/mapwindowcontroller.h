@@ -41,6 +41,7 @@ class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 class TWorldMapQuickItem;
 class TWorldMapRenderProvider;
+class TWorldMapTutorialMarkerOverlayController;
 } // namespace orvan::worldmap
 
 namespace orvan::gamewindow {
@@ -90,6 +91,10 @@ public:
 
     QQuickItem* mapWindowItem() const { return m_pMapWindowItem; }
     worldmap::TWorldMapQuickItem* worldMapItem() const;
+    const std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController>& tutorialMarkerOverlay() const
+    {
+        return m_pTutorialMarkerOverlayController;
+    }
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -122,6 +127,7 @@ private:
     QPointer<worldmap::TNumericalEffectOverlayQuickItem> m_pNumericalEffectOverlay;
     QPointer<QQuickItem> m_pSpeechBubbleOverlay;
     std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlayController;
+    std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlayController;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pGameActionProvider;

@@ -14,6 +14,7 @@
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"
 #include "input/mapgameactions.h"
@@ -27,6 +28,7 @@
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
+#include "worldmapoverlays/tutorialmarkeroverlay.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -459,6 +461,49 @@ TEST_F(MapWindow, DropsAndTargetSelectionsActOnTheFieldUnderThePointer)
     }
     m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
                                                  nullptr);
+}
+
+// The tutorial's markers over their fields, following the zoom.
+TEST_F(MapWindow, TutorialMarkersFollowTheirFieldsAndTheZoom)
+{
+    const auto& overlay = *m_pController->tutorialMarkerOverlay();
+    const worldmap::TWorldMapCoordinate own = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+    const worldmap::TWorldMapCoordinate next(own.getX() + 1, own.getY(), own.getZ());
+    const auto place = [&](const worldmap::TWorldMapCoordinate& field) {
+        auto pMarker = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+            std::make_shared<input::TLocationWorldMapCoordinateContext>(field));
+        m_pController->handleGameAction(pMarker);
+        return pMarker->getMarkerId();
+    };
+    const qint32 id = place(own);
+    QQuickItem* pItem = overlay.markerItem(id);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->size(), QSizeF(32, 32));
+
+    // A second marker on the next field: an item of its own.
+    auto pAgain = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(next));
+    const qint32 secondId = pAgain->getMarkerId();
+    m_pController->handleGameAction(pAgain);
+    EXPECT_EQ(overlay.markerFields().size(), 2U);
+    const QPointF ownFieldShifted = pItem->parentItem()->mapToScene(pItem->position()) + QPointF(48, 16);
+    EXPECT_EQ(
+        m_pController->mapWindowItem()->mapToScene(QPointF(0, 0)) +
+            QPointF(m_pController->mapWindowItem()->width() / 2 + 32, m_pController->mapWindowItem()->height() / 2),
+        ownFieldShifted)
+        << "the first marker lies over the character's field, in the view's middle";
+    ASSERT_NE(overlay.markerItem(secondId), nullptr);
+
+    m_pWindow->resize(960, 704);
+    m_pPane->setSize(QSizeF(960, 704));
+    m_pController->updateFrame();
+    EXPECT_EQ(overlay.markerItem(id)->size(), QSizeF(64, 64)) << "at zoom 2";
+
+    m_pController->handleGameAction(std::make_shared<input::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_TRUE(overlay.markerFields().empty());
+    EXPECT_EQ(overlay.markerItem(id), nullptr);
+    const qint32 third = place(own);
+    EXPECT_NE(overlay.markerItem(third), nullptr) << "a new item after removing all";
 }
 
 // The drop rule for stacks, without a window.
