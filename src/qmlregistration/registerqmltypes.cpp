@@ -1,5 +1,6 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "game/tutorialhelperqmlservice.h"
 #include "input/soundhelperservice.h"
 #include "qmlcomponents/lenshelpquickitem.h"
 
@@ -138,6 +139,9 @@ void registerQmlTypes()
                                       &createGlobalConstants);
     qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "ClipboardHelper", &createClipboardHelper);
+    qmlRegisterSingletonType<TTutorialHelperQmlService>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TutorialHelper",
+        [](QQmlEngine* pEngine, QJSEngine*) -> QObject* { return new TTutorialHelperQmlService(pEngine); });
     qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                   "SoundHelper", [](QQmlEngine*, QJSEngine*) -> QObject* {
                                                       // The process-wide instance, which native code also calls: the
