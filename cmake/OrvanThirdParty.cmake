@@ -13,6 +13,13 @@ add_library(orvan_lzma INTERFACE)
 target_link_libraries(orvan_lzma INTERFACE PkgConfig::LIBLZMA)
 add_library(orvan::lzma ALIAS orvan_lzma)
 
+# SFML Audio (over OpenAL Soft) plays and decodes the sounds.
+pkg_check_modules(SFML_AUDIO REQUIRED IMPORTED_TARGET sfml-audio)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+add_library(orvan_sfml_audio INTERFACE)
+target_link_libraries(orvan_sfml_audio INTERFACE PkgConfig::SFML_AUDIO PkgConfig::OPENAL)
+add_library(orvan::sfml_audio ALIAS orvan_sfml_audio)
+
 # easylogging++ ships as one source file to compile into the program.
 add_library(orvan_easyloggingpp STATIC /usr/include/easylogging++.cc)
 target_compile_definitions(orvan_easyloggingpp PUBLIC

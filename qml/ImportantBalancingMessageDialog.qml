@@ -108,8 +108,11 @@ NoticeFrame {
                 }
                 Repeater {
                     model: ["dropChanceChange", "dropChanceChangeBefore", "xpChange", "xpChangeBefore"]
+                    // Level with the creature's name beside its picture.
                     delegate: Text {
                         width: dialog.columnWidth
+                        height: Math.max(64, implicitHeight)
+                        verticalAlignment: Text.AlignVCenter
                         text: entry[modelData] !== undefined ? String(entry[modelData]) : ""
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap

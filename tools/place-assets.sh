@@ -19,6 +19,11 @@ PYTHON="${ORVAN_PYTHON3:-python3}"
 
 mkdir -p "$BASE"
 "$PYTHON" -B "$HERE/assetgen/assetgen.py" --out "$GENERATED" --seed 1 --size small --jobs 1 --keep-current >/dev/null
+# The build's sound encoder writes the Ogg Vorbis and FLAC files Python cannot.
+ENCODER="${ORVAN_SOUNDENCODE:-$BASE/tools/orvan-soundencode}"
+if [ -x "$ENCODER" ]; then
+  "$ENCODER" "$GENERATED"
+fi
 
 STAMP=assets.json.sha256
 if [ -f "$BASE/$STAMP" ] && cmp -s "$BASE/$STAMP" "$GENERATED/$STAMP" && [ -d "$BASE/assets" ]; then

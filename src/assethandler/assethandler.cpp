@@ -3,6 +3,8 @@
 #include "appearances/appearancesmanager.h"
 #include "assethandler/assethandlerlogging.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "sound/soundmanager.h"
+#include "sound/soundmetadatamanager.h"
 #include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheetmetadata.h"
 #include "trade/traderstorage.h"
@@ -42,9 +44,11 @@ TAssetHandler::TAssetHandler(
     , m_StaticMapDataReceiver(std::move(staticMapDataReceiver))
     , m_pCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage))
 {
-    // The cyclopedia map storage and the sound metadata manager ask for
-    // their further files through this handler; their requests are relayed
-    // once those components exist.
+    // The cyclopedia map storage asks for its further files through this
+    // handler once it exists; the sound catalogue's requests are relayed.
+    if (m_pSoundMetadataManager)
+        connect(m_pSoundMetadataManager.get(), &sound::TSoundMetadataManager::newAssetDataToLoad, this,
+                &TAssetHandler::newAssetDataToLoad);
 }
 
 TAssetHandler::~TAssetHandler() = default;
@@ -79,10 +83,17 @@ void TAssetHandler::handleAssetData(const TAsset& Asset, std::shared_ptr<::share
         m_StaticMapDataReceiver(std::move(areas));
         return;
     }
-    case EAssetType::MAP:
     case EAssetType::SOUNDS:
+        if (m_pSoundMetadataManager)
+            m_pSoundMetadataManager->readSoundsAsset(dataOf(Asset, pData).getData(), Asset.getFileName());
+        return;
     case EAssetType::SOUND:
-        // The cyclopedia map and the sounds do not take their data yet.
+        // Only requested by the catalogue, which exists together with the manager.
+        if (m_pSoundMetadataManager && m_pSoundManager)
+            m_pSoundManager->onSoundAssetLoaded(Asset.getFileName(), pData);
+        return;
+    case EAssetType::MAP:
+        // The cyclopedia map does not take its data yet.
         qCDebug(lcAssetHandler).noquote()
             << QStringLiteral("Passing over the asset '%1' of type %2: nothing takes it yet")
                    .arg(Asset.getFileName())

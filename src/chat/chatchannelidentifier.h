@@ -3,6 +3,7 @@
 // channel a server line lands in, and which request a tab sends, follow from it.
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -157,3 +158,6 @@ public:
 };
 
 } // namespace orvan::chat
+
+Q_DECLARE_METATYPE(orvan::chat::TChatChannelIdentifierPtr)
+Q_DECLARE_METATYPE(orvan::chat::TChatChannelIdentifierList)

@@ -5,6 +5,8 @@
 
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
+#include "chat/whiteblacklist.h"
+#include "chatsession/speechbubbleoverlay.h"
 #include "client/clientlogging.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -18,6 +20,7 @@
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
@@ -25,6 +28,7 @@
 #include "input/keyeventhandler.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/openwebsitegameactionhandler.h"
 #include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
@@ -148,6 +152,9 @@ void TGameClient::initializeQmlHelpers()
     m_pOrvanUrlTools = std::make_shared<orvan::shared::TOrvanUrlTools>();
     m_pOrvanClipboardHelper =
         std::make_shared<orvan::shared::TOrvanClipboardHelper>(m_pClipboardHelper, m_pOrvanUrlTools);
+    m_pClipboardGameActionHandler = std::make_shared<orvan::input::TClipboardGameActionHandler>(
+        m_pOrvanClipboardHelper, m_pClientOptions, m_pOrvanUrlTools);
+    m_pOpenWebsiteGameActionHandler = std::make_shared<orvan::input::TOpenWebsiteGameActionHandler>(getConfig());
     // The chat's white and black list joins here once it exists.
 
     using orvan::input::EControlScheme;
@@ -196,6 +203,10 @@ void TGameClient::initializeQmlHelpers()
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
     m_pPremiumTimeStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClockService);
+    // One white/black list for the whole run, loaded at once; every session
+    // gets it.
+    m_pWhiteBlacklist = std::make_shared<orvan::chat::TWhiteBlacklist>(getClientOptions());
+    m_pWhiteBlacklist->loadFromClientOptions();
     // The website and clipboard game-action handlers and the item prices
     // join here once they exist.
 
@@ -205,6 +216,7 @@ void TGameClient::initializeQmlHelpers()
                                                 milliseconds(m_pConfig->numericalEffectMergeDuration()));
     // The speech bubbles' debug flag joins with the speech bubbles.
     orvan::creatures::TCreature::setTemporaryMarkDuration(m_pConfig->temporaryMarkDisplayDuration());
+    orvan::worldmap::TSpeechBubbleController::setShowBoundingRectForAll(m_pConfig->showSpeechBubbleBoundingRect());
 
     m_pDialogStackController = std::make_shared<orvan::gamewindow::TDialogStackController>(m_pEventFilterManager);
     orvan::gamewindow::setGlobalDialogStack(m_pDialogStackController);

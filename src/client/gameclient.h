@@ -44,7 +44,8 @@ class TAsset;
 
 namespace orvan::chat {
 class TChatModeManager;
-}
+class TWhiteBlacklist;
+} // namespace orvan::chat
 
 namespace orvan::input {
 class IGameAction;
@@ -88,7 +89,19 @@ class TFPSHistory;
 class TFPSHistoryController;
 } // namespace systemsurvey
 
+namespace orvan::input {
+class TClipboardGameActionHandler;
+class TOpenWebsiteGameActionHandler;
+} // namespace orvan::input
+
 namespace orvan::gamewindow {
+class TBugReportDialogController;
+class TDeathDialogController;
+class TEditTextController;
+class THirelingNameChangeController;
+class TLinkCopyWarningDialogController;
+class TReportViolationController;
+class TServerModalDialogController;
 class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
@@ -304,8 +317,17 @@ private:
     std::shared_ptr<orvan::input::TKeyboardInputToGameActionConverter> m_pKeyboardConverter;
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<orvan::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    // The game dialogs that each session feeds.
+    std::shared_ptr<orvan::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
+    std::shared_ptr<orvan::gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
+    std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
+    std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
@@ -319,6 +341,8 @@ private:
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pOrvanClipboardHelper;
     std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pOrvanUrlTools;
+    std::shared_ptr<orvan::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
+    std::shared_ptr<orvan::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     // Outlives sessions; the hotkey tables and the movement keys follow it.
     std::shared_ptr<orvan::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<orvan::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;

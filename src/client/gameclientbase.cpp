@@ -17,20 +17,30 @@
 #include "game/spellinfostorage.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "input/chatgameactions.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/imageproviders.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sound/soundconfiguration.h"
+#include "sound/soundcontroller.h"
+#include "sound/soundmanager.h"
+#include "sound/soundmetadatamanager.h"
+#include "sound/soundplayer.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
 #include "trade/traderstorage.h"
+#include <AL/alc.h>
+#include <QFile>
+#include <SFML/Audio/SoundBuffer.hpp>
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -45,8 +55,6 @@ namespace orvan::client {
 
 namespace {
 
-std::atomic_bool g_SoundEngineAvailable{false};
-
 template <class T>
 const std::shared_ptr<T>& guarded(const std::shared_ptr<T>& pMember, const char* memberName)
 {
@@ -56,11 +64,6 @@ const std::shared_ptr<T>& guarded(const std::shared_ptr<T>& pMember, const char*
 }
 
 } // namespace
-
-bool soundEngineAvailable()
-{
-    return g_SoundEngineAvailable.load();
-}
 
 TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
                                  std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
@@ -79,6 +82,9 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
 
 TGameClientBase::~TGameClientBase()
 {
+    // The controller goes before the pool whose players it borrowed.
+    m_pSoundController.reset();
+    m_pSoundPlayerManager.reset();
     // Only what is still this client's: a later client may have published
     // its own.
     if (const auto pCursor = m_pPublishedCursorController.lock();
@@ -124,14 +130,66 @@ void TGameClientBase::initializeStorages()
     m_pGameActionRouter = std::make_shared<orvan::game::TGameActionRouter>();
     if (m_pQmlEngine != nullptr)
         orvan::shared::registerImageProviders(*m_pQmlEngine);
+    // The interface sounds of "SoundHelper" enter the internal router.
+    orvan::input::TGameActionSendChatMessage::setSendSound([] {
+        orvan::qmlcomponents::TSoundHelperService::instance()->playSound(
+            orvan::qmlcomponents::TSoundHelperService::SEND_CHAT_MESSAGE);
+    });
+    connect(orvan::qmlcomponents::TSoundHelperService::instance(),
+            &orvan::qmlcomponents::TSoundHelperService::publishGameAction,
+            m_pGameActionRouter->getInternalRouter().get(),
+            &orvan::game::TInternalGameActionRouter::handleGameActionInternal);
 }
+
+namespace {
+
+// Whether OpenAL can open the default device; the device is closed again.
+bool probeAudioDevice()
+{
+    ALCdevice* pDevice = alcOpenDevice(nullptr);
+    if (pDevice == nullptr)
+        return false;
+    alcCloseDevice(pDevice);
+    return true;
+}
+
+} // namespace
 
 void TGameClientBase::initializeSound()
 {
-    // No sound services exist yet: the client takes the path of a machine
-    // without an audio device, and every user tests the empty members.
-    g_SoundEngineAvailable = false;
-    qCWarning(lcGameClientBase) << "Sound engine could not not be initialized";
+    const orvan::sound::TSoundSettingsRecord settings;
+    m_pSoundConfiguration = std::make_shared<orvan::sound::TSoundConfiguration>(settings, m_pClientOptions);
+    if (!settings.failInitialization) {
+        if (probeAudioDevice()) {
+            orvan::sound::setSoundEngineInitialized(true);
+            // Brings the audio library up before the first real sound.
+            QFile empty(QStringLiteral(":/sounds/empty.wav"));
+            const QByteArray bytes = empty.open(QIODevice::ReadOnly) ? empty.readAll() : QByteArray();
+            sf::SoundBuffer buffer;
+            if (bytes.isEmpty() || !buffer.loadFromMemory(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                qCWarning(lcGameClientBase) << "The silent start-up sound could not be loaded";
+        } else {
+            orvan::sound::setSoundEngineInitialized(false);
+            qCWarning(lcGameClientBase) << "Sound engine could not not be initialized";
+        }
+    }
+    if (!orvan::sound::soundEngineInitialized())
+        return;
+    m_pSoundMetadataManager =
+        std::make_shared<orvan::sound::TSoundMetadataManager>(settings.ambienceStreamSingleSoundsDelayMultiplier);
+    m_pSoundManager = std::make_shared<orvan::sound::TSoundManager>(
+        m_pSoundMetadataManager, m_pAssetFileSystemHelper,
+        static_cast<std::int64_t>(settings.playableSoundDataCachingTimeInSeconds));
+    m_pSoundPlayerManager = std::make_shared<orvan::sound::TSoundPlayerManager>(settings.numberOfSoundStreams);
+    m_pSoundController = std::make_shared<orvan::sound::TSoundController>(m_pSoundMetadataManager, m_pSoundManager,
+                                                                          m_pSoundPlayerManager, m_pSoundConfiguration);
+    connect(m_pSoundManager.get(), &orvan::sound::TSoundManager::playableSoundsChanged, m_pSoundPlayerManager.get(),
+            &orvan::sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);
+    // Sound-trigger game actions ("SoundHelper", the game window, the client,
+    // the chat channels) reach the controller through the internal router.
+    connect(guarded(m_pGameActionRouter, "m_pGameActionRouter")->getInternalRouter().get(),
+            &orvan::game::TInternalGameActionRouter::publishGameActionInternal, m_pSoundController.get(),
+            &orvan::sound::TSoundController::handleGameAction);
 }
 
 void TGameClientBase::initializeQmlHelpers()
@@ -172,8 +230,8 @@ void TGameClientBase::initializeAssets()
         std::make_shared<orvan::assets::TAssetManager>(QString::fromUtf8(checksum).trimmed(), m_pAssetAsyncLoader);
     // The cyclopedia map's static data joins here once it exists.
     m_pAssetHandler = std::make_shared<orvan::assets::TAssetHandler>(
-        m_pSpritesheetManager, guarded(m_pAppearancesManager, "m_pAppearancesManager"), nullptr, nullptr,
-        guarded(m_pTraderStorage, "m_pTraderStorage"), &orvan::staticdata::installStaticData,
+        m_pSpritesheetManager, guarded(m_pAppearancesManager, "m_pAppearancesManager"), m_pSoundMetadataManager,
+        m_pSoundManager, guarded(m_pTraderStorage, "m_pTraderStorage"), &orvan::staticdata::installStaticData,
         &orvan::staticdata::installStaticMapData, nullptr);
 
     using orvan::assets::TAssetHandler;
@@ -186,6 +244,9 @@ void TGameClientBase::initializeAssets()
     connect(m_pAssetManager.get(), &TAssetManager::error, this, &TGameClientBase::onAssetsError);
     connect(m_pAssetHandler.get(), &TAssetHandler::newAssetDataToLoad, m_pAssetManager.get(),
             &TAssetManager::onNewAdditionalAssetToLoad);
+    if (m_pSoundMetadataManager && m_pSoundManager)
+        connect(m_pSoundMetadataManager.get(), &orvan::sound::TSoundMetadataManager::metadataChanged,
+                m_pSoundManager.get(), &orvan::sound::TSoundManager::onSoundMetadataChanged);
     connect(m_pSpritesheetManager.get(), &orvan::sprites::TSpritesheetManager::spritesheetMissing,
             m_pAssetAsyncLoader.get(), &orvan::assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
 }
@@ -321,7 +382,10 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
 {
     if (m_pAppearanceInstanceGenericStoragesManager)
         m_pAppearanceInstanceGenericStoragesManager->updateWithTimestamp(TimestampMilliseconds);
-    // The sound controller's and sound manager's steps join with them.
+    if (m_pSoundController)
+        m_pSoundController->updateWithTimestamp(TimestampMilliseconds);
+    if (m_pSoundManager)
+        m_pSoundManager->updateWithTimestamp(TimestampMilliseconds);
     orvan::renderer::setHighlightPulse(highlightPulseAt(TimestampMilliseconds));
 }
 

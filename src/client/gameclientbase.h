@@ -77,14 +77,22 @@ class TSpellInfoStorage;
 class TPassiveAbilityInfoStorage;
 } // namespace orvan::game
 
+namespace orvan::sound {
+class TSoundConfiguration;
+class TSoundController;
+class TSoundManager;
+class TSoundMetadataManager;
+class TSoundPlayerManager;
+} // namespace orvan::sound
+
 namespace orvan::client {
 
 // Process-wide values the base keeps up to date: the highlight pulse of the
 // highlighted sprites and the minimap (set every frame; it lives with the
-// renderer, which reads it), and whether an audio device was found.
+// renderer, which reads it). Whether an audio device was found is the sound
+// area's one flag, orvan::sound::soundEngineInitialized.
 using orvan::renderer::highlightPulse;
 using orvan::renderer::highlightPulseAt;
-bool soundEngineAvailable();
 
 class TGameClientBase : public QObject
 {
@@ -137,6 +145,15 @@ public:
         return m_pAppearanceInstanceGenericStoragesManager;
     }
     orvan::game::TSpellInfoStorage* getSpellInfoStorage() const { return m_pSpellInfoStorage.get(); }
+    // Possibly empty: the four sound services exist only with an audio device.
+    std::shared_ptr<orvan::sound::TSoundConfiguration> getSoundConfiguration() const { return m_pSoundConfiguration; }
+    std::shared_ptr<orvan::sound::TSoundController> getSoundController() const { return m_pSoundController; }
+    std::shared_ptr<orvan::sound::TSoundManager> getSoundManager() const { return m_pSoundManager; }
+    std::shared_ptr<orvan::sound::TSoundPlayerManager> getSoundPlayerManager() const { return m_pSoundPlayerManager; }
+    std::shared_ptr<orvan::sound::TSoundMetadataManager> getSoundMetadataManager() const
+    {
+        return m_pSoundMetadataManager;
+    }
 
 signals:
     void initialized();
@@ -189,7 +206,12 @@ protected:
     QTimer m_MinimapMarkerSaveTimer;
     // A child of the QML engine, which deletes it.
     orvan::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelperQmlService = nullptr;
-    // Store balance helper and the sound services: not built yet.
+    // Store balance helper: not built yet.
+    std::shared_ptr<orvan::sound::TSoundConfiguration> m_pSoundConfiguration;
+    std::shared_ptr<orvan::sound::TSoundMetadataManager> m_pSoundMetadataManager;
+    std::shared_ptr<orvan::sound::TSoundManager> m_pSoundManager;
+    std::shared_ptr<orvan::sound::TSoundPlayerManager> m_pSoundPlayerManager;
+    std::shared_ptr<orvan::sound::TSoundController> m_pSoundController;
 
 private:
     QDir m_DefaultBaseDirectory;

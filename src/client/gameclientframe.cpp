@@ -8,6 +8,7 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "gamewindow/cooldownbarcontroller.h"
+#include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
@@ -118,8 +119,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
                                                      m_pCurrentGameSession->getFrameCount(),
                                                      quality.m_RoundTripMilliseconds, quality.m_Measured);
         }
-        // The tutorial overlay and the death dialog's countdown join here
-        // with their controllers, in that order.
+        // The tutorial overlay joins here with its controller.
+        if (m_pDeathDialogController)
+            m_pDeathDialogController->tickPendingDeathDialog();
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame update failed:" << exception.what();

@@ -1,6 +1,8 @@
 // The hand-over of the current game session to everything that uses it,
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
+#include "sound/soundconfiguration.h"
+#include "sound/soundcontroller.h"
 
 #include "minimap/minimaptilestorage.h"
 
@@ -10,11 +12,17 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/gamesession.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
+#include "gamewindow/deathdialogcontroller.h"
+#include "gamewindow/edittextcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hirelingnamechangecontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
+#include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -76,14 +84,30 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
+    if (m_pServerModalDialogController)
+        m_pServerModalDialogController->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
+    if (m_pReportViolationController)
+        m_pReportViolationController->setGameSession(pGameSession);
+    if (m_pEditTextController)
+        m_pEditTextController->setGameSession(pGameSession);
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->setGameSession(pGameSession);
+    if (m_pBugReportDialogController)
+        m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pScreenshotManager) {
         m_pScreenshotManager->setGameSession(pGameSession);
         m_pScreenshotManager->startBacklogTimerIfEnabled();
     }
     if (m_pNextFrameTimestampPredictor)
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
+    if (m_pHirelingNameChangeController)
+        m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pSoundConfiguration)
+        m_pSoundConfiguration->setGameSession(pGameSession);
+    if (m_pSoundController)
+        m_pSoundController->setGameSession(pGameSession);
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setGameSession(pGameSession);
         // The login flow keeps the session for itself only: its uploader
@@ -103,10 +127,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     else
         qCWarning(lcGameClient) << "The new game session has no game-action router; its actions stay local.";
 
-    // The chat's white and black list joins with the chat; until then the
-    // session holds none. The marker and cyclopedia storages join with
-    // their areas.
-    m_pCurrentGameSession->setWhiteBlacklist(nullptr);
+    // The marker and cyclopedia storages join with their areas.
+    m_pCurrentGameSession->setWhiteBlacklist(m_pWhiteBlacklist);
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
     const std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage = getMinimapTileStorage();
     m_pCurrentGameSession->setMinimapServices(pTileStorage, nullptr, nullptr);

@@ -376,8 +376,8 @@ std::shared_ptr<orvan::game::IGameSession> TGameClient::createGameserverGameSess
     // item price storage joins once it exists.
     return std::make_shared<orvan::game::TGameserverGameSession>(
         m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
-        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, nullptr, m_pKeyboardShortcutHandler,
-        m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, m_pSoundController,
+        m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
 }
 
 orvan::authentication::TLoginCredentials TGameClient::loginCredentials() const

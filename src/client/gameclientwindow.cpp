@@ -14,24 +14,32 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/edittextcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hirelingnamechangecontroller.h"
 #include "gamewindow/lenshelpcontroller.h"
+#include "gamewindow/linkcopywarningdialogcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
+#include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
-#include "input/soundhelperservice.h"
+#include "input/openwebsitegameactionhandler.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
@@ -183,7 +191,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
 
-    // Rows 10-27 (options menu to the events storage and the calendar and
+    // Rows 10-15 (options menu to the creature podium) join with their areas.
+    // Row 16.
+    m_pHirelingNameChangeController =
+        std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    // Rows 17-27 (prey dialog to the events storage and the calendar and
     // highscores dialogs) join with their areas.
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
@@ -207,7 +219,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pOperatingSystemWarningMessageDialog =
         std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
-    // Rows 35-36 (quest log, server modal dialog) join with their areas.
+    // Row 35 (quest log) joins with its area.
+
+    // Row 36.
+    m_pServerModalDialogController =
+        std::make_shared<orvan::gamewindow::TServerModalDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
     // Row 37.
     m_pGameSessionDisconnectReactionController =
@@ -220,10 +236,23 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
             &TGameClient::onTryToPatchClient);
 
-    // Rows 38-50 (report violation to bug report) join with their areas;
-    // of them, the amount dialog of stacks is here.
+    // Row 38.
+    m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
+        m_pClockService, m_pQmlEngine, pDialogPlaceholder);
+    // Row 39, the amount dialog of stacks; rows 40-41 join with their
+    // areas. Row 42.
     m_pSelectObjectAmountDialogController =
         std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
+    // Row 43.
+    m_pDeathDialogController =
+        std::make_shared<orvan::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    // Rows 44-45 join with their areas. Row 46.
+    m_pLinkCopyWarningDialogController =
+        std::make_shared<orvan::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    // Rows 47-49 join with their areas. Row 50.
+    m_pBugReportDialogController =
+        std::make_shared<orvan::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
 
     // Row 51.
     m_pCrashReportDialogController =
@@ -265,11 +294,15 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pMapWindowController.get());
     // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
-    // 6-17: sidebar panels and widgets, options menu, edit minimap marker,
-    // select outfit, creature podium, report violation, bug report, death,
-    // news, store, market.
+    // 6-11: sidebar panels and widgets, options menu, edit minimap marker,
+    // select outfit, creature podium.
+    router().connectPublisher(m_pReportViolationController.get());
+    router().connectPublisher(m_pBugReportDialogController.get());
+    router().connectPublisher(m_pDeathDialogController.get());
+    // 15-17: news, store, market.
     router().connectPublisher(m_pAuthenticationProcessController.get());
-    // 19-20: clipboard handler, link copy warning.
+    router().connectPublisher(m_pClipboardGameActionHandler.get());
+    router().connectPublisher(m_pLinkCopyWarningDialogController.get());
     router().connectPublisher(orvan::gamewindow::globalContextMenu().get());
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
             orvan::gamewindow::TTextCopyController::instance())
@@ -277,23 +310,32 @@ void TGameClient::wireGameActions()
     // 23-36: tutorial overlay to the exiva options dialog.
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
-    // 39-42: the dialogs up to the social dialog.
+    // 39-40: stash, confirm move to stash.
+    router().connectPublisher(m_pHirelingNameChangeController.get());
+    // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
-    // 44-46: character trade, forge, edit text.
-    router().connectPublisher(orvan::qmlcomponents::TSoundHelperService::instance().get());
-    // 48: skill wheel.
+    // 44-45: character trade, forge.
+    router().connectPublisher(m_pEditTextController.get());
+    // 47-48: sound helper, skill wheel.
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4-16: the action bars to the store.
+    // 4-10: the action bars to the quest log.
+    router().connectReceiver(m_pReportViolationController.get());
+    // 12: white and black list dialog.
+    router().connectReceiver(m_pBugReportDialogController.get());
+    router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
+    // 15: news dialog.
+    router().connectReceiver(m_pClipboardGameActionHandler.get());
     router().connectReceiver(m_pLenshelpManager.get());
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
-    // 21-22: link copy warning, tutorial overlay.
+    router().connectReceiver(m_pLinkCopyWarningDialogController.get());
+    // 22: tutorial overlay.
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
     // 24-25: options mode switcher, prey dialog.
     router().connectReceiver(m_pChatModeManager.get());

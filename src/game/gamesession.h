@@ -59,7 +59,10 @@ class TCyclopediaMapStaticDataStorage;
 
 namespace orvan::chat {
 class TWhiteBlacklist;
-}
+class TTextOverlayRenderProvider;
+class TTextStorage;
+class TChatChannelStorage;
+} // namespace orvan::chat
 
 namespace orvan::renderer {
 class TWorldMapCamera;
@@ -69,6 +72,12 @@ class TRenderVolumeProvider;
 namespace orvan::worldmap {
 class TWorldMapRenderProvider;
 }
+
+namespace orvan::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+enum EBugReportsAllowedState : std::int32_t;
+} // namespace orvan::reporting
 
 namespace orvan::worldmap {
 class TCreatureHUDRenderProvider;
@@ -80,9 +89,16 @@ namespace orvan::effects {
 class TNumericalEffectRenderProvider;
 }
 
+namespace orvan::sound {
+class TGameSessionSoundProvider;
+class TObjectSoundController;
+class TSoundStorage;
+} // namespace orvan::sound
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
+class TEditTextProtocolMessageHandler;
 class TCooldownStorage;
 class TGameActionRouter;
 class TGameProtocolMessageHandler;
@@ -175,6 +191,10 @@ public:
     // Empty until the render providers are made.
     virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    // The chat's parts; empty in a session without them.
+    virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
+    virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
+    virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
@@ -203,12 +223,24 @@ public:
     virtual void onFrameHook() = 0;
     virtual std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const = 0;
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+    virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
+    // The server's permission to report bugs, -1 until it arrives; shared
+    // by the bug-report handler, which sets it, and the bug report dialog.
+    virtual std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const = 0;
+    virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const = 0;
     // Empty until the render providers are made.
     virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     // Empty until the game-action providers are made.
     virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
+    // The sound objects; the provider and the object sound controller stay
+    // empty without a sound controller in the client.
+    virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
+    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
+    virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -6,9 +6,12 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "authentication/loginpublickey.h"
 #include "chat/statusmessagedisplay.h"
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/textstorage.h"
 #include "config/orvanconfig.h"
 #include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
 #include "game/gameactions/genericgameactionhandler.h"
 #include "game/gameactions/playergameactionhandler.h"
@@ -21,6 +24,7 @@
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "gamesession/actionbuttongameactionhandler.h"
 #include "input/gameactionrouter.h"
 #include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
@@ -32,7 +36,10 @@
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "network/unencryptedrawmessagestream.h"
 #include "protobuf/protocol/gameclient.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -45,6 +52,8 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/hashhelper/hashhelper.h"
@@ -77,6 +86,7 @@ using TPlayerActionHandler = TPlayerGameActionHandler;
 using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
 using TUseWithHandler = input::TUseWithGameActionHandler;
 using TTradeHandler = trade::TPlayerTradeGameActionHandler;
+using TChatActionHandler = chat::TChatGameActionHandler;
 
 // One request connection from a handler the session hands out to the
 // queue's request slot.
@@ -88,15 +98,24 @@ void connectRequest(TGameserverGameSession& session)
 using TIntentHandler = input::TPlayerMovementIntentHandler;
 using TPlayerHandler = TPlayerProtocolMessageHandler;
 
-// Shows the walking's status texts in the log until the chat's text storage
-// shows them to the player.
-class TLoggingStatusMessageDisplay : public chat::IStatusMessageDisplay
+// Shows the walking's status texts in the status line over the map.
+class TTextStorageStatusMessageDisplay : public chat::IStatusMessageDisplay
 {
 public:
-    void showStatusMessage(const QString& textId, const QString&, const QColor&, qint32) override
+    explicit TTextStorageStatusMessageDisplay(std::shared_ptr<chat::TTextStorage> pTextStorage)
+        : m_pTextStorage(std::move(pTextStorage))
+    {
+    }
+
+    void showStatusMessage(const QString& textId, const QString& text, const QColor& color, qint32) override
     {
         qCInfo(lcGameSession) << "status message" << textId;
+        if (m_pTextStorage)
+            m_pTextStorage->setStatusText(text, color, false);
     }
+
+private:
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
 };
 
 std::shared_ptr<network::TGameserverNetworkPacketConnection> makeLink()
@@ -182,7 +201,10 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
     m_pMovementIntentConfiguration = pLiveMetaInfo->movementIntentConfiguration;
     createMovementHandlers();
-    // Open: the action-button handler and the session recorder.
+    m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
+        clientOptions(), keyboardShortcutHandler(), getSpellInfoStorage());
+    recordMadeRow(ESessionRowList::GameActionHandlers, "TActionButtonGameActionHandler");
+    // Open: the session recorder.
 
     m_pCrashHandler =
         pLiveMetaInfo->pCrashHandler ? pLiveMetaInfo->pCrashHandler : &::shared::TCrashHandler::instance();
@@ -731,8 +753,59 @@ void TGameserverGameSession::connectSignals()
                               s.getPlayerProtocolMessageHandler().get(),
                               &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
          }},
-        // 21 to 26 and 28 to 30 are open with their areas (chat, market,
-        // trade, VIP and quest log), 23 and 24 with the movement handlers.
+        // 21: the chat game-action handler.
+        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGetChanneList,
+                            &TQueue::sendGetChanneList>(s);
+         }},
+        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendJoinChannel,
+                            &TQueue::sendJoinChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendOpenChannel,
+                            &TQueue::sendOpenChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendPrivateChannel,
+                            &TQueue::sendPrivateChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendCloseNPCChannel,
+                            &TQueue::sendCloseNPCChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendLeaveChannel,
+                            &TQueue::sendLeaveChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendInviteToChannel,
+                            &TQueue::sendInviteToChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendExcludeFromChannel,
+                            &TQueue::sendExcludeFromChannel>(s);
+         }},
+        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGuildMessage,
+                            &TQueue::sendGuildMessage>(s);
+         }},
+        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendTalkMessage,
+                            &TQueue::sendTalkMessage>(s);
+         }},
+        // 22 to 26 and 28 to 30 are open with their areas (market, trade,
+        // VIP and quest log), 23 and 24 with the movement handlers.
         // 27: the player-trade game-action handler.
         {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
          [](TGameserverGameSession& s) {
@@ -745,8 +818,43 @@ void TGameserverGameSession::connectSignals()
                               &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
                               s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
          }},
-        // 32 to 36 are open with their areas (reporting, edit text, store,
-        // news).
+        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
+                              &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendRuleViolationReport);
+         }},
+        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
+                              &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendGetTextForReport);
+         }},
+        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getBugReportProtocolMessageHandler().get(),
+                              &reporting::TBugReportProtocolMessageHandler::sendBugReport,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendBugReport);
+         }},
+        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
+                              &TEditTextProtocolMessageHandler::sendEditText, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEditText);
+         }},
+        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
+                              &TEditTextProtocolMessageHandler::sendEditList, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEditList);
+         }},
+        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
+                              &TEditTextProtocolMessageHandler::sendEditGuildMessage, s.getProtocolMessageQueue().get(),
+                              &TQueue::sendEditGuildMessage);
+         }},
+        // 35 and 36 are open with their areas (store, news).
         {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,
@@ -770,6 +878,11 @@ std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::get
     return m_pPlayerMovementIntentHandler;
 }
 
+std::shared_ptr<input::TActionButtonGameActionHandler> TGameserverGameSession::getActionButtonGameActionHandler() const
+{
+    return m_pActionButtonGameActionHandler;
+}
+
 std::shared_ptr<input::TPlayerMovementGameActionHandler>
 TGameserverGameSession::getPlayerMovementGameActionHandler() const
 {
@@ -781,7 +894,7 @@ void TGameserverGameSession::createMovementHandlers()
     static const TLiveRow rows[] = {
         {"TPlayerMovementIntentHandler",
          [](TGameserverGameSession& s) {
-             s.m_pStatusMessageDisplay = std::make_shared<TLoggingStatusMessageDisplay>();
+             s.m_pStatusMessageDisplay = std::make_shared<TTextStorageStatusMessageDisplay>(s.getTextStorage());
              s.m_pPlayerMovementIntentHandler = std::make_shared<TIntentHandler>(
                  s.m_pMovementIntentConfiguration, s.clientOptions(), s.getClockService(), s.getWorldMapStorage(),
                  s.m_pStatusMessageDisplay, s.getPlayerData(), s.getCreatureMovementSpeedCalculator(),
@@ -965,6 +1078,14 @@ void TGameserverGameSession::connectGameActionRouting()
         {"TPlayerMovementIntentHandler::publishGameAction → handleGameActionInternal",
          [](TGameserverGameSession& s) {
              s.getGameActionRouter()->connectPublisher(s.m_pPlayerMovementIntentHandler.get());
+         }},
+        {"publishGameActionInternal → TActionButtonGameActionHandler::handleGameAction",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectReceiver(s.m_pActionButtonGameActionHandler.get());
+         }},
+        {"TActionButtonGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectPublisher(s.m_pActionButtonGameActionHandler.get());
          }},
     };
     makeLiveRows(ESessionRowList::GameActionRouting, rows);

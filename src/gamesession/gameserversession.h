@@ -46,6 +46,7 @@ class IStatusMessageDisplay;
 }
 
 namespace orvan::input {
+class TActionButtonGameActionHandler;
 class TPlayerMovementGameActionHandler;
 class TPlayerMovementIntentHandler;
 } // namespace orvan::input
@@ -110,6 +111,7 @@ public:
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> getAuthenticationAndEncryptionInfo() const;
     std::shared_ptr<input::TPlayerMovementIntentHandler> getPlayerMovementIntentHandler() const;
     std::shared_ptr<input::TPlayerMovementGameActionHandler> getPlayerMovementGameActionHandler() const;
+    std::shared_ptr<input::TActionButtonGameActionHandler> getActionButtonGameActionHandler() const;
     // Runs the walking's per-frame step.
     void onFrameHook() override;
     // The base step, then the tile storage becomes the walking's source of
@@ -167,6 +169,7 @@ private:
     std::shared_ptr<chat::IStatusMessageDisplay> m_pStatusMessageDisplay;
     std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
     std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
+    std::shared_ptr<input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
     std::unique_ptr<QTimer> m_pTimedCallbackTimer;
     // The receiving and the sending step: the only connections shutdown ends.
     ::shared::TQtConnectionManager m_ConnectionManager;

@@ -2,14 +2,23 @@
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "chat/whiteblacklist.h"
+#include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatgameactionprovider.h"
+#include "chatsession/chatprotocolmessagehandler.h"
+#include "chatsession/clientchatentryfactory.h"
+#include "chatsession/textoverlayrenderprovider.h"
+#include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
+#include "effects/soundstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
 #include "game/gameactions/genericgameactionhandler.h"
 #include "game/gameactions/genericobjectgameactionprovider.h"
@@ -34,7 +43,11 @@
 #include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
 #include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_creatures.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
@@ -49,8 +62,11 @@
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
+#include "sound/soundcontroller.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -250,12 +266,45 @@ std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileSt
     return m_pMinimapTileStorage;
 }
 
+std::shared_ptr<chat::TTextStorage> TGameSessionBase::getTextStorage() const
+{
+    return m_pTextStorage;
+}
+
+std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
+{
+    return m_pChatChannelStorage;
+}
+
+std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
+{
+    return m_pChatProtocolMessageHandler;
+}
+
+std::shared_ptr<chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
+{
+    return m_pChatGameActionHandler;
+}
+
+std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_pChatGameActionProvider;
+}
+
+std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
+{
+    return m_pTextOverlayRenderProvider;
+}
+
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    // The chat's handlers and the team finder get it too when their areas
-    // exist.
+    // The team finder gets it too when its area exists.
+    if (m_pChatProtocolMessageHandler)
+        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
         m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pChatGameActionHandler)
+        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
@@ -348,6 +397,28 @@ TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
 std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
 {
     return m_pGameProtocolMessageHandler;
+}
+
+std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_pEditTextProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::EBugReportsAllowedState> TGameSessionBase::getBugReportsAllowedState() const
+{
+    return m_pBugReportsAllowedState;
+}
+
+std::shared_ptr<reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_pBugReportProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_pRuleViolationProtocolMessageHandler;
 }
 
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
@@ -486,9 +557,9 @@ std::shared_ptr<trade::TPlayerTradeGameActionHandler> TGameSessionBase::getPlaye
     return m_pPlayerTradeGameActionHandler;
 }
 
-const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
+const std::array<TGameSessionBase::TFrameRow, 9>& TGameSessionBase::frameRows()
 {
-    static const std::array<TFrameRow, 8> rows = {{
+    static const std::array<TFrameRow, 9> rows = {{
         {"frame count + 1", [](TGameSessionBase& s, ::shared::TMilliseconds) { ++s.m_FrameCount; }},
         {"TNextFrameUpdater: advance to the time stamp",
          [](TGameSessionBase& s, ::shared::TMilliseconds time) {
@@ -524,6 +595,12 @@ const std::array<TGameSessionBase::TFrameRow, 8>& TGameSessionBase::frameRows()
          [](TGameSessionBase& s, ::shared::TMilliseconds) {
              if (s.m_pWorldMapRenderProvider)
                  s.m_pWorldMapRenderProvider->updateFrame();
+         }},
+        // After the frame: the render provider has just counted the objects.
+        {"TObjectSoundController: object sounds of the visible area",
+         [](TGameSessionBase& s, ::shared::TMilliseconds) {
+             if (s.m_pObjectSoundController)
+                 s.m_pObjectSoundController->updateObjectCounts();
          }},
     }};
     return rows;
@@ -595,6 +672,24 @@ void TGameSessionBase::createStorages()
                  std::make_shared<effects::TEffectStorage>(limit < 0 ? 0U : static_cast<std::uint32_t>(limit));
              return true;
          }},
+        {"TTextStorage",
+         [](TGameSessionBase& s) {
+             s.m_pTextStorage = std::make_shared<chat::TTextStorage>(s.m_pClock, 10, 9);
+             return true;
+         }},
+        {"TClientChatEntryFactory",
+         [](TGameSessionBase& s) {
+             s.m_pClientChatEntryFactory = std::make_shared<chat::TClientChatEntryFactory>(s.m_pClock);
+             return true;
+         }},
+        {"TChatChannelStorage",
+         [](TGameSessionBase& s) {
+             // The storage keeps the factory; the session does not.
+             const std::int32_t backlog = s.m_pMetaInfo->maxChatBacklogLength;
+             s.m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(s.m_pClientChatEntryFactory));
+             return true;
+         }},
         {"TCooldownStorage",
          [](TGameSessionBase& s) {
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
@@ -605,10 +700,32 @@ void TGameSessionBase::createStorages()
              s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
              return true;
          }},
+        // Delayed sounds (a missile's impact) wait the configured delay, or
+        // 100 ms in a client without sound.
+        {"TSoundStorage",
+         [](TGameSessionBase& s) {
+             const std::int64_t delay = s.m_pSoundController
+                                            ? s.m_pSoundController->configuration().settings().distanceAttackImpactDelay
+                                            : 100;
+             s.m_pSoundStorage = std::make_shared<sound::TSoundStorage>(delay);
+             return true;
+         }},
+        {"TReportingStorage",
+         [](TGameSessionBase& s) {
+             s.m_pBugReportsAllowedState =
+                 std::make_shared<reporting::EBugReportsAllowedState>(reporting::BUGREPORTSALLOWED_NOT_YET_SET);
+             return true;
+         }},
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, &s,
                               &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
              return true;
          }},
         // The per-character entries of the previous character go.
@@ -640,12 +757,32 @@ void TGameSessionBase::createProtocolMessageHandlers()
                                                s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
              return true;
          }},
-        // The sound storage joins with the sound area; until then the
-        // handler drops positioned sounds.
         {"TEffectProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
-                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                 s.m_pSoundStorage);
+             return true;
+         }},
+        {"TChatProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
+                 s.m_pEffectStorage, s.m_pTextStorage, s.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
+                 s.m_pUrlTools, s.m_pPlayerCreature);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TChatProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pChatProtocolMessageHandler.get(),
+                              &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TChatChannelStorage",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pChatChannelStorage.get(),
+                              &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
              return true;
          }},
         {"TPlayerProtocolMessageHandler",
@@ -666,7 +803,14 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  s.m_pSpellInfoStorage);
              return true;
          }},
-        // The sound handler comes with the sound area.
+        {"TSoundProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundController)
+                 return false;
+             s.m_pSoundProtocolMessageHandler =
+                 std::make_shared<sound::TSoundProtocolMessageHandler>(s.m_pSoundController);
+             return true;
+         }},
         {"TPlayerProtocolMessageHandler::worldEntered → worldEntered",
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, &s,
@@ -711,6 +855,27 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<TServerModalDialogProtocolMessageHandler>();
              return true;
          }},
+        {"TRuleViolationProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             // The context helper is stateless; the game-action phase keeps this one.
+             if (!s.m_pGameActionContextHelper)
+                 s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+             s.m_pRuleViolationProtocolMessageHandler =
+                 std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TBugReportProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pBugReportProtocolMessageHandler =
+                 std::make_shared<reporting::TBugReportProtocolMessageHandler>(s.m_pBugReportsAllowedState);
+             return true;
+         }},
+        {"TEditTextProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pEditTextProtocolMessageHandler =
+                 std::make_shared<TEditTextProtocolMessageHandler>(s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
         {"TPremiumProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
@@ -744,8 +909,8 @@ void TGameSessionBase::createRenderProviders()
         {"TNextFrameUpdater",
          [](TGameSessionBase& s) {
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
-                 s.m_pWorldMapStorage, s.m_pEffectStorage, nullptr, s.m_pCooldownStorage, s.m_pAmbientLightStorage,
-                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                 s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_pTextStorage, s.m_pCooldownStorage,
+                 s.m_pAmbientLightStorage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s.m_pSoundStorage);
              return true;
          }},
         {"TWorldMapRenderProvider",
@@ -775,6 +940,11 @@ void TGameSessionBase::createRenderProviders()
              s.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
                  s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pWorldMapRenderProvider,
                  s.m_pPlayerData, s.m_pClientOptions);
+             return true;
+         }},
+        {"TTextOverlayRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
              return true;
          }},
     };
@@ -828,8 +998,40 @@ std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjus
 
 void TGameSessionBase::createSoundProviders()
 {
-    // The object sound controller and the session's sound provider come with
-    // the sound area, and only for a session with a sound controller.
+    // Only for a session whose client has a sound controller.
+    static const TRow rows[] = {
+        {"TObjectSoundController",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundController)
+                 return false;
+             s.m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
+                 s.m_pWorldMapRenderProvider, s.m_pSoundController->metadata());
+             return true;
+         }},
+        {"TGameSessionSoundProvider",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundController)
+                 return false;
+             s.m_pSoundProvider = std::make_shared<sound::TGameSessionSoundProvider>(s.m_pSoundStorage);
+             return true;
+         }},
+    };
+    makeRows(ESessionRowList::SoundProviders, std::begin(rows), std::end(rows));
+}
+
+std::shared_ptr<sound::TSoundStorage> TGameSessionBase::getSoundStorage() const
+{
+    return m_pSoundStorage;
+}
+
+std::shared_ptr<sound::TGameSessionSoundProvider> TGameSessionBase::getSoundProvider() const
+{
+    return m_pSoundProvider;
+}
+
+std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
+{
+    return m_pObjectSoundController;
 }
 
 void TGameSessionBase::createGameActionHandlers()
@@ -840,8 +1042,8 @@ void TGameSessionBase::createGameActionHandlers()
     static const TRow rows[] = {
         {"TGenericChatGameActionProvider",
          [](TGameSessionBase& s) {
-             s.m_pGenericChatGameActionProvider =
-                 std::make_shared<input::TGenericChatGameActionProvider>(nullptr, nullptr);
+             s.m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>(
+                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage), nullptr);
              return true;
          }},
         {"TPartyGameActionProvider",
@@ -875,9 +1077,17 @@ void TGameSessionBase::createGameActionHandlers()
                  s.m_pWorldMapPicker, s.m_pGenericObjectGameActionProvider);
              return true;
          }},
+        {"TChatGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
+                 s.m_pChatChannelStorage, s.m_pGenericChatGameActionProvider, s.m_pClientOptions);
+             return true;
+         }},
         {"TGameActionContextHelper",
          [](TGameSessionBase& s) {
-             s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+             // The rule-violation handler of the earlier phase made it already.
+             if (!s.m_pGameActionContextHelper)
+                 s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
              return true;
          }},
         {"TGenericGameActionHandler",
@@ -910,6 +1120,12 @@ void TGameSessionBase::createGameActionHandlers()
                  std::make_shared<input::TUseWithGameActionHandler>(s.m_pGameActionContextHelper);
              return true;
          }},
+        {"TChatGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
+                 s.m_pChatChannelStorage, s.m_pTextStorage, s.m_pClientOptions, s.m_pClock);
+             return true;
+         }},
         {"TPlayerTradeGameActionHandler",
          [](TGameSessionBase& s) {
              s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
@@ -939,8 +1155,16 @@ void TGameSessionBase::connectSignals()
     constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
     using Sh = screenshot::TScreenshotProtocolMessageHandler;
     constexpr auto screenshotHandler = &S::m_pScreenshotProtocolMessageHandler;
+    using Et = TEditTextProtocolMessageHandler;
+    constexpr auto editTextHandler = &S::m_pEditTextProtocolMessageHandler;
+    using Br = reporting::TBugReportProtocolMessageHandler;
+    constexpr auto bugReportHandler = &S::m_pBugReportProtocolMessageHandler;
+    using Rv = reporting::TRuleViolationProtocolMessageHandler;
+    constexpr auto ruleViolationHandler = &S::m_pRuleViolationProtocolMessageHandler;
     using E = effects::TEffectProtocolMessageHandler;
     constexpr auto effectHandler = &S::m_pEffectProtocolMessageHandler;
+    using Ch = chat::TChatProtocolMessageHandler;
+    constexpr auto chatHandler = &S::m_pChatProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -955,6 +1179,22 @@ void TGameSessionBase::connectSignals()
         {"receivedRemoveGraphicalEffectMessage → TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage",
          &S::connectFromQueue<&TQueue::receivedRemoveGraphicalEffectMessage, effectHandler,
                               &E::handleRemoveGraphicalEffectMessage>},
+        {"receivedTalkMessage → TChatProtocolMessageHandler::handleTalkMessage",
+         &S::connectFromQueue<&TQueue::receivedTalkMessage, chatHandler, &Ch::handleTalkMessage>},
+        {"receivedMessageMessage → TChatProtocolMessageHandler::handleMessageMessage",
+         &S::connectFromQueue<&TQueue::receivedMessageMessage, chatHandler, &Ch::handleMessageMessage>},
+        {"receivedOpenChannelMessage → TChatProtocolMessageHandler::handleOpenChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedOpenChannelMessage, chatHandler, &Ch::handleOpenChannelMessage>},
+        {"receivedOpenOwnChannelMessage → TChatProtocolMessageHandler::handleOpenOwnChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedOpenOwnChannelMessage, chatHandler, &Ch::handleOpenOwnChannelMessage>},
+        {"receivedCloseChannelMessage → TChatProtocolMessageHandler::handleCloseChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedCloseChannelMessage, chatHandler, &Ch::handleCloseChannelMessage>},
+        {"receivedChannelsMessage → TChatProtocolMessageHandler::handleChannelsMessage",
+         &S::connectFromQueue<&TQueue::receivedChannelsMessage, chatHandler, &Ch::handleChannelsMessage>},
+        {"receivedPrivateChannelMessage → TChatProtocolMessageHandler::handlePrivateChannelMessage",
+         &S::connectFromQueue<&TQueue::receivedPrivateChannelMessage, chatHandler, &Ch::handlePrivateChannelMessage>},
+        {"receivedChannelEventMessage → TChatProtocolMessageHandler::handleChannelEventMessage",
+         &S::connectFromQueue<&TQueue::receivedChannelEventMessage, chatHandler, &Ch::handleChannelEventMessage>},
         {"receivedCreateOnMapMessage → TWorldmapProtocolMessageHandler::handleCreateOnMapMessage",
          &S::connectFromQueue<&TQueue::receivedCreateOnMapMessage, mapHandler, &M::handleCreateOnMapMessage>},
         {"receivedChangeOnMapMessage → TWorldmapProtocolMessageHandler::handleChangeOnMapMessage",
@@ -1130,6 +1370,18 @@ void TGameSessionBase::connectSignals()
         {"receivedShowModalDialogMessage → TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage",
          &S::connectFromQueue<&TQueue::receivedShowModalDialogMessage, dialogHandler,
                               &D::handleShowModalDialogMessage>},
+        {"receivedMessageMessage → TRuleViolationProtocolMessageHandler::handleMessageMessage",
+         &S::connectFromQueue<&TQueue::receivedMessageMessage, ruleViolationHandler, &Rv::handleMessageMessage>},
+        {"receivedTextForReportMessage → TRuleViolationProtocolMessageHandler::handleTextForReportMessage",
+         &S::connectFromQueue<&TQueue::receivedTextForReportMessage, ruleViolationHandler,
+                              &Rv::handleTextForReportMessage>},
+        {"receivedEditTextMessage → TEditTextProtocolMessageHandler::handleEditTextMessage",
+         &S::connectFromQueue<&TQueue::receivedEditTextMessage, editTextHandler, &Et::handleEditTextMessage>},
+        {"receivedEditListMessage → TEditTextProtocolMessageHandler::handleEditListMessage",
+         &S::connectFromQueue<&TQueue::receivedEditListMessage, editTextHandler, &Et::handleEditListMessage>},
+        {"receivedEditGuildMessageMessage → TEditTextProtocolMessageHandler::handleEditGuildMessageMessage",
+         &S::connectFromQueue<&TQueue::receivedEditGuildMessageMessage, editTextHandler,
+                              &Et::handleEditGuildMessageMessage>},
         {"receivedPlayerDataBasicMessage → TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage",
          &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, premiumHandler,
                               &P::handlePlayerDataBasicMessage>},
@@ -1141,6 +1393,18 @@ void TGameSessionBase::connectSignals()
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
                               &Sh::handleScreenshotEventMessage>},
+        {"receivedSoundTriggerMessage → TSoundProtocolMessageHandler::handleSoundTriggerMessage",
+         [](TGameSessionBase& s) {
+             if (!s.m_pSoundProtocolMessageHandler)
+                 return false;
+             QObject::connect(s.m_pProtocolMessageQueue.get(), &TQueue::receivedSoundTriggerMessage,
+                              s.m_pSoundProtocolMessageHandler.get(),
+                              &sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
+             return true;
+         }},
+        {"receivedBugReportsAllowedMessage → TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage",
+         &S::connectFromQueue<&TQueue::receivedBugReportsAllowedMessage, bugReportHandler,
+                              &Br::handleBugReportsAllowedMessage>},
     };
     makeRows(ESessionRowList::SignalConnections, std::begin(rows), std::end(rows));
 }
@@ -1171,6 +1435,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"publishGameActionInternal → TUseWithGameActionHandler::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pUseWithGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TChatGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pChatGameActionHandler.get());
              return true;
          }},
         {"publishGameActionInternal → TPlayerTradeGameActionHandler::handleGameAction",
@@ -1213,6 +1482,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
              return true;
          }},
+        {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
+             return true;
+         }},
         {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pScreenshotProtocolMessageHandler.get());
@@ -1221,6 +1495,16 @@ void TGameSessionBase::connectGameActionRouting()
         {"TPlayerData::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerData.get());
+             return true;
+         }},
+        {"TRuleViolationProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pRuleViolationProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TChatProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pChatProtocolMessageHandler.get());
              return true;
          }},
         {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",

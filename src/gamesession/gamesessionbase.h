@@ -37,7 +37,8 @@ class TItemPriceStorage;
 
 namespace orvan::sound {
 class TSoundController;
-}
+class TSoundProtocolMessageHandler;
+} // namespace orvan::sound
 
 namespace orvan::input {
 class TKeyboardShortcutHandler;
@@ -66,6 +67,16 @@ class TScreenshotProtocolMessageHandler;
 namespace orvan::renderer {
 class TNextFrameUpdater;
 }
+
+namespace orvan::chat {
+class TTextStorage;
+class TClientChatEntryFactory;
+class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TChatGameActionHandler;
+class TChatGameActionProvider;
+class TTextOverlayRenderProvider;
+} // namespace orvan::chat
 
 namespace orvan::protocol {
 class TGameActionContextHelper;
@@ -160,6 +171,11 @@ public:
     void onFrameHook() override;
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
+    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override;
     std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
     std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
@@ -170,6 +186,9 @@ public:
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const;
+    std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
+    std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;
+    std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
     // The game-action providers and handlers (empty before the game-action
     // phase).
     std::shared_ptr<input::TGenericChatGameActionProvider> getGenericChatGameActionProvider() const;
@@ -186,6 +205,14 @@ public:
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const;
+    // The chat's storages and handlers (sound reads the channel storage's
+    // lines).
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -212,6 +239,10 @@ protected:
     // For the rows a session kind makes itself: the label joins the list.
     void recordMadeRow(ESessionRowList list, const char* label);
     const std::shared_ptr<config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
+    const std::shared_ptr<input::TKeyboardShortcutHandler>& keyboardShortcutHandler() const
+    {
+        return m_pKeyboardShortcutHandler;
+    }
 
 private:
     struct TRow;
@@ -224,7 +255,7 @@ private:
     // One request connection from a handler held in a member to the queue.
     template <auto Sender, auto Signal, auto Slot>
     static bool connectToQueue(TGameSessionBase& session);
-    static const std::array<TFrameRow, 8>& frameRows();
+    static const std::array<TFrameRow, 9>& frameRows();
 
     // The members in the order in which the session releases them last to
     // first; later areas add theirs at their place.
@@ -286,6 +317,14 @@ private:
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
+    std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
+    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
+    std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
+    std::shared_ptr<sound::TGameSessionSoundProvider> m_pSoundProvider;
+    std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
 
     std::int32_t m_FrameCount = 0;
 
@@ -299,6 +338,14 @@ private:
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    // Only between its row and the channel storage's, which keeps it.
+    std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

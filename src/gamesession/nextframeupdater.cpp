@@ -1,6 +1,8 @@
 #include "gamesession/nextframeupdater.h"
 
+#include "chatsession/textstorage.h"
 #include "effects/effectstorage.h"
+#include "effects/soundstorage.h"
 #include "game/cooldownstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapstorage.h"
@@ -42,13 +44,15 @@ void TNextFrameUpdater::updateToNextFrame(::shared::TMilliseconds frameTime)
         m_pWorldMapStorage->updateAppearanceInstances(frameTime);
     if (m_pEffectStorage)
         m_pEffectStorage->update(frameTime);
-    // The text storage (3) advances here once the chat's storage exists.
+    if (m_pTextStorage)
+        m_pTextStorage->update(frameTime);
     if (m_pCooldownStorage)
         m_pCooldownStorage->updateCooldowns(frameTime);
     if (m_pAmbientLightStorage)
         m_pAmbientLightStorage->advance(frameTime);
-    // The analyser parts (6 to 11) and the sound storage (12) advance here
-    // once their storages exist.
+    // The analyser parts (6 to 11) advance here once their storages exist.
+    if (m_pSoundStorage)
+        m_pSoundStorage->updateWithTimestamp(frameTime);
 }
 
 } // namespace orvan::renderer

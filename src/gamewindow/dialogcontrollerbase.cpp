@@ -3,7 +3,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
-#include "input/soundhelperservice.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmaprenderprovider.h"
 

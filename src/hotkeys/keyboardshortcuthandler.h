@@ -93,8 +93,12 @@ public slots:
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
-private:
+public:
+    // The game action an assignment stands for; none for an empty one. The
+    // action-bar buttons use the same rules.
     std::shared_ptr<IGameAction> createGameAction(const config::THotkeyActionSetting& setting) const;
+
+private:
     // The set after (step 1) or before (step -1) the current one in the
     // ordered names.
     void switchToNeighbourHotkeySet(int step);

@@ -1,6 +1,6 @@
 #include "input/chatgameactions.h"
 
-#include "input/soundhelperservice.h"
+#include <utility>
 
 #include "chat/chatchannelidentifier.h"
 
@@ -16,7 +16,19 @@ TGameActionSendChatMessage::TGameActionSendChatMessage(EGameActionType type, QSt
     : TGameActionSimple(type)
     , m_Text(std::move(text))
 {
-    qmlcomponents::TSoundHelperService::instance()->playSound(qmlcomponents::TSoundHelperService::SEND_CHAT_MESSAGE);
+    if (sendSound())
+        sendSound()();
+}
+
+std::function<void()>& TGameActionSendChatMessage::sendSound()
+{
+    static std::function<void()> sound;
+    return sound;
+}
+
+void TGameActionSendChatMessage::setSendSound(std::function<void()> playSound)
+{
+    sendSound() = std::move(playSound);
 }
 
 } // namespace orvan::input

@@ -99,6 +99,7 @@ void TAppearanceInstanceRendererBase::componentComplete()
     if (auto* pManager = storagesManagerOf(*this)) {
         m_Connections.disconnectAll();
         m_pStorage = pManager->createStorage();
+        m_InstanceKeys.clear();
         m_Connections.add(connect(m_pStorage.get(), &appearances::TAppearanceInstanceGenericStorage::appearancesUpdated,
                                   this, &TAppearanceInstanceRendererBase::requestLayout));
         emit rendererChanged();
@@ -125,6 +126,8 @@ void TAppearanceInstanceRendererBase::setAnimated(bool animated)
         return;
     m_Animated = animated;
     m_AnimationFlagPending = true;
+    // The animations start again from now.
+    m_RebuildAllInstances = true;
     requestRefresh();
     emit rendererChanged();
 }
@@ -208,13 +211,34 @@ void TAppearanceInstanceRendererBase::refreshAppearanceInstances()
 {
     if (!m_pStorage)
         return;
-    m_pStorage->removeAllInstances();
+    if (m_RebuildAllInstances) {
+        m_RebuildAllInstances = false;
+        for (const auto& entry : m_InstanceKeys)
+            m_pStorage->removeInstance(m_pStorage->instance(entry.first));
+        m_InstanceKeys.clear();
+    }
+    // Every kept or new instance is marked with this refresh; the unmarked
+    // ones belong to no description any more. Running effects stay.
+    const std::uint64_t refresh = ++m_RefreshCount;
     appearances::TAppearanceInstanceFactory& factory = *m_pStorage->factory();
-    const std::int64_t now = currentMilliseconds();
-    const TAnimationInfo animation{now};
+    // Read once, and only when an instance is made.
+    std::int64_t now = 0;
+    TAnimationInfo animation{0};
+    bool clockRead = false;
     for (TAppearanceInstanceInfoQmlType* pInfo : getAppearanceInstanceInfos()) {
         if (!pInfo)
             continue;
+        const TInstanceKey key = instanceKeyOf(*pInfo);
+        const auto kept = m_InstanceKeys.find(pInfo->rendererInstanceID());
+        if (kept != m_InstanceKeys.end() && kept->second.m_Key == key) {
+            kept->second.m_Refresh = refresh;
+            continue;
+        }
+        if (!clockRead) {
+            clockRead = true;
+            now = currentMilliseconds();
+            animation = TAnimationInfo{now};
+        }
         const auto typeID = static_cast<TAppearanceType::ID>(pInfo->typeID());
         const TWorldMapCoordinate field = fieldOfPosition(pInfo->position());
         std::shared_ptr<TAppearanceInstance> pInstance;
@@ -275,7 +299,42 @@ void TAppearanceInstanceRendererBase::refreshAppearanceInstances()
         pInfo->setRendererInstanceID(pInstance->instanceId());
         emit pInfo->spriteSizeChanged();
         m_pStorage->addInstance(pInstance);
+        m_InstanceKeys[pInstance->instanceId()] = TKeyedInstance{key, refresh};
     }
+    for (auto entry = m_InstanceKeys.begin(); entry != m_InstanceKeys.end();) {
+        if (entry->second.m_Refresh == refresh) {
+            ++entry;
+            continue;
+        }
+        m_pStorage->removeInstance(m_pStorage->instance(entry->first));
+        entry = m_InstanceKeys.erase(entry);
+    }
+}
+
+TAppearanceInstanceRendererBase::TInstanceKey
+TAppearanceInstanceRendererBase::instanceKeyOf(const TAppearanceInstanceInfoQmlType& info)
+{
+    const TWorldMapCoordinate field = fieldOfPosition(info.position());
+    TInstanceKey key{info.getInstanceKind(), info.typeID(), field.getX(), field.getY(), info.currentElevation()};
+    if (info.getInstanceKind() == 1) {
+        const auto& outfit = static_cast<const TOutfitAppearanceInstanceQmlType&>(info);
+        key[5] = outfit.headColorIndex();
+        key[6] = outfit.torsoColorIndex();
+        key[7] = outfit.legsColorIndex();
+        key[8] = outfit.detailColorIndex();
+        key[9] = outfit.firstAddOn() ? 1 : 0;
+        key[10] = outfit.secondAddOn() ? 1 : 0;
+        key[11] = static_cast<std::int64_t>(outfit.lookDirection());
+        key[12] = outfit.mounted() ? 1 : 0;
+        key[13] = outfit.movementSpeedInMillisecondsPerField();
+    } else {
+        const auto& object = static_cast<const TObjectAppearanceInstanceInfoQmlType&>(info);
+        key[5] = object.cumulativeCount();
+        key[6] = static_cast<std::int64_t>(object.liquidType());
+        key[7] = static_cast<std::int64_t>(object.hookDirection());
+        key[8] = object.decoItemObjectID();
+    }
+    return key;
 }
 
 void TAppearanceInstanceRendererBase::updateInstanceAttributes()
@@ -328,22 +387,32 @@ void TAppearanceInstanceRendererBase::updateGraphicalEffects()
     m_EffectsRunning = running;
 }
 
-void TAppearanceInstanceRendererBase::appendSpriteCommand(const TAppearanceInstanceDrawInfo& drawInfo,
-                                                          std::int32_t index, QRect& boundingRect,
-                                                          TSpriteCommands& commands)
+bool TAppearanceInstanceRendererBase::placeSpriteCommand(const TAppearanceInstanceDrawInfo& drawInfo,
+                                                         std::int32_t index, QRect& boundingRect,
+                                                         TSpriteCommands& commands)
 {
     if (!drawInfo.m_pSpriteInfo)
-        return;
+        return false;
     using worldmap::TWorldMapRenderProvider;
     const std::int32_t drawKind =
         TWorldMapRenderProvider::drawKindOf(drawInfo.m_pAppearanceType, drawInfo.m_PartOfCreature != 0);
     const auto [field, offset] = drawInfo.getDrawOffset();
     const worldmap::TFieldObjectDrawEntry entry = TWorldMapRenderProvider::makeEntry(
         drawInfo.m_pSpriteInfo, field, offset.getX(), offset.getY(), index, drawKind, drawInfo.m_DrawnPart);
-    const worldmap::TWorldMapDrawRecord record = TWorldMapRenderProvider::makeRecord(entry, field, 0);
-    boundingRect |= QRect(QPoint(record.m_ViewX, record.m_ViewY), record.m_pSpriteInfo->spriteSize());
-    commands.push_back(std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
-        *record.m_pSpriteInfo, record.m_ViewX, record.m_ViewY));
+    // A record's view position is its entry's; the drawing needs nothing else
+    // of it.
+    const appearances::IAppearanceInstanceSpriteInfo& spriteInfo = *entry.m_pSpriteInfo;
+    boundingRect |= QRect(QPoint(entry.m_ViewX, entry.m_ViewY), spriteInfo.spriteSize());
+    const auto position = static_cast<std::size_t>(index);
+    if (position < commands.size() && commands[position]->drawsSame(spriteInfo, entry.m_ViewX, entry.m_ViewY))
+        return false;
+    auto pCommand = std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
+        spriteInfo, entry.m_ViewX, entry.m_ViewY);
+    if (position < commands.size())
+        commands[position] = std::move(pCommand);
+    else
+        commands.push_back(std::move(pCommand));
+    return true;
 }
 
 QPoint TAppearanceInstanceRendererBase::centeredPosition(const QRect& boundingRect, float scale) const
@@ -355,9 +424,17 @@ QPoint TAppearanceInstanceRendererBase::centeredPosition(const QRect& boundingRe
 }
 
 void TAppearanceInstanceRendererBase::finishLayout(renderer::TWorldMapCamera& camera, const QPoint& position,
-                                                   float scale, const TSpriteCommands& commands,
+                                                   float scale, const TSpriteCommands& commands, bool commandsChanged,
                                                    const QRect& boundingRect)
 {
+    if (!commandsChanged && m_pDrawCommands && position == m_TreePosition && scale == m_TreeScale &&
+        m_SmoothTextureFiltering == m_TreeSmooth) {
+        publishBoundingRect(boundingRect);
+        return;
+    }
+    m_TreePosition = position;
+    m_TreeScale = scale;
+    m_TreeSmooth = m_SmoothTextureFiltering;
     camera.setSubfieldPosition(worldmap::TWorldMapSubfieldCoordinate(position.x(), position.y(), 0));
     camera.setScaleFactor(scale);
     auto pTree = std::make_unique<renderer::TCameraScenegraphDrawCommand>(camera.getScaledViewMatrix());
@@ -369,6 +446,11 @@ void TAppearanceInstanceRendererBase::finishLayout(renderer::TWorldMapCamera& ca
     }
     m_pDrawCommands = std::move(pTree);
     update();
+    publishBoundingRect(boundingRect);
+}
+
+void TAppearanceInstanceRendererBase::publishBoundingRect(const QRect& boundingRect)
+{
     if (boundingRect != m_CompleteBoundingRect) {
         m_CompleteBoundingRect = boundingRect;
         emit completeBoundingRectChanged();
@@ -490,9 +572,9 @@ void TAppearanceInstanceRenderer::setShrinkToFit(bool shrinkToFit)
 
 void TAppearanceInstanceRenderer::layoutDrawCommands()
 {
-    m_Commands.clear();
     const TInfoList infos = getAppearanceInstanceInfos();
     if (infos.empty() || !storage() || !m_pCamera) {
+        m_Commands.clear();
         clearTree();
         update();
         return;
@@ -526,15 +608,24 @@ void TAppearanceInstanceRenderer::layoutDrawCommands()
 
     QRect boundingRect;
     std::int32_t index = 0;
-    for (const TAppearanceInstanceDrawInfo& drawInfo : drawInfos)
-        appendSpriteCommand(drawInfo, index++, boundingRect, m_Commands);
+    bool changed = false;
+    for (const TAppearanceInstanceDrawInfo& drawInfo : drawInfos) {
+        if (placeSpriteCommand(drawInfo, index, boundingRect, m_Commands))
+            changed = true;
+        if (drawInfo.m_pSpriteInfo)
+            ++index;
+    }
+    if (m_Commands.size() > static_cast<std::size_t>(index)) {
+        m_Commands.erase(m_Commands.begin() + static_cast<std::ptrdiff_t>(index), m_Commands.end());
+        changed = true;
+    }
 
     float scale = scaleFactor();
     if (m_ShrinkToFit && boundingRect.width() > 0 && boundingRect.height() > 0)
         scale = std::min({scale, static_cast<float>(width()) / static_cast<float>(boundingRect.width()),
                           static_cast<float>(height()) / static_cast<float>(boundingRect.height())});
     const QPoint position = m_Center ? centeredPosition(boundingRect, scale) : m_CameraPosition;
-    finishLayout(*m_pCamera, position, scale, m_Commands, boundingRect);
+    finishLayout(*m_pCamera, position, scale, m_Commands, changed, boundingRect);
 }
 
 TAppearanceInstanceInfoQmlType* TAppearanceInstanceRenderer::createAppearanceInstanceByRaceID(int RaceID)
@@ -607,22 +698,30 @@ TAppearanceInstanceRendererBase::TInfoList TSingleObjectAppearanceInstanceRender
 
 void TSingleObjectAppearanceInstanceRenderer::layoutDrawCommands()
 {
-    m_Commands.clear();
-    clearTree();
+    const auto clear = [this] {
+        m_Commands.clear();
+        clearTree();
+    };
     if (!storage() || !m_pCamera)
-        return;
-    const auto* pInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(
-        storage()->instance(m_pInfo->rendererInstanceID()).get());
+        return clear();
+    const std::shared_ptr<TAppearanceInstance> pShared = storage()->instance(m_pInfo->rendererInstanceID());
+    const auto* pInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pShared.get());
     if (!pInstance)
-        return;
-    std::vector<TAppearanceInstanceDrawInfo> drawInfos;
-    pInstance->appendDrawInfos(fieldOfPosition(m_pInfo->position()), drawInfos);
-    if (drawInfos.empty())
-        return;
-    TAppearanceInstanceDrawInfo& first = drawInfos.front();
+        return clear();
+    m_DrawInfos.clear();
+    pInstance->appendDrawInfos(fieldOfPosition(m_pInfo->position()), m_DrawInfos);
+    if (m_DrawInfos.empty())
+        return clear();
+    TAppearanceInstanceDrawInfo& first = m_DrawInfos.front();
     first.m_FirstExtent = TWorldMapSubfieldExtent(0, 0, 0);
     QRect boundingRect;
-    appendSpriteCommand(first, 0, boundingRect, m_Commands);
+    bool changed = placeSpriteCommand(first, 0, boundingRect, m_Commands);
+    const std::size_t placed = first.m_pSpriteInfo ? 1 : 0;
+    m_DrawInfos.clear();
+    if (m_Commands.size() > placed) {
+        m_Commands.erase(m_Commands.begin() + static_cast<std::ptrdiff_t>(placed), m_Commands.end());
+        changed = true;
+    }
 
     const bool fieldSprite = m_pInfo->spriteSize() == QSize(fieldSize, fieldSize);
     const bool fits = width() >= boundingRect.width() && height() >= boundingRect.height();
@@ -639,7 +738,7 @@ void TSingleObjectAppearanceInstanceRenderer::layoutDrawCommands()
     }
     const bool centred = reduced || (!fieldSprite && fits);
     const QPoint position = centred ? centeredPosition(boundingRect, scale) : QPoint(0, 0);
-    finishLayout(*m_pCamera, position, scale, m_Commands, boundingRect);
+    finishLayout(*m_pCamera, position, scale, m_Commands, changed, boundingRect);
 }
 
 } // namespace orvan::qmlcomponents

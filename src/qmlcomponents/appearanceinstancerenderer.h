@@ -14,8 +14,10 @@
 #include <QQmlListProperty>
 #include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvan::appearances {
@@ -91,22 +93,43 @@ protected:
 
     // The milliseconds of the program clock.
     std::int64_t currentMilliseconds() const;
-    // Appends the sprite command of one draw info, made the way the map view
-    // makes its records, at the running index; unites its rectangle into
-    // the bounding rectangle.
-    static void appendSpriteCommand(const appearances::TAppearanceInstanceDrawInfo& drawInfo, std::int32_t index,
-                                    QRect& boundingRect, TSpriteCommands& commands);
-    // Camera at the position and zoom, a new tree of the commands, and the
-    // bounding rectangle published.
+    // Places the sprite command of one draw info, made the way the map view
+    // makes its records, at the running index of the commands: the command
+    // already there stays when it draws the same, else it is replaced; unites
+    // its rectangle into the bounding rectangle. The caller drops the commands
+    // past the last index it placed. True when a command changed.
+    static bool placeSpriteCommand(const appearances::TAppearanceInstanceDrawInfo& drawInfo, std::int32_t index,
+                                   QRect& boundingRect, TSpriteCommands& commands);
+    // Camera at the position and zoom, the tree of the commands, and the
+    // bounding rectangle published. The last tree stays when neither the
+    // commands nor the camera changed.
     void finishLayout(renderer::TWorldMapCamera& camera, const QPoint& position, float scale,
-                      const TSpriteCommands& commands, const QRect& boundingRect);
+                      const TSpriteCommands& commands, bool commandsChanged, const QRect& boundingRect);
     // The camera position that puts the rectangle in the middle of the item.
     QPoint centeredPosition(const QRect& boundingRect, float scale) const;
     void clearTree() { m_pDrawCommands.reset(); }
+    void publishBoundingRect(const QRect& boundingRect);
 
 private:
+    // What a description's native instance was made of; an instance whose
+    // description still gives the same is kept by a refresh.
+    using TInstanceKey = std::array<std::int64_t, 14>;
+    static TInstanceKey instanceKeyOf(const TAppearanceInstanceInfoQmlType& info);
+    struct TKeyedInstance
+    {
+        TInstanceKey m_Key;
+        std::uint64_t m_Refresh = 0;
+    };
+
     renderer::TScenegraphDrawCommandPointer m_pDrawCommands;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStorage> m_pStorage;
+    // By instance id.
+    std::unordered_map<std::uint32_t, TKeyedInstance> m_InstanceKeys;
+    std::uint64_t m_RefreshCount = 0;
+    QPoint m_TreePosition;
+    float m_TreeScale = 0.0f;
+    bool m_TreeSmooth = false;
+    bool m_RebuildAllInstances = false;
     ::shared::TQtConnectionManager m_Connections;
     QRect m_CompleteBoundingRect;
     bool m_SmoothTextureFiltering = false;
@@ -225,6 +248,8 @@ private:
     ::shared::TQtConnectionManager m_InfoConnections;
     std::unique_ptr<TObjectAppearanceInstanceInfoQmlType> m_pInfo;
     TSpriteCommands m_Commands;
+    // Kept between layouts for its capacity.
+    std::vector<appearances::TAppearanceInstanceDrawInfo> m_DrawInfos;
     std::unique_ptr<renderer::TWorldMapCamera> m_pCamera;
 };
 

@@ -1,9 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "chatsession/speechbubbleoverlay.h"
 #include "game/tutorialhelperqmlservice.h"
-#include "input/soundhelperservice.h"
-#include "qmlcomponents/lenshelpquickitem.h"
-
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -12,9 +10,11 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlcomponents/lenshelpquickitem.h"
 #include "qmlcomponents/outfitqmltypes.h"
 #include "qmlcomponents/qmllistmodels.h"
 #include "qmlcomponents/renderdriver.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tooltipquickitems.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
@@ -64,6 +64,12 @@ QObject* createClipboardHelper(QQmlEngine*, QJSEngine*)
     // Its constructor connects the application clipboard's dataChanged to
     // onDataChanged, once.
     return new TClipboardHelperQmlService();
+}
+
+QObject* createSoundHelper(QQmlEngine*, QJSEngine*)
+{
+    // The process-wide service, owned natively: the client connects to it.
+    return TSoundHelperService::instance();
 }
 
 void registerQmlTypes()
@@ -143,14 +149,12 @@ void registerQmlTypes()
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TutorialHelper",
         [](QQmlEngine* pEngine, QJSEngine*) -> QObject* { return new TTutorialHelperQmlService(pEngine); });
     qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                                  "SoundHelper", [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                      // The process-wide instance, which native code also calls: the
-                                                      // engine must not delete it.
-                                                      QObject* pInstance = TSoundHelperService::instance().get();
-                                                      QQmlEngine::setObjectOwnership(pInstance,
-                                                                                     QQmlEngine::CppOwnership);
-                                                      return pInstance;
-                                                  });
+                                                  "SoundHelper", &createSoundHelper);
+    qmlRegisterType<orvan::worldmap::TSpeechBubbleOvelayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                   qmlModuleVersionMinor, "SpeechBubbleOvelay");
+    qmlRegisterUncreatableType<orvan::worldmap::TSpeechBubbleController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "SpeechBubbleController",
+        QStringLiteral("Made by the speech bubble overlay"));
 }
 
 } // namespace orvan::qmlcomponents

@@ -169,6 +169,17 @@ TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegr
 {
 }
 
+bool TAppearanceInstanceSpriteScenegraphDrawCommand::drawsSame(
+    const appearances::IAppearanceInstanceSpriteInfo& spriteInfo, int x, int y) const
+{
+    if (getTargetRect() != spriteRectAt(spriteInfo, x, y) ||
+        !sprites::isEqualSpriteIdentifier(getSpriteIdentifier(), spriteInfo))
+        return false;
+    // Equal identifiers of the sprite-info kind are sprite infos of one class.
+    return static_cast<const appearances::IAppearanceInstanceSpriteInfo&>(getSpriteIdentifier()).sourceRect() ==
+           spriteInfo.sourceRect();
+}
+
 TColoredRectangleScenegraphDrawCommand::TColoredRectangleScenegraphDrawCommand(const QColor& color, const QRectF& rect)
     : m_Color(color)
     , m_Rect(rect)

@@ -186,6 +186,10 @@ public:
                                                    int y);
     // Takes over the other's identifier and rectangle under a new id.
     explicit TAppearanceInstanceSpriteScenegraphDrawCommand(TSpriteScenegraphDrawCommand&& other);
+
+    // True when a command made of the sprite info at (x, y) would draw what
+    // this one draws: the same sprite, part of it and rectangle.
+    bool drawsSame(const appearances::IAppearanceInstanceSpriteInfo& spriteInfo, int x, int y) const;
 };
 
 class TColoredRectangleScenegraphDrawCommand : public TScenegraphDrawCommandBase

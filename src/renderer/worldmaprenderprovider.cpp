@@ -1,5 +1,7 @@
 #include "renderer/worldmaprenderprovider.h"
 
+#include "renderer/floordistancefactor.h"
+
 #include "appearances/appearancetype.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -571,8 +573,7 @@ void TWorldMapRenderProvider::countDistance(const TAppearanceType& type, const T
     const TWorldMapCoordinate& r = m_ReferencePosition;
     if (r.getZ() > highestGroundFloor && r.getZ() != field.getZ())
         return;
-    // The floor weight is 1 until the object sounds configure their own.
-    constexpr std::int32_t floorWeight = 1;
+    const std::int32_t floorWeight = sound::floorDistanceFactor();
     const std::int32_t d = std::max(std::abs(r.getX() - field.getX()), std::abs(r.getY() - field.getY())) +
                            std::abs(r.getZ() - field.getZ()) * floorWeight;
     if (d < 0 || d >= 10)

@@ -2,6 +2,7 @@
 
 #include "creatures/appearanceinstancefactory.h"
 #include "effects/effectstorage.h"
+#include "effects/soundstorage.h"
 #include "instances/effectinstances.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
@@ -28,11 +29,13 @@ worldmap::TWorldMapCoordinate effectCoordinate(const pp::Coordinate& coordinate)
 
 TEffectProtocolMessageHandler::TEffectProtocolMessageHandler(
     std::shared_ptr<TEffectStorage> pEffectStorage, std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory, std::shared_ptr<::shared::IClockService> pClock)
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory, std::shared_ptr<::shared::IClockService> pClock,
+    std::shared_ptr<sound::TSoundStorage> pSoundStorage)
     : m_pEffectStorage(std::move(pEffectStorage))
     , m_pWorldMapStorage(std::move(pWorldMapStorage))
     , m_pFactory(std::move(pFactory))
     , m_pClock(std::move(pClock))
+    , m_pSoundStorage(std::move(pSoundStorage))
 {
 }
 
@@ -62,6 +65,7 @@ void TEffectProtocolMessageHandler::addEffects(const pp::GameserverMessageGraphi
     }
     const std::int64_t now = m_pClock->getMilliseconds();
     const appearances::TAnimationInfo animation{now};
+    std::vector<sound::TPositionalSoundEffect> sounds;
     for (const pp::AppearanceInstance& instance : message.effects()) {
         const auto typeId = static_cast<std::uint16_t>(instance.type_id() & 0xFFFFU);
         if (instance.HasExtension(pp::graphical_effect_appearance_instance)) {
@@ -83,11 +87,22 @@ void TEffectProtocolMessageHandler::addEffects(const pp::GameserverMessageGraphi
         }
         if (instance.HasExtension(pp::sound_effect_appearance_instance)) {
             const auto& sound = instance.GetExtension(pp::sound_effect_appearance_instance);
-            qCDebug(lcEffectProtocolMessageHandler).nospace()
-                << "Positioned sound " << (sound.sound_effect_id() & 0xFFFFU) << " at "
-                << effectCoordinate(sound.position()) << " dropped: the session has no sound storage";
+            if (!m_pSoundStorage) {
+                qCDebug(lcEffectProtocolMessageHandler).nospace()
+                    << "Positioned sound " << (sound.sound_effect_id() & 0xFFFFU) << " at "
+                    << effectCoordinate(sound.position()) << " dropped: the session has no sound storage";
+                continue;
+            }
+            sound::TPositionalSoundEffect record;
+            record.position = effectCoordinate(sound.position());
+            record.numericSoundEffectId = static_cast<std::uint16_t>(sound.sound_effect_id() & 0xFFFFU);
+            record.delayKind = static_cast<int>(sound.effect_kind());
+            record.sourceKind = static_cast<int>(sound.source());
+            sounds.push_back(record);
         }
     }
+    if (m_pSoundStorage && !sounds.empty())
+        m_pSoundStorage->addEffectSounds(sounds, now);
 }
 
 void TEffectProtocolMessageHandler::removeEffect(const pp::GameserverMessageRemoveGraphicalEffect& message)

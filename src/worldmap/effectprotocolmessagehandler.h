@@ -23,6 +23,10 @@ namespace orvan::worldmap {
 class TWorldMapStorage;
 }
 
+namespace orvan::sound {
+class TSoundStorage;
+}
+
 namespace orvan::effects {
 
 class TEffectStorage;
@@ -35,7 +39,8 @@ public:
     TEffectProtocolMessageHandler(std::shared_ptr<TEffectStorage> pEffectStorage,
                                   std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
                                   std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory,
-                                  std::shared_ptr<::shared::IClockService> pClock);
+                                  std::shared_ptr<::shared::IClockService> pClock,
+                                  std::shared_ptr<sound::TSoundStorage> pSoundStorage = nullptr);
     ~TEffectProtocolMessageHandler() override;
 
     // The queue calls both; each catches and logs what goes wrong.
@@ -51,6 +56,8 @@ private:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<::shared::IClockService> m_pClock;
+    // Takes the positioned sounds; without it they are dropped.
+    std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
 };
 
 } // namespace orvan::effects

@@ -38,7 +38,8 @@ struct THandOverCase
     std::function<void(TFakeGameSession&)> emitFromB;
     int expectedDisconnectionReports;
     // Of A's connected, disconnected, connectionError, login and
-    // player-creature signals.
+    // player-creature signals; the sound controller's among them, as these
+    // tests run with the null audio driver.
     int expectedConnectionsOfA;
     int expectedConnectionsOfB;
     int expectedShutdownsOfA;
@@ -72,9 +73,9 @@ const THandOverCase handOverCases[] = {
     {"empty hand-over without a session", [](auto&, auto&) { return std::vector<TSessionPointer>{nullptr}; },
      emitEverything, emitEverything, 0, 0, 0, 0, false, '-'},
     {"first disconnection is reported once", [](auto& a, auto&) { return std::vector<TSessionPointer>{a}; },
-     emitDisconnectedTwice, emitNothing, 1, 5, 0, 0, true, 'A'},
+     emitDisconnectedTwice, emitNothing, 1, 6, 0, 0, true, 'A'},
     {"connection error and disconnection are one report",
-     [](auto& a, auto&) { return std::vector<TSessionPointer>{a}; }, emitErrorThenDisconnected, emitNothing, 1, 5, 0, 0,
+     [](auto& a, auto&) { return std::vector<TSessionPointer>{a}; }, emitErrorThenDisconnected, emitNothing, 1, 6, 0, 0,
      true, 'A'},
     {"a dropped session no longer reaches the client",
      [](auto& a, auto&) {
@@ -90,12 +91,12 @@ const THandOverCase handOverCases[] = {
      [](auto& a, auto& b) {
          return std::vector<TSessionPointer>{a, b};
      },
-     emitEverything, emitDisconnectedTwice, 1, 0, 5, 1, false, 'B'},
+     emitEverything, emitDisconnectedTwice, 1, 0, 6, 1, false, 'B'},
     {"a session handed over again after a drop is watched anew",
      [](auto& a, auto&) {
          return std::vector<TSessionPointer>{a, nullptr, a};
      },
-     emitErrorThenDisconnected, emitNothing, 1, 5, 0, 1, true, 'A'},
+     emitErrorThenDisconnected, emitNothing, 1, 6, 0, 1, true, 'A'},
 };
 
 class HandOverTable : public ProbeGameClientTest

@@ -4,7 +4,9 @@
 // label fails here, which the label tables of the row tests cannot see.
 #include "testsession.h"
 
+#include "chatsession/chatprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
@@ -12,6 +14,8 @@
 #include "gamesession/gamesessionrows.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -33,6 +37,10 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
+using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
+using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
+using TEditTextHandler = TEditTextProtocolMessageHandler;
+using TChatHandler = chat::TChatProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -322,6 +330,48 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedRemoveGraphicalEffectMessage,
                     &effects::TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage,
                     &TTestSession::getEffectProtocolMessageHandler>},
+        {"receivedMessageMessage → TRuleViolationProtocolMessageHandler::handleMessageMessage",
+         &fromQueue<&TQueue::receivedMessageMessage, &TRuleViolationHandler::handleMessageMessage,
+                    &TTestSession::getRuleViolationProtocolMessageHandler>},
+        {"receivedTextForReportMessage → TRuleViolationProtocolMessageHandler::handleTextForReportMessage",
+         &fromQueue<&TQueue::receivedTextForReportMessage, &TRuleViolationHandler::handleTextForReportMessage,
+                    &TTestSession::getRuleViolationProtocolMessageHandler>},
+        {"receivedEditTextMessage → TEditTextProtocolMessageHandler::handleEditTextMessage",
+         &fromQueue<&TQueue::receivedEditTextMessage, &TEditTextHandler::handleEditTextMessage,
+                    &TTestSession::getEditTextProtocolMessageHandler>},
+        {"receivedEditListMessage → TEditTextProtocolMessageHandler::handleEditListMessage",
+         &fromQueue<&TQueue::receivedEditListMessage, &TEditTextHandler::handleEditListMessage,
+                    &TTestSession::getEditTextProtocolMessageHandler>},
+        {"receivedEditGuildMessageMessage → TEditTextProtocolMessageHandler::handleEditGuildMessageMessage",
+         &fromQueue<&TQueue::receivedEditGuildMessageMessage, &TEditTextHandler::handleEditGuildMessageMessage,
+                    &TTestSession::getEditTextProtocolMessageHandler>},
+        {"receivedBugReportsAllowedMessage → TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage",
+         &fromQueue<&TQueue::receivedBugReportsAllowedMessage, &TBugReportHandler::handleBugReportsAllowedMessage,
+                    &TTestSession::getBugReportProtocolMessageHandler>},
+        {"receivedTalkMessage → TChatProtocolMessageHandler::handleTalkMessage",
+         &fromQueue<&TQueue::receivedTalkMessage, &TChatHandler::handleTalkMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedMessageMessage → TChatProtocolMessageHandler::handleMessageMessage",
+         &fromQueue<&TQueue::receivedMessageMessage, &TChatHandler::handleMessageMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedOpenChannelMessage → TChatProtocolMessageHandler::handleOpenChannelMessage",
+         &fromQueue<&TQueue::receivedOpenChannelMessage, &TChatHandler::handleOpenChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedOpenOwnChannelMessage → TChatProtocolMessageHandler::handleOpenOwnChannelMessage",
+         &fromQueue<&TQueue::receivedOpenOwnChannelMessage, &TChatHandler::handleOpenOwnChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedCloseChannelMessage → TChatProtocolMessageHandler::handleCloseChannelMessage",
+         &fromQueue<&TQueue::receivedCloseChannelMessage, &TChatHandler::handleCloseChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedChannelsMessage → TChatProtocolMessageHandler::handleChannelsMessage",
+         &fromQueue<&TQueue::receivedChannelsMessage, &TChatHandler::handleChannelsMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedPrivateChannelMessage → TChatProtocolMessageHandler::handlePrivateChannelMessage",
+         &fromQueue<&TQueue::receivedPrivateChannelMessage, &TChatHandler::handlePrivateChannelMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedChannelEventMessage → TChatProtocolMessageHandler::handleChannelEventMessage",
+         &fromQueue<&TQueue::receivedChannelEventMessage, &TChatHandler::handleChannelEventMessage,
+                    &TTestSession::getChatProtocolMessageHandler>},
     };
     return checks;
 }

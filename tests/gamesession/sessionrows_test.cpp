@@ -75,70 +75,72 @@ TTable constructorTable()
 
 TTable storagesTable()
 {
-    TTable table = components(
-        {"TWorldMapStorage",
-         "TAmbientLightStorage",
-         "TCreatureStorage",
-         "TEffectStorage",
-         "TTextStorage",
-         "TClientChatEntryFactory",
-         "TChatChannelStorage",
-         "TContainerStorage",
-         "TStashStorage",
-         "TObjectCountStorage",
-         "TDepotSearchDetailListStorage",
-         "TObjectAppearanceInstanceInfoStorage",
-         "TVipStorage",
-         "TCooldownStorage",
-         "TUnjustifiedPointsStorage",
-         "TPreyStorage",
-         "TPreyHuntingTaskStorage",
-         "TProgressStorage",
-         "TSkillWheelStorage",
-         "TCyclopediaMapCharacterConfigurationStorage",
-         "TStatusbarStorage",
-         "TActionBarOptions",
-         "TSidebarOptions",
-         "TQuickLootBlackWhitelistStorage",
-         "THuntingSessionStorage",
-         "TDamageInputStorage",
-         "TImpactStorage",
-         "TGainWasteStorage",
-         "TItemTrackingStorage",
-         "TCharacterConfigurationManager",
-         "TMarketStorage",
-         "TNPCTradeStorage",
-         "TPlayerTradeStorage",
-         "TFriendsFriendListStorage",
-         "TFriendsAccountSearchStorage",
-         "TFriendsInviteStorage",
-         "TFriendsStorage",
-         "TStoreStorage",
-         "TImbuingStorage",
-         "TImbuementDurationsStorage",
-         "TDailyRewardStorage",
-         "TManagedContainerStorage",
-         "TPartyHuntStorage",
-         "TMonsterRaceStorage",
-         "TCyclopediaMapStorage",
-         "TMonsterBonusEffectStorage",
-         "THousesStorage",
-         "TCreatureTrackerStorage",
-         "TExivaOptionsStorage",
-         "TCharacterInfoStorage",
-         "TCharacterTradeStorage",
-         "THighscoresStorage",
-         "TTeamFinderStorage",
-         "TBossTrackerStorage",
-         "TBosstiaryStorage",
-         "TExaltationStorage",
-         "TSoundStorage",
-         "TReportingStorage"},
-        {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage", "TCooldownStorage"});
+    TTable table = components({"TWorldMapStorage",
+                               "TAmbientLightStorage",
+                               "TCreatureStorage",
+                               "TEffectStorage",
+                               "TTextStorage",
+                               "TClientChatEntryFactory",
+                               "TChatChannelStorage",
+                               "TContainerStorage",
+                               "TStashStorage",
+                               "TObjectCountStorage",
+                               "TDepotSearchDetailListStorage",
+                               "TObjectAppearanceInstanceInfoStorage",
+                               "TVipStorage",
+                               "TCooldownStorage",
+                               "TUnjustifiedPointsStorage",
+                               "TPreyStorage",
+                               "TPreyHuntingTaskStorage",
+                               "TProgressStorage",
+                               "TSkillWheelStorage",
+                               "TCyclopediaMapCharacterConfigurationStorage",
+                               "TStatusbarStorage",
+                               "TActionBarOptions",
+                               "TSidebarOptions",
+                               "TQuickLootBlackWhitelistStorage",
+                               "THuntingSessionStorage",
+                               "TDamageInputStorage",
+                               "TImpactStorage",
+                               "TGainWasteStorage",
+                               "TItemTrackingStorage",
+                               "TCharacterConfigurationManager",
+                               "TMarketStorage",
+                               "TNPCTradeStorage",
+                               "TPlayerTradeStorage",
+                               "TFriendsFriendListStorage",
+                               "TFriendsAccountSearchStorage",
+                               "TFriendsInviteStorage",
+                               "TFriendsStorage",
+                               "TStoreStorage",
+                               "TImbuingStorage",
+                               "TImbuementDurationsStorage",
+                               "TDailyRewardStorage",
+                               "TManagedContainerStorage",
+                               "TPartyHuntStorage",
+                               "TMonsterRaceStorage",
+                               "TCyclopediaMapStorage",
+                               "TMonsterBonusEffectStorage",
+                               "THousesStorage",
+                               "TCreatureTrackerStorage",
+                               "TExivaOptionsStorage",
+                               "TCharacterInfoStorage",
+                               "TCharacterTradeStorage",
+                               "THighscoresStorage",
+                               "TTeamFinderStorage",
+                               "TBossTrackerStorage",
+                               "TBosstiaryStorage",
+                               "TExaltationStorage",
+                               "TSoundStorage",
+                               "TReportingStorage"},
+                              {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage",
+                               "TTextStorage", "TClientChatEntryFactory", "TChatChannelStorage", "TCooldownStorage"});
     markBuilt(table, "TUnjustifiedPointsStorage");
+    markBuilt(table, "TSoundStorage");
+    markBuilt(table, "TReportingStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
-    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", open});
+    table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
     table.push_back(
         {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
     table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
@@ -150,13 +152,15 @@ TTable protocolMessageHandlersTable()
     const auto handlers = [](std::vector<const char*> names) {
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
-                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler"});
+                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
+                                  "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
+                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
     markBuilt(table, "TEffectProtocolMessageHandler");
-    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", open});
-    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", open});
+    table.push_back({"TCreatureStorage::playerAdded → TChatProtocolMessageHandler", built});
+    table.push_back({"TCreatureStorage::playerAdded → TChatChannelStorage", built});
     table.push_back({"TPlayerProtocolMessageHandler", built});
     table.push_back({"TGameProtocolMessageHandler", built});
     table.push_back({"TSoundProtocolMessageHandler", open});
@@ -213,7 +217,7 @@ TTable renderProvidersTable()
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
                       {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
-                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider"});
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -236,9 +240,9 @@ TTable gameActionHandlersTable()
          "TExaltationGameActionHandler",     "TGatherAllGameActionHandler",    "TSkillWheelGameActionHandler"},
         {"TGenericChatGameActionProvider", "TPartyGameActionProvider", "TInspectPlayerGameActionProvider",
          "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TWorldMapGameActionProvider",
-         "TGameActionContextHelper", "TGenericGameActionHandler", "TCreaturesGameActionHandler",
-         "TPlayerGameActionHandler", "TWorldMapGameActionHandler", "TUseWithGameActionHandler",
-         "TPlayerTradeGameActionHandler"});
+         "TChatGameActionProvider", "TGameActionContextHelper", "TGenericGameActionHandler",
+         "TCreaturesGameActionHandler", "TPlayerGameActionHandler", "TWorldMapGameActionHandler",
+         "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -269,7 +273,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Channels", nullptr},
           {"PrivateChannel", nullptr},
           {"ChannelEvent", nullptr}},
-         open},
+         built},
         {"TWorldmapProtocolMessageHandler",
          {{"CreateOnMap", nullptr},
           {"ChangeOnMap", nullptr},
@@ -377,10 +381,10 @@ std::vector<TReceiver> baseRoutingTable()
          {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
          open},
         {"TServerModalDialogProtocolMessageHandler", {{"ShowModalDialog", nullptr}}, built},
-        {"TRuleViolationProtocolMessageHandler", {{"Message", nullptr}, {"TextForReport", nullptr}}, open},
+        {"TRuleViolationProtocolMessageHandler", {{"Message", nullptr}, {"TextForReport", nullptr}}, built},
         {"TEditTextProtocolMessageHandler",
          {{"EditText", nullptr}, {"EditList", nullptr}, {"EditGuildMessage", nullptr}},
-         open},
+         built},
         {"TStoreProtocolMessageHandler",
          {{"LoginSuccess", nullptr},
           {"StoreCategories", nullptr},
@@ -478,7 +482,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TSkillWheelProtocolMessageHandler",
          {{"SkillWheel", nullptr}, {"ResourceBalance", nullptr}, {"GemAtelierGemRevealed", nullptr}},
          open},
-        {"TBugReportProtocolMessageHandler", {{"BugReportsAllowed", nullptr}}, open},
+        {"TBugReportProtocolMessageHandler", {{"BugReportsAllowed", nullptr}}, built},
     };
 }
 
@@ -522,7 +526,7 @@ TTable gameActionRoutingTable()
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", open},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
-        {"TChatGameActionHandler", open},         {"TVipGameActionHandler", open},
+        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
@@ -538,7 +542,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
-                                                                  {"TChatGameActionHandler", open},
+                                                                  {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", open},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
@@ -549,9 +553,9 @@ TTable gameActionRoutingTable()
                                                                   {"TScreenshotProtocolMessageHandler", built},
                                                                   {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", open},
-                                                                  {"TRuleViolationProtocolMessageHandler", open},
+                                                                  {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", open},
-                                                                  {"TChatProtocolMessageHandler", open},
+                                                                  {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", open},
@@ -577,7 +581,7 @@ TTable frameTable()
             {"TRenderVolumeProvider: recompute the render volume", built},
             {"onFrameHook", built},
             {"TWorldMapRenderProvider: build the frame", built},
-            {"TObjectSoundController: object sounds of the visible area", open}};
+            {"TObjectSoundController: object sounds of the visible area", built}};
 }
 
 struct TListCase

@@ -44,6 +44,7 @@ public:
     int requests(const QString& name) const;
 
     game::TGameserverGameSession& session() { return *m_pSession; }
+    config::TClientOptions& clientOptions() { return *m_pClientOptions; }
     QString errorText() const { return m_Standin.errorText(); }
 
 private:

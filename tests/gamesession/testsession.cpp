@@ -47,12 +47,13 @@ TSessionServices::TSessionServices()
 
 TSessionServices::~TSessionServices() = default;
 
-std::shared_ptr<TTestSession> TSessionServices::makeSession() const
+std::shared_ptr<TTestSession>
+TSessionServices::makeSession(const std::shared_ptr<sound::TSoundController>& pSoundController) const
 {
-    // No sound controller, no item prices and no keyboard shortcuts: their
-    // areas are not part of a session yet.
+    // No item prices and no keyboard shortcuts: their areas are not part of
+    // a session yet.
     return std::make_shared<TTestSession>(nullptr, m_pAppearancesManager, m_pFactory, nullptr, nullptr, nullptr,
-                                          m_pClock, nullptr, nullptr, nullptr, m_pSpellInfoStorage.get(),
+                                          m_pClock, nullptr, pSoundController, nullptr, m_pSpellInfoStorage.get(),
                                           m_pPassiveAbilityInfoStorage.get());
 }
 

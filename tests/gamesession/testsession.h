@@ -17,6 +17,10 @@ namespace orvan::protobuf::protocol {
 class GameserverMessage;
 }
 
+namespace orvan::sound {
+class TSoundController;
+}
+
 namespace orvan::game {
 class TSpellInfoStorage;
 class TPassiveAbilityInfoStorage;
@@ -49,8 +53,10 @@ struct TSessionServices
     TSessionServices();
     ~TSessionServices();
 
-    // A constructed session over these services, not initialised.
-    std::shared_ptr<TTestSession> makeSession() const;
+    // A constructed session over these services, not initialised; with the
+    // client's sound controller when one is given.
+    std::shared_ptr<TTestSession>
+    makeSession(const std::shared_ptr<sound::TSoundController>& pSoundController = nullptr) const;
 
     std::shared_ptr<testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;

@@ -5,7 +5,7 @@
 
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
-#include "input/soundhelperservice.h"
+#include "qmlcomponents/soundhelperservice.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class TSoundRecorder
 public:
     TSoundRecorder()
     {
-        m_Connection = QObject::connect(TSoundHelperService::instance().get(), &TSoundHelperService::publishGameAction,
+        m_Connection = QObject::connect(TSoundHelperService::instance(), &TSoundHelperService::publishGameAction,
                                         [this](std::shared_ptr<input::IGameAction> pAction) {
                                             ASSERT_EQ(pAction->type(), 298);
                                             const auto data =
@@ -50,8 +50,12 @@ TEST(SoundHelper, PlaySoundPublishesTheIdWithoutPosition)
 
 TEST(SoundHelper, MakingAChatMessageToSendPlaysTheSendSound)
 {
+    // The client installs the service as the player of the send sound.
+    input::TGameActionSendChatMessage::setSendSound(
+        [] { TSoundHelperService::instance()->playSound(TSoundHelperService::SEND_CHAT_MESSAGE); });
     TSoundRecorder recorder;
     input::TGameActionSendChatMessage message(QStringLiteral("hello"));
+    input::TGameActionSendChatMessage::setSendSound(nullptr);
     EXPECT_EQ(recorder.m_Ids, (std::vector<int>{2784}));
 }
 

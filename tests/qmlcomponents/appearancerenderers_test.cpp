@@ -181,11 +181,15 @@ TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
         }
     }
 
-    // Mounted: the look's pattern depth 1, as on the map. The set's outfits
-    // have no mounted pictures, so the instance is what shows it.
+    // Mounted: the look's pattern depth 1, as on the map (every probe colour
+    // is its sprite's own, so this is not the look on foot).
     {
         auto* pMounted = makeOutfit("mounted: true; lookDirection: OutfitAppearanceInstance.WEST", false);
         ASSERT_TRUE(pMounted);
+        const auto [mountedProbe, mountedColours] = outfit.at("3,0,1", "0");
+        ASSERT_FALSE(mountedColours.empty());
+        EXPECT_TRUE(showsOneOf(origin + mountedProbe, mountedColours))
+            << describe(origin + mountedProbe, mountedColours);
         ASSERT_TRUE(QTest::qWaitFor([&] { return pMounted->storage()->instanceCount() == 1; }, 10000));
         const auto pInstance =
             std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(pMounted->storage()->instances().front());
@@ -341,6 +345,71 @@ TEST_F(AppearanceRenderers, TwoAppendsAnnounceTwiceAndBuildOnce)
     EXPECT_EQ(changed.count(), 0);
     pRenderer->clearAppearanceInstances();
     EXPECT_EQ(listChanged.count(), 3);
+}
+
+TEST_F(AppearanceRenderers, ARefreshRebuildsOnlyWhatChanged)
+{
+    auto* pRenderer =
+        create<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer { x: 32; y: 32; width: 64; height: 64; "
+                                            "appearanceInstances: [ ObjectAppearanceInstance { typeid: 110 }, "
+                                            "ObjectAppearanceInstance { typeid: 130; position: Qt.point(32, 0) } ] }");
+    ASSERT_TRUE(pRenderer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 2; }, 10000));
+    auto* pFirst = pRenderer->getAppearanceInstanceInfos().at(0);
+    auto* pCoins = static_cast<TObjectAppearanceInstanceInfoQmlType*>(pRenderer->getAppearanceInstanceInfos().at(1));
+    const std::uint32_t firstID = pFirst->rendererInstanceID();
+    const std::uint32_t coinsID = pCoins->rendererInstanceID();
+    pRenderer->showGraphicalEffect(56, QPoint(5, 5));
+    ASSERT_EQ(pRenderer->storage()->instanceCount(), 3u);
+
+    // Nothing changed: the same instances, and the same tree to draw.
+    pRenderer->layoutDrawCommands();
+    const renderer::IScenegraphDrawCommand* pTree = pRenderer->buildDrawCommands().get();
+    ASSERT_TRUE(pTree);
+    pRenderer->refreshAppearanceInstances();
+    pRenderer->layoutDrawCommands();
+    EXPECT_EQ(pFirst->rendererInstanceID(), firstID);
+    EXPECT_EQ(pCoins->rendererInstanceID(), coinsID);
+    EXPECT_EQ(pRenderer->storage()->instanceCount(), 3u);
+    EXPECT_EQ(pRenderer->buildDrawCommands().get(), pTree);
+
+    // One description changed: only its instance is new, the old one goes,
+    // the running effect stays, and the picture follows.
+    pCoins->setCumulativeCount(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCoins->rendererInstanceID() != coinsID; }, 10000));
+    EXPECT_EQ(pFirst->rendererInstanceID(), firstID);
+    EXPECT_EQ(pRenderer->storage()->instanceCount(), 3u);
+    EXPECT_FALSE(pRenderer->storage()->instance(coinsID));
+    const auto [probe, colours] = test::probesOf("object", 130).at("2,0,0");
+    const QPoint at = QPoint(32 + 32, 32) + probe;
+    EXPECT_TRUE(showsOneOf(at, colours)) << describe(at, colours);
+
+    // Starting the animations makes every description's instance anew.
+    pRenderer->setAnimated(true);
+    const std::uint32_t threeCoinsID = pCoins->rendererInstanceID();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCoins->rendererInstanceID() != threeCoinsID; }, 10000));
+    EXPECT_NE(pFirst->rendererInstanceID(), firstID);
+    EXPECT_EQ(pRenderer->storage()->instanceCount(), 3u);
+}
+
+TEST_F(AppearanceRenderers, ASingleObjectKeepsItsTreeUntilItsPictureChanges)
+{
+    auto* pItem = create<TSingleObjectAppearanceInstanceRenderer>(
+        "SingleObjecAppearanceInstanceRenderer { x: 16; y: 16; width: 32; height: 32; typeid: 130 }");
+    ASSERT_TRUE(pItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pItem->buildDrawCommands() != nullptr; }, 10000));
+    const renderer::IScenegraphDrawCommand* pTree = pItem->buildDrawCommands().get();
+    const std::uint32_t instanceID = pItem->info().rendererInstanceID();
+    pItem->refreshAppearanceInstances();
+    pItem->layoutDrawCommands();
+    EXPECT_EQ(pItem->info().rendererInstanceID(), instanceID);
+    EXPECT_EQ(pItem->buildDrawCommands().get(), pTree);
+
+    pItem->setCumulativeCount(30);
+    const auto [probe, colours] = test::probesOf("object", 130).at("2,1,0");
+    EXPECT_TRUE(showsOneOf(QPoint(16, 16) + probe, colours)) << describe(QPoint(16, 16) + probe, colours);
+    EXPECT_NE(pItem->info().rendererInstanceID(), instanceID);
+    EXPECT_EQ(pItem->storage()->instanceCount(), 1u);
 }
 
 TEST(AppearanceRendererFlags, NoGraphicEffectsUnderTheSoftwareRenderer)

@@ -77,6 +77,20 @@ public:
     void onFrameHook() override {}
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override { return {}; }
     ::shared::TMilliseconds getCurrentTime() const override { return 0; }
+    std::shared_ptr<orvan::game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override { return {}; }
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const override
+    {
+        return {};
+    }
     std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override { return {}; }
     std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
     {

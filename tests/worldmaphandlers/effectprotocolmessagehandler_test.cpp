@@ -5,6 +5,7 @@
 #include "worldfixture.h"
 
 #include "effects/effectstorage.h"
+#include "effects/soundstorage.h"
 #include "instances/effectinstances.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
@@ -203,6 +204,52 @@ TEST_F(EffectProtocolMessageHandlerTest, ASoundWithoutItsKindDropsTheWholeMessag
     ASSERT_EQ(critical.size(), 1);
     EXPECT_TRUE(critical.first().contains(QStringLiteral("GraphicalEffects")));
     EXPECT_TRUE(critical.first().contains(QStringLiteral("unhandled enum value")));
+}
+
+// Positioned sounds go to the session's sound storage: kind 0 replaces the
+// batch not yet taken, kinds 1 and 2 wait the storage's delay on the clock.
+TEST_F(EffectProtocolMessageHandlerTest, PositionedSoundsFillTheSoundStorage)
+{
+    auto pSounds = std::make_shared<sound::TSoundStorage>(250);
+    TEffectProtocolMessageHandler handler(m_World.m_pEffects, m_World.m_pMap, m_World.m_pFactory, m_World.m_pClock,
+                                          pSounds);
+    QObject::connect(m_World.m_pQueue.get(), &TQueue::receivedGraphicalEffectsMessage, &handler,
+                     &TEffectProtocolMessageHandler::handleGraphicalEffectsMessage);
+    const auto addSound = [](pp::GameserverMessageGraphicalEffects& message, std::uint32_t id, std::uint32_t x,
+                             int kind, int source) {
+        auto* pSound = message.add_effects()->MutableExtension(pp::sound_effect_appearance_instance);
+        setEffectCoordinate(pSound->mutable_position(), x, 50, 7);
+        pSound->set_sound_effect_id(id);
+        pSound->set_effect_kind(static_cast<pp::ESoundEffectKind>(kind));
+        pSound->set_source(static_cast<pp::ESoundEffectSource>(source));
+    };
+    m_World.m_pClock->set(1000);
+    deliverEffects([&](pp::GameserverMessageGraphicalEffects& message) {
+        addSound(message, 101, 51, 0, 0);
+        addSound(message, 0x10000 + 102, 52, 1, 2);
+        addSound(message, 100, 53, 2, 1);
+    });
+    ASSERT_EQ(pSounds->soundsToPlay().size(), 1U);
+    EXPECT_EQ(pSounds->soundsToPlay()[0].numericSoundEffectId, 101);
+    EXPECT_EQ(pSounds->soundsToPlay()[0].position, worldmap::TWorldMapCoordinate(51, 50, 7));
+    ASSERT_EQ(pSounds->futureSounds().size(), 2U);
+    EXPECT_EQ(pSounds->futureSounds()[0].numericSoundEffectId, 102);
+    EXPECT_EQ(pSounds->futureSounds()[0].sourceKind, 2);
+    EXPECT_EQ(pSounds->futureSounds()[1].dueTime, 1250);
+
+    // A second batch replaces the one not yet taken.
+    deliverEffects([&](pp::GameserverMessageGraphicalEffects& message) { addSound(message, 103, 54, 0, 3); });
+    ASSERT_EQ(pSounds->soundsToPlay().size(), 1U);
+    EXPECT_EQ(pSounds->soundsToPlay()[0].numericSoundEffectId, 103);
+
+    // Due at 1250: not at 1249, both at 1250, in arrival order.
+    pSounds->updateWithTimestamp(1249);
+    EXPECT_EQ(pSounds->soundsToPlay().size(), 1U);
+    pSounds->updateWithTimestamp(1250);
+    ASSERT_EQ(pSounds->soundsToPlay().size(), 3U);
+    EXPECT_EQ(pSounds->soundsToPlay()[1].numericSoundEffectId, 102);
+    EXPECT_EQ(pSounds->soundsToPlay()[2].numericSoundEffectId, 100);
+    EXPECT_TRUE(pSounds->futureSounds().empty());
 }
 
 } // namespace

@@ -214,6 +214,8 @@ def small_files(plan):
     archive_files, plan.archives = backups.archives(minimap_backup_entries())
     files.update(archive_files)
     for name in plan.sound_files:
+        if name in content.ENCODED_SOUNDS:
+            continue
         tone = plan.tones[name]
         files["sounds/" + name] = wav_bytes(tone["frequency"], tone["seconds"])
     return files
@@ -341,7 +343,8 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["sounds"] = {"files": plan.sound_files, "without_file": plan.sounds_without_file,
                           "interface_ids": list(content.INTERFACE_SOUND_IDS),
                           "interface_types": {str(key): value for key, value in content.INTERFACE_SOUND_TYPES.items()},
-                          "tone_rate": TONE_RATE, "tones": plan.tones}
+                          "tone_rate": TONE_RATE, "tones": plan.tones,
+                          "encoded": content.ENCODED_SOUNDS, "cut_bytes": content.CUT_SOUND_BYTES}
     manifest_bytes = _dump(manifest)
     with open(os.path.join(out, MANIFEST), "wb") as target:
         target.write(manifest_bytes)

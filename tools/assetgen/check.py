@@ -232,8 +232,10 @@ def _check_appearances(assets, manifest, ids, sheets, problems):
             continue
         for group in outfit.get("frame_group", []):
             info = group.get("sprite_info", {})
-            if (info.get("layers"), info.get("pattern_height"), info.get("pattern_width")) != (2, 3, 4):
-                problems.add("ids.json outfit %s: a group is not 4 directions x 3 add-ons x 2 layers", name)
+            if (info.get("layers"), info.get("pattern_depth"), info.get("pattern_height"),
+                    info.get("pattern_width")) != (2, 2, 3, 4):
+                problems.add("ids.json outfit %s: a group is not 4 directions x 3 add-ons x on foot and mounted x 2 layers",
+                             name)
     special = data.get("special_meaning_appearance_ids", {})
     for key, value in special.items():
         if value not in objects:
@@ -342,6 +344,8 @@ def _check_sounds(folder, manifest, problems):
     for sound in catalogue.get("sound", []):
         path = os.path.join(folder, sound.get("filename", ""))
         preloaded = priorities.get(sound["id"] & 0xFFFF, 0) > 0
+        if sound.get("filename", "") in manifest["sounds"].get("encoded", {}):
+            continue  # written and read back by the build's sound encoder
         if preloaded:
             try:
                 with wave.open(io.BytesIO(_read(folder, sound["filename"]))) as reader:

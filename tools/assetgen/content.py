@@ -24,6 +24,11 @@ INTERFACE_SOUND_TYPES = {2782: 14, 2783: 13, 2806: 16, 2807: 16}
 # their own durations (seconds).
 TONE_LOWEST, TONE_STEP, TONE_HIGHEST = 200, 45, 4000
 TONE_SECONDS = {"effect": 0.2, "loop": 1.0, "music": 3.0}
+# Sound files that Python does not write: the build's sound encoder
+# (tools/soundencode) turns their tones into Ogg Vorbis or FLAC, and keeps
+# only the first bytes of the "cut" one, so that no reader can decode it.
+ENCODED_SOUNDS = {"town_theme.ogg": "vorbis", "fire_burst.flac": "flac", "cut_effect.ogg": "cut"}
+CUT_SOUND_BYTES = 100
 SIZES = {
     # objects beyond the fixed ones, outfits, effects, missiles; static data scale
     "small": {"objects": 24, "outfits": 2, "effects": 6, "missiles": 2, "scale": 1},
@@ -379,23 +384,27 @@ class Plan:
             flags["market"]["show_as_object_id"] = obj["id"]
         self.roles.pop("filler_%d" % index)
 
-    def _outfit(self, type_id, name, layers, height, idle_phases, moving_phases, role=None, moving_only=False):
+    def _outfit(self, type_id, name, layers, height, idle_phases, moving_phases, role=None, moving_only=False,
+                mountable=False):
+        """A mountable outfit has a second pattern depth: z 1 is its look while
+        riding."""
         rng = self.rng
+        depth = 2 if mountable else 1
         mask_layer = 1 if layers == 2 else None
         boxes = [{"x": 16, "y": 16, "width": 48, "height": 48} for _ in range(4)]
         groups = []
         if not moving_only:
             idle_animation = _animation(idle_phases, rng, S.LOOP_INFINITE) if idle_phases > 1 else None
-            groups.append(self._group(3, 4, height, 1, layers, idle_phases, idle_animation, S.FIXED_OUTFIT_IDLE,
+            groups.append(self._group(3, 4, height, depth, layers, idle_phases, idle_animation, S.FIXED_OUTFIT_IDLE,
                                       mask_layer, bounding_square=48, boxes=boxes))
         moving = _animation(moving_phases, rng, S.LOOP_INFINITE, synchronized=False, random_start=False)
-        groups.append(self._group(3, 4, height, 1, layers, moving_phases, moving, S.FIXED_OUTFIT_MOVING,
+        groups.append(self._group(3, 4, height, depth, layers, moving_phases, moving, S.FIXED_OUTFIT_MOVING,
                                   mask_layer, bounding_square=48, boxes=boxes))
         return self._add("outfit", type_id, groups, {"reverse_addons_east": False}, name, role)
 
     def _outfits(self):
         for name, entry in sorted(self.ids["outfits"].items(), key=lambda item: item[1]["id"]):
-            self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name)
+            self._outfit(entry["id"], name, 2, 3, 1, 2, "table:" + name, mountable=True)
         mounts = sorted(self.ids.get("mounts", {}).items(), key=lambda item: item[1]["id"])
         for index, (name, entry) in enumerate(mounts):
             self._outfit(entry["id"], name, 1, 1, 1, 3, "mount" if index == 0 else "table:" + name)
@@ -482,8 +491,8 @@ class Plan:
     def _build_sounds(self):
         sounds = {}
 
-        def sound(sound_id, stem, stream=False):
-            sounds[sound_id] = {"id": sound_id, "filename": "%s.wav" % stem,
+        def sound(sound_id, stem, stream=False, suffix="wav"):
+            sounds[sound_id] = {"id": sound_id, "filename": "%s.%s" % (stem, suffix),
                                 "original_filename": "source/%s.flac" % stem, "is_stream": stream}
             return sound_id
 
@@ -497,7 +506,7 @@ class Plan:
              "random_pitch": {"min": 0.9, "max": 1.1}, "random_volume": {"min": 0.8, "max": 1.0},
              "random_sound_effect": {"random_sound_id": [sound(20, "growl_a"), sound(21, "growl_b")]}},
             {"id": 101, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_SPELL_ATTACK,
-             "simple_sound_effect": {"sound_id": sound(22, "fire_burst")}},
+             "simple_sound_effect": {"sound_id": sound(22, "fire_burst", suffix="flac")}},
             {"id": 102, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_CREATURE_NOISE,
              "simple_sound_effect": {"sound_id": sound(23, "hiss")}},
             {"id": 103, "numeric_sound_type": S.NUMERIC_SOUND_TYPE_SPELL_ATTACK,
@@ -510,13 +519,15 @@ class Plan:
                                      "_unpacked": True}},
             {"id": 107, "numeric_sound_type": 10,
              "simple_sound_effect": {"sound_id": sound(0x10000 + 50, "coin_drop")}},
+            {"id": 108, "numeric_sound_type": 10,
+             "simple_sound_effect": {"sound_id": sound(45, "cut_effect", suffix="ogg")}},
         ]
         sound(30, "forest_loop", stream=True)
         ambience = [{"id": 1, "looping_sound_id": 30,
                      "delayed_effects": [{"numeric_sound_effect_id": 105, "delay_seconds": 7},
                                          {"numeric_sound_effect_id": 106, "delay_seconds": 12}]}]
         music = [
-            {"id": 1, "sound_id": sound(40, "town_theme", stream=True), "music_type": S.MUSIC_TYPE_MUSIC},
+            {"id": 1, "sound_id": sound(40, "town_theme", stream=True, suffix="ogg"), "music_type": S.MUSIC_TYPE_MUSIC},
             {"id": 2, "sound_id": sound(41, "title_theme", stream=True), "music_type": S.MUSIC_TYPE_TITLE},
             {"id": 3, "sound_id": sound(42, "fountain", stream=True), "music_type": S.MUSIC_TYPE_MUSIC},
         ]

@@ -366,6 +366,13 @@ class GeneratedSets(unittest.TestCase):
         outfits = {o["id"] for o in data["outfit"]}
         self.assertTrue({entry["id"] for group in ("outfits", "mounts") for entry in ids[group].values()} <= outfits)
         self.assertEqual(self.manifest["roles"]["mount"], ["outfit", ids["mounts"]["pony"]["id"]])
+        # A worn outfit can be ridden: its pattern depth 1 is its look on a mount.
+        by_id = {o["id"]: o for o in data["outfit"]}
+        for name, entry in ids["outfits"].items():
+            for group in by_id[entry["id"]]["frame_group"]:
+                self.assertEqual(group["sprite_info"].get("pattern_depth"), 2, name)
+        for group in by_id[ids["mounts"]["pony"]["id"]]["frame_group"]:
+            self.assertEqual(group["sprite_info"].get("pattern_depth", 1), 1)
 
     def test_worn_objects_and_interface_sound_types(self):
         with open(os.path.join(self.first, "assets", "appearances.dat.lzma"), "rb") as source:
@@ -392,7 +399,13 @@ class GeneratedSets(unittest.TestCase):
         frequencies = sorted(tone["frequency"] for tone in tones.values())
         self.assertTrue(200 <= frequencies[0] and frequencies[-1] <= 4000)
         self.assertTrue(all(b - a >= 40 for a, b in zip(frequencies, frequencies[1:])))
+        encoded = self.manifest["sounds"]["encoded"]
+        self.assertEqual(sorted(encoded.values()), ["cut", "flac", "vorbis"])
         for name, tone in tones.items():
+            if name in encoded:
+                # The build's sound encoder writes these and checks SFML reads them back.
+                self.assertFalse(os.path.exists(os.path.join(self.first, "sounds", name)))
+                continue
             with self.subTest(name=name), wave.open(os.path.join(self.first, "sounds", name)) as reader:
                 rate = reader.getframerate()
                 self.assertEqual(reader.getnframes(), round(rate * tone["seconds"]))

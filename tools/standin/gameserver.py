@@ -10,6 +10,7 @@ import threading
 
 import chat
 import containers
+import dialogs
 import protocol
 import scenario
 import servermessages as sm
@@ -328,7 +329,7 @@ class GameServer:
             self._record(role, "request", sequence=sequence, type=request,
                          name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
                              request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
-                                 request, "Request%d" % request)))),
+                                 request, dialogs.REQUEST_NAMES.get(request, "Request%d" % request))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -336,6 +337,8 @@ class GameServer:
                 self._chat(role, session, message, fields)
             elif first and request in containers.CONTAINER_REQUESTS:
                 self._container(role, session, message)
+            elif first and request in dialogs.DIALOG_REQUESTS:
+                self._dialog(role, session, message)
             elif first:
                 self._act(role, session, request)
 
@@ -381,6 +384,18 @@ class GameServer:
         if session.containers is not None:
             with session.state.lock:
                 session.containers.handle(fields)
+
+    def _dialog(self, role, session, message):
+        try:
+            fields = dialogs.parse(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, "dialog", request=dialogs.REQUEST_NAMES[message[0]], refused="malformed: %s" % fault)
+            return
+        self._record(role, "dialog", **fields)
+        if self.config.scenario == "dialogs":
+            reply = dialogs.answer(message[0])
+            if reply is not None:
+                session.send(reply)
 
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
@@ -438,6 +453,9 @@ class GameServer:
                 self._record(role, "effects_sent", character=session.character["name"])
             if scenario == "secondary":
                 session.send(sm.ready_for_secondary_connection(session.token))
+            if scenario == "dialogs":
+                session.send(b"".join(dialogs.entry_messages()))
+                self._record(role, "dialogs_sent", character=session.character["name"])
             if scenario == "player-state":
                 session.send(b"".join(world.player_state_messages(session.character)))
                 self._record(role, "player_state_sent", character=session.character["name"])

@@ -189,6 +189,13 @@ Scenario "effects": after the world packets one packet: GraphicalEffects from (-
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)
   (record 7, source 2, kind 0); then RemoveGraphicalEffect 13 at (-2, -2). (world.EFFECTS)
 Scenario "dark": AmbientLight intensity 0 (colour 215).
+Scenario "dialogs": after the world packets one packet (dialogs.py): EditText 501 of the writable
+  object 1021 (empty, limit 255), EditText 502 of the stamped letter 1005 (author "Tricky Tom", date,
+  recently traded), EditList 601 of house guests, EditGuildMessage, BugReportsAllowed 0, 3 and 9 (no
+  such state), HirelingNameChange and a modal dialog 5151. GetTextForReport is answered with
+  TextForReport 777, RuleViolationReport with a Message of mode 38. In every scenario the transcript's
+  "dialog" events decode EditText, EditList, EditGuildMessage, GetTextForReport, BugReport,
+  SetHirelingName, RuleViolationReport and AnswerModalDialog.
 Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand fields of the view (ids
   0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
   sand field and path of the view without a placed thing 7 decorations and a gold coin stack above
@@ -238,6 +245,9 @@ SCENARIOS = {
                        "field, depot-search results and object names with markup",
     "map-data": "after the world is entered: CyclopediaMapData of every part and of a kind without one",
     "tutorial-hints": "after the world is entered: TutorialHint 0 to 11; tutorial progress posts answer errorCode 1",
+    "dialogs": "after the world is entered: EditText (a writable object, the stamped letter with an author), "
+               "EditList, EditGuildMessage, BugReportsAllowed 0, 3 and 9, a hireling rename offer and a modal "
+               "dialog; GetTextForReport gets TextForReport, RuleViolationReport a Message of mode 38",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }

@@ -34,6 +34,8 @@ namespace crashdump {
 struct TSnapshot
 {
     QByteArray dumpPath; // empty while not installed
+    QByteArray dumpFolder;
+    QByteArray dumpId;
     QByteArray jsonPath;
     QByteArray sessionPath;
     QByteArray version;
@@ -106,7 +108,7 @@ bool writeCompanionFiles(const TSnapshot& snapshot, const char* jsonPath, const 
 // registers that locate the fault, the backtrace as the C library resolves
 // it, and the memory map of the process, so that the addresses can be
 // resolved against the right builds later. Signal-safe.
-void writeDump(const TSnapshot& snapshot, int signal, const siginfo_t* pInfo, const void* pContext,
+bool writeDump(const TSnapshot& snapshot, int signal, const siginfo_t* pInfo, const void* pContext,
                std::uint64_t seconds)
 {
     TSignalSafeFile dump(snapshot.dumpPath.constData());
@@ -152,7 +154,7 @@ void writeDump(const TSnapshot& snapshot, int signal, const siginfo_t* pInfo, co
         ::backtrace_symbols_fd(frames, frameCount, dump.descriptor());
     dump.write("Modules:\n");
     dump.copyFrom("/proc/self/maps");
-    dump.close();
+    return dump.close();
 }
 
 std::atomic<TCrashHandler*> InstalledHandler{nullptr};
@@ -170,6 +172,14 @@ struct sigaction PreviousActions[handledSignalCount];
 constexpr std::size_t alternateStackSize = 256 * 1024;
 std::unique_ptr<char[]> AlternateStack;
 stack_t PreviousAlternateStack;
+
+std::uint64_t nowSeconds()
+{
+    struct timespec now
+    {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::uint64_t>(now.tv_sec);
+}
 
 void retire(TSnapshot* pSnapshot)
 {
@@ -284,19 +294,20 @@ void TCrashHandler::handleSignal(int signal, siginfo_t* pInfo, void* pContext)
     }
     CrashInProgress.store(true);
 
+    // The dump is written also while the application starts; the callback
+    // then writes the companions and tells whether the crash is handled.
+    bool handled = false;
     const TCrashHandler* pHandler = InstalledHandler.load();
-    if (pHandler != nullptr && !pHandler->m_bStartingUp.load()) {
+    if (pHandler != nullptr) {
         const TSnapshot* pSnapshot = pHandler->m_pSnapshot.load();
         if (pSnapshot != nullptr && !pSnapshot->dumpPath.isEmpty()) {
-            struct timespec now
-            {};
-            ::clock_gettime(CLOCK_REALTIME, &now);
-            const auto seconds = static_cast<std::uint64_t>(now.tv_sec);
-            writeDump(*pSnapshot, signal, pInfo, pContext, seconds);
-            writeCompanionFiles(*pSnapshot, pSnapshot->jsonPath.constData(), pSnapshot->sessionPath.constData(),
-                                seconds);
+            const bool written = writeDump(*pSnapshot, signal, pInfo, pContext, nowSeconds());
+            handled = crashDumpCallback(pSnapshot->dumpFolder.constData(), pSnapshot->dumpId.constData(), written);
         }
     }
+    // A handled crash ends here, without a core dump.
+    if (handled)
+        ::_exit(128 + signal);
 
     // The signal's default action ends the process: the signal stays blocked
     // until this handler returns, and is delivered then.
@@ -306,6 +317,33 @@ void TCrashHandler::handleSignal(int signal, siginfo_t* pInfo, void* pContext)
     sigemptyset(&defaultAction.sa_mask);
     ::sigaction(signal, &defaultAction, nullptr);
     ::raise(signal);
+}
+
+bool TCrashHandler::handleDumpWritten(const char* dumpFolder, const char* dumpId) const
+{
+    // The companions' paths were prepared with the folder and the id the
+    // dump was written under; nothing is built in a failing process.
+    static_cast<void>(dumpFolder);
+    static_cast<void>(dumpId);
+    const crashdump::TSnapshot* pSnapshot = m_pSnapshot.load();
+    if (pSnapshot == nullptr || pSnapshot->dumpPath.isEmpty())
+        return false;
+    return crashdump::writeCompanionFiles(*pSnapshot, pSnapshot->jsonPath.constData(),
+                                          pSnapshot->sessionPath.constData(), crashdump::nowSeconds());
+}
+
+const TCrashHandler* TCrashHandler::installedHandler()
+{
+    return crashdump::InstalledHandler.load();
+}
+
+bool crashDumpCallback(const char* dumpFolder, const char* dumpId, bool written)
+{
+    const TCrashHandler* pHandler = TCrashHandler::installedHandler();
+    if (pHandler == nullptr)
+        return false;
+    pHandler->handleDumpWritten(dumpFolder, dumpId);
+    return pHandler->isStartingUp() ? false : written;
 }
 
 void TCrashHandler::setAnnotation(const QString& key, const QString& value)
@@ -458,6 +496,8 @@ void TCrashHandler::publishSnapshotLocked()
     if (m_bInstalled) {
         const QString dumpPath = QDir(m_DumpFolder).filePath(m_DumpId + QStringLiteral(".dmp"));
         pSnapshot->dumpPath = QFile::encodeName(dumpPath);
+        pSnapshot->dumpFolder = QFile::encodeName(m_DumpFolder);
+        pSnapshot->dumpId = QFile::encodeName(m_DumpId);
         pSnapshot->jsonPath = QFile::encodeName(dumpPath + QStringLiteral(".json"));
         pSnapshot->sessionPath = QFile::encodeName(dumpPath + QStringLiteral(".session"));
         pSnapshot->version = m_Version.toUtf8();

@@ -71,7 +71,8 @@ public:
     [[nodiscard]] QString dumpId() const;
 
     // While set (from creation until the application has finished starting),
-    // a fatal signal writes nothing and takes its default action.
+    // a fatal signal writes the dump and its companions and then takes its
+    // default action.
     [[nodiscard]] bool isStartingUp() const { return m_bStartingUp.load(); }
     void clearStartupFlag() { m_bStartingUp = false; }
 
@@ -97,6 +98,13 @@ public:
     // DumpFolder, as a crash would; sets "Timestamp". False when a file could
     // not be written.
     bool writeDumpCompanionFiles(const QString& dumpFolder, const QString& dumpId);
+
+    // In the failing process, after the dump: writes the companions that
+    // were prepared for DumpFolder and DumpId, with async-signal-safe calls
+    // only; a file that cannot be written is skipped. False when one was.
+    bool handleDumpWritten(const char* dumpFolder, const char* dumpId) const;
+    // The handler the fatal signals reach; null before install.
+    static const TCrashHandler* installedHandler();
 
     // Replaces the clock behind message times and time stamps (real time
     // by default).
@@ -127,5 +135,12 @@ private:
     std::atomic<bool> m_bStartingUp{true};
     std::atomic<crashdump::TSnapshot*> m_pSnapshot{nullptr};
 };
+
+// Called by the signal handler once it has tried to write the dump
+// (Written: it was): has the installed crash handler write the dump's
+// companions and returns whether the crash counts as handled, which is never
+// during start-up. A handled crash ends the process at once with status
+// 128 + signal; otherwise the signal takes its default action.
+bool crashDumpCallback(const char* dumpFolder, const char* dumpId, bool written);
 
 } // namespace shared

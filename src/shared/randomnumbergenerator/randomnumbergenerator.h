@@ -20,6 +20,9 @@ public:
 
     // Created on first use; the same one afterwards.
     static std::shared_ptr<TRandomNumberGenerator> instance();
+    // Restarts the sequence from a fixed seed, so that tests of code that
+    // draws from the shared instance are reproducible.
+    void seed(std::uint32_t value) { m_Engine.seed(value); }
 
     // Uniform over [minimum, maximum]; requires minimum <= maximum.
     virtual unsigned long getRandomNumber(unsigned long minimum, unsigned long maximum);

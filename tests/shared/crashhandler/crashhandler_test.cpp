@@ -253,8 +253,10 @@ TEST_P(TCrashingChild, LeavesDumpAnnotationsAndSessionCompanion)
     const TCrashCase Case = GetParam();
     const qint64 Before = QDateTime::currentSecsSinceEpoch();
     const TResult Result = runHelper({QStringLiteral("crash"), m_Folder.path(), QString::fromLatin1(Case.Kind)});
-    ASSERT_EQ(Result.Status, QProcess::CrashExit);
-    EXPECT_EQ(Result.ExitCode, Case.Signal) << "killed by another signal";
+    // A written dump after start-up handles the crash: the process ends
+    // with 128 + the signal.
+    ASSERT_EQ(Result.Status, QProcess::NormalExit);
+    EXPECT_EQ(Result.ExitCode, 128 + Case.Signal) << "ended by another signal";
     ASSERT_FALSE(Result.DumpId.isEmpty());
 
     const QDir Folder(m_Folder.path());
@@ -282,14 +284,37 @@ TEST_P(TCrashingChild, LeavesDumpAnnotationsAndSessionCompanion)
               QByteArray("session bytes \0 with a zero", 27));
 }
 
-TEST_P(TCrashingChild, DuringStartUpWritesNothingAndDiesOfTheSignal)
+TEST_P(TCrashingChild, DuringStartUpOrWithoutADumpTheCompanionsAreWrittenAndTheSignalEndsTheProcess)
 {
     const TCrashCase Case = GetParam();
-    const TResult Result = runHelper(
-        {QStringLiteral("crash"), m_Folder.path(), QString::fromLatin1(Case.Kind), QStringLiteral("startup")});
-    ASSERT_EQ(Result.Status, QProcess::CrashExit);
-    EXPECT_EQ(Result.ExitCode, Case.Signal);
-    EXPECT_TRUE(QDir(m_Folder.path()).entryList(QDir::Files).isEmpty());
+    struct TRun
+    {
+        const char* m_pName;
+        QStringList m_Flags;
+        bool m_DumpWritten;
+    };
+    const TRun runs[] = {
+        {"during start-up", {QStringLiteral("startup")}, true},
+        {"dump failed", {QStringLiteral("faildump")}, false},
+        {"during start-up, dump failed", {QStringLiteral("startup"), QStringLiteral("faildump")}, false},
+    };
+    for (const TRun& run : runs) {
+        SCOPED_TRACE(run.m_pName);
+        QTemporaryDir folder;
+        const TResult Result = runHelper(
+            QStringList{QStringLiteral("crash"), folder.path(), QString::fromLatin1(Case.Kind)} + run.m_Flags);
+        ASSERT_EQ(Result.Status, QProcess::CrashExit);
+        EXPECT_EQ(Result.ExitCode, Case.Signal);
+        ASSERT_FALSE(Result.DumpId.isEmpty());
+        const QDir Folder(folder.path());
+        QStringList expected{Result.DumpId + ".dmp.json", Result.DumpId + ".dmp.session"};
+        if (run.m_DumpWritten)
+            expected.prepend(Result.DumpId + ".dmp");
+        EXPECT_EQ(Folder.entryList(QDir::Files, QDir::Name), expected);
+        EXPECT_EQ(
+            readJsonObject(Folder.filePath(Result.DumpId + ".dmp.json")).value(QStringLiteral("Character")).toString(),
+            QStringLiteral("Helper Knight"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TCrashingChild,

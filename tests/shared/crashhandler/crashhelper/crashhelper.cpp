@@ -1,11 +1,13 @@
 // Test helper: installs the crash handler (or the log) and then fails.
-//   crash <dump folder> <SEGV|BUS|FPE|ILL|ABRT|OVERFLOW> [startup]
+//   crash <dump folder> <SEGV|BUS|FPE|ILL|ABRT|OVERFLOW> [startup] [faildump]
 //   fatal <log file>
-// With "startup" the start-up flag stays set.
+// With "startup" the start-up flag stays set; with "faildump" the dump
+// cannot be written.
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/logging/logging.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryFile>
 
 #include <cstdint>
@@ -76,8 +78,17 @@ int main(int argc, char** argv)
     Handler.setAnnotation(QStringLiteral("Position"), QStringLiteral("[100,200,7]"));
     Handler.setSessionDumpProvider([] { return QByteArray("session bytes \0 with a zero", 27); });
     Handler.storeLogMessage(QStringLiteral("last words before the crash"));
-    if (argc < 5 || std::strcmp(argv[4], "startup") != 0)
+    bool startUp = false;
+    bool failDump = false;
+    for (int index = 4; index < argc; ++index) {
+        startUp = startUp || std::strcmp(argv[index], "startup") == 0;
+        failDump = failDump || std::strcmp(argv[index], "faildump") == 0;
+    }
+    if (!startUp)
         Handler.clearStartupFlag();
+    // A folder in the dump's place: the dump cannot be written.
+    if (failDump && !QDir(QString::fromLocal8Bit(argv[2])).mkdir(Handler.dumpId() + QStringLiteral(".dmp")))
+        return 6;
     std::printf("%s\n", qPrintable(Handler.dumpId()));
     std::fflush(stdout);
 

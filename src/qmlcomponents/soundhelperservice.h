@@ -1,7 +1,6 @@
-// "SoundHelper": the interface sounds (button clicks, chat, store
-// animations, opening a dialog) for QML and native code, played by
-// publishing a sound-trigger game action. One instance per process, which is
-// also the QML singleton.
+// The QML singleton "SoundHelper": interface code plays the catalogue's
+// interface sounds through it. Each request becomes a sound-trigger game
+// action, which the client routes to the sound controller.
 #pragma once
 
 #include "input/soundtriggerdata.h"
@@ -21,7 +20,8 @@ class TSoundHelperService : public QObject
     Q_OBJECT
 
 public:
-    enum ESound : qint32 {
+    // The numeric sound effects of the catalogue that the interface plays.
+    enum ESound {
         SCREENSHOT = 2773,
         BUTTON_PRESS = 2774,
         BUTTON_RELEASE = 2775,
@@ -36,18 +36,15 @@ public:
     };
     Q_ENUM(ESound)
 
-    // Made on first use, without parent, for the whole process.
-    static const std::shared_ptr<TSoundHelperService>& instance();
+    // One per process: the engine's singleton and the client's connection
+    // are the same object, owned natively.
+    static TSoundHelperService* instance();
 
-    // An interface sound: no position, no source.
-    Q_INVOKABLE void playSound(orvan::qmlcomponents::TSoundHelperService::ESound Sound);
-    void playSound(const sound::TSoundTriggerData& Sound);
+    Q_INVOKABLE void playSound(int sound);
+    void playSound(const orvan::sound::TSoundTriggerData& data);
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
-
-private:
-    TSoundHelperService() = default;
 };
 
 } // namespace orvan::qmlcomponents

@@ -1,0 +1,79 @@
+import QtQuick 2.15
+
+// The client's kind and version, the rights and attribution lines, the
+// website and the licence texts. "ok", Return and Escape close it.
+NoticeFrame {
+    id: dialog
+
+    property QtObject controller: null
+
+    width: 420
+    caption: qsTrId("aboutdialog_caption")
+
+    Keys.onReturnPressed: if (controller) controller.requestClose()
+    Keys.onEnterPressed: if (controller) controller.requestClose()
+    Keys.onEscapePressed: if (controller) controller.requestClose()
+
+    Repeater {
+        model: [
+            dialog.controller ? dialog.controller.clientType : "",
+            qsTrId("aboutdialog_clientversion").arg(dialog.controller ? dialog.controller.orvanVersion : ""),
+            qsTrId("aboutdialog_copyright").arg(dialog.controller ? dialog.controller.copyrightPeriod : "") + " Orvan Games",
+            qsTrId("aboutdialog_allrightsreserved"),
+            qsTrId("aboutdialog_qt_attribution"),
+            qsTrId("aboutdialog_qt_license"),
+            qsTrId("aboutdialog_qt_source")
+        ]
+        delegate: Text {
+            objectName: "line" + index
+            width: parent.width
+            text: modelData
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: index === 0 ? "#f0f0f0" : "#dcdcdc"
+            font.pixelSize: 13
+        }
+    }
+
+    Row {
+        spacing: 8
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("aboutdialog_website")
+            textFormat: Text.PlainText
+            color: "#dcdcdc"
+            font.pixelSize: 13
+        }
+        NoticeButton {
+            objectName: "websiteButton"
+            label: "www.orvan.example"
+            onClicked: if (dialog.controller) dialog.controller.requestOpenWebsite()
+        }
+    }
+
+    Row {
+        spacing: 8
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("aboutdialog_licenses")
+            textFormat: Text.PlainText
+            color: "#dcdcdc"
+            font.pixelSize: 13
+        }
+        NoticeButton {
+            objectName: "licencesButton"
+            label: qsTrId("show")
+            onClicked: if (dialog.controller) dialog.controller.requestShowLicensesDialog()
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        NoticeButton {
+            objectName: "okButton"
+            label: qsTrId("ok")
+            highlighted: true
+            onClicked: if (dialog.controller) dialog.controller.requestClose()
+        }
+    }
+}

@@ -1,0 +1,4 @@
+#include "reporting/reportinglogging.h"
+
+Q_LOGGING_CATEGORY(lcBugReportProtocolMessageHandler, "orvan.reporting.bugreportprotocolmessagehandler")
+Q_LOGGING_CATEGORY(lcRuleViolationProtocolMessageHandler, "orvan.reporting.ruleviolationprotocolmessagehandler")

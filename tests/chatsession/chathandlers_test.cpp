@@ -1,0 +1,517 @@
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatprotocolmessagehandler.h"
+
+#include "chat/chatmodeconverters.h"
+#include "chat/whiteblacklist.h"
+#include "chatsession/chatchannelstorage.h"
+#include "chatsession/clientchatentryfactory.h"
+#include "chatsession/textstorage.h"
+#include "common/testtranslator.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "effects/effectstorage.h"
+#include "effects/numericaleffect.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
+#include "shared/clipboard/orvanurltools.h"
+#include "support/settableclockservice.h"
+
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvan::chat;
+using orvan::config::EClientOption;
+namespace pp = orvan::protobuf::protocol;
+
+namespace {
+
+class TRecordingEffectStorage : public orvan::effects::TEffectStorage
+{
+public:
+    TRecordingEffectStorage()
+        : TEffectStorage(100)
+    {
+    }
+    void addNumericalEffect(const orvan::effects::TNumericalEffectPointer& pEffect) override
+    {
+        numbers.push_back(pEffect);
+    }
+    std::vector<orvan::effects::TNumericalEffectPointer> numbers;
+};
+
+class TRecordingSounds : public IChatSoundService
+{
+public:
+    void playChatSound(EChatSound sound, const TChatChannelIdentifierPtr&) override { played.push_back(sound); }
+    std::vector<EChatSound> played;
+};
+
+struct HandlerFixture
+{
+    HandlerFixture()
+    {
+        pClock->set(0);
+        pPlayer->setName(QStringLiteral("Hero"));
+        pPlayer->setPosition(10, 10, 7);
+        pTexts->onPlayerCreatureAddedToGameSession(pPlayer);
+        pChannels->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+        pProtocol = std::make_unique<TChatProtocolMessageHandler>(
+            pEffects, pTexts, pChannels, pClock, pOptions, std::make_shared<orvan::shared::TOrvanUrlTools>(), pPlayer);
+        pActions = std::make_unique<TChatGameActionHandler>(pChannels, pTexts, pOptions, pClock);
+        pProtocol->setWhiteBlacklist(pList);
+        pActions->setWhiteBlacklist(pList);
+    }
+
+    void setOption(EClientOption option, bool value)
+    {
+        pOptions->setBoolOption(option, value);
+        pProtocol->onChatProtocolMessageHandlerOptionsChanged();
+    }
+
+    static pp::GameserverMessageTalk talk(EChatmessageMode mode, const QString& speaker, const QString& text,
+                                          quint32 channelId = 0)
+    {
+        pp::GameserverMessageTalk message;
+        message.set_mode(toProtobufChatmessageMode(mode));
+        message.set_speaker_name(speaker.toStdString());
+        message.set_speaker_level(20);
+        message.set_statement_id(5);
+        message.set_text(text.toStdString());
+        message.set_channel_id(channelId);
+        message.mutable_position()->set_x(11);
+        message.mutable_position()->set_y(10);
+        message.mutable_position()->set_z(7);
+        return message;
+    }
+
+    static pp::GameserverMessageMessage serverText(EChatmessageMode mode, const QString& text, qint64 value = 0,
+                                                   qint32 secondValue = 0)
+    {
+        pp::GameserverMessageMessage message;
+        message.set_mode(toProtobufChatmessageMode(mode));
+        message.set_text(text.toStdString());
+        message.set_value(value);
+        message.set_value_color(180);
+        message.set_secondary_value(secondValue);
+        message.set_secondary_value_color(5);
+        return message;
+    }
+
+    quint32 localLines() const { return pChannels->getLocalChatChannel()->getEntryCount(); }
+    quint32 serverLogLines() const { return pChannels->getServerLogChannel()->getEntryCount(); }
+
+    const orvan::testsupport::TScopedTranslator english{
+        {{{"", "speech_bubble_volume_say"}, QStringLiteral("%1 says:")},
+         {{"", "speech_bubble_volume_whisper"}, QStringLiteral("%1 whispers:")},
+         {{"", "speech_bubble_volume_yell"}, QStringLiteral("%1 yells:")},
+         {{"", "speech_bubble_volume_cast"}, QStringLiteral("%1 casts:")},
+         {{"", "speech_npc_header"}, QStringLiteral("%1 says:")},
+         {{"", "ignoring_player_log_message"}, QStringLiteral("Ignoring %1.")},
+         {{"", "unignoring_player_log_message"}, QStringLiteral("No longer ignoring %1.")}}};
+    std::shared_ptr<orvan::testsupport::TSettableClockService> pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>();
+    std::shared_ptr<orvan::config::TClientOptions> pOptions = std::make_shared<orvan::config::TClientOptions>();
+    std::shared_ptr<TRecordingEffectStorage> pEffects = std::make_shared<TRecordingEffectStorage>();
+    std::shared_ptr<TRecordingSounds> pSounds = std::make_shared<TRecordingSounds>();
+    std::shared_ptr<TTextStorage> pTexts = std::make_shared<TTextStorage>(pClock);
+    std::shared_ptr<TChatChannelStorage> pChannels =
+        std::make_shared<TChatChannelStorage>(1000, std::make_shared<TClientChatEntryFactory>(pClock), pSounds);
+    std::shared_ptr<TWhiteBlacklist> pList = std::make_shared<TWhiteBlacklist>();
+    std::shared_ptr<orvan::creatures::TCreature> pPlayer = orvan::creatures::TCreature::create(1);
+    std::unique_ptr<TChatProtocolMessageHandler> pProtocol;
+    std::unique_ptr<TChatGameActionHandler> pActions;
+};
+
+// The requests a handler sends, in order.
+template <class TMessage>
+std::shared_ptr<std::vector<TMessage>> record(TChatGameActionHandler* pHandler,
+                                              void (TChatGameActionHandler::*signal)(TMessage))
+{
+    auto pSent = std::make_shared<std::vector<TMessage>>();
+    QObject::connect(pHandler, signal, [pSent](const TMessage& message) { pSent->push_back(message); });
+    return pSent;
+}
+
+} // namespace
+
+TEST(ChatProtocolMessageHandlerTest, TalkModesReachChatAndMap)
+{
+    struct Case
+    {
+        EChatmessageMode mode;
+        QString speaker;
+        quint32 localLines;
+        qint32 bubbles;
+        QString chatText;
+        QColor chatColor;
+    };
+    const QColor yellow(0xF0, 0xF0, 0x00);
+    const Case cases[] = {
+        {EChatmessageMode::SAY, QStringLiteral("Ann"), 1, 1, QStringLiteral("Hello there"), yellow},
+        {EChatmessageMode::WHISPER, QStringLiteral("Ann"), 1, 1, QStringLiteral("Hello there"), yellow},
+        {EChatmessageMode::YELL, QStringLiteral("Ann"), 1, 1, QStringLiteral("HELLO THERE"), yellow},
+        {EChatmessageMode::SPELL, QStringLiteral("Ann"), 1, 1, QStringLiteral("Hello there"), yellow},
+        {EChatmessageMode::BARK_LOW, QStringLiteral("Rat"), 0, 1, {}, {}},
+        {EChatmessageMode::BARK_LOGGED, QStringLiteral("Rat"), 1, 1, QStringLiteral("Hello there"),
+         QColor(0xFF, 0x66, 0x00)},
+        {EChatmessageMode::POTION, QStringLiteral("Ann"), 0, 1, {}, {}},
+        {EChatmessageMode::LOOT, QStringLiteral("Ann"), 0, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        HandlerFixture f;
+        f.pProtocol->handleTalkMessage(HandlerFixture::talk(c.mode, c.speaker, QStringLiteral("Hello there")));
+        EXPECT_EQ(f.localLines(), c.localLines);
+        ASSERT_EQ(f.pTexts->getPersonalizedSpeechBubbleCount(), c.bubbles);
+        if (c.localLines > 0) {
+            const TChatEntry line = f.pChannels->getLocalChatChannel()->getEntry(0);
+            EXPECT_EQ(line.text, c.chatText);
+            EXPECT_EQ(line.color, c.chatColor);
+        }
+        if (c.bubbles > 0) {
+            const auto pBubble = f.pTexts->getPersonalizedSpeechBubble(0);
+            EXPECT_EQ(pBubble->getPosition(), orvan::worldmap::TWorldMapCoordinate(::shared::TCoordinate(11, 10, 7)));
+            // The bubble shows the text as received; its own rule raises a yell.
+            EXPECT_EQ(pBubble->getLines().front().text.toUpper(), QStringLiteral("HELLO THERE"));
+        }
+    }
+}
+
+TEST(ChatProtocolMessageHandlerTest, OptionsGateTheMapTexts)
+{
+    HandlerFixture f;
+    f.setOption(EClientOption::gameWindowShowOwnSpells, false);
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::SPELL, QStringLiteral("HERO"), "spell"));
+    EXPECT_EQ(f.pTexts->getPersonalizedSpeechBubbleCount(), 0);
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::SPELL, QStringLiteral("Ann"), "spell"));
+    EXPECT_EQ(f.pTexts->getPersonalizedSpeechBubbleCount(), 1);
+    f.setOption(EClientOption::gameWindowShowPotionMessages, false);
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::POTION, QStringLiteral("Bo"), "aah"));
+    EXPECT_EQ(f.pTexts->getPersonalizedSpeechBubbleCount(), 1);
+    f.setOption(EClientOption::gameWindowShowMessages, false);
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::SAY, QStringLiteral("Cy"), "hi"));
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::GAME, QStringLiteral("Save")));
+    EXPECT_EQ(f.pTexts->getPersonalizedSpeechBubbleCount(), 1);
+    EXPECT_FALSE(f.pTexts->isCentreTextShowing());
+    EXPECT_EQ(f.localLines(), 3u);
+    EXPECT_EQ(f.serverLogLines(), 1u);
+}
+
+TEST(ChatProtocolMessageHandlerTest, NpcAnswerOpensItsChannelAndBubbleWithTheKeywordColoured)
+{
+    HandlerFixture f;
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::NPC_FROM_START_BLOCK, QStringLiteral("Mira"),
+                                                        QStringLiteral("Ask me for a {job}.")));
+    f.pProtocol->handleTalkMessage(
+        HandlerFixture::talk(EChatmessageMode::NPC_FROM, QStringLiteral("Mira"), QStringLiteral("Or {trade}.")));
+    const auto pNpc = f.pChannels->findChannel(TNpcChatChannelIdentifier::create());
+    ASSERT_TRUE(pNpc);
+    EXPECT_EQ(pNpc->getEntryCount(), 2u);
+    EXPECT_EQ(pNpc->getEntry(0).text, QStringLiteral("Ask me for a {job}."));
+    ASSERT_EQ(f.pTexts->getNpcSpeechBubbleCount(), 1);
+    EXPECT_EQ(f.pTexts->getNpcSpeechBubble(0).current().text,
+              QStringLiteral("Ask me for a <font color=\"#20a0ff\">job</font>."));
+    EXPECT_EQ(f.pTexts->getNpcSpeechBubble(0).pendingCount(), 1u);
+    EXPECT_EQ(f.pSounds->played, std::vector<EChatSound>(2, EChatSound::CHAT_MESSAGE_ARRIVED));
+}
+
+TEST(ChatProtocolMessageHandlerTest, PrivateMessageOpensAConversationWhenTheOptionAsks)
+{
+    for (const bool newTab : {true, false}) {
+        SCOPED_TRACE(newTab);
+        HandlerFixture f;
+        f.setOption(EClientOption::openNewPrivateMessagesInNewTab, newTab);
+        QSignalSpy published(f.pProtocol.get(), &TChatProtocolMessageHandler::publishGameAction);
+        f.pProtocol->handleTalkMessage(
+            HandlerFixture::talk(EChatmessageMode::PRIVATE_FROM, QStringLiteral("Ann"), QStringLiteral("psst")));
+        const auto pConversation =
+            f.pChannels->findChannel(TMessageToChatChannelIdentifier::create(QStringLiteral("Ann")));
+        EXPECT_EQ(bool(pConversation), newTab);
+        ASSERT_EQ(published.count(), newTab ? 1 : 0);
+        if (newTab) {
+            EXPECT_FALSE(pConversation->isActivatedOnOpen());
+            EXPECT_EQ(pConversation->getEntryCount(), 1u);
+            EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<orvan::input::IGameAction>>()->type(), 44);
+        }
+        EXPECT_EQ(f.localLines(), newTab ? 0u : 1u);
+        EXPECT_EQ(f.pSounds->played.front(),
+                  newTab ? EChatSound::CHAT_MESSAGE_ARRIVED : EChatSound::PRIVATE_MESSAGE_IN_LOCAL_CHAT);
+        EXPECT_EQ(f.pTexts->getPrivateText(), QStringLiteral("Ann:\npsst"));
+    }
+}
+
+TEST(ChatProtocolMessageHandlerTest, ServerTextsByMode)
+{
+    struct Case
+    {
+        EChatmessageMode mode;
+        qint64 value;
+        qint32 secondValue;
+        quint32 serverLogLines;
+        std::size_t numbers;
+        bool status;
+        bool info;
+        bool centre;
+    };
+    const Case cases[] = {
+        {EChatmessageMode::LOGIN, 0, 0, 1, 0, true, false, false},
+        {EChatmessageMode::FAILURE, 0, 0, 0, 0, true, false, false},
+        {EChatmessageMode::LOOK, 0, 0, 1, 0, false, true, false},
+        {EChatmessageMode::GAME_HIGHLIGHT, 0, 0, 1, 0, false, false, true},
+        {EChatmessageMode::DAMAGE_DEALED, 0, 25, 1, 1, false, false, false},
+        {EChatmessageMode::DAMAGE_RECEIVED, 10, 25, 1, 2, false, false, false},
+        {EChatmessageMode::HEAL, 10, 25, 1, 1, false, false, false},
+        {EChatmessageMode::GAME_SERVERLOG, 0, 0, 1, 0, false, false, false},
+        {EChatmessageMode::PARTY_MANAGEMENT, 0, 0, 1, 0, false, false, true},
+        {EChatmessageMode::SAY, 5, 0, 0, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        HandlerFixture f;
+        f.pProtocol->handleMessageMessage(
+            HandlerFixture::serverText(c.mode, QStringLiteral("You see a rock."), c.value, c.secondValue));
+        EXPECT_EQ(f.serverLogLines(), c.serverLogLines);
+        EXPECT_EQ(f.pEffects->numbers.size(), c.numbers);
+        EXPECT_EQ(f.pTexts->isStatusTextShowing(), c.status);
+        EXPECT_EQ(f.pTexts->isInfoTextShowing(), c.info);
+        EXPECT_EQ(f.pTexts->isCentreTextShowing(), c.centre);
+    }
+    HandlerFixture f;
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::DAMAGE_DEALED, "hit", 0, 25));
+    ASSERT_EQ(f.pEffects->numbers.size(), 1u);
+    EXPECT_EQ(f.pEffects->numbers[0]->value(), 25);
+    EXPECT_EQ(f.pEffects->numbers[0]->color(), QColor(0, 0, 255));
+    f.setOption(EClientOption::consoleShowStatusMessagesOwn, false);
+    f.setOption(EClientOption::gameWindowShowTextualEffects, false);
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::DAMAGE_DEALED, "hit", 3, 25));
+    EXPECT_EQ(f.serverLogLines(), 1u);
+    EXPECT_EQ(f.pEffects->numbers.size(), 1u);
+}
+
+TEST(ChatProtocolMessageHandlerTest, LootTextOverTheMapIsEscapedRichText)
+{
+    HandlerFixture f;
+    f.setOption(EClientOption::consoleShowInfoMessages, false);
+    const QString loot = QStringLiteral("Loot of a rat: <img src=x>, {3031|gold coin} and {#ff0000|cheese}");
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::LOOT, loot));
+    EXPECT_EQ(f.serverLogLines(), 0u);
+    ASSERT_TRUE(f.pTexts->isInfoTextShowing());
+    EXPECT_TRUE(f.pTexts->isInfoTextRich());
+    EXPECT_EQ(f.pTexts->getInfoText(),
+              QStringLiteral("Loot of a rat: &lt;img src=x&gt;, gold coin and <font color=\"#ff0000\">cheese</font>"));
+
+    f.pChannels->getOrOpenChannel(TLootChannelIdentifier::create(), true);
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::LOOT, loot));
+    EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(0).text,
+              QStringLiteral("Loot of a rat: <img src=x>, gold coin and {#ff0000|cheese}"));
+}
+
+TEST(ChatProtocolMessageHandlerTest, IgnoredTalkIsDroppedAndAnnounced)
+{
+    HandlerFixture f;
+    QSignalSpy filtered(f.pList.get(), &TWhiteBlacklist::messageFiltered);
+    f.pActions->handleGameAction(std::make_shared<orvan::input::TGameActionIgnoreName>(QStringLiteral("ann")));
+    EXPECT_EQ(f.serverLogLines(), 1u);
+
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::SAY, QStringLiteral("Ann"), "hi"));
+    EXPECT_EQ(f.localLines(), 0u);
+    EXPECT_EQ(f.pTexts->getPersonalizedSpeechBubbleCount(), 0);
+    EXPECT_EQ(filtered.count(), 1);
+    // Barks and NPC speech are never filtered.
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::BARK_LOGGED, QStringLiteral("Ann"), "grr"));
+    EXPECT_EQ(f.localLines(), 1u);
+    // An invitation by an ignored player is dropped; others' are kept.
+    pp::GameserverMessageMessage invite = HandlerFixture::serverText(
+        EChatmessageMode::CHANNEL_MANAGEMENT, QStringLiteral("Ann invites you to her private chat channel."));
+    f.pProtocol->handleMessageMessage(invite);
+    EXPECT_EQ(f.serverLogLines(), 1u);
+    f.pProtocol->handleMessageMessage(
+        HandlerFixture::serverText(EChatmessageMode::CHANNEL_MANAGEMENT,
+                                   QStringLiteral("You have been excluded from the channel Ann's Channel.")));
+    EXPECT_EQ(f.serverLogLines(), 1u);
+    EXPECT_EQ(filtered.count(), 3);
+
+    f.pActions->handleGameAction(std::make_shared<orvan::input::TGameActionUnignoreName>(QStringLiteral("ANN")));
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::SAY, QStringLiteral("Ann"), "hi"));
+    f.pProtocol->handleMessageMessage(invite);
+    EXPECT_EQ(f.localLines(), 2u);
+    EXPECT_EQ(f.serverLogLines(), 3u);
+
+    f.pList->setIgnoreYelling(true);
+    f.pList->setIgnorePrivateMessages(true);
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::YELL, QStringLiteral("Bo"), "hey"));
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::PRIVATE_FROM, QStringLiteral("Bo"), "hey"));
+    f.pProtocol->handleTalkMessage(HandlerFixture::talk(EChatmessageMode::SAY, QStringLiteral("Bo"), "hey"));
+    EXPECT_EQ(f.localLines(), 3u);
+    EXPECT_EQ(filtered.count(), 5);
+}
+
+TEST(ChatProtocolMessageHandlerTest, ChannelsListEventsAndBadInput)
+{
+    HandlerFixture f;
+    const orvan::testsupport::TScopedTranslator joinText{
+        {{{"", "chat_user_entered_channel"}, QStringLiteral(" has entered the channel.")}}};
+    pp::GameserverMessageChannels list;
+    auto* pTrade = list.add_channels();
+    pTrade->set_channel_id(5);
+    pTrade->set_name("Trade");
+    auto* pOwn = list.add_channels();
+    pOwn->set_channel_id(65535);
+    pOwn->set_name("Hero's Channel");
+    QSignalSpy available(f.pProtocol.get(), &TChatProtocolMessageHandler::currentlyAvailableChannels);
+    f.pProtocol->handleChannelsMessage(list);
+    ASSERT_EQ(available.count(), 1);
+    const auto channels = available.at(0).at(0).value<TChatChannelIdentifierList>();
+    ASSERT_EQ(channels.size(), 4u);
+    EXPECT_EQ(channels[0]->getKind(), EChatChannelKind::CHANNEL_ID);
+    EXPECT_EQ(channels[1]->getKind(), EChatChannelKind::CHANNEL_OWN_PRIVATE_TO_OPEN);
+    EXPECT_EQ(channels[2]->getKind(), EChatChannelKind::CHANNEL_NPC);
+    EXPECT_EQ(channels[3]->getKind(), EChatChannelKind::CHANNEL_LOOT);
+
+    pp::GameserverMessageOpenChannel open;
+    open.set_channel_id(3);
+    open.set_name("Game Chat");
+    f.pProtocol->handleOpenChannelMessage(open);
+    pp::GameserverMessageChannelEvent event;
+    event.set_channel_id(3);
+    event.set_name("Ann");
+    event.set_event(pp::CHANNEL_EVENT_JOIN);
+    f.pProtocol->handleChannelEventMessage(event);
+    event.set_channel_id(4);
+    event.set_event(pp::CHANNEL_EVENT_LEAVE);
+    f.pProtocol->handleChannelEventMessage(event);
+    const auto pGameChat = f.pChannels->findOpenChannelById(3);
+    ASSERT_EQ(pGameChat->getEntryCount(), 1u);
+    EXPECT_EQ(pGameChat->getEntry(0).text, QStringLiteral("Ann has entered the channel."));
+
+    // An unset event or mode drops the message without leaving the slot.
+    event.clear_event();
+    event.set_channel_id(3);
+    f.pProtocol->handleChannelEventMessage(event);
+    pp::GameserverMessageTalk noMode = HandlerFixture::talk(EChatmessageMode::SAY, QStringLiteral("Ann"), "hi");
+    noMode.clear_mode();
+    f.pProtocol->handleTalkMessage(noMode);
+    EXPECT_EQ(pGameChat->getEntryCount(), 1u);
+    EXPECT_EQ(f.localLines(), 0u);
+}
+
+TEST(ChatGameActionHandlerTest, RequestsFieldByField)
+{
+    HandlerFixture f;
+    const auto talks = record(f.pActions.get(), &TChatGameActionHandler::sendTalkMessage);
+    const auto joins = record(f.pActions.get(), &TChatGameActionHandler::sendJoinChannel);
+    const auto leaves = record(f.pActions.get(), &TChatGameActionHandler::sendLeaveChannel);
+    const auto invites = record(f.pActions.get(), &TChatGameActionHandler::sendInviteToChannel);
+    const auto privates = record(f.pActions.get(), &TChatGameActionHandler::sendPrivateChannel);
+    using namespace orvan::input;
+
+    f.pActions->handleGameAction(std::make_shared<TGameActionSendChatMessageWithChannelID>("hi", 9, 1));
+    f.pActions->handleGameAction(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("hey", 2));
+    f.pActions->handleGameAction(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("spell", 4));
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionSendChatMessageWithRecipient>("psst", QStringLiteral("Ann"), "Hero", 20, 0));
+    f.pActions->handleGameAction(std::make_shared<TGameActionSendChatMessageToNpc>("hi", "Hero", 20));
+    ASSERT_EQ(talks->size(), 4u);
+    const auto talkAt = [&talks](std::size_t index) { return talks->at(index); };
+    EXPECT_EQ(talkAt(0).mode(), toProtobufChatmessageMode(EChatmessageMode::GAMEMASTER_CHANNEL));
+    EXPECT_EQ(talkAt(0).channel_id(), 9u);
+    EXPECT_FALSE(talkAt(0).has_receiver());
+    EXPECT_EQ(talkAt(1).mode(), toProtobufChatmessageMode(EChatmessageMode::YELL));
+    EXPECT_FALSE(talkAt(1).has_channel_id());
+    EXPECT_EQ(talkAt(2).mode(), toProtobufChatmessageMode(EChatmessageMode::PRIVATE_TO));
+    EXPECT_EQ(talkAt(2).receiver(), "Ann");
+    EXPECT_EQ(talkAt(2).text(), "psst");
+    EXPECT_EQ(talkAt(3).mode(), toProtobufChatmessageMode(EChatmessageMode::NPC_TO));
+    // The private echo lands in the local chat silently; the NPC line opens
+    // its channel.
+    EXPECT_EQ(f.localLines(), 1u);
+    EXPECT_TRUE(f.pSounds->played.empty());
+    EXPECT_TRUE(f.pChannels->findChannel(TNpcChatChannelIdentifier::create()));
+
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::OpenChatChannel, TChannelIDChatChannelIdentifier::create(3, QStringLiteral("Game Chat"))));
+    f.pActions->handleGameAction(std::make_shared<TGameActionOpenMessageToChatChannel>(QStringLiteral("Ann")));
+    f.pActions->handleGameAction(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(500, "Bo"));
+    ASSERT_EQ(joins->size(), 1u);
+    EXPECT_EQ(joins->at(0).channel_id(), 3u);
+    ASSERT_EQ(privates->size(), 1u);
+    EXPECT_EQ(privates->at(0).player_name(), "Ann");
+    ASSERT_EQ(invites->size(), 1u);
+    EXPECT_EQ(invites->at(0).player_name(), "Bo");
+    EXPECT_EQ(invites->at(0).channel_id(), 500u);
+
+    // Channel 3 is left though not open; a closed player's channel 500 is not.
+    f.pChannels->openServerChannel(500, QStringLiteral("Bo's Channel"), false, {}, {}, {});
+    f.pChannels->closeChannelByServer(500);
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::CloseChatChannel, TChannelIDChatChannelIdentifier::create(3, QStringLiteral("Game Chat"))));
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::CloseChatChannel,
+        TChannelIDChatChannelIdentifier::create(500, QStringLiteral("Bo's Channel"))));
+    ASSERT_EQ(leaves->size(), 1u);
+    EXPECT_EQ(leaves->at(0).channel_id(), 3u);
+    EXPECT_FALSE(
+        f.pChannels->findChannel(TChannelIDChatChannelIdentifier::create(500, QStringLiteral("Bo's Channel"))));
+}
+
+TEST(ChatGameActionHandlerTest, LocalEffects)
+{
+    HandlerFixture f;
+    using namespace orvan::input;
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionChatChannel>(EGameActionType::OpenChatChannel, TLootChannelIdentifier::create()));
+    ASSERT_TRUE(f.pChannels->getLootChannel());
+    EXPECT_TRUE(f.pChannels->getLootChannel()->isActivatedOnOpen());
+
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionChatChannel>(EGameActionType::MuteChatChannel, TLootChannelIdentifier::create()));
+    EXPECT_TRUE(f.pChannels->getLootChannel()->isMuted());
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(EGameActionType::SubscribeToServerLog,
+                                                                          TLootChannelIdentifier::create()));
+    EXPECT_TRUE(f.pChannels->getLootChannel()->isSubscribedToServerLog());
+
+    f.pActions->handleGameAction(std::make_shared<TGameActionSetStatusLine>("You are too far away.", Qt::white));
+    EXPECT_EQ(f.pTexts->getStatusText(), QStringLiteral("You are too far away."));
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionAddTextMessage>(EGameActionType::AddSystemChatMessage, "note", Qt::white));
+    EXPECT_EQ(f.serverLogLines(), 1u);
+    EXPECT_EQ(f.pChannels->getLootChannel()->getEntryCount(), 1u);
+
+    QSignalSpy reread(f.pOptions.get(), &orvan::config::TClientOptions::chatProtocolMessageHandlerOptionsChanged);
+    f.pActions->handleGameAction(std::make_shared<TNumberOnlyGameAction<EGameActionType::HideJoinLeaveMessages>>());
+    EXPECT_FALSE(f.pOptions->getBoolOption(EClientOption::consoleShowJoinLeaveMessages));
+    // The options announce the change from the event loop; the protocol
+    // handler reads it then.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reread.count() == 1; }));
+    f.pChannels->openServerChannel(3, QStringLiteral("Game Chat"), false, {}, {}, {});
+    pp::GameserverMessageChannelEvent join;
+    join.set_channel_id(3);
+    join.set_name("Ann");
+    join.set_event(pp::CHANNEL_EVENT_JOIN);
+    f.pProtocol->handleChannelEventMessage(join);
+    EXPECT_EQ(f.pChannels->findOpenChannelById(3)->getEntryCount(), 0u);
+    f.pActions->handleGameAction(std::make_shared<TNumberOnlyGameAction<EGameActionType::ShowJoinLeaveMessages>>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reread.count() == 2; }));
+    f.pProtocol->handleChannelEventMessage(join);
+    EXPECT_EQ(f.pChannels->findOpenChannelById(3)->getEntryCount(), 1u);
+
+    f.pChannels->addNpcEntry({}, Qt::white, QStringLiteral("a {job}"), QStringLiteral("Mira"));
+    f.pActions->handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(
+        std::make_shared<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("job"))));
+    const auto pNpc = f.pChannels->findChannel(TNpcChatChannelIdentifier::create());
+    ASSERT_TRUE(pNpc->getTutorialMarker());
+    f.pActions->handleGameAction(std::make_shared<TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_FALSE(pNpc->getTutorialMarker());
+
+    // A volume the conversion refuses sends nothing and does not leave the slot.
+    const auto talks = record(f.pActions.get(), &TChatGameActionHandler::sendTalkMessage);
+    f.pActions->handleGameAction(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("x", 3));
+    EXPECT_TRUE(talks->empty());
+}

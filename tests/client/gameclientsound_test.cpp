@@ -1,0 +1,95 @@
+// The client's sound set-up. OpenAL Soft reads its driver list once per
+// process, so the test command runs this file twice: with the null driver
+// (ALSOFT_DRIVERS=null, the services exist) and with a list naming no
+// present driver (no service exists); each test runs under its own setting.
+#include "client/gameclient.h"
+
+#include "config/clientoptions.h"
+#include "config/orvanconfig.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "qmlcomponents/soundhelperservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sound/soundconfiguration.h"
+#include "sound/soundcontroller.h"
+#include "sound/soundplayer.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameClientSoundTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_UserFolder.isValid());
+        auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pClient = std::make_unique<orvan::client::TGameClient>(
+            &m_Engine, &m_Placeholder, pFileSystemHelper,
+            std::make_shared<orvan::config::TClientOptions>(pFileSystemHelper),
+            std::make_shared<orvan::config::TOrvanConfig>(*pFileSystemHelper), nullptr);
+        m_pClient->setDefaultBaseDirectory(QDir(m_BaseFolder.path()));
+        m_pClient->initialize();
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        orvan::gamewindow::setGlobalDialogStack(nullptr);
+        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
+        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QByteArray drivers() { return qgetenv("ALSOFT_DRIVERS"); }
+
+    QTemporaryDir m_UserFolder;
+    QTemporaryDir m_BaseFolder;
+    QQmlEngine m_Engine;
+    QQuickItem m_Placeholder;
+    std::unique_ptr<orvan::client::TGameClient> m_pClient;
+};
+
+TEST_F(GameClientSoundTest, WithTheNullDriverTheServicesExist)
+{
+    if (drivers() != "null")
+        GTEST_SKIP() << "runs with ALSOFT_DRIVERS=null";
+    EXPECT_TRUE(orvan::sound::soundEngineInitialized());
+    EXPECT_TRUE(m_pClient->getSoundConfiguration());
+    EXPECT_TRUE(m_pClient->getSoundMetadataManager());
+    EXPECT_TRUE(m_pClient->getSoundManager());
+    ASSERT_TRUE(m_pClient->getSoundPlayerManager());
+    EXPECT_EQ(m_pClient->getSoundPlayerManager()->size(), 64U);
+    ASSERT_TRUE(m_pClient->getSoundController());
+
+    // "SoundHelper" reaches the controller through the internal router:
+    // an unknown sound is looked up and plays nothing, leaving the pool free.
+    orvan::qmlcomponents::TSoundHelperService::instance()->playSound(
+        orvan::qmlcomponents::TSoundHelperService::BUTTON_PRESS);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pClient->getSoundPlayerManager()->getNumberOfFreePlayers(), 64U);
+}
+
+TEST_F(GameClientSoundTest, WithoutADriverNoServiceExists)
+{
+    if (drivers().isEmpty() || drivers() == "null")
+        GTEST_SKIP() << "runs with a driver list naming no present driver";
+    EXPECT_FALSE(orvan::sound::soundEngineInitialized());
+    EXPECT_TRUE(m_pClient->getSoundConfiguration());
+    EXPECT_FALSE(m_pClient->getSoundMetadataManager());
+    EXPECT_FALSE(m_pClient->getSoundManager());
+    EXPECT_FALSE(m_pClient->getSoundPlayerManager());
+    EXPECT_FALSE(m_pClient->getSoundController());
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// The session's sound rows: the storage's delay, the providers and the
+// trigger handler exist as the client's sound controller says, and a sound
+// trigger reaches the controller through the real message queue.
+#include "effects/soundstorage.h"
+#include "gamesession/testsession.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_effects.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "sound/soundconfiguration.h"
+#include "sound/soundcontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::game {
+namespace {
+
+namespace pp = ::orvan::protobuf::protocol;
+
+class SessionSoundRows : public ::testing::Test
+{
+protected:
+    std::shared_ptr<sound::TSoundController> makeSoundController()
+    {
+        sound::setSoundEngineInitialized(true);
+        auto pMetadata = std::make_shared<sound::TSoundMetadataManager>();
+        auto pManager = std::make_shared<sound::TSoundManager>(pMetadata, nullptr, 60);
+        m_pPool = std::make_shared<sound::TSoundPlayerManager>(4);
+        auto pConfiguration = std::make_shared<sound::TSoundConfiguration>(sound::TSoundSettingsRecord{},
+                                                                           std::make_shared<config::TClientOptions>());
+        return std::make_shared<sound::TSoundController>(pMetadata, pManager, m_pPool, pConfiguration);
+    }
+
+    test::TSessionServices m_Services;
+    std::shared_ptr<sound::TSoundPlayerManager> m_pPool;
+};
+
+TEST_F(SessionSoundRows, WithoutASoundControllerTheStorageWaits100Milliseconds)
+{
+    const auto pSession = m_Services.makeSession();
+    pSession->initialize(test::makeMetaInfo());
+    ASSERT_TRUE(pSession->getSoundStorage());
+    EXPECT_EQ(pSession->getSoundStorage()->delay(), 100);
+    EXPECT_FALSE(pSession->getSoundProvider());
+    EXPECT_FALSE(pSession->getObjectSoundController());
+}
+
+TEST_F(SessionSoundRows, WithASoundControllerTriggersAndDelayedSoundsArrive)
+{
+    const auto pController = makeSoundController();
+    const auto pSession = m_Services.makeSession(pController);
+    pSession->initialize(test::makeMetaInfo());
+    const auto pStorage = pSession->getSoundStorage();
+    ASSERT_TRUE(pStorage);
+    EXPECT_EQ(pStorage->delay(), 250);
+    ASSERT_TRUE(pSession->getSoundProvider());
+    EXPECT_TRUE(pSession->getObjectSoundController());
+
+    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER);
+    auto* pBody = pMessage->MutableExtension(pp::gameserver_message_sound_trigger);
+    pBody->set_trigger_type(pp::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM);
+    pBody->set_ambience_stream_id(0x10000 + 7);
+    test::deliver(*pSession->getProtocolMessageQueue(), {pMessage});
+    EXPECT_EQ(pController->ambienceStream().requestedStreamId(), 7);
+
+    // A delayed sound comes due with the frame at or after its time.
+    QSignalSpy due(pSession->getSoundProvider().get(), &sound::TGameSessionSoundProvider::soundsToPlayChanged);
+    sound::TPositionalSoundEffect effect;
+    effect.numericSoundEffectId = 101;
+    effect.delayKind = 1;
+    pStorage->addEffectSounds({effect}, 1000);
+    EXPECT_EQ(due.count(), 0);
+    pSession->onPrepareNextFrameToRender(1249);
+    EXPECT_TRUE(pStorage->soundsToPlay().empty());
+    pSession->onPrepareNextFrameToRender(1250);
+    EXPECT_EQ(pStorage->soundsToPlay().size(), 1U);
+    EXPECT_EQ(due.count(), 1);
+    // The controller takes the batch in the next pass.
+    pController->setGameSession(pSession);
+    pStorage->addEffectSounds({effect}, 1300);
+    pSession->onPrepareNextFrameToRender(1550);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStorage->soundsToPlay().empty(); }));
+    pController->setGameSession(nullptr);
+}
+
+} // namespace
+} // namespace orvan::game

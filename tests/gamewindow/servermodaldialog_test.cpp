@@ -1,0 +1,206 @@
+// The server's modal dialog, the link copy warning and the hireling rename
+// prompt on their real pages.
+#include "dialogsession.h"
+#include "dialogtestfixture.h"
+
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/hirelingnamechangecontroller.h"
+#include "gamewindow/linkcopywarningdialogcontroller.h"
+#include "gamewindow/servermodaldialogcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+
+#include <QQmlProperty>
+#include <QTest>
+
+#include <tuple>
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = ::orvan::protobuf::protocol;
+using TAnswer = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
+
+orvan::game::TServerModalDialogData dialogData(std::uint32_t id, bool withChoices, bool staysAfterSession = false)
+{
+    orvan::game::TServerModalDialogData data;
+    data.m_DialogID = id;
+    data.m_Title = QStringLiteral("Ferry");
+    data.m_Text = QStringLiteral("<b>x</b> Where to?");
+    if (withChoices)
+        data.m_Choices = {{11, QStringLiteral("North")}, {12, QStringLiteral("South")}};
+    data.m_Buttons = {{1, QStringLiteral("Go")}, {2, QStringLiteral("Stay")}};
+    // The server names its default buttons by id.
+    data.m_DefaultEnterButton = 1;
+    data.m_DefaultEscapeButton = 2;
+    data.m_DialogFlag = staysAfterSession;
+    return data;
+}
+
+class ServerModalDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSession = std::make_shared<TDialogSession>();
+        QObject::connect(m_pSession->m_pModalDialogHandler.get(),
+                         &orvan::game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                         [this](const pp::GameclientMessageAnswerModalDialog& answer) {
+                             m_Answers.emplace_back(answer.dialog_id(), answer.button(), answer.choice());
+                         });
+        m_pDialog = std::make_unique<TServerModalDialogController>(m_pEngine.get(), root());
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+
+    void open(const orvan::game::TServerModalDialogData& data) const
+    {
+        emit m_pSession->m_pModalDialogHandler->openModalDialog(data);
+    }
+    QQuickItem* item(const QString& name) const { return findItem(m_pDialog->dialogItem(), name); }
+    // Clicks a button once its row has laid the buttons out.
+    void clickAnswer(int index) const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* pLast = item(QStringLiteral("answerButton1"));
+            return pLast != nullptr && pLast->x() > 0;
+        }));
+        clickItem(item(QStringLiteral("answerButton%1").arg(index)));
+    }
+
+    std::shared_ptr<TDialogSession> m_pSession;
+    std::unique_ptr<TServerModalDialogController> m_pDialog;
+    std::vector<TAnswer> m_Answers;
+};
+
+TEST_F(ServerModalDialog, ButtonsKeysAndChoicesAnswerWithTheirIdentifiers)
+{
+    open(dialogData(7, true));
+    ASSERT_TRUE(m_pDialog->isShown());
+    // The server's text is plain text.
+    EXPECT_EQ(QQmlProperty::read(item(QStringLiteral("dialogText")), "textFormat").toInt(), 0);
+    EXPECT_EQ(QQmlProperty::read(item(QStringLiteral("choiceList")), "currentIndex").toInt(), 0);
+    clickItem(item(QStringLiteral("row1")));
+    clickAnswer(1);
+    open(dialogData(8, true));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    open(dialogData(9, false));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{7, 2, 12}, {8, 1, 11}, {9, 2, 255}}));
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    // Indexes outside their lists answer 255, as does a default button id
+    // that names no button.
+    open(dialogData(10, true));
+    m_pDialog->answerButtonClicked(5, -1);
+    EXPECT_EQ(m_Answers.back(), TAnswer(10, 255, 255));
+    auto withoutDefault = dialogData(11, false);
+    withoutDefault.m_DefaultEnterButton = 0;
+    open(withoutDefault);
+    EXPECT_EQ(m_pDialog->defaultEnterButtonIndex(), -1);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_EQ(m_Answers.back(), TAnswer(11, 255, 255));
+}
+
+TEST_F(ServerModalDialog, ANewDialogReplacesTheOldUnansweredAndSessionsEndItByItsFlag)
+{
+    open(dialogData(1, false));
+    open(dialogData(2, false));
+    EXPECT_TRUE(m_Answers.empty());
+    clickAnswer(0);
+    EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{2, 1, 255}}));
+
+    // The session ends: a dialog without the flag closes...
+    open(dialogData(3, false));
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_FALSE(m_pDialog->isShown());
+    // ...one with it stays and its buttons close it, sending nothing.
+    m_pDialog->setGameSession(m_pSession);
+    open(dialogData(4, false, true));
+    m_pDialog->setGameSession(nullptr);
+    ASSERT_TRUE(m_pDialog->isShown());
+    clickAnswer(0);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_EQ(m_Answers.size(), 1u);
+    // A new session always closes it.
+    m_pDialog->setGameSession(m_pSession);
+    open(dialogData(5, false, true));
+    m_pDialog->setGameSession(std::make_shared<TDialogSession>());
+    EXPECT_FALSE(m_pDialog->isShown());
+}
+
+class LinkCopyWarning : public TDialogTest
+{};
+
+TEST_F(LinkCopyWarning, YesCopiesTheLatestTextOnceAndNoCopiesNothing)
+{
+    TLinkCopyWarningDialogController warning(m_pEngine.get(), root());
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&warning, &TLinkCopyWarningDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    using TRequest = input::TGameActionRequestConformationForCopyingTextToClipboard;
+    warning.handleGameAction(std::make_shared<TRequest>(QStringLiteral("see a.b")));
+    warning.handleGameAction(std::make_shared<TRequest>(QStringLiteral("see c.d")));
+    // Another type asks nothing.
+    warning.handleGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(QStringLiteral("e.f")));
+    ASSERT_TRUE(warning.messageDialog().isShown());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->type(), 142);
+    EXPECT_EQ(dynamic_cast<const input::TGameActionCopyTextToClipboard&>(*published[0]).getText(),
+              QStringLiteral("see c.d"));
+    EXPECT_TRUE(warning.pendingText().isEmpty());
+
+    warning.handleGameAction(std::make_shared<TRequest>(QStringLiteral("g.h")));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(published.size(), 1u);
+    EXPECT_TRUE(warning.pendingText().isEmpty());
+    EXPECT_FALSE(warning.messageDialog().isShown());
+}
+
+class HirelingName : public TDialogTest
+{};
+
+TEST_F(HirelingName, TheServersOfferAsksForANameAndSendsIt)
+{
+    auto pSession = std::make_shared<TDialogSession>();
+    THirelingNameChangeController controller(m_pEngine.get(), root());
+    controller.setGameSession(pSession);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&controller, &THirelingNameChangeController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    emit pSession->m_pPlayerHandler->showHirelingNameChangeConfiguration(77, 88);
+    ASSERT_TRUE(controller.dialog()->isShown());
+    EXPECT_EQ(controller.dialog()->maxInputLength(), 30u);
+    QQuickItem* pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField"));
+    ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(QQmlProperty::read(pField, "maximumLength").toInt(), 30);
+    // Empty names are not sent.
+    controller.dialog()->onOkClicked(QString());
+    EXPECT_TRUE(published.empty());
+    emit pSession->m_pPlayerHandler->showHirelingNameChangeConfiguration(77, 88);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField")),
+               pField && pField->hasActiveFocus();
+    }));
+    for (const char key : {'R', 'e', 'x'})
+        QTest::keyClick(m_pWindow.get(), key);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_EQ(published.size(), 1u);
+    const auto* pName = dynamic_cast<const input::TGameActionSetHirelingName*>(published[0].get());
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->getName(), QStringLiteral("Rex"));
+    EXPECT_EQ(pName->getCreatureId(), 77u);
+    EXPECT_EQ(pName->getObjectId(), 88u);
+    EXPECT_EQ(controller.lastEnteredName(), QStringLiteral("Rex"));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,156 @@
+// The shortcut recording dialog and the about dialog on their real pages.
+#include "dialogtestfixture.h"
+
+#include "gamewindow/aboutdialogcontroller.h"
+#include "gamewindow/edittextcontroller.h"
+#include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
+#include "input/gameaction.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+class RecordShortcutDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pDialog =
+            std::make_unique<TRecordKeyboardShortcutDialogController>(m_pEventFilterManager, m_pEngine.get(), root());
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+    void record(const QKeySequence& keys) const { emit m_pEventFilterManager->keyboardShortcutRecorded(keys); }
+    QString warning() const
+    {
+        return QQmlProperty::read(findItem(m_pDialog->dialogItem(), QStringLiteral("warningText")), "text").toString();
+    }
+
+    std::unique_ptr<TRecordKeyboardShortcutDialogController> m_pDialog;
+};
+
+TEST_F(RecordShortcutDialog, RecordedCombinationsAreReducedCheckedAndHandedOver)
+{
+    const std::set<QKeySequence> occupied{QKeySequence(Qt::CTRL | Qt::Key_F1)};
+    struct TCase
+    {
+        bool m_SingleKey;
+        QKeySequence m_Pressed;
+        QKeySequence m_Shown;
+        const char* m_pWarning;
+    };
+    const TCase cases[] = {
+        {false, QKeySequence(Qt::SHIFT), QKeySequence(), ""},
+        {false, QKeySequence(Qt::CTRL | Qt::ALT | Qt::META), QKeySequence(), ""},
+        {true, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), QKeySequence(Qt::Key_F5), ""},
+        {true, QKeySequence(Qt::KeypadModifier | Qt::SHIFT | Qt::Key_Up), QKeySequence(Qt::KeypadModifier | Qt::Key_Up),
+         "hotkey_already_in_use_hardcoded"},
+        {false, QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up), "hotkey_already_in_use_hardcoded"},
+        {false, QKeySequence(Qt::KeypadModifier | Qt::Key_PageUp), QKeySequence(Qt::KeypadModifier | Qt::Key_PageUp),
+         "hotkey_already_in_use_hardcoded"},
+        {false, QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F1), "hotkey_already_in_use"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.m_Pressed.toString().toStdString());
+        m_pDialog->showDialog(false, testCase.m_SingleKey, QKeySequence(Qt::Key_F9), QStringLiteral("Jump"), occupied);
+        record(testCase.m_Pressed);
+        EXPECT_EQ(m_pDialog->currentKeySequence(), testCase.m_Shown);
+        EXPECT_EQ(warning(), shownText(QLatin1String(testCase.m_pWarning)));
+        EXPECT_EQ(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton"))->isEnabled(),
+                  std::string(testCase.m_pWarning) != "hotkey_already_in_use_hardcoded");
+        m_pDialog->onCancelButtonClicked();
+    }
+    // The keypad arrow stays apart from the plain one.
+    EXPECT_NE(QKeySequence(Qt::KeypadModifier | Qt::Key_Up), QKeySequence(Qt::Key_Up));
+    // A recorded Backtab reads as Tab.
+    m_pDialog->showDialog(true, false, QKeySequence(), QStringLiteral("Jump"), {});
+    record(QKeySequence(Qt::SHIFT | Qt::Key_Backtab));
+    EXPECT_FALSE(m_pDialog->keySequenceText().contains(QStringLiteral("Backtab")));
+    EXPECT_TRUE(m_pDialog->keySequenceText().contains(QStringLiteral("Tab")));
+    m_pDialog->requestClose();
+}
+
+TEST_F(RecordShortcutDialog, OkHandsOverAnOccupiedCombinationAndClearAnEmptyOne)
+{
+    QSignalSpy selected(m_pDialog.get(), &TRecordKeyboardShortcutDialogController::keySequenceSelected);
+    m_pDialog->showDialog(false, false, QKeySequence(), QStringLiteral("Jump"), {QKeySequence(Qt::Key_F2)});
+    record(QKeySequence(Qt::Key_F2));
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton")));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).value<QKeySequence>(), QKeySequence(Qt::Key_F2));
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    m_pDialog->showDialog(false, false, QKeySequence(Qt::Key_F3), QStringLiteral("Jump"), {});
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("clearButton")));
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_TRUE(selected.at(1).at(0).value<QKeySequence>().isEmpty());
+
+    // Without a manager nothing is recorded and OK hands over the given one.
+    TRecordKeyboardShortcutDialogController alone(nullptr, m_pEngine.get(), root());
+    QSignalSpy aloneSelected(&alone, &TRecordKeyboardShortcutDialogController::keySequenceSelected);
+    alone.showDialog(false, false, QKeySequence(Qt::Key_F4), QStringLiteral("Jump"), {});
+    record(QKeySequence(Qt::Key_F6));
+    alone.onOkButtonClicked();
+    ASSERT_EQ(aloneSelected.count(), 1);
+    EXPECT_EQ(aloneSelected.at(0).at(0).value<QKeySequence>(), QKeySequence(Qt::Key_F4));
+}
+
+class AboutDialog : public TDialogTest
+{};
+
+TEST_F(AboutDialog, ShowsTheVersionOpensTheWebsiteAndTheLicenceTexts)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("3rdpartylicences")));
+    QFile licence(base.filePath(QStringLiteral("3rdpartylicences/libexample.txt")));
+    ASSERT_TRUE(licence.open(QIODevice::WriteOnly));
+    licence.write("Copyright <b>Example</b> authors");
+    licence.close();
+    auto pHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    TAboutDialogController about(m_pEngine.get(), root(), pHelper);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&about, &TAboutDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+
+    EXPECT_EQ(TAboutDialogController::versionText(QStringLiteral("13.36"), QString()), QStringLiteral("13.36"));
+    EXPECT_EQ(TAboutDialogController::versionText(QStringLiteral("13.36"), QStringLiteral("abc")),
+              QStringLiteral("13.36.abc"));
+    about.showDialog();
+    ASSERT_TRUE(about.isShown());
+    EXPECT_EQ(QQmlProperty::read(findItem(about.dialogItem(), QStringLiteral("line1")), "text").toString(),
+              shownText(QStringLiteral("aboutdialog_clientversion")).arg(about.orvanVersion()));
+    EXPECT_EQ(about.operatingSystemName(), shownText(QStringLiteral("aboutdialog_linux")));
+
+    clickItem(findItem(about.dialogItem(), QStringLiteral("websiteButton")));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->type(), 173);
+    EXPECT_TRUE(about.isShown());
+
+    clickItem(findItem(about.dialogItem(), QStringLiteral("licencesButton")));
+    TEditTextController* pTexts = about.licenceTextController();
+    ASSERT_TRUE(pTexts->isShown());
+    const QString expected = QStringLiteral("Copyright <b>Example</b> authors");
+    EXPECT_EQ(pTexts->uiData()->m_EditText, expected);
+    EXPECT_EQ(pTexts->uiData()->m_MaximumEditTextLength, expected.size());
+    EXPECT_FALSE(pTexts->uiData()->m_TextIsEditable);
+    pTexts->abortEditing();
+    EXPECT_TRUE(about.isShown());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(about.isShown());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,263 @@
+// The rule-violation report on its real page: the reason lists of each
+// kind, the three steps, what each kind sends, and the 600 seconds between
+// unconfirmed reports on a fake clock.
+#include "dialogsession.h"
+#include "dialogtestfixture.h"
+
+#include "gamewindow/reportviolationcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/socialgameactions.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "support/settableclockservice.h"
+
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = ::orvan::protobuf::protocol;
+using input::EGameActionType;
+
+class ReportViolationDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+        m_pSession = std::make_shared<TDialogSession>();
+        QObject::connect(
+            m_pSession->m_pRuleViolationHandler.get(),
+            &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+            [this](const pp::GameclientMessageRuleViolationReport& message) { m_Sent.push_back(message); });
+        m_pDialog = std::make_unique<TReportViolationController>(m_pClock, m_pEngine.get(), root());
+        QObject::connect(m_pDialog.get(), &TReportViolationController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+
+    QQuickItem* item(const QString& name) const { return findItem(m_pDialog->dialogItem(), name); }
+    void setArea(const char* pName, const QString& text) const
+    {
+        ASSERT_NE(item(QLatin1String(pName)), nullptr) << pName;
+        QQmlProperty::write(item(QLatin1String(pName)), "text", text);
+    }
+    // Picks a reason row, writes a comment and a translation, and sends.
+    void fillAndSend(int row, const QString& comment, const QString& translation)
+    {
+        clickItem(item(QStringLiteral("row%1").arg(row)));
+        clickItem(item(QStringLiteral("nextButton")));
+        if (item(QStringLiteral("translationArea"))->isVisible())
+            setArea("translationArea", translation);
+        setArea("commentArea", comment);
+        clickItem(item(QStringLiteral("nextButton")));
+        clickItem(item(QStringLiteral("sendButton")));
+    }
+    void confirmByServer() const
+    {
+        pp::GameserverMessageMessage message;
+        message.set_mode(pp::CHATMESSAGE_MODE_REPORT);
+        m_pSession->m_pRuleViolationHandler->handleMessageMessage(message);
+    }
+
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
+    std::shared_ptr<TDialogSession> m_pSession;
+    std::unique_ptr<TReportViolationController> m_pDialog;
+    std::vector<pp::GameclientMessageRuleViolationReport> m_Sent;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(ReportViolationDialog, EachKindHasItsReasonList)
+{
+    struct TCase
+    {
+        std::int32_t m_Kind;
+        std::size_t m_Count;
+        std::int32_t m_FirstReason;
+        std::int32_t m_LastReason;
+        const char* m_FirstExample;
+    };
+    const TCase cases[] = {
+        {0, 11, 0, 4, "insulting_name_example"},
+        {1, 27, 5, 20, "insulting_statement_example"},
+        {2, 1, 13, 13, "using_unofficial_software_to_play_bot_example"},
+        {3, 11, 0, 4, "insulting_name_example"},
+        {4, 22, 5, 20, "insulting_statement_example"},
+    };
+    for (const TCase& testCase : cases) {
+        const auto reasons = TReportViolationController::getRuleViolationReasons(testCase.m_Kind);
+        ASSERT_EQ(reasons.size(), testCase.m_Count) << testCase.m_Kind;
+        EXPECT_EQ(reasons.front().m_Reason, testCase.m_FirstReason);
+        EXPECT_EQ(reasons.back().m_Reason, testCase.m_LastReason);
+        EXPECT_EQ(reasons.front().m_Example, shownText(QLatin1String(testCase.m_FirstExample)));
+        for (const auto& reason : reasons)
+            EXPECT_NE(reason.m_Reason, 1);
+    }
+    EXPECT_TRUE(TReportViolationController::getRuleViolationReasons(5).empty());
+    EXPECT_TRUE(TReportViolationController::getRuleViolationReasons(-1).empty());
+}
+
+TEST_F(ReportViolationDialog, AStatementReportGoesThroughTheThreeStepsAndSendsItsIdentifiers)
+{
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionReportStatement>(QStringLiteral("<b>Bob</b>"), 77,
+                                                                                    QStringLiteral("<b>x</b>")));
+    ASSERT_TRUE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->dialogType(), QStringLiteral("statement"));
+    // Nothing can be chosen past the list's ends.
+    QSignalSpy changed(m_pDialog.get(), &TReportViolationController::selectedReportReasonChanged);
+    m_pDialog->selectReportReason(-1);
+    m_pDialog->selectReportReason(27);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(item(QStringLiteral("nextButton"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("selectReasonText"))->isVisible());
+
+    clickItem(item(QStringLiteral("row6")));
+    EXPECT_EQ(m_pDialog->selectedReason(), 6);
+    clickItem(item(QStringLiteral("nextButton")));
+    // The reported statement shows as it was said, markup and all.
+    EXPECT_EQ(QQmlProperty::read(item(QStringLiteral("reportedStatement")), "text").toString(),
+              QStringLiteral("<b>x</b>"));
+    EXPECT_FALSE(item(QStringLiteral("nextButton"))->isEnabled());
+    setArea("commentArea", QStringLiteral(" spam "));
+    setArea("translationArea", QStringLiteral(" same "));
+    clickItem(item(QStringLiteral("nextButton")));
+    EXPECT_EQ(QQmlProperty::read(item(QStringLiteral("summary0")), "text").toString(),
+              shownText(QStringLiteral("name_caption")) + QStringLiteral(" <b>Bob</b>"));
+    clickItem(item(QStringLiteral("sendButton")));
+
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].report_type(), pp::RULEVIOLATION_STATEMENT_REPORT);
+    EXPECT_EQ(m_Sent[0].reason(), 6u);
+    EXPECT_EQ(m_Sent[0].reported_character_name(), "<b>Bob</b>");
+    EXPECT_EQ(m_Sent[0].comment(), "spam");
+    EXPECT_EQ(m_Sent[0].translation(), "same");
+    EXPECT_EQ(m_Sent[0].statement_id(), 77u);
+    EXPECT_EQ(m_Sent[0].hireling_id(), 0u);
+    EXPECT_EQ(m_Sent[0].text_id(), 0u);
+    EXPECT_FALSE(m_pDialog->isShown());
+}
+
+TEST_F(ReportViolationDialog, EachKindSendsItsOwnIdentifierAndABotNoTranslation)
+{
+    struct TCase
+    {
+        std::shared_ptr<input::IGameAction> m_pAction;
+        pp::ERuleViolationReportType m_Kind;
+        std::uint32_t m_Reason;
+        std::uint32_t m_HirelingId;
+        std::uint32_t m_TextId;
+        const char* m_Translation;
+    };
+    const TCase cases[] = {
+        {std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportName, QStringLiteral("N")),
+         pp::RULEVIOLATION_NAME_REPORT, 2, 0, 0, "tr"},
+        {std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportBot, QStringLiteral("B")),
+         pp::RULEVIOLATION_BOT_REPORT, 13, 0, 0, ""},
+        {std::make_shared<input::TGameActionReportHireling>(QStringLiteral("H"), 9u),
+         pp::RULEVIOLATION_HIRELING_NAME_REPORT, 2, 9, 0, "tr"},
+        {std::make_shared<input::TGameActionReportText>(QStringLiteral("A"), 12, QStringLiteral("words")),
+         pp::RULEVIOLATION_TEXT_REPORT, 7, 0, 12, "tr"},
+    };
+    for (const TCase& testCase : cases) {
+        confirmByServer();
+        m_pDialog->handleGameAction(testCase.m_pAction);
+        ASSERT_TRUE(m_pDialog->isShown());
+        // Row 6 of the name and text lists is an advertisement; the bot list
+        // has one row.
+        const int row = testCase.m_Kind == pp::RULEVIOLATION_BOT_REPORT ? 0 : 6;
+        fillAndSend(row, QStringLiteral("c"), QStringLiteral("tr"));
+        ASSERT_FALSE(m_Sent.empty());
+        const auto& sent = m_Sent.back();
+        EXPECT_EQ(sent.report_type(), testCase.m_Kind);
+        EXPECT_EQ(sent.reason(), testCase.m_Reason);
+        EXPECT_EQ(sent.translation(), testCase.m_Translation);
+        EXPECT_EQ(sent.hireling_id(), testCase.m_HirelingId);
+        EXPECT_EQ(sent.text_id(), testCase.m_TextId);
+        EXPECT_EQ(sent.statement_id(), 0u);
+    }
+    // A bot report drops a translation that the caller passes.
+    confirmByServer();
+    m_pDialog->handleGameAction(
+        std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportBot, QStringLiteral("B")));
+    m_pDialog->selectReportReason(0);
+    m_pDialog->submitReport(QStringLiteral("c"), QStringLiteral("passed"));
+    EXPECT_EQ(m_Sent.back().translation(), "");
+}
+
+TEST_F(ReportViolationDialog, AnUnconfirmedReportBlocksTheNextFor600Seconds)
+{
+    const auto reportName = [this] {
+        m_pDialog->handleGameAction(
+            std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportName, QStringLiteral("N")));
+    };
+    reportName();
+    fillAndSend(0, QStringLiteral("c"), QString());
+    ASSERT_EQ(m_Sent.size(), 1u);
+
+    // Too soon: two texts, no dialog.
+    m_pClock->set(1000000 + 599 * 1000);
+    reportName();
+    EXPECT_FALSE(m_pDialog->isShown());
+    ASSERT_EQ(m_Published.size(), 2u);
+    EXPECT_EQ(m_Published[0]->type(), 156);
+    EXPECT_EQ(m_Published[1]->type(), 157);
+    const auto* pText = dynamic_cast<const input::TGameActionAddTextMessage*>(m_Published[0].get());
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->getText(), shownText(QStringLiteral("new_report_too_soon_error")));
+
+    // An open dialog stays as it was when a refused report arrives.
+    m_pClock->set(1000000 + 600 * 1000);
+    m_pDialog->handleGameAction(
+        std::make_shared<input::TGameActionReportText>(QStringLiteral("A"), 3, QStringLiteral("t")));
+    ASSERT_TRUE(m_pDialog->isShown());
+    fillAndSend(0, QStringLiteral("c"), QString());
+    m_pDialog->handleGameAction(
+        std::make_shared<input::TGameActionReportStatement>(QStringLiteral("S"), 1, QStringLiteral("s")));
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    // A confirmation of any other mode does not help; mode 38 does.
+    pp::GameserverMessageMessage status;
+    status.set_mode(pp::CHATMESSAGE_MODE_STATUS);
+    m_pSession->m_pRuleViolationHandler->handleMessageMessage(status);
+    reportName();
+    EXPECT_FALSE(m_pDialog->isShown());
+    confirmByServer();
+    reportName();
+    EXPECT_TRUE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->dialogType(), QStringLiteral("name"));
+
+    // A second report replaces the open one, with no reason chosen.
+    m_pDialog->selectReportReason(1);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionReportHireling>(QStringLiteral("H"), 4u));
+    EXPECT_EQ(m_pDialog->dialogType(), QStringLiteral("hireling"));
+    EXPECT_EQ(m_pDialog->selectedReason(), -1);
+    EXPECT_EQ(m_pDialog->selectedReportReasonName(), QString());
+}
+
+TEST_F(ReportViolationDialog, WithoutASessionASendOnlyCloses)
+{
+    m_pDialog->handleGameAction(
+        std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportName, QStringLiteral("N")));
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_FALSE(m_pDialog->isShown());
+    m_pDialog->handleGameAction(
+        std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportName, QStringLiteral("N")));
+    m_pDialog->selectReportReason(0);
+    m_pDialog->submitReport(QStringLiteral("c"), QString());
+    EXPECT_TRUE(m_Sent.empty());
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_FALSE(m_pDialog->lastReportTime().isValid());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,323 @@
+#include "sound/soundcontroller.h"
+
+#include "input/dialoggameactions.h"
+#include "shared/randomnumbergenerator/randomnumbergenerator.h"
+#include "soundtestsupport.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace orvan::sound {
+namespace {
+
+using protobuf::protocol::GameserverMessageSoundTrigger;
+using test::TEngine;
+
+GameserverMessageSoundTrigger trigger(protobuf::protocol::ESoundTriggerType type, int field, quint32 id)
+{
+    GameserverMessageSoundTrigger message;
+    message.set_trigger_type(type);
+    if (field == 2)
+        message.set_ambience_stream_id(id);
+    else if (field == 3)
+        message.set_music_template_id(id);
+    else if (field == 4)
+        message.set_numeric_sound_id(id);
+    return message;
+}
+
+class SoundControllerTest : public ::testing::Test
+{
+protected:
+    explicit SoundControllerTest(const QByteArray& catalogue = test::generatedCatalogue())
+        : m_Engine(64, catalogue)
+    {
+        ::shared::TRandomNumberGenerator::instance()->seed(7);
+        m_Engine.deliverAll();
+        m_pConfiguration = std::make_shared<TSoundConfiguration>(TSoundSettingsRecord{}, m_pOptions);
+        m_pController =
+            std::make_shared<TSoundController>(m_Engine.pMetadata, m_Engine.pManager, m_Engine.pPool, m_pConfiguration);
+    }
+
+    void frame(::shared::TMilliseconds time) { m_pController->updateWithTimestamp(time); }
+    std::size_t busy() const { return m_Engine.pPool->size() - m_Engine.pPool->getNumberOfFreePlayers(); }
+    void press(TSoundEffectID effect, int sourceKind = 0)
+    {
+        m_pController->handleGameAction(std::make_shared<input::TGameActionSoundTrigger>(
+            TSoundTriggerData(TNumericSound{effect, nullptr, sourceKind})));
+    }
+    void showStartScreen(bool shows)
+    {
+        m_pController->handleGameAction(
+            std::make_shared<input::TGameActionSoundTrigger>(TSoundTriggerData(TGameWindowState{shows})));
+    }
+
+    TEngine m_Engine;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<TSoundConfiguration> m_pConfiguration;
+    std::shared_ptr<TSoundController> m_pController;
+};
+
+TEST_F(SoundControllerTest, AmbienceStreamTriggers)
+{
+    auto& stream = m_pController->ambienceStream();
+    frame(1000);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 1));
+    ASSERT_TRUE(stream.loopPlayer());
+    EXPECT_TRUE(stream.loopPlayer()->isPlaying());
+    EXPECT_EQ(stream.loopPlayer()->currentSoundId(), 30);
+    // Effects 105 (7 s) and 106 (12 s), doubled by the multiplier: the
+    // soonest is redrawn, the other moves closer by its delay.
+    ASSERT_EQ(stream.schedule().size(), 2U);
+    const auto schedule = stream.schedule();
+
+    // The stream that plays already: nothing changes, not even the schedule.
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 1));
+    EXPECT_EQ(stream.schedule().begin()->first, schedule.begin()->first);
+
+    // A due effect plays once, at the ambience volume, and comes back 7 to 21 s later.
+    m_pOptions->setIntOption(config::soundAmbienceVolume, 40);
+    const std::int64_t due = stream.schedule().begin()->first;
+    const TSoundEffectID effect = stream.schedule().begin()->second.numericSoundEffectId;
+    frame(due);
+    ASSERT_EQ(stream.singleShotPlayers().size(), 1U);
+    EXPECT_EQ(stream.singleShotPlayers().front().player()->modifiers.volume, 40);
+    bool rescheduled = false;
+    for (const auto& [time, entry] : stream.schedule())
+        if (entry.numericSoundEffectId == effect) {
+            const std::int64_t d = entry.delayedEffect.delayMilliseconds;
+            EXPECT_GE(time, due + d - d / 2);
+            EXPECT_LE(time, due + d + d / 2);
+            rescheduled = true;
+        }
+    EXPECT_TRUE(rescheduled);
+
+    // A trigger whose kind the client does not know changes nothing.
+    m_pController->handleSoundTrigger(GameserverMessageSoundTrigger());
+    ASSERT_TRUE(stream.loopPlayer());
+    EXPECT_FALSE(stream.schedule().empty());
+
+    // Id 0 fades the stream out.
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 0));
+    EXPECT_FALSE(stream.loopPlayer());
+    EXPECT_TRUE(stream.schedule().empty());
+    EXPECT_EQ(stream.retiringPlayerCount(), 1U);
+    frame(due + 2000);
+    EXPECT_EQ(stream.retiringPlayerCount(), 0U);
+}
+
+TEST_F(SoundControllerTest, NumericTriggerReadsOnlyItsOwnField)
+{
+    const std::size_t before = busy();
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_NUMERIC_SOUND, 2, 101));
+    EXPECT_EQ(busy(), before); // field 2 set: id 0, nothing plays
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_NUMERIC_SOUND, 4, 0x10000 + 101));
+    EXPECT_EQ(busy(), before + 1); // the low 16 bits: 101
+    EXPECT_EQ(m_pController->singleShotPlayers().front().player()->soundId(), 22);
+}
+
+TEST_F(SoundControllerTest, TwoPressesInOnePassSoundOnce)
+{
+    press(2774);
+    press(2774);
+    press(2775);
+    EXPECT_EQ(busy(), 0U);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return busy() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(busy(), 2U);
+    EXPECT_EQ(m_pController->singleShotPlayers().size(), 2U);
+}
+
+TEST_F(SoundControllerTest, DisabledCategoryStillTakesAPlayerAtVolumeZero)
+{
+    m_pOptions->setBoolOption(config::soundUiInteractionsEnabled, false);
+    press(2774);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return busy() == 1; }));
+    EXPECT_EQ(m_pController->singleShotPlayers().front().player()->modifiers.volume, 0);
+}
+
+TEST_F(SoundControllerTest, CombatBatchKeepsTheLoudestOfEachEffect)
+{
+    auto& combat = m_pController->combatSound();
+    combat.setPlayerPosition({100, 100, 7});
+    TPositionalSoundEffect far;
+    far.position = {105, 100, 7};
+    far.numericSoundEffectId = 101;
+    TPositionalSoundEffect near = far;
+    near.position = {101, 100, 7};
+    TPositionalSoundEffect floorApart = far;
+    floorApart.numericSoundEffectId = 102;
+    floorApart.position = {105, 100, 8};
+    combat.playEffectSounds({far, near, floorApart});
+    ASSERT_EQ(combat.singleShotPlayers().size(), 2U);
+    std::map<TSoundEffectID, int> distances;
+    for (const auto& token : combat.singleShotPlayers())
+        distances[token.player()->soundId()] = token.player()->modifiers.distance;
+    EXPECT_EQ(distances[22], 90); // 101: the nearer one
+    EXPECT_EQ(distances[23], 20); // 102: 100 - 10 * (5 + 3)
+}
+
+TEST_F(SoundControllerTest, FullPoolSkipsAndReportsOnce)
+{
+    std::vector<TSoundPlayerToken> all;
+    while (auto token = m_Engine.pPool->getFreePlayer())
+        all.push_back(std::move(*token));
+    TPositionalSoundEffect effect;
+    effect.numericSoundEffectId = 101;
+    m_pController->combatSound().playEffectSounds({effect});
+    EXPECT_TRUE(m_pController->combatSound().singleShotPlayers().empty());
+}
+
+TEST_F(SoundControllerTest, StartScreenStopsAmbienceAndSelectsTitleMusic)
+{
+    frame(1000);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 1));
+    m_pController->ambienceObjectSound().ambienceObjectStreamCountChanged(1, 5, 2);
+    ASSERT_TRUE(m_pController->ambienceStream().loopPlayer());
+    press(2774);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pController->singleShotPlayers().empty(); }));
+
+    showStartScreen(true);
+    EXPECT_FALSE(m_pController->ambienceStream().loopPlayer());
+    EXPECT_EQ(m_pController->ambienceStream().requestedStreamId(), 0);
+    EXPECT_TRUE(m_pController->ambienceObjectSound().entries().isEmpty());
+    EXPECT_EQ(m_pController->music().currentTemplate()->id, 2);
+    // The title is queued at the next update and starts at the one after.
+    frame(1100);
+    EXPECT_EQ(m_pController->music().queuedMusic()->id, 2);
+    frame(1200);
+    EXPECT_EQ(m_pController->music().currentMusic()->id, 2);
+    EXPECT_EQ(m_pController->music().musicPlayer().currentSoundId(), 41);
+    EXPECT_TRUE(m_pController->music().musicPlayer().isPlaying());
+
+    // Into the world: the title template is dropped and the first track
+    // waits 10 to 120 s.
+    showStartScreen(false);
+    EXPECT_FALSE(m_pController->music().currentTemplate());
+    EXPECT_GE(m_pController->music().nextMusicStart(), 1 + 10);
+    EXPECT_LE(m_pController->music().nextMusicStart(), 1 + 120);
+}
+
+TEST_F(SoundControllerTest, ObjectSoundThresholds)
+{
+    auto& objects = m_pController->ambienceObjectSound();
+    frame(0);
+    objects.ambienceObjectStreamCountChanged(1, 3, 3); // {1: 42, 5: 43}
+    const auto pEntry = objects.entries().value(1);
+    ASSERT_TRUE(pEntry && pEntry->pPlayer);
+    EXPECT_EQ(pEntry->pPlayer->currentSoundId(), 42);
+    EXPECT_EQ(pEntry->pPlayer->distanceModifier(), 70);
+    objects.ambienceObjectStreamCountChanged(1, 5, 3);
+    EXPECT_EQ(pEntry->pPlayer->currentSoundId(), 43);
+    EXPECT_EQ(pEntry->pPlayer->fadingOut().size(), 1U); // crossfade from 42
+    objects.ambienceObjectStreamCountChanged(1, 5, 1);  // distance alone
+    EXPECT_EQ(pEntry->pPlayer->currentSoundId(), 43);
+    EXPECT_EQ(pEntry->pPlayer->distanceModifier(), 90);
+    objects.ambienceObjectStreamCountChanged(1, 0, 10);
+    EXPECT_EQ(pEntry->pPlayer->currentSoundId(), 0);
+    objects.ambienceObjectStreamCountChanged(2, 9, 0); // {10: 44}: below the threshold
+    EXPECT_EQ(objects.entries().value(2)->pPlayer->currentSoundId(), 0);
+
+    // Ambience volume 0 stops every object sound at once; back up, the last
+    // counts play again without a new report.
+    objects.ambienceObjectStreamCountChanged(1, 5, 1);
+    m_pOptions->setIntOption(config::soundAmbienceVolume, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pEntry->pPlayer; }));
+    m_pOptions->setIntOption(config::soundAmbienceVolume, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pEntry->pPlayer && pEntry->pPlayer->currentSoundId() == 43; }));
+}
+
+TEST_F(SoundControllerTest, MusicPausesAndEarliestRepetition)
+{
+    auto& music = m_pController->music();
+    showStartScreen(false);
+    const std::int64_t firstStart = music.nextMusicStart();
+    EXPECT_GE(firstStart, 10);
+    EXPECT_LE(firstStart, 120);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    frame((firstStart - 1) * 1000);
+    EXPECT_FALSE(music.queuedMusic());
+    frame(firstStart * 1000);
+    EXPECT_EQ(music.queuedMusic()->id, 1);
+    frame(firstStart * 1000 + 16);
+    ASSERT_EQ(music.currentMusic()->id, 1);
+    EXPECT_EQ(music.musicPlayer().currentSoundId(), 40);
+
+    // Another Music template does not interrupt the track.
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 3));
+    frame(firstStart * 1000 + 32);
+    EXPECT_EQ(music.currentMusic()->id, 1);
+    EXPECT_EQ(music.musicPlayer().fadingOut().size(), 0U);
+
+    // The track ends: template 1 may not come back for 600 to 1,200 s, and
+    // the next track waits 120 to 600 s.
+    music.stopMusic(true);
+    const std::int64_t endSecond = firstStart + 1;
+    frame(endSecond * 1000);
+    EXPECT_FALSE(music.currentMusic());
+    ASSERT_TRUE(music.earliestTimesToPlay().contains(1));
+    EXPECT_GE(music.earliestTimesToPlay().value(1), endSecond + 600);
+    EXPECT_LE(music.earliestTimesToPlay().value(1), endSecond + 1200);
+    EXPECT_GE(music.nextMusicStart(), endSecond + 120);
+    EXPECT_LE(music.nextMusicStart(), endSecond + 600);
+
+    // A template id of 0 clears the template; the start screen clears the times.
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 0));
+    EXPECT_FALSE(music.currentTemplate());
+    showStartScreen(true);
+    EXPECT_TRUE(music.earliestTimesToPlay().isEmpty());
+}
+
+// A catalogue of its own: a delayed effect of 0 s and a volume spread to 300 %.
+QByteArray zeroDelayCatalogue()
+{
+    protobuf::sound::Sounds catalogue;
+    test::addSound(catalogue, 1, "forest_loop.wav");
+    test::addSound(catalogue, 2, "bird_call.wav");
+    test::addSimpleEffect(catalogue, 10, 2, NumericSoundAmbienceStream);
+    auto* pLoud = catalogue.add_numeric_sound_effect();
+    pLoud->set_id(11);
+    pLoud->set_numeric_sound_type(protobuf::sound::NUMERIC_SOUND_TYPE_UI);
+    pLoud->mutable_simple_sound_effect()->set_sound_id(2);
+    pLoud->mutable_random_volume()->set_min(3.0F);
+    pLoud->mutable_random_volume()->set_max(3.0F);
+    auto* pStream = catalogue.add_ambience_stream();
+    pStream->set_id(1);
+    pStream->set_looping_sound_id(1);
+    auto* pDelayed = pStream->add_delayed_effects();
+    pDelayed->set_numeric_sound_effect_id(10);
+    pDelayed->set_delay_seconds(0);
+    return test::serialized(catalogue);
+}
+
+class SoundControllerOwnCatalogueTest : public SoundControllerTest
+{
+protected:
+    SoundControllerOwnCatalogueTest()
+        : SoundControllerTest(zeroDelayCatalogue())
+    {
+    }
+};
+
+TEST_F(SoundControllerOwnCatalogueTest, ZeroDelayEffectPlaysOncePerFrame)
+{
+    frame(1000);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 1));
+    ASSERT_EQ(m_pController->ambienceStream().schedule().size(), 1U);
+    frame(1000); // returns: the effect waits for the next frame
+    EXPECT_EQ(m_pController->ambienceStream().singleShotPlayers().size(), 1U);
+    EXPECT_EQ(m_pController->ambienceStream().schedule().size(), 1U);
+    frame(1016);
+    EXPECT_EQ(m_pController->ambienceStream().schedule().size(), 1U);
+}
+
+TEST_F(SoundControllerOwnCatalogueTest, RandomVolumeSaturates)
+{
+    const TSingleShotSoundRequest request = m_pController->createSingleShotRequest({11, nullptr, 0});
+    EXPECT_EQ(request.soundId, 2);
+    EXPECT_EQ(request.modifiers.randomVolume, 255);
+}
+
+} // namespace
+} // namespace orvan::sound

@@ -1,0 +1,133 @@
+#include "soundtestsupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace orvan::sound {
+namespace {
+
+using test::addSimpleEffect;
+using test::addSound;
+using test::serialized;
+
+TEST(SoundMetadataTest, PrioritiesLoadModesAndRequests)
+{
+    protobuf::sound::Sounds catalogue;
+    for (quint32 id : {1, 2, 3, 4, 5, 6})
+        addSound(catalogue, id, "s" + std::to_string(id) + ".wav");
+    addSound(catalogue, 0x10000 + 7, "wide.wav"); // stored under 7
+    addSimpleEffect(catalogue, 10, 1, NumericSoundCreatureNoise);
+    addSimpleEffect(catalogue, 11, 1, NumericSoundSpellAttack); // later effect wins, no message from 5
+    addSimpleEffect(catalogue, 12, 2, NumericSoundSpellAttack);
+    addSimpleEffect(catalogue, 13, 7, NumericSoundUi);
+    auto* pEmpty = catalogue.add_numeric_sound_effect(); // neither single nor random
+    pEmpty->set_id(14);
+    auto* pStream = catalogue.add_ambience_stream();
+    pStream->set_id(1);
+    pStream->set_looping_sound_id(3);
+    auto* pDelayed = pStream->add_delayed_effects();
+    pDelayed->set_numeric_sound_effect_id(12);
+    pDelayed->set_delay_seconds(7);
+    auto* pMusic = catalogue.add_music_template();
+    pMusic->set_id(1);
+    pMusic->set_sound_id(4);
+    pMusic->set_music_type(protobuf::sound::MUSIC_TYPE_MUSIC_TITLE);
+    auto* pObjects = catalogue.add_ambience_object_stream();
+    pObjects->set_id(1);
+    pObjects->add_counted_appearance_types(0x10000 + 40);
+    auto* pCount = pObjects->add_sound_effects();
+    pCount->set_count(1);
+    pCount->set_looping_sound_id(4); // music and object sound: 4 wins
+
+    TSoundMetadataManager metadata(2.0F);
+    QStringList requested;
+    QObject::connect(&metadata, &TSoundMetadataManager::newAssetDataToLoad,
+                     [&](const assets::TAsset& asset, bool prioritized) {
+                         EXPECT_FALSE(prioritized);
+                         EXPECT_EQ(asset.getType(), assets::EAssetType::SOUND);
+                         requested << asset.getFileName();
+                     });
+    QSignalSpy changed(&metadata, &TSoundMetadataManager::metadataChanged);
+    metadata.readSoundsAsset(serialized(catalogue));
+    EXPECT_EQ(changed.count(), 1);
+
+    struct TCase
+    {
+        TSoundEffectID id;
+        int priority;
+        int loadMode;
+        ESoundDataType playable;
+    };
+    const TCase cases[] = {
+        {1, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
+        {2, MemoryPriorityAmbienceStreamEffect, KeepCompressed, ESoundDataType::SoundBuffer},
+        {3, MemoryPriorityAmbienceStream, KeepCompressed, ESoundDataType::CompressedData},
+        {4, MemoryPriorityAmbienceObjectSound, KeepCompressed, ESoundDataType::SoundBuffer},
+        {5, MemoryPriorityNone, OnDemandFromFile, ESoundDataType::File},
+        {7, MemoryPrioritySoundEffect, DecodeOnArrival, ESoundDataType::SoundBuffer},
+    };
+    for (const TCase& c : cases) {
+        const auto info = metadata.findSound(c.id);
+        ASSERT_TRUE(info) << c.id;
+        EXPECT_EQ(info->memoryPriority, c.priority) << c.id;
+        EXPECT_EQ(info->loadMode, c.loadMode) << c.id;
+        EXPECT_EQ(info->playableType, c.playable) << c.id;
+        EXPECT_EQ(info->cachePolicy, EvictAfterCachingTime) << c.id;
+    }
+    // Priority 0 sounds are never asked for; the others in table order.
+    EXPECT_EQ(requested, QStringList({"s1.wav", "s2.wav", "s3.wav", "s4.wav", "wide.wav"}));
+
+    EXPECT_EQ(metadata.findAmbienceStream(1)->delayedEffects.front().delayMilliseconds, 14000);
+    EXPECT_EQ(metadata.findAmbienceObjectStream(1)->maxSoundDistance, 10U);
+    EXPECT_EQ(metadata.findAmbienceObjectStream(1)->countedAppearanceTypes, std::vector<std::uint16_t>{40});
+    EXPECT_EQ(metadata.findTitleMusicTemplate()->soundId, 4);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(metadata.findNumericSoundEffect(14)->sounds));
+    EXPECT_EQ(metadata.getNumericSoundEffectDisplayName(14), "Numeric sound effect (14, unknown)");
+    EXPECT_EQ(metadata.getNumericSoundEffectDisplayName(12),
+              "Numeric sound effect (12, Single sound effect(s2.wav (2)))");
+    EXPECT_EQ(metadata.getNumericSoundEffectDisplayName(99), "Unknown");
+    EXPECT_EQ(metadata.getSoundDisplayName(99), "Unknown");
+    EXPECT_EQ(metadata.getSoundIDByFileName("wide.wav"), 7);
+    EXPECT_EQ(metadata.getSoundIDByFileName("none.wav"), 0);
+}
+
+TEST(SoundMetadataTest, CutCatalogueIsLoggedAndWhatWasReadIsUsed)
+{
+    protobuf::sound::Sounds catalogue;
+    addSound(catalogue, 1, "a.wav");
+    addSound(catalogue, 2, "b.wav");
+    addSimpleEffect(catalogue, 10, 1, NumericSoundUi);
+    const QByteArray whole = serialized(catalogue);
+
+    static QStringList s_Critical;
+    s_Critical.clear();
+    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg)
+            s_Critical << text;
+    });
+    TSoundMetadataManager metadata;
+    metadata.readSoundsAsset(whole.left(whole.size() - 3), "sounds.dat");
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(s_Critical.size(), 1);
+    EXPECT_TRUE(s_Critical.front().contains("sounds.dat"));
+    EXPECT_TRUE(metadata.findSound(1));
+    EXPECT_TRUE(metadata.findSound(2));
+}
+
+TEST(SoundMetadataTest, GeneratedCatalogue)
+{
+    TSoundMetadataManager metadata;
+    metadata.readSoundsAsset(test::generatedCatalogue());
+    const QJsonObject manifest = test::soundManifest();
+    for (const QJsonValue& id : manifest.value("interface_ids").toArray())
+        EXPECT_TRUE(metadata.findNumericSoundEffect(static_cast<TSoundEffectID>(id.toInt()))) << id.toInt();
+    EXPECT_EQ(metadata.findSound(45)->fileName, "cut_effect.ogg");
+    EXPECT_EQ(metadata.findSound(22)->fileName, "fire_burst.flac");
+    EXPECT_EQ(metadata.findSound(50)->fileName, "coin_drop.wav");
+    EXPECT_EQ(metadata.findTitleMusicTemplate()->id, 2);
+}
+
+} // namespace
+} // namespace orvan::sound
