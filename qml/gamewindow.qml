@@ -333,10 +333,13 @@ Item {
                 id: upperPane
                 objectName: "gamewindowUpperPane"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lowerPane.top }
-                Item {
+                MapWindowPane {
                     objectName: "mapWindowPane"
                     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomActionBars.top }
-                    Item { objectName: "orvanFpsLatencyIndicator"; anchors { right: parent.right; top: parent.top } }
+                    FpsLatencyIndicator {
+                        objectName: "orvanFpsLatencyIndicator"
+                        anchors { left: parent.left; top: parent.top; margins: 4 }
+                    }
                 }
                 Item {
                     id: bottomActionBars
@@ -344,11 +347,10 @@ Item {
                     anchors { left: parent.left; right: parent.right; bottom: cooldownBar.top }
                     height: childrenRect.height
                 }
-                Item {
+                CooldownBar {
                     id: cooldownBar
                     objectName: "cooldownBar"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: childrenRect.height
                 }
             }
             Item {

@@ -225,5 +225,6 @@
 <message id="error_code_internal"><translation>An internal error occurred.</translation></message>
 <message id="you_are_too_far_away"><translation>You are too far away.</translation></message>
 <message id="player_trade_select_player_to_trade"><translation>Select a player to trade with.</translation></message>
+<message id="you_see_nothing"><translation>You see nothing.</translation></message>
 </context>
 </TS>

@@ -188,6 +188,14 @@
 <message id="crashreport_dialog_full_report_description"><translation>A full report also contains the memory dump of the crash, a record of the game session and these log messages of the last minute:</translation></message>
 <message id="crashreport_dialog_send_full_report"><translation>Send Full Report</translation></message>
 <message id="crashreport_dialog_no_log_messages"><translation>No log messages were recorded.</translation></message>
+<message id="selectamount_move_caption"><translation>Move Objects</translation></message>
+<message id="selectamount_stow_caption"><translation>Stow Objects</translation></message>
+<message id="selectamount_retrieve_caption"><translation>Retrieve Objects</translation></message>
+<message id="selectamount_set_desired_number"><translation>Set the number of objects you want to %1.</translation></message>
+<message id="selectamount_move"><translation>move</translation></message>
+<message id="selectamount_stow"><translation>stow</translation></message>
+<message id="selectamount_retrieve"><translation>retrieve</translation></message>
+<message id="spellcooldown_individual_spell"><translation>%1: cooldown %2 seconds</translation></message>
 <message id="bugreport_type_map"><translation>Map</translation></message>
 <message id="bugreport_type_typo"><translation>Typo</translation></message>
 <message id="bugreport_type_technical"><translation>Technical problem</translation></message>

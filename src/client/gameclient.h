@@ -107,8 +107,16 @@ class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TCooldownBarController;
+class TFPSLatencyIndicatorController;
+class TMapWindowController;
+class TSelectObjectAmountDialogController;
 class TMessageDialogController;
 } // namespace orvan::gamewindow
+
+namespace orvan::qmlcomponents {
+class TLenshelpManager;
+}
 
 namespace orvan::screenshot {
 class TScreenshotManager;
@@ -323,6 +331,11 @@ private:
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
+    std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
+    std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;
+    std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -17,6 +17,7 @@
 #include "game/spellinfostorage.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "input/chatgameactions.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
@@ -130,6 +131,10 @@ void TGameClientBase::initializeStorages()
     if (m_pQmlEngine != nullptr)
         orvan::shared::registerImageProviders(*m_pQmlEngine);
     // The interface sounds of "SoundHelper" enter the internal router.
+    orvan::input::TGameActionSendChatMessage::setSendSound([] {
+        orvan::qmlcomponents::TSoundHelperService::instance()->playSound(
+            orvan::qmlcomponents::TSoundHelperService::SEND_CHAT_MESSAGE);
+    });
     connect(orvan::qmlcomponents::TSoundHelperService::instance(),
             &orvan::qmlcomponents::TSoundHelperService::publishGameAction,
             m_pGameActionRouter->getInternalRouter().get(),

@@ -7,13 +7,17 @@
 #include "config/clientoptions.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
+#include "systemsurvey/slidingfpscounter.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QMutexLocker>
@@ -100,10 +104,22 @@ void TGameClient::onBeforeRenderFrameMainThread()
             return;
         m_pCurrentGameSession->onPrepareNextFrameToRender(nextFrameTimestamp);
         wakeUpPlayerMovementIntentHandler();
-        // The per-frame steps of the container storage, the player's
-        // inventory cursor, the map window, the sidebars, the cooldown bar
-        // and the action bars, the frame-rate and latency indicator, the
-        // tutorial overlay join here with their controllers, in that order.
+        // The per-frame steps of the container storage and the player's
+        // inventory cursor join here with their controllers.
+        if (m_pMapWindowController)
+            m_pMapWindowController->updateFrame();
+        // The sidebars join here with their controllers.
+        if (m_pCooldownBarController)
+            m_pCooldownBarController->update(nextFrameTimestamp);
+        // The action bars join here with their controllers.
+        if (m_pFpsLatencyIndicatorController) {
+            const auto pSliding = m_pFrameTiming->slidingFPSCounter();
+            const orvan::game::TNetworkQuality quality = m_pCurrentGameSession->getNetworkQuality();
+            m_pFpsLatencyIndicatorController->update(pSliding ? pSliding->currentFPS() : 0.0,
+                                                     m_pCurrentGameSession->getFrameCount(),
+                                                     quality.m_RoundTripMilliseconds, quality.m_Measured);
+        }
+        // The tutorial overlay joins here with its controller.
         if (m_pDeathDialogController)
             m_pDeathDialogController->tickPendingDeathDialog();
         wakeUpPlayerMovementIntentHandler();

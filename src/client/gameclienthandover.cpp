@@ -15,12 +15,15 @@
 #include "game/gamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
+#include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/edittextcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hirelingnamechangecontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
@@ -75,6 +78,12 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // controllers of the map window, options, containers, chat, market,
     // sidebars, action bars and the other dialogs join here with their
     // areas, as do the sound services and the store helper.
+    if (m_pMapWindowController)
+        m_pMapWindowController->setGameSession(pGameSession);
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->setGameSession(pGameSession);
+    if (m_pSelectObjectAmountDialogController)
+        m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pClientOptionsModeSwitcher)

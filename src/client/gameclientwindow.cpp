@@ -17,16 +17,21 @@
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/edittextcontroller.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hirelingnamechangecontroller.h"
+#include "gamewindow/lenshelpcontroller.h"
 #include "gamewindow/linkcopywarningdialogcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
@@ -154,8 +159,26 @@ void TGameClient::showGameWindow()
 
 void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)
 {
-    // Rows 1-8 (lens help, map window, chat, the three action bars, cooldown
-    // bar, sidebar manager) join with their areas.
+    // Row 1.
+    m_pLenshelpManager = std::make_shared<orvan::qmlcomponents::TLenshelpManager>(
+        m_pQmlEngine, findNamedItem(m_pGameWindowController->gameWindowItem(), "mainFrame"));
+
+    // Row 2.
+    m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
+        m_pQmlEngine, m_pGameWindowController->mapWindowPaneItem(), m_pClientOptions, m_pMouseInputToGameActionMapper);
+
+    // Rows 3-6 (chat, the three action bars) join with their areas.
+
+    // Row 7.
+    m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
+        getSpellInfoStorage(), m_pGameWindowController->cooldownBarItem());
+
+    // Row 8 (sidebar manager) joins with the sidebars.
+
+    // The frame rate and latency in the map window's corner.
+    m_pFpsLatencyIndicatorController =
+        std::make_shared<orvan::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions);
+    m_pFpsLatencyIndicatorController->setWidgetItem(m_pGameWindowController->fpsLatencyIndicatorItem());
 
     // Row 9.
     m_pAuthenticationProcessController = createAuthenticationProcessController(pDialogPlaceholder);
@@ -217,7 +240,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // Row 38.
     m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
         m_pClockService, m_pQmlEngine, pDialogPlaceholder);
-    // Rows 39-41 join with their areas. Row 42.
+    // Row 39, the amount dialog of stacks; rows 40-41 join with their
+    // areas. Row 42.
+    m_pSelectObjectAmountDialogController =
+        std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
     // Row 43.
     m_pDeathDialogController =
@@ -267,7 +293,8 @@ void TGameClient::wireGameActions()
     // Publishers, in the order of the list; the missing ones join at their
     // place.
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
-    // 2-4: map window, chat, container storage.
+    router().connectPublisher(m_pMapWindowController.get());
+    // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
     // 6-11: sidebar panels and widgets, options menu, edit minimap marker,
     // select outfit, creature podium.
@@ -284,7 +311,8 @@ void TGameClient::wireGameActions()
         router().connectPublisher(pTextCopy.get());
     // 23-36: tutorial overlay to the exiva options dialog.
     router().connectPublisher(m_pScreenshotManager.get());
-    // 38-40: select object amount, stash, confirm move to stash.
+    router().connectPublisher(m_pSelectObjectAmountDialogController.get());
+    // 39-40: stash, confirm move to stash.
     router().connectPublisher(m_pHirelingNameChangeController.get());
     // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
@@ -296,14 +324,15 @@ void TGameClient::wireGameActions()
     // Handlers, in the order of the list, after the base's.
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
-    // 3-10: map window to the quest log.
+    router().connectReceiver(m_pMapWindowController.get());
+    // 4-10: the action bars to the quest log.
     router().connectReceiver(m_pReportViolationController.get());
     // 12: white and black list dialog.
     router().connectReceiver(m_pBugReportDialogController.get());
     router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
     // 15: news dialog.
     router().connectReceiver(m_pClipboardGameActionHandler.get());
-    // 17: lens help manager.
+    router().connectReceiver(m_pLenshelpManager.get());
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
     // 19: tutorial hint dialog.
     router().connectReceiver(m_pAuthenticationProcessController.get());
@@ -315,7 +344,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pChatModeManager.get());
     // 27-36: action bars to the exiva options dialog.
     router().connectReceiver(m_pScreenshotManager.get());
-    // 38-46: select object amount to the skill wheel dialog.
+    router().connectReceiver(m_pSelectObjectAmountDialogController.get());
+    // 39-46: the dialogs up to the skill wheel dialog.
 }
 
 void TGameClient::showConfigurationOrRendererNotice()

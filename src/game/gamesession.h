@@ -66,7 +66,7 @@ class TWhiteBlacklist;
 class TTextOverlayRenderProvider;
 class TTextStorage;
 class TChatChannelStorage;
-}
+} // namespace orvan::chat
 
 namespace orvan::renderer {
 class TWorldMapCamera;
@@ -85,6 +85,7 @@ enum EBugReportsAllowedState : std::int32_t;
 
 namespace orvan::worldmap {
 class TCreatureHUDRenderProvider;
+class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 } // namespace orvan::worldmap
 
@@ -239,6 +240,8 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
+    // Empty until the game-action providers are made.
+    virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
     // The sound objects; the provider and the object sound controller stay
     // empty without a sound controller in the client.
     virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }

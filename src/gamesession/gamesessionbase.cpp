@@ -36,6 +36,7 @@
 #include "game/gameactions/playertradegameactionhandler.h"
 #include "game/gameactions/usewithgameactionhandler.h"
 #include "game/gameactions/worldmapgameactionhandler.h"
+#include "game/gameactions/worldmapgameactionprovider.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
@@ -541,6 +542,11 @@ std::shared_ptr<creatures::TInspectPlayerGameActionProvider>
 TGameSessionBase::getInspectPlayerGameActionProvider() const
 {
     return m_pInspectPlayerGameActionProvider;
+}
+
+std::shared_ptr<worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
+{
+    return m_pWorldMapGameActionProvider;
 }
 
 std::shared_ptr<input::TGenericObjectGameActionProvider> TGameSessionBase::getGenericObjectGameActionProvider() const
@@ -1191,6 +1197,12 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pBattleListGameActionProvider =
                  std::make_shared<creatures::TBattleListGameActionProvider>(s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+        {"TWorldMapGameActionProvider",
+         [](TGameSessionBase& s) {
+             s.m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
+                 s.m_pWorldMapPicker, s.m_pGenericObjectGameActionProvider);
              return true;
          }},
         {"TChatGameActionProvider",

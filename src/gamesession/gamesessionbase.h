@@ -199,6 +199,7 @@ public:
     std::shared_ptr<creatures::TPartyGameActionProvider> getPartyGameActionProvider() const;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> getInspectPlayerGameActionProvider() const;
     std::shared_ptr<input::TGenericObjectGameActionProvider> getGenericObjectGameActionProvider() const;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const;
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> getCreaturesGameActionHandler() const;
@@ -338,6 +339,7 @@ private:
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
 

@@ -3,6 +3,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmaprenderprovider.h"
 
@@ -96,7 +97,8 @@ void TDialogControllerBase::show()
                 m_pDialogItem->setVisible(true);
         }
     }
-    // The dialog-open sound joins here with the QML sound service.
+    qmlcomponents::TSoundHelperService::instance()->playSound(
+        qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
 }
 
 void TDialogControllerBase::hide()

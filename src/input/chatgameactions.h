@@ -6,7 +6,9 @@
 
 #include <QColor>
 #include <QString>
+
 #include <QtGlobal>
+#include <functional>
 
 #include <memory>
 
@@ -125,15 +127,17 @@ public:
     {
     }
     QString getText() const { return m_Text; }
+    // What plays the send sound; the interface's sound service sits above
+    // the game actions and installs it.
+    static void setSendSound(std::function<void()> playSound);
 
 protected:
-    TGameActionSendChatMessage(EGameActionType type, QString text)
-        : TGameActionSimple(type)
-        , m_Text(std::move(text))
-    {
-    }
+    // Making the action plays the send sound.
+    TGameActionSendChatMessage(EGameActionType type, QString text);
 
 private:
+    static std::function<void()>& sendSound();
+
     QString m_Text;
 };
 

@@ -51,7 +51,7 @@ TGameActionSpriteResolved::TGameActionSpriteResolved(std::unique_ptr<sprites::IS
 
 TGameActionSpriteResolved::~TGameActionSpriteResolved() = default;
 
-static qint32 nextTutorialMarkerId()
+qint32 nextTutorialMarkerId()
 {
     static std::atomic<qint32> counter{0};
     return ++counter;

@@ -636,6 +636,10 @@ public:
 } // namespace gameactions
 
 // The marker id comes from a process-wide counter, one more for every marker.
+// The process-wide marker id counter: 1 first, then one more each call;
+// shared by the markers' actions and the tutorial's QML.
+qint32 nextTutorialMarkerId();
+
 class TGameActionAddGUITutorialMarker : public gameactions::TGameActionSimple
 {
 public:

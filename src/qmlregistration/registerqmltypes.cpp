@@ -1,6 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "chatsession/speechbubbleoverlay.h"
+#include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -9,6 +10,7 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/globalconstants.h"
+#include "qmlcomponents/lenshelpquickitem.h"
 #include "qmlcomponents/outfitqmltypes.h"
 #include "qmlcomponents/qmllistmodels.h"
 #include "qmlcomponents/renderdriver.h"
@@ -93,11 +95,11 @@ void registerQmlTypes()
                                                "OrvanTargetSelection");
     qmlRegisterType<TManualTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                  "ManualTooltipArea");
-    qmlRegisterType<TTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                           "TooltipArea");
+    qmlRegisterType<TTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TooltipArea");
     qmlRegisterType<TTooltipQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Tooltip");
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
+    qmlRegisterType<TLenshelpQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Lenshelp");
     qmlRegisterType<orvan::worldmap::TLightmapPaintedItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                            "LightMap");
     qmlRegisterType<orvan::worldmap::TNumericalEffectOverlayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
@@ -143,6 +145,9 @@ void registerQmlTypes()
                                       &createGlobalConstants);
     qmlRegisterSingletonType<TClipboardHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "ClipboardHelper", &createClipboardHelper);
+    qmlRegisterSingletonType<TTutorialHelperQmlService>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TutorialHelper",
+        [](QQmlEngine* pEngine, QJSEngine*) -> QObject* { return new TTutorialHelperQmlService(pEngine); });
     qmlRegisterSingletonType<TSoundHelperService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                   "SoundHelper", &createSoundHelper);
     qmlRegisterType<orvan::worldmap::TSpeechBubbleOvelayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,

@@ -185,6 +185,9 @@ public:
     virtual void setHoveredObject(const appearances::TAppearanceInstance* pInstance);
     virtual void setHighlightedField(const TWorldMapCoordinate& coordinate);
     virtual void clearHighlightedField();
+    bool hasHoveredObject() const { return m_HasHoveredObject; }
+    // (0, 0, 0) while no field is highlighted.
+    const TWorldMapCoordinate& highlightedField() const { return m_HighlightedField; }
     virtual void addFieldHighlight(TWorldMapDrawRecords& records);
 
     // Whether the game window's context menu is open, for every provider;

@@ -101,6 +101,7 @@ public:
         return {};
     }
     std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override { return {}; }
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override { return {}; }
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override {}
 
 protected:

@@ -70,6 +70,28 @@ void paintEmblem(QImage& image)
     painter.drawPath(diamond);
 }
 
+// The latency icons: three bars, as many lit as the latency is good, in the
+// state's colour; the stability icon a ring.
+void paintLatencyBars(QImage& image, int lit, const QColor& colour)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (int bar = 0; bar < 3; ++bar) {
+        const int height = 4 + 4 * bar;
+        painter.fillRect(QRect(1 + 5 * bar, image.height() - 1 - height, 4, height),
+                         bar < lit ? colour : QColor(0x40, 0x40, 0x40));
+    }
+}
+
+void paintStabilityRing(QImage& image)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x3c, 0x8c, 0xc8), 2));
+    painter.drawEllipse(QRectF(2, 2, image.width() - 4, image.height() - 4));
+}
+
 // The highlight base plates: 32 x 32 tiles side by side, each a translucent
 // square of its own colour inside an opaque frame.
 void paintHighlightBaseplates(QImage& image)
@@ -136,6 +158,13 @@ int main(int argc, char** argv)
         {"/graphics", "clientwindow/background.png", 64, 64, paintBackgroundTile},
         {"/graphics", "icons/orvan.png", 64, 64, paintEmblem},
         {"/", "cursors/highlight-baseplate.png", 4 * 32, 32, paintHighlightBaseplates},
+        {"/", "images/latency/latency-low.png", 16, 16,
+         [](QImage& image) { paintLatencyBars(image, 3, QColor(0x30, 0xc0, 0x30)); }},
+        {"/", "images/latency/latency-medium.png", 16, 16,
+         [](QImage& image) { paintLatencyBars(image, 2, QColor(0xe0, 0xc0, 0x20)); }},
+        {"/", "images/latency/latency-high.png", 16, 16,
+         [](QImage& image) { paintLatencyBars(image, 1, QColor(0xe0, 0x30, 0x30)); }},
+        {"/", "images/latency/optimized-connection-stability.png", 16, 16, paintStabilityRing},
     };
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
         images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});

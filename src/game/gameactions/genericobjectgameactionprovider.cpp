@@ -277,7 +277,10 @@ void TGenericObjectGameActionProvider::getCreatureGameActions(std::vector<TGameA
 {
     const auto pCreature = getCreature(creatureId);
     if (!pCreature) {
-        qCDebug(lcGameActionProviders) << "creature" << creatureId << "unknown: only the highlight";
+        // Creature 0 is the map's every-frame question for a point without
+        // a creature: not worth a line.
+        if (creatureId != 0)
+            qCDebug(lcGameActionProviders) << "creature" << creatureId << "unknown: only the highlight";
         actions.push_back(std::make_shared<TGameActionCreature>(EGameActionType::HighlightCreature, 0));
         return;
     }

@@ -1,0 +1,149 @@
+// The native side of the map panel ("MapWindowPane"): binds the map, light
+// map and overlay items to the current session, applies the render options,
+// turns clicks, drags, drops and target selections on the map into game
+// actions, and keeps the cursor and the hover highlight up to date every
+// frame.
+#pragma once
+
+#include "shared/qtconnection/qtconnectionmanager.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace orvan::config {
+class TClientOptions;
+}
+namespace orvan::game {
+class IGameSession;
+}
+namespace orvan::input {
+class IGameAction;
+class TGameActionMoveObject;
+class TMouseInputToGameActionMapper;
+} // namespace orvan::input
+namespace orvan::renderer {
+class TWorldMapCamera;
+}
+namespace orvan::worldmap {
+class TCreatureHUDOverlayController;
+class TLightmapPaintedItem;
+class TNumericalEffectOverlayQuickItem;
+class TWorldMapGameActionProvider;
+class TWorldMapPicker;
+class TWorldMapQuickItem;
+class TWorldMapRenderProvider;
+class TWorldMapTutorialMarkerOverlayController;
+} // namespace orvan::worldmap
+
+namespace orvan::gamewindow {
+
+// What a drop of a stack does with the modifiers held: the move unchanged
+// (full amount), one object, or the amount dialog (80) around the move.
+std::shared_ptr<input::IGameAction>
+applyStackModifiersToMoveAction(const std::shared_ptr<input::TGameActionMoveObject>& pMoveAction,
+                                Qt::KeyboardModifiers modifiers, bool moveAllByDefault);
+
+// The order in which a map context menu offers the candidates; 1 is a
+// separator.
+const std::vector<qint32>& mapContextMenuTypes();
+
+class TMapWindowController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool useLightMap READ useLightMap NOTIFY renderOptionsChanged)
+    Q_PROPERTY(
+        bool mapWindowScaleOnlyByEvenMultiples READ mapWindowScaleOnlyByEvenMultiples NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool showNumericalEffects READ showNumericalEffects NOTIFY renderOptionsChanged)
+    Q_PROPERTY(int antialiasingMode READ antialiasingMode NOTIFY renderOptionsChanged)
+
+public:
+    TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPanelItem,
+                         std::shared_ptr<config::TClientOptions> pClientOptions,
+                         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
+    ~TMapWindowController() override;
+
+    void setGameSession(const std::shared_ptr<game::IGameSession>& pSession);
+    // Before each frame.
+    void updateFrame();
+
+    bool useLightMap() const { return m_bUseLightMap; }
+    bool mapWindowScaleOnlyByEvenMultiples() const { return m_bScaleOnlyByEvenMultiples; }
+    bool showNumericalEffects() const { return m_bShowNumericalEffects; }
+    int antialiasingMode() const { return m_AntialiasingMode; }
+    bool lensHelpShown() const { return m_bLensHelpShown; }
+
+    // Where the mouse cursor is, in global coordinates: the system cursor
+    // unless replaced (tests place their own).
+    void setCursorPositionProvider(std::function<QPoint()> provider);
+    // The candidates at a point of the map item (item coordinates).
+    std::vector<std::shared_ptr<input::IGameAction>> gameActionsAtItemPoint(const QPoint& itemPoint) const;
+    // The point of the projected plane under a point of the map item.
+    QPoint itemPointToProjectedPlane(const QPoint& itemPoint) const;
+
+    QQuickItem* mapWindowItem() const { return m_pMapWindowItem; }
+    worldmap::TWorldMapQuickItem* worldMapItem() const;
+    const std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController>& tutorialMarkerOverlay() const
+    {
+        return m_pTutorialMarkerOverlayController;
+    }
+
+signals:
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void renderOptionsChanged();
+    void unusedWidthChanged(int UnusedWidth);
+
+public slots:
+    void onMapWindowControllerOptionsChanged();
+    void onMapWindowEntered();
+    void onMapWindowExited();
+    void onUnusedWidthChanged();
+    virtual void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+
+private slots:
+    void onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource);
+    void onMapWindowDragDropped(int MouseX, int MouseY);
+    void onMapWindowTargetSelected(int MouseX, int MouseY);
+
+private:
+    void updateScale();
+    void updateHover();
+    void clearHighlight();
+
+    QQmlEngine* m_pEngine;
+    QPointer<QQuickItem> m_pPanelItem;
+    QPointer<QQuickItem> m_pMapWindowItem;
+    QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
+    QPointer<worldmap::TLightmapPaintedItem> m_pLightmapItem;
+    QPointer<worldmap::TNumericalEffectOverlayQuickItem> m_pNumericalEffectOverlay;
+    QPointer<QQuickItem> m_pSpeechBubbleOverlay;
+    std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlayController;
+    std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlayController;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pPicker;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pHighlightProvider;
+    std::shared_ptr<game::IGameSession> m_pSession;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    bool m_bUseLightMap = true;
+    bool m_bScaleOnlyByEvenMultiples = false;
+    int m_AntialiasingMode = 0;
+    bool m_bShowNumericalEffects = true;
+    bool m_bLensHelpShown = false;
+    QPointer<QQuickWindow> m_pWindow;
+    std::function<QPoint()> m_CursorPositionProvider;
+    ::shared::TQtConnectionManager m_Connections;
+};
+
+} // namespace orvan::gamewindow

@@ -1,0 +1,113 @@
+// The cooldown bar's lists over a session's cooldown storage on a fake
+// clock: the idle group row, one rebuild per frame after changes, spells
+// without an icon left out, and the end of the session.
+#include "game/cooldownstorage.h"
+#include "game/spellinfostorage.h"
+#include "gamewindow/cooldownbarcontroller.h"
+#include "qmlservices/imageproviders.h"
+#include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+class TCooldownSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override { return m_pStorage; }
+    std::shared_ptr<game::TCooldownStorage> m_pStorage;
+};
+
+QList<QObject*> listOf(const QObject& bar, const char* name)
+{
+    return bar.property(name).value<QList<QObject*>>();
+}
+
+class CooldownBar : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pSession->m_pStorage = std::make_shared<game::TCooldownStorage>(&m_SpellInfo, m_pClock);
+        m_SavedIconCount = orvan::shared::numberOfSpellIcons20x20;
+    }
+    void TearDown() override { orvan::shared::numberOfSpellIcons20x20 = m_SavedIconCount; }
+
+    // The first spell of the table with an icon, and its icon number.
+    std::pair<game::ESpell, int> aSpell() const
+    {
+        for (const auto& [id, info] : game::spellDefinitions()) {
+            if (info.iconIndex > 0 && info.cooldown.count() > 0)
+                return {id, info.iconIndex};
+        }
+        return {0, 0};
+    }
+
+    game::TSpellInfoStorage m_SpellInfo;
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>();
+    std::shared_ptr<TCooldownSession> m_pSession = std::make_shared<TCooldownSession>();
+    QObject m_Bar;
+    std::int32_t m_SavedIconCount = 0;
+};
+
+TEST_F(CooldownBar, IdleGroupsBeforeASessionAndAfterItEnds)
+{
+    TCooldownBarController controller(&m_SpellInfo, &m_Bar);
+    const auto groups = listOf(m_Bar, "spellGroupCooldowns");
+    ASSERT_EQ(groups.size(), 9);
+    for (QObject* pGroup : groups) {
+        EXPECT_EQ(pGroup->property("remainingDurationMilliseconds").toInt(), 0);
+        EXPECT_EQ(pGroup->property("totalDurationMilliseconds").toInt(), 1);
+    }
+    EXPECT_EQ(groups.front()->property("sourceURL").toString(), QStringLiteral("image://spellgroup-icons-20x20/0"));
+    EXPECT_EQ(groups.back()->property("sourceURL").toString(), QStringLiteral("image://spellgroup-icons-20x20/9"));
+    EXPECT_TRUE(listOf(m_Bar, "spellCooldowns").isEmpty());
+
+    const auto [spell, icon] = aSpell();
+    ASSERT_NE(spell, 0);
+    orvan::shared::numberOfSpellIcons20x20 = icon + 1;
+    controller.setGameSession(m_pSession);
+    m_pSession->m_pStorage->startSpellCooldown(spell, 10000);
+    controller.update(1000);
+    ASSERT_EQ(listOf(m_Bar, "spellCooldowns").size(), 1);
+    EXPECT_EQ(listOf(m_Bar, "spellCooldowns").front()->property("remainingDurationMilliseconds").toInt(), 9000);
+
+    controller.setGameSession(nullptr);
+    EXPECT_EQ(listOf(m_Bar, "spellGroupCooldowns").size(), 9);
+    EXPECT_TRUE(listOf(m_Bar, "spellCooldowns").isEmpty());
+}
+
+TEST_F(CooldownBar, RebuildsOncePerFrameAfterChangesAndSkipsSpellsWithoutIcon)
+{
+    TCooldownBarController controller(&m_SpellInfo, &m_Bar);
+    controller.setGameSession(m_pSession);
+    const auto [spell, icon] = aSpell();
+    ASSERT_NE(spell, 0);
+
+    m_pSession->m_pStorage->setSpellGroupCooldown(1, 0, 2000);
+    m_pSession->m_pStorage->startSpellCooldown(spell, 5000);
+    orvan::shared::numberOfSpellIcons20x20 = icon; // the spell's icon lies just past the strip
+    controller.update(500);
+    const auto groups = listOf(m_Bar, "spellGroupCooldowns");
+    EXPECT_TRUE(listOf(m_Bar, "spellCooldowns").isEmpty()) << "no icon, no entry";
+
+    orvan::shared::numberOfSpellIcons20x20 = icon + 1;
+    controller.update(600);
+    EXPECT_EQ(listOf(m_Bar, "spellGroupCooldowns"), groups) << "nothing changed since the last rebuild";
+    EXPECT_TRUE(listOf(m_Bar, "spellCooldowns").isEmpty());
+
+    m_pSession->m_pStorage->startSpellCooldown(spell, 5000);
+    controller.update(700);
+    ASSERT_EQ(listOf(m_Bar, "spellCooldowns").size(), 1);
+    QObject* pEntry = listOf(m_Bar, "spellCooldowns").front();
+    EXPECT_EQ(pEntry->property("sourceURL").toString(), QStringLiteral("image://spell-icons-20x20/%1").arg(icon));
+    EXPECT_FALSE(pEntry->property("tooltip").toString().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

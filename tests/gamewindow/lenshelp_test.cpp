@@ -1,0 +1,148 @@
+// Lens help: where the panel goes beside its target, and the mode with real
+// events in a window: switching it on twice, help areas made while on and
+// off, the click that ends it swallowed, the key that ends it passed on.
+#include "dialogtestfixture.h"
+
+#include "gamewindow/lenshelpcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/mapgameactions.h"
+#include "qmlcomponents/lenshelpquickitem.h"
+
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+TEST(LenshelpPlacement, BesideTheTargetInsideTheArea)
+{
+    const QRectF area(5, 5, 990, 790);
+    const QSizeF size(440, 100);
+    struct TCase
+    {
+        const char* name;
+        QSizeF size;
+        QRectF target;
+        QPointF expected;
+    };
+    const TCase cases[] = {
+        {"right, tops aligned", size, QRectF(100, 100, 32, 32), QPointF(132, 100)},
+        {"right, bottoms aligned", size, QRectF(100, 740, 32, 32), QPointF(132, 672)},
+        {"near the right edge: left, tops aligned", size, QRectF(900, 100, 32, 32), QPointF(460, 100)},
+        {"left, bottoms aligned", size, QRectF(900, 740, 32, 32), QPointF(460, 672)},
+        {"wide target: above, lefts aligned", size, QRectF(300, 400, 600, 32), QPointF(300, 300)},
+        {"narrow top strip: below, lefts aligned", size, QRectF(300, 10, 600, 32), QPointF(300, 42)},
+        {"too large: the area's corner", QSizeF(2000, 2000), QRectF(100, 100, 32, 32), QPointF(5, 5)},
+        {"a target outside is clamped onto the border first", size, QRectF(-200, 100, 32, 32), QPointF(5, 100)},
+    };
+    for (const TCase& testCase : cases)
+        EXPECT_EQ(lenshelpPopupPosition(testCase.size, area, testCase.target), testCase.expected) << testCase.name;
+
+    // Too little room beside and to the left of the target's left edge:
+    // aligned on the right edges.
+    const QRectF narrow(5, 5, 800, 790);
+    EXPECT_EQ(lenshelpPopupPosition(size, narrow, QRectF(400, 400, 405, 32)), QPointF(365, 300)) << "above";
+    EXPECT_EQ(lenshelpPopupPosition(size, narrow, QRectF(400, 10, 405, 32)), QPointF(365, 42)) << "below";
+
+    // The fallbacks: a target as tall as the area with no room on either
+    // side but to its right at the area's top.
+    const QRectF tall(100, 5, 32, 790);
+    EXPECT_EQ(lenshelpPopupPosition(size, area, tall), QPointF(132, 5)) << "right of it, at the area's top";
+    const QRectF tallRight(900, 5, 32, 790);
+    EXPECT_EQ(lenshelpPopupPosition(size, area, tallRight), QPointF(460, 5)) << "left of it, at the area's top";
+}
+
+TEST(LenshelpPlacement, ShowingTwiceAnnouncesVisibilityOnce)
+{
+    TLenshelpController controller(nullptr, nullptr);
+    QSignalSpy visible(&controller, &TLenshelpController::lenshelpVisibleChanged);
+    QSignalSpy content(&controller, &TLenshelpController::contentChanged);
+    controller.showLenshelp(QStringLiteral("A"), QStringLiteral("a"), QRectF(1, 2, 3, 4));
+    controller.showLenshelp(QStringLiteral("A"), QStringLiteral("a"), QRectF(1, 2, 3, 4));
+    EXPECT_EQ(visible.count(), 1);
+    EXPECT_EQ(content.count(), 2);
+    controller.hideLenshelp();
+    EXPECT_FALSE(controller.lenshelpVisible());
+    EXPECT_TRUE(controller.caption().isEmpty());
+}
+
+class Lenshelp : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pWindow->resize(600, 400);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+        m_pManager = std::make_unique<qmlcomponents::TLenshelpManager>(m_pEngine.get(), root());
+        QQmlComponent component(m_pEngine.get());
+        component.setData("import QtQuick 2.15\n"
+                          "MouseArea { property int clicks: 0; property int keys: 0; focus: true;\n"
+                          "  anchors.fill: parent; onClicked: clicks++; Keys.onPressed: keys++ }",
+                          QUrl());
+        m_pBackground = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(m_pBackground, nullptr);
+        m_pBackground->setParentItem(root());
+        m_pBackground->forceActiveFocus();
+    }
+    void TearDown() override
+    {
+        m_pManager.reset();
+        delete m_pBackground;
+        TDialogTest::TearDown();
+    }
+    std::unique_ptr<qmlcomponents::TLenshelpManager> m_pManager;
+    QQuickItem* m_pBackground = nullptr;
+};
+
+TEST_F(Lenshelp, EnablingTwiceMakesOnePanelAndItemsFollowTheMode)
+{
+    qmlcomponents::TLenshelpQuickItem madeWhileOff(root());
+    EXPECT_FALSE(madeWhileOff.isVisible());
+    m_pManager->enableLenshelp();
+    QQuickItem* pPanel = m_pManager->controller().popupItem();
+    ASSERT_NE(pPanel, nullptr);
+    m_pManager->enableLenshelp();
+    EXPECT_EQ(m_pManager->controller().popupItem(), pPanel);
+    EXPECT_TRUE(madeWhileOff.isVisible());
+    qmlcomponents::TLenshelpQuickItem madeWhileOn(root());
+    EXPECT_TRUE(madeWhileOn.isVisible() && madeWhileOn.isEnabled());
+
+    // A map field's help: shown for a known kind, not for an unknown one.
+    auto pShow = std::make_shared<input::TGameActionShowLenshelp>(1103, worldmap::TWorldMapCoordinate(1, 1, 7));
+    pShow->setTargetRectangle(QRectF(100, 100, 36, 36));
+    m_pManager->handleGameAction(pShow);
+    EXPECT_TRUE(m_pManager->controller().lenshelpVisible());
+    EXPECT_EQ(m_pManager->controller().caption(), qtTrId("lenshelp_lever_title"));
+    m_pManager->handleGameAction(std::make_shared<input::gameactions::TGameActionSimple>(192));
+    EXPECT_FALSE(m_pManager->controller().lenshelpVisible());
+    m_pManager->handleGameAction(
+        std::make_shared<input::TGameActionShowLenshelp>(999, worldmap::TWorldMapCoordinate()));
+    EXPECT_FALSE(m_pManager->controller().lenshelpVisible());
+
+    m_pManager->disableLenshelp();
+    EXPECT_FALSE(madeWhileOn.isVisible());
+    EXPECT_FALSE(qmlcomponents::TLenshelpQuickItem::isLenshelpActive());
+}
+
+TEST_F(Lenshelp, TheEndingClickIsSwallowedTheEndingKeyPassesOn)
+{
+    m_pManager->enableLenshelp();
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_FALSE(qmlcomponents::TLenshelpQuickItem::isLenshelpActive());
+    EXPECT_EQ(m_pBackground->property("clicks").toInt(), 0) << "the click only ends the mode";
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_EQ(m_pBackground->property("clicks").toInt(), 1);
+
+    m_pManager->enableLenshelp();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_A);
+    EXPECT_FALSE(qmlcomponents::TLenshelpQuickItem::isLenshelpActive());
+    EXPECT_EQ(m_pBackground->property("keys").toInt(), 1) << "the key reaches the interface";
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

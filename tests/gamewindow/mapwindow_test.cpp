@@ -1,0 +1,541 @@
+// The real "MapWindowPane" in a window over a session fed the stand-in's
+// world: clicks with every scheme, button and modifier on the things the
+// world offers, the context menu built from the candidates, and the drop
+// rule for stacks.
+#include "dialogtestfixture.h"
+
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "creatures/creaturestorage.h"
+#include "game/gameactions/worldmapgameactionprovider.h"
+#include "gamesession/testsession.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactionlists.h"
+#include "input/mapgameactions.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/movementintent.h"
+#include "input/objectgameactions.h"
+#include "qmlcomponents/worldmapquickitem.h"
+#include "qmlservices/imageproviders.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmappicker.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "worldmap/worldmapviewport.h"
+#include "worldmapoverlays/tutorialmarkeroverlay.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QResource>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using input::EControlScheme;
+using input::IGameAction;
+using TActions = std::vector<std::shared_ptr<IGameAction>>;
+
+// What lies under a field's centre, as a click test needs it.
+enum class ETarget {
+    FreeGround,
+    OwnCharacter,
+    Creature
+};
+
+const char* targetName(ETarget target)
+{
+    switch (target) {
+    case ETarget::FreeGround:
+        return "free ground";
+    case ETarget::OwnCharacter:
+        return "own character";
+    case ETarget::Creature:
+        return "creature";
+    }
+    return "?";
+}
+
+class MapWindow : public TDialogTest
+{
+protected:
+    // The pictures of the creature HUDs' flags and of the cursors, for the
+    // whole suite: pictures load after a test's last event.
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        // The creature HUDs' flags.
+        shared::registerImageProviders(*m_pEngine);
+        m_pWindow->resize(480, 352);
+        QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+        m_pPane = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(m_pPane, nullptr) << component.errorString().toStdString();
+        m_pPane->setParentItem(root());
+        m_pPane->setSize(QSizeF(480, 352));
+
+        m_pOptions = std::make_shared<config::TClientOptions>();
+        m_pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        m_pMapper->addControlScheme(EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
+        m_pMapper->addControlScheme(EControlScheme::LEFT_SMART_CLICK, input::builtinmousebindings::leftSmartClickTable);
+        m_pController = std::make_unique<TMapWindowController>(m_pEngine.get(), m_pPane, m_pOptions, m_pMapper);
+        QObject::connect(m_pController.get(), &TMapWindowController::publishGameAction,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
+
+        const auto& standIn = orvan::test::standInSession();
+        ASSERT_FALSE(standIn.m_World.empty());
+        m_pSession = m_Services.makeSession();
+        m_pSession->initialize(orvan::test::makeMetaInfo());
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Login);
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_World);
+        m_pController->setGameSession(m_pSession);
+        m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+        // The item places the session's camera where the frame shows the map.
+        ASSERT_TRUE(m_pController->worldMapItem()->isReady());
+        m_pController->worldMapItem()->buildDrawCommands();
+
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    }
+
+    void TearDown() override
+    {
+        m_pController.reset();
+        delete m_pPane;
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+
+    // The window point over the centre of a field.
+    QPoint windowPointOf(const worldmap::TWorldMapCoordinate& field) const
+    {
+        const QPoint projected((field.getX() + field.getZ()) * 32 + 16, (field.getY() + field.getZ()) * 32 + 16);
+        const QPoint itemPoint = m_pSession->getWorldMapCamera()->getScaledViewMatrix().map(projected);
+        return m_pController->mapWindowItem()->mapToScene(QPointF(itemPoint)).toPoint();
+    }
+
+    // A field of the view on the character's floor whose centre shows the
+    // target; the first in reading order.
+    std::optional<worldmap::TWorldMapCoordinate> findTarget(ETarget target) const
+    {
+        const worldmap::TWorldMapCoordinate centre = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+        const auto pPicker = m_pSession->getWorldMapPicker();
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                const worldmap::TWorldMapCoordinate field(centre.getX() + dx, centre.getY() + dy, centre.getZ());
+                const QPoint projected((field.getX() + field.getZ()) * 32 + 16,
+                                       (field.getY() + field.getZ()) * 32 + 16);
+                const auto pick = pPicker->pick(projected.x(), projected.y());
+                if (!pick.found || !(pick.pickedField == field))
+                    continue;
+                const auto pPlaceholder = pPicker->creatureAt(projected.x(), projected.y());
+                const auto pCreature = pPlaceholder ? pPlaceholder->creature() : nullptr;
+                const bool matches = (target == ETarget::OwnCharacter && pCreature && pCreature->isOwnCharacter()) ||
+                                     (target == ETarget::Creature && pCreature && !pCreature->isOwnCharacter() &&
+                                      pCreature->position() == field) ||
+                                     (target == ETarget::FreeGround && !pCreature && pick.walkState == 0 &&
+                                      pick.lightLevel > 0 && !pick.topMoveableObject.object);
+                if (matches)
+                    return field;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void click(const worldmap::TWorldMapCoordinate& field, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::mouseClick(m_pWindow.get(), button, modifiers, windowPointOf(field));
+    }
+
+    orvan::test::TSessionServices m_Services;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+    QQuickItem* m_pPane = nullptr;
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
+    std::unique_ptr<TMapWindowController> m_pController;
+    TActions m_Published;
+};
+
+// The published type, and for a smart click the type it stands for.
+std::pair<qint32, qint32> typesOf(const std::shared_ptr<IGameAction>& pAction)
+{
+    if (!pAction)
+        return {-1, -1};
+    if (pAction->type() != 194)
+        return {pAction->type(), 0};
+    const auto pInner = std::static_pointer_cast<input::TGameActionSmartClick>(pAction)->getWrappedAction();
+    return {194, pInner ? pInner->type() : -1};
+}
+
+TEST_F(MapWindow, EachSchemeButtonAndModifierPublishesItsAction)
+{
+    struct TCase
+    {
+        EControlScheme scheme;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        ETarget target;
+        qint32 type;
+        qint32 innerType;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const TCase cases[] = {
+        // Classic: left walks wherever it lands, Shift looks, Alt attacks.
+        {EControlScheme::CLASSIC, Qt::LeftButton, none, ETarget::FreeGround, 41, 0},
+        {EControlScheme::CLASSIC, Qt::LeftButton, none, ETarget::Creature, 41, 0},
+        {EControlScheme::CLASSIC, Qt::LeftButton, none, ETarget::OwnCharacter, 41, 0},
+        {EControlScheme::CLASSIC, Qt::LeftButton, Qt::ShiftModifier, ETarget::FreeGround, 9, 0},
+        {EControlScheme::CLASSIC, Qt::LeftButton, Qt::AltModifier, ETarget::Creature, 33, 0},
+        {EControlScheme::CLASSIC, Qt::RightButton, none, ETarget::Creature, 33, 0},
+        {EControlScheme::CLASSIC, Qt::MiddleButton, none, ETarget::FreeGround, 9, 0},
+        // Left smart click: a plain click on free ground walks there, on a
+        // creature it does what the creature calls for.
+        {EControlScheme::LEFT_SMART_CLICK, Qt::LeftButton, none, ETarget::FreeGround, 194, 41},
+        {EControlScheme::LEFT_SMART_CLICK, Qt::LeftButton, Qt::ControlModifier, ETarget::Creature, 41, 0},
+        {EControlScheme::LEFT_SMART_CLICK, Qt::LeftButton, Qt::ShiftModifier, ETarget::FreeGround, 9, 0},
+        {EControlScheme::LEFT_SMART_CLICK, Qt::MiddleButton, none, ETarget::Creature, 41, 0},
+    };
+    for (const TCase& testCase : cases) {
+        const auto field = findTarget(testCase.target);
+        ASSERT_TRUE(field.has_value()) << "the stand-in's view holds no " << targetName(testCase.target);
+        m_pMapper->selectControlScheme(testCase.scheme);
+        m_Published.clear();
+        click(*field, testCase.button, testCase.modifiers);
+        const std::string where = std::string(targetName(testCase.target)) + ", scheme " +
+                                  std::to_string(static_cast<int>(testCase.scheme)) + ", button " +
+                                  std::to_string(testCase.button) + ", modifiers " +
+                                  std::to_string(static_cast<int>(testCase.modifiers));
+        ASSERT_EQ(m_Published.size(), 1U) << where;
+        EXPECT_EQ(typesOf(m_Published.front()), std::make_pair(testCase.type, testCase.innerType)) << where;
+    }
+}
+
+TEST_F(MapWindow, AClickActsOnTheFieldUnderThePointer)
+{
+    const auto field = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(field.has_value());
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    click(*field, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(m_Published.size(), 1U);
+    const auto pWalk = std::static_pointer_cast<input::TGameActionPlayerMovementIntent>(m_Published.front());
+    const auto pTarget = std::dynamic_pointer_cast<input::TMovementIntentTargetCoordinate>(pWalk->getIntent());
+    ASSERT_NE(pTarget, nullptr);
+    EXPECT_EQ(pTarget->getTarget(), *field);
+}
+
+// The character stands in the middle of the view: a click there walks to
+// its field at zoom 1 and at zoom 2, where the pane's height doubles.
+TEST_F(MapWindow, TheViewsMiddleIsTheCharactersFieldAtEveryZoom)
+{
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    const worldmap::TWorldMapCoordinate own = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+    for (int zoom : {1, 2}) {
+        m_pWindow->resize(480 * zoom, 352 * zoom);
+        m_pPane->setSize(QSizeF(480 * zoom, 352 * zoom));
+        m_pController->updateFrame();
+        m_pController->worldMapItem()->buildDrawCommands();
+        EXPECT_FLOAT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), static_cast<float>(zoom));
+        EXPECT_FLOAT_EQ(m_pController->worldMapItem()->renderScaleFactor(), static_cast<float>(zoom));
+        QQuickItem* pMapItem = m_pController->mapWindowItem();
+        // 15 × 11 fields: the middle field's centre is the view's.
+        const QPointF middle(pMapItem->width() / 2, pMapItem->height() / 2);
+        m_Published.clear();
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, pMapItem->mapToScene(middle).toPoint());
+        ASSERT_EQ(m_Published.size(), 1U) << "zoom " << zoom;
+        const auto pWalk = std::static_pointer_cast<input::TGameActionPlayerMovementIntent>(m_Published.front());
+        const auto pTarget = std::dynamic_pointer_cast<input::TMovementIntentTargetCoordinate>(pWalk->getIntent());
+        ASSERT_NE(pTarget, nullptr);
+        EXPECT_EQ(pTarget->getTarget(), own) << "zoom " << zoom;
+    }
+}
+
+TEST_F(MapWindow, TheContextMenuListsTheCandidatesInItsOrder)
+{
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    m_pMapper->selectControlScheme(EControlScheme::LEFT_SMART_CLICK);
+    for (ETarget target : {ETarget::FreeGround, ETarget::Creature, ETarget::OwnCharacter}) {
+        const auto field = findTarget(target);
+        ASSERT_TRUE(field.has_value()) << targetName(target);
+        m_Published.clear();
+        click(*field, Qt::RightButton, Qt::NoModifier);
+        EXPECT_TRUE(m_Published.empty()) << "the menu publishes only what is chosen";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isOpen(); })) << targetName(target);
+        std::vector<bool> separators;
+        for (QObject* pObject : pMenu->entries())
+            separators.push_back(qobject_cast<TContextMenuEntryItem*>(pObject)->isSeparator());
+        ASSERT_FALSE(separators.empty());
+        EXPECT_FALSE(separators.front()) << targetName(target);
+        EXPECT_FALSE(separators.back()) << targetName(target);
+        for (std::size_t i = 1; i < separators.size(); ++i)
+            EXPECT_FALSE(separators[i] && separators[i - 1]) << targetName(target) << " entry " << i;
+        pMenu->onRequestClose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pMenu->isOpen(); }));
+    }
+    // The menu's order: look before use, browse field, then the report.
+    const auto candidates = input::createContextMenuGameActions(
+        m_pController->gameActionsAtItemPoint(
+            m_pController->mapWindowItem()->mapFromScene(windowPointOf(*findTarget(ETarget::FreeGround))).toPoint()),
+        mapContextMenuTypes());
+    std::vector<qint32> types;
+    for (const auto& pAction : candidates)
+        types.push_back(pAction->type());
+    const auto position = [&](qint32 type) { return std::find(types.begin(), types.end(), type) - types.begin(); };
+    EXPECT_LT(position(9), position(25));
+    EXPECT_LT(position(25), position(169));
+    setGlobalContextMenu(nullptr);
+}
+
+// The per-frame hover step, with the pointer placed by the test.
+class MapWindowFrame : public MapWindow
+{
+protected:
+    void SetUp() override
+    {
+        MapWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+        TMouseCursorController::setInstance(m_pCursor);
+        m_pController->setCursorPositionProvider([this] { return m_pWindow->mapToGlobal(m_Pointer); });
+        m_pController->onMapWindowEntered();
+        m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    }
+    void TearDown() override
+    {
+        TMouseCursorController::setInstance(nullptr);
+        m_pCursor.reset();
+        MapWindow::TearDown();
+    }
+    void frameOver(const worldmap::TWorldMapCoordinate& field)
+    {
+        m_Pointer = windowPointOf(field);
+        m_pController->updateFrame();
+        m_pCursor->updateCursor();
+    }
+    const worldmap::TWorldMapRenderProvider& highlight() const { return *m_pSession->getWorldMapRenderProvider(); }
+    std::size_t countOf(qint32 type) const
+    {
+        return std::count_if(m_Published.begin(), m_Published.end(),
+                             [type](const std::shared_ptr<IGameAction>& p) { return p->type() == type; });
+    }
+    // A field of the view whose candidates offer lens help, and one whose
+    // do not.
+    std::pair<std::optional<worldmap::TWorldMapCoordinate>, std::optional<worldmap::TWorldMapCoordinate>>
+    lensHelpFields() const
+    {
+        std::optional<worldmap::TWorldMapCoordinate> with;
+        std::optional<worldmap::TWorldMapCoordinate> without;
+        const worldmap::TWorldMapCoordinate centre = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                const worldmap::TWorldMapCoordinate field(centre.getX() + dx, centre.getY() + dy, centre.getZ());
+                const QPoint itemPoint =
+                    m_pController->mapWindowItem()->mapFromScene(QPointF(windowPointOf(field))).toPoint();
+                const auto candidates = m_pController->gameActionsAtItemPoint(itemPoint);
+                const bool offers =
+                    std::any_of(candidates.begin(), candidates.end(), [](const auto& p) { return p->type() == 191; });
+                (offers ? with : without) = field;
+            }
+        }
+        return {with, without};
+    }
+
+    std::shared_ptr<TMouseCursorController> m_pCursor;
+    QPoint m_Pointer;
+};
+
+TEST_F(MapWindowFrame, TheHoverHighlightsTheFieldAndLeavingClearsIt)
+{
+    const auto ground = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(ground.has_value());
+    frameOver(*ground);
+    EXPECT_EQ(highlight().highlightedField(), *ground);
+    EXPECT_NE(m_pCursor->currentKind(), TMouseCursorController::EMouseCursorKind::DEFAULT);
+
+    m_pController->onMapWindowExited();
+    EXPECT_EQ(highlight().highlightedField(), worldmap::TWorldMapCoordinate(0, 0, 0)) << "at once, not next frame";
+    EXPECT_FALSE(highlight().hasHoveredObject());
+}
+
+TEST_F(MapWindowFrame, ADialogOnTheStackStopsTheHover)
+{
+    const auto creature = findTarget(ETarget::Creature);
+    ASSERT_TRUE(creature.has_value());
+    frameOver(*creature);
+    EXPECT_EQ(countOf(37), 1U) << "resting on a creature highlights it";
+
+    TStubDialog dialog(m_pEngine.get(), root());
+    dialog.show();
+    m_Published.clear();
+    frameOver(*creature);
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_EQ(m_pCursor->currentKind(), TMouseCursorController::EMouseCursorKind::DEFAULT);
+    EXPECT_EQ(highlight().highlightedField(), worldmap::TWorldMapCoordinate(0, 0, 0));
+    EXPECT_FALSE(highlight().hasHoveredObject());
+    dialog.close();
+}
+
+TEST_F(MapWindowFrame, LensHelpShowsTheFieldsFrameAndHidesOnce)
+{
+    const auto [with, without] = lensHelpFields();
+    if (!with || !without)
+        GTEST_SKIP() << "the stand-in's view offers no lens help";
+    m_pCursor->setLensHelpActive(true);
+    frameOver(*with);
+    ASSERT_EQ(countOf(191), 1U);
+    const auto pShow =
+        std::find_if(m_Published.begin(), m_Published.end(), [](const auto& p) { return p->type() == 191; });
+    const QRectF frame = std::static_pointer_cast<input::TGameActionShowLenshelp>(*pShow)->getTargetRectangle();
+    const QPoint centre = windowPointOf(*with);
+    EXPECT_EQ(frame.size(), QSizeF(36, 36));
+    EXPECT_EQ(frame.topLeft(), QPointF(centre.x() - 16 - 2, centre.y() - 16 - 2));
+
+    m_Published.clear();
+    frameOver(*without);
+    frameOver(*without);
+    EXPECT_EQ(countOf(192), 1U) << "hidden once when the pointer leaves";
+    EXPECT_EQ(countOf(191), 0U);
+    m_pCursor->setLensHelpActive(false);
+}
+
+TEST_F(MapWindow, DropsAndTargetSelectionsActOnTheFieldUnderThePointer)
+{
+    const auto ground = findTarget(ETarget::FreeGround);
+    const auto creature = findTarget(ETarget::Creature);
+    ASSERT_TRUE(ground && creature);
+    QQuickItem* pMapItem = m_pController->mapWindowItem();
+    const auto itemPointOf = [&](const worldmap::TWorldMapCoordinate& field) {
+        return pMapItem->mapFromScene(QPointF(windowPointOf(field))).toPoint();
+    };
+    // A target selection publishes the multi-use target at the point.
+    const QPoint target = itemPointOf(*creature);
+    QMetaObject::invokeMethod(pMapItem, "mapWindowTargetSelected", Q_ARG(int, target.x()), Q_ARG(int, target.y()));
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front()->type(), 78);
+
+    // A drop completes the dragged move with the field under the pointer
+    // and applies the stack rule to the modifiers of the drop.
+    QQuickItem icon;
+    TDragAndDropController dragAndDrop(root(), &icon, nullptr);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 &dragAndDrop);
+    struct TCase
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool moveAll;
+        qint32 type;
+        quint8 amount;
+    };
+    for (const TCase& testCase : {TCase{Qt::ShiftModifier, true, 39, 1}, TCase{Qt::NoModifier, true, 39, 20},
+                                  TCase{Qt::ControlModifier, true, 80, 20}, TCase{Qt::NoModifier, false, 80, 20}}) {
+        m_pOptions->setBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll, testCase.moveAll);
+        auto pMove = std::make_shared<input::TGameActionMoveObject>(
+            std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(*creature, 1), nullptr, 20);
+        dragAndDrop.startDrag(nullptr, pMove);
+        dragAndDrop.onDragAndDropConfirmed(testCase.modifiers);
+        m_Published.clear();
+        const QPoint drop = itemPointOf(*ground);
+        QMetaObject::invokeMethod(pMapItem, "mapWindowDragDropped", Q_ARG(int, drop.x()), Q_ARG(int, drop.y()));
+        ASSERT_EQ(m_Published.size(), 1U);
+        EXPECT_EQ(m_Published.front()->type(), testCase.type);
+        EXPECT_EQ(pMove->getAmount(), testCase.amount);
+        const auto pDestination =
+            std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateContext>(pMove->getDestinationLocation());
+        ASSERT_NE(pDestination, nullptr);
+        EXPECT_EQ(pDestination->coordinate(), *ground);
+        dragAndDrop.onDragAndDropEventFilterFinished();
+    }
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
+// The tutorial's markers over their fields, following the zoom.
+TEST_F(MapWindow, TutorialMarkersFollowTheirFieldsAndTheZoom)
+{
+    const auto& overlay = *m_pController->tutorialMarkerOverlay();
+    const worldmap::TWorldMapCoordinate own = m_pSession->getWorldMapViewport()->getCenterCoordinate();
+    const worldmap::TWorldMapCoordinate next(own.getX() + 1, own.getY(), own.getZ());
+    const auto place = [&](const worldmap::TWorldMapCoordinate& field) {
+        auto pMarker = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+            std::make_shared<input::TLocationWorldMapCoordinateContext>(field));
+        m_pController->handleGameAction(pMarker);
+        return pMarker->getMarkerId();
+    };
+    const qint32 id = place(own);
+    QQuickItem* pItem = overlay.markerItem(id);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->size(), QSizeF(32, 32));
+
+    // A second marker on the next field: an item of its own.
+    auto pAgain = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(next));
+    const qint32 secondId = pAgain->getMarkerId();
+    m_pController->handleGameAction(pAgain);
+    EXPECT_EQ(overlay.markerFields().size(), 2U);
+    const QPointF ownFieldShifted = pItem->parentItem()->mapToScene(pItem->position()) + QPointF(48, 16);
+    EXPECT_EQ(
+        m_pController->mapWindowItem()->mapToScene(QPointF(0, 0)) +
+            QPointF(m_pController->mapWindowItem()->width() / 2 + 32, m_pController->mapWindowItem()->height() / 2),
+        ownFieldShifted)
+        << "the first marker lies over the character's field, in the view's middle";
+    ASSERT_NE(overlay.markerItem(secondId), nullptr);
+
+    m_pWindow->resize(960, 704);
+    m_pPane->setSize(QSizeF(960, 704));
+    m_pController->updateFrame();
+    EXPECT_EQ(overlay.markerItem(id)->size(), QSizeF(64, 64)) << "at zoom 2";
+
+    m_pController->handleGameAction(std::make_shared<input::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_TRUE(overlay.markerFields().empty());
+    EXPECT_EQ(overlay.markerItem(id), nullptr);
+    const qint32 third = place(own);
+    EXPECT_NE(overlay.markerItem(third), nullptr) << "a new item after removing all";
+}
+
+// The drop rule for stacks, without a window.
+TEST(MapWindowDrop, ModifiersAndTheMoveAllOptionDecideTheAmount)
+{
+    struct TCase
+    {
+        quint8 amount;
+        Qt::KeyboardModifiers modifiers;
+        bool moveAll;
+        qint32 type;
+        quint8 movedAmount;
+    };
+    const TCase cases[] = {
+        {1, Qt::ControlModifier, false, 39, 1},   {20, Qt::ShiftModifier, true, 39, 1},
+        {20, Qt::ShiftModifier, false, 39, 1},    {20, Qt::NoModifier, true, 39, 20},
+        {20, Qt::ControlModifier, true, 80, 20},  {20, Qt::NoModifier, false, 80, 20},
+        {20, Qt::ControlModifier, false, 39, 20},
+    };
+    for (const TCase& testCase : cases) {
+        auto pMove = std::make_shared<input::TGameActionMoveObject>(
+            std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                worldmap::TWorldMapCoordinate(100, 100, 7), 1),
+            nullptr, testCase.amount);
+        pMove->setDestinationLocation(
+            std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate(101, 100, 7)));
+        const auto pResult = applyStackModifiersToMoveAction(pMove, testCase.modifiers, testCase.moveAll);
+        ASSERT_NE(pResult, nullptr);
+        EXPECT_EQ(pResult->type(), testCase.type) << int(testCase.amount) << ' ' << testCase.moveAll;
+        EXPECT_EQ(pMove->getAmount(), testCase.movedAmount);
+    }
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
