@@ -81,7 +81,7 @@ Item {
             objectName: "worldmapCreatureHUDOverlay"
             anchors.fill: parent
         }
-        Item {
+        SpeechBubbleOvelay {
             objectName: "speechBubbleOvelay"
             anchors.fill: parent
         }

@@ -1,5 +1,6 @@
 #include "gamewindow/mapwindowcontroller.h"
 
+#include "chatsession/speechbubbleoverlay.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "game/gameactions/worldmapgameactionprovider.h"
@@ -113,13 +114,21 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
     pPanelItem->setProperty("mapWindowController", QVariant::fromValue(static_cast<QObject*>(this)));
     m_pWindow = pPanelItem->window();
 
-    // 2. The speech bubbles stay a plain item until the chat draws them.
+    // 2.
     m_pMapWindowItem = findItem<QQuickItem>(pPanelItem, "mapWindow");
     m_pWorldMapItem = findItem<worldmap::TWorldMapQuickItem>(pPanelItem, "worldmap");
     m_pLightmapItem = findItem<worldmap::TLightmapPaintedItem>(pPanelItem, "lightmap");
     m_pNumericalEffectOverlay =
         findItem<worldmap::TNumericalEffectOverlayQuickItem>(pPanelItem, "numericalEffectOverlay");
-    m_pSpeechBubbleOverlay = findItem<QQuickItem>(pPanelItem, "speechBubbleOvelay");
+    m_pSpeechBubbleOverlay = findItem<worldmap::TSpeechBubbleOvelayQuickItem>(pPanelItem, "speechBubbleOvelay");
+    if (m_pSpeechBubbleOverlay) {
+        // Without its template the map shows no texts over it, and works on.
+        try {
+            m_pSpeechBubbleOverlay->setUp();
+        } catch (const std::exception& error) {
+            qCCritical(lcGameWindowController) << "The texts over the map cannot be shown:" << error.what();
+        }
+    }
 
     // 3.
     if (QQuickItem* pMarkerOverlay = findItem<QQuickItem>(pPanelItem, "tutorialMarkerOverlay"))
@@ -177,6 +186,8 @@ void TMapWindowController::setGameSession(const std::shared_ptr<game::IGameSessi
     m_pSession = pSession;
     if (m_pNumericalEffectOverlay)
         m_pNumericalEffectOverlay->setGameSession(pSession);
+    if (m_pSpeechBubbleOverlay)
+        m_pSpeechBubbleOverlay->setGameSession(pSession);
     if (m_pLightmapItem)
         m_pLightmapItem->setGameSession(pSession);
     if (m_pCreatureHUDOverlayController)
@@ -386,13 +397,15 @@ void TMapWindowController::updateFrame()
         m_pLightmapItem->update();
     }
 
-    // 3. The speech bubbles join with the chat.
+    // 3.
     if (m_pWorldMapItem)
         m_pWorldMapItem->update();
     if (m_pCreatureHUDOverlayController)
         m_pCreatureHUDOverlayController->update();
     if (m_pTutorialMarkerOverlayController)
         m_pTutorialMarkerOverlayController->update();
+    if (m_pSpeechBubbleOverlay)
+        m_pSpeechBubbleOverlay->triggerUpdate();
     if (m_bShowNumericalEffects && m_pNumericalEffectOverlay)
         m_pNumericalEffectOverlay->updateNumericalEffects();
 

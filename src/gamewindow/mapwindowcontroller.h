@@ -37,6 +37,7 @@ namespace orvan::worldmap {
 class TCreatureHUDOverlayController;
 class TLightmapPaintedItem;
 class TNumericalEffectOverlayQuickItem;
+class TSpeechBubbleOvelayQuickItem;
 class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 class TWorldMapQuickItem;
@@ -125,7 +126,7 @@ private:
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
     QPointer<worldmap::TLightmapPaintedItem> m_pLightmapItem;
     QPointer<worldmap::TNumericalEffectOverlayQuickItem> m_pNumericalEffectOverlay;
-    QPointer<QQuickItem> m_pSpeechBubbleOverlay;
+    QPointer<worldmap::TSpeechBubbleOvelayQuickItem> m_pSpeechBubbleOverlay;
     std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlayController;
     std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlayController;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;

@@ -4,6 +4,8 @@
 // rule for stacks.
 #include "dialogtestfixture.h"
 
+#include "chatsession/speechbubbleoverlay.h"
+#include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
@@ -260,6 +262,29 @@ TEST_F(MapWindow, TheViewsMiddleIsTheCharactersFieldAtEveryZoom)
         ASSERT_NE(pTarget, nullptr);
         EXPECT_EQ(pTarget->getTarget(), own) << "zoom " << zoom;
     }
+}
+
+// The map window hands the overlay of texts its session and refreshes it
+// each frame: the session's status text stands over the map.
+TEST_F(MapWindow, TheTextsOverTheMapFollowTheSession)
+{
+    auto* pOverlay = qobject_cast<worldmap::TSpeechBubbleOvelayQuickItem*>(
+        m_pPane->findChild<QQuickItem*>(QStringLiteral("speechBubbleOvelay")));
+    ASSERT_NE(pOverlay, nullptr);
+    const auto pTexts = m_pSession->getTextStorage();
+    ASSERT_NE(pTexts, nullptr);
+    pTexts->setStatusText(QStringLiteral("You see a tree."), Qt::white, false);
+    const auto shown = [&] {
+        for (const auto* pController : pOverlay->screenMessageControllers())
+            if (pController->text().contains(QStringLiteral("You see a tree.")))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+        m_pController->updateFrame();
+        return shown();
+    }));
 }
 
 TEST_F(MapWindow, TheContextMenuListsTheCandidatesInItsOrder)
