@@ -31,14 +31,16 @@ TSpeechBubbleController::TSpeechBubbleController(std::unique_ptr<QQmlIncubator> 
 
 TSpeechBubbleController::~TSpeechBubbleController()
 {
+    // Deleted at once: the overlay goes with the window, often when no event
+    // loop runs any more to carry out a later deletion. A finished incubation
+    // not yet taken leaves its object to whoever clears it.
     if (m_pIncubator) {
+        if (m_pIncubator->isReady())
+            delete m_pIncubator->object();
         m_pIncubator->clear();
         m_pIncubator.reset();
     }
-    if (m_pItem) {
-        m_pItem->setVisible(false);
-        m_pItem->deleteLater();
-    }
+    delete m_pItem;
 }
 
 void TSpeechBubbleController::setShowBoundingRectForAll(bool show)

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
@@ -63,13 +64,51 @@ private:
     std::string m_Line;
 };
 
-void routeAudioLibraryLogThroughLock()
+// A short silent PCM WAV: opening it makes the audio library register its
+// file readers.
+QByteArray silentWave()
+{
+    QByteArray wave;
+    const auto append32 = [&wave](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            wave.append(static_cast<char>((value >> shift) & 0xFF));
+    };
+    const auto append16 = [&wave](quint16 value) {
+        wave.append(static_cast<char>(value & 0xFF));
+        wave.append(static_cast<char>(value >> 8));
+    };
+    const quint32 samples = 8;
+    wave.append("RIFF");
+    append32(36 + 2 * samples);
+    wave.append("WAVEfmt ");
+    append32(16);
+    append16(1); // PCM
+    append16(1); // mono
+    append32(8000);
+    append32(16000);
+    append16(2);
+    append16(16);
+    wave.append("data");
+    append32(2 * samples);
+    wave.append(QByteArray(2 * samples, '\0'));
+    return wave;
+}
+
+// Once per process, before any decoding job runs: the library's messages go
+// through the locked buffer, and its file readers are registered here. It
+// registers them lazily on first use without a lock, and two pool threads
+// doing so at once corrupted its list of readers.
+void prepareAudioLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         // Never destroyed: the library may still write while statics go.
         static auto* pLog = new TLockedAudioLibraryLog;
         sf::err().rdbuf(pLog);
+        const QByteArray wave = silentWave();
+        sf::InputSoundFile file;
+        if (!file.openFromMemory(wave.constData(), static_cast<std::size_t>(wave.size())))
+            qCWarning(logSound) << "The audio library does not read a plain WAV file";
     });
 }
 
@@ -360,7 +399,7 @@ TSoundManager::TSoundManager(std::shared_ptr<TSoundMetadataManager> pMetadata,
     , m_pDecompressor(std::make_unique<TSoundDecompressorThreadpool>())
     , m_CachingTime(cachingTimeSeconds)
 {
-    routeAudioLibraryLogThroughLock();
+    prepareAudioLibrary();
     connect(m_pDecompressor.get(), &TSoundDecompressorThreadpool::convertingToPlayableSoundDataFinished, this,
             &TSoundManager::addPlayableSoundData);
     connect(m_pDecompressor.get(), &TSoundDecompressorThreadpool::convertingSoundDataFinished, this,

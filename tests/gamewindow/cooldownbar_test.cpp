@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDynamicPropertyChangeEvent>
+#include <QSet>
+
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -20,6 +23,28 @@ class TCooldownSession : public testsupport::TNullGameSession
 public:
     std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override { return m_pStorage; }
     std::shared_ptr<game::TCooldownStorage> m_pStorage;
+};
+
+// Stands in for the page's bar: QML would own the entries it is given once
+// it reads them; here the bar deletes every entry it was given.
+class TBarItem : public QObject
+{
+public:
+    ~TBarItem() override { qDeleteAll(m_Given); }
+
+protected:
+    bool event(QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::DynamicPropertyChange) {
+            const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(pEvent)->propertyName();
+            for (QObject* pEntry : property(name.constData()).value<QList<QObject*>>())
+                m_Given.insert(pEntry);
+        }
+        return QObject::event(pEvent);
+    }
+
+private:
+    QSet<QObject*> m_Given;
 };
 
 QList<QObject*> listOf(const QObject& bar, const char* name)
@@ -51,7 +76,7 @@ protected:
     std::shared_ptr<testsupport::TSettableClockService> m_pClock =
         std::make_shared<testsupport::TSettableClockService>();
     std::shared_ptr<TCooldownSession> m_pSession = std::make_shared<TCooldownSession>();
-    QObject m_Bar;
+    TBarItem m_Bar;
     std::int32_t m_SavedIconCount = 0;
 };
 
