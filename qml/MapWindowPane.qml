@@ -58,12 +58,20 @@ Item {
                     smooth: true
                     visible: false
                 }
+                // In the item tree, so that it lets go of the light map's
+                // nodes while the window still cleans them up.
+                ShaderEffectSource {
+                    id: lightSource
+                    sourceItem: lightMap
+                    smooth: true
+                    visible: false
+                }
                 ShaderEffect {
                     x: lightMap.x
                     y: lightMap.y
                     width: lightMap.width * lightMap.scale
                     height: lightMap.height * lightMap.scale
-                    property variant source: ShaderEffectSource { sourceItem: lightMap; smooth: true }
+                    property variant source: lightSource
                     fragmentShader: "
                         varying highp vec2 qt_TexCoord0;
                         uniform sampler2D source;
