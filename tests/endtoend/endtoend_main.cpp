@@ -147,8 +147,8 @@ int main(int argc, char** argv)
     const QDir baseFolder(g_ArtefactFolder.filePath(QStringLiteral("base")));
 
     orvan::testsupport::TStandinProcess standinProcess(
-        QStringLiteral("normal"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
-                                   QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
+        QStringLiteral("hidden-wall"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
+                                        QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
     if (!standinProcess.isRunning()) {
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;

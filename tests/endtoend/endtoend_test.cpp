@@ -9,6 +9,9 @@
 #include "readability.h"
 
 #include "client/gameapplication.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "mapview/expectedprobes.h"
 #include "support/standinprocess.h"
 
 #include <QFile>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -254,6 +258,121 @@ void expectInGameAs(const QString& character, int entries, const QString& step)
     EXPECT_FALSE(findVisibleItem(root(), QStringLiteral("startScreen")));
 }
 
+// ---- The world on screen --------------------------------------------------
+
+using orvan::testsupport::TExpectedBlock;
+using orvan::testsupport::TOwnCharacter;
+
+// The stand-in's scenario and the character that enters first.
+const orvan::testsupport::TStandinWorld standinWorld{QStringLiteral("hidden-wall"), 0};
+
+// The own creature's field and facing as the stand-in last recorded them
+// (0 north, 1 east, 2 south, 3 west); empty before its first movement.
+std::optional<TOwnCharacter> ownCharacterInTranscript()
+{
+    const QList<QJsonObject> movements = gameEvents(QStringLiteral("movement"));
+    for (auto it = movements.rbegin(); it != movements.rend(); ++it) {
+        const QJsonArray after = it->value(QLatin1String("after")).toArray();
+        if (after.size() != 3)
+            continue;
+        const QString request = it->value(QLatin1String("request")).toString();
+        int direction = 2;
+        for (const auto& [word, facing] : {std::pair{"North", 0}, {"East", 1}, {"South", 2}, {"West", 3}}) {
+            if (request.endsWith(QLatin1String(word)))
+                direction = facing;
+        }
+        return TOwnCharacter{
+            orvan::worldmap::TWorldMapCoordinate(after.at(0).toInt(), after.at(1).toInt(), after.at(2).toInt()),
+            direction};
+    }
+    return std::nullopt;
+}
+
+// The map panel: the map container's parent.
+QQuickItem* mapPane()
+{
+    QQuickItem* pContainer = findVisibleItem(root(), QStringLiteral("mapContainer"));
+    return pContainer != nullptr ? pContainer->parentItem() : nullptr;
+}
+
+QQuickItem* worldMapItem()
+{
+    return findVisibleItem(root(), QStringLiteral("worldmap"));
+}
+
+// Light effects and smooth filtering off and the map at scale 1, as the
+// expected-pixel helper draws it.
+void setPlainMapAtScaleOne()
+{
+    const auto pOptions = application().clientOptions();
+    pOptions->setBoolOption(orvan::config::EClientOption::lightEffectsEnabled, false);
+    pOptions->setAntialiasingMode(orvan::config::EAntialiasingMode::None);
+    // Any pane between one and two maps high shows the map at scale 1: the
+    // window's default size gives one.
+    pOptions->setBoolOption(orvan::config::EClientOption::gameWindowScaleOnlyByEvenMultiples, true);
+    window().resize(1024, 768);
+}
+
+bool mapAtScaleOne()
+{
+    QQuickItem* pPane = mapPane();
+    return pPane != nullptr && pPane->property("mapWindowScaleFactor").toReal() == 1.0 && worldMapItem() != nullptr;
+}
+
+// Grabs the window until the probe pixels of the world, with the own
+// creature where the transcript puts it, show their colours; saves the last
+// grab under the name and names every pixel that did not match.
+void expectWorldOnScreen(const QString& fileName)
+{
+    ASSERT_TRUE(waitFor(mapAtScaleOne)) << failure(fileName);
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    ASSERT_TRUE(own.has_value()) << "the transcript records no position of the own creature";
+    // No hover highlight: the pointer leaves the map.
+    QTest::mouseMove(&window(), QPoint(1, 1));
+
+    QQuickItem* pMap = worldMapItem();
+    const QRect view = pMap->mapRectToScene(QRectF(0, 0, pMap->width(), pMap->height())).toRect();
+    // The centre floor's sub-field point at the view's top-left corner: the
+    // own creature's field is the middle one of 15 x 11.
+    const orvan::worldmap::TWorldMapSubfieldCoordinate topLeft(
+        (own->m_Position.getX() - 7) * 32, (own->m_Position.getY() - 5) * 32, own->m_Position.getZ());
+    // The own creature's field and those around it: the other creatures
+    // walk or carry names and bars above them, which cover probes.
+    std::vector<orvan::worldmap::TWorldMapCoordinate> fields;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            fields.emplace_back(own->m_Position.getX() + dx, own->m_Position.getY() + dy, own->m_Position.getZ());
+    }
+    std::vector<TExpectedBlock> blocks;
+    for (TExpectedBlock& block : orvan::testsupport::expectedBlocks(QStringLiteral(ORVAN_ASSETS_SMALL_DIR),
+                                                                    standinWorld, view, topLeft, fields, &*own)) {
+        if (block.m_Thing.startsWith(QLatin1String("object ")) || block.m_Thing == TStandinProcess::demoCharacter())
+            blocks.push_back(std::move(block));
+    }
+    ASSERT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](const TExpectedBlock& block) {
+        return block.m_Thing == TStandinProcess::demoCharacter();
+    })) << "no probe pixels of the own creature in the view";
+
+    QImage grab;
+    const bool matched = waitFor([&] {
+        grab = window().grabWindow();
+        return orvan::testsupport::mismatches(grab, blocks).empty();
+    });
+    grab.save(orvan::endtoend::artefactFolder().filePath(fileName));
+    if (!matched) {
+        std::string lines;
+        for (const std::string& line : orvan::testsupport::mismatches(grab, blocks))
+            lines += line + "\n";
+        ADD_FAILURE() << fileName.toStdString() << ": " << lines;
+    }
+}
+
+// The transcript's movements from the index on.
+QList<QJsonObject> movementsFrom(int first)
+{
+    return gameEvents(QStringLiteral("movement")).mid(first);
+}
+
 class EndToEnd : public ::testing::Test
 {
 protected:
@@ -350,6 +469,38 @@ TEST_F(EndToEnd, ADoubleClickOnACharacterEntersTheWorld)
     ASSERT_EQ(logins.size(), 1);
     EXPECT_EQ(logins.first().value(QLatin1String("character")).toString(), TStandinProcess::demoCharacter());
     saveScreenshot(QStringLiteral("gamescreen.png"));
+}
+
+TEST_F(EndToEnd, TheGameScreenShowsTheStandInsWorld)
+{
+    setPlainMapAtScaleOne();
+    // A turn to the facing it has leaves the picture as it is and puts the
+    // own creature's field into the transcript.
+    const int before = gameEvents(QStringLiteral("movement")).size();
+    QTest::keyPress(&window(), Qt::Key_Control);
+    QTest::keyClick(&window(), Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyRelease(&window(), Qt::Key_Control);
+    ASSERT_TRUE(waitFor([&] { return !movementsFrom(before).isEmpty(); })) << failure(QStringLiteral("turn"));
+    EXPECT_EQ(movementsFrom(before).first().value(QLatin1String("request")).toString(), QStringLiteral("RotateSouth"));
+    expectWorldOnScreen(QStringLiteral("world.png"));
+}
+
+TEST_F(EndToEnd, AStepOntoTheHiddenWallSnapsBack)
+{
+    const std::optional<TOwnCharacter> start = ownCharacterInTranscript();
+    ASSERT_TRUE(start.has_value());
+    const int before = gameEvents(QStringLiteral("movement")).size();
+    QTest::keyClick(&window(), Qt::Key_Right);
+    ASSERT_TRUE(waitFor([&] { return !movementsFrom(before).isEmpty(); })) << failure(QStringLiteral("hiddenwall"));
+    const QJsonObject step = movementsFrom(before).first();
+    EXPECT_EQ(step.value(QLatin1String("request")).toString(), QStringLiteral("GoEast"));
+    EXPECT_FALSE(step.value(QLatin1String("refused")).toString().isEmpty()) << "the stand-in let the step pass";
+    // The own creature stands on its old field again, facing the wall.
+    const std::optional<TOwnCharacter> after = ownCharacterInTranscript();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->m_Position, start->m_Position);
+    EXPECT_EQ(after->m_Direction, 1);
+    expectWorldOnScreen(QStringLiteral("snapback.png"));
 }
 
 TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
