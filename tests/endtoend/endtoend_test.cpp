@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -373,6 +374,32 @@ QList<QJsonObject> movementsFrom(int first)
     return gameEvents(QStringLiteral("movement")).mid(first);
 }
 
+// The milliseconds the stand-in gives a step of the own creature between
+// the fields: its own reckoning from the ground entered.
+int standinStepDuration(const QJsonArray& from, const QJsonArray& to)
+{
+    const QString script =
+        QStringLiteral(
+            "import sys\n"
+            "sys.path.insert(0, sys.argv[1])\n"
+            "import protocol, scenario, walking, world\n"
+            "w = world.World(scenario.CHARACTERS[%1], protocol.load_ids(), sys.argv[2])\n"
+            "x0, y0, x1, y1, z = map(int, sys.argv[3:8])\n"
+            "print(walking.step_duration(world.PLAYER_SPEED, w.ground_speed((x1, y1, z)), x0 != x1 and y0 != y1))\n")
+            .arg(standinWorld.m_Character);
+    QProcess process;
+    process.start(
+        QStringLiteral(ORVAN_PYTHON3),
+        {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"),
+         standinWorld.m_Scenario, QString::number(from.at(0).toInt()), QString::number(from.at(1).toInt()),
+         QString::number(to.at(0).toInt()), QString::number(to.at(1).toInt()), QString::number(to.at(2).toInt())});
+    bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
+    const int duration = QString::fromLatin1(process.readAllStandardOutput()).trimmed().toInt(&ok);
+    if (!ok)
+        ADD_FAILURE() << "no step duration from the stand-in's world: " << process.readAllStandardError().toStdString();
+    return duration;
+}
+
 class EndToEnd : public ::testing::Test
 {
 protected:
@@ -501,6 +528,57 @@ TEST_F(EndToEnd, AStepOntoTheHiddenWallSnapsBack)
     EXPECT_EQ(after->m_Position, start->m_Position);
     EXPECT_EQ(after->m_Direction, 1);
     expectWorldOnScreen(QStringLiteral("snapback.png"));
+}
+
+TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
+{
+    const int first = gameEvents(QStringLiteral("movement")).size();
+    const auto steps = [first](const QString& request) {
+        int count = 0;
+        for (const QJsonObject& event : movementsFrom(first))
+            count += event.value(QLatin1String("request")).toString() == request ? 1 : 0;
+        return count;
+    };
+    // West along the path, away from the hidden wall.
+    QTest::keyPress(&window(), Qt::Key_Left);
+    const bool threeSteps = waitFor([&] { return steps(QStringLiteral("GoWest")) >= 3; });
+    QTest::keyRelease(&window(), Qt::Key_Left);
+    ASSERT_TRUE(threeSteps) << failure(QStringLiteral("walk-keys"));
+    const int westAtRelease = steps(QStringLiteral("GoWest"));
+
+    // The keypad's 3 after the last step: south-east, onto the grass.
+    QTest::keyClick(&window(), Qt::Key_PageDown, Qt::KeypadModifier);
+    ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoSouthEast")) == 1; }))
+        << failure(QStringLiteral("walk-keys-diagonal"));
+    EXPECT_LE(steps(QStringLiteral("GoWest")) - westAtRelease, 1) << "steps went on after the key was released";
+
+    // Single steps only, each accepted, and none sooner than the steps
+    // before it took on their grounds, less one frame. Counted from the
+    // first step: the stand-in stamps a request when it has handled it, so
+    // one handled late on a loaded machine shortens only the gap after it.
+    const QList<QJsonObject> walked = movementsFrom(first);
+    constexpr double frameSeconds = 1.0 / 60;
+    int walkedMilliseconds = 0;
+    for (int index = 0; index < walked.size(); ++index) {
+        const QJsonObject& step = walked.at(index);
+        const QString request = step.value(QLatin1String("request")).toString();
+        EXPECT_TRUE(request == QLatin1String("GoWest") || request == QLatin1String("GoSouthEast"))
+            << request.toStdString();
+        EXPECT_TRUE(step.value(QLatin1String("steps")).toArray().isEmpty()) << request.toStdString();
+        EXPECT_TRUE(step.value(QLatin1String("refused")).isNull()) << request.toStdString() << " refused";
+        if (index == 0)
+            continue;
+        const QJsonObject& previous = walked.at(index - 1);
+        walkedMilliseconds += standinStepDuration(previous.value(QLatin1String("before")).toArray(),
+                                                  previous.value(QLatin1String("after")).toArray());
+        const double since =
+            step.value(QLatin1String("time")).toDouble() - walked.first().value(QLatin1String("time")).toDouble();
+        // The transcript keeps milliseconds.
+        EXPECT_GE(since + 0.001, walkedMilliseconds / 1000.0 - frameSeconds)
+            << request.toStdString() << " " << since << " s after the first step, the " << index
+            << " steps before it take " << walkedMilliseconds << " ms";
+    }
+    expectWorldOnScreen(QStringLiteral("walk-keys.png"));
 }
 
 TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
