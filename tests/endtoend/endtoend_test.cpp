@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -500,6 +501,10 @@ TEST_F(EndToEnd, ADoubleClickOnACharacterEntersTheWorld)
 
 TEST_F(EndToEnd, TheGameScreenShowsTheStandInsWorld)
 {
+    // The renderer the fresh options chose is the one drawing.
+    const bool softwareWanted = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX") == 3;
+    ASSERT_NE(window().rendererInterface(), nullptr);
+    EXPECT_EQ(window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software, softwareWanted);
     setPlainMapAtScaleOne();
     // A turn to the facing it has leaves the picture as it is and puts the
     // own creature's field into the transcript.
