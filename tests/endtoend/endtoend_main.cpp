@@ -5,6 +5,10 @@
 #include "endtoend_environment.h"
 
 #include "client/gameapplication.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/standinprocess.h"
 
 #include <QDir>
@@ -104,6 +108,21 @@ QStringList qmlWarnings(const QString& text)
     return found;
 }
 
+// Fresh options with the renderer that ORVAN_ENDTOEND_RENDERER_INDEX names,
+// written by the client's own options before it starts; nothing without it.
+bool writeRendererOption(const QDir& baseFolder)
+{
+    bool ok = false;
+    const int rendererIndex = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX", &ok);
+    if (!ok)
+        return true;
+    auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        baseFolder, std::make_shared<::shared::TFileSystemHelper>());
+    orvan::config::TClientOptions options(pFileSystem);
+    options.setIntOption(orvan::config::EClientOption::rendererIndex, rendererIndex);
+    return options.saveToJsonFile();
+}
+
 } // namespace
 
 namespace orvan::endtoend {
@@ -135,7 +154,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
 
     // Emptied at every start: what is there belongs to this run.
-    g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend"));
+    // One folder per back end, so that both runs may go side by side.
+    g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
+                             (qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX") ? QStringLiteral("software")
+                                                                                         : QStringLiteral("opengl")));
     g_ArtefactFolder.removeRecursively();
     if (!g_ArtefactFolder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "FAILED: cannot create the artefact folder %s\n", qPrintable(g_ArtefactFolder.path()));
@@ -147,8 +169,8 @@ int main(int argc, char** argv)
     const QDir baseFolder(g_ArtefactFolder.filePath(QStringLiteral("base")));
 
     orvan::testsupport::TStandinProcess standinProcess(
-        QStringLiteral("normal"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
-                                   QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
+        QStringLiteral("hidden-wall"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
+                                        QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
     if (!standinProcess.isRunning()) {
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;
@@ -156,6 +178,11 @@ int main(int argc, char** argv)
     g_pStandin = &standinProcess;
     if (!writeConfiguration(baseFolder, standinProcess.loginUrl())) {
         std::fprintf(stderr, "FAILED: cannot write the configuration into %s\n", qPrintable(baseFolder.path()));
+        return 1;
+    }
+
+    if (!writeRendererOption(baseFolder)) {
+        std::fprintf(stderr, "FAILED: cannot write the client options into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }
 

@@ -6,6 +6,7 @@
 // The scene graph in force (OpenGL or software) comes from the environment.
 #include "config/clientoption.h"
 #include "gamesession/testsession.h"
+#include "mapview/expectedprobes.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "qmlcomponents/worldmapquickitem.h"
 #include "renderer/highlightpulse.h"
@@ -76,88 +77,10 @@ std::shared_ptr<sprites::TSpritesheetManager> loadedSheets()
     return pManager;
 }
 
-struct TExpectedBlock
-{
-    QString m_Field;
-    int m_Floor = 0;
-    QString m_Thing;
-    std::vector<QPoint> m_Pixels;
-    std::vector<QRgb> m_Colours;
-};
-
-// What the helper lists for the view; empty with a failure when it failed.
-// The own character, when it walked away from the spawn: where it stands
-// and faces.
-struct TOwnCharacter
-{
-    worldmap::TWorldMapCoordinate m_Position;
-    int m_Direction = 0;
-};
-
-std::vector<TExpectedBlock> expectedBlocks(const QRect& view, const worldmap::TWorldMapSubfieldCoordinate& topLeft,
-                                           const std::vector<worldmap::TWorldMapCoordinate>& fields = {},
-                                           const TOwnCharacter* pWalked = nullptr)
-{
-    QProcess process;
-    QStringList arguments{QStringLiteral(ORVAN_SOURCE_DIR "/tools/expectedpixels.py"), smallSet().path(),
-                          QStringLiteral("--view")};
-    for (int value :
-         {view.left(), view.top(), view.width(), view.height(), topLeft.getX(), topLeft.getY(), topLeft.getZ()})
-        arguments << QString::number(value);
-    // The session plays the stand-in's second character.
-    arguments << QStringLiteral("--character") << QStringLiteral("1");
-    if (pWalked) {
-        arguments << QStringLiteral("--player");
-        for (int value :
-             {pWalked->m_Position.getX(), pWalked->m_Position.getY(), pWalked->m_Position.getZ(), pWalked->m_Direction})
-            arguments << QString::number(value);
-    }
-    for (const worldmap::TWorldMapCoordinate& field : fields)
-        arguments << QStringLiteral("--field") << QString::number(field.getX()) << QString::number(field.getY())
-                  << QString::number(field.getZ());
-    process.start(QStringLiteral(ORVAN_PYTHON3), arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "expectedpixels.py failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    std::vector<TExpectedBlock> blocks;
-    for (const QJsonValue& value : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
-        const QJsonObject object = value.toObject();
-        TExpectedBlock block;
-        const QJsonArray field = object.value(QLatin1String("field")).toArray();
-        block.m_Field =
-            QStringLiteral("(%1, %2, %3)").arg(field.at(0).toInt()).arg(field.at(1).toInt()).arg(field.at(2).toInt());
-        block.m_Thing = object.value(QLatin1String("thing")).toString();
-        for (const QJsonValue& pixel : object.value(QLatin1String("pixels")).toArray())
-            block.m_Pixels.emplace_back(pixel.toArray().at(0).toInt(), pixel.toArray().at(1).toInt());
-        for (const QJsonValue& colour : object.value(QLatin1String("colours")).toArray())
-            block.m_Colours.push_back(QColor(colour.toString()).rgb());
-        block.m_Floor = field.at(2).toInt();
-        blocks.push_back(std::move(block));
-    }
-    return blocks;
-}
-
-// One line per pixel that shows none of its colours.
-std::vector<std::string> mismatches(const QImage& image, const std::vector<TExpectedBlock>& blocks)
-{
-    std::vector<std::string> found;
-    for (const TExpectedBlock& block : blocks) {
-        for (const QPoint& pixel : block.m_Pixels) {
-            const QRgb shown = image.valid(pixel) ? image.pixel(pixel) | 0xff000000u : 0;
-            if (std::find(block.m_Colours.begin(), block.m_Colours.end(), shown) != block.m_Colours.end())
-                continue;
-            std::ostringstream line;
-            line << block.m_Thing.toStdString() << " on " << block.m_Field.toStdString() << ": pixel (" << pixel.x()
-                 << ", " << pixel.y() << ") expected";
-            for (QRgb colour : block.m_Colours)
-                line << ' ' << QColor(colour).name().toStdString();
-            line << ", found " << QColor(shown).name().toStdString();
-            found.push_back(line.str());
-        }
-    }
-    return found;
-}
+using testsupport::expectedBlocks;
+using testsupport::mismatches;
+using testsupport::TExpectedBlock;
+using testsupport::TOwnCharacter;
 
 class MapViewPixels : public ::testing::Test
 {
@@ -227,7 +150,8 @@ protected:
         // The item draws from where the session's frame put the camera.
         QSignalSpy cameraMoved(m_pSession->getWorldMapCamera().get(),
                                &renderer::TWorldMapCamera::cameraViewportChanged);
-        const auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft, {}, pWalked);
+        const auto blocks = expectedBlocks(smallSet().path(), {QStringLiteral("normal"), 1},
+                                           QRect(0, 0, ViewWidth, ViewHeight), topLeft, {}, pWalked);
         EXPECT_FALSE(blocks.empty());
         const bool matched = grabUntil([&](const QImage& grab) { return mismatches(grab, blocks).empty(); });
         EXPECT_EQ(cameraMoved.count(), 0) << "drawing moved the session's camera";
@@ -328,7 +252,8 @@ TEST_F(MapViewPixels, TheHoveredObjectShowsItsHighlight)
     m_pSession->getWorldMapRenderProvider()->setHoveredObject(pCoin.get());
     const worldmap::TWorldMapSubfieldCoordinate topLeft = drawFrame();
 
-    const auto blocks = expectedBlocks(QRect(0, 0, ViewWidth, ViewHeight), topLeft, {coin});
+    const auto blocks = expectedBlocks(smallSet().path(), {QStringLiteral("normal"), 1},
+                                       QRect(0, 0, ViewWidth, ViewHeight), topLeft, {coin});
     ASSERT_EQ(blocks.size(), 1u);
     const TExpectedBlock& block = blocks.front();
     const QColor yellow = renderer::TSpriteScenegraphDrawCommand::highlightColor(1);
