@@ -1,9 +1,11 @@
 // Paints the client's own images at build time and writes the resource
 // collection file that rcc turns into "graphics_resources.rcc", and, for the
 // tests, "graphics-manifest.json": the path, cell size, cell count and colour
-// of every cell of the icon strips.
+// of every cell of the icon strips ("strips") and of the single pictures
+// ("pictures", each with the group that loads it).
 //   graphicsresourcegenerator <output folder>
 #include "cursorimages.h"
+#include "pictureimages.h"
 #include "stripimages.h"
 
 #include <QColor>
@@ -202,6 +204,22 @@ int main(int argc, char** argv)
                << "        <file>" << strip.path << "</file>\n"
                << "    </qresource>\n";
     }
+    QJsonArray pictures;
+    for (const orvan::client::tools::TPictureGroup& group : orvan::client::tools::pictureGroups()) {
+        for (const orvan::client::tools::TStripImage& picture : group.pictures) {
+            QJsonObject entry = orvan::client::tools::paintStripImage(picture, colourIndex, output.path());
+            if (entry.isEmpty()) {
+                std::fprintf(stderr, "cannot write the picture %s\n", picture.path);
+                return 1;
+            }
+            colourIndex += picture.cells;
+            entry.insert(QStringLiteral("group"), QString::fromLatin1(group.name));
+            pictures.append(entry);
+            stream << "    <qresource prefix=\"/\">\n"
+                   << "        <file>" << picture.path << "</file>\n"
+                   << "    </qresource>\n";
+        }
+    }
     for (const TShaderSource& shader : highlightShaders) {
         QFile source(output.filePath(QString::fromLatin1(shader.path)));
         if (!QDir().mkpath(QFileInfo(source).path()) || !source.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -218,7 +236,9 @@ int main(int argc, char** argv)
 
     QFile manifest(output.filePath(QStringLiteral("graphics-manifest.json")));
     if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        manifest.write(QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}}).toJson()) < 0) {
+        manifest.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}, {QStringLiteral("pictures"), pictures}})
+                .toJson()) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(manifest.fileName()));
         return 1;
     }
