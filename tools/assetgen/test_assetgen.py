@@ -697,6 +697,7 @@ class StandinWorld(unittest.TestCase):
         coins = {entry["coin"]: entry["id"] for entry in ids["objects"].values() if "coin" in entry}
         self.assertEqual((special["gold_coin_id"], special["platinum_coin_id"], special["crystal_coin_id"]),
                          (coins["gold"], coins["platinum"], coins["crystal"]))
+        self.assertEqual(special["supply_stash_id"], ids["objects"]["stash"]["id"])
 
 
 class Wire(unittest.TestCase):
