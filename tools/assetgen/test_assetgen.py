@@ -171,6 +171,13 @@ class GeneratedSets(unittest.TestCase):
         for mine, theirs in zip(self.manifest["sheets"], other["sheets"]):
             self.assertNotEqual(self.read(self.first, "assets/" + mine["stored"]),
                                 self.read(self.other, "assets/" + theirs["stored"]), mine["file"])
+        # Minimap tiles follow the set's appearances: another seed's ground
+        # colours differ, the waypoint costs (from the id table) do not.
+        self.assertEqual(other["minimap"]["tiles"], self.manifest["minimap"]["tiles"])
+        for tile in self.manifest["minimap"]["tiles"]:
+            colour, cost = "minimap/" + tile["colour"], "minimap/" + tile["waypoint_cost"]
+            self.assertNotEqual(self.read(self.first, colour), self.read(self.other, colour), colour)
+            self.assertEqual(self.read(self.first, cost), self.read(self.other, cost), cost)
 
     def test_set_holds_the_required_forms_and_types(self):
         forms = sorted(sheet["form"] for sheet in self.manifest["sheets"])
