@@ -723,6 +723,14 @@ class Wire(unittest.TestCase):
             with self.subTest(label):
                 self.assertEqual(pbwire.encode(schema, message).hex(), expected)
 
+    def test_schemas_made_per_call_encode_by_their_own_fields(self):
+        # Each schema is let go after its call, so the next one may get its id.
+        for number in range(1, 40):
+            self.assertEqual(pbwire.encode({"value": (number, "uint32", S.O)}, {"value": 1}),
+                             pbwire.varint(number << 3) + b"\x01", number)
+        for kind in S.GAMESERVER_BODIES:
+            self.assertIs(S.gameserver_envelope(kind), S.gameserver_envelope(kind))
+
     def test_decoding_reads_both_repeated_forms_and_keeps_unknown_fields(self):
         packed = pbwire.encode(S.SPRITE_INFO, {"sprite_id": [5, 6, 70000]})
         unpacked = pbwire.encode(S.SPRITE_INFO, {"sprite_id": [5, 6, 70000], "_unpacked": True})
