@@ -16,6 +16,7 @@
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"
@@ -657,6 +658,31 @@ TEST_F(MapWindow, ADragWithTheMouseMovesTheObjectToTheFieldOfTheRelease)
     }
     m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
                                                  nullptr);
+}
+
+// A target selection made with the mouse: once started, a left click on
+// a field publishes the target at that field, and neither walks nor looks.
+TEST_F(MapWindow, ATargetSelectedWithTheMouseIsTheFieldUnderIt)
+{
+    const auto ground = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(ground.has_value());
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    const auto pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    TTargetSelectionController selection(root());
+    selection.handleGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    ASSERT_TRUE(selection.isSelecting());
+    m_Published.clear();
+    click(*ground, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !selection.isSelecting(); }));
+    ASSERT_EQ(m_Published.size(), 1U);
+    ASSERT_EQ(m_Published.front()->type(), 78);
+    const auto pTarget = std::static_pointer_cast<input::TGameActionTargetSelected>(m_Published.front());
+    const auto pLocation =
+        std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateWithStackPositionContext>(pTarget->getLocation());
+    ASSERT_NE(pLocation, nullptr);
+    EXPECT_EQ(pLocation->coordinate(), *ground);
+    TMouseCursorController::setInstance(nullptr);
 }
 
 // The map window over a session whose options turn the light on, without
