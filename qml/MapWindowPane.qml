@@ -37,6 +37,7 @@ Item {
         clip: true
 
         WorldMap {
+            id: worldMap
             objectName: "worldmap"
             anchors.fill: parent
             renderScaleFactor: pane.mapWindowScaleFactor
@@ -46,8 +47,8 @@ Item {
         Loader {
             anchors.fill: parent
             active: pane.mapWindowController ? pane.mapWindowController.useLightMap : false
-            // The light darkens the map: black over it, as opaque as the
-            // light map is dark.
+            // The light colours the map: the drawn map, taken as a texture,
+            // multiplied channel by channel with the light of its field.
             sourceComponent: Item {
                 LightMap {
                     id: lightMap
@@ -58,7 +59,7 @@ Item {
                     smooth: true
                     visible: false
                 }
-                // In the item tree, so that it lets go of the light map's
+                // In the item tree, so that they let go of their items'
                 // nodes while the window still cleans them up.
                 ShaderEffectSource {
                     id: lightSource
@@ -66,20 +67,35 @@ Item {
                     smooth: true
                     visible: false
                 }
+                ShaderEffectSource {
+                    id: mapSource
+                    sourceItem: worldMap
+                    hideSource: true
+                    visible: false
+                }
                 ShaderEffect {
-                    x: lightMap.x
-                    y: lightMap.y
-                    width: lightMap.width * lightMap.scale
-                    height: lightMap.height * lightMap.scale
-                    property variant source: lightSource
+                    anchors.fill: parent
+                    property variant drawnMap: mapSource
+                    property variant lightColours: lightSource
+                    // The light map's place over the map, in the map's
+                    // texture coordinates: its corner and the map's size in
+                    // light-map widths and heights.
+                    readonly property real lightWidth: Math.max(1, lightMap.width * lightMap.scale)
+                    readonly property real lightHeight: Math.max(1, lightMap.height * lightMap.scale)
+                    property point lightOrigin: Qt.point(lightMap.x / Math.max(1, width),
+                                                         lightMap.y / Math.max(1, height))
+                    property size lightScale: Qt.size(width / lightWidth, height / lightHeight)
                     fragmentShader: "
                         varying highp vec2 qt_TexCoord0;
-                        uniform sampler2D source;
+                        uniform sampler2D drawnMap;
+                        uniform sampler2D lightColours;
+                        uniform highp vec2 lightOrigin;
+                        uniform highp vec2 lightScale;
                         uniform lowp float qt_Opacity;
                         void main() {
-                            lowp vec4 light = texture2D(source, qt_TexCoord0);
-                            lowp float level = max(light.r, max(light.g, light.b));
-                            gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0 - level) * qt_Opacity;
+                            lowp vec4 colour = texture2D(drawnMap, qt_TexCoord0);
+                            lowp vec4 lit = texture2D(lightColours, (qt_TexCoord0 - lightOrigin) * lightScale);
+                            gl_FragColor = vec4(colour.rgb * lit.rgb, colour.a) * qt_Opacity;
                         }"
                 }
             }

@@ -393,6 +393,9 @@ void TMapWindowController::updateFrame()
                                                                 (origin.getY() + origin.getZ()) * subfieldsPerField));
                 m_pLightmapItem->setPosition(corner);
             }
+            // An item without a size is never painted: it takes one pixel
+            // per field of the light map.
+            m_pLightmapItem->setSize(QSizeF(pLightMap->width(), pLightMap->height()));
         }
         m_pLightmapItem->update();
     }

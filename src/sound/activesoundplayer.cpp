@@ -311,6 +311,10 @@ int TActiveSoundPlayer::duration() const
     if (!m_Current || !m_Current->player() || !m_Current->player()->sound())
         return 0;
     const TSoundPlayer* pPlayer = m_Current->player();
+    // While its data loads, the player's source still holds the sound it
+    // played before: its length is not this sound's.
+    if (pPlayer->isPlayPending())
+        return 0;
     if (pPlayer->isMusic())
         return static_cast<int>(static_cast<const sf::Music&>(pPlayer->soundSource()).getDuration().asMilliseconds());
     const sf::SoundBuffer* pBuffer = static_cast<const sf::Sound&>(pPlayer->soundSource()).getBuffer();

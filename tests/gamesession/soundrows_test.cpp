@@ -2,12 +2,15 @@
 // trigger handler exist as the client's sound controller says, and a sound
 // trigger reaches the controller through the real message queue.
 #include "effects/soundstorage.h"
+#include "game/playerdata.h"
 #include "gamesession/testsession.h"
+#include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
+#include "sound/soundtestsupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +87,73 @@ TEST_F(SessionSoundRows, WithASoundControllerTriggersAndDelayedSoundsArrive)
     pSession->onPrepareNextFrameToRender(1550);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pStorage->soundsToPlay().empty(); }));
     pController->setGameSession(nullptr);
+}
+
+// The fight state comes from the session's player data. While the player
+// fights and the battle-sign music volume is 0, the Music track fades out
+// and no Music template is queued until the fight ends; with the default
+// 100 the fight changes nothing.
+TEST_F(SessionSoundRows, AFightSilencesMusicOnlyWithBattleSignVolumeZero)
+{
+    for (const std::uint8_t battleSign : {std::uint8_t(0), std::uint8_t(100)}) {
+        const std::string where = "battle-sign volume " + std::to_string(battleSign);
+        sound::test::TEngine engine(8);
+        engine.deliverAll();
+        sound::TSoundSettingsRecord record;
+        record.musicVolumeWithBattlesign = battleSign;
+        const auto pController = std::make_shared<sound::TSoundController>(
+            engine.pMetadata, engine.pManager, engine.pPool,
+            std::make_shared<sound::TSoundConfiguration>(record, std::make_shared<config::TClientOptions>()));
+        const auto pSession = m_Services.makeSession(pController);
+        pSession->initialize(test::makeMetaInfo());
+        pController->setGameSession(pSession);
+        const auto pPlayerData = pSession->getPlayerData();
+        ASSERT_TRUE(pPlayerData);
+        QSignalSpy changed(pPlayerData.get(), &TPlayerData::playerDataChanged);
+        const auto fight = [&](bool fighting) {
+            changed.clear();
+            pPlayerData->setPlayerStates(fighting ? std::vector<qint32>{7} : std::vector<qint32>{});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; })) << where;
+        };
+
+        // The game world and its Music template: the track plays.
+        auto& music = pController->music();
+        pController->handleGameAction(
+            std::make_shared<input::TGameActionSoundTrigger>(sound::TSoundTriggerData(sound::TGameWindowState{false})));
+        pp::GameserverMessageSoundTrigger trigger;
+        trigger.set_trigger_type(pp::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE);
+        trigger.set_music_template_id(1);
+        pController->handleSoundTrigger(trigger);
+        std::int64_t now = music.nextMusicStart() * 1000;
+        pController->updateWithTimestamp(now);
+        pController->updateWithTimestamp(now += 16);
+        ASSERT_TRUE(music.currentMusic()) << where;
+        ASSERT_EQ(music.currentMusic()->musicType, sound::MusicTypeMusic) << where;
+        ASSERT_TRUE(music.musicPlayer().isPlaying()) << where;
+
+        fight(true);
+        if (battleSign == 100) {
+            EXPECT_TRUE(music.musicPlayer().fadingOut().empty()) << where;
+            EXPECT_EQ(music.musicPlayer().currentSoundId(), music.currentMusic()->soundId) << where;
+            pController->setGameSession(nullptr);
+            continue;
+        }
+        EXPECT_EQ(music.musicPlayer().fadingOut().size(), 1U) << where;
+        EXPECT_EQ(music.musicPlayer().currentSoundId(), 0) << where;
+        // Long after the fade, the pause and the template's earliest
+        // repetition, nothing is queued while the fight lasts.
+        pController->updateWithTimestamp(now += 10000);
+        EXPECT_FALSE(music.musicPlayer().isPlaying()) << where;
+        pController->updateWithTimestamp(now += 1300000);
+        EXPECT_FALSE(music.queuedMusic()) << where;
+        EXPECT_FALSE(music.currentMusic() && music.musicPlayer().isPlaying()) << where;
+
+        // The fight ends: the template is queued at once.
+        fight(false);
+        ASSERT_TRUE(music.queuedMusic()) << where;
+        EXPECT_EQ(music.queuedMusic()->id, 1U) << where;
+        pController->setGameSession(nullptr);
+    }
 }
 
 } // namespace

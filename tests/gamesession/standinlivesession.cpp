@@ -20,10 +20,12 @@ constexpr int standinWaitMilliseconds = 20000;
 
 using testsupport::TStandinProcess;
 
-TStandinLiveSession::TStandinLiveSession(const char* scenario, bool secondLink)
+TStandinLiveSession::TStandinLiveSession(const char* scenario, bool secondLink,
+                                         std::shared_ptr<sound::TSoundController> pSoundController)
     : m_Standin(QLatin1String(scenario),
                 {QStringLiteral("--transcript"), m_Folder.filePath(QStringLiteral("transcript.json"))})
     , m_pClientOptions(std::make_shared<config::TClientOptions>())
+    , m_pSoundController(std::move(pSoundController))
 {
     // Only with the stability option does the session open the second
     // link the server offers.
@@ -41,8 +43,8 @@ bool TStandinLiveSession::start()
         return false;
     m_pSession = std::make_shared<game::TGameserverGameSession>(
         nullptr, m_Services.m_pAppearancesManager, m_Services.m_pFactory, m_pClientOptions, nullptr, nullptr,
-        std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-        m_Services.m_pPassiveAbilityInfoStorage.get());
+        std::make_shared<::shared::TClockService>(), nullptr, m_pSoundController, nullptr,
+        m_Services.m_pSpellInfoStorage.get(), m_Services.m_pPassiveAbilityInfoStorage.get());
     auto pMetaInfo = std::make_shared<game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

@@ -21,13 +21,18 @@
 namespace orvan::config {
 class TClientOptions;
 }
+namespace orvan::sound {
+class TSoundController;
+}
 
 namespace orvan::test {
 
 class TStandinLiveSession
 {
 public:
-    explicit TStandinLiveSession(const char* scenario, bool secondLink = false);
+    // With a sound controller the session makes its sound rows over it.
+    explicit TStandinLiveSession(const char* scenario, bool secondLink = false,
+                                 std::shared_ptr<sound::TSoundController> pSoundController = nullptr);
 
     // Builds and initialises the session; false when the stand-in did not start.
     bool start();
@@ -44,6 +49,7 @@ public:
     int requests(const QString& name) const;
 
     game::TGameserverGameSession& session() { return *m_pSession; }
+    const std::shared_ptr<game::TGameserverGameSession>& sessionPointer() const { return m_pSession; }
     config::TClientOptions& clientOptions() { return *m_pClientOptions; }
     QString errorText() const { return m_Standin.errorText(); }
 
@@ -53,6 +59,7 @@ private:
     ::shared::TCrashHandler m_CrashHandler;
     TSessionServices m_Services;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<game::TGameserverGameSession> m_pSession;
 };
 

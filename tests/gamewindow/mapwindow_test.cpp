@@ -16,6 +16,7 @@
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"
@@ -24,11 +25,18 @@
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
+#include "mapview/expectedprobes.h"
 #include "qmlcomponents/worldmapquickitem.h"
 #include "qmlservices/imageproviders.h"
+#include "renderer/spriteresolver.h"
+#include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "support/generatedrendering.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/lightmap.h"
+#include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 #include "worldmapoverlays/tutorialmarkeroverlay.h"
 
@@ -38,6 +46,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -50,7 +61,8 @@ using TActions = std::vector<std::shared_ptr<IGameAction>>;
 enum class ETarget {
     FreeGround,
     OwnCharacter,
-    Creature
+    Creature,
+    MoveableObject
 };
 
 const char* targetName(ETarget target)
@@ -62,6 +74,8 @@ const char* targetName(ETarget target)
         return "own character";
     case ETarget::Creature:
         return "creature";
+    case ETarget::MoveableObject:
+        return "moveable object";
     }
     return "?";
 }
@@ -99,7 +113,7 @@ protected:
 
         const auto& standIn = orvan::test::standInSession();
         ASSERT_FALSE(standIn.m_World.empty());
-        m_pSession = m_Services.makeSession();
+        m_pSession = createSession();
         m_pSession->initialize(orvan::test::makeMetaInfo());
         orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Login);
         orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_World);
@@ -112,6 +126,8 @@ protected:
         m_pWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
     }
+
+    virtual std::shared_ptr<orvan::test::TTestSession> createSession() { return m_Services.makeSession(); }
 
     void TearDown() override
     {
@@ -149,7 +165,9 @@ protected:
                                      (target == ETarget::Creature && pCreature && !pCreature->isOwnCharacter() &&
                                       pCreature->position() == field) ||
                                      (target == ETarget::FreeGround && !pCreature && pick.walkState == 0 &&
-                                      pick.lightLevel > 0 && !pick.topMoveableObject.object);
+                                      pick.lightLevel > 0 && !pick.topMoveableObject.object) ||
+                                     (target == ETarget::MoveableObject && !pCreature && pick.lightLevel > 0 &&
+                                      pick.topMoveableObject.object);
                 if (matches)
                     return field;
             }
@@ -262,6 +280,98 @@ TEST_F(MapWindow, TheViewsMiddleIsTheCharactersFieldAtEveryZoom)
         ASSERT_NE(pTarget, nullptr);
         EXPECT_EQ(pTarget->getTarget(), own) << "zoom " << zoom;
     }
+}
+
+// The probe blocks the expected-pixel helper names for the view, at the
+// spawn (floor 7 only) and ten steps towards the house (the roof on floor 6
+// in view): a Shift click in the classic scheme on a probe pixel that lies
+// over its own field looks at that field, and at the creature the helper
+// names there. At zoom 2 the helper's points are scaled about the map's
+// origin.
+TEST_F(MapWindow, AClickOnAProbePixelActsOnTheFieldTheHelperNames)
+{
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    const auto& standIn = orvan::test::standInSession();
+    constexpr std::size_t stepsToOutside = 10;
+    ASSERT_GT(standIn.m_Walk.size(), stepsToOutside);
+    const auto pStorage = m_pSession->getWorldMapStorage();
+    std::set<int> floorsClicked;
+    for (std::size_t steps : {std::size_t(0), stepsToOutside}) {
+        for (std::size_t i = 0; i < steps; ++i) {
+            orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Walk[i].m_Messages);
+            m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 5000);
+            m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+        }
+        const testsupport::TOwnCharacter walked{steps ? standIn.m_Walk[steps - 1].m_To : standIn.m_Position,
+                                                steps ? standIn.m_Walk[steps - 1].m_Direction : 2};
+        for (int zoom : {1, 2}) {
+            m_pWindow->resize(480 * zoom, 352 * zoom);
+            m_pPane->setSize(QSizeF(480 * zoom, 352 * zoom));
+            m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+            m_pController->updateFrame();
+            m_pController->worldMapItem()->buildDrawCommands();
+            ASSERT_FLOAT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), static_cast<float>(zoom));
+            const QPoint origin = m_pController->mapWindowItem()->mapToScene(QPointF(0, 0)).toPoint();
+            const worldmap::TWorldMapSubfieldCoordinate topLeft =
+                m_pSession->getWorldMapViewport()->getCenterLayerTopLeftSubfieldCoordinate();
+            const auto blocks =
+                testsupport::expectedBlocks(QStringLiteral(ORVAN_ASSETS_SMALL_DIR), {QStringLiteral("normal"), 1},
+                                            QRect(origin, QSize(480, 352)), topLeft, {}, steps ? &walked : nullptr);
+            ASSERT_FALSE(blocks.empty());
+            std::size_t clicked = 0;
+            for (const testsupport::TExpectedBlock& block : blocks) {
+                const QStringList numbers = QString(block.m_Field).remove('(').remove(')').split(QStringLiteral(", "));
+                const worldmap::TWorldMapCoordinate field(numbers.at(0).toInt(), numbers.at(1).toInt(),
+                                                          numbers.at(2).toInt());
+                // The field's own square at zoom 1, as the helper places it.
+                const QRect square(
+                    origin.x() + 32 * (field.getX() + field.getZ()) - (topLeft.getX() + 32 * topLeft.getZ()),
+                    origin.y() + 32 * (field.getY() + field.getZ()) - (topLeft.getY() + 32 * topLeft.getZ()), 32, 32);
+                const auto inside = std::find_if(block.m_Pixels.begin(), block.m_Pixels.end(),
+                                                 [&](const QPoint& pixel) { return square.contains(pixel); });
+                if (inside == block.m_Pixels.end())
+                    continue;
+                const QPoint window = origin + (*inside - origin) * zoom;
+                const std::string where = block.m_Thing.toStdString() + " on " + block.m_Field.toStdString() + " at (" +
+                                          std::to_string(window.x()) + ", " + std::to_string(window.y()) + "), zoom " +
+                                          std::to_string(zoom) + ", steps " + std::to_string(steps);
+                m_Published.clear();
+                QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::ShiftModifier, window);
+                ASSERT_EQ(m_Published.size(), 1U) << where;
+                ASSERT_EQ(m_Published.front()->type(), 9) << where;
+                const auto pLook = std::static_pointer_cast<input::TGameActionLook>(m_Published.front());
+                const auto pLocation =
+                    std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                        pLook->getLocation());
+                ASSERT_NE(pLocation, nullptr) << where;
+                EXPECT_EQ(pLocation->coordinate(), field) << where;
+                const auto pLooked = pStorage->getAppearanceInstanceAt(field, pLocation->stackPosition());
+                ASSERT_NE(pLooked, nullptr) << where;
+                if (!block.m_Thing.startsWith(QLatin1String("object "))) {
+                    // A creature: the look is at it.
+                    ASSERT_TRUE(pLooked->isCreatureAppearance()) << where;
+                    const auto pCreature =
+                        static_cast<const appearances::TCreaturePlaceholderAppearanceInstance&>(*pLooked).creature();
+                    ASSERT_NE(pCreature, nullptr) << where;
+                    EXPECT_EQ(pCreature->displayName(), block.m_Thing) << where;
+                } else {
+                    // An object: the look is at the top thing of the field,
+                    // and the field holds the object the helper names.
+                    const int typeId = block.m_Thing.mid(7).toInt();
+                    bool held = false;
+                    for (int position = 0; position < 16 && !held; ++position) {
+                        const auto pThing = pStorage->getAppearanceInstanceAt(field, position);
+                        held = pThing && !pThing->isCreatureAppearance() && pThing->typeId() == typeId;
+                    }
+                    EXPECT_TRUE(held) << where;
+                }
+                floorsClicked.insert(field.getZ());
+                ++clicked;
+            }
+            EXPECT_GT(clicked, blocks.size() / 2) << "zoom " << zoom << ", steps " << steps;
+        }
+    }
+    EXPECT_EQ(floorsClicked, (std::set<int>{6, 7}));
 }
 
 // The map window hands the overlay of texts its session and refreshes it
@@ -486,6 +596,207 @@ TEST_F(MapWindow, DropsAndTargetSelectionsActOnTheFieldUnderThePointer)
     }
     m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
                                                  nullptr);
+}
+
+// A drag made with the mouse: pressed on an object, moved past the drag
+// distance, released over another field with the drop's modifiers. The
+// release publishes the move to the field under it and no click.
+TEST_F(MapWindow, ADragWithTheMouseMovesTheObjectToTheFieldOfTheRelease)
+{
+    const auto object = findTarget(ETarget::MoveableObject);
+    const auto ground = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(object && ground);
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    QQuickItem icon;
+    TDragAndDropController dragAndDrop(root(), &icon, nullptr);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 &dragAndDrop);
+    m_pOptions->setBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll, true);
+    const QPoint from = windowPointOf(*object);
+    const QPoint to = windowPointOf(*ground);
+    struct TCase
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool one;          // moves one of the stack
+        bool amountDialog; // asks for the amount when the stack has more
+    };
+    for (const TCase& testCase : {TCase{Qt::NoModifier, false, false}, TCase{Qt::ShiftModifier, true, false},
+                                  TCase{Qt::ControlModifier, false, true}}) {
+        const std::string where = "modifiers " + std::to_string(static_cast<int>(testCase.modifiers));
+        m_Published.clear();
+        QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(m_pWindow.get(), from + QPoint(3, 2));
+        EXPECT_FALSE(dragAndDrop.isDragging()) << "within the drag distance";
+        QTest::mouseMove(m_pWindow.get(), from + QPoint(6, 4));
+        ASSERT_TRUE(dragAndDrop.isDragging()) << where;
+        QTest::mouseMove(m_pWindow.get(), to);
+        QTest::mouseMove(m_pWindow.get(), to + QPoint(1, 1), 0);
+        QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, testCase.modifiers, to + QPoint(1, 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Published.empty(); })) << where;
+        // Posted drag events could still bring a second action.
+        bool settled = false;
+        QMetaObject::invokeMethod(
+            m_pController.get(), [&settled] { settled = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled; }));
+        ASSERT_EQ(m_Published.size(), 1U) << where;
+        const auto pMove = std::dynamic_pointer_cast<input::TGameActionMoveObject>(m_Published.front());
+        ASSERT_NE(pMove, nullptr) << where << ", published " << m_Published.front()->type();
+        const auto pSource = std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            pMove->getSourceLocation());
+        ASSERT_NE(pSource, nullptr) << where;
+        EXPECT_EQ(pSource->coordinate(), *object) << where;
+        const auto pDestination =
+            std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateContext>(pMove->getDestinationLocation());
+        ASSERT_NE(pDestination, nullptr) << where;
+        EXPECT_EQ(pDestination->coordinate(), *ground) << where;
+        // A move of one never asks for the amount.
+        const bool stack = pMove->getAmount() > 1;
+        if (testCase.one)
+            EXPECT_EQ(pMove->getAmount(), 1) << where;
+        EXPECT_EQ(pMove->type(), testCase.amountDialog && stack ? 80 : 39) << where;
+        EXPECT_FALSE(dragAndDrop.isDragging());
+    }
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
+// A target selection made with the mouse: once started, a left click on
+// a field publishes the target at that field, and neither walks nor looks.
+TEST_F(MapWindow, ATargetSelectedWithTheMouseIsTheFieldUnderIt)
+{
+    const auto ground = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(ground.has_value());
+    m_pMapper->selectControlScheme(EControlScheme::CLASSIC);
+    const auto pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+    TMouseCursorController::setInstance(pCursor);
+    TTargetSelectionController selection(root());
+    selection.handleGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    ASSERT_TRUE(selection.isSelecting());
+    m_Published.clear();
+    click(*ground, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !selection.isSelecting(); }));
+    ASSERT_EQ(m_Published.size(), 1U);
+    ASSERT_EQ(m_Published.front()->type(), 78);
+    const auto pTarget = std::static_pointer_cast<input::TGameActionTargetSelected>(m_Published.front());
+    const auto pLocation =
+        std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateWithStackPositionContext>(pTarget->getLocation());
+    ASSERT_NE(pLocation, nullptr);
+    EXPECT_EQ(pLocation->coordinate(), *ground);
+    TMouseCursorController::setInstance(nullptr);
+}
+
+// The map window over a session whose options turn the light on, without
+// the drifting cloud shadow.
+class MapWindowLight : public MapWindow
+{
+protected:
+    // The map draws its sprites: the provider goes with the window, after
+    // the scene graph that uses it.
+    void SetUp() override
+    {
+        MapWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto* pSprites = new renderer::TSpriteTextureProvider(
+            m_pWindow.get(), std::make_shared<sprites::TSpriteResolver>(orvan::test::generatedSpritesheets(), nullptr));
+        pSprites->setParent(m_pWindow.get());
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), pSprites);
+    }
+
+    std::shared_ptr<orvan::test::TTestSession> createSession() override
+    {
+        m_pSessionOptions = std::make_shared<config::TClientOptions>();
+        m_pSessionOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
+        m_pSessionOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
+        return std::make_shared<orvan::test::TTestSession>(
+            m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, m_pSessionOptions,
+            nullptr, nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
+            m_Services.m_pPassiveAbilityInfoStorage.get());
+    }
+
+    std::shared_ptr<config::TClientOptions> m_pSessionOptions;
+};
+
+// A coloured light multiplies each channel of the drawn map by its own:
+// probe pixels of fields whose light is even around them show the probe's
+// colour times the light's, not a darkening by one level.
+TEST_F(MapWindowLight, TheLightMultipliesTheMapsColoursChannelByChannel)
+{
+    m_pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
+    m_pController->onMapWindowControllerOptionsChanged();
+    ASSERT_TRUE(m_pController->property("useLightMap").toBool());
+    m_pSession->getAmbientLightStorage()->setAmbientLight({200, QColor(255, 150, 40)});
+    const auto frame = [&] {
+        m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 5000);
+        m_pSession->onPrepareNextFrameToRender(m_Services.m_pClock->getMilliseconds());
+        m_pController->updateFrame();
+        m_pController->worldMapItem()->buildDrawCommands();
+    };
+    frame();
+    const auto pLightMap = m_pSession->getWorldMapRenderProvider()->lightMap();
+    ASSERT_NE(pLightMap, nullptr);
+    const QImage light = pLightMap->toImage();
+    const worldmap::TWorldMapCoordinate lightOrigin = pLightMap->coordinate();
+    // The light of a field's cell, when its eight neighbours have the same.
+    const auto evenLight = [&](const worldmap::TWorldMapCoordinate& field) -> std::optional<QColor> {
+        const int column = field.getX() + field.getZ() - lightOrigin.getX() - lightOrigin.getZ();
+        const int row = field.getY() + field.getZ() - lightOrigin.getY() - lightOrigin.getZ();
+        if (column < 1 || row < 1 || column + 1 >= light.width() || row + 1 >= light.height())
+            return std::nullopt;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (light.pixel(column + dx, row + dy) != light.pixel(column, row))
+                    return std::nullopt;
+        return QColor(light.pixel(column, row));
+    };
+
+    const QPoint origin = m_pController->mapWindowItem()->mapToScene(QPointF(0, 0)).toPoint();
+    const auto blocks = testsupport::expectedBlocks(
+        QStringLiteral(ORVAN_ASSETS_SMALL_DIR), {QStringLiteral("normal"), 1}, QRect(origin, QSize(480, 352)),
+        m_pSession->getWorldMapViewport()->getCenterLayerTopLeftSubfieldCoordinate());
+    struct TProbe
+    {
+        QPoint pixel;
+        QColor expected;
+    };
+    std::vector<TProbe> probes;
+    for (const testsupport::TExpectedBlock& block : blocks) {
+        if (block.m_Colours.size() != 1)
+            continue;
+        const QStringList numbers = QString(block.m_Field).remove('(').remove(')').split(QStringLiteral(", "));
+        const auto lit = evenLight(
+            worldmap::TWorldMapCoordinate(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt()));
+        if (!lit)
+            continue;
+        const QColor probe(block.m_Colours.front());
+        probes.push_back(
+            {block.m_Pixels.front(), QColor(probe.red() * lit->red() / 255, probe.green() * lit->green() / 255,
+                                            probe.blue() * lit->blue() / 255)});
+        // A coloured light, so that a darkening by one level would differ.
+        ASSERT_GT(lit->red() - lit->blue(), 40) << lit->name().toStdString();
+    }
+    ASSERT_GE(probes.size(), 5U);
+    const auto close = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+               std::abs(a.blue() - b.blue()) <= 3;
+    };
+    QImage grab;
+    const bool matched = QTest::qWaitFor(
+        [&] {
+            frame();
+            grab = m_pWindow->grabWindow();
+            return std::all_of(probes.begin(), probes.end(),
+                               [&](const TProbe& probe) { return close(grab.pixel(probe.pixel), probe.expected); });
+        },
+        30000);
+    if (!matched) {
+        grab.save(QStringLiteral("light-multiply.png"));
+        for (const TProbe& probe : probes)
+            EXPECT_TRUE(close(grab.pixel(probe.pixel), probe.expected))
+                << "(" << probe.pixel.x() << ", " << probe.pixel.y() << ") shows "
+                << QColor(grab.pixel(probe.pixel)).name().toStdString() << ", expected "
+                << probe.expected.name().toStdString();
+    }
 }
 
 // The tutorial's markers over their fields, following the zoom.

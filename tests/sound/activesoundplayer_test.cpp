@@ -150,5 +150,47 @@ TEST_F(ActiveSoundPlayerTest, VolumeIsClampedAndReachesThePlayers)
     EXPECT_TRUE(static_cast<const sf::Music&>(pPlayer->soundSource()).getLoop());
 }
 
+// The position and the length of the line's sound: -1 and 0 without one;
+// the file's length, and a position set within it, for a looping buffer
+// sound, an Ogg stream and an effect.
+TEST_F(ActiveSoundPlayerTest, PlayingOffsetAndDurationFollowTheCurrentSound)
+{
+    EXPECT_EQ(m_Line.playingOffset(), -1);
+    EXPECT_EQ(m_Line.duration(), 0);
+    m_Line.setPlayingOffset(500);
+    EXPECT_EQ(m_Line.playingOffset(), -1) << "nothing to move";
+
+    const QJsonObject tones = test::soundManifest().value(QStringLiteral("tones")).toObject();
+    std::int64_t now = 0;
+    m_Line.updateWithTimestamp(now);
+    for (const QString file :
+         {QStringLiteral("forest_loop.wav"), QStringLiteral("town_theme.ogg"), QStringLiteral("bird_call.wav")}) {
+        const std::string where = file.toStdString();
+        const TSoundEffectID id = m_Engine.pMetadata->getSoundIDByFileName(file);
+        ASSERT_NE(id, 0) << where;
+        const int length = qRound(tones.value(file).toObject().value(QStringLiteral("seconds")).toDouble() * 1000);
+        ASSERT_GT(length, 0) << where;
+        request(id);
+        now += 3000;
+        m_Line.updateWithTimestamp(now);
+        ASSERT_EQ(m_Line.currentSoundId(), id) << where;
+        EXPECT_GE(m_Line.playingOffset(), 0) << where;
+        // A buffered effect is decoded on its first request: until then its
+        // length is unknown, not that of the player's sound before.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Line.duration() != 0; })) << where;
+        EXPECT_NEAR(m_Line.duration(), length, 1) << where;
+        const int middle = length / 2;
+        m_Line.setPlayingOffset(middle);
+        // Positions are whole samples: the millisecond may round down.
+        const int offset = m_Line.playingOffset();
+        EXPECT_GE(offset, middle - 1) << where;
+        EXPECT_LT(offset, length) << where;
+    }
+    // Faded out, the line has no current sound again.
+    m_Line.fadeOutCurrent();
+    EXPECT_EQ(m_Line.playingOffset(), -1);
+    EXPECT_EQ(m_Line.duration(), 0);
+}
+
 } // namespace
 } // namespace orvan::sound

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace orvan::sound {
@@ -317,6 +319,94 @@ TEST_F(SoundControllerOwnCatalogueTest, RandomVolumeSaturates)
     const TSingleShotSoundRequest request = m_pController->createSingleShotRequest({11, nullptr, 0});
     EXPECT_EQ(request.soundId, 2);
     EXPECT_EQ(request.modifiers.randomVolume, 255);
+}
+
+// A stream with three delayed effects of 5, 8 and 12 s.
+QByteArray threeDelaysCatalogue()
+{
+    protobuf::sound::Sounds catalogue;
+    test::addSound(catalogue, 1, "forest_loop.wav");
+    test::addSound(catalogue, 2, "bird_call.wav");
+    test::addSound(catalogue, 3, "coin_drop.wav");
+    test::addSound(catalogue, 4, "growl_a.wav");
+    auto* pStream = catalogue.add_ambience_stream();
+    pStream->set_id(1);
+    pStream->set_looping_sound_id(1);
+    const std::pair<quint32, quint32> delays[] = {{10, 5}, {11, 8}, {12, 12}};
+    for (const auto& [effect, seconds] : delays) {
+        test::addSimpleEffect(catalogue, effect, effect - 8, NumericSoundAmbienceStream);
+        auto* pDelayed = pStream->add_delayed_effects();
+        pDelayed->set_numeric_sound_effect_id(effect);
+        pDelayed->set_delay_seconds(seconds);
+    }
+    return test::serialized(catalogue);
+}
+
+class SoundControllerThreeDelaysTest : public SoundControllerTest
+{
+protected:
+    SoundControllerThreeDelaysTest()
+        : SoundControllerTest(threeDelaysCatalogue())
+    {
+    }
+};
+
+// The stream's start draws a delay for each effect; the soonest is drawn
+// again and the others fall due the soonest's delay earlier than drawn.
+// The draws are replayed from the shared generator's seed.
+TEST_F(SoundControllerThreeDelaysTest, TheSoonestDrawIsRedrawnAndTheOthersMoveCloser)
+{
+    const auto stream = m_Engine.pMetadata->findAmbienceStream(1);
+    ASSERT_TRUE(stream);
+    const std::vector<TDelayedEffect>& effects = stream->delayedEffects;
+    ASSERT_EQ(effects.size(), 3U);
+    frame(1000);
+
+    constexpr std::uint32_t seed = 11;
+    ::shared::TRandomNumberGenerator::instance()->seed(seed);
+    ::shared::TRandomNumberGenerator replay(seed);
+    const auto draw = [&replay](const TDelayedEffect& effect) -> std::int64_t {
+        const std::int64_t d = effect.delayMilliseconds;
+        return replay.getRandomNumber(static_cast<long long>(d - d / 2), static_cast<long long>(d + d / 2));
+    };
+    std::vector<std::int64_t> drawn;
+    for (const TDelayedEffect& effect : effects)
+        drawn.push_back(draw(effect));
+    const std::size_t soonest = static_cast<std::size_t>(std::min_element(drawn.begin(), drawn.end()) - drawn.begin());
+    const std::int64_t redrawn = draw(effects[soonest]);
+
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 1));
+    const auto& ambience = m_pController->ambienceStream();
+    ASSERT_EQ(ambience.schedule().size(), 3U);
+    std::map<TSoundEffectID, std::int64_t> due;
+    for (const auto& [time, entry] : ambience.schedule())
+        due[entry.numericSoundEffectId] = time;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const std::int64_t expected = i == soonest ? 1000 + redrawn : 1000 + drawn[i] - drawn[soonest];
+        EXPECT_EQ(due[effects[i].numericSoundEffectId], expected)
+            << "effect " << effects[i].numericSoundEffectId << ", drawn " << drawn[i];
+    }
+
+    // The first due plays in the frame at its time, not a millisecond
+    // before, and comes back after a new draw from that frame.
+    const auto [first, entry] = *ambience.schedule().begin();
+    const TSoundEffectID effect = entry.numericSoundEffectId;
+    frame(first - 1);
+    EXPECT_TRUE(ambience.singleShotPlayers().empty());
+    const TDelayedEffect again = entry.delayedEffect;
+    // Playing draws the shot's pitch and volume before the new delay.
+    const auto numeric = m_Engine.pMetadata->findNumericSoundEffect(effect);
+    ASSERT_TRUE(numeric);
+    replay.getRandomNumber(numeric->pitchMin, numeric->pitchMax);
+    replay.getRandomNumber(numeric->volumeMin, numeric->volumeMax);
+    const std::int64_t next = draw(again);
+    frame(first);
+    ASSERT_EQ(ambience.singleShotPlayers().size(), 1U);
+    EXPECT_EQ(ambience.singleShotPlayers().front().player()->soundId(), effect - 8);
+    bool rescheduled = false;
+    for (const auto& [time, scheduled] : ambience.schedule())
+        rescheduled = rescheduled || (scheduled.numericSoundEffectId == effect && time == first + next);
+    EXPECT_TRUE(rescheduled);
 }
 
 } // namespace

@@ -18,10 +18,13 @@ REQ_CLOSE_NPC_CHANNEL = 158
 REQ_OPEN_CHANNEL = 170
 REQ_INVITE_TO_CHANNEL = 171
 REQ_EXCLUDE_FROM_CHANNEL = 172
+# A click on an NPC: the NPC answers as to a greeting.
+REQ_GREET = 238
 REQUEST_NAMES = {REQ_TALK: "Talk", REQ_GET_CHANNELS: "GetChannels", REQ_JOIN_CHANNEL: "JoinChannel",
                  REQ_LEAVE_CHANNEL: "LeaveChannel", REQ_PRIVATE_CHANNEL: "PrivateChannel",
                  REQ_CLOSE_NPC_CHANNEL: "CloseNPCChannel", REQ_OPEN_CHANNEL: "OpenChannel",
-                 REQ_INVITE_TO_CHANNEL: "InviteToChannel", REQ_EXCLUDE_FROM_CHANNEL: "ExcludeFromChannel"}
+                 REQ_INVITE_TO_CHANNEL: "InviteToChannel", REQ_EXCLUDE_FROM_CHANNEL: "ExcludeFromChannel",
+                 REQ_GREET: "Greet"}
 CHAT_REQUESTS = frozenset(REQUEST_NAMES)
 
 # Talk modes.
@@ -35,7 +38,7 @@ JOIN, LEAVE, INVITE, EXCLUDE = 0, 1, 2, 3
 # The password of a request is never written to the transcript.
 PASSWORD_MASK = "***"
 
-NPC = {"name": "Ysolde", "at": (-3, -2)}
+NPC = {"name": "Ysolde", "at": (-3, -2), "id": 0x80000001}
 SECOND_PLAYER = {"name": "Party Lumen", "at": (2, 3), "level": 30}
 OTHER_PLAYER = "Skull Marked"
 GREETINGS = ("hi", "hello")
@@ -87,6 +90,8 @@ def parse(message):
         fields["channel"] = reader.u16()
     elif request in (REQ_PRIVATE_CHANNEL, REQ_INVITE_TO_CHANNEL, REQ_EXCLUDE_FROM_CHANNEL):
         fields["name"] = reader.text()
+    elif request == REQ_GREET:
+        fields["creature"] = reader.u32()
     if reader.remaining():
         raise protocol.ProtocolError("%d bytes after the %s request" % (reader.remaining(), fields["request"]))
     return fields
@@ -166,6 +171,8 @@ class Chat:
         elif kind in (REQ_INVITE_TO_CHANNEL, REQ_EXCLUDE_FROM_CHANNEL) and self.own_channel:
             event = INVITE if kind == REQ_INVITE_TO_CHANNEL else EXCLUDE
             self.send(sm.channel_event(OWN_CHANNEL_ID, fields["name"], event))
+        elif kind == REQ_GREET and fields["creature"] == NPC["id"]:
+            self._answer(self._npc(GREETINGS[0]))
 
     def _join(self, channel):
         if channel == OWN_PRIVATE:
@@ -202,6 +209,11 @@ class Chat:
                 answer = sm.message(FAILURE, OFFLINE)
         elif mode == NPC_TO:
             answer = self._npc(text)
+        self._answer(answer)
+
+    def _answer(self, answer):
+        """Sends an answer; the first one brings the second player's
+        private greeting along."""
         if not self.talked and answer:
             self.talked = True
             answer += self._second(PRIVATE_FROM, _fill(FIRST_PRIVATE, self.name))

@@ -33,6 +33,7 @@ class RequestLayout(unittest.TestCase):
             (bytes([151]), {}),
             (bytes([152, 0x34, 0x12]), {"channel": 0x1234}),
             (bytes([154, 2, 0, 0x41, 0x42]), {"name": "AB"}),
+            (bytes([238, 1, 0, 0, 0x80]), {"creature": 0x80000001}),
         ]
         for message, expected in cases:
             with self.subTest(message=message.hex()):
@@ -40,7 +41,8 @@ class RequestLayout(unittest.TestCase):
                 self.assertEqual({k: v for k, v in fields.items() if k not in ("request", "type")}, expected)
 
     def test_malformed_requests_are_refused(self):
-        for message in (bytes([150, 1, 5, 0, 0x41]), bytes([151, 0]), bytes([152, 1]), bytes([100])):
+        for message in (bytes([150, 1, 5, 0, 0x41]), bytes([151, 0]), bytes([152, 1]), bytes([100]),
+                        bytes([238, 1, 0, 0])):
             with self.subTest(message=message.hex()), self.assertRaises(protocol.ProtocolError):
                 chat.parse(message)
 
@@ -118,6 +120,21 @@ class ChatSession(unittest.TestCase):
                 self.assertEqual((message[1]["mode"], message[1]["text"]),
                                  (11, answer.replace("{name}", self.character["name"])))
                 self.assertRegex(message[1]["text"], r"\{[a-z]+\}")
+
+    def test_greeting_the_npc_by_a_click_brings_its_greeting(self):
+        import world
+        (npc,) = [creature for creature in world.CREATURES if creature["name"] == chat.NPC["name"]]
+        self.assertEqual(npc["id"], chat.NPC["id"])
+        self.next_messages()
+        # The hireling is no NPC that talks here: its greeting brings nothing,
+        # so the next packet answers the NPC's.
+        for creature in (0x80000002, chat.NPC["id"]):
+            self.connection.send(bytes([chat.REQ_GREET]) + creature.to_bytes(4, "little"))
+        greeting, private = self.next_messages()
+        self.assertEqual((greeting[1]["speaker"], greeting[1]["mode"], greeting[1]["position"]),
+                         ("Ysolde", 10, (997, 998, 7)))
+        self.assertIn(self.character["name"], greeting[1]["text"])
+        self.assertEqual((private[1]["speaker"], private[1]["mode"]), ("Party Lumen", 4))
 
     def test_channels_list_join_talk_leave(self):
         self.next_messages()
