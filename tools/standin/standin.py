@@ -19,6 +19,7 @@ import os
 import signal
 import sys
 import threading
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -77,7 +78,14 @@ class Standin:
         }
 
     def run(self, time_limit):
-        self.stop_event.wait(time_limit)
+        # A signal may land on any of the service threads; Python runs its
+        # handler only once the main thread wakes, so the main thread wakes often.
+        deadline = time.monotonic() + time_limit
+        while not self.stop_event.is_set():
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                break
+            self.stop_event.wait(min(remaining, 0.1))
         self.stop()
 
     def stop(self):
