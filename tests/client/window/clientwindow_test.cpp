@@ -15,6 +15,9 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -71,6 +74,18 @@ struct TGameClientTestPeer
     static orvan::chat::TChatModeManager* chatModeManager(const TGameClient& client)
     {
         return client.m_pChatModeManager.get();
+    }
+    static orvan::gamewindow::TSidebarManager* sidebarManager(const TGameClient& client)
+    {
+        return client.m_pSidebarManager.get();
+    }
+    static orvan::gamewindow::TSidebarPanelsManager* sidebarPanelsManager(const TGameClient& client)
+    {
+        return client.m_pSidebarPanelsManager.get();
+    }
+    static void playerCreatureAdded(TGameClient& client)
+    {
+        client.onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature>());
     }
     // The last controllers showGameWindow makes before it wires the actions.
     static bool controllersExist(const TGameClient& client)
@@ -511,4 +526,41 @@ TEST_F(ClientWindowTest, TheTutorialsOptionsSwitchTravelsThroughTheRouter)
         static_cast<qint32>(orvan::config::EClientOptionsMode::Normal)));
     EXPECT_EQ(m_pClientOptions->getOptionsMode(), orvan::config::EClientOptionsMode::Normal);
     EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 400);
+}
+
+TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
+{
+    showGameWindowWithoutAssets();
+    orvan::gamewindow::TSidebarManager* pSidebars = TGameClientTestPeer::sidebarManager(*m_pClient);
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_EQ(pSidebars->numberOfSidebars(), 1U);
+    QQuickItem* pSidebar = pSidebars->sidebar(0)->rootItem();
+    ASSERT_NE(pSidebar, nullptr);
+    EXPECT_EQ(pSidebar->parentItem()->objectName(), QLatin1String("rightSidebarPlaceholder"));
+    orvan::gamewindow::TSidebarPanelsManager* pPanels = TGameClientTestPeer::sidebarPanelsManager(*m_pClient);
+    ASSERT_NE(pPanels, nullptr);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->panelQuickItem()->parentItem(), pSidebars->sidebar(0)->panelPane());
+
+    // The map window's spare width reaches the manager.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pSidebars->canOpenSidebar(); }))
+        << "1024 pixels leave room beside the map";
+
+    // The window widens its minimum by the sidebars the client reports.
+    QSignalSpy numbers(m_pClient.get(), &TGameClient::numberOfSidebarsChanged);
+    pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    ASSERT_EQ(numbers.count(), 1);
+    EXPECT_EQ(numbers.first().first().value<size_t>(), 2U);
+
+    // Bound checks: off while the window geometry is restored, and once for
+    // every sidebar when the own creature arrives.
+    m_pClient->setTriggerCheckBoundsEnabled(false);
+    for (const auto& entry : pSidebars->sidebars())
+        EXPECT_FALSE(entry.second->rootItem()->property("triggerCheckBoundsEnabled").toBool());
+    m_pClient->setTriggerCheckBoundsEnabled(true);
+    EXPECT_TRUE(pSidebar->property("triggerCheckBoundsEnabled").toBool());
+    QSignalSpy rightChecks(pSidebars->sidebar(0).get(), &orvan::gamewindow::TSidebarController::checkBounds);
+    QSignalSpy leftChecks(pSidebars->sidebar(100).get(), &orvan::gamewindow::TSidebarController::checkBounds);
+    TGameClientTestPeer::playerCreatureAdded(*m_pClient);
+    EXPECT_EQ(rightChecks.count(), 1);
+    EXPECT_EQ(leftChecks.count(), 1);
 }
