@@ -43,6 +43,13 @@ public:
     QStringList requestNames() const;
     int requests(const QString& name) const;
 
+    // Before start: the session reads and writes the characters' settings
+    // below userFolder().
+    void keepCharacterFiles() { m_bKeepCharacterFiles = true; }
+    QString userFolder() const { return m_Services.m_UserFolder.path(); }
+    // Shuts the session down and lets go of it, as a logout does.
+    void endSession();
+
     game::TGameserverGameSession& session() { return *m_pSession; }
     config::TClientOptions& clientOptions() { return *m_pClientOptions; }
     QString errorText() const { return m_Standin.errorText(); }
@@ -54,6 +61,7 @@ private:
     TSessionServices m_Services;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<game::TGameserverGameSession> m_pSession;
+    bool m_bKeepCharacterFiles = false;
 };
 
 } // namespace orvan::test
