@@ -18,7 +18,7 @@ Item {
     // False switches the checks off at once; true on again after 50 ms.
     property bool triggerCheckBoundsEnabled: true
 
-    readonly property int panelPaneHeight: upperPaneWrapper.visible ? upperPaneWrapper.height : 0
+    readonly property int panelPaneHeight: upperPaneWrapper.height
     readonly property int contentsHeight: panelPaneHeight + lowerPaneWrapper.height
 
     width: OrvanStyle.sidebarWidth
@@ -100,13 +100,14 @@ Item {
         }
     }
 
-    // The panels, in a frame of 2-pixel borders; shown when they have height.
+    // The panels, in a frame of 2-pixel borders; without height when no
+    // panel shows. It stays visible, so that its panels' own visibility
+    // decides.
     Rectangle {
         id: upperPaneWrapper
         objectName: "upperPaneWrapper"
         width: parent.width
-        height: upperPane.contentHeight + 2 * OrvanStyle.sideBarPanelPaneBorderWidth
-        visible: upperPane.contentHeight > 0
+        height: upperPane.contentHeight > 0 ? upperPane.contentHeight + 2 * OrvanStyle.sideBarPanelPaneBorderWidth : 0
         color: OrvanStyle.sidebarBackgroundColor
         border.color: OrvanStyle.sidebarFrameColor
         border.width: OrvanStyle.sideBarPanelPaneBorderWidth

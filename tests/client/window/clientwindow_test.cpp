@@ -541,15 +541,34 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
     ASSERT_NE(pPanels, nullptr);
     EXPECT_EQ(pPanels->hitpointManaPanel()->panelQuickItem()->parentItem(), pSidebars->sidebar(0)->panelPane());
 
-    // The map window's spare width reaches the manager.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pSidebars->canOpenSidebar(); }))
-        << "1024 pixels leave room beside the map";
-
-    // The window widens its minimum by the sidebars the client reports.
+    // The buttons beside the map open a sidebar; the window widens its
+    // minimum by the sidebars the client reports.
     QSignalSpy numbers(m_pClient.get(), &TGameClient::numberOfSidebarsChanged);
-    pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    // A wide, low window leaves room beside the map for another sidebar; the
+    // map window's spare width reaches the manager.
+    m_pClientOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
+    gameWindowController()->showGameScreen();
+    QQuickItem* pPanelPane = pSidebar->findChild<QQuickItem*>(QStringLiteral("upperPaneWrapper"));
+    ASSERT_NE(pPanelPane, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPanelPane->isVisible() && pPanelPane->height() > 20; }))
+        << "the hit points and mana show in the first sidebar";
+    m_pWindow->resize(1600, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebars->canOpenSidebar(); }));
+    QQuickItem* pGameWindow = gameWindowController()->gameWindowItem();
+    QQuickItem* pManagerItem = pGameWindow->findChild<QQuickItem*>(QStringLiteral("rightSidebarManager"));
+    ASSERT_NE(pManagerItem, nullptr);
+    QQuickItem* pAdd = pManagerItem->findChild<QQuickItem*>(QStringLiteral("addSidebarButton"));
+    ASSERT_NE(pAdd, nullptr);
+    // The sidebars' row places its sidebar at its next polish.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAdd->mapToScene(QPointF(0, 0)).x() < 1600 - 176; }));
+    const QPoint addPoint = pAdd->mapToScene(QPointF(pAdd->width() / 2, pAdd->height() / 2)).toPoint();
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, {}, addPoint);
     ASSERT_EQ(numbers.count(), 1);
     EXPECT_EQ(numbers.first().first().value<size_t>(), 2U);
+    pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    numbers.clear();
+    pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    ASSERT_EQ(numbers.count(), 1);
 
     // Bound checks: off while the window geometry is restored, and once for
     // every sidebar when the own creature arrives.
