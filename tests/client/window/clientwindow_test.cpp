@@ -541,17 +541,17 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
     ASSERT_NE(pPanels, nullptr);
     EXPECT_EQ(pPanels->hitpointManaPanel()->panelQuickItem()->parentItem(), pSidebars->sidebar(0)->panelPane());
 
-    // The buttons beside the map open a sidebar; the window widens its
-    // minimum by the sidebars the client reports.
-    QSignalSpy numbers(m_pClient.get(), &TGameClient::numberOfSidebarsChanged);
-    // A wide, low window leaves room beside the map for another sidebar; the
-    // map window's spare width reaches the manager.
+    // Panels placed before the game screen shows appear with it.
     m_pClientOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
     gameWindowController()->showGameScreen();
     QQuickItem* pPanelPane = pSidebar->findChild<QQuickItem*>(QStringLiteral("upperPaneWrapper"));
     ASSERT_NE(pPanelPane, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pPanelPane->isVisible() && pPanelPane->height() > 20; }))
         << "the hit points and mana show in the first sidebar";
+    // A wide, low window leaves room beside the map for another sidebar; the
+    // map window's spare width reaches the manager, and the button opens one.
+    // The window widens its minimum by the sidebars the client reports.
+    QSignalSpy numbers(m_pClient.get(), &TGameClient::numberOfSidebarsChanged);
     m_pWindow->resize(1600, 700);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebars->canOpenSidebar(); }));
     QQuickItem* pGameWindow = gameWindowController()->gameWindowItem();
