@@ -15,6 +15,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "game/playerdata.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanelsmanager.h"
@@ -28,6 +29,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/fakegamesession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +84,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TSidebarPanelsManager* sidebarPanelsManager(const TGameClient& client)
     {
         return client.m_pSidebarPanelsManager.get();
+    }
+    static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
+    {
+        client.setCurrentGameSession(pSession);
     }
     static void playerCreatureAdded(TGameClient& client)
     {
@@ -582,4 +588,22 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
     TGameClientTestPeer::playerCreatureAdded(*m_pClient);
     EXPECT_EQ(rightChecks.count(), 1);
     EXPECT_EQ(leftChecks.count(), 1);
+
+    // A session handed over reaches the hit points and mana; dropping it
+    // keeps the last values.
+    class TSessionWithPlayer : public orvan::test::TFakeGameSession
+    {
+    public:
+        std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+        std::shared_ptr<orvan::game::TPlayerData> pPlayerData = std::make_shared<orvan::game::TPlayerData>();
+    };
+    auto pSession = std::make_shared<TSessionWithPlayer>();
+    pSession->pPlayerData->setMaxHitpoints(200);
+    pSession->pPlayerData->setHitpoints(77);
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->maxHitpoints(), 200);
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
+    pSession->pPlayerData->setHitpoints(5);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
 }
