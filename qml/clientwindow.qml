@@ -11,7 +11,7 @@ Window {
 
     // Set by the application from what the client shows; each widens the
     // smallest width the window may take.
-    property int numberOfSidebars: 0
+    property int numberOfSidebars: 1
     property int leftAndRightStatusActionBarWidth: 0
 
     readonly property bool softwareRenderer: GlobalConstants.isSoftwareRenderer

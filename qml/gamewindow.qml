@@ -299,30 +299,41 @@ Item {
         onStatusActionBarsWidthChanged: if (root.controller)
                                             root.controller.leftAndRightStatusActionBarWidthChanged(statusActionBarsWidth)
 
-        Item {
+        // The sidebars of each side, the newest closest to the map, and
+        // the buttons that open and close them at the inner edge.
+        Row {
             id: leftSidebarPlaceholder
             objectName: "leftSidebarPlaceholder"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: childrenRect.width
-            Item { objectName: "leftSidebarManager"; anchors.fill: parent }
         }
-        Item {
+        SidebarManager {
+            id: leftSidebarManager
+            objectName: "leftSidebarManager"
+            position: "left"
+            anchors { left: leftSidebarPlaceholder.right; top: parent.top }
+        }
+        Row {
             id: rightSidebarPlaceholder
             objectName: "rightSidebarPlaceholder"
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            width: childrenRect.width
-            Item { objectName: "rightSidebarManager"; anchors.fill: parent }
+            layoutDirection: Qt.RightToLeft
+        }
+        SidebarManager {
+            id: rightSidebarManager
+            objectName: "rightSidebarManager"
+            position: "right"
+            anchors { right: rightSidebarPlaceholder.left; top: parent.top }
         }
         Item {
             id: leftActionBars
             objectName: "leftActionBars"
-            anchors { left: leftSidebarPlaceholder.right; top: parent.top; bottom: parent.bottom }
+            anchors { left: leftSidebarManager.right; top: parent.top; bottom: parent.bottom }
             width: childrenRect.width
         }
         Item {
             id: rightActionBars
             objectName: "rightActionBars"
-            anchors { right: rightSidebarPlaceholder.left; top: parent.top; bottom: parent.bottom }
+            anchors { right: rightSidebarManager.left; top: parent.top; bottom: parent.bottom }
             width: childrenRect.width
         }
         Item {

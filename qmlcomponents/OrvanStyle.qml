@@ -12,7 +12,7 @@ QtObject {
     readonly property int defaultClientWindowHeight: 768
     readonly property int minimumClientWindowWidth: 800
     readonly property int minimumClientWindowHeight: 600
-    readonly property int sidebarWidth: 180
+    readonly property int sidebarWidth: 176
     // The start screen's column of buttons at its right edge, and the
     // margin around it; the character list keeps clear of it.
     readonly property int startScreenButtonWidth: 180
@@ -42,4 +42,26 @@ QtObject {
 
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"
+
+    // Sidebar widgets: the header line, the frame's border, the height of a
+    // minimised widget and a new widget's content; sideways mouse travel
+    // past which a drag leaves the vertical axis; the drag keys.
+    readonly property int widgetHeaderLineHeight: 15
+    readonly property int widgetBorderWidth: 4
+    readonly property int widgetMinimizedHeight: widgetHeaderLineHeight + widgetBorderWidth
+    readonly property int defaultInitialContentHeight: 57 - widgetMinimizedHeight
+    readonly property int dragStickTreshold: 25
+    readonly property string dragKeyWidgetInternal: "application/x-sidebarwidget-%1"
+    readonly property string dragKeyWidgetSidebar: "application/x-widget-to-sidebar"
+    // Sidebar panels: the pane's border, the space below each panel, the
+    // side margins and the column of values at the right.
+    readonly property int sideBarPanelPaneBorderWidth: 2
+    readonly property int sideBarPanelVerticalDistance: 4
+    readonly property int sideBarPanelHorizontalBorderDistance: 6
+    readonly property int sideBarPanelRightSideWith: 42
+    readonly property string dragKeySidebarPanel: "application/x-sidebarpanel"
+    readonly property color sidebarFrameColor: "#2a3644"
+    readonly property color sidebarBackgroundColor: "#101a26"
+    readonly property color widgetBackgroundColor: "#1a2430"
+    readonly property color widgetHeaderColor: "#26384c"
 }

@@ -299,5 +299,18 @@
 <message id="aboutdialog_macosx"><translation>macOS</translation></message>
 <message id="aboutdialog_linux"><translation>Linux</translation></message>
 <message id="aboutdialog_licenses"><translation>Licences of the libraries used</translation></message>
+<message id="optionsmenu_statusbar_enabled"><translation>Show status bar</translation></message>
+<message id="optionsmenu_statuspanel_enabled"><translation>Show hit points and mana in the sidebar</translation></message>
+<message id="hp_mana_lenshelp_caption"><translation>Hit points and mana</translation></message>
+<message id="hp_mana_lenshelp"><translation>Your character's hit points (red) and mana (blue): each bar shows the current value against the maximum. Right-click to choose where these values are shown.</translation></message>
+<message id="sidebar_manager_add_tooltip"><translation>Open another sidebar on this side</translation></message>
+<message id="sidebar_manager_add_not_possible_tooltip"><translation>The window is too narrow for another sidebar</translation></message>
+<message id="sidebar_manager_remove_tooltip"><translation>Close the sidebar closest to the game window</translation></message>
+<message id="sidebar_manager_remove_not_possible_tooltip"><translation>There is no sidebar on this side that can be closed</translation></message>
+<message id="sidebar_manager_lenshelp_caption"><translation>Sidebars</translation></message>
+<message id="sidebar_manager_lenshelp"><translation>Open another sidebar on this side with the upper button (%1) and close the sidebar closest to the game window with the lower one (%2).</translation></message>
+<message id="widget_max_min_tooltip"><translation>Minimise or maximise the window</translation></message>
+<message id="close_widget_tooltip"><translation>Close the window</translation></message>
+<message id="container_up_tooltip"><translation>Show the container this one is in</translation></message>
 </context>
 </TS>

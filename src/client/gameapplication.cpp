@@ -314,6 +314,11 @@ void TGameApplication::applyClientWindowOptions()
         }
     }
 
+    // The sidebars shrink nothing while the window passes through sizes on
+    // its way to the stored one.
+    auto* pGameClient = qobject_cast<TGameClient*>(m_pGameClient.data());
+    if (pGameClient != nullptr)
+        pGameClient->setTriggerCheckBoundsEnabled(false);
     m_pMainWindow->setWindowState(Qt::WindowNoState);
     const QRect available =
         m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->availableVirtualGeometry() : QRect();
@@ -323,6 +328,8 @@ void TGameApplication::applyClientWindowOptions()
         m_pMainWindow->setWindowState(Qt::WindowMaximized);
     if (options.isBorderless)
         m_pMainWindow->setWindowState(Qt::WindowFullScreen);
+    if (pGameClient != nullptr)
+        pGameClient->setTriggerCheckBoundsEnabled(true);
 }
 
 void TGameApplication::onDelayedCliendWindowChanged()

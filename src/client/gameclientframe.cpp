@@ -12,6 +12,7 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/sidebarpanelsmanager.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
@@ -108,7 +109,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
         // inventory cursor join here with their controllers.
         if (m_pMapWindowController)
             m_pMapWindowController->updateFrame();
-        // The sidebars join here with their controllers.
+        // The sidebar widgets manager's step joins here with the widgets.
+        if (m_pSidebarPanelsManager)
+            m_pSidebarPanelsManager->updateWithTimestamp(nextFrameTimestamp);
         if (m_pCooldownBarController)
             m_pCooldownBarController->update(nextFrameTimestamp);
         // The action bars join here with their controllers.

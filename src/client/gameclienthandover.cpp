@@ -25,6 +25,7 @@
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
+#include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -80,6 +81,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(pGameSession);
+    // The sidebar widgets manager joins before the panels manager.
+    if (m_pSidebarPanelsManager)
+        m_pSidebarPanelsManager->setGameSession(pGameSession);
     if (m_pCooldownBarController)
         m_pCooldownBarController->setGameSession(pGameSession);
     if (m_pSelectObjectAmountDialogController)

@@ -14,6 +14,7 @@
 #include "creatures/creature.h"
 #include "game/fpsdropslogger.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/sidebarmanager.h"
 #include "input/gameaction.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "shared/clock/clockservice.h"
@@ -25,6 +26,7 @@
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <chrono>
@@ -153,9 +155,12 @@ void TGameClient::wireCreatureDisplayOptions()
 
 void TGameClient::setTriggerCheckBoundsEnabled(bool Enabled)
 {
-    // Every sidebar controller's item gets "triggerCheckBoundsEnabled" here
-    // once the sidebar manager exists; there are no sidebars yet.
-    qCDebug(lcGameClientOptions) << "No sidebars to set triggerCheckBoundsEnabled" << Enabled << "on yet.";
+    if (!m_pSidebarManager)
+        return;
+    for (const auto& entry : m_pSidebarManager->sidebars()) {
+        if (QQuickItem* pItem = entry.second->rootItem())
+            pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
+    }
 }
 
 void TGameClient::onFpsTrackingActiveChanged(bool FpsTrackingActive)

@@ -20,6 +20,7 @@
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/sidebarmanager.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
@@ -264,7 +265,12 @@ void TGameClient::onGameSessionLoginError(QString LoginError)
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer)
 {
     guarded("Reacting to the player's creature", [this, &pPlayer] {
-        // The sidebars' bounds checks run here once the sidebars exist.
+        // The window has its final size now: each sidebar makes its
+        // contents fit.
+        if (m_pSidebarManager) {
+            for (const auto& entry : m_pSidebarManager->sidebars())
+                emit entry.second->checkBounds();
+        }
         if (std::shared_ptr<orvan::creatures::TCreature> pCreature = pPlayer.lock()) {
             getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
                 std::make_shared<orvan::input::TGameActionTryToSwitchHotkeySet>(pCreature->displayName(), false));

@@ -33,6 +33,8 @@
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -126,8 +128,12 @@ void TGameClient::showGameWindow()
     // 8.
     createGameWindowControllers(pDialogPlaceholder, pContentItem);
 
-    // 9. The sidebar managers' partners join with the sidebars.
-    // 10. The options mode switcher's sidebar configuration joins with it.
+    // 9. The widgets manager, the premium time and the minimap storages join
+    // the panels manager with their panels.
+    // 10. The widgets manager's restore joins before the panels' order.
+    connect(m_pClientOptionsModeSwitcher.get(),
+            &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+            m_pSidebarPanelsManager.get(), &orvan::gamewindow::TSidebarPanelsManager::reorderPanelsFromOptions);
 
     // 11.
     wireGameActions();
@@ -173,7 +179,17 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
         getSpellInfoStorage(), m_pGameWindowController->cooldownBarItem());
 
-    // Row 8 (sidebar manager) joins with the sidebars.
+    // Row 8.
+    QQuickItem* pGameWindowItem = m_pGameWindowController->gameWindowItem();
+    m_pSidebarManager = std::make_shared<orvan::gamewindow::TSidebarManager>(
+        m_pQmlEngine, findNamedItem(pGameWindowItem, "rightSidebarPlaceholder"),
+        findNamedItem(pGameWindowItem, "rightSidebarManager"), findNamedItem(pGameWindowItem, "leftSidebarPlaceholder"),
+        findNamedItem(pGameWindowItem, "leftSidebarManager"));
+    connect(m_pMapWindowController.get(), &orvan::gamewindow::TMapWindowController::unusedWidthChanged,
+            m_pSidebarManager.get(), &orvan::gamewindow::TSidebarManager::onUnusedWidthChanged);
+    connect(m_pSidebarManager.get(), &orvan::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+            &TGameClient::numberOfSidebarsChanged);
+    m_pMapWindowController->onUnusedWidthChanged();
 
     // The frame rate and latency in the map window's corner.
     m_pFpsLatencyIndicatorController =
@@ -280,8 +296,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             noteScreen);
     noteScreen();
 
-    // Rows 62-64 (container storage, sidebar panels and widgets) join with
-    // the sidebars.
+    // Row 62 (container storage) joins with the containers. Row 63; the
+    // panels of other areas join it with their areas.
+    m_pSidebarPanelsManager =
+        std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
+    // Row 64 (sidebar widgets) joins with the widgets.
 }
 
 void TGameClient::wireGameActions()
@@ -296,8 +315,9 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pMapWindowController.get());
     // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
-    // 6-11: sidebar panels and widgets, options menu, edit minimap marker,
-    // select outfit, creature podium.
+    router().connectPublisher(m_pSidebarPanelsManager.get());
+    // 7-11: sidebar widgets, options menu, edit minimap marker, select
+    // outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
@@ -325,7 +345,10 @@ void TGameClient::wireGameActions()
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4-10: the action bars to the quest log.
+    // 4: sidebar widgets.
+    router().connectReceiver(m_pSidebarPanelsManager.get());
+    // 6-10: chat, options menu, edit minimap marker, minimap marker
+    // handler, quest log.
     router().connectReceiver(m_pReportViolationController.get());
     // 12: white and black list dialog.
     router().connectReceiver(m_pBugReportDialogController.get());

@@ -107,6 +107,21 @@ struct TCharacterConfigurationParts
     std::shared_ptr<config::TCharacterConfigurationPlaceholder> pItemTracking;
 };
 
+// The generic object provider's view of the character's loot list: whether
+// a type is on the list that is active now.
+class TSessionQuickLootListQuery : public input::IQuickLootListQuery
+{
+public:
+    explicit TSessionQuickLootListQuery(std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists)
+        : m_pLootLists(std::move(pLootLists))
+    {
+    }
+    bool containsObjectType(std::uint16_t objectTypeId) const override { return m_pLootLists->contains(objectTypeId); }
+
+private:
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists;
+};
+
 namespace pp = ::orvan::protobuf::protocol;
 
 namespace {
@@ -1188,9 +1203,13 @@ void TGameSessionBase::createGameActionHandlers()
          }},
         {"TGenericObjectGameActionProvider",
          [](TGameSessionBase& s) {
+             std::shared_ptr<input::IQuickLootListQuery> pLootList;
+             // The part the character configuration manager loads and saves.
+             if (s.m_pCharacterParts && s.m_pCharacterParts->pLootLists)
+                 pLootList = std::make_shared<TSessionQuickLootListQuery>(s.m_pCharacterParts->pLootLists);
              s.m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
                  s.m_pCreatureStorage, s.m_pGenericChatGameActionProvider, s.m_pPartyGameActionProvider,
-                 s.m_pInspectPlayerGameActionProvider, nullptr);
+                 s.m_pInspectPlayerGameActionProvider, pLootList);
              return true;
          }},
         {"TBattleListGameActionProvider",

@@ -7,10 +7,12 @@
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "chat/whiteblacklist.h"
+#include "config/lootblackwhitelist.h"
 #include "connections/fakegameserver.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gameactions/genericobjectgameactionprovider.h"
 #include "game/playermovementgameactionhandler.h"
 #include "game/playermovementintenthandler.h"
@@ -170,6 +172,31 @@ protected:
     std::shared_ptr<minimap::TMinimapTileStorage> m_pTiles = std::make_shared<minimap::TMinimapTileStorage>();
     test::TMapTypes m_Types;
 };
+
+TEST_F(GameserverSession, TheObjectProviderOffersToJoinOrLeaveTheCharactersLootList)
+{
+    const auto pSession = std::make_shared<TGameserverGameSession>(
+        m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
+        nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
+        m_Services.m_pPassiveAbilityInfoStorage.get());
+    pSession->initialize(metaInfo());
+    const auto pLoot = m_Types.object([](test::pa::AppearanceFlags& flags) { flags.set_take(true); });
+    const auto pSlot = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(2, 0);
+    const auto lootEntry = [&] {
+        std::vector<input::TGameActionPtr> actions;
+        pSession->getGenericObjectGameActionProvider()->getObjectGameActions(actions, pLoot, pSlot, false, false);
+        for (const input::TGameActionPtr& pAction : actions) {
+            if (pAction->type() == 255 || pAction->type() == 256)
+                return static_cast<int>(pAction->type());
+        }
+        return 0;
+    };
+    EXPECT_EQ(lootEntry(), 255);
+    ASSERT_TRUE(pSession->getCharacterConfigurationManager());
+    ASSERT_TRUE(pSession->getCharacterConfigurationManager()->quickLootBlackWhitelistStorage()->add(
+        static_cast<quint16>(pLoot->appearanceType().id())));
+    EXPECT_EQ(lootEntry(), 256);
+}
 
 TEST_F(GameserverSession, InitializeRefusesAnotherMetaKindAfterTheBaseStep)
 {

@@ -42,9 +42,9 @@ bool TStandinLiveSession::start()
     if (!m_Standin.isRunning())
         return false;
     m_pSession = std::make_shared<game::TGameserverGameSession>(
-        nullptr, m_Services.m_pAppearancesManager, m_Services.m_pFactory, m_pClientOptions, nullptr, nullptr,
-        std::make_shared<::shared::TClockService>(), nullptr, m_pSoundController, nullptr,
-        m_Services.m_pSpellInfoStorage.get(), m_Services.m_pPassiveAbilityInfoStorage.get());
+        m_bKeepCharacterFiles ? m_Services.m_pFileSystemHelper : nullptr, m_Services.m_pAppearancesManager,
+        m_Services.m_pFactory, m_pClientOptions, nullptr, nullptr, std::make_shared<::shared::TClockService>(), nullptr,
+        m_pSoundController, nullptr, m_Services.m_pSpellInfoStorage.get(), m_Services.m_pPassiveAbilityInfoStorage.get());
     auto pMetaInfo = std::make_shared<game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;
@@ -82,6 +82,14 @@ bool TStandinLiveSession::frameUntil(const std::function<bool()>& condition)
             return condition();
         },
         standinWaitMilliseconds);
+}
+
+void TStandinLiveSession::endSession()
+{
+    if (!m_pSession)
+        return;
+    m_pSession->shutdown();
+    m_pSession.reset();
 }
 
 std::vector<QJsonObject> TStandinLiveSession::events(const QString& kind) const

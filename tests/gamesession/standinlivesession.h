@@ -48,6 +48,13 @@ public:
     QStringList requestNames() const;
     int requests(const QString& name) const;
 
+    // Before start: the session reads and writes the characters' settings
+    // below userFolder().
+    void keepCharacterFiles() { m_bKeepCharacterFiles = true; }
+    QString userFolder() const { return m_Services.m_UserFolder.path(); }
+    // Shuts the session down and lets go of it, as a logout does.
+    void endSession();
+
     game::TGameserverGameSession& session() { return *m_pSession; }
     const std::shared_ptr<game::TGameserverGameSession>& sessionPointer() const { return m_pSession; }
     config::TClientOptions& clientOptions() { return *m_pClientOptions; }
@@ -61,6 +68,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<game::TGameserverGameSession> m_pSession;
+    bool m_bKeepCharacterFiles = false;
 };
 
 } // namespace orvan::test

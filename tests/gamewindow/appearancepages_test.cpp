@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +52,12 @@ public:
 class AppearancePages : public TDialogTest
 {
 protected:
+    // The client's own images: the game window's sidebar buttons show them.
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();

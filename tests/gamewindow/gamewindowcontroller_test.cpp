@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +58,12 @@ const char placeholderQml[] = "import QtQuick 2.15\n"
 class TGameWindowControllerTest : public TDialogTest
 {
 protected:
+    // The client's own images: the game window's sidebar buttons show them.
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();

@@ -114,6 +114,23 @@ void paintHighlightBaseplates(QImage& image)
     }
 }
 
+// The sidebar buttons: a plus or a minus on a small plate, lighter while
+// pressed and grey while disabled.
+void paintSidebarButton(QImage& image, bool add, int state)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    static const QColor plates[] = {QColor(0x2c, 0x3a, 0x48), QColor(0x50, 0x60, 0x70), QColor(0x20, 0x24, 0x28)};
+    static const QColor signs[] = {QColor(0xe0, 0xe0, 0xe0), QColor(0xff, 0xff, 0xff), QColor(0x60, 0x60, 0x60)};
+    painter.fillRect(image.rect(), plates[state]);
+    painter.setPen(QPen(QColor(0x6f, 0x8a, 0xa6), 1));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    const int middle = image.height() / 2;
+    painter.fillRect(QRect(3, middle - 1, image.width() - 6, 2), signs[state]);
+    if (add)
+        painter.fillRect(QRect(middle - 1, 3, 2, image.height() - 6), signs[state]);
+}
+
 } // namespace
 
 // The highlight of world-map sprites: the sprite tinted towards
@@ -168,6 +185,20 @@ int main(int argc, char** argv)
          [](QImage& image) { paintLatencyBars(image, 1, QColor(0xe0, 0x30, 0x30)); }},
         {"/", "images/latency/optimized-connection-stability.png", 16, 16, paintStabilityRing},
     };
+    static const char* const sidebarButtonPaths[] = {
+        "images/button-sidebar-left-add-up.png",        "images/button-sidebar-left-add-down.png",
+        "images/button-sidebar-left-add-disabled.png",  "images/button-sidebar-left-remove-up.png",
+        "images/button-sidebar-left-remove-down.png",   "images/button-sidebar-left-remove-disabled.png",
+        "images/button-sidebar-right-add-up.png",       "images/button-sidebar-right-add-down.png",
+        "images/button-sidebar-right-add-disabled.png", "images/button-sidebar-right-remove-up.png",
+        "images/button-sidebar-right-remove-down.png",  "images/button-sidebar-right-remove-disabled.png",
+    };
+    for (int index = 0; index < 12; ++index) {
+        const bool add = index % 6 < 3;
+        const int state = index % 3;
+        images.push_back({"/", sidebarButtonPaths[index], 12, 12,
+                          [add, state](QImage& image) { paintSidebarButton(image, add, state); }});
+    }
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
         images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
 

@@ -128,11 +128,14 @@ TEST(ClientApplication, TitleFollowsThePlaceholderTitleProperties)
 TEST(ClientApplication, SidebarsAndActionBarsWidenTheMinimumWidth)
 {
     const int minimumWidth = window().minimumWidth();
+    // Before the sidebar manager's first report the window counts the one
+    // sidebar that always exists.
+    EXPECT_EQ(window().property("numberOfSidebars").toInt(), 1);
     QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 2));
     QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged", Q_ARG(int, 30));
     EXPECT_EQ(window().property("numberOfSidebars").toInt(), 2);
     EXPECT_GT(window().minimumWidth(), minimumWidth + 30);
-    QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 0));
+    QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 1));
     QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged", Q_ARG(int, 0));
     EXPECT_EQ(window().minimumWidth(), minimumWidth);
 }

@@ -11,10 +11,14 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
+#include "game/playerdata.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -25,6 +29,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/fakegamesession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +76,22 @@ struct TGameClientTestPeer
     static orvan::chat::TChatModeManager* chatModeManager(const TGameClient& client)
     {
         return client.m_pChatModeManager.get();
+    }
+    static orvan::gamewindow::TSidebarManager* sidebarManager(const TGameClient& client)
+    {
+        return client.m_pSidebarManager.get();
+    }
+    static orvan::gamewindow::TSidebarPanelsManager* sidebarPanelsManager(const TGameClient& client)
+    {
+        return client.m_pSidebarPanelsManager.get();
+    }
+    static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
+    {
+        client.setCurrentGameSession(pSession);
+    }
+    static void playerCreatureAdded(TGameClient& client)
+    {
+        client.onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature>());
     }
     // The last controllers showGameWindow makes before it wires the actions.
     static bool controllersExist(const TGameClient& client)
@@ -511,4 +532,78 @@ TEST_F(ClientWindowTest, TheTutorialsOptionsSwitchTravelsThroughTheRouter)
         static_cast<qint32>(orvan::config::EClientOptionsMode::Normal)));
     EXPECT_EQ(m_pClientOptions->getOptionsMode(), orvan::config::EClientOptionsMode::Normal);
     EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 400);
+}
+
+TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
+{
+    showGameWindowWithoutAssets();
+    orvan::gamewindow::TSidebarManager* pSidebars = TGameClientTestPeer::sidebarManager(*m_pClient);
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_EQ(pSidebars->numberOfSidebars(), 1U);
+    QQuickItem* pSidebar = pSidebars->sidebar(0)->rootItem();
+    ASSERT_NE(pSidebar, nullptr);
+    EXPECT_EQ(pSidebar->parentItem()->objectName(), QLatin1String("rightSidebarPlaceholder"));
+    orvan::gamewindow::TSidebarPanelsManager* pPanels = TGameClientTestPeer::sidebarPanelsManager(*m_pClient);
+    ASSERT_NE(pPanels, nullptr);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->panelQuickItem()->parentItem(), pSidebars->sidebar(0)->panelPane());
+
+    // Panels placed before the game screen shows appear with it.
+    m_pClientOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
+    gameWindowController()->showGameScreen();
+    QQuickItem* pPanelPane = pSidebar->findChild<QQuickItem*>(QStringLiteral("upperPaneWrapper"));
+    ASSERT_NE(pPanelPane, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPanelPane->isVisible() && pPanelPane->height() > 20; }))
+        << "the hit points and mana show in the first sidebar";
+    // A wide, low window leaves room beside the map for another sidebar; the
+    // map window's spare width reaches the manager, and the button opens one.
+    // The window widens its minimum by the sidebars the client reports.
+    QSignalSpy numbers(m_pClient.get(), &TGameClient::numberOfSidebarsChanged);
+    m_pWindow->resize(1600, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebars->canOpenSidebar(); }));
+    QQuickItem* pGameWindow = gameWindowController()->gameWindowItem();
+    QQuickItem* pManagerItem = pGameWindow->findChild<QQuickItem*>(QStringLiteral("rightSidebarManager"));
+    ASSERT_NE(pManagerItem, nullptr);
+    QQuickItem* pAdd = pManagerItem->findChild<QQuickItem*>(QStringLiteral("addSidebarButton"));
+    ASSERT_NE(pAdd, nullptr);
+    // The sidebars' row places its sidebar at its next polish.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAdd->mapToScene(QPointF(0, 0)).x() < 1600 - 176; }));
+    const QPoint addPoint = pAdd->mapToScene(QPointF(pAdd->width() / 2, pAdd->height() / 2)).toPoint();
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, {}, addPoint);
+    ASSERT_EQ(numbers.count(), 1);
+    EXPECT_EQ(numbers.first().first().value<size_t>(), 2U);
+    pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    numbers.clear();
+    pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    ASSERT_EQ(numbers.count(), 1);
+
+    // Bound checks: off while the window geometry is restored, and once for
+    // every sidebar when the own creature arrives.
+    m_pClient->setTriggerCheckBoundsEnabled(false);
+    for (const auto& entry : pSidebars->sidebars())
+        EXPECT_FALSE(entry.second->rootItem()->property("triggerCheckBoundsEnabled").toBool());
+    m_pClient->setTriggerCheckBoundsEnabled(true);
+    EXPECT_TRUE(pSidebar->property("triggerCheckBoundsEnabled").toBool());
+    QSignalSpy rightChecks(pSidebars->sidebar(0).get(), &orvan::gamewindow::TSidebarController::checkBounds);
+    QSignalSpy leftChecks(pSidebars->sidebar(100).get(), &orvan::gamewindow::TSidebarController::checkBounds);
+    TGameClientTestPeer::playerCreatureAdded(*m_pClient);
+    EXPECT_EQ(rightChecks.count(), 1);
+    EXPECT_EQ(leftChecks.count(), 1);
+
+    // A session handed over reaches the hit points and mana; dropping it
+    // keeps the last values.
+    class TSessionWithPlayer : public orvan::test::TFakeGameSession
+    {
+    public:
+        std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+        std::shared_ptr<orvan::game::TPlayerData> pPlayerData = std::make_shared<orvan::game::TPlayerData>();
+    };
+    auto pSession = std::make_shared<TSessionWithPlayer>();
+    pSession->pPlayerData->setMaxHitpoints(200);
+    pSession->pPlayerData->setHitpoints(77);
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->maxHitpoints(), 200);
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
+    pSession->pPlayerData->setHitpoints(5);
+    EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
 }

@@ -1,0 +1,33 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A small button of a sidebar widget's header: a glyph and a hover text.
+Rectangle {
+    id: button
+
+    property string glyph: ""
+    property string tooltip: ""
+    signal clicked()
+
+    width: 11
+    height: 11
+    radius: 2
+    color: area.pressed ? "#506070" : (area.containsMouse ? "#3c4c5c" : "#2c3a48")
+    border.color: "#6f8aa6"
+
+    Text {
+        anchors.centerIn: parent
+        text: button.glyph
+        color: "#f0f0f0"
+        font.pixelSize: 9
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: button.clicked()
+    }
+    ToolTip.visible: area.containsMouse && tooltip !== ""
+    ToolTip.text: tooltip
+    ToolTip.delay: 500
+}

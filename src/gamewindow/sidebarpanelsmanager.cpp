@@ -1,0 +1,157 @@
+#include "gamewindow/sidebarpanelsmanager.h"
+
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/gamesession.h"
+#include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarpanelcontrollerbase.h"
+#include "input/gameaction.h"
+#include "qmlservices/qmlcomponentcreation.h"
+
+#include <QQuickItem>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace orvan::gamewindow {
+
+using orvan::config::EPanelType;
+
+namespace {
+
+constexpr std::array<EPanelType, 4> orderedPanels = {EPanelType::Minimap, EPanelType::InventoryStatus,
+                                                     EPanelType::HitpointsMana, EPanelType::Buttons};
+
+} // namespace
+
+TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                             std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
+                                             QQmlEngine* pEngine, TOtherPanels otherPanels)
+    : m_pClientOptions(std::move(pClientOptions))
+    , m_pSidebarManager(std::move(pSidebarManager))
+    , m_OtherPanels(std::move(otherPanels))
+{
+    createHitpointManaPanel(pEngine);
+    if (m_pSidebarManager) {
+        connect(m_pSidebarManager.get(), &TSidebarManager::panelConfigurationChanged, this,
+                &TSidebarPanelsManager::saveCurrentOpenPanels);
+        for (const EPanelType type : orderedPanels) {
+            if (TSidebarPanelControllerBase* pPanel = panelOf(type))
+                m_pSidebarManager->addPanel(pPanel);
+        }
+        if (m_OtherPanels.pPremium)
+            m_pSidebarManager->addPanel(m_OtherPanels.pPremium.get());
+    }
+}
+
+TSidebarPanelsManager::~TSidebarPanelsManager()
+{
+    m_SessionConnections.disconnectAll();
+    m_OtherPanels.pPremium.reset();
+    m_OtherPanels.pButtonBar.reset();
+    m_pHitpointManaPanel.reset();
+    m_OtherPanels.pInventory.reset();
+    m_OtherPanels.pMinimap.reset();
+    m_pSidebarOptions.reset();
+    m_pGameSession.reset();
+    m_pSidebarManager.reset();
+    m_pClientOptions.reset();
+}
+
+void TSidebarPanelsManager::createHitpointManaPanel(QQmlEngine* pEngine)
+{
+    m_pHitpointManaPanel = std::make_unique<THitpointManabarController>(m_pClientOptions);
+    m_pHitpointManaPanel->setPanelQuickItem(
+        orvan::qmlcomponents::createQuickItemFromUrl(QUrl(hitpointManaPanelUrl), pEngine, nullptr, nullptr));
+}
+
+TSidebarPanelControllerBase* TSidebarPanelsManager::panelOf(EPanelType type) const
+{
+    switch (type) {
+    case EPanelType::Minimap:
+        return m_OtherPanels.pMinimap.get();
+    case EPanelType::InventoryStatus:
+        return m_OtherPanels.pInventory.get();
+    case EPanelType::HitpointsMana:
+        return m_pHitpointManaPanel.get();
+    case EPanelType::Buttons:
+        return m_OtherPanels.pButtonBar.get();
+    }
+    return nullptr;
+}
+
+void TSidebarPanelsManager::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    m_pSidebarOptions.reset();
+    m_pGameSession = std::move(pGameSession);
+    if (m_pGameSession) {
+        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
+            m_pSidebarOptions = pConfiguration->sidebarOptions();
+        if (m_pSidebarOptions) {
+            m_SessionConnections.add(connect(m_pSidebarOptions.get(),
+                                             &orvan::config::TSidebarOptions::sidebarPanelsManagerOptionsChanged, this,
+                                             &TSidebarPanelsManager::reorderPanelsFromOptions));
+            reorderPanelsFromOptions();
+        }
+    }
+    m_pHitpointManaPanel->setGameSession(m_pGameSession);
+}
+
+void TSidebarPanelsManager::updateWithTimestamp(qint64 timestamp)
+{
+    // The inventory panel's slots take the time stamp once it exists.
+    static_cast<void>(timestamp);
+}
+
+void TSidebarPanelsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
+{
+    // The minimap, inventory and premium panels and the button bar's
+    // reward-wall highlight take their actions once they exist.
+    static_cast<void>(pGameAction);
+}
+
+void TSidebarPanelsManager::reorderPanelsFromOptions()
+{
+    if (!m_pSidebarOptions || !m_pSidebarManager)
+        return;
+    QList<EPanelType> order = m_pSidebarOptions->getSidebarPanelsManagerOptions();
+    for (const EPanelType type : orderedPanels) {
+        if (!order.contains(type))
+            order.append(type);
+    }
+    std::set<EPanelType> seen;
+    for (const EPanelType type : order) {
+        if (std::find(orderedPanels.begin(), orderedPanels.end(), type) == orderedPanels.end() ||
+            !seen.insert(type).second)
+            continue;
+        if (TSidebarPanelControllerBase* pPanel = panelOf(type))
+            m_pSidebarManager->assignNextPanelIdentifier(pPanel);
+    }
+    if (m_OtherPanels.pPremium)
+        m_pSidebarManager->assignNextPanelIdentifier(m_OtherPanels.pPremium.get());
+}
+
+void TSidebarPanelsManager::saveCurrentOpenPanels()
+{
+    if (!m_pSidebarOptions)
+        return;
+    std::vector<std::pair<int, EPanelType>> panels;
+    for (const EPanelType type : orderedPanels) {
+        const TSidebarPanelControllerBase* pPanel = panelOf(type);
+        panels.emplace_back(pPanel != nullptr ? pPanel->identifier() : -1, type);
+    }
+    std::stable_sort(panels.begin(), panels.end(),
+                     [](const auto& first, const auto& second) { return first.first < second.first; });
+    orvan::config::TPanelsOrder order;
+    for (const auto& entry : panels)
+        order.append(entry.second);
+    m_pSidebarOptions->setSidebarPanelsManagerOptions(order);
+}
+
+} // namespace orvan::gamewindow

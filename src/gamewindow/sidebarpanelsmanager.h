@@ -1,0 +1,91 @@
+// The fixed panels of the first right sidebar: made once with the game
+// window, placed in sidebar 0, ordered as the character's sidebar options
+// say and saved when the player drags one elsewhere. The premium panel, when
+// there is one, always comes last. The minimap, inventory, button-bar and
+// premium panels are handed in by their areas; one that is missing keeps its
+// place in the saved order and is skipped.
+#pragma once
+
+#include "config/sidebaroptionrecords.h"
+#include "shared/qtconnection/qtconnectionmanager.h"
+
+#include "gamewindow/sidebarpanelcontrollerbase.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace orvan::config {
+class TClientOptions;
+class TSidebarOptions;
+} // namespace orvan::config
+namespace orvan::game {
+class IGameSession;
+}
+namespace orvan::input {
+class IGameAction;
+}
+
+namespace orvan::gamewindow {
+
+class TSidebarManager;
+
+class TSidebarPanelsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    inline static const QString hitpointManaPanelUrl = QStringLiteral("qrc:/qml/HitpointsManaPanel.qml");
+
+    // The panels whose controllers live in other areas, each with its item
+    // set; any may be null.
+    struct TOtherPanels
+    {
+        std::unique_ptr<TSidebarPanelControllerBase> pMinimap;
+        std::unique_ptr<TSidebarPanelControllerBase> pInventory;
+        std::unique_ptr<TSidebarPanelControllerBase> pButtonBar;
+        std::unique_ptr<TSidebarPanelControllerBase> pPremium;
+    };
+
+    // Throws std::runtime_error when a panel's QML cannot be created. Without
+    // a sidebar manager the panels exist but are never shown.
+    TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                          std::shared_ptr<orvan::config::TClientOptions> pClientOptions, QQmlEngine* pEngine,
+                          TOtherPanels otherPanels = {});
+    ~TSidebarPanelsManager() override;
+
+    TSidebarPanelsManager(const TSidebarPanelsManager&) = delete;
+    TSidebarPanelsManager& operator=(const TSidebarPanelsManager&) = delete;
+
+    void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
+    // Once per frame, with the frame's millisecond time stamp.
+    void updateWithTimestamp(qint64 timestamp);
+
+    THitpointManabarController* hitpointManaPanel() const { return m_pHitpointManaPanel.get(); }
+
+signals:
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void premiumPanelIsVisibleChanged(bool Visible);
+
+public slots:
+    void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void reorderPanelsFromOptions();
+    void saveCurrentOpenPanels();
+
+private:
+    void createHitpointManaPanel(QQmlEngine* pEngine);
+    // The panel at an index of the saved order; null for one not built yet.
+    TSidebarPanelControllerBase* panelOf(orvan::config::EPanelType type) const;
+
+    ::shared::TQtConnectionManager m_SessionConnections;
+    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
+    std::shared_ptr<orvan::config::TSidebarOptions> m_pSidebarOptions;
+    TOtherPanels m_OtherPanels;
+    std::unique_ptr<THitpointManabarController> m_pHitpointManaPanel;
+};
+
+} // namespace orvan::gamewindow
