@@ -122,6 +122,10 @@ namespace orvan::screenshot {
 class TScreenshotManager;
 }
 
+namespace orvan::minimap {
+class TMinimapMarkerGameActionHandler;
+}
+
 namespace orvan::client {
 
 class TGameClient : public TGameClientBase
@@ -331,6 +335,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<orvan::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;

@@ -41,6 +41,7 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapmarkerhandlers.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
@@ -325,7 +326,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4-10: the action bars to the quest log.
+    // 4-8: the sidebar widgets manager to the edit minimap marker dialog.
+    router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
+    // 10: the quest log.
     router().connectReceiver(m_pReportViolationController.get());
     // 12: white and black list dialog.
     router().connectReceiver(m_pBugReportDialogController.get());
