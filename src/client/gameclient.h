@@ -99,6 +99,7 @@ namespace orvan::gamewindow {
 class TBugReportDialogController;
 class TDeathDialogController;
 class TEditTextController;
+class TEditMinimapMarkerDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -332,6 +333,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;

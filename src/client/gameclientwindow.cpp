@@ -21,6 +21,7 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/edittextcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -193,8 +194,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
 
-    // Rows 10-15 (options menu to the creature podium) join with their areas.
-    // Row 16.
+    // Rows 10-12 (options menu, sidebar panels and widgets) join with their
+    // areas. Row 13.
+    m_pEditMinimapMarkerDialogController = std::make_shared<orvan::gamewindow::TEditMinimapMarkerDialogController>(
+        getMinimapMarkerStorage(), m_pQmlEngine, pDialogPlaceholder);
+    // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController =
         std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
     // Rows 17-27 (prey dialog to the events storage and the calendar and
@@ -297,8 +301,9 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pMapWindowController.get());
     // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
-    // 6-11: sidebar panels and widgets, options menu, edit minimap marker,
-    // select outfit, creature podium.
+    // 6-8: sidebar panels and widgets, options menu.
+    router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
+    // 10-11: select outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
@@ -326,7 +331,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4-8: the sidebar widgets manager to the edit minimap marker dialog.
+    // 4-7: the sidebar widgets manager to the options menu.
+    router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
     router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
     // 10: the quest log.
     router().connectReceiver(m_pReportViolationController.get());

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -112,6 +113,34 @@ void paintHighlightBaseplates(QImage& image)
     }
 }
 
+struct TFlatImage
+{
+    const char* path;
+    int width;
+    int height;
+    QColor colour;
+};
+
+std::vector<TFlatImage> minimapPanelImages()
+{
+    std::vector<TFlatImage> images = {
+        {"images/automap-crosshair-dark.png", 11, 11, QColor(0x20, 0x20, 0x20)},
+        {"images/automap-crosshair-light.png", 11, 11, QColor(0xf0, 0xf0, 0xf0)},
+        // Noon first, then a second copy so that the strip wraps.
+        {"images/timedisplay-scroll.png", 120, 14, QColor(0x30, 0x50, 0x90)},
+        {"images/timedisplay-glass.png", 50, 14, QColor(0xff, 0xff, 0xff, 0x30)},
+        {"images/minimap/background-for-highlighting-markers.png", 17, 17, QColor(0xff, 0xe0, 0x40, 0xa0)},
+    };
+    const char* const roses[] = {"nw", "n", "ne", "w", "idle", "e", "sw", "s", "se"};
+    static std::vector<std::string> rosePaths;
+    rosePaths.clear();
+    for (const char* rose : roses)
+        rosePaths.push_back(std::string("images/automap-rose-") + rose + ".png");
+    for (std::size_t i = 0; i < rosePaths.size(); ++i)
+        images.push_back({rosePaths[i].c_str(), 62, 62, QColor(0x40 + 0x10 * int(i), 0x60, 0x40)});
+    return images;
+}
+
 } // namespace
 
 // The highlight of world-map sprites: the sprite tinted towards
@@ -168,6 +197,14 @@ int main(int argc, char** argv)
     };
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
         images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
+    // The minimap panel's pictures, each one flat colour of its own (listed
+    // in the manifest's "flat").
+    QJsonObject flat;
+    for (const TFlatImage& picture : minimapPanelImages()) {
+        images.push_back({"/", picture.path, picture.width, picture.height,
+                          [colour = picture.colour](QImage& image) { image.fill(colour); }});
+        flat.insert(QString::fromLatin1(picture.path), picture.colour.name(QColor::HexArgb));
+    }
 
     QString collection;
     QTextStream stream(&collection);
@@ -218,7 +255,9 @@ int main(int argc, char** argv)
 
     QFile manifest(output.filePath(QStringLiteral("graphics-manifest.json")));
     if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        manifest.write(QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}}).toJson()) < 0) {
+        manifest.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}, {QStringLiteral("flat"), flat}}).toJson()) <
+            0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(manifest.fileName()));
         return 1;
     }
