@@ -7,7 +7,6 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QResource>
 #include <QTest>
 
 namespace orvan::gamewindow::test {
@@ -83,16 +82,6 @@ void clickItem(QQuickItem* pItem, Qt::MouseButton button)
 void TStubDialog::createQmlObject()
 {
     createQmlObjectFromUrl(QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/StubDialog.qml")));
-}
-
-void TDialogTestWithGraphics::SetUpTestSuite()
-{
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-}
-
-void TDialogTestWithGraphics::TearDownTestSuite()
-{
-    QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
 }
 
 void TDialogTest::SetUp()

@@ -77,13 +77,4 @@ protected:
     QQuickItem* root() const { return m_pWindow->contentItem(); }
 };
 
-// A dialog test whose pages show the client's generated pictures, registered
-// for the whole suite: pictures load after a test's last event.
-class TDialogTestWithGraphics : public TDialogTest
-{
-protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-};
-
 } // namespace orvan::gamewindow::test

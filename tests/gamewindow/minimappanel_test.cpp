@@ -34,6 +34,18 @@ namespace {
 using input::EGameActionType;
 using worldmap::TWorldMapCoordinate;
 
+// The panel's pictures and the marker symbols, registered for the whole
+// suite: pictures load after a test's last event.
+class TDialogTestWithGraphics : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+};
+
 class TPlayerSession : public testsupport::TNullGameSession
 {
 public:
