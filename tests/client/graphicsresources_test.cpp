@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 TEST(GraphicsResources, StripsMatchThePaintersManifest)
@@ -47,4 +48,73 @@ TEST(GraphicsResources, StripsMatchThePaintersManifest)
         }
     }
     QResource::unregisterResource(resourceFile);
+}
+
+// The single pictures: each of the size the manifest gives, flat in its
+// colour over every pixel, no colour shared with another picture or strip
+// cell; the groups name the pictures their views load.
+TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
+{
+    QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target orvan_graphics_resources";
+    const QJsonObject manifest = QJsonDocument::fromJson(file.readAll()).object();
+    std::set<QRgb> seen;
+    for (const auto& strip : manifest.value(QLatin1String("strips")).toArray())
+        for (const auto& colour : strip.toObject().value(QLatin1String("colours")).toArray())
+            seen.insert(0xff000000u | colour.toString().mid(1).toUInt(nullptr, 16));
+
+    const QString resourceFile = QCoreApplication::applicationDirPath() + QStringLiteral("/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(resourceFile)) << resourceFile.toStdString();
+    std::map<QString, std::set<QString>> groups;
+    std::map<QString, QSize> sizes;
+    for (const auto& value : manifest.value(QLatin1String("pictures")).toArray()) {
+        const QJsonObject picture = value.toObject();
+        const QString path = picture.value(QLatin1String("path")).toString();
+        SCOPED_TRACE(path.toStdString());
+        groups[picture.value(QLatin1String("group")).toString()].insert(path);
+        const QSize size(picture.value(QLatin1String("cellWidth")).toInt(),
+                         picture.value(QLatin1String("cellHeight")).toInt());
+        sizes[path] = size;
+        const QJsonArray colours = picture.value(QLatin1String("colours")).toArray();
+        ASSERT_EQ(colours.size(), 1);
+        const QRgb colour = 0xff000000u | colours[0].toString().mid(1).toUInt(nullptr, 16);
+        EXPECT_NE(colour, 0xffff0000u) << "the red of a missing cell";
+        EXPECT_TRUE(seen.insert(colour).second) << "the colour repeats";
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull());
+        ASSERT_EQ(image.size(), size);
+        int others = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                others += image.pixel(x, y) != colour;
+        EXPECT_EQ(others, 0);
+    }
+    QResource::unregisterResource(resourceFile);
+
+    EXPECT_EQ(
+        (std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"), QStringLiteral("minimap-marker"),
+                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"),
+                           QStringLiteral("minimap-panel")}),
+        [&groups] {
+            std::set<QString> names;
+            for (const auto& group : groups)
+                names.insert(group.first);
+            return names;
+        }());
+    // The tutorial hint table's pictures (hint 2 shares hint 1's), the action
+    // bar's slot frame at its button size, the skills widget's header icon.
+    for (const char* hint :
+         {"hint_01_alternativecontrols.png", "hint_03_vocationknight.png", "hint_04_vocationpaladin.png",
+          "hint_05_vocationsorcerer.png", "hint_06_vocationdruid.png", "hint_07_arrivalmainknight.jpg",
+          "hint_08_arrivalmainpaladin.jpg", "hint_09_arrivalmainsorcerer.jpg", "hint_10_arrivalmaindruid.jpg"})
+        EXPECT_EQ(
+            groups[QStringLiteral("tutorial-popup")].count(QStringLiteral(":/images/tutorial/") + QLatin1String(hint)),
+            1u)
+            << hint;
+    EXPECT_EQ(sizes[QStringLiteral(":/images/slot-actionbar.png")], QSize(34, 34));
+    EXPECT_EQ(sizes[QStringLiteral(":/images/skin/classic/icon-skills-widget.png")], QSize(12, 12));
+    EXPECT_EQ(sizes[QStringLiteral(":/images/minimap/background-for-highlighting-markers.png")], QSize(21, 21));
+    // The minimap panel's nine rose cells, two crosshairs, time strip and glass.
+    EXPECT_EQ(groups[QStringLiteral("minimap-panel")].size(), 13u);
+    EXPECT_EQ(groups[QStringLiteral("minimap-panel")].count(QStringLiteral(":/images/automap-rose-idle.png")), 1u);
 }

@@ -31,6 +31,7 @@ if HERE not in sys.path:
 import backups  # noqa: E402
 import content  # noqa: E402
 import images  # noqa: E402
+import minimaptiles  # noqa: E402
 import pbwire  # noqa: E402
 import sessiondumps  # noqa: E402
 import tutorialhints  # noqa: E402
@@ -140,18 +141,15 @@ def minimap_marker_files():
     return {MARKERS_FILE: data, MARKERS_CUT_FILE: data[:len(data) // 2]}
 
 
-MINIMAP_PALETTE = [(index, index, index) for index in range(256)]
-
-
-def flat_tile(index, size=256):
-    return images.png_indexed(bytes([index]) * (size * size), size, size, MINIMAP_PALETTE)
+def flat_tile(index, size=256, palette=None):
+    return images.png_indexed(bytes([index]) * (size * size), size, size, palette or minimaptiles.colour_palette())
 
 
 def minimap_bad_files():
     """({file name: bytes}, {file name: what is wrong}): tile pictures a
     reader must refuse, each beside a good waypoint-cost picture unless the
     fault is its absence."""
-    good_cost = flat_tile(110)
+    good_cost = flat_tile(110, palette=minimaptiles.waypoint_palette())
     colour = flat_tile(12)
     rgb = images.png_rgba(bytes([12, 12, 12, 255]) * (256 * 256), 256, 256)
     bad = {"Minimap_Color_0_0_7.png": (flat_tile(12, 16), "16 x 16 instead of 256 x 256"),
@@ -164,14 +162,10 @@ def minimap_bad_files():
     return files, {name: reason for name, (_, reason) in bad.items()}
 
 
-def minimap_backup_entries():
-    """A minimap folder as a backup holds it: one tile's two pictures (flat,
-    palette-indexed) and the markers file."""
-    colour = flat_tile(12)
-    cost = flat_tile(110)
-    return backups.minimap_files({"Minimap_Color_768_768_7.png": colour,
-                                  "Minimap_WaypointCost_768_768_7.png": cost,
-                                  MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]})
+def minimap_backup_entries(tiles):
+    """A minimap folder as a backup holds it: the pictures of the stand-in
+    world's tiles and the markers file."""
+    return backups.minimap_files(dict(tiles, **{MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]}))
 
 
 def small_files(plan):
@@ -201,6 +195,11 @@ def small_files(plan):
                                                              DATA_PRESET)
     for name, data in minimap_marker_files().items():
         files["minimap/" + name] = data
+    tiles, plan.minimap_tiles = minimaptiles.world_tiles(plan.ids, plan.types["object"])
+    for name, data in tiles.items():
+        files["minimap/" + name] = data
+    default_files, plan.minimap_default = minimaptiles.default_tiles()
+    files.update(default_files)
     bad_files, plan.minimap_bad = minimap_bad_files()
     for name, data in bad_files.items():
         files["minimap-bad/" + name] = data
@@ -211,7 +210,7 @@ def small_files(plan):
     catalog_files, plan.tutorial = sessiondumps.tutorial_catalog(
         dump_files["%s/%s" % (sessiondumps.FOLDER, sessiondumps.TUTORIAL_FILE)], tutorialhints.HINTS_FILE)
     files.update(catalog_files)
-    archive_files, plan.archives = backups.archives(minimap_backup_entries())
+    archive_files, plan.archives = backups.archives(minimap_backup_entries(tiles))
     files.update(archive_files)
     for name in plan.sound_files:
         if name in content.ENCODED_SOUNDS:
@@ -282,7 +281,8 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad", sessiondumps.FOLDER):
+    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad", minimaptiles.DEFAULT_FOLDER,
+                   sessiondumps.FOLDER):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
     planned = sorted(list(files) + ["assets/" + sheet["stored"] for sheet in plan.sheets])
@@ -337,6 +337,8 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["hints"] = plan.hints
     manifest["tutorial"] = plan.tutorial
+    manifest["minimap"] = dict(plan.minimap_tiles, folder="minimap")
+    manifest["minimap_default"] = plan.minimap_default
     manifest["minimap_bad"] = {"folder": "minimap-bad", "refused": plan.minimap_bad}
     manifest["markers"] = {"file": "minimap/" + MARKERS_FILE, "cut": "minimap/" + MARKERS_CUT_FILE,
                            "markers": minimap_markers()}

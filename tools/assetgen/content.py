@@ -446,10 +446,13 @@ class Plan:
     def _special_ids(self):
         objects = self.types["object"]
         gold, platinum, crystal = (self.coin_ids.get(name) for name in ("gold", "platinum", "crystal"))
+        # The stash the stand-in's world places beside its depot is the one the
+        # client knows as the supply stash.
+        stash = self.ids["objects"].get("stash", {}).get("id", self.roles["supply_stash"][1])
         self.special_ids = {
             "gold_coin_id": gold, "platinum_coin_id": platinum, "crystal_coin_id": crystal,
             "orvan_coin_id": self.roles["orvan_coin"][1], "stamped_letter_id": self.roles["stamped_letter"][1],
-            "supply_stash_id": self.roles["supply_stash"][1],
+            "supply_stash_id": stash,
             "standard_reward_chest_id": self.roles["reward_chest"][1],
         }
         self.special_ids = {key: value for key, value in self.special_ids.items() if value is not None}

@@ -58,16 +58,18 @@ def _single(number, kind, value):
     return _tag(number, _SCALAR_WIRE[kind]) + _scalar_payload(kind, value)
 
 
+# Field order by schema. The entry keeps its schema alive and is used only
+# for that very object: a schema dict made per call and let go could
+# otherwise hand its id, and so its order, to another schema.
 _ORDER_CACHE = {}
 
 
 def _ordered(schema):
-    key = id(schema)
-    order = _ORDER_CACHE.get(key)
-    if order is None:
-        order = sorted(((number, name, kind, label) for name, (number, kind, label) in schema.items()))
-        _ORDER_CACHE[key] = order
-    return order
+    entry = _ORDER_CACHE.get(id(schema))
+    if entry is None or entry[0] is not schema:
+        entry = (schema, sorted(((number, name, kind, label) for name, (number, kind, label) in schema.items())))
+        _ORDER_CACHE[id(schema)] = entry
+    return entry[1]
 
 
 def encode(schema, message):

@@ -226,7 +226,13 @@ GAMESERVER_BODIES = {
 CHAT_MODE_LOOK = 22
 
 
+_ENVELOPES = {}
+
+
 def gameserver_envelope(kind):
-    """The envelope schema of one kind: its type, its body and the metadata."""
-    return {"type": (1, "enum", O), "body": (kind, GAMESERVER_BODIES[kind], O),
-            "meta_data": (GAMESERVER_MESSAGE_META_FIELD, GAMESERVER_MESSAGE_METADATA, O)}
+    """The envelope schema of one kind: its type, its body and the metadata
+    (one object per kind)."""
+    if kind not in _ENVELOPES:
+        _ENVELOPES[kind] = {"type": (1, "enum", O), "body": (kind, GAMESERVER_BODIES[kind], O),
+                            "meta_data": (GAMESERVER_MESSAGE_META_FIELD, GAMESERVER_MESSAGE_METADATA, O)}
+    return _ENVELOPES[kind]

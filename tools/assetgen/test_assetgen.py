@@ -171,6 +171,13 @@ class GeneratedSets(unittest.TestCase):
         for mine, theirs in zip(self.manifest["sheets"], other["sheets"]):
             self.assertNotEqual(self.read(self.first, "assets/" + mine["stored"]),
                                 self.read(self.other, "assets/" + theirs["stored"]), mine["file"])
+        # Minimap tiles follow the set's appearances: another seed's ground
+        # colours differ, the waypoint costs (from the id table) do not.
+        self.assertEqual(other["minimap"]["tiles"], self.manifest["minimap"]["tiles"])
+        for tile in self.manifest["minimap"]["tiles"]:
+            colour, cost = "minimap/" + tile["colour"], "minimap/" + tile["waypoint_cost"]
+            self.assertNotEqual(self.read(self.first, colour), self.read(self.other, colour), colour)
+            self.assertEqual(self.read(self.first, cost), self.read(self.other, cost), cost)
 
     def test_set_holds_the_required_forms_and_types(self):
         forms = sorted(sheet["form"] for sheet in self.manifest["sheets"])
@@ -697,6 +704,7 @@ class StandinWorld(unittest.TestCase):
         coins = {entry["coin"]: entry["id"] for entry in ids["objects"].values() if "coin" in entry}
         self.assertEqual((special["gold_coin_id"], special["platinum_coin_id"], special["crystal_coin_id"]),
                          (coins["gold"], coins["platinum"], coins["crystal"]))
+        self.assertEqual(special["supply_stash_id"], ids["objects"]["stash"]["id"])
 
 
 class Wire(unittest.TestCase):
@@ -714,6 +722,14 @@ class Wire(unittest.TestCase):
         for label, schema, message, expected in cases:
             with self.subTest(label):
                 self.assertEqual(pbwire.encode(schema, message).hex(), expected)
+
+    def test_schemas_made_per_call_encode_by_their_own_fields(self):
+        # Each schema is let go after its call, so the next one may get its id.
+        for number in range(1, 40):
+            self.assertEqual(pbwire.encode({"value": (number, "uint32", S.O)}, {"value": 1}),
+                             pbwire.varint(number << 3) + b"\x01", number)
+        for kind in S.GAMESERVER_BODIES:
+            self.assertIs(S.gameserver_envelope(kind), S.gameserver_envelope(kind))
 
     def test_decoding_reads_both_repeated_forms_and_keeps_unknown_fields(self):
         packed = pbwire.encode(S.SPRITE_INFO, {"sprite_id": [5, 6, 70000]})

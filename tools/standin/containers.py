@@ -9,6 +9,7 @@ The messages go out through servermessages.py. Standard library only.
 
 import protocol
 import servermessages as sm
+import world
 
 REQ_USE_OBJECT = 130
 REQ_CLOSE_CONTAINER = 135
@@ -57,9 +58,12 @@ STASH = {"light_rune": 40, "gold_coin": 1000}
 DEPOT = [("gold_coin", {"count": 3}), ("light_rune", {"count": 12}), ("bone_amulet", {}), ("light_rune", {"count": 7})]
 # Loot categories the managed-container requests may name.
 LOOT_FALLBACK = False
-# Containers on the map beside the spawn: offset -> contents.
-MAP_CONTAINERS = {(1, -1): [("gold_coin", {"count": 1}), ("vial", {"liquid": 0}), ("light_rune", {"count": 2})],
-                  (4, -4): [("gold_coin", {"count": 3}), ("light_rune", {"count": 1})]}
+# Containers on the map beside the spawn (world.PLACED): offset -> (name,
+# contents). The depot's contents are the depot itself (DEPOT), so that the
+# depot search and the opened depot show the same objects.
+MAP_CONTAINERS = {world.BAG_AT: ("bag", [("gold_coin", {"count": 1}), ("vial", {"liquid": 0}),
+                                         ("light_rune", {"count": 2})]),
+                  world.CORPSE_AT: ("corpse", [("gold_coin", {"count": 3}), ("light_rune", {"count": 1})])}
 
 
 def parse_position(reader):
@@ -154,12 +158,18 @@ class Containers:
         self.backpack = Node("backpack", self.inventory[3], backpack, page=BACKPACK_PAGE)
         bag.parent = self.backpack
         self.on_map = {}
-        for offset, contents in MAP_CONTAINERS.items():
-            name = "bag" if offset == (1, -1) else "corpse"
+        for offset, (name, contents) in MAP_CONTAINERS.items():
             extra = {"flags": 2, "content": len(contents)}
-            where = (spawn[0] + offset[0], spawn[1] + offset[1], spawn[2])
-            self.on_map[where] = Node(name, self._object(name, extra), [self._object(n, e) for n, e in contents])
+            self.on_map[self._at(offset)] = Node(name, self._object(name, extra),
+                                                 [self._object(n, e) for n, e in contents])
         self._setup_depot()
+        self.on_map[self._at(world.DEPOT_AT)] = Node("depot", self._object("depot", {"flags": 2,
+                                                                                     "content": len(DEPOT)}),
+                                                     self.depot)
+        self.stash_at = self._at(world.STASH_AT)
+
+    def _at(self, offset):
+        return (self.spawn[0] + offset[0], self.spawn[1] + offset[1], self.spawn[2])
 
     def _setup_depot(self):
         self.stash = {self.ids["objects"][name]["id"]: count for name, count in STASH.items()}
@@ -209,6 +219,9 @@ class Containers:
     def handle(self, fields):
         kind = fields["type"]
         if kind == REQ_USE_OBJECT:
+            if fields["position"] == self.stash_at and fields["type_id"] == self.ids["objects"]["stash"]["id"]:
+                self.send(self._stash_message())
+                return
             node = self._referenced(fields["position"], fields["stack"])
             if node is None or node.thing.type_id != fields["type_id"]:
                 self.send(sm.message(21, "You cannot use this object."))
@@ -339,6 +352,8 @@ class Containers:
 
     def _quick_loot(self, fields):
         corpse = self.on_map.get(fields["position"])
+        if corpse is not None and corpse.name == "depot":
+            corpse = None             # a depot is no loot; its objects leave through the depot search
         slot = None if corpse is not None else self._slot(fields["position"])
         if corpse is None and slot is None:
             self.send(sm.message(21, "There is nothing to loot."))

@@ -139,8 +139,11 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   UseObject of the backpack (65535, 3, 0) opens "backpack" in the target window: 20 objects, 8 to a
   page, paginated, no parent: a bag (container; inside: 5 light runes, 7 gold coins), light runes 1, 50
   and 100, gold 100, platinum 20, crystal 1, then light runes of 3 to 15. UseObject of a container slot
-  (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1) or the
-  corpse "dead rat" at (4, -4) opens them; anything else answers a FAILURE text. SeekInContainer sends
+  (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1), the
+  corpse "dead rat" at (4, -4) or the depot at (-4, 2) (its objects are containers.DEPOT, the ones the
+  depot search finds) opens them; UseObject of the supply stash at (-5, 2) answers Stash; anything else
+  answers a FAILURE text (world.BAG_AT, CORPSE_AT, DEPOT_AT, STASH_AT; all in the full map, beside free
+  ground). SeekInContainer sends
   the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
   CloseContainer; GetObjectInfo answers ObjectInfo with the names of the id table's objects (unknown
   ids left out).
@@ -151,7 +154,8 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   Depot search (containers.DEPOT: gold 3, light runes 12 and 7, a bone amulet): OpenDepotSearch 146
   answers DepotSearchResult (depot and stash counts by type), DepotSearchType 148 and
   DepotSearchRetrieve 41 answer DepotSearchDetailList, CloseDepotSearch 147 answers CloseDepotSearch.
-  QuickLoot 143 (object reference, all-corpses flag) of the corpse or a container slot moves the objects
+  QuickLoot 143 (object reference, all-corpses flag) of the corpse, the bag or a container slot (not the
+  depot) moves the objects
   into the backpack: a LOOT text with {id|name} codings, then the pages of open windows that changed.
   ManagedContainer 144 answers LootContainers (fallback flag, (category, loot type, obtain type)).
   GatherAll 255 joins the backpack's stacks of the object's type into stacks of 100 and resends its page.

@@ -11,7 +11,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import containers  # noqa: E402
 import protocol  # noqa: E402
+import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
+import world  # noqa: E402
 from test_standin import Running, enter_world, open_session, read_until  # noqa: E402
 
 IDS = protocol.load_ids()["objects"]
@@ -47,7 +49,8 @@ class Session(unittest.TestCase):
         self.addCleanup(self.connection.close)
         read_until(self.connection, sm.OP_PENDING_STATE_ENTERED)
         self.connection.send(bytes([protocol.REQ_ENTER_WORLD]))
-        read_until(self.connection, sm.OP_AMBIENT_LIGHT)
+        entered = read_until(self.connection, sm.OP_AMBIENT_LIGHT)
+        self.map = dict(entered)[sm.OP_FULL_MAP]["fields"]
         self.entry = self.connection.read_packet()[1]
         self.connection.read_packet()      # the second player's talk
 
@@ -141,6 +144,38 @@ class StashDepotLootRequests(Session):
         _, after = self.answer(bytes([41]) + struct.pack("<HB", rune, 0))
         self.assertEqual((after["depot_count"], len(after["depot"])), (7, 1))
         self.assertEqual(self.answer(bytes([147]))[0], sm.OP_CLOSE_DEPOT_SEARCH)
+
+    def test_depot_and_stash_stand_on_the_map_beside_free_ground_and_answer_a_use(self):
+        depot, stash, corpse = IDS["depot"]["id"], IDS["stash"]["id"], IDS["corpse"]["id"]
+        sx, sy, sz = world.SPAWN
+        found = {}
+        for (x, y, z), things in self.map.items():
+            for thing in things:
+                type_id = thing[0] if isinstance(thing, tuple) else thing
+                if type_id in (depot, stash, corpse):
+                    found[type_id] = (x - sx, y - sy, z)
+        self.assertEqual(found, {depot: world.DEPOT_AT + (sz,), stash: world.STASH_AT + (sz,),
+                                 corpse: world.CORPSE_AT + (sz,)})
+        entered = world.World(scenario.CHARACTERS[0], protocol.load_ids())
+        for dx, dy, _ in found.values():
+            # Each can be reached: a neighbour lets the character stand there.
+            self.assertTrue(any(entered.blocked_by((sx + dx + ox, sy + dy + oy, sz),
+                                                   entered.terrain(sx + dx + ox, sy + dy + oy, sz)) is None
+                                for ox in (-1, 0, 1) for oy in (-1, 0, 1) if (ox, oy) != (0, 0)), (dx, dy))
+        depot_field = (sx + world.DEPOT_AT[0], sy + world.DEPOT_AT[1], sz)
+        op, opened = self.answer(use(depot_field, depot, 1, 4))
+        self.assertEqual((op, opened["id"], opened["name"], opened["total"]), (sm.OP_CONTAINER, 4, "depot", 4))
+        self.assertEqual(opened["objects"][1], (IDS["light_rune"]["id"], "cumulative", 12))
+        op, counts = self.answer(use((sx + world.STASH_AT[0], sy + world.STASH_AT[1], sz), stash, 1, 5))
+        self.assertEqual((op, counts["counts"]), (sm.OP_STASH, sorted(
+            (IDS[name]["id"], count) for name, count in containers.STASH.items())))
+        # The depot search takes from the same objects the opened depot shows; quick loot takes nothing.
+        self.answer(bytes([41]) + struct.pack("<HB", IDS["light_rune"]["id"], 0))
+        self.connection.send(bytes([143]) + reference(depot_field, depot, 1) + bytes([0]))
+        op, refused = self.connection.read_packet()[1][0]
+        self.assertEqual((op, refused["mode"]), (sm.OP_MESSAGE, 21))
+        _, reopened = self.answer(use(depot_field, depot, 1, 4))
+        self.assertEqual(reopened["total"], 3)
 
     def test_quick_loot_managed_containers_gather_all_and_cyclopedia_map(self):
         self.open_backpack()

@@ -315,7 +315,8 @@ class MapLayout(unittest.TestCase):
             (px + 1, py + 1, pz): (objects["gold_coin"]["id"], "cumulative", 25),
             (px - 1, py + 1, pz): (objects["vial"]["id"], "liquid", 10),
             (px + 1, py - 1, pz): (objects["bag"]["id"], "container", 2),
-            (px + 4, py - 4, pz): (objects["corpse"]["id"], "container", 2)})
+            (px + 4, py - 4, pz): (objects["corpse"]["id"], "container", 2),
+            (px - 4, py + 2, pz): (objects["depot"]["id"], "container", 2)})
         # Every creature of the world once, on its field; the own character on the spawn.
         placed = {creature["id"]: where for where, creature in creatures}
         self.assertEqual(len(placed), len(creatures))

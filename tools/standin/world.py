@@ -69,7 +69,11 @@ PLACED = {
     (2, -4): [("signpost", {})], (3, -4): [("lever", {})],                  # lens-help ids
     (4, -4): [("corpse", {"flags": 2, "content": 2})],                      # a corpse that is a container
     (-2, 4): [("rug", {})],                 # a 64 x 64 lying object
+    (-4, 2): [("depot", {"flags": 2, "content": 4})],                       # the depot, its four objects
+    (-5, 2): [("stash", {})],                                               # the supply stash beside it
 }
+# The map's containers (containers.py opens them) and the stash.
+BAG_AT, CORPSE_AT, DEPOT_AT, STASH_AT = (1, -1), (4, -4), (-4, 2), (-5, 2)
 # The monster's loop around the rug: it crosses the rug's northern (-2, 3)
 # and western (-3, 4) neighbours.
 MONSTER_LOOP = ((-3, 3), (-2, 3), (-1, 3), (-1, 4), (-1, 5), (-2, 5), (-3, 5), (-3, 4))

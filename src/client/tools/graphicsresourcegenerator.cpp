@@ -1,9 +1,11 @@
 // Paints the client's own images at build time and writes the resource
 // collection file that rcc turns into "graphics_resources.rcc", and, for the
 // tests, "graphics-manifest.json": the path, cell size, cell count and colour
-// of every cell of the icon strips.
+// of every cell of the icon strips ("strips") and of the single pictures
+// ("pictures", each with the group that loads it).
 //   graphicsresourcegenerator <output folder>
 #include "cursorimages.h"
+#include "pictureimages.h"
 #include "stripimages.h"
 
 #include <QColor>
@@ -20,7 +22,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace {
@@ -113,34 +114,6 @@ void paintHighlightBaseplates(QImage& image)
     }
 }
 
-struct TFlatImage
-{
-    const char* path;
-    int width;
-    int height;
-    QColor colour;
-};
-
-std::vector<TFlatImage> minimapPanelImages()
-{
-    std::vector<TFlatImage> images = {
-        {"images/automap-crosshair-dark.png", 11, 11, QColor(0x20, 0x20, 0x20)},
-        {"images/automap-crosshair-light.png", 11, 11, QColor(0xf0, 0xf0, 0xf0)},
-        // Noon first, then a second copy so that the strip wraps.
-        {"images/timedisplay-scroll.png", 120, 14, QColor(0x30, 0x50, 0x90)},
-        {"images/timedisplay-glass.png", 50, 14, QColor(0xff, 0xff, 0xff, 0x30)},
-        {"images/minimap/background-for-highlighting-markers.png", 17, 17, QColor(0xff, 0xe0, 0x40, 0xa0)},
-    };
-    const char* const roses[] = {"nw", "n", "ne", "w", "idle", "e", "sw", "s", "se"};
-    static std::vector<std::string> rosePaths;
-    rosePaths.clear();
-    for (const char* rose : roses)
-        rosePaths.push_back(std::string("images/automap-rose-") + rose + ".png");
-    for (std::size_t i = 0; i < rosePaths.size(); ++i)
-        images.push_back({rosePaths[i].c_str(), 62, 62, QColor(0x40 + 0x10 * int(i), 0x60, 0x40)});
-    return images;
-}
-
 } // namespace
 
 // The highlight of world-map sprites: the sprite tinted towards
@@ -197,14 +170,6 @@ int main(int argc, char** argv)
     };
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
         images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
-    // The minimap panel's pictures, each one flat colour of its own (listed
-    // in the manifest's "flat").
-    QJsonObject flat;
-    for (const TFlatImage& picture : minimapPanelImages()) {
-        images.push_back({"/", picture.path, picture.width, picture.height,
-                          [colour = picture.colour](QImage& image) { image.fill(colour); }});
-        flat.insert(QString::fromLatin1(picture.path), picture.colour.name(QColor::HexArgb));
-    }
 
     QString collection;
     QTextStream stream(&collection);
@@ -239,6 +204,22 @@ int main(int argc, char** argv)
                << "        <file>" << strip.path << "</file>\n"
                << "    </qresource>\n";
     }
+    QJsonArray pictures;
+    for (const orvan::client::tools::TPictureGroup& group : orvan::client::tools::pictureGroups()) {
+        for (const orvan::client::tools::TStripImage& picture : group.pictures) {
+            QJsonObject entry = orvan::client::tools::paintStripImage(picture, colourIndex, output.path());
+            if (entry.isEmpty()) {
+                std::fprintf(stderr, "cannot write the picture %s\n", picture.path);
+                return 1;
+            }
+            colourIndex += picture.cells;
+            entry.insert(QStringLiteral("group"), QString::fromLatin1(group.name));
+            pictures.append(entry);
+            stream << "    <qresource prefix=\"/\">\n"
+                   << "        <file>" << picture.path << "</file>\n"
+                   << "    </qresource>\n";
+        }
+    }
     for (const TShaderSource& shader : highlightShaders) {
         QFile source(output.filePath(QString::fromLatin1(shader.path)));
         if (!QDir().mkpath(QFileInfo(source).path()) || !source.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -256,8 +237,8 @@ int main(int argc, char** argv)
     QFile manifest(output.filePath(QStringLiteral("graphics-manifest.json")));
     if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         manifest.write(
-            QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}, {QStringLiteral("flat"), flat}}).toJson()) <
-            0) {
+            QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}, {QStringLiteral("pictures"), pictures}})
+                .toJson()) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(manifest.fileName()));
         return 1;
     }

@@ -100,8 +100,25 @@ QJsonObject paintStripImage(const TStripImage& strip, int firstColourIndex, cons
                 image.setPixel(cell * strip.cellWidth + x, y, colour);
         colours.append(QStringLiteral("#%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
     }
-    if (!image.save(path, "PNG"))
+    // A ".jpg" picture is written as JPEG at full quality; JPEG keeps a flat
+    // cell flat but may shift its colour a step, so the manifest gives the
+    // colour the file reads back as.
+    const bool jpeg = path.endsWith(QLatin1String(".jpg"));
+    if (!image.save(path, jpeg ? "JPG" : "PNG", jpeg ? 100 : -1))
         return {};
+    if (jpeg) {
+        const QImage written(path);
+        if (written.size() != image.size())
+            return {};
+        for (int cell = 0; cell < strip.cells; ++cell) {
+            const QRgb colour = written.pixel(cell * strip.cellWidth + strip.cellWidth / 2, strip.cellHeight / 2);
+            for (int y = 0; y < strip.cellHeight; ++y)
+                for (int x = 0; x < strip.cellWidth; ++x)
+                    if (written.pixel(cell * strip.cellWidth + x, y) != colour)
+                        return {};
+            colours[cell] = QStringLiteral("#%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+        }
+    }
     return QJsonObject{{QStringLiteral("path"), QStringLiteral(":/") + QString::fromLatin1(strip.path)},
                        {QStringLiteral("file"), path},
                        {QStringLiteral("cellWidth"), strip.cellWidth},
