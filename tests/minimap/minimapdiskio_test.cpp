@@ -233,3 +233,26 @@ TEST_F(MinimapDiskIOTest, generatedMarkersFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Every tile pair the generator writes for the stand-in's world loads.
+TEST_F(MinimapDiskIOTest, generatedWorldTilesLoad)
+{
+    const QDir generated(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/minimap"));
+    const QStringList colors = generated.entryList({QStringLiteral("Minimap_Color_*.png")}, QDir::Files);
+    ASSERT_FALSE(colors.isEmpty());
+    for (const QString& name : generated.entryList({QStringLiteral("Minimap_*.png")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(generated.filePath(name), m_Folder.filePath(name)));
+    for (const QString& name : colors) {
+        const QStringList parts = name.chopped(4).split(QLatin1Char('_'));
+        const TWorldMapCoordinate origin(parts[2].toInt(), parts[3].toInt(), parts[4].toInt());
+        const auto pTile = m_DiskIO.readTile(origin);
+        ASSERT_TRUE(pTile) << name.toStdString();
+        EXPECT_TRUE(pTile->isLoaded());
+        EXPECT_FALSE(pTile->isModified());
+    }
+    EXPECT_TRUE(m_Folder.backupsOf(colors.first()).isEmpty());
+}
+
+} // namespace
