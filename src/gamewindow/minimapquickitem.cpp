@@ -107,6 +107,13 @@ QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeDa
     }
 }
 
+void TMinimapQuickItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange)
+        m_ImageNodes.clear();
+    QQuickItem::itemChange(change, value);
+}
+
 void TMinimapQuickItem::hoverEnterEvent(QHoverEvent* pEvent)
 {
     QQuickItem::hoverEnterEvent(pEvent);

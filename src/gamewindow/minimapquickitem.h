@@ -35,6 +35,8 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
+    // A new window deletes the old one's nodes, the cached ones with them.
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void hoverEnterEvent(QHoverEvent* pEvent) override;
     void hoverLeaveEvent(QHoverEvent* pEvent) override;
 
