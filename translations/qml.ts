@@ -106,5 +106,14 @@
 <message id="aboutdialog_qt_source"><translation>The source code of Qt is available from the Qt project.</translation></message>
 <message id="aboutdialog_website"><translation>Website:</translation></message>
 <message id="show"><translation>Show</translation></message>
+<message id="editminimapmark_caption"><translation>Edit Minimap Mark</translation></message>
+<message id="editminimapmark_description"><translation>Description:</translation></message>
+<message id="editminimapmark_select_type"><translation>Select a symbol:</translation></message>
+<message id="minimap_zoom_out"><translation>-</translation></message>
+<message id="minimap_zoom_in"><translation>+</translation></message>
+<message id="minimap_cyclopedia_map"><translation>M</translation></message>
+<message id="minimap_floor_up"><translation>Up</translation></message>
+<message id="minimap_floor_down"><translation>Dn</translation></message>
+<message id="minimap_center"><translation>C</translation></message>
 </context>
 </TS>

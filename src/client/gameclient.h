@@ -99,6 +99,7 @@ namespace orvan::gamewindow {
 class TBugReportDialogController;
 class TDeathDialogController;
 class TEditTextController;
+class TEditMinimapMarkerDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -122,6 +123,10 @@ class TLenshelpManager;
 
 namespace orvan::screenshot {
 class TScreenshotManager;
+}
+
+namespace orvan::minimap {
+class TMinimapMarkerGameActionHandler;
 }
 
 namespace orvan::client {
@@ -330,9 +335,11 @@ private:
     std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<orvan::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;

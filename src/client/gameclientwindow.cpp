@@ -21,6 +21,7 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/edittextcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -43,6 +44,7 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapmarkerhandlers.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
@@ -208,8 +210,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
 
-    // Rows 10-15 (options menu to the creature podium) join with their areas.
-    // Row 16.
+    // Rows 10-12 (options menu, sidebar panels and widgets) join with their
+    // areas. Row 13.
+    m_pEditMinimapMarkerDialogController = std::make_shared<orvan::gamewindow::TEditMinimapMarkerDialogController>(
+        getMinimapMarkerStorage(), m_pQmlEngine, pDialogPlaceholder);
+    // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController =
         std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
     // Rows 17-27 (prey dialog to the events storage and the calendar and
@@ -316,8 +321,9 @@ void TGameClient::wireGameActions()
     // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
-    // 7-11: sidebar widgets, options menu, edit minimap marker, select
-    // outfit, creature podium.
+    // 7-8: sidebar widgets, options menu.
+    router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
+    // 10-11: select outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
@@ -347,8 +353,10 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pMapWindowController.get());
     // 4: sidebar widgets.
     router().connectReceiver(m_pSidebarPanelsManager.get());
-    // 6-10: chat, options menu, edit minimap marker, minimap marker
-    // handler, quest log.
+    // 6-7: chat, options menu.
+    router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
+    router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
+    // 10: the quest log.
     router().connectReceiver(m_pReportViolationController.get());
     // 12: white and black list dialog.
     router().connectReceiver(m_pBugReportDialogController.get());

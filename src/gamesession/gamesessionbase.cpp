@@ -51,6 +51,7 @@
 #include "input/gameactionrouter.h"
 #include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
+#include "minimap/minimapmarkerhandlers.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -290,17 +291,27 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
 }
 
 void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
-                                          const std::shared_ptr<minimap::TMinimapMarkerStorage>& /*pMarkerStorage*/,
+                                          const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
                                           const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&
                                           /*pStaticData*/)
 {
     // The map handlers report the fields they set to the tile storage; the
-    // cyclopedia map and the minimap handler come with their areas.
+    // cyclopedia map's storages come with the cyclopedia.
     m_pMinimapTileStorage = pTileStorage;
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
     if (m_pCreatureProtocolMessageHandler)
         m_pCreatureProtocolMessageHandler->setFieldListener(pTileStorage);
+    // The old handler's connection ends with it.
+    m_pMinimapProtocolMessageHandler.reset();
+    if (pMarkerStorage && m_pProtocolMessageQueue) {
+        m_pMinimapProtocolMessageHandler =
+            std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_pClock);
+        QObject::connect(m_pProtocolMessageQueue.get(),
+                         &protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+                         m_pMinimapProtocolMessageHandler.get(),
+                         &minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+    }
 }
 
 std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileStorage() const

@@ -36,6 +36,10 @@ namespace orvan::cyclopedia {
 class TItemPriceStorage;
 }
 
+namespace orvan::minimap {
+class TMinimapProtocolMessageHandler;
+}
+
 namespace orvan::sound {
 class TSoundController;
 class TSoundProtocolMessageHandler;
@@ -346,6 +350,7 @@ private:
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     // Only between its row and the channel storage's, which keeps it.
     std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;

@@ -93,7 +93,8 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
 
     EXPECT_EQ(
         (std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"), QStringLiteral("minimap-marker"),
-                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup")}),
+                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"),
+                           QStringLiteral("minimap-panel")}),
         [&groups] {
             std::set<QString> names;
             for (const auto& group : groups)
@@ -113,4 +114,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     EXPECT_EQ(sizes[QStringLiteral(":/images/slot-actionbar.png")], QSize(34, 34));
     EXPECT_EQ(sizes[QStringLiteral(":/images/skin/classic/icon-skills-widget.png")], QSize(12, 12));
     EXPECT_EQ(sizes[QStringLiteral(":/images/minimap/background-for-highlighting-markers.png")], QSize(21, 21));
+    // The minimap panel's nine rose cells, two crosshairs, time strip and glass.
+    EXPECT_EQ(groups[QStringLiteral("minimap-panel")].size(), 13u);
+    EXPECT_EQ(groups[QStringLiteral("minimap-panel")].count(QStringLiteral(":/images/automap-rose-idle.png")), 1u);
 }

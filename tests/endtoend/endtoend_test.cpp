@@ -721,6 +721,17 @@ TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
     ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
         << failure(QStringLiteral("exit"));
     EXPECT_EQ(readyToClose.count(), 1);
+
+    // The fields the characters saw are in the minimap's tile pictures, both
+    // of each tile, written before the client ended.
+    const QDir minimap(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base/minimap")));
+    const QStringList colors = minimap.entryList({QStringLiteral("Minimap_Color_*_7.png")}, QDir::Files);
+    EXPECT_FALSE(colors.isEmpty()) << minimap.path().toStdString();
+    for (const QString& name : colors) {
+        QString waypoint = name;
+        waypoint.replace(QStringLiteral("Color"), QStringLiteral("WaypointCost"));
+        EXPECT_TRUE(minimap.exists(waypoint)) << name.toStdString();
+    }
 }
 
 } // namespace
