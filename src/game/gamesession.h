@@ -99,6 +99,16 @@ class TObjectSoundController;
 class TSoundStorage;
 } // namespace orvan::sound
 
+namespace orvan::container {
+class TContainerGameActionHandler;
+class TContainerProtocolMessageHandler;
+class TContainerStorage;
+class TDepotSearchDetailListStorage;
+class TObjectAppearanceInstanceInfoStorage;
+class TObjectCountStorage;
+class TStashStorage;
+} // namespace orvan::container
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -247,6 +257,29 @@ public:
     virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
     virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
     virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
+    // The containers, the inventory, the stash, the depot search and what
+    // the player owns; empty in a session without them.
+    virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TStashStorage> getStashStorage() const { return nullptr; }
+    // The depot search's counts.
+    virtual std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const
+    {
+        return nullptr;
+    }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

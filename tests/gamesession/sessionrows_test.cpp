@@ -143,6 +143,9 @@ TTable storagesTable()
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
+    for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
+                              "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
@@ -181,7 +184,7 @@ TTable protocolMessageHandlersTable()
           "TGameProtocolMessageHandler::settingHintsFromServer → onSettingHintsFromServerChanged",
           "TGameProtocolMessageHandler::worldTypeReceived → onWorldTypeReceived"})
         table.push_back({pConnection, built});
-    table.push_back({"TContainerProtocolMessageHandler", open});
+    table.push_back({"TContainerProtocolMessageHandler", built});
     table.push_back({"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler", open});
     const TTable rest = handlers({"TMarketProtocolMessageHandler",
                                   "TNPCTradeProtocolMessageHandler",
@@ -250,6 +253,7 @@ TTable gameActionHandlersTable()
          "TChatGameActionProvider", "TGameActionContextHelper", "TGenericGameActionHandler",
          "TCreaturesGameActionHandler", "TPlayerGameActionHandler", "TWorldMapGameActionHandler",
          "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
+    markBuilt(table, "TContainerGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -366,7 +370,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DepotSearchResult", nullptr},
           {"DepotSearchDetailList", nullptr},
           {"CloseDepotSearch", nullptr}},
-         open},
+         built},
         {"TMarketProtocolMessageHandler",
          {{"MarketEnter", nullptr},
           {"MarketLeave", nullptr},
@@ -531,7 +535,7 @@ TTable gameActionRoutingTable()
     TTable table;
     const std::vector<std::pair<const char*, bool>> receivers = {
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
-        {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", open},
+        {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
@@ -559,7 +563,7 @@ TTable gameActionRoutingTable()
                                                                   {"TExivaOptionsGameActionHandler", open},
                                                                   {"TScreenshotProtocolMessageHandler", built},
                                                                   {"TPlayerData", built},
-                                                                  {"TContainerGameActionHandler", open},
+                                                                  {"TContainerGameActionHandler", built},
                                                                   {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", open},
                                                                   {"TChatProtocolMessageHandler", built},
