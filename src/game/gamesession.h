@@ -102,6 +102,7 @@ class TSoundStorage;
 namespace orvan::container {
 class TContainerGameActionHandler;
 class TContainerProtocolMessageHandler;
+class TContainerRenderProvider;
 class TContainerStorage;
 class TDepotSearchDetailListStorage;
 class TObjectAppearanceInstanceInfoStorage;
@@ -280,6 +281,8 @@ public:
     {
         return nullptr;
     }
+    // Empty until the render providers are made.
+    virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -21,6 +21,7 @@
 #include "config/clientoptions.h"
 #include "container/containergameactionhandler.h"
 #include "container/containerprotocolmessagehandler.h"
+#include "container/containerrenderprovider.h"
 #include "container/containerstorage.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
@@ -357,6 +358,11 @@ TGameSessionBase::getContainerProtocolMessageHandler() const
 std::shared_ptr<container::TContainerGameActionHandler> TGameSessionBase::getContainerGameActionHandler() const
 {
     return m_pContainerGameActionHandler;
+}
+
+std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_pContainerRenderProvider;
 }
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -1162,6 +1168,12 @@ void TGameSessionBase::createRenderProviders()
         {"TTextOverlayRenderProvider",
          [](TGameSessionBase& s) {
              s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
+             return true;
+         }},
+        {"TContainerRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pContainerRenderProvider =
+                 std::make_shared<container::TContainerRenderProvider>(s.m_pContainerStorage, s.m_pClientOptions);
              return true;
          }},
     };

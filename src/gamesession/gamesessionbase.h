@@ -225,6 +225,7 @@ public:
     getObjectAppearanceInstanceInfoStorage() const override;
     std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
     std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const override;
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -369,6 +370,7 @@ private:
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;
