@@ -101,6 +101,7 @@ class TSoundStorage;
 
 namespace orvan::container {
 class TContainerGameActionHandler;
+class TContainerGameActionProvider;
 class TContainerProtocolMessageHandler;
 class TContainerRenderProvider;
 class TContainerStorage;
@@ -283,6 +284,11 @@ public:
     }
     // Empty until the render providers are made.
     virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
+    // Empty until the game-action providers are made.
+    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const
+    {
+        return nullptr;
+    }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

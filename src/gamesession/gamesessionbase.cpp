@@ -20,6 +20,7 @@
 #include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
 #include "container/containergameactionhandler.h"
+#include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerrenderprovider.h"
 #include "container/containerstorage.h"
@@ -363,6 +364,11 @@ std::shared_ptr<container::TContainerGameActionHandler> TGameSessionBase::getCon
 std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
 {
     return m_pContainerRenderProvider;
+}
+
+std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_pContainerGameActionProvider;
 }
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -1303,6 +1309,15 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
                  s.m_pWorldMapPicker, s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+        {"TContainerGameActionProvider",
+         [](TGameSessionBase& s) {
+             // The quick-loot list joins with the quick-loot area, as for the
+             // generic object provider.
+             s.m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(
+                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pDepotSearchDetailListStorage, nullptr,
+                 s.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
              return true;
          }},
         {"TChatGameActionProvider",

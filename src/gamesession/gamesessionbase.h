@@ -226,6 +226,7 @@ public:
     std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
     std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const override;
     std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -371,6 +372,7 @@ private:
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

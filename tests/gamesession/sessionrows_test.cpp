@@ -255,6 +255,7 @@ TTable gameActionHandlersTable()
          "TCreaturesGameActionHandler", "TPlayerGameActionHandler", "TWorldMapGameActionHandler",
          "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
     markBuilt(table, "TContainerGameActionHandler");
+    markBuilt(table, "TContainerGameActionProvider");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
