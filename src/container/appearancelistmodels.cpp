@@ -391,6 +391,12 @@ TAppearanceTypeListModelSortFilterProxy::TAppearanceTypeListModelSortFilterProxy
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
     setSourceModel(&m_Source);
+    const auto rowsChanged = [this] { invalidateSortKeys(); };
+    connect(&m_Source, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(&m_Source, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(&m_Source, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(&m_Source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { invalidateSortKeys(roles); });
     // The C locale's collation ignores the numeric mode; names sort as in
     // the client's own locale, US English.
     m_Collator = QCollator(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -411,6 +417,7 @@ void TAppearanceTypeListModelSortFilterProxy::setAppearanceTypes(const std::vect
     for (const auto& type : types)
         rows.push_back({type, std::nullopt});
     m_Source.setItems(rows);
+    sortKeys();
     invalidate();
 }
 
@@ -502,9 +509,9 @@ bool TAppearanceTypeListModelSortFilterProxy::filterAcceptsRow(int sourceRow, co
     if (!m_AcceptWithoutFilter && m_Category == -1 && m_SearchText.isEmpty() && m_DisplayTypeFilter == 0)
         return false;
     const auto& items = m_Source.getItems();
-    const appearances::TUpgradeableAppearanceType row = sourceRow < static_cast<int>(items.size())
-                                                            ? items[static_cast<std::size_t>(sourceRow)]
-                                                            : appearances::TUpgradeableAppearanceType{};
+    static const appearances::TUpgradeableAppearanceType defaultRow{};
+    const appearances::TUpgradeableAppearanceType& row =
+        sourceRow < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(sourceRow)] : defaultRow;
     bool accepted = true;
     if (!m_SearchText.isEmpty())
         accepted = row.m_Type.name().contains(m_SearchText, Qt::CaseInsensitive);
@@ -525,10 +532,33 @@ bool TAppearanceTypeListModelSortFilterProxy::filterAcceptsRow(int sourceRow, co
     return accepted;
 }
 
+void TAppearanceTypeListModelSortFilterProxy::invalidateSortKeys(const QVector<int>& roles)
+{
+    if (roles.isEmpty() || roles.contains(TAppearanceTypeListModel::TypeNameRole))
+        m_SortKeysValid = false;
+}
+
+const std::vector<QCollatorSortKey>& TAppearanceTypeListModelSortFilterProxy::sortKeys() const
+{
+    if (!m_SortKeysValid) {
+        m_SortKeys.clear();
+        m_SortKeys.reserve(m_Source.getItems().size());
+        for (const auto& row : m_Source.getItems())
+            m_SortKeys.push_back(
+                m_Collator.sortKey(row.m_Type.name().isEmpty() ? qtTrId("dummy_unknown") : row.m_Type.name()));
+        m_SortKeysValid = true;
+    }
+    return m_SortKeys;
+}
+
 bool TAppearanceTypeListModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return m_Collator.compare(m_Source.data(left, TAppearanceTypeListModel::TypeNameRole).toString(),
-                              m_Source.data(right, TAppearanceTypeListModel::TypeNameRole).toString()) < 0;
+    const auto& keys = sortKeys();
+    const auto leftRow = static_cast<std::size_t>(left.row());
+    const auto rightRow = static_cast<std::size_t>(right.row());
+    if (leftRow >= keys.size() || rightRow >= keys.size())
+        return leftRow < rightRow;
+    return keys[leftRow].compare(keys[rightRow]) < 0;
 }
 
 } // namespace orvan::gamewindow

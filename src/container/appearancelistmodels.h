@@ -12,6 +12,7 @@
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QSortFilterProxyModel>
 
 #include <memory>
@@ -172,8 +173,15 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The collation keys of the source rows' names, made once per change of
+    // the rows: a resort compares keys, not names through the collator.
+    void invalidateSortKeys(const QVector<int>& roles = {});
+    const std::vector<QCollatorSortKey>& sortKeys() const;
+
     TAppearanceTypeListModel m_Source;
     QCollator m_Collator;
+    mutable std::vector<QCollatorSortKey> m_SortKeys;
+    mutable bool m_SortKeysValid = false;
     std::shared_ptr<game::TPlayerData> m_pFilterData;
     int m_Category = -1;
     QString m_SearchText;
