@@ -134,6 +134,14 @@ void BM_TypeProxyResort(benchmark::State& state)
     for (const auto& type : types)
         keys.push_back(collator.sortKey(type.name()));
 
+    // The same rows filtered without sorting: the proxy's own share.
+    gamewindow::TAppearanceTypeListModelSortFilterProxy unsorted(true, false, true,
+                                                                 std::make_shared<config::TClientOptions>());
+    unsorted.setAcceptWithoutFilter(true);
+    unsorted.setSourceStorages(std::make_shared<game::TPlayerData>(), nullptr, nullptr, nullptr);
+    unsorted.setAppearanceTypes(types);
+    unsorted.sort(-1);
+    double filterBest = 1e9;
     double resortBest = 1e9;
     double sortBest = 1e9;
     for (auto _ : state) {
@@ -141,6 +149,11 @@ void BM_TypeProxyResort(benchmark::State& state)
         proxy.invalidate();
         benchmark::DoNotOptimize(proxy.rowCount());
         const double resortSeconds = secondsSince(start);
+
+        start = TClock::now();
+        unsorted.invalidate();
+        benchmark::DoNotOptimize(unsorted.rowCount());
+        filterBest = std::min(filterBest, secondsSince(start));
 
         std::vector<QCollatorSortKey> sorted = keys;
         start = TClock::now();
@@ -156,6 +169,7 @@ void BM_TypeProxyResort(benchmark::State& state)
     state.counters["types"] = static_cast<double>(types.size());
     state.counters["resort_ms"] = resortBest * 1000;
     state.counters["sort_ms"] = sortBest * 1000;
+    state.counters["filter_only_ms"] = filterBest * 1000;
     state.counters["ratio"] = resortBest / sortBest;
 }
 BENCHMARK(BM_TypeProxyResort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -8,6 +8,8 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/text/textformatting.h"
 
+#include <numeric>
+
 namespace orvan::gamewindow {
 
 namespace {
@@ -338,6 +340,13 @@ QVariant TAppearanceTypeListModel::getItemData(const appearances::TUpgradeableAp
     }
 }
 
+QModelIndex TAppearanceTypeListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= static_cast<int>(m_Items.size()))
+        return {};
+    return createIndex(row, 0);
+}
+
 QHash<int, QByteArray> TAppearanceTypeListModel::roleNames() const
 {
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
@@ -417,7 +426,7 @@ void TAppearanceTypeListModelSortFilterProxy::setAppearanceTypes(const std::vect
     for (const auto& type : types)
         rows.push_back({type, std::nullopt});
     m_Source.setItems(rows);
-    sortKeys();
+    sortRanks();
     invalidate();
 }
 
@@ -538,27 +547,41 @@ void TAppearanceTypeListModelSortFilterProxy::invalidateSortKeys(const QVector<i
         m_SortKeysValid = false;
 }
 
-const std::vector<QCollatorSortKey>& TAppearanceTypeListModelSortFilterProxy::sortKeys() const
+const std::vector<std::uint32_t>& TAppearanceTypeListModelSortFilterProxy::sortRanks() const
 {
     if (!m_SortKeysValid) {
-        m_SortKeys.clear();
-        m_SortKeys.reserve(m_Source.getItems().size());
-        for (const auto& row : m_Source.getItems())
-            m_SortKeys.push_back(
+        const auto& items = m_Source.getItems();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(items.size());
+        for (const auto& row : items)
+            keys.push_back(
                 m_Collator.sortKey(row.m_Type.name().isEmpty() ? qtTrId("dummy_unknown") : row.m_Type.name()));
+        std::vector<std::uint32_t> order(items.size());
+        std::iota(order.begin(), order.end(), 0U);
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]) < 0; });
+        // Equal names share a rank, so the proxy's stable sort keeps the
+        // source order among them.
+        m_SortRanks.assign(items.size(), 0);
+        std::uint32_t rank = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && keys[order[i - 1]].compare(keys[order[i]]) != 0)
+                ++rank;
+            m_SortRanks[order[i]] = rank;
+        }
         m_SortKeysValid = true;
     }
-    return m_SortKeys;
+    return m_SortRanks;
 }
 
 bool TAppearanceTypeListModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const auto& keys = sortKeys();
+    const auto& ranks = sortRanks();
     const auto leftRow = static_cast<std::size_t>(left.row());
     const auto rightRow = static_cast<std::size_t>(right.row());
-    if (leftRow >= keys.size() || rightRow >= keys.size())
+    if (leftRow >= ranks.size() || rightRow >= ranks.size())
         return leftRow < rightRow;
-    return keys[leftRow].compare(keys[rightRow]) < 0;
+    return ranks[leftRow] < ranks[rightRow];
 }
 
 } // namespace orvan::gamewindow

@@ -12,7 +12,6 @@
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 #include <QSortFilterProxyModel>
 
 #include <memory>
@@ -116,6 +115,9 @@ public:
 
     QVariant getItemData(const appearances::TUpgradeableAppearanceType& item, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // Without the two virtual size checks: the proxy's sort asks for two
+    // indexes per comparison.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
 
 public slots:
     void onItemPriceVisualizationChanged();
@@ -173,14 +175,15 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    // The collation keys of the source rows' names, made once per change of
-    // the rows: a resort compares keys, not names through the collator.
+    // The rank of each source row's name in collation order, made once per
+    // change of the rows: a resort compares ranks, not names through the
+    // collator.
     void invalidateSortKeys(const QVector<int>& roles = {});
-    const std::vector<QCollatorSortKey>& sortKeys() const;
+    const std::vector<std::uint32_t>& sortRanks() const;
 
     TAppearanceTypeListModel m_Source;
     QCollator m_Collator;
-    mutable std::vector<QCollatorSortKey> m_SortKeys;
+    mutable std::vector<std::uint32_t> m_SortRanks;
     mutable bool m_SortKeysValid = false;
     std::shared_ptr<game::TPlayerData> m_pFilterData;
     int m_Category = -1;

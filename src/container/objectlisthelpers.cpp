@@ -122,13 +122,15 @@ bool TAppearanceTypeFilter::operator==(const TAppearanceTypeFilter& other) const
 bool TAppearanceTypeFilter::accepts(const appearances::TAppearanceType& type, std::uint16_t tierField,
                                     const game::TPlayerData* pPlayer) const
 {
-    const auto pMarket = type.marketProperties();
-    if (m_MinimumLevel && pPlayer && (pMarket ? pMarket->m_MinimumLevel : 0) > pPlayer->getLevel())
-        return false;
-    if (m_Vocation && pPlayer && pMarket && !pMarket->m_Vocations.empty() &&
-        std::find(pMarket->m_Vocations.begin(), pMarket->m_Vocations.end(), pPlayer->getVocation()) ==
-            pMarket->m_Vocations.end())
-        return false;
+    if ((m_MinimumLevel || m_Vocation) && pPlayer) {
+        const auto pMarket = type.marketProperties();
+        if (m_MinimumLevel && (pMarket ? pMarket->m_MinimumLevel : 0) > pPlayer->getLevel())
+            return false;
+        if (m_Vocation && pMarket && !pMarket->m_Vocations.empty() &&
+            std::find(pMarket->m_Vocations.begin(), pMarket->m_Vocations.end(), pPlayer->getVocation()) ==
+                pMarket->m_Vocations.end())
+            return false;
+    }
     if (m_Slot6 && type.clothesSlot() != std::optional<std::uint16_t>(6))
         return false;
     if (m_Slot0 && type.clothesSlot() != std::optional<std::uint16_t>(0))
