@@ -30,9 +30,15 @@ public:
     {
     }
 
-    std::shared_ptr<appearances::TObjectAppearanceInstance> plain(const char* role) const
+    std::shared_ptr<appearances::TObjectAppearanceInstance> plain(const char* role) const { return byId(idOf(role)); }
+    std::shared_ptr<appearances::TObjectAppearanceInstance> byId(std::uint16_t typeId) const
     {
-        return m_pFactory->createObject(idOf(role), {0, 0, 0}, appearances::TAnimationInfo{0});
+        return m_pFactory->createObject(typeId, {0, 0, 0}, appearances::TAnimationInfo{0});
+    }
+    // The object the appearances name as the supply stash.
+    std::shared_ptr<appearances::TObjectAppearanceInstance> supplyStash() const
+    {
+        return byId(appearances::specialMeaningAppearanceIDs().m_SupplyStashID);
     }
     std::shared_ptr<appearances::TObjectAppearanceInstance> stack(const char* role, std::uint8_t count) const
     {

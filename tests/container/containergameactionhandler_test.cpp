@@ -55,7 +55,7 @@ protected:
         fields.m_NumberOfSlots = 8;
         fields.m_TotalNumberOfObjects = 2;
         auto pDepot = std::make_shared<TContainer>(fields);
-        pDepot->appendObject(objects.plain("supply_stash"));
+        pDepot->appendObject(objects.supplyStash());
         pDepot->appendObject(objects.plain("table:bag"));
         pContainers->addContainer(pDepot);
         QObject::connect(&handler, &TContainerGameActionHandler::sendMoveObject,
