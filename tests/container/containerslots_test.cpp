@@ -77,6 +77,40 @@ TEST(ContainerSlotQmlInformation, NotifiesChangedFieldsInOrder)
     EXPECT_EQ(slot.objectCount(), 1u);
 }
 
+TEST(ContainerSlotQmlInformation, TimedAndDetailedTexts)
+{
+    const TContainerObjects objects;
+    const auto anim = appearances::TAnimationInfo{1000};
+    const auto pExpire =
+        objects.factory()->createExpireObject(idOf("expire"), std::chrono::minutes(90), false, false, anim);
+    TContainerSlotQmlInformation slot;
+    TContainerSlotData data;
+    data.m_pObject = pExpire;
+    slot.setSlotData(data);
+    QSignalSpy text(&slot, &TContainerSlotQmlInformation::textChanged);
+
+    slot.updateTimedText(5000);
+    EXPECT_EQ(text.count(), 0) << "a slot without timed text keeps its text";
+    slot.setTimedText(true);
+    slot.updateTimedText(9000);
+    ASSERT_EQ(text.count(), 1);
+    EXPECT_EQ(slot.text(), pExpire->remainingTimeText(false));
+    EXPECT_FALSE(slot.text().isEmpty());
+
+    slot.setShowTimeInDetail(true);
+    EXPECT_EQ(text.count(), 2);
+    EXPECT_EQ(slot.text(), pExpire->remainingTimeText(true));
+    slot.setShowTimeInDetail(true);
+    EXPECT_EQ(text.count(), 2) << "the same flag again";
+
+    data.m_pObject = objects.factory()->createWearoutObject(idOf("wearout"), 1500, false, anim);
+    slot.setSlotData(data);
+    slot.setShowTimeInDetail(false);
+    EXPECT_EQ(
+        slot.text(),
+        std::static_pointer_cast<appearances::TWearoutObjectAppearanceInstance>(data.m_pObject)->countText(false));
+}
+
 TEST(ManagedContainerTooltip, CaptionsNamesAndSeparators)
 {
     const QString loot = QStringLiteral("loot_categories_tooltip_caption");
