@@ -99,6 +99,18 @@ class TObjectSoundController;
 class TSoundStorage;
 } // namespace orvan::sound
 
+namespace orvan::container {
+class TContainerGameActionHandler;
+class TContainerGameActionProvider;
+class TContainerProtocolMessageHandler;
+class TContainerRenderProvider;
+class TContainerStorage;
+class TDepotSearchDetailListStorage;
+class TObjectAppearanceInstanceInfoStorage;
+class TObjectCountStorage;
+class TStashStorage;
+} // namespace orvan::container
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -247,6 +259,36 @@ public:
     virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
     virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
     virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
+    // The containers, the inventory, the stash, the depot search and what
+    // the player owns; empty in a session without them.
+    virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TStashStorage> getStashStorage() const { return nullptr; }
+    // The depot search's counts.
+    virtual std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const
+    {
+        return nullptr;
+    }
+    // Empty until the render providers are made.
+    virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
+    // Empty until the game-action providers are made.
+    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const
+    {
+        return nullptr;
+    }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

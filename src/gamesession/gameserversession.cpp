@@ -9,6 +9,8 @@
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/textstorage.h"
 #include "config/orvanconfig.h"
+#include "container/containergameactionhandler.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -87,6 +89,8 @@ using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
 using TUseWithHandler = input::TUseWithGameActionHandler;
 using TTradeHandler = trade::TPlayerTradeGameActionHandler;
 using TChatActionHandler = chat::TChatGameActionHandler;
+using TContainerHandler = container::TContainerProtocolMessageHandler;
+using TContainerActionHandler = container::TContainerGameActionHandler;
 
 // One request connection from a handler the session hands out to the
 // queue's request slot.
@@ -573,8 +577,27 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
                               &s, &IGameSession::pingTimeoutRecovered);
          }},
-        // 10, the container handler's requests, and 16, the container
-        // game-action handler's, are open with the containers.
+        // 10: the container handler's requests.
+        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendCloseContainerMessage, &TQueue::sendCloseContainer>(s);
+         }},
+        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendUpContainerMessage, &TQueue::sendUpContainer>(s);
+         }},
+        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendSeekInContainerMessage, &TQueue::sendSeekInContainer>(s);
+         }},
+        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendGetObjectInfoMessage, &TQueue::sendGetObjectInfo>(s);
+         }},
         // 11 to 13: the generic game-action handler.
         {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
          [](TGameserverGameSession& s) {
@@ -723,6 +746,47 @@ void TGameserverGameSession::connectSignals()
          [](TGameserverGameSession& s) {
              connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
                             &TQueue::sendSetHirelingName>(s);
+         }},
+        // 16: the container game-action handler.
+        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendMoveObject,
+                            &TQueue::sendMoveObject>(s);
+         }},
+        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendEquipObject,
+                            &TQueue::sendEquipObject>(s);
+         }},
+        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendStashAction,
+                            &TQueue::sendStashAction>(s);
+         }},
+        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendOpenDepotSearch, &TQueue::sendOpenDepotSearch>(s);
+         }},
+        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendCloseDepotSearch, &TQueue::sendCloseDepotSearch>(s);
+         }},
+        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendDepotSearchType, &TQueue::sendDepotSearchType>(s);
+         }},
+        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendOpenParentContainer, &TQueue::sendOpenParentContainer>(s);
+         }},
+        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendDepotSearchRetrieve, &TQueue::sendDepotSearchRetrieve>(s);
          }},
         // 17 and 18: the world-map and use-with game-action handlers.
         {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",

@@ -221,6 +221,16 @@ public:
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
+    std::shared_ptr<container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
+    std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const override;
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -359,6 +369,15 @@ private:
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
+    std::shared_ptr<container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
+    std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;
