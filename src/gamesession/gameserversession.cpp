@@ -340,9 +340,13 @@ void TGameserverGameSession::refreshCrashSessionDump(bool always)
     if (!m_pCrashHandler || !m_pRecorder)
         return;
     const qint64 now = getClockService()->getMilliseconds();
-    if (!always && m_LastCrashSessionDumpRefresh != 0 && now - m_LastCrashSessionDumpRefresh < crashSessionDumpPeriod)
+    if (!always && m_LastCrashSessionDumpRefresh != 0 && now - m_LastCrashSessionDumpRefresh < crashSessionDumpPeriod) {
+        // The next tick past the period copies what arrived meanwhile.
+        m_CrashSessionDumpStale = true;
         return;
+    }
     m_LastCrashSessionDumpRefresh = now;
+    m_CrashSessionDumpStale = false;
     m_pCrashHandler->refreshSessionDump();
 }
 
@@ -375,6 +379,8 @@ std::int32_t TGameserverGameSession::getConnectionsUsed() const
 
 void TGameserverGameSession::tick()
 {
+    if (m_CrashSessionDumpStale)
+        refreshCrashSessionDump(false);
     if (!m_pDualConnection)
         return;
     try {

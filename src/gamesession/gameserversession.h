@@ -177,6 +177,7 @@ private:
     static constexpr qint64 crashSessionDumpPeriod = 250;
     std::shared_ptr<sessiondump::TClientSessiondumpRecorder> m_pRecorder;
     qint64 m_LastCrashSessionDumpRefresh = 0;
+    bool m_CrashSessionDumpStale = false;
     std::shared_ptr<TPlayerMovementIntentHandlerConfiguration> m_pMovementIntentConfiguration;
     std::shared_ptr<chat::IStatusMessageDisplay> m_pStatusMessageDisplay;
     std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;

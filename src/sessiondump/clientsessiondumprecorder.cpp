@@ -191,7 +191,10 @@ void TClientSessiondumpRecorder::record(pp::GameserverMessage& message)
     }
 
     const quint32 sequenceNumber = message.has_meta_data() ? message.meta_data().sequence_number() : 0;
-    if (sequenceNumber != m_pPartialDump->currentSequenceNumber())
+    // A message without a packet open begins one too: else the first
+    // messages (sequence number 0, as the closed packet's) would keep the
+    // closed packet's time stamp of 0.
+    if (sequenceNumber != m_pPartialDump->currentSequenceNumber() || !m_pPartialDump->hasOpenPacket())
         m_pPartialDump->beginPacket(sequenceNumber, now);
 
     // The handlers share the message: it gets the receive time only while

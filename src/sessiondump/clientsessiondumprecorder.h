@@ -57,6 +57,7 @@ public:
     void appendMessageRecord(const QByteArray& message);
 
     quint32 currentSequenceNumber() const { return m_CurrentSequenceNumber; }
+    bool hasOpenPacket() const { return !m_Pending.isEmpty(); }
     const std::deque<TPacket>& finishedPackets() const { return m_FinishedPackets; }
     const TSessiondumpMetadata& metadata() const { return m_Metadata; }
     std::size_t heldBytes() const;

@@ -1,6 +1,7 @@
 // The session's sound rows: the storage's delay, the providers and the
 // trigger handler exist as the client's sound controller says, and a sound
 // trigger reaches the controller through the real message queue.
+#include "config/clientoptions.h"
 #include "effects/soundstorage.h"
 #include "gamesession/testsession.h"
 #include "protobuf/protocol/gameserver.pb.h"

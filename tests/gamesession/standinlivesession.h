@@ -46,6 +46,9 @@ public:
     game::TGameserverGameSession& session() { return *m_pSession; }
     config::TClientOptions& clientOptions() { return *m_pClientOptions; }
     QString errorText() const { return m_Standin.errorText(); }
+    // The session's crash handler, not installed unless a test installs it.
+    ::shared::TCrashHandler& crashHandler() { return m_CrashHandler; }
+    void stopStandin() { m_Standin.stop(); }
 
 private:
     QTemporaryDir m_Folder;

@@ -120,6 +120,14 @@ TEST_F(TRecorderFixture, WindowsKeepThePreviousWindowOnwardAndTimesCountFromTheF
     EXPECT_EQ(read.metadata.timestamp, QDateTime::fromMSecsSinceEpoch(10001).toLocalTime().addMSecs(-1));
 }
 
+TEST_F(TRecorderFixture, FirstMessagesWithoutSequenceNumberStampTheirOwnTime)
+{
+    at(1767225600000, ping(std::nullopt));
+    at(1767225600100, ping(std::nullopt));
+    at(1767225600250, ping(1));
+    EXPECT_EQ(packetTimes(), (std::vector<quint64>{0, 250}));
+}
+
 TEST_F(TRecorderFixture, MessagesOfOneSequenceNumberFormOnePacket)
 {
     at(100, ping(7));
