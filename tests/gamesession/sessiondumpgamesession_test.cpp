@@ -7,6 +7,8 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamesession/sessiondumpgamesession.h"
@@ -223,6 +225,18 @@ TEST_F(ReplaySession, FramesWaitForTheMetadataAndTicksCoalesce)
     EXPECT_TRUE(pSession->isReplayStepPending());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pSession->isReplayStepPending(); }));
     EXPECT_EQ(pSession->steps, 1);
+}
+
+TEST_F(ReplaySession, RequestsGoNowhereAndNoCharacterConfigurationIsLoaded)
+{
+    const auto pSession = startedSession(generatedDump("format1.dump"));
+    int sent = 0;
+    QObject::connect(pSession->getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::sendMessage,
+                     pSession.get(), [&] { ++sent; });
+    pSession->getBlessingsProtocolMessageHandler()->openBlessingsDialog();
+    EXPECT_EQ(sent, 0);
+    // Character id 0: the current configuration is saved and none is loaded.
+    EXPECT_FALSE(pSession->getCharacterConfigurationManager()->isConfigurationLoaded());
 }
 
 TEST_F(ReplaySession, StopPausesTheReplayedTimeAndTheProgress)
