@@ -262,11 +262,23 @@ TEST(SessiondumpReaders, ReplayedMessagesCarryThePacketTimeAndTheReplayLink)
             expected.insert(expected.end(), packet.types.size(), packet.time);
         EXPECT_EQ(times, expected);
     }
-    // Format 1 skips its client record without decoding it.
+    // Format 1 skips its client record without decoding it, and keeps none
+    // of the stored metadata.
     TReplayChain chain;
     decode(chain, dumpBytes(QStringLiteral("format1.dump")), 100000);
     EXPECT_TRUE(chain.clientMessages.empty());
-    EXPECT_EQ(chain.serverMessages.size(), 5u);
+    const QJsonArray described =
+        describedDump(QStringLiteral("format1.dump")).value(QLatin1String("messages")).toArray();
+    ASSERT_EQ(chain.serverMessages.size(), static_cast<std::size_t>(described.size()));
+    for (int i = 0; i < described.size(); ++i) {
+        const QJsonObject message = described.at(i).toObject();
+        const auto& pReplayed = chain.serverMessages[static_cast<std::size_t>(i)];
+        EXPECT_EQ(pReplayed->type(), message.value(QLatin1String("type")).toInt());
+        EXPECT_EQ(pReplayed->meta_data().receive_time(),
+                  static_cast<quint64>(message.value(QLatin1String("time")).toInt()));
+        EXPECT_NE(pReplayed->meta_data().sequence_number(),
+                  static_cast<quint32>(message.value(QLatin1String("stored_sequence_number")).toInt()));
+    }
 }
 
 TEST(SessiondumpReaders, ProcessUntilIncludesTheTargetsOwnPacket)
