@@ -208,15 +208,16 @@ void BM_HeldBytesOverSixtySeconds(benchmark::State& state)
         TClientSessiondumpRecorder recorder(pClock, 10);
         recorder.startRecording({QStringLiteral("Crowd Watcher"), QStringLiteral("Standin"), QString()});
         std::size_t peak = 0;
+        // What the recorder holds of the first window's traffic, before any
+        // drop.
         std::size_t bytesPerWindow = 0;
         const int ticks = static_cast<int>(60000 / TickMilliseconds);
         for (int tick = 1; tick <= ticks; ++tick) {
             pClock->m_Milliseconds += TickMilliseconds;
-            for (const auto& pMessage : crowdTick(tick)) {
+            for (const auto& pMessage : crowdTick(tick))
                 recorder.handleAnyMessage(pMessage);
-                if (tick <= 10000 / TickMilliseconds)
-                    bytesPerWindow += pMessage->ByteSizeLong() + 3;
-            }
+            if (tick == 10000 / TickMilliseconds)
+                bytesPerWindow = recorder.partialDump()->heldBytes();
             peak = std::max(peak, recorder.partialDump()->heldBytes());
         }
         state.counters["peak held KB"] = static_cast<double>(peak) / 1e3;
