@@ -5,6 +5,8 @@
 
 #include "testsession.h"
 
+#include "chatsession/chatchannel.h"
+#include "chatsession/chatchannelstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -120,6 +122,16 @@ protected:
         TSessiondumpGameSession::replayStep();
     }
 };
+
+quint32 chatEntries(const IGameSession& session)
+{
+    quint32 entries = 0;
+    const auto pChannels = session.getChatChannelStorage();
+    for (const auto& pIdentifier : pChannels->getChannelIdentifiers())
+        if (const auto pChannel = pChannels->findChannel(pIdentifier))
+            entries += pChannel->getEntryCount();
+    return entries;
+}
 
 struct ReplaySession : ::testing::Test
 {
@@ -283,16 +295,22 @@ TEST_F(ReplaySession, BackwardsSkipResetsTheStoragesAndReplaysFromTheFirstPacket
     m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 40000);
     ASSERT_TRUE(pollUntil(*pSession, [&] { return pPlayer->getCurrentTime() >= 40000; }));
     QSignalSpy resets(pPlayer.get(), &sessiondump::TSessiondumpPlayer::requestResetOfStorages);
+    // The NPC's answers at 30 s and 36 s stand in the chat.
+    EXPECT_GT(chatEntries(*pSession), 0u);
     std::size_t playedAfterReset = 0;
     bool resetBeforeReplay = false;
-    QObject::connect(pPlayer.get(), &sessiondump::TSessiondumpPlayer::requestResetOfStorages, pSession.get(),
-                     [&] { resetBeforeReplay = playedAfterReset == 0; });
+    quint32 entriesAtReset = 1;
+    QObject::connect(pPlayer.get(), &sessiondump::TSessiondumpPlayer::requestResetOfStorages, pSession.get(), [&] {
+        resetBeforeReplay = playedAfterReset == 0;
+        entriesAtReset = chatEntries(*pSession);
+    });
     QObject::connect(pPlayer.get(), &sessiondump::TSessiondumpPlayer::gameserverMessageAvailable, pSession.get(),
                      [&] { ++playedAfterReset; });
     pPlayer->skipTo(5000, 1.0);
     ASSERT_TRUE(pollUntil(*pSession, [&] { return !pPlayer->isSkipping(); }));
     EXPECT_EQ(resets.count(), 1);
     EXPECT_TRUE(resetBeforeReplay);
+    EXPECT_EQ(entriesAtReset, 0u);
     EXPECT_GT(playedAfterReset, 0u);
     EXPECT_EQ(pPlayer->getProgress(), 5000);
 }
