@@ -49,6 +49,7 @@ class TWhiteBlacklist;
 
 namespace orvan::input {
 class IGameAction;
+class TGameActionSessiondumpStart;
 class TKeyboardShortcutHandler;
 class TKeyEventHandler;
 class TKeyboardStatusStorage;
@@ -261,6 +262,12 @@ protected:
     // Session switching's seams: the live session it creates, and the login
     // flow's credentials, character list and way back to that list.
     virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
+    virtual std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession();
+    // Replaces the queue by one replay of the action's dump and opens it.
+    void startSessiondumpReplay(const orvan::input::TGameActionSessiondumpStart& action);
+    void connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo);
+    // The configured settings that every kind of session gets.
+    void fillSessionSettings(orvan::game::TGameSessionMetaInfo& metaInfo) const;
     virtual orvan::authentication::TLoginCredentials loginCredentials() const;
     virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
     virtual void returnLoginFlowToCharacterSelection();

@@ -56,6 +56,7 @@
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
+#include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/hashhelper/hashhelper.h"
@@ -208,7 +209,10 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
         clientOptions(), keyboardShortcutHandler(), getSpellInfoStorage());
     recordMadeRow(ESessionRowList::GameActionHandlers, "TActionButtonGameActionHandler");
-    // Open: the session recorder.
+    m_pRecorder = std::make_shared<sessiondump::TClientSessiondumpRecorder>(getClockService(), recordingWindowSeconds);
+    m_pRecorder->startRecording({m_LoginRequestData.m_Character.m_CharacterName,
+                                 m_LoginRequestData.m_Character.m_WorldName, m_LoginRequestData.m_AssetChecksum});
+    recordMadeRow(ESessionRowList::GameActionHandlers, "TClientSessiondumpRecorder");
 
     m_pCrashHandler =
         pLiveMetaInfo->pCrashHandler ? pLiveMetaInfo->pCrashHandler : &::shared::TCrashHandler::instance();
@@ -224,11 +228,10 @@ void TGameserverGameSession::registerCrashReportProvider()
     // session replaces it, and a gone session must yield nothing.
     std::weak_ptr<IGameSession> pSelf = shared_from_this();
     m_pCrashHandler->setSessionDumpProvider([pSelf]() -> QByteArray {
-        const auto pSession = pSelf.lock();
-        if (!pSession)
+        const auto pSession = std::static_pointer_cast<TGameserverGameSession>(pSelf.lock());
+        if (!pSession || !pSession->m_pRecorder)
             return {};
-        // The recorder's bytes once the session records itself.
-        return {};
+        return pSession->m_pRecorder->toByteArray();
     });
 }
 
@@ -336,8 +339,24 @@ void TGameserverGameSession::onStarted()
 {
 }
 
+void TGameserverGameSession::refreshCrashSessionDump(bool always)
+{
+    if (!m_pCrashHandler || !m_pRecorder)
+        return;
+    const qint64 now = getClockService()->getMilliseconds();
+    if (!always && m_LastCrashSessionDumpRefresh != 0 && now - m_LastCrashSessionDumpRefresh < crashSessionDumpPeriod) {
+        // The next tick past the period copies what arrived meanwhile.
+        m_CrashSessionDumpStale = true;
+        return;
+    }
+    m_LastCrashSessionDumpRefresh = now;
+    m_CrashSessionDumpStale = false;
+    m_pCrashHandler->refreshSessionDump();
+}
+
 void TGameserverGameSession::shutdown()
 {
+    refreshCrashSessionDump(true);
     // Open: saving the per-character configuration comes first once the
     // character configuration manager is part of a session.
     if (m_pDualConnection)
@@ -364,6 +383,8 @@ std::int32_t TGameserverGameSession::getConnectionsUsed() const
 
 void TGameserverGameSession::tick()
 {
+    if (m_CrashSessionDumpStale)
+        refreshCrashSessionDump(false);
     if (!m_pDualConnection)
         return;
     try {
@@ -463,8 +484,13 @@ void TGameserverGameSession::createProtocolMessageHandlers()
 
 void TGameserverGameSession::connectSignals()
 {
-    // Step 1, the session recorder's receivedMessage, is open until the
-    // session records itself.
+    // 1: the recorder sees every message first; the crash handler copies its
+    // image at most every refresh period while messages arrive.
+    QObject::connect(getProtocolMessageQueue().get(), &TQueue::receivedMessage, m_pRecorder.get(),
+                     &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
+    QObject::connect(getProtocolMessageQueue().get(), &TQueue::receivedMessage, this,
+                     [this] { refreshCrashSessionDump(false); });
+    recordMadeRow(ESessionRowList::SignalConnections, "receivedMessage → TClientSessiondumpRecorder::handleAnyMessage");
     TGameSessionBase::connectSignals();
     static const TLiveRow rows[] = {
         // 3: the login replies.

@@ -37,13 +37,18 @@
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "sessiondump/sessiondumpprocessors.h"
+#include "sessiondump/sessiondumpreaders.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "shared/iodevice/iodevicereader.h"
 #include "support/logcapture.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -247,9 +252,11 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
     basePlain->initialize(test::makeMetaInfo());
     const auto& base = basePlain->madeRows(ESessionRowList::SignalConnections);
     const auto& live = pSession->madeRows(ESessionRowList::SignalConnections);
-    ASSERT_GT(live.size(), base.size());
+    ASSERT_GT(live.size(), base.size() + 1);
+    // The recorder sees every message before the handlers.
+    EXPECT_STREQ(live[0], "receivedMessage → TClientSessiondumpRecorder::handleAnyMessage");
     for (std::size_t index = 0; index < base.size(); ++index)
-        EXPECT_STREQ(live[index], base[index]) << "row " << index;
+        EXPECT_STREQ(live[index + 1], base[index]) << "row " << index;
 
     // The live receivers and senders in their steps: login, game, ping
     // supervision, world entry, modal dialog, inspection, blessings.
@@ -275,7 +282,7 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
         "TPlayerMovementIntentHandler::sendGoNorth → TPlayerProtocolMessageHandler::goNorth",
         "TPlayerProtocolMessageHandler::setMovementIntentHandler"};
-    std::size_t from = base.size();
+    std::size_t from = base.size() + 1;
     for (const std::string& label : firstOfEachStep) {
         const auto found = std::find(live.begin() + static_cast<std::ptrdiff_t>(from), live.end(), label);
         ASSERT_NE(found, live.end()) << label << " missing or out of order";
@@ -556,6 +563,53 @@ TEST_F(GameserverSession, TheCrashProviderStaysRegisteredButNeverKeepsTheSession
     const QFileInfo session(folder.filePath(QStringLiteral("crash.dmp.session")));
     ASSERT_TRUE(session.exists());
     EXPECT_EQ(session.size(), 0);
+}
+
+TEST_F(GameserverSession, TheCrashCompanionHoldsTheRecordedMessagesWithoutTheSecondaryToken)
+{
+    QTemporaryDir folder;
+    const auto pSession = initialisedSession();
+    auto pLogin = std::make_shared<pp::GameserverMessage>();
+    pLogin->set_type(pp::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    pLogin->MutableExtension(pp::gameserver_message_login_success)->set_player_creature_id(0x10000001);
+    pLogin->mutable_meta_data()->set_sequence_number(1);
+    auto pReady = std::make_shared<pp::GameserverMessage>();
+    pReady->set_type(pp::GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION);
+    pReady->MutableExtension(pp::gameserver_message_ready_for_secondary_connection)->set_secondary_token("s3cret");
+    pReady->mutable_meta_data()->set_sequence_number(2);
+    test::deliver(*pSession->getProtocolMessageQueue(), {pLogin, pReady});
+    pSession->shutdown();
+    ASSERT_TRUE(m_CrashHandler.writeDumpCompanionFiles(folder.path(), QStringLiteral("crash")));
+    QFile file(folder.filePath(QStringLiteral("crash.dmp.session")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray image = file.readAll();
+    EXPECT_FALSE(image.contains("s3cret"));
+
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(image);
+    pBuffer->open(QIODevice::ReadOnly);
+    const auto pReader = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
+    std::vector<quint64> times;
+    const auto pFactory = std::make_shared<sessiondump::TSessiondumpFactory>();
+    const auto pDumpReader = pFactory->createReader(pReader);
+    sessiondump::TSessiondumpProcessor processor(
+        pDumpReader,
+        pFactory->createPacketProcessor(
+            pDumpReader->getPacketReader(),
+            std::make_shared<sessiondump::TLightweightSessiondumpMessageProcessor>(
+                pDumpReader->getMessageReader(),
+                [&](const sessiondump::TSessiondumpPacketInfo& packet, const sessiondump::TSessiondumpMessageInfo&,
+                    const std::function<QByteArray()>&) { times.push_back(packet.timestamp); })));
+    processor.initialize();
+    const sessiondump::TSessiondumpMetadata metadata = processor.getMetadata();
+    EXPECT_EQ(metadata.version, 7);
+    EXPECT_EQ(metadata.messageFormat, 1);
+    EXPECT_EQ(metadata.characterName, QStringLiteral("Tester"));
+    EXPECT_EQ(metadata.worldName, QStringLiteral("Test"));
+    EXPECT_EQ(metadata.loginValue, 0x10000001u);
+    while (processor.hasNextPacket())
+        processor.processNextPacket();
+    EXPECT_EQ(times, (std::vector<quint64>{0, 0}));
 }
 
 } // namespace
