@@ -112,6 +112,8 @@ class TFPSLatencyIndicatorController;
 class TMapWindowController;
 class TSelectObjectAmountDialogController;
 class TMessageDialogController;
+class TChatController;
+class TWhiteBlacklistDialogController;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -336,6 +338,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
     std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
+    std::shared_ptr<orvan::gamewindow::TChatController> m_pChatController;
+    std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -213,9 +213,9 @@ public:
     // lines).
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
-    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
-    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
