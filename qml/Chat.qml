@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // The chat console at the bottom of the game window: the tab bar with its
@@ -35,7 +34,7 @@ FocusScope {
     function tabColor(highlight) {
         switch (highlight) {
         case 1: return "#3d5a78"
-        case 2: return flashPhase.on ? "#b04020" : "#2a3c50"
+        case 2: return flashPhase.on ? "#b04020" : "#2c4158"
         case 3: return "#8a5a20"
         default: return "#1e2b3a"
         }
@@ -183,27 +182,27 @@ FocusScope {
             anchors.right: parent.right
             height: parent.height
             spacing: 2
-            Button {
+            NoticeButton {
                 objectName: "chatOpenChannelButton"
                 height: parent.height
-                text: qsTrId("chat_open_channel_button")
+                label: qsTrId("chat_open_channel_button")
                 onClicked: if (console.chatController) console.chatController.requestChannelList()
             }
-            Button {
+            NoticeButton {
                 objectName: "chatIgnoreListButton"
                 height: parent.height
-                text: qsTrId("chat_ignore_list_button")
-                palette.button: console.chatController && console.chatController.messageIgnoredFlash && flashPhase.on
-                                ? "#b04020" : "#2a3c50"
+                label: qsTrId("chat_ignore_list_button")
+                color: console.chatController && console.chatController.messageIgnoredFlash && flashPhase.on
+                                ? "#b04020" : "#2c4158"
                 onClicked: if (console.chatController) console.chatController.openWhiteBlacklistDialog()
             }
-            Button {
+            NoticeButton {
                 objectName: "chatExivaOptionsButton"
                 height: parent.height
                 visible: console.chatController ? console.chatController.exivaOptionsAvailable : false
-                text: qsTrId("chat_exiva_options_button")
-                palette.button: console.chatController && console.chatController.exivaSuppressedFlash && flashPhase.on
-                                ? "#b04020" : "#2a3c50"
+                label: qsTrId("chat_exiva_options_button")
+                color: console.chatController && console.chatController.exivaSuppressedFlash && flashPhase.on
+                                ? "#b04020" : "#2c4158"
                 onClicked: console.chatController.openExivaOptionsDialog()
             }
         }
@@ -238,7 +237,7 @@ FocusScope {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 22
 
-        Button {
+        NoticeButton {
             id: speechButton
             objectName: "chatSpeechVolumeButton"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
@@ -249,9 +248,8 @@ FocusScope {
                 State { name: "YELL_MODE" },
                 State { name: "WHISPER_MODE" }
             ]
-            text: state === "YELL_MODE" ? qsTrId("chat_speech_yell")
+            label: state === "YELL_MODE" ? qsTrId("chat_speech_yell")
                   : state === "WHISPER_MODE" ? qsTrId("chat_speech_whisper") : qsTrId("chat_speech_say")
-            focusPolicy: Qt.NoFocus
             onClicked: state = state === "" ? "YELL_MODE" : state === "YELL_MODE" ? "WHISPER_MODE" : ""
             onVisibleChanged: if (!visible) state = ""
         }
@@ -298,13 +296,12 @@ FocusScope {
                 }
             }
         }
-        Button {
+        NoticeButton {
             id: modeButton
             objectName: "chatModeButton"
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: 70
-            focusPolicy: Qt.NoFocus
-            text: console.chatController && console.chatController.chatMode !== 0 ? qsTrId("chat_mode_on")
+            label: console.chatController && console.chatController.chatMode !== 0 ? qsTrId("chat_mode_on")
                                                                                   : qsTrId("chat_mode_off")
             onClicked: if (console.chatController) console.chatController.onChatModeButtonClicked()
         }

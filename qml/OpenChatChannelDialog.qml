@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // The channel list of TOpenChatChannelDialogController: a channel picked in
 // the list, or a character named for a private conversation. A name wins
@@ -120,14 +119,14 @@ FocusScope {
             Row {
                 anchors.right: parent.right
                 spacing: 8
-                Button {
+                NoticeButton {
                     objectName: "openButton"
-                    text: qsTrId("openchannel_open_button")
+                    label: qsTrId("openchannel_open_button")
                     onClicked: dialog.openSelected()
                 }
-                Button {
+                NoticeButton {
                     objectName: "cancelButton"
-                    text: qsTrId("cancel")
+                    label: qsTrId("cancel")
                     onClicked: if (dialog.controller) dialog.controller.onCancelClicked()
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
@@ -69,9 +68,9 @@ FocusScope {
                         width: (column.width - 12) / 2
                         spacing: 4
 
-                        CheckBox {
+                        NoticeCheckBox {
                             objectName: side.black ? "blacklistActive" : "whitelistActive"
-                            text: qsTrId(side.black ? "activate_blacklist_list" : "activate_whitelist_list")
+                            label: qsTrId(side.black ? "activate_blacklist_list" : "activate_whitelist_list")
                             checked: dialog.controller ? (side.black ? dialog.controller.blacklistActive
                                                                      : dialog.controller.whitelistActive) : false
                             onToggled: {
@@ -93,18 +92,18 @@ FocusScope {
                             rows: side.black ? dialog.blacklistSource : dialog.whitelistSource
                             permanentColor: side.black ? "#F75F5F" : "#5FF75F"
                         }
-                        CheckBox {
+                        NoticeCheckBox {
                             objectName: side.black ? "ignorePermanently" : "allowPermanently"
-                            text: qsTrId(side.black ? "ignore_permanently" : "allow_permanently")
+                            label: qsTrId(side.black ? "ignore_permanently" : "allow_permanently")
                             enabled: table.currentRow !== null
                             checked: table.currentRow ? table.currentRow.permanently : false
                             onToggled: if (table.currentRow) table.currentRow.permanently = checked
                         }
                         Row {
                             spacing: 6
-                            Button {
+                            NoticeButton {
                                 objectName: side.black ? "blacklistAdd" : "whitelistAdd"
-                                text: qsTrId("add")
+                                label: qsTrId("add")
                                 onClicked: {
                                     table.addingRow = true
                                     if (side.black) dialog.controller.addNewBlacklistEntry()
@@ -113,9 +112,9 @@ FocusScope {
                                     table.addingRow = false
                                 }
                             }
-                            Button {
+                            NoticeButton {
                                 objectName: side.black ? "blacklistDelete" : "whitelistDelete"
-                                text: qsTrId("delete")
+                                label: qsTrId("delete")
                                 onClicked: {
                                     var row = table.currentIndex
                                     table.currentIndex = -1
@@ -130,9 +129,9 @@ FocusScope {
                             color: "#dcdcdc"
                             font.pixelSize: 12
                         }
-                        CheckBox {
+                        NoticeCheckBox {
                             objectName: side.black ? "ignoreYelling" : "allowVips"
-                            text: qsTrId(side.black ? "ignore_yelling" : "allow_vip_messages")
+                            label: qsTrId(side.black ? "ignore_yelling" : "allow_vip_messages")
                             checked: dialog.controller ? (side.black ? dialog.controller.ignoreYelling
                                                                      : dialog.controller.allowVips) : false
                             onToggled: {
@@ -140,10 +139,10 @@ FocusScope {
                                 else dialog.controller.allowVips = checked
                             }
                         }
-                        CheckBox {
+                        NoticeCheckBox {
                             objectName: "ignorePrivateMessages"
                             visible: side.black
-                            text: qsTrId("ignore_private_messages")
+                            label: qsTrId("ignore_private_messages")
                             checked: dialog.controller ? dialog.controller.ignorePrivateMessages : false
                             onToggled: dialog.controller.ignorePrivateMessages = checked
                         }
@@ -154,14 +153,14 @@ FocusScope {
             Row {
                 anchors.right: parent.right
                 spacing: 8
-                Button {
+                NoticeButton {
                     objectName: "okButton"
-                    text: qsTrId("ok")
+                    label: qsTrId("ok")
                     onClicked: dialog.accept()
                 }
-                Button {
+                NoticeButton {
                     objectName: "cancelButton"
-                    text: qsTrId("cancel")
+                    label: qsTrId("cancel")
                     onClicked: if (dialog.controller) dialog.controller.onCancelClicked()
                 }
             }

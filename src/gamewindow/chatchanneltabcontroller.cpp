@@ -1,5 +1,6 @@
 #include "gamewindow/chatchanneltabcontroller.h"
 
+#include "chatsession/chatchannel.h"
 #include "chatsession/chatchannelstorage.h"
 #include "gamewindow/gamewindowlogging.h"
 
@@ -58,6 +59,9 @@ void TChatChannelTabRenderInfo::onFlashTimerTimeout()
 TChatChannelTabController::TChatChannelTabController(QObject* pParent)
     : QAbstractListModel(pParent)
 {
+    qRegisterMetaType<Qt::MouseButton>("Qt::MouseButton");
+    qRegisterMetaType<Qt::KeyboardModifiers>("Qt::KeyboardModifiers");
+    chat::registerChatChannelMetaTypes();
 }
 
 TChatChannelTabController::~TChatChannelTabController()
