@@ -75,6 +75,8 @@ FocusScope {
                     model: dialog.channelsModel
                     currentIndex: -1
                     keyNavigationEnabled: true
+                    // No row is chosen until the player picks one.
+                    onCountChanged: currentIndex = -1
                     delegate: Rectangle {
                         width: list.width
                         height: 18

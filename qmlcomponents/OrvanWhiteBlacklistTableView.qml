@@ -63,8 +63,15 @@ Rectangle {
                 color: "#f0f0f0"
                 selectByMouse: true
                 font.pixelSize: 12
-                onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
-                Component.onCompleted: if (visible) { forceActiveFocus(); selectAll() }
+                // Later in the turn: a new row's editor is not in the window yet.
+                function takeFocus() {
+                    if (!visible)
+                        return
+                    forceActiveFocus()
+                    selectAll()
+                }
+                onVisibleChanged: if (visible) Qt.callLater(takeFocus)
+                Component.onCompleted: if (visible) Qt.callLater(takeFocus)
                 Keys.onReturnPressed: { rowItem.finishEditing(); event.accepted = false }
                 Keys.onEnterPressed: { rowItem.finishEditing(); event.accepted = false }
                 Keys.onUpPressed: { rowItem.finishEditing(); event.accepted = false }
