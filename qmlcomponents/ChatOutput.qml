@@ -75,59 +75,61 @@ Rectangle {
                 return edit.linkAt(x, y)
             }
         }
+    }
 
-        MouseArea {
-            id: mouse
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-            property bool dragging: false
-            property int pressRow: -1
+    // Beside the list, not inside it: the list's content moves and is only
+    // as tall as its rows.
+    MouseArea {
+        id: mouse
+        anchors.fill: list
+        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+        property bool dragging: false
+        property int pressRow: -1
 
-            function rowAt(x, y) {
-                return list.indexAt(x + list.contentX, y + list.contentY)
-            }
-            function itemAt(x, y) {
-                return list.itemAt(x + list.contentX, y + list.contentY)
-            }
-            function positionIn(item, x, y) {
-                const point = mapToItem(item, x, y)
-                return item.positionAt(point.x, point.y)
-            }
+        function rowAt(x, y) {
+            return list.indexAt(x + list.contentX, y + list.contentY)
+        }
+        function itemAt(x, y) {
+            return list.itemAt(x + list.contentX, y + list.contentY)
+        }
+        function positionIn(item, x, y) {
+            const point = mapToItem(item, x, y)
+            return item.positionAt(point.x, point.y)
+        }
 
-            onPressed: {
-                dragging = false
-                pressRow = rowAt(mouse.x, mouse.y)
-                if (!output.model || pressRow < 0 || mouse.button !== Qt.LeftButton)
+        onPressed: {
+            dragging = false
+            pressRow = rowAt(mouse.x, mouse.y)
+            if (!output.model || pressRow < 0 || mouse.button !== Qt.LeftButton)
+                return
+            output.model.startNewSelection(pressRow, positionIn(itemAt(mouse.x, mouse.y), mouse.x, mouse.y))
+        }
+        onPositionChanged: {
+            if (!output.model || !(mouse.buttons & Qt.LeftButton) || pressRow < 0)
+                return
+            const row = rowAt(mouse.x, mouse.y)
+            if (row < 0)
+                return
+            dragging = true
+            output.model.updateSelection(row, positionIn(itemAt(mouse.x, mouse.y), mouse.x, mouse.y))
+        }
+        onReleased: {
+            const row = rowAt(mouse.x, mouse.y)
+            if (!output.model || row < 0 || dragging)
+                return
+            if (mouse.button === Qt.LeftButton) {
+                const item = itemAt(mouse.x, mouse.y)
+                const point = mapToItem(item, mouse.x, mouse.y)
+                const link = item.linkAt(point.x, point.y)
+                if (link.length > 0) {
+                    output.keywordClicked(link)
                     return
-                output.model.startNewSelection(pressRow, positionIn(itemAt(mouse.x, mouse.y), mouse.x, mouse.y))
-            }
-            onPositionChanged: {
-                if (!output.model || !(mouse.buttons & Qt.LeftButton) || pressRow < 0)
-                    return
-                const row = rowAt(mouse.x, mouse.y)
-                if (row < 0)
-                    return
-                dragging = true
-                output.model.updateSelection(row, positionIn(itemAt(mouse.x, mouse.y), mouse.x, mouse.y))
-            }
-            onReleased: {
-                const row = rowAt(mouse.x, mouse.y)
-                if (!output.model || row < 0 || dragging)
-                    return
-                if (mouse.button === Qt.LeftButton) {
-                    const item = itemAt(mouse.x, mouse.y)
-                    const point = mapToItem(item, mouse.x, mouse.y)
-                    const link = item.linkAt(point.x, point.y)
-                    if (link.length > 0) {
-                        output.keywordClicked(link)
-                        return
-                    }
                 }
-                output.model.onChannelClicked(row, mouse.button, mouse.modifiers)
             }
-            onWheel: {
-                list.flick(0, wheel.angleDelta.y * 8)
-            }
+            output.model.onChannelClicked(row, mouse.button, mouse.modifiers)
+        }
+        onWheel: {
+            list.flick(0, wheel.angleDelta.y * 8)
         }
     }
 }
