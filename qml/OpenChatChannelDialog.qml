@@ -82,6 +82,7 @@ FocusScope {
                         height: 18
                         color: ListView.isCurrentItem ? "#3d5673" : "transparent"
                         Text {
+                            objectName: "channelName"
                             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                             // Names the server gave: plain text.
                             text: modelData

@@ -39,6 +39,7 @@ Rectangle {
 
             TextEdit {
                 id: edit
+                objectName: "chatLine"
                 width: parent.width
                 readOnly: true
                 selectByMouse: false
