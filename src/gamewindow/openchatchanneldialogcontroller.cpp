@@ -35,11 +35,11 @@ void TOpenChatChannelDialogController::showChannelList(orvan::chat::TChatChannel
 
 void TOpenChatChannelDialogController::onOpenChannelFromList(int rowIndex)
 {
-    close();
     if (rowIndex < 0 || rowIndex >= static_cast<int>(m_Channels.size())) {
         qCDebug(lcOpenChatChannelDialog) << "No channel at row" << rowIndex;
         return;
     }
+    close();
     emit requestOpenChanel(m_Channels[static_cast<std::size_t>(rowIndex)]);
 }
 

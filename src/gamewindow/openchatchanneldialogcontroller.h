@@ -26,7 +26,7 @@ public:
 public slots:
     void onCancelClicked();
     void onControllerFinished();
-    // A row of the list last shown; any other row closes the dialog only.
+    // A row of the list last shown; any other row does nothing.
     void onOpenChannelFromList(int rowIndex);
     void onOpenPrivateChannelTo(QString Recipient);
     virtual void showChannelList(orvan::chat::TChatChannelIdentifierList ChannelList);

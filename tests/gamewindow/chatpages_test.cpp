@@ -194,8 +194,10 @@ TEST_F(TDialogTest, OpenChannelDialogNameWinsAndNamesArePlain)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[1]->isEqual(*channels[1]));
 
+    dialog.showChannelList(channels);
     dialog.onOpenChannelFromList(7);
     EXPECT_EQ(opened.size(), 2u) << "a row outside the list opens nothing";
+    EXPECT_TRUE(dialog.isShown()) << "and leaves the dialog as it is";
 }
 
 class WhiteBlacklistPage : public TDialogTest
