@@ -115,5 +115,32 @@
 <message id="minimap_floor_up"><translation>Up</translation></message>
 <message id="minimap_floor_down"><translation>Dn</translation></message>
 <message id="minimap_center"><translation>C</translation></message>
+<message id="chat_open_channel_button"><translation>Open a channel</translation></message>
+<message id="chat_ignore_list_button"><translation>Ignore list</translation></message>
+<message id="chat_exiva_options_button"><translation>Exiva options</translation></message>
+<message id="chat_mode_on"><translation>Chat on</translation></message>
+<message id="chat_mode_off"><translation>Chat off</translation></message>
+<message id="chat_speech_say"><translation>Say</translation></message>
+<message id="chat_speech_yell"><translation>Yell</translation></message>
+<message id="chat_speech_whisper"><translation>Whisper</translation></message>
+<message id="chat_secondary_tab"><translation>Drop a tab here</translation></message>
+<message id="openchannel_caption"><translation>Open a chat channel</translation></message>
+<message id="openchannel_description"><translation>Choose a channel, or name a character for a private conversation:</translation></message>
+<message id="openchannel_private_channel_name"><translation>Character name:</translation></message>
+<message id="openchannel_open_button"><translation>Open</translation></message>
+<message id="white_black_list_caption"><translation>White and black lists</translation></message>
+<message id="activate_blacklist_list"><translation>Activate the black list</translation></message>
+<message id="blacklist_cpation"><translation>Black list</translation></message>
+<message id="ignore_permanently"><translation>Ignore permanently</translation></message>
+<message id="add"><translation>Add</translation></message>
+<message id="delete"><translation>Delete</translation></message>
+<message id="gloabl_blacklisting_settings"><translation>General black list settings</translation></message>
+<message id="ignore_yelling"><translation>Ignore yelling</translation></message>
+<message id="ignore_private_messages"><translation>Ignore private messages</translation></message>
+<message id="activate_whitelist_list"><translation>Activate the white list</translation></message>
+<message id="whitelist_cpation"><translation>White list</translation></message>
+<message id="allow_permanently"><translation>Allow permanently</translation></message>
+<message id="gloabl_whitelisting_settings"><translation>General white list settings</translation></message>
+<message id="allow_vip_messages"><translation>Allow messages of VIPs</translation></message>
 </context>
 </TS>

@@ -116,6 +116,8 @@ class TSelectObjectAmountDialogController;
 class TMessageDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
+class TChatController;
+class TWhiteBlacklistDialogController;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -354,6 +356,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<orvan::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<orvan::gamewindow::TChatController> m_pChatController;
+    std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -14,6 +14,7 @@
 #include "creatures/creature.h"
 #include "game/gamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
@@ -92,6 +93,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(pGameSession);
+    if (m_pChatController)
+        m_pChatController->setGameSession(pGameSession);
     if (m_pServerModalDialogController)
         m_pServerModalDialogController->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)

@@ -8,6 +8,7 @@
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
+#include "chat/whiteblacklist.h"
 #include "client/clientlogging.h"
 #include "client/gameapplication.h"
 #include "config/clientoption.h"
@@ -15,6 +16,7 @@
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
@@ -37,6 +39,7 @@
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/whiteblacklistdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/clipboardgameactionhandler.h"
@@ -175,7 +178,17 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
         m_pQmlEngine, m_pGameWindowController->mapWindowPaneItem(), m_pClientOptions, m_pMouseInputToGameActionMapper);
 
-    // Rows 3-6 (chat, the three action bars) join with their areas.
+    // Row 3.
+    m_pChatController = std::make_shared<orvan::gamewindow::TChatController>(
+        static_cast<qint32>(m_pConfig->maxChatInputHistoryLength()), pDialogPlaceholder,
+        findNamedItem(m_pGameWindowController->gameWindowItem(), "chat"), m_pQmlEngine, m_pClientOptions,
+        m_pMouseInputToGameActionMapper, getOrvanFileSystemHelper(), m_pClockService, m_pOrvanUrlTools,
+        m_pChatModeManager);
+    if (m_pWhiteBlacklist)
+        connect(m_pWhiteBlacklist.get(), &orvan::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
+                &orvan::gamewindow::TChatController::onMessageFiltered);
+
+    // Rows 4-6 (the three action bars) join with their area.
 
     // Row 7.
     m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
@@ -261,8 +274,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // Row 38.
     m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
         m_pClockService, m_pQmlEngine, pDialogPlaceholder);
-    // Row 39, the amount dialog of stacks; rows 40-41 join with their
-    // areas. Row 42.
+    // Row 39.
+    m_pWhiteBlacklistDialogController = std::make_shared<orvan::gamewindow::TWhiteBlacklistDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, m_pWhiteBlacklist);
+    // The amount dialog of stacks; rows 40-41 join with their areas. Row 42.
     m_pSelectObjectAmountDialogController =
         std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
@@ -318,7 +333,8 @@ void TGameClient::wireGameActions()
     // place.
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
     router().connectPublisher(m_pMapWindowController.get());
-    // 3-4: chat, container storage.
+    router().connectPublisher(m_pChatController.get());
+    // 4: container storage.
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
     // 7-8: sidebar widgets, options menu.
@@ -353,12 +369,13 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pMapWindowController.get());
     // 4: sidebar widgets.
     router().connectReceiver(m_pSidebarPanelsManager.get());
-    // 6-7: chat, options menu.
+    router().connectReceiver(m_pChatController.get());
+    // 7: options menu.
     router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
     router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
     // 10: the quest log.
     router().connectReceiver(m_pReportViolationController.get());
-    // 12: white and black list dialog.
+    router().connectReceiver(m_pWhiteBlacklistDialogController.get());
     router().connectReceiver(m_pBugReportDialogController.get());
     router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
     // 15: news dialog.

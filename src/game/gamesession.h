@@ -66,6 +66,8 @@ class TWhiteBlacklist;
 class TTextOverlayRenderProvider;
 class TTextStorage;
 class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TChatGameActionProvider;
 } // namespace orvan::chat
 
 namespace orvan::renderer {
@@ -211,6 +213,15 @@ public:
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
+    virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
+    virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
+    // Whether the text holds the password of the login that started this
+    // session. The password stays inside the session; a replay has none.
+    virtual bool containsLoginPassword(const QString& text) const
+    {
+        Q_UNUSED(text);
+        return false;
+    }
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;

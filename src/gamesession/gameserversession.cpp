@@ -428,6 +428,12 @@ TGameserverGameSession::getAuthenticationAndEncryptionInfo() const
     return m_pAuthenticationAndEncryptionInfo;
 }
 
+bool TGameserverGameSession::containsLoginPassword(const QString& text) const
+{
+    const QString& password = m_LoginRequestData.m_Credentials.m_Password;
+    return !password.isEmpty() && text.contains(password, Qt::CaseSensitive);
+}
+
 void TGameserverGameSession::connectToGameserver()
 {
     if (!m_pLoginProcessController)

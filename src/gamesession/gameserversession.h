@@ -104,6 +104,8 @@ public:
     std::int32_t getConnectionsUsed() const override;
     // Polls the links, then runs the ping schedule once the login succeeded.
     void tick() override;
+    // Exact and case-sensitive; an empty password matches nothing.
+    bool containsLoginPassword(const QString& text) const override;
 
     std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const;
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;

@@ -217,9 +217,9 @@ public:
     // lines).
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
-    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
-    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
