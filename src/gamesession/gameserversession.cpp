@@ -12,6 +12,7 @@
 #include "container/containergameactionhandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
@@ -191,8 +192,6 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
         throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
 
     createStorages();
-    // Open: the own character's arrival loads the per-character configuration
-    // once the character configuration manager is part of a session.
     createProtocolMessageHandlers();
     createRenderProviders();
     createSoundProviders();
@@ -357,8 +356,12 @@ void TGameserverGameSession::refreshCrashSessionDump(bool always)
 void TGameserverGameSession::shutdown()
 {
     refreshCrashSessionDump(true);
-    // Open: saving the per-character configuration comes first once the
-    // character configuration manager is part of a session.
+    try {
+        if (const auto pConfiguration = getCharacterConfigurationManager())
+            pConfiguration->saveConfiguration();
+    } catch (const std::exception& error) {
+        qCCritical(lcGameSession) << "Saving the character configuration at the session's end failed:" << error.what();
+    }
     if (m_pDualConnection)
         m_pDualConnection->stop();
     if (m_pServerPacketProcessor)
@@ -1182,6 +1185,10 @@ void TGameserverGameSession::connectGameActionRouting()
         {"TActionButtonGameActionHandler::publishGameAction → handleGameActionInternal",
          [](TGameserverGameSession& s) {
              s.getGameActionRouter()->connectPublisher(s.m_pActionButtonGameActionHandler.get());
+         }},
+        {"TContainerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectPublisher(s.getContainerProtocolMessageHandler().get());
          }},
     };
     makeLiveRows(ESessionRowList::GameActionRouting, rows);

@@ -7,6 +7,7 @@
 
 #include "appearances/appearancesmanager.h"
 #include "chatsession/chatchannelstorage.h"
+#include "container/containerstorage.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
@@ -212,8 +213,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
         const ::shared::TMilliseconds leapTo = getClockService()->getMilliseconds() + resetLeap;
         if (const auto pUpdater = getNextFrameUpdater())
             pUpdater->updateToNextFrame(leapTo);
-        // Open: closing every container of the container storage, once the
-        // session has one.
+        if (const auto pContainers = getContainerStorage())
+            pContainers->removeAllContainers();
         if (const auto pChannels = getChatChannelStorage())
             pChannels->clearAllChannels();
     } catch (const std::exception& error) {

@@ -8,7 +8,9 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "chat/whiteblacklist.h"
 #include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
 #include "connections/fakegameserver.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
@@ -46,6 +48,8 @@
 #include "worldmap/worldmaptestsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QDirIterator>
 
 #include <QBuffer>
 #include <QFile>
@@ -366,6 +370,46 @@ TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)
     snapBack.set_direction(pp::CREATURE_DIRECTION_WEST);
     pPlayerHandler->handleSnapBackMessage(snapBack);
     EXPECT_EQ(pIntentHandler->getNextSendTime(), 777001);
+}
+
+// The container handler's capacity warning is a game action for the
+// session's router (the live session's own routing row).
+TEST_F(GameserverSession, TheContainerHandlersActionsReachTheRouter)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy published(pSession->getGameActionRouter()->getInternalRouter().get(),
+                         &TInternalGameActionRouter::publishGameActionInternal);
+    emit pSession->getContainerProtocolMessageHandler()->publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowCapacityWarning));
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>()->type(),
+              static_cast<int>(input::EGameActionType::ShowCapacityWarning));
+}
+
+// The session's end writes the character's changed settings before the
+// links close, while every part is still there.
+TEST_F(GameserverSession, ShutdownSavesTheCharacterConfigurationFirst)
+{
+    const auto pSession = std::make_shared<TGameserverGameSession>(
+        m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
+        nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
+        m_Services.m_pPassiveAbilityInfoStorage.get());
+    pSession->initialize(metaInfo());
+    const auto pConfiguration = pSession->getCharacterConfigurationManager();
+    ASSERT_NE(pConfiguration, nullptr);
+    pConfiguration->loadConfigurationForCharacter(4711);
+    pConfiguration->sidebarOptions()->setSidebarPanelsManagerOptions(
+        {config::EPanelType::Buttons, config::EPanelType::HitpointsMana});
+    ASSERT_TRUE(pConfiguration->hasUnsavedChanges());
+    pSession->shutdown();
+    EXPECT_FALSE(pConfiguration->hasUnsavedChanges());
+    QStringList written;
+    QDirIterator files(m_Services.m_UserFolder.path(), {QStringLiteral("sidebars.json")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << files.next();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written.first().contains(QStringLiteral("4711")));
 }
 
 TEST_F(GameserverSession, AnArrowKeyReachesTheQueuedRequestWithoutTheEventLoop)

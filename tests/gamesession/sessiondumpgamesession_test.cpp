@@ -7,6 +7,7 @@
 
 #include "chatsession/chatchannel.h"
 #include "chatsession/chatchannelstorage.h"
+#include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -297,12 +298,21 @@ TEST_F(ReplaySession, BackwardsSkipResetsTheStoragesAndReplaysFromTheFirstPacket
     QSignalSpy resets(pPlayer.get(), &sessiondump::TSessiondumpPlayer::requestResetOfStorages);
     // The NPC's answers at 30 s and 36 s stand in the chat.
     EXPECT_GT(chatEntries(*pSession), 0u);
+    // A container the replay had opened by then.
+    const auto pContainers = pSession->getContainerStorage();
+    ASSERT_NE(pContainers, nullptr);
+    container::TContainer::TFields fields;
+    fields.m_ContainerId = 3;
+    fields.m_NumberOfSlots = 8;
+    pContainers->addContainer(std::make_shared<container::TContainer>(fields));
     std::size_t playedAfterReset = 0;
     bool resetBeforeReplay = false;
     quint32 entriesAtReset = 1;
+    std::size_t containersAtReset = 1;
     QObject::connect(pPlayer.get(), &sessiondump::TSessiondumpPlayer::requestResetOfStorages, pSession.get(), [&] {
         resetBeforeReplay = playedAfterReset == 0;
         entriesAtReset = chatEntries(*pSession);
+        containersAtReset = pContainers->getContainers().size();
     });
     QObject::connect(pPlayer.get(), &sessiondump::TSessiondumpPlayer::gameserverMessageAvailable, pSession.get(),
                      [&] { ++playedAfterReset; });
@@ -311,6 +321,7 @@ TEST_F(ReplaySession, BackwardsSkipResetsTheStoragesAndReplaysFromTheFirstPacket
     EXPECT_EQ(resets.count(), 1);
     EXPECT_TRUE(resetBeforeReplay);
     EXPECT_EQ(entriesAtReset, 0u);
+    EXPECT_EQ(containersAtReset, 0u);
     EXPECT_GT(playedAfterReset, 0u);
     EXPECT_EQ(pPlayer->getProgress(), 5000);
 }
