@@ -36,6 +36,8 @@ namespace orvan::creatures {
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
+class TBattleListRenderProvider;
+class TBattleListGameActionProvider;
 } // namespace orvan::creatures
 
 namespace orvan::effects {
@@ -197,6 +199,11 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
     // The chat's parts; empty in a session without them.
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
+    virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const { return {}; }
+    virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const
+    {
+        return {};
+    }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;

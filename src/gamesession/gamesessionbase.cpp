@@ -25,6 +25,8 @@
 #include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
+#include "game/battlelistgameactionhandler.h"
+#include "game/battlelistrenderprovider.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -336,6 +338,11 @@ std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActi
 std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
 {
     return m_pTextOverlayRenderProvider;
+}
+
+std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
+{
+    return m_pBattleListRenderProvider;
 }
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
@@ -1090,6 +1097,12 @@ void TGameSessionBase::createRenderProviders()
              s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
              return true;
          }},
+        {"TBattleListRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
+                 s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pClientOptions);
+             return true;
+         }},
     };
     makeRows(ESessionRowList::RenderProviders, std::begin(rows), std::end(rows));
 }
@@ -1277,6 +1290,13 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
                  s.m_pCreatureStorage, s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TBattleListGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
+                 s.m_pCharacterConfigurationManager ? s.m_pCharacterConfigurationManager->sidebarOptions() : nullptr,
+                 s.m_pCreatureStorage, s.m_pBattleListRenderProvider);
              return true;
          }},
     };
@@ -1594,6 +1614,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
              return true;
          }},
+        {"publishGameActionInternal → TBattleListGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pBattleListGameActionHandler.get());
+             return true;
+         }},
         {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
@@ -1634,6 +1659,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
              return true;
          }},
+        {"TBattleListGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pBattleListGameActionHandler.get());
+             return true;
+         }},
         {"TCharacterConfigurationManager::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              if (!s.m_pCharacterConfigurationManager)
@@ -1664,6 +1694,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pWorldmapProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TBattleListRenderProvider::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pBattleListRenderProvider.get());
              return true;
          }},
         {"TEffectStorage::publishGameAction → handleGameActionInternal",

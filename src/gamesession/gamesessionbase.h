@@ -95,6 +95,7 @@ class TPartyGameActionProvider;
 class TInspectPlayerGameActionProvider;
 class TBattleListGameActionProvider;
 class TCreaturesGameActionHandler;
+class TBattleListGameActionHandler;
 } // namespace orvan::creatures
 
 namespace orvan::worldmap {
@@ -200,7 +201,7 @@ public:
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> getInspectPlayerGameActionProvider() const;
     std::shared_ptr<input::TGenericObjectGameActionProvider> getGenericObjectGameActionProvider() const;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
-    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> getCreaturesGameActionHandler() const;
     std::shared_ptr<TPlayerGameActionHandler> getPlayerGameActionHandler() const;
@@ -217,6 +218,7 @@ public:
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -354,6 +356,8 @@ private:
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

@@ -224,7 +224,8 @@ TTable renderProvidersTable()
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
                       {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
-                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider"});
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
+                       "TBattleListRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -249,7 +250,8 @@ TTable gameActionHandlersTable()
          "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TWorldMapGameActionProvider",
          "TChatGameActionProvider", "TGameActionContextHelper", "TGenericGameActionHandler",
          "TCreaturesGameActionHandler", "TPlayerGameActionHandler", "TWorldMapGameActionHandler",
-         "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
+         "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler",
+         "TBattleListGameActionHandler"});
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -535,7 +537,7 @@ TTable gameActionRoutingTable()
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
-        {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
+        {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", open},    {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
@@ -550,7 +552,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
                                                                   {"TChatGameActionHandler", built},
-                                                                  {"TBattleListGameActionHandler", open},
+                                                                  {"TBattleListGameActionHandler", built},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
                                                                   {"TCharacterConfigurationManager", built},
@@ -565,7 +567,7 @@ TTable gameActionRoutingTable()
                                                                   {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},
-                                                                  {"TBattleListRenderProvider", open},
+                                                                  {"TBattleListRenderProvider", built},
                                                                   {"TEffectStorage", built},
                                                                   {"TSkillWheelProtocolMessageHandler", open},
                                                                   {"TSkillWheelGameActionHandler", open}};

@@ -1,0 +1,348 @@
+// The battle lists on real sidebars: the storage's identifiers, limits,
+// premium rule, primary and party bookkeeping and session change, and one
+// list's options, menu and rename.
+#include "characterconfigurationsupport.h"
+#include "dialogtestfixture.h"
+
+#include "config/sidebaroptions.h"
+#include "creatures/creaturestorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/battlelistcontroller.h"
+#include "gamewindow/battlelistcontrollerstorage.h"
+#include "gamewindow/battlelistdatamodel.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "input/chatgameactions.h"
+#include "input/containergameactions.h"
+#include "input/dialoggameactions.h"
+#include "qmlservices/qmlcomponentcreation.h"
+#include "shared/clock/clockservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/nullgamesession.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using config::EBattleListSortOrder;
+using config::EBattleListWidgetFilterKey;
+using config::TBattleListID;
+
+class TBattleListSession : public orvan::testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pManager;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>();
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return m_pManager;
+    }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatures; }
+};
+
+std::vector<std::shared_ptr<input::IGameAction>> actionsOf(const QSignalSpy& spy)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> actions;
+    for (const auto& arguments : spy)
+        actions.push_back(arguments.front().value<std::shared_ptr<input::IGameAction>>());
+    return actions;
+}
+
+class BattleLists : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
+            root(), nullptr);
+        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
+                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
+                                                        item("leftSidebarManager"));
+        m_pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
+        m_pPremium->setPremiumTime(true, 0);
+        m_pStorage = std::make_unique<TBattleListControllerStorage>(m_pSidebars, nullptr, item("dialogPlaceholder"),
+                                                                    m_pEngine.get());
+        m_pSession = makeSession();
+        m_pStorage->setGameSession(m_pSession);
+        m_pStorage->setPremiumTimeStorage(m_pPremium);
+    }
+    void TearDown() override
+    {
+        m_pStorage.reset();
+        m_pSidebars.reset();
+        delete m_pScene;
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+
+    std::shared_ptr<TBattleListSession> makeSession()
+    {
+        m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+        auto pSession = std::make_shared<TBattleListSession>();
+        pSession->m_pManager = makeTestCharacterConfigurationManager(m_pFiles);
+        return pSession;
+    }
+
+    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
+    config::TSidebarOptions& options() const { return *m_pSession->m_pManager->sidebarOptions(); }
+
+    void openSecondary(quint8 id) const
+    {
+        m_pStorage->handleGameAction(
+            std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(255, id));
+    }
+    void togglePrimary() const { m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(1)); }
+    std::vector<TBattleListID> openIds() const
+    {
+        std::vector<TBattleListID> ids;
+        for (const auto& entry : m_pStorage->battleLists())
+            ids.push_back(entry.first);
+        return ids;
+    }
+    // Closes a list as its close button does and waits for the queued removal.
+    void closeList(TBattleListID id)
+    {
+        auto pList = m_pStorage->battleLists().at(id);
+        pList->onRequestClose();
+        pList.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->battleLists().count(id) == 0; }));
+    }
+
+    QQuickItem* m_pScene = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
+    std::unique_ptr<TBattleListControllerStorage> m_pStorage;
+    std::shared_ptr<TBattleListSession> m_pSession;
+    QTemporaryDir m_Base;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles;
+};
+
+TEST_F(BattleLists, identifiersFillTheLowestGapAndTheTwentyFirstIsRefused)
+{
+    for (int i = 0; i < 4; ++i)
+        openSecondary(255);
+    closeList(2);
+    ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 3}));
+    openSecondary(255);
+    EXPECT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 2, 3}));
+    closeList(2);
+    openSecondary(1); // taken: the lowest free one instead
+    EXPECT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 2, 3}));
+    openSecondary(7);
+    EXPECT_EQ(m_pStorage->battleLists().count(7), 1u);
+
+    while (m_pStorage->battleLists().size() < 20)
+        openSecondary(255);
+    QSignalSpy published(m_pStorage.get(), &TBattleListControllerStorage::publishGameAction);
+    openSecondary(255);
+    m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
+    EXPECT_EQ(m_pStorage->battleLists().size(), 20u);
+    const auto actions = actionsOf(published);
+    ASSERT_EQ(actions.size(), 2u);
+    const auto pFirst = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actions[0]);
+    const auto pSecond = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actions[1]);
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_EQ(pFirst->getText(), qtTrId("battlelist_can_not_open_more"));
+    EXPECT_EQ(pSecond->getText(), qtTrId("battlelist_party_can_not_open_more"));
+    EXPECT_EQ(pFirst->getColor(), QColor(240, 240, 240));
+}
+
+TEST_F(BattleLists, aSecondaryListNeedsPremiumThePrimaryDoesNot)
+{
+    m_pPremium->setPremiumTime(false, 0);
+    QSignalSpy published(m_pStorage.get(), &TBattleListControllerStorage::publishGameAction);
+    QSignalSpy visible(m_pStorage.get(), &TBattleListControllerStorage::widgetVisible);
+    openSecondary(255);
+    EXPECT_TRUE(m_pStorage->battleLists().empty());
+    ASSERT_EQ(published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actionsOf(published).front());
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getText(), qtTrId("battlelist_need_premium"));
+    EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
+    // The refused list's options went with it.
+    EXPECT_EQ(options().getBattleListsOptions().count(0), 0u);
+
+    togglePrimary();
+    ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0}));
+    EXPECT_TRUE(m_pStorage->primaryBattleList()->isPrimary());
+    EXPECT_EQ(visible.count(), 1);
+    EXPECT_EQ(visible.front().front().toInt(), 1);
+    EXPECT_NE(m_pStorage->primaryBattleList()->parentSidebarId(), noSidebarID);
+}
+
+TEST_F(BattleLists, togglingThePrimaryListParksAndRestoresItsOptions)
+{
+    togglePrimary();
+    auto pPrimary = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pPrimary);
+    pPrimary->onNewNameEntered(QStringLiteral("Hunt"));
+    pPrimary->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs));
+    pPrimary.reset();
+
+    QSignalSpy hidden(m_pStorage.get(), &TBattleListControllerStorage::widgetHidden);
+    togglePrimary();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->battleLists().empty(); }));
+    EXPECT_EQ(hidden.count(), 1);
+    const auto& parked = options().getBattleListsOptions();
+    ASSERT_EQ(parked.count(config::primaryBattleListID), 1u);
+    EXPECT_EQ(parked.at(config::primaryBattleListID).name, "Hunt");
+
+    togglePrimary();
+    pPrimary = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pPrimary);
+    EXPECT_EQ(pPrimary->name(), "Hunt");
+    EXPECT_TRUE(pPrimary->isFilterActive(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs)));
+    EXPECT_EQ(options().getBattleListsOptions().count(config::primaryBattleListID), 0u);
+}
+
+TEST_F(BattleLists, makingAnotherListPrimaryMovesTheFlag)
+{
+    togglePrimary();
+    openSecondary(255);
+    openSecondary(255);
+    openSecondary(255);
+    const auto pOld = m_pStorage->battleLists().at(0);
+    const auto pNew = m_pStorage->battleLists().at(3);
+    ASSERT_TRUE(pOld->isPrimary());
+    QSignalSpy oldChanged(pOld.get(), &TBattleListController::optionsChanged);
+    std::vector<std::pair<char, int>> order;
+    QObject::connect(m_pStorage.get(), &TBattleListControllerStorage::widgetHidden,
+                     [&](int type) { order.emplace_back('h', type); });
+    QObject::connect(m_pStorage.get(), &TBattleListControllerStorage::widgetVisible,
+                     [&](int type) { order.emplace_back('v', type); });
+
+    QSignalSpy published(pNew.get(), &TBattleListController::publishGameAction);
+    pNew->requestMakePrimary();
+    ASSERT_EQ(published.count(), 1);
+    m_pStorage->handleGameAction(actionsOf(published).front());
+
+    EXPECT_EQ(order, (std::vector<std::pair<char, int>>{{'h', 1}, {'v', 1}}));
+    EXPECT_FALSE(pOld->isPrimary());
+    EXPECT_TRUE(pNew->isPrimary());
+    EXPECT_EQ(m_pStorage->primaryBattleList(), pNew);
+    EXPECT_GE(oldChanged.count(), 1);
+}
+
+TEST_F(BattleLists, aSessionChangeSavesAndClosesEveryList)
+{
+    togglePrimary();
+    openSecondary(255);
+    m_pStorage->battleLists().at(1)->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideMonsters));
+    const auto pOldSession = m_pSession;
+    QSignalSpy hidden(m_pStorage.get(), &TBattleListControllerStorage::widgetHidden);
+    m_pSession = makeSession();
+    m_pStorage->setGameSession(m_pSession);
+    EXPECT_TRUE(m_pStorage->battleLists().empty());
+    EXPECT_FALSE(m_pStorage->primaryBattleList());
+    EXPECT_EQ(hidden.count(), 1);
+    const auto& saved = pOldSession->m_pManager->sidebarOptions()->getBattleListsOptions();
+    ASSERT_EQ(saved.count(1), 1u);
+    EXPECT_TRUE(saved.at(1).filters.contains(EBattleListWidgetFilterKey::HideMonsters));
+    EXPECT_TRUE(saved.at(0).isPrimary);
+    // Nothing was stored into the new character's options.
+    EXPECT_EQ(options().getBattleListsOptions().count(1), 0u);
+}
+
+TEST_F(BattleLists, aListsOptionsSortMenuRenameAndFilters)
+{
+    togglePrimary();
+    const auto pList = m_pStorage->primaryBattleList();
+    // A fresh list stored its defaults at once.
+    const auto stored = [&] { return options().getBattleListsOptions().at(0); };
+    EXPECT_EQ(stored().sortOrder, (QList<EBattleListSortOrder>{EBattleListSortOrder::ByAgeAscending}));
+    EXPECT_TRUE(stored().filters.isEmpty());
+    EXPECT_FALSE(stored().showFilters);
+
+    // Sorting by name descending stores (7, 0) and checks that entry.
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), nullptr);
+    setGlobalContextMenu(pMenu);
+    pList->onShowConfigurationMenu();
+    const auto entry = [&](const char* textId) -> TContextMenuEntryItem* {
+        for (QObject* pObject : pMenu->entries()) {
+            auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pObject);
+            if (pEntry && pEntry->text() == qtTrId(textId))
+                return pEntry;
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(entry("battlelist_open_secondary"));
+    EXPECT_FALSE(entry("battlelist_make_primary"));
+    ASSERT_TRUE(entry("battlelist_configure_menuentry_sortby_name_descending"));
+    emit entry("battlelist_configure_menuentry_sortby_name_descending")->triggered();
+    EXPECT_EQ(stored().sortOrder, (QList<EBattleListSortOrder>{EBattleListSortOrder::ByNameDescending,
+                                                               EBattleListSortOrder::ByAgeAscending}));
+    pList->onShowConfigurationMenu();
+    EXPECT_TRUE(entry("battlelist_configure_menuentry_sortby_name_descending")->checked());
+    EXPECT_FALSE(entry("battlelist_configure_menuentry_sortby_age_ascending")->checked());
+
+    // Toggling a filter twice restores the list; each toggle saves.
+    const int key = static_cast<int>(EBattleListWidgetFilterKey::HidePlayers);
+    pList->toggleFilter(key);
+    EXPECT_TRUE(stored().filters.contains(EBattleListWidgetFilterKey::HidePlayers));
+    EXPECT_TRUE(pList->proxy()->options().filters.contains(EBattleListWidgetFilterKey::HidePlayers));
+    pList->toggleFilter(key);
+    EXPECT_TRUE(stored().filters.isEmpty());
+
+    // "a&b" is stored escaped once and shown as stored; the dialog gets it plain.
+    pList->onNewNameEntered(QStringLiteral("a&b"));
+    EXPECT_EQ(stored().name, "a&amp;b");
+    EXPECT_EQ(pList->name(), "a&amp;b");
+    EXPECT_EQ(unescapeBattleListName(pList->name()), "a&b");
+    pList->requestEditName();
+    EXPECT_EQ(pList->renameDialog()->enteredText(), "a&b");
+    pList->renameDialog()->finish();
+    pList->onNewNameEntered(QString());
+    EXPECT_TRUE(pList->name().isEmpty());
+    EXPECT_EQ(pList->widgetQuickItem()->property("caption").toString(), qtTrId("battlelist_caption"));
+    setGlobalContextMenu(nullptr);
+}
+
+TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
+{
+    m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
+    const auto pParty = m_pStorage->partyBattleList();
+    ASSERT_TRUE(pParty);
+    EXPECT_TRUE(pParty->isPartyView());
+    EXPECT_EQ(pParty->widgetQuickItem()->property("caption").toString(), qtTrId("battlelist_party_caption"));
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), nullptr);
+    setGlobalContextMenu(pMenu);
+    pParty->onShowConfigurationMenu();
+    QStringList texts;
+    for (QObject* pObject : pMenu->entries())
+        texts.append(qobject_cast<TContextMenuEntryItem*>(pObject)->text());
+    EXPECT_FALSE(texts.contains(qtTrId("battlelist_open_secondary")));
+    EXPECT_FALSE(texts.contains(qtTrId("battlelist_make_primary")));
+    setGlobalContextMenu(nullptr);
+
+    QSignalSpy published(pParty.get(), &TBattleListController::publishGameAction);
+    pParty->requestOpenSecondaryBattleList();
+    m_pPremium->setPremiumTime(false, 0);
+    pParty->requestOpenSecondaryBattleList();
+    const auto actions = actionsOf(published);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0]->type(), 74);
+    EXPECT_EQ(actions[1]->type(), 219);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
