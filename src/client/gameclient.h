@@ -114,6 +114,7 @@ class TSelectObjectAmountDialogController;
 class TMessageDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -340,6 +341,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<orvan::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

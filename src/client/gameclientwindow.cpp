@@ -35,6 +35,7 @@
 #include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -130,7 +131,11 @@ void TGameClient::showGameWindow()
 
     // 9. The widgets manager, the premium time and the minimap storages join
     // the panels manager with their panels.
-    // 10. The widgets manager's restore joins before the panels' order.
+    // 10.
+    connect(m_pClientOptionsModeSwitcher.get(),
+            &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+            m_pSidebarWidgetsManager.get(),
+            &orvan::gamewindow::TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
     connect(m_pClientOptionsModeSwitcher.get(),
             &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
             m_pSidebarPanelsManager.get(), &orvan::gamewindow::TSidebarPanelsManager::reorderPanelsFromOptions);
@@ -300,7 +305,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // panels of other areas join it with their areas.
     m_pSidebarPanelsManager =
         std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
-    // Row 64 (sidebar widgets) joins with the widgets.
+    // Row 64.
+    m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, pDialogPlaceholder, m_pQmlEngine);
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TGameClient::wireGameActions()
@@ -316,7 +324,8 @@ void TGameClient::wireGameActions()
     // 3-4: chat, container storage.
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
-    // 7-11: sidebar widgets, options menu, edit minimap marker, select
+    router().connectPublisher(m_pSidebarWidgetsManager.get());
+    // 8-11: options menu, edit minimap marker, select
     // outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
@@ -345,7 +354,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4: sidebar widgets.
+    router().connectReceiver(m_pSidebarWidgetsManager.get());
     router().connectReceiver(m_pSidebarPanelsManager.get());
     // 6-10: chat, options menu, edit minimap marker, minimap marker
     // handler, quest log.

@@ -15,6 +15,7 @@
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
@@ -342,6 +343,176 @@ TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
     ASSERT_EQ(actions.size(), 2u);
     EXPECT_EQ(actions[0]->type(), 74);
     EXPECT_EQ(actions[1]->type(), 219);
+}
+
+TEST(SidebarLayoutCounts, storedListsCappedAndNarrowWindows)
+{
+    const auto layout = [](int lists, int left) {
+        config::TSidebarWidgetsManagerOptions options;
+        for (int i = 0; i < lists; ++i)
+            options.sidebars.append(QList<config::TSidebarWidgetEntry>{});
+        options.leftSidebarCount = left;
+        return options;
+    };
+    const struct
+    {
+        int lists;
+        int left;
+        qreal width;
+        std::pair<int, int> counts;
+    } cases[] = {
+        {0, 0, 1000, {1, 0}},                               // nothing stored: one right sidebar
+        {3, 1, 700, {1, 0}},                                // 240 + 3 x 176 = 768 pixels needed
+        {3, 1, 768, {2, 1}},        {3, 3, 2000, {3, 0}},   // left count not below the lists: all right
+        {3, 5, 2000, {3, 0}},       {1000, 0, 0, {100, 0}}, // no width yet: capped at the right side's ids
+        {1000, 900, 0, {100, 155}},                         // and at the left side's
+        {1000, 900, 800, {1, 0}},   {3, -4, 2000, {3, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSidebarWidgetsManager::sidebarCountsForLayout(layout(c.lists, c.left), c.width), c.counts)
+            << c.lists << " lists, " << c.left << " left, width " << c.width;
+}
+
+// The manager hands its published actions back to itself, as the client's
+// router does.
+class SidebarWidgets : public BattleLists
+{
+protected:
+    void SetUp() override
+    {
+        BattleLists::SetUp();
+        m_pStorage.reset();
+        m_pWidgets =
+            std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, item("dialogPlaceholder"), m_pEngine.get());
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
+                         &TSidebarWidgetsManager::handleGameAction);
+        m_pWidgets->setPremiumTimeStorage(m_pPremium);
+        m_pWidgets->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pWidgets.reset();
+        BattleLists::TearDown();
+    }
+    TBattleListControllerStorage& lists() const { return m_pWidgets->battleListStorage(); }
+    static config::TSidebarWidgetsManagerOptions layoutOf(const QList<QList<int>>& sidebars, int left)
+    {
+        config::TSidebarWidgetsManagerOptions layout;
+        for (const auto& ids : sidebars) {
+            QList<config::TSidebarWidgetEntry> entries;
+            for (const int id : ids)
+                entries.append({config::EWidgetType::BattleList, id});
+            layout.sidebars.append(entries);
+        }
+        layout.leftSidebarCount = left;
+        return layout;
+    }
+    std::map<TBattleListID, TSidebarID> placement() const
+    {
+        std::map<TBattleListID, TSidebarID> result;
+        for (const auto& [id, pList] : lists().battleLists())
+            result[id] = pList->parentSidebarId();
+        return result;
+    }
+    void resizeWindow(int width)
+    {
+        m_pWindow->resize(width, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(item("dialogPlaceholder")->width()) == width; }));
+    }
+
+    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
+};
+
+TEST_F(SidebarWidgets, restoreOpensTheStoredListsInTheirSidebars)
+{
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1}, {2}, {3}}, 1));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}, {1, 0}, {2, 1}, {3, 100}}));
+    EXPECT_TRUE(lists().battleLists().at(0)->isPrimary());
+    EXPECT_FALSE(m_pWidgets->isRestoring());
+
+    // The sidebars report the new placement a moment later and the layout
+    // is stored as it now is, with the primary list under its own id; a
+    // restore of that layout changes nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return options().getSidebarWidgetsManagerOptions() == layoutOf({{0, 1}, {2}, {3}}, 1);
+    }));
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pWidgets->restoreSidebarConfigurationFromOptions();
+    EXPECT_TRUE(hidden.isEmpty());
+    EXPECT_EQ(lists().battleLists().size(), 4u);
+}
+
+TEST_F(SidebarWidgets, narrowWindowsEmptyLayoutsAndLeftCountsOfAllLists)
+{
+    resizeWindow(700);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}, {2}}, 1));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}}));
+
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 2));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}, {1, 1}}));
+
+    options().setSidebarWidgetsManagerOptions(layoutOf({}, 0));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_TRUE(lists().battleLists().empty());
+}
+
+TEST_F(SidebarWidgets, aDamagedLayoutOfAThousandListsInAWindowWithoutWidth)
+{
+    m_pWindow->resize(0, 0);
+    item("dialogPlaceholder")->setWidth(0);
+    QList<QList<int>> sidebars;
+    for (int i = 0; i < 1000; ++i)
+        sidebars.append(QList<int>{i % 20});
+    options().setSidebarWidgetsManagerOptions(layoutOf(sidebars, 900));
+    EXPECT_LE(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), TSidebarWidgetsManager::maximumRightSidebars);
+    EXPECT_LE(m_pSidebars->sidebarCount(TSidebarManager::LEFT), TSidebarWidgetsManager::maximumLeftSidebars);
+    for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
+        EXPECT_TRUE(m_pSidebars->isValidSidebarId(id)) << id;
+    EXPECT_LE(lists().battleLists().size(), 20u);
+}
+
+TEST_F(SidebarWidgets, theStoredLayoutLeavesOutWidgetsWithoutAPlace)
+{
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1, 2}}, 0));
+    ASSERT_EQ(lists().battleLists().size(), 3u);
+    // The widget pane numbers its widgets from 1; 0 and -1 are not in place.
+    lists().battleLists().at(1)->widgetQuickItem()->setProperty("identifier", 0);
+    const auto layout = m_pWidgets->currentLayout();
+    ASSERT_EQ(layout.sidebars.size(), 1);
+    QList<qint32> ids;
+    for (const auto& entry : layout.sidebars.front())
+        ids.append(entry.instance);
+    EXPECT_FALSE(ids.contains(1));
+    EXPECT_TRUE(ids.contains(0));
+}
+
+TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSidebar)
+{
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 1));
+    ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
+    lists().battleLists().at(1)->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs));
+    const auto pOld = m_pSession;
+    const auto storedBefore = pOld->m_pManager->sidebarOptions()->getSidebarWidgetsManagerOptions();
+
+    m_pSession = makeSession();
+    m_pWidgets->setGameSession(m_pSession);
+    EXPECT_TRUE(lists().battleLists().empty());
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    const auto& oldOptions = *pOld->m_pManager->sidebarOptions();
+    EXPECT_FALSE(config::TSidebarOptions::layoutDiffers(oldOptions.getSidebarWidgetsManagerOptions(), storedBefore));
+    EXPECT_TRUE(oldOptions.getBattleListsOptions().at(1).filters.contains(EBattleListWidgetFilterKey::HideNPCs));
 }
 
 } // namespace
