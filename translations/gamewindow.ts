@@ -346,5 +346,21 @@
 <message id="battlelist_party_can_not_open_more"><translation>You cannot open the party list: too many battle lists are open.</translation></message>
 <message id="battlelist_need_premium"><translation>You need a premium account to open another battle list.</translation></message>
 <message id="context_premium_feature"><translation>(Premium)</translation></message>
+<message id="unjustified_caption"><translation>Unjustified Points</translation></message>
+<message id="open_pvp_situations"><translation>Open PvP situations: %1</translation></message>
+<message id="open_pvp_situations_tooltip"><translation>Fights you started that are still open</translation></message>
+<message id="no_skull_tooltip"><translation>You have no skull</translation></message>
+<message id="current_skull_tooltip"><translation>Your current skull</translation></message>
+<message id="skull_time_left"><translation>%1 day left</translation></message>
+<message id="skull_time_left_plural"><translation>%1 days left</translation></message>
+<message id="skull_time_left_tooltip"><translation>How long your skull still lasts</translation></message>
+<message id="unjustified_point_24h_tooltip"><translation>%1 more unjustified kill in 24 hours gives you the next skull</translation></message>
+<message id="unjustified_point_24h_tooltip_plural"><translation>%1 more unjustified kills in 24 hours give you the next skull</translation></message>
+<message id="unjustified_point_7days_tooltip"><translation>%1 more unjustified kill in 7 days gives you the next skull</translation></message>
+<message id="unjustified_point_7days_tooltip_plural"><translation>%1 more unjustified kills in 7 days give you the next skull</translation></message>
+<message id="unjustified_point_30days_tooltip"><translation>%1 more unjustified kill in 30 days gives you the next skull</translation></message>
+<message id="unjustified_point_30days_tooltip_plural"><translation>%1 more unjustified kills in 30 days give you the next skull</translation></message>
+<message id="unjustified_lenshelp_caption"><translation>Unjustified Points</translation></message>
+<message id="unjustified_lenshelp"><translation>Shows how close you are to the next skull for unjustified kills.</translation></message>
 </context>
 </TS>

@@ -38,6 +38,7 @@ class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
 class TBattleListRenderProvider;
 class TBattleListGameActionProvider;
+class TUnjustifiedPointsStorage;
 } // namespace orvan::creatures
 
 namespace orvan::effects {
@@ -200,6 +201,7 @@ public:
     // The chat's parts; empty in a session without them.
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
     virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const { return {}; }
+    virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const { return {}; }
     virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const
     {
         return {};

@@ -22,6 +22,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
@@ -1026,6 +1027,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<TEditTextProtocolMessageHandler>(s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
+        {"TUnjustifiedPointsProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pUnjustifiedPointsProtocolMessageHandler =
+                 std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(s.m_pUnjustifiedPointsStorage);
+             return true;
+         }},
         {"TPremiumProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
@@ -1150,6 +1157,12 @@ std::shared_ptr<effects::TEffectProtocolMessageHandler> TGameSessionBase::getEff
 std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
 {
     return m_pUnjustifiedPointsStorage;
+}
+
+std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler>
+TGameSessionBase::getUnjustifiedPointsProtocolMessageHandler() const
+{
+    return m_pUnjustifiedPointsProtocolMessageHandler;
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -1442,6 +1455,12 @@ void TGameSessionBase::connectSignals()
         {"receivedClearTargetMessage → TCreatureProtocolMessageHandler::handleClearTargetMessage",
          &S::connectFromQueue<&TQueue::receivedClearTargetMessage, creatureHandler, &C::handleClearTargetMessage>},
         // The player handler receives in ordinary virtual functions.
+        {"receivedUnjustifiedPointsMessage → TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints",
+         &S::connectFromQueue<&TQueue::receivedUnjustifiedPointsMessage, &S::m_pUnjustifiedPointsProtocolMessageHandler,
+                              &creatures::TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints>},
+        {"receivedPvpSituationsMessage → TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations",
+         &S::connectFromQueue<&TQueue::receivedPvpSituationsMessage, &S::m_pUnjustifiedPointsProtocolMessageHandler,
+                              &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations>},
         {"receivedPlayerDataBasicMessage → TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage",
          &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, playerHandler,
                               &Pl::handlePlayerDataBasicMessage>},

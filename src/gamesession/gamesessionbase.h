@@ -59,7 +59,8 @@ class TEffectProtocolMessageHandler;
 
 namespace orvan::creatures {
 class TUnjustifiedPointsStorage;
-}
+class TUnjustifiedPointsProtocolMessageHandler;
+} // namespace orvan::creatures
 
 namespace orvan::screenshot {
 class TScreenshotProtocolMessageHandler;
@@ -209,7 +210,9 @@ public:
     std::shared_ptr<input::TUseWithGameActionHandler> getUseWithGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const;
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler>
+    getUnjustifiedPointsProtocolMessageHandler() const;
     // The chat's storages and handlers (sound reads the channel storage's
     // lines).
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
@@ -358,6 +361,7 @@ private:
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

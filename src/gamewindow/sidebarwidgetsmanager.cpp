@@ -8,6 +8,7 @@
 #include "gamewindow/battlelistcontrollerstorage.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/sidebarmanager.h"
+#include "gamewindow/unjustifiedpointswidgetcontroller.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
 
@@ -23,6 +24,24 @@ namespace {
 
 constexpr TSidebarID firstLeftWidgetsSidebarID = 100;
 
+using W = config::EWidgetType;
+// The single-instance kinds in the order they close.
+const W closingOrder[] = {W::Skills,
+                          W::UnjustifiedPoints,
+                          W::Prey,
+                          W::SpellList,
+                          W::LootTracker,
+                          W::LootAnalyser,
+                          W::WasteAnalyser,
+                          W::BossCooldowns,
+                          W::QuestTracker,
+                          W::ImpactAnalyser,
+                          W::DamageInputAnalyser,
+                          W::XpAnalyser,
+                          W::HuntingSessionAnalyser,
+                          W::AnalyticsSelector,
+                          W::PartyHuntAnalyser};
+
 } // namespace
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
@@ -33,6 +52,7 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     , m_pGameWindowItem(pGameWindowItem)
     , m_pBattleLists(
           std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, m_pMapper, pGameWindowItem, pEngine))
+    , m_pEngine(pEngine)
 {
     if (m_pSidebarManager)
         m_PermanentConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
@@ -52,6 +72,26 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
 {
     m_PermanentConnections.disconnectAll();
     m_SessionConnections.disconnectAll();
+    m_Widgets.clear();
+}
+
+TSidebarWidgetControllerBase* TSidebarWidgetsManager::widget(config::EWidgetType type) const
+{
+    const auto found = m_Widgets.find(type);
+    return found != m_Widgets.end() ? found->second.get() : nullptr;
+}
+
+void TSidebarWidgetsManager::closeWidget(config::EWidgetType type, bool saveWidgetOptions)
+{
+    const auto found = m_Widgets.find(type);
+    if (found != m_Widgets.end()) {
+        std::unique_ptr<TSidebarWidgetControllerBase> pWidget = std::move(found->second);
+        m_Widgets.erase(found);
+        if (pWidget && saveWidgetOptions)
+            pWidget->saveWidgetOptions();
+    }
+    saveCurrentOpenWidgets();
+    emit widgetHidden(static_cast<int>(type));
 }
 
 void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
@@ -86,8 +126,8 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
 
 void TSidebarWidgetsManager::closeSingleInstanceWidgets()
 {
-    // The single-instance kinds join here with their controllers; each close
-    // reports its kind hidden, open or not.
+    for (const W type : closingOrder)
+        closeWidget(type, false);
 }
 
 void TSidebarWidgetsManager::closeAllWidgets()
@@ -102,11 +142,44 @@ void TSidebarWidgetsManager::closeAllWidgets()
 
 void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSidebarID target)
 {
-    // The other kinds open here once their controllers exist: containers and
-    // the depot search with the container windows, skills and the inventory
-    // with the status bar, the feature widgets with their areas.
-    qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(type) << "(kind" << static_cast<int>(type)
-                       << ", sidebar" << target << ") is not available in this client yet";
+    if (m_Widgets.count(type) != 0) {
+        closeWidget(type, true);
+        return;
+    }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
+    QQuickItem* pItem = m_pGameWindowItem;
+    switch (type) {
+    case W::UnjustifiedPoints:
+        pWidget = std::make_unique<TUnjustifiedPointsWidgetController>(pItem, m_pEngine);
+        break;
+    default:
+        // The other kinds open here once their controllers exist: containers
+        // and the depot search with the container windows, skills and the
+        // inventory with the status bar, the feature widgets with their areas.
+        qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(type) << "(kind" << static_cast<int>(type)
+                           << ", sidebar" << target << ") is not available in this client yet";
+        return;
+    }
+    TSidebarWidgetControllerBase* pRaw = pWidget.get();
+    m_Widgets[type] = std::move(pWidget);
+    connect(
+        pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, type, pRaw] {
+            // A widget whose sidebar went reports twice; the second finds
+            // its kind closed or opened anew.
+            if (widget(type) == pRaw)
+                closeWidget(type, true);
+            else
+                closeWidget(type, false);
+        },
+        Qt::QueuedConnection);
+    connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
+    pRaw->setGameSession(m_pGameSession);
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+        pRaw->maximize();
+    if (m_pSidebarManager)
+        m_pSidebarManager->addWidget(target, pRaw);
+    emit widgetVisible(static_cast<int>(type));
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
@@ -150,6 +223,10 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
     for (const auto& [id, pList] : m_pBattleLists->battleLists())
         groups[pList->parentSidebarId()].push_back(
             {pList->identifier(), {config::EWidgetType::BattleList, static_cast<qint32>(id)}});
+    for (const W type : closingOrder) {
+        if (const TSidebarWidgetControllerBase* pWidget = widget(type))
+            groups[pWidget->parentSidebarId()].push_back({pWidget->identifier(), {type, 0}});
+    }
     layout.sidebars.clear();
     for (auto& [sidebar, placed] : groups) {
         std::stable_sort(placed.begin(), placed.end(),

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@ namespace orvan::gamewindow {
 
 class TBattleListControllerStorage;
 class TSidebarManager;
+class TSidebarWidgetControllerBase;
 
 class TSidebarWidgetsManager : public QObject
 {
@@ -54,6 +56,8 @@ public:
     // What is open now, as it would be stored.
     config::TSidebarWidgetsManagerOptions currentLayout() const;
     TBattleListControllerStorage& battleListStorage() const { return *m_pBattleLists; }
+    // The open widget of a single-instance kind, or none.
+    TSidebarWidgetControllerBase* widget(config::EWidgetType type) const;
     bool isRestoring() const { return m_bRestoring; }
 
     // How many right and left sidebars a stored layout opens in a window of
@@ -78,6 +82,9 @@ private:
     // Opens or closes a kind whose controller does not belong to the
     // battle-list storage.
     void toggleWidget(config::EWidgetType type, config::TSidebarID target);
+    // Closes one kind, saving its options first when asked; stores the
+    // layout unless a restore runs and reports the kind hidden either way.
+    void closeWidget(config::EWidgetType type, bool saveWidgetOptions);
     void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions, config::TSidebarID sidebar,
                               const QList<config::TSidebarWidgetEntry>& entries) const;
 
@@ -88,6 +95,8 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::unique_ptr<TBattleListControllerStorage> m_pBattleLists;
+    QQmlEngine* m_pEngine = nullptr;
+    std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     ::shared::TQtConnectionManager m_PermanentConnections;
     ::shared::TQtConnectionManager m_SessionConnections;
     bool m_bRestoring = false;

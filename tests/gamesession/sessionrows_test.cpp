@@ -161,7 +161,8 @@ TTable protocolMessageHandlersTable()
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
                                   "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
-                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler"});
+                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler",
+                                  "TUnjustifiedPointsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -322,7 +323,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TUnjustifiedPointsProtocolMessageHandler",
          {{"UnjustifiedPoints", "handleUnjustifiedPoints"}, {"PvpSituations", "handlePvpSituations"}},
-         open},
+         built},
         {"TPlayerProtocolMessageHandler",
          {{"PlayerDataBasic", nullptr},
           {"PlayerDataCurrent", nullptr},

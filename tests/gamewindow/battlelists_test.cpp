@@ -5,7 +5,9 @@
 #include "dialogtestfixture.h"
 
 #include "config/sidebaroptions.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/battlelistcontroller.h"
@@ -16,9 +18,11 @@
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/unjustifiedpointswidgetcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
+#include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -49,6 +53,16 @@ public:
         return m_pManager;
     }
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatures; }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustified =
+        std::make_shared<creatures::TUnjustifiedPointsStorage>();
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
+    {
+        return m_pUnjustified;
+    }
+    std::shared_ptr<creatures::TCreature> m_pPlayer;
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
+    bool m_bRampUpFinished = false;
+    bool isLoginRampUpFinished() const override { return m_bRampUpFinished; }
 };
 
 std::vector<std::shared_ptr<input::IGameAction>> actionsOf(const QSignalSpy& spy)
@@ -381,6 +395,7 @@ protected:
     void SetUp() override
     {
         BattleLists::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
         m_pStorage.reset();
         m_pWidgets =
             std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, item("dialogPlaceholder"), m_pEngine.get());
@@ -395,6 +410,7 @@ protected:
         BattleLists::TearDown();
     }
     TBattleListControllerStorage& lists() const { return m_pWidgets->battleListStorage(); }
+    TSidebarWidgetControllerBase* widgetOf(config::EWidgetType type) const { return m_pWidgets->widget(type); }
     static config::TSidebarWidgetsManagerOptions layoutOf(const QList<QList<int>>& sidebars, int left)
     {
         config::TSidebarWidgetsManagerOptions layout;
@@ -513,6 +529,86 @@ TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSide
     const auto& oldOptions = *pOld->m_pManager->sidebarOptions();
     EXPECT_FALSE(config::TSidebarOptions::layoutDiffers(oldOptions.getSidebarWidgetsManagerOptions(), storedBefore));
     EXPECT_TRUE(oldOptions.getBattleListsOptions().at(1).filters.contains(EBattleListWidgetFilterKey::HideNPCs));
+}
+
+TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
+{
+    resizeWindow(1200);
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    const auto toggle = [&] { m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(4)); };
+    toggle();
+    auto* pWidget = dynamic_cast<TUnjustifiedPointsWidgetController*>(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    ASSERT_TRUE(pWidget);
+    EXPECT_EQ(visible.count(), 1);
+    EXPECT_NE(pWidget->parentSidebarId(), noSidebarID);
+    // No player creature yet: nothing to show.
+    EXPECT_EQ(pWidget->currentSkullSource(), QString());
+    EXPECT_EQ(pWidget->nextSkullSource(), QString());
+    EXPECT_FLOAT_EQ(pWidget->progressDay(), 0.0f);
+
+    m_pSession->m_pPlayer = m_pSession->m_pCreatures->createCreature(1);
+    QSignalSpy display(pWidget, &TUnjustifiedPointsWidgetController::displayDataChanged);
+    emit m_pSession->playerCreatureAddedToCreatureStorage(m_pSession->m_pPlayer);
+    EXPECT_EQ(display.count(), 1);
+    m_pSession->m_pUnjustified->setUnjustifiedPoints(50, 2, 0, 5, 100, 9, 3);
+    EXPECT_EQ(display.count(), 2);
+    EXPECT_FLOAT_EQ(pWidget->progressDay(), 0.5f);
+    EXPECT_FLOAT_EQ(pWidget->progressWeek(), 0.0f);
+    EXPECT_EQ(pWidget->fullKillsToNextSkullMonth(), 9u);
+    EXPECT_EQ(pWidget->skullDuration(), 3u);
+
+    const struct
+    {
+        std::uint8_t mark;
+        const char* current;
+        const char* next;
+    } skulls[] = {
+        {0, "", "image://creaturestateflags-playerkiller/3"},
+        {3, "", "image://creaturestateflags-playerkiller/3"},
+        {4, "image://creaturestateflags-playerkiller/3", "image://creaturestateflags-playerkiller/4"},
+        {5, "image://creaturestateflags-playerkiller/4", "image://creaturestateflags-playerkiller/4"},
+    };
+    for (const auto& skull : skulls) {
+        m_pSession->m_pPlayer->setPlayerKillerFlag(skull.mark);
+        EXPECT_EQ(pWidget->currentSkullSource(), QString::fromLatin1(skull.current)) << int(skull.mark);
+        EXPECT_EQ(pWidget->nextSkullSource(), QString::fromLatin1(skull.next)) << int(skull.mark);
+    }
+
+    // The height is never stored; toggling again closes with the options saved.
+    pWidget->minimize();
+    toggle();
+    EXPECT_FALSE(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    EXPECT_EQ(options().getUnjustifiedPointsWidgetOptions().contentHeight, 0);
+    EXPECT_FALSE(options().getUnjustifiedPointsWidgetOptions().contentMaximized);
+    ASSERT_EQ(hidden.count(), 1);
+    EXPECT_EQ(hidden.front().front().toInt(), 4);
+
+    // Opened after the ramp-up it is maximised whatever its options say.
+    m_pSession->m_bRampUpFinished = true;
+    toggle();
+    ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    EXPECT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints)->isMaximized());
+}
+
+TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthers)
+{
+    resizeWindow(1200);
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(0));
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(8));
+    EXPECT_TRUE(visible.isEmpty());
+
+    config::TSidebarWidgetsManagerOptions layout = layoutOf({{254}}, 0);
+    layout.sidebars[0].append({config::EWidgetType::UnjustifiedPoints, 0});
+    layout.sidebars[0].append({config::EWidgetType::Skills, 0});
+    options().setSidebarWidgetsManagerOptions(layout);
+    ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    EXPECT_EQ(widgetOf(config::EWidgetType::UnjustifiedPoints)->parentSidebarId(), 0);
+    const auto current = m_pWidgets->currentLayout();
+    ASSERT_EQ(current.sidebars.size(), 1);
+    ASSERT_EQ(current.sidebars[0].size(), 2);
+    EXPECT_EQ(current.sidebars[0][1].widgetType, config::EWidgetType::UnjustifiedPoints);
 }
 
 } // namespace
