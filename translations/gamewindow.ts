@@ -362,5 +362,18 @@
 <message id="unjustified_point_30days_tooltip_plural"><translation>%1 more unjustified kills in 30 days give you the next skull</translation></message>
 <message id="unjustified_lenshelp_caption"><translation>Unjustified Points</translation></message>
 <message id="unjustified_lenshelp"><translation>Shows how close you are to the next skull for unjustified kills.</translation></message>
+<message id="cyclopedia_analytics_caption"><translation>Analytics</translation></message>
+<message id="cyclopedia_open_hunting_session_analyser"><translation>Hunting Session</translation></message>
+<message id="cyclopedia_open_loot_analyser"><translation>Loot</translation></message>
+<message id="cyclopedia_open_waste_analyser"><translation>Supplies</translation></message>
+<message id="cyclopedia_open_impact_analyser"><translation>Impact</translation></message>
+<message id="cyclopedia_open_damageinput_analyser"><translation>Damage Input</translation></message>
+<message id="cyclopedia_open_progress_analyser"><translation>Experience</translation></message>
+<message id="cyclopedia_open_loot_tracker"><translation>Loot Tracker</translation></message>
+<message id="cyclopedia_open_party_hunt_analyser"><translation>Party Hunt</translation></message>
+<message id="cyclopedia_open_boss_tracker"><translation>Boss Cooldowns</translation></message>
+<message id="cyclopedia_hunting_analyser_premium_only"><translation>The hunting session analyser is for premium accounts only</translation></message>
+<message id="cyclopedia_analytics_lenshelp_caption"><translation>Analytics</translation></message>
+<message id="cyclopedia_analytics_lenshelp"><translation>Opens and closes the hunting analysers and trackers.</translation></message>
 </context>
 </TS>

@@ -4,11 +4,13 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/battlelistcontrollerstorage.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/unjustifiedpointswidgetcontroller.h"
+#include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
 
@@ -122,6 +124,8 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
 {
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     m_pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    if (auto* pSelector = dynamic_cast<TAnalyticsSelectorWidgetController*>(widget(W::AnalyticsSelector)))
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TSidebarWidgetsManager::closeSingleInstanceWidgets()
@@ -152,6 +156,29 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     case W::UnjustifiedPoints:
         pWidget = std::make_unique<TUnjustifiedPointsWidgetController>(pItem, m_pEngine);
         break;
+    case W::AnalyticsSelector: {
+        auto pSelector = std::make_unique<TAnalyticsSelectorWidgetController>(pItem, m_pEngine);
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        connect(this, &TSidebarWidgetsManager::widgetVisible, pSelector.get(),
+                &TAnalyticsSelectorWidgetController::onWidgetVisible);
+        connect(this, &TSidebarWidgetsManager::widgetHidden, pSelector.get(),
+                &TAnalyticsSelectorWidgetController::onWidgetHidden);
+        for (const W shown :
+             {W::LootTracker, W::LootAnalyser, W::WasteAnalyser, W::ImpactAnalyser, W::DamageInputAnalyser,
+              W::XpAnalyser, W::HuntingSessionAnalyser, W::PartyHuntAnalyser, W::BossCooldowns}) {
+            if (widget(shown))
+                pSelector->setWidgetVisibility(static_cast<int>(shown), true);
+        }
+        pWidget = std::move(pSelector);
+        break;
+    }
+    case W::HuntingSessionAnalyser:
+        if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
+            emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),
+                                                                                     QColor(24, 114, 195)));
+            return;
+        }
+        [[fallthrough]];
     default:
         // The other kinds open here once their controllers exist: containers
         // and the depot search with the container windows, skills and the

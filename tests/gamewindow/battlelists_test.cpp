@@ -10,6 +10,7 @@
 #include "creatures/unjustifiedpointsstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/battlelistcontrollerstorage.h"
 #include "gamewindow/battlelistdatamodel.h"
@@ -609,6 +610,59 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
     ASSERT_EQ(current.sidebars.size(), 1);
     ASSERT_EQ(current.sidebars[0].size(), 2);
     EXPECT_EQ(current.sidebars[0][1].widgetType, config::EWidgetType::UnjustifiedPoints);
+}
+
+TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
+{
+    resizeWindow(1200);
+    m_pPremium->setPremiumTime(false, 0);
+    QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    // Without premium the hunting session analyser says so and opens nothing.
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(20));
+    ASSERT_EQ(published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actionsOf(published).front());
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getText(), qtTrId("battlelist_need_premium"));
+    EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
+    EXPECT_FALSE(widgetOf(config::EWidgetType::HuntingSessionAnalyser));
+
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(21));
+    auto* pSelector =
+        dynamic_cast<TAnalyticsSelectorWidgetController*>(widgetOf(config::EWidgetType::AnalyticsSelector));
+    ASSERT_TRUE(pSelector);
+    EXPECT_FALSE(pSelector->isPremium());
+    for (const char* pFlag :
+         {"lootTrackerVisible", "lootAnalyserVisible", "huntingSessionAnalyserVisible", "bossTrackerVisible"})
+        EXPECT_FALSE(pSelector->property(pFlag).toBool()) << pFlag;
+
+    QSignalSpy changed(pSelector, &TAnalyticsSelectorWidgetController::widgetVisibilityChanged);
+    emit m_pWidgets->widgetVisible(static_cast<int>(config::EWidgetType::LootAnalyser));
+    EXPECT_TRUE(pSelector->lootAnalyserVisible());
+    emit m_pWidgets->widgetVisible(static_cast<int>(config::EWidgetType::Skills));
+    EXPECT_EQ(changed.count(), 2);
+    emit m_pWidgets->widgetHidden(static_cast<int>(config::EWidgetType::LootAnalyser));
+    EXPECT_FALSE(pSelector->lootAnalyserVisible());
+
+    // The hunting session button: the store without premium, a toggle with it.
+    QSignalSpy buttons(pSelector, &TAnalyticsSelectorWidgetController::publishGameAction);
+    QSignalSpy premium(pSelector, &TAnalyticsSelectorWidgetController::premiumTimeChanged);
+    pSelector->huntingSessionAnalyserButtonClicked();
+    m_pPremium->setPremiumTime(true, 0);
+    EXPECT_EQ(premium.count(), 1);
+    EXPECT_TRUE(pSelector->isPremium());
+    pSelector->huntingSessionAnalyserButtonClicked();
+    pSelector->bossTrackerButtonClicked();
+    const auto actions = actionsOf(buttons);
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[0]->type(), 219);
+    const auto pToggle = std::dynamic_pointer_cast<input::TGameActionToggleWidget>(actions[1]);
+    ASSERT_TRUE(pToggle);
+    EXPECT_EQ(pToggle->getWidgetType(), 20);
+    EXPECT_EQ(pToggle->getValue(), 255);
+    EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionToggleWidget>(actions[2])->getWidgetType(), 13);
+
+    pSelector->saveWidgetOptions();
+    EXPECT_EQ(options().getAnalyticsSelectorWidgetOptions().contentHeight, 0);
 }
 
 } // namespace
