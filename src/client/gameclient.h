@@ -118,6 +118,7 @@ class TSidebarManager;
 class TSidebarPanelsManager;
 class TChatController;
 class TWhiteBlacklistDialogController;
+class TSidebarWidgetsManager;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -358,6 +359,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
     std::shared_ptr<orvan::gamewindow::TChatController> m_pChatController;
     std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
+    std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

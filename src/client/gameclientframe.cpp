@@ -13,6 +13,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
@@ -109,7 +110,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         // inventory cursor join here with their controllers.
         if (m_pMapWindowController)
             m_pMapWindowController->updateFrame();
-        // The sidebar widgets manager's step joins here with the widgets.
+        if (m_pSidebarWidgetsManager)
+            m_pSidebarWidgetsManager->updateWithTimestamp(nextFrameTimestamp);
         if (m_pSidebarPanelsManager)
             m_pSidebarPanelsManager->updateWithTimestamp(nextFrameTimestamp);
         if (m_pCooldownBarController)

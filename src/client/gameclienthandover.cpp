@@ -27,6 +27,7 @@
 #include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -82,7 +83,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(pGameSession);
-    // The sidebar widgets manager joins before the panels manager.
+    if (m_pSidebarWidgetsManager)
+        m_pSidebarWidgetsManager->setGameSession(pGameSession);
     if (m_pSidebarPanelsManager)
         m_pSidebarPanelsManager->setGameSession(pGameSession);
     if (m_pCooldownBarController)

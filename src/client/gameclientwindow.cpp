@@ -38,6 +38,7 @@
 #include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/whiteblacklistdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
@@ -135,7 +136,11 @@ void TGameClient::showGameWindow()
 
     // 9. The widgets manager, the premium time and the minimap storages join
     // the panels manager with their panels.
-    // 10. The widgets manager's restore joins before the panels' order.
+    // 10.
+    connect(m_pClientOptionsModeSwitcher.get(),
+            &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+            m_pSidebarWidgetsManager.get(),
+            &orvan::gamewindow::TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
     connect(m_pClientOptionsModeSwitcher.get(),
             &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
             m_pSidebarPanelsManager.get(), &orvan::gamewindow::TSidebarPanelsManager::reorderPanelsFromOptions);
@@ -320,7 +325,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // panels of other areas join it with their areas.
     m_pSidebarPanelsManager =
         std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
-    // Row 64 (sidebar widgets) joins with the widgets.
+    // Row 64.
+    m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, pDialogPlaceholder, m_pQmlEngine);
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TGameClient::wireGameActions()
@@ -337,7 +345,8 @@ void TGameClient::wireGameActions()
     // 4: container storage.
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
-    // 7-8: sidebar widgets, options menu.
+    router().connectPublisher(m_pSidebarWidgetsManager.get());
+    // 8: options menu.
     router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
     // 10-11: select outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
@@ -367,7 +376,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
     router().connectReceiver(m_pMapWindowController.get());
-    // 4: sidebar widgets.
+    router().connectReceiver(m_pSidebarWidgetsManager.get());
     router().connectReceiver(m_pSidebarPanelsManager.get());
     router().connectReceiver(m_pChatController.get());
     // 7: options menu.

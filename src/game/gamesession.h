@@ -36,6 +36,9 @@ namespace orvan::creatures {
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
+class TBattleListRenderProvider;
+class TBattleListGameActionProvider;
+class TUnjustifiedPointsStorage;
 } // namespace orvan::creatures
 
 namespace orvan::effects {
@@ -211,6 +214,12 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
     // The chat's parts; empty in a session without them.
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
+    virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const { return {}; }
+    virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const { return {}; }
+    virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const
+    {
+        return {};
+    }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }

@@ -28,9 +28,12 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
+#include "game/battlelistgameactionhandler.h"
+#include "game/battlelistrenderprovider.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/cooldownstorage.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -415,6 +418,11 @@ std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActi
 std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
 {
     return m_pTextOverlayRenderProvider;
+}
+
+std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
+{
+    return m_pBattleListRenderProvider;
 }
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
@@ -1131,6 +1139,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<TEditTextProtocolMessageHandler>(s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
+        {"TUnjustifiedPointsProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pUnjustifiedPointsProtocolMessageHandler =
+                 std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(s.m_pUnjustifiedPointsStorage);
+             return true;
+         }},
         {"TPremiumProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
@@ -1208,6 +1222,12 @@ void TGameSessionBase::createRenderProviders()
                  std::make_shared<container::TContainerRenderProvider>(s.m_pContainerStorage, s.m_pClientOptions);
              return true;
          }},
+        {"TBattleListRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
+                 s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pClientOptions);
+             return true;
+         }},
     };
     makeRows(ESessionRowList::RenderProviders, std::begin(rows), std::end(rows));
 }
@@ -1255,6 +1275,12 @@ std::shared_ptr<effects::TEffectProtocolMessageHandler> TGameSessionBase::getEff
 std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
 {
     return m_pUnjustifiedPointsStorage;
+}
+
+std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler>
+TGameSessionBase::getUnjustifiedPointsProtocolMessageHandler() const
+{
+    return m_pUnjustifiedPointsProtocolMessageHandler;
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -1413,6 +1439,13 @@ void TGameSessionBase::createGameActionHandlers()
                  s.m_pCreatureStorage, s.m_pGameActionContextHelper);
              return true;
          }},
+        {"TBattleListGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
+                 s.m_pCharacterConfigurationManager ? s.m_pCharacterConfigurationManager->sidebarOptions() : nullptr,
+                 s.m_pCreatureStorage, s.m_pBattleListRenderProvider);
+             return true;
+         }},
     };
     makeRows(ESessionRowList::GameActionHandlers, std::begin(rows), std::end(rows));
 }
@@ -1558,6 +1591,12 @@ void TGameSessionBase::connectSignals()
         {"receivedClearTargetMessage → TCreatureProtocolMessageHandler::handleClearTargetMessage",
          &S::connectFromQueue<&TQueue::receivedClearTargetMessage, creatureHandler, &C::handleClearTargetMessage>},
         // The player handler receives in ordinary virtual functions.
+        {"receivedUnjustifiedPointsMessage → TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints",
+         &S::connectFromQueue<&TQueue::receivedUnjustifiedPointsMessage, &S::m_pUnjustifiedPointsProtocolMessageHandler,
+                              &creatures::TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints>},
+        {"receivedPvpSituationsMessage → TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations",
+         &S::connectFromQueue<&TQueue::receivedPvpSituationsMessage, &S::m_pUnjustifiedPointsProtocolMessageHandler,
+                              &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations>},
         {"receivedPlayerDataBasicMessage → TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage",
          &S::connectFromQueue<&TQueue::receivedPlayerDataBasicMessage, playerHandler,
                               &Pl::handlePlayerDataBasicMessage>},
@@ -1778,6 +1817,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
              return true;
          }},
+        {"publishGameActionInternal → TBattleListGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pBattleListGameActionHandler.get());
+             return true;
+         }},
         {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
@@ -1818,6 +1862,11 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
              return true;
          }},
+        {"TBattleListGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pBattleListGameActionHandler.get());
+             return true;
+         }},
         {"TCharacterConfigurationManager::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              if (!s.m_pCharacterConfigurationManager)
@@ -1853,6 +1902,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pWorldmapProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TBattleListRenderProvider::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pBattleListRenderProvider.get());
              return true;
          }},
         {"TEffectStorage::publishGameAction → handleGameActionInternal",

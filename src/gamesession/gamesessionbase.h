@@ -63,7 +63,8 @@ class TEffectProtocolMessageHandler;
 
 namespace orvan::creatures {
 class TUnjustifiedPointsStorage;
-}
+class TUnjustifiedPointsProtocolMessageHandler;
+} // namespace orvan::creatures
 
 namespace orvan::screenshot {
 class TScreenshotProtocolMessageHandler;
@@ -99,6 +100,7 @@ class TPartyGameActionProvider;
 class TInspectPlayerGameActionProvider;
 class TBattleListGameActionProvider;
 class TCreaturesGameActionHandler;
+class TBattleListGameActionHandler;
 } // namespace orvan::creatures
 
 namespace orvan::worldmap {
@@ -204,7 +206,7 @@ public:
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> getInspectPlayerGameActionProvider() const;
     std::shared_ptr<input::TGenericObjectGameActionProvider> getGenericObjectGameActionProvider() const;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
-    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> getCreaturesGameActionHandler() const;
     std::shared_ptr<TPlayerGameActionHandler> getPlayerGameActionHandler() const;
@@ -212,7 +214,9 @@ public:
     std::shared_ptr<input::TUseWithGameActionHandler> getUseWithGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const;
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler>
+    getUnjustifiedPointsProtocolMessageHandler() const;
     // The chat's storages and handlers (sound reads the channel storage's
     // lines).
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
@@ -231,6 +235,7 @@ public:
     std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const override;
     std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
     std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -378,6 +383,9 @@ private:
     std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

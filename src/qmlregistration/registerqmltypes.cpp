@@ -2,6 +2,7 @@
 
 #include "chatsession/speechbubbleoverlay.h"
 #include "game/tutorialhelperqmlservice.h"
+#include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -158,6 +159,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::worldmap::TSpeechBubbleController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "SpeechBubbleController",
         QStringLiteral("Made by the speech bubble overlay"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TBattleListController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "BattleListController",
+        QStringLiteral("Only exported for enum values"));
 }
 
 } // namespace orvan::qmlcomponents

@@ -6,6 +6,7 @@
 
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -321,6 +322,14 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedBlessingsDialogMessage,
                     &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage,
                     &TTestSession::getBlessingsProtocolMessageHandler>},
+        {"receivedUnjustifiedPointsMessage → TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints",
+         &fromQueue<&TQueue::receivedUnjustifiedPointsMessage,
+                    &creatures::TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints,
+                    &TTestSession::getUnjustifiedPointsProtocolMessageHandler>},
+        {"receivedPvpSituationsMessage → TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations",
+         &fromQueue<&TQueue::receivedPvpSituationsMessage,
+                    &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations,
+                    &TTestSession::getUnjustifiedPointsProtocolMessageHandler>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},

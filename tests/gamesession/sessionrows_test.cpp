@@ -164,7 +164,8 @@ TTable protocolMessageHandlersTable()
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
                                   "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
-                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler"});
+                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler",
+                                  "TUnjustifiedPointsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -228,7 +229,7 @@ TTable renderProvidersTable()
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
                       {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
-                       "TContainerRenderProvider"});
+                       "TContainerRenderProvider", "TBattleListRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -253,7 +254,8 @@ TTable gameActionHandlersTable()
          "TGenericObjectGameActionProvider", "TBattleListGameActionProvider", "TWorldMapGameActionProvider",
          "TChatGameActionProvider", "TGameActionContextHelper", "TGenericGameActionHandler",
          "TCreaturesGameActionHandler", "TPlayerGameActionHandler", "TWorldMapGameActionHandler",
-         "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
+         "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler",
+         "TBattleListGameActionHandler"});
     markBuilt(table, "TContainerGameActionHandler");
     markBuilt(table, "TContainerGameActionProvider");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
@@ -326,7 +328,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TUnjustifiedPointsProtocolMessageHandler",
          {{"UnjustifiedPoints", "handleUnjustifiedPoints"}, {"PvpSituations", "handlePvpSituations"}},
-         open},
+         built},
         {"TPlayerProtocolMessageHandler",
          {{"PlayerDataBasic", nullptr},
           {"PlayerDataCurrent", nullptr},
@@ -541,7 +543,7 @@ TTable gameActionRoutingTable()
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
-        {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
+        {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", open},    {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
@@ -556,7 +558,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", open},
                                                                   {"TChatGameActionHandler", built},
-                                                                  {"TBattleListGameActionHandler", open},
+                                                                  {"TBattleListGameActionHandler", built},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
                                                                   {"TCharacterConfigurationManager", built},
@@ -571,7 +573,7 @@ TTable gameActionRoutingTable()
                                                                   {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},
-                                                                  {"TBattleListRenderProvider", open},
+                                                                  {"TBattleListRenderProvider", built},
                                                                   {"TEffectStorage", built},
                                                                   {"TSkillWheelProtocolMessageHandler", open},
                                                                   {"TSkillWheelGameActionHandler", open}};

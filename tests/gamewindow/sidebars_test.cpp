@@ -3,6 +3,7 @@
 // item's heights, drags and resizing with the mouse, the space sharing of
 // the widget pane, the hit-point and mana panel and the panels manager's
 // order. The widgets and most panels are test ones of their own.
+#include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
 
 #include "config/actionbaroptions.h"
@@ -106,11 +107,6 @@ public:
     std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
 };
 
-std::shared_ptr<orvan::config::TCharacterConfigurationPlaceholder> placeholderPart(const char* key)
-{
-    return std::make_shared<orvan::config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
-}
-
 class Sidebars : public TDialogTest
 {
 protected:
@@ -188,15 +184,7 @@ protected:
         m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
             QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
         auto pSession = std::make_shared<TSessionWithSettings>();
-        pSession->m_pManager = std::make_shared<orvan::config::TCharacterConfigurationManager>(
-            m_pFiles, placeholderPart("itemprices"), placeholderPart("itemtracking"), placeholderPart("questtracking"),
-            placeholderPart("gainandwaste"), placeholderPart("impactanalyser"), placeholderPart("damageinputanalyser"),
-            placeholderPart("xpanalyser"), placeholderPart("huntingsessionanalyser"),
-            std::make_shared<orvan::quickloot::TQuickLootBlackWhitelistStorage>(),
-            std::make_shared<orvan::config::TSidebarOptions>(), std::make_shared<orvan::config::TActionBarOptions>(),
-            std::make_shared<orvan::game::TStatusbarStorage>(),
-            std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-            std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholderPart("wheelOfDestiny"));
+        pSession->m_pManager = makeTestCharacterConfigurationManager(m_pFiles);
         return pSession;
     }
 

@@ -1,0 +1,263 @@
+#include "game/battlelistrenderprovider.h"
+
+#include "config/clientoptions.h"
+#include "creatures/creaturestorage.h"
+#include "input/objectgameactions.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace orvan::creatures {
+
+namespace {
+
+QString battleListIconUrl(const char* provider, int value)
+{
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(provider)).arg(value - 1);
+}
+
+QString battleListOptionalIconUrl(const char* provider, std::uint8_t value)
+{
+    return value == 0 ? QString() : battleListIconUrl(provider, value);
+}
+
+// The visible area's box: fields from the origin on, 15 wide, 11 high, one floor.
+bool battleListInArea(const worldmap::TWorldMapCoordinate& position, const worldmap::TWorldMapCoordinate& origin)
+{
+    return position.getZ() == origin.getZ() && position.getX() >= origin.getX() &&
+           position.getX() < origin.getX() + 15 && position.getY() >= origin.getY() &&
+           position.getY() < origin.getY() + 11;
+}
+
+// Sets the program-wide target-frame switch for one build and puts it back.
+class TTargetFrameSwitch
+{
+public:
+    explicit TTargetFrameSwitch(bool shown)
+        : m_bOld(TCreature::targetFramesShown())
+    {
+        TCreature::setTargetFramesShown(shown);
+    }
+    ~TTargetFrameSwitch() { TCreature::setTargetFramesShown(m_bOld); }
+    TTargetFrameSwitch(const TTargetFrameSwitch&) = delete;
+    TTargetFrameSwitch& operator=(const TTargetFrameSwitch&) = delete;
+
+private:
+    bool m_bOld;
+};
+
+} // namespace
+
+bool TBattleListStatusRecord::operator==(const TBattleListStatusRecord& other) const
+{
+    if (m_SummonKind != other.m_SummonKind || m_Reserved != other.m_Reserved || m_Guild != other.m_Guild ||
+        m_Party != other.m_Party || m_Skull != other.m_Skull || m_Icons.size() != other.m_Icons.size())
+        return false;
+    for (std::size_t i = 0; i < m_Icons.size(); ++i) {
+        if (m_Icons[i].m_Icon != other.m_Icons[i].m_Icon || m_Icons[i].m_Value != other.m_Icons[i].m_Value)
+            return false;
+    }
+    return true;
+}
+
+QColor createColorForHealthPercent(float fraction)
+{
+    if (fraction < 0.04f)
+        return QColor(96, 0, 0);
+    if (fraction < 0.1f)
+        return QColor(192, 0, 0);
+    if (fraction < 0.3f)
+        return QColor(192, 48, 48);
+    if (fraction < 0.6f)
+        return QColor(192, 192, 0);
+    if (fraction < 0.95f)
+        return QColor(96, 192, 96);
+    return QColor(0, 192, 0);
+}
+
+QStringList battleListStatusIcons(const TBattleListStatusRecord& status)
+{
+    QStringList icons;
+    for (const auto& icon : status.m_Icons) {
+        if (icon.m_Icon.index() == 1 && std::get<ECreatureIcon>(icon.m_Icon) != CREATUREICON_NONE)
+            icons.append(battleListIconUrl("creaturestateflags-othercreatureicons",
+                                           static_cast<int>(std::get<ECreatureIcon>(icon.m_Icon))));
+    }
+    icons.append(battleListOptionalIconUrl("creaturestateflags-summon", status.m_SummonKind));
+    icons.append(battleListOptionalIconUrl("creaturestateflags-guild", status.m_Guild));
+    icons.append(battleListOptionalIconUrl("creaturestateflags-party", status.m_Party));
+    icons.append(battleListOptionalIconUrl("creaturestateflags-playerkiller", status.m_Skull));
+    return icons;
+}
+
+bool isBattleListPartyMember(const TCreature& creature)
+{
+    return creature.partyFlag() >= 3 && creature.partyFlag() <= 10;
+}
+
+bool battleListFilterHides(const TCreature& creature, config::EBattleListWidgetFilterKey key)
+{
+    using K = config::EBattleListWidgetFilterKey;
+    const std::uint8_t type = creature.type();
+    const bool player = type == CREATURE_TYPE_PLAYER;
+    switch (key) {
+    case K::HidePlayers:
+        return player;
+    case K::HideKnights:
+        return player && creature.vocation() == 1;
+    case K::HidePaladins:
+        return player && creature.vocation() == 2;
+    case K::HideDruids:
+        return player && creature.vocation() == 4;
+    case K::HideSorcerers:
+        return player && creature.vocation() == 3;
+    case K::HideNPCs:
+        return type == CREATURE_TYPE_NPC;
+    case K::HideMonsters:
+        return type == CREATURE_TYPE_MONSTER;
+    case K::HideNonSkulledPlayers:
+        return player && creature.playerKillerFlag() == 0;
+    case K::HidePartyMembers:
+        return isBattleListPartyMember(creature);
+    case K::HidePlayerSummons:
+        return type == CREATURE_TYPE_PLAYERSUMMON;
+    case K::HideMembersOfOwnGuild:
+        return creature.guildFlag() == GUILD_FLAG_WAR_ALLY || creature.guildFlag() == GUILD_FLAG_MEMBER;
+    }
+    return false;
+}
+
+TBattleListRenderProvider::TBattleListRenderProvider(std::shared_ptr<TCreatureStorage> pCreatureStorage,
+                                                     std::shared_ptr<worldmap::TWorldMapViewport> pViewport,
+                                                     std::shared_ptr<config::TClientOptions> pClientOptions)
+    : m_pCreatureStorage(std::move(pCreatureStorage))
+    , m_pViewport(std::move(pViewport))
+    , m_pClientOptions(std::move(pClientOptions))
+{
+}
+
+TBattleListRenderProvider::~TBattleListRenderProvider() = default;
+
+TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
+{
+    TBattleListDrawCommands commands;
+    const auto pPlayer = m_pCreatureStorage ? m_pCreatureStorage->player() : nullptr;
+    if (!pPlayer || !m_pViewport)
+        return commands;
+    const worldmap::TWorldMapCoordinate playerPosition = pPlayer->position();
+    const worldmap::TWorldMapCuboid area = m_pViewport->getStandardVisibleArea();
+    const worldmap::TWorldMapCoordinate origin = area.highestTopLeftCoordinate;
+
+    // The storage's volume test allows for floor shearing; the list keeps
+    // only the plain box, party members wherever they are.
+    const auto candidates = m_pCreatureStorage->creaturesInView(area);
+    std::vector<const std::shared_ptr<TCreature>*> creatures;
+    creatures.reserve(candidates.size());
+    for (const auto& entry : candidates) {
+        const TCreature& creature = *entry.second;
+        if (creature.healthPercent() == 0)
+            continue;
+        if (isBattleListPartyMember(creature) || (creature.isOnMap() && battleListInArea(creature.position(), origin)))
+            creatures.push_back(&entry.second);
+    }
+
+    if (m_Seen.empty()) {
+        for (const auto* pCreature : creatures)
+            m_Seen.insert((*pCreature)->id());
+    }
+
+    const bool framesShown =
+        m_pClientOptions && (m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTragetFrame) ||
+                             m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight));
+    const TTargetFrameSwitch frameSwitch(framesShown);
+    const std::uint32_t selected = m_TemporarilySelected;
+    const std::uint32_t playerId = pPlayer->id();
+
+    commands.reserve(creatures.size());
+    std::set<std::uint32_t> seenNow;
+    for (const auto* pEntry : creatures) {
+        TCreature& creature = **pEntry;
+        const std::uint32_t id = creature.id();
+        TBattleListDrawCommand command;
+        command.m_CreatureID = id;
+        const std::uint8_t type = creature.type();
+        command.m_Status.m_SummonKind =
+            type == CREATURE_TYPE_PLAYERSUMMON ? (creature.summonerId() == playerId ? 1 : 2) : 0;
+        const worldmap::TWorldMapCoordinate position = creature.position();
+        command.m_Distance = static_cast<std::uint32_t>(std::max(std::abs(position.getX() - playerPosition.getX()),
+                                                                 std::abs(position.getY() - playerPosition.getY())));
+        const auto marker = m_TutorialMarkers.find(id);
+        command.m_TutorialMarker = marker == m_TutorialMarkers.end() ? 0 : marker->second;
+        const auto& icons = creature.otherIcons();
+        command.m_Fiendish = std::any_of(icons.begin(), icons.end(), [](const TCreatureOtherIcon& icon) {
+            return icon.m_Icon.index() == 1 && std::get<ECreatureIcon>(icon.m_Icon) == CREATUREICON_FIENDISH_MONSTER;
+        });
+        if (m_Seen.insert(id).second)
+            creature.renewSerialNumber();
+        seenNow.insert(id);
+        command.m_BecomesVisibleOrder = creature.serialNumber();
+        command.m_Name = creature.displayName();
+        command.m_HealthFraction = creature.healthFraction();
+        command.m_ManaFraction = creature.manaFraction();
+        command.m_pOutfit = creature.outfitInstance();
+        command.m_Vocation = creature.vocation();
+        command.m_InSharedXPDistance = creature.isInSharedXPDistance();
+        command.m_HealthColor = createColorForHealthPercent(command.m_HealthFraction);
+        command.m_ShowMana = isBattleListPartyMember(creature) && type == CREATURE_TYPE_PLAYER;
+        command.m_FrameColors = creature.markFrameColors();
+        for (const QColor& color : command.m_FrameColors)
+            command.m_FrameColorNames.append(color.name(QColor::HexRgb));
+        command.m_TemporarilySelected = selected != 0 && id == selected;
+        command.m_Status.m_Guild = creature.guildFlag();
+        command.m_Status.m_Party = creature.partyFlag();
+        command.m_Status.m_Skull = creature.playerKillerFlag();
+        command.m_Status.m_Icons = icons;
+        command.m_StatusIcons = battleListStatusIcons(command.m_Status);
+        command.m_InViewport = creature.isOnMap() && battleListInArea(position, origin);
+        commands.push_back(std::move(command));
+    }
+    m_Seen = std::move(seenNow);
+    return commands;
+}
+
+input::TGameActionPtr findGameActionOfType(const std::vector<input::TGameActionPtr>& actions, qint32 type)
+{
+    for (const auto& pAction : actions) {
+        if (pAction && pAction->type() == type)
+            return pAction;
+    }
+    return {};
+}
+
+std::vector<input::TGameActionPtr> createGameActions(const std::vector<input::TGameActionPtr>& actions,
+                                                     const std::vector<qint32>& kinds)
+{
+    std::vector<input::TGameActionPtr> result;
+    for (const qint32 kind : kinds) {
+        if (auto pAction = findGameActionOfType(actions, kind))
+            result.push_back(std::move(pAction));
+    }
+    return result;
+}
+
+std::vector<input::TGameActionPtr> createContextMenuGameActions(const std::vector<input::TGameActionPtr>& actions,
+                                                                const std::vector<qint32>& kinds)
+{
+    constexpr qint32 separator = 1;
+    std::vector<input::TGameActionPtr> result;
+    for (const qint32 kind : kinds) {
+        if (kind == separator && !result.empty()) {
+            if (result.back()->type() != separator)
+                result.push_back(std::make_shared<input::TGameActionContextMenuSeparator>());
+            continue;
+        }
+        if (auto pAction = findGameActionOfType(actions, kind))
+            result.push_back(std::move(pAction));
+    }
+    while (!result.empty() && result.back()->type() == separator)
+        result.pop_back();
+    return result;
+}
+
+} // namespace orvan::creatures

@@ -1,0 +1,357 @@
+#include "gamewindow/sidebarwidgetsmanager.h"
+
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/gamesession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/analyticsselectorwidgetcontroller.h"
+#include "gamewindow/battlelistcontroller.h"
+#include "gamewindow/battlelistcontrollerstorage.h"
+#include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/unjustifiedpointswidgetcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/containergameactions.h"
+#include "input/gameactiontype.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace orvan::gamewindow {
+
+namespace {
+
+constexpr TSidebarID firstLeftWidgetsSidebarID = 100;
+
+using W = config::EWidgetType;
+// The single-instance kinds in the order they close.
+const W closingOrder[] = {W::Skills,
+                          W::UnjustifiedPoints,
+                          W::Prey,
+                          W::SpellList,
+                          W::LootTracker,
+                          W::LootAnalyser,
+                          W::WasteAnalyser,
+                          W::BossCooldowns,
+                          W::QuestTracker,
+                          W::ImpactAnalyser,
+                          W::DamageInputAnalyser,
+                          W::XpAnalyser,
+                          W::HuntingSessionAnalyser,
+                          W::AnalyticsSelector,
+                          W::PartyHuntAnalyser};
+
+} // namespace
+
+TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                               std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                                               QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
+    : m_pSidebarManager(std::move(pSidebarManager))
+    , m_pMapper(std::move(pMapper))
+    , m_pGameWindowItem(pGameWindowItem)
+    , m_pBattleLists(
+          std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, m_pMapper, pGameWindowItem, pEngine))
+    , m_pEngine(pEngine)
+{
+    if (m_pSidebarManager)
+        m_PermanentConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+                                           &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::publishGameAction, this,
+                                       &TSidebarWidgetsManager::publishGameAction));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::widgetVisible, this,
+                                       &TSidebarWidgetsManager::widgetVisible));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::widgetHidden, this,
+                                       &TSidebarWidgetsManager::widgetHidden));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(),
+                                       &TBattleListControllerStorage::battleListRemovedFromStorage, this,
+                                       &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+}
+
+TSidebarWidgetsManager::~TSidebarWidgetsManager()
+{
+    m_PermanentConnections.disconnectAll();
+    m_SessionConnections.disconnectAll();
+    m_Widgets.clear();
+}
+
+TSidebarWidgetControllerBase* TSidebarWidgetsManager::widget(config::EWidgetType type) const
+{
+    const auto found = m_Widgets.find(type);
+    return found != m_Widgets.end() ? found->second.get() : nullptr;
+}
+
+void TSidebarWidgetsManager::closeWidget(config::EWidgetType type, bool saveWidgetOptions)
+{
+    const auto found = m_Widgets.find(type);
+    if (found != m_Widgets.end()) {
+        std::unique_ptr<TSidebarWidgetControllerBase> pWidget = std::move(found->second);
+        m_Widgets.erase(found);
+        if (pWidget && saveWidgetOptions)
+            pWidget->saveWidgetOptions();
+    }
+    saveCurrentOpenWidgets();
+    emit widgetHidden(static_cast<int>(type));
+}
+
+void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    m_pSidebarOptions.reset();
+    // The battle lists save into the character being left before they close.
+    m_pBattleLists->setGameSession(nullptr);
+    m_pGameSession = std::move(pGameSession);
+    closeAllWidgets();
+    if (m_pGameSession) {
+        const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+        if (pManager) {
+            m_pSidebarOptions = pManager->sidebarOptions();
+            m_SessionConnections.add(connect(pManager.get(),
+                                             &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                                             this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+        if (m_pSidebarOptions)
+            m_SessionConnections.add(connect(m_pSidebarOptions.get(),
+                                             &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
+                                             &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+    }
+    m_pBattleLists->setGameSession(m_pGameSession);
+}
+
+void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    m_pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    if (auto* pSelector = dynamic_cast<TAnalyticsSelectorWidgetController*>(widget(W::AnalyticsSelector)))
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+}
+
+void TSidebarWidgetsManager::closeSingleInstanceWidgets()
+{
+    for (const W type : closingOrder)
+        closeWidget(type, false);
+}
+
+void TSidebarWidgetsManager::closeAllWidgets()
+{
+    m_pBattleLists->closeAllBattleLists();
+    closeSingleInstanceWidgets();
+    if (m_pSidebarManager) {
+        m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+        m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LEFT, 0);
+    }
+}
+
+void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSidebarID target)
+{
+    if (m_Widgets.count(type) != 0) {
+        closeWidget(type, true);
+        return;
+    }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
+    QQuickItem* pItem = m_pGameWindowItem;
+    switch (type) {
+    case W::UnjustifiedPoints:
+        pWidget = std::make_unique<TUnjustifiedPointsWidgetController>(pItem, m_pEngine);
+        break;
+    case W::AnalyticsSelector: {
+        auto pSelector = std::make_unique<TAnalyticsSelectorWidgetController>(pItem, m_pEngine);
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        connect(this, &TSidebarWidgetsManager::widgetVisible, pSelector.get(),
+                &TAnalyticsSelectorWidgetController::onWidgetVisible);
+        connect(this, &TSidebarWidgetsManager::widgetHidden, pSelector.get(),
+                &TAnalyticsSelectorWidgetController::onWidgetHidden);
+        for (const W shown :
+             {W::LootTracker, W::LootAnalyser, W::WasteAnalyser, W::ImpactAnalyser, W::DamageInputAnalyser,
+              W::XpAnalyser, W::HuntingSessionAnalyser, W::PartyHuntAnalyser, W::BossCooldowns}) {
+            if (widget(shown))
+                pSelector->setWidgetVisibility(static_cast<int>(shown), true);
+        }
+        pWidget = std::move(pSelector);
+        break;
+    }
+    case W::HuntingSessionAnalyser:
+        if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
+            emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),
+                                                                                     QColor(24, 114, 195)));
+            return;
+        }
+        [[fallthrough]];
+    default:
+        // The other kinds open here once their controllers exist: containers
+        // and the depot search with the container windows, skills and the
+        // inventory with the status bar, the feature widgets with their areas.
+        qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(type) << "(kind" << static_cast<int>(type)
+                           << ", sidebar" << target << ") is not available in this client yet";
+        return;
+    }
+    TSidebarWidgetControllerBase* pRaw = pWidget.get();
+    m_Widgets[type] = std::move(pWidget);
+    connect(
+        pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, type, pRaw] {
+            // A widget whose sidebar went reports twice; the second finds
+            // its kind closed or opened anew.
+            if (widget(type) == pRaw)
+                closeWidget(type, true);
+            else
+                closeWidget(type, false);
+        },
+        Qt::QueuedConnection);
+    connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
+    pRaw->setGameSession(m_pGameSession);
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+        pRaw->maximize();
+    if (m_pSidebarManager)
+        m_pSidebarManager->addWidget(target, pRaw);
+    emit widgetVisible(static_cast<int>(type));
+}
+
+void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    try {
+        if (pGameAction->type() == static_cast<qint32>(input::EGameActionType::ToggleWidget)) {
+            if (const auto pToggle = std::dynamic_pointer_cast<input::TGameActionToggleWidget>(pGameAction)) {
+                const auto type = static_cast<config::EWidgetType>(pToggle->getWidgetType());
+                if (type != config::EWidgetType::BattleList && pToggle->getWidgetType() != 2)
+                    toggleWidget(type, pToggle->getValue());
+            }
+        }
+        m_pBattleLists->handleGameAction(pGameAction);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: handling game action" << pGameAction->type()
+                              << "failed:" << error.what();
+    }
+}
+
+void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
+{
+    Q_UNUSED(currentTimestamp)
+    m_pBattleLists->triggerUpdate();
+}
+
+config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() const
+{
+    config::TSidebarWidgetsManagerOptions layout = config::TSidebarOptions::defaultSidebarLayout();
+    if (m_bRestoring || !m_pSidebarOptions || !m_pSidebarManager)
+        return layout;
+    struct TPlaced
+    {
+        int m_Identifier;
+        config::TSidebarWidgetEntry m_Entry;
+    };
+    std::map<TSidebarID, std::vector<TPlaced>> groups;
+    for (const auto& entry : m_pSidebarManager->sidebars())
+        groups[entry.first];
+    for (const auto& [id, pList] : m_pBattleLists->battleLists())
+        groups[pList->parentSidebarId()].push_back(
+            {pList->identifier(), {config::EWidgetType::BattleList, static_cast<qint32>(id)}});
+    for (const W type : closingOrder) {
+        if (const TSidebarWidgetControllerBase* pWidget = widget(type))
+            groups[pWidget->parentSidebarId()].push_back({pWidget->identifier(), {type, 0}});
+    }
+    layout.sidebars.clear();
+    for (auto& [sidebar, placed] : groups) {
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const TPlaced& a, const TPlaced& b) { return a.m_Identifier < b.m_Identifier; });
+        QList<config::TSidebarWidgetEntry> entries;
+        for (const TPlaced& widget : placed) {
+            if (widget.m_Identifier > 0)
+                entries.append(widget.m_Entry);
+        }
+        layout.sidebars.append(entries);
+    }
+    layout.leftSidebarCount = m_pSidebarManager->sidebarCount(TSidebarManager::LEFT);
+    return layout;
+}
+
+void TSidebarWidgetsManager::saveCurrentOpenWidgets()
+{
+    // Without the container windows the layout holds the other kinds only;
+    // their entries join with the container storage.
+    if (m_bRestoring || !m_pSidebarOptions)
+        return;
+    m_pSidebarOptions->setSidebarWidgetsManagerOptions(currentLayout());
+}
+
+std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
+                                                                   qreal windowWidth)
+{
+    const qint64 stored = layout.sidebars.size();
+    qint64 total = std::max<qint64>(stored, 1);
+    qint64 left = layout.leftSidebarCount >= 0 && layout.leftSidebarCount < total ? layout.leftSidebarCount : 0;
+    // A damaged layout opens no more sidebars than a side can hold.
+    qint64 right = std::min<qint64>(total - left, maximumRightSidebars);
+    left = std::min<qint64>(left, maximumLeftSidebars);
+    total = right + left;
+    if (windowWidth > 0 && windowWidth < 240.0 + 176.0 * static_cast<qreal>(total)) {
+        right = 1;
+        left = 0;
+    }
+    return {static_cast<int>(right), static_cast<int>(left)};
+}
+
+void TSidebarWidgetsManager::appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions,
+                                                  config::TSidebarID sidebar,
+                                                  const QList<config::TSidebarWidgetEntry>& entries) const
+{
+    const auto sidebarByte = static_cast<quint8>(sidebar);
+    for (const auto& entry : entries) {
+        switch (entry.widgetType) {
+        case config::EWidgetType::BattleList:
+            actions.push_back(std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+                sidebarByte, static_cast<quint8>(entry.instance)));
+            break;
+        case config::EWidgetType::Container:
+            actions.push_back(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(
+                sidebarByte, static_cast<quint8>(entry.instance)));
+            break;
+        default:
+            actions.push_back(
+                std::make_shared<input::TGameActionToggleWidget>(static_cast<qint32>(entry.widgetType), sidebarByte));
+            break;
+        }
+    }
+}
+
+void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
+{
+    try {
+        if (!m_pSidebarOptions) {
+            m_bRestoring = false;
+            return;
+        }
+        const config::TSidebarWidgetsManagerOptions stored = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
+        if (m_bRestoring || !config::TSidebarOptions::layoutDiffers(stored, currentLayout())) {
+            m_bRestoring = false;
+            return;
+        }
+        m_bRestoring = true;
+        m_pBattleLists->closeAllBattleLists();
+        closeSingleInstanceWidgets();
+
+        const qreal width = m_pGameWindowItem ? m_pGameWindowItem->width() : 0;
+        const auto [right, left] = sidebarCountsForLayout(stored, width);
+        if (m_pSidebarManager) {
+            m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RIGHT, right);
+            m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LEFT, left);
+        }
+        std::vector<std::shared_ptr<input::IGameAction>> actions;
+        const int lists = stored.sidebars.size();
+        for (int i = 0; i < right && i < lists; ++i)
+            appendRestoreActions(actions, i, stored.sidebars.at(i));
+        for (int j = 0; j < left && right + j < lists; ++j)
+            appendRestoreActions(actions, firstLeftWidgetsSidebarID + j, stored.sidebars.at(right + j));
+        for (const auto& pAction : actions)
+            emit publishGameAction(pAction);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: restoring the layout failed:" << error.what();
+    }
+    m_bRestoring = false;
+}
+
+} // namespace orvan::gamewindow

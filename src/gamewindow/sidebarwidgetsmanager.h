@@ -1,0 +1,105 @@
+// Creates, places and closes the movable widgets of the sidebars, saves
+// which widgets each sidebar shows in the character's sidebar options after
+// every change, and rebuilds that layout when the character's settings are
+// loaded. The battle lists live in their storage here; the other kinds join
+// with their controllers (see openWidget).
+#pragma once
+
+#include "config/sidebaroptionrecords.h"
+#include "shared/qtconnection/qtconnectionmanager.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace orvan::config {
+class TSidebarOptions;
+}
+namespace orvan::game {
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace orvan::game
+namespace orvan::input {
+class IGameAction;
+class TMouseInputToGameActionMapper;
+} // namespace orvan::input
+
+namespace orvan::gamewindow {
+
+class TBattleListControllerStorage;
+class TSidebarManager;
+class TSidebarWidgetControllerBase;
+
+class TSidebarWidgetsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The most sidebars a side can have.
+    static constexpr int maximumRightSidebars = 100;
+    static constexpr int maximumLeftSidebars = 155;
+
+    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                           std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper, QQuickItem* pGameWindowItem,
+                           QQmlEngine* pEngine);
+    ~TSidebarWidgetsManager() override;
+
+    void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+
+    // What is open now, as it would be stored.
+    config::TSidebarWidgetsManagerOptions currentLayout() const;
+    TBattleListControllerStorage& battleListStorage() const { return *m_pBattleLists; }
+    // The open widget of a single-instance kind, or none.
+    TSidebarWidgetControllerBase* widget(config::EWidgetType type) const;
+    bool isRestoring() const { return m_bRestoring; }
+
+    // How many right and left sidebars a stored layout opens in a window of
+    // that width (0: not laid out yet, no width test).
+    static std::pair<int, int> sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
+                                                      qreal windowWidth);
+
+signals:
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void widgetVisible(int widgetType);
+    void widgetHidden(int widgetType);
+
+public slots:
+    void saveCurrentOpenWidgets();
+    void restoreSidebarConfigurationFromOptions();
+    void updateWithTimestamp(qint64 currentTimestamp);
+    void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+
+private:
+    void closeAllWidgets();
+    void closeSingleInstanceWidgets();
+    // Opens or closes a kind whose controller does not belong to the
+    // battle-list storage.
+    void toggleWidget(config::EWidgetType type, config::TSidebarID target);
+    // Closes one kind, saving its options first when asked; stores the
+    // layout unless a restore runs and reports the kind hidden either way.
+    void closeWidget(config::EWidgetType type, bool saveWidgetOptions);
+    void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions, config::TSidebarID sidebar,
+                              const QList<config::TSidebarWidgetEntry>& entries) const;
+
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
+    QPointer<QQuickItem> m_pGameWindowItem;
+    std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
+    std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::unique_ptr<TBattleListControllerStorage> m_pBattleLists;
+    QQmlEngine* m_pEngine = nullptr;
+    std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
+    ::shared::TQtConnectionManager m_PermanentConnections;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    bool m_bRestoring = false;
+};
+
+} // namespace orvan::gamewindow

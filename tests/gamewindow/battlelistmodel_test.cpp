@@ -1,0 +1,226 @@
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "gamewindow/battlelistdatamodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace orvan;
+using namespace orvan::creatures;
+using config::EBattleListSortOrder;
+using config::EBattleListWidgetFilterKey;
+using gamewindow::TBattleListDataModel;
+using gamewindow::TBattleListDataModelSortFilterProxy;
+
+namespace {
+
+TBattleListDrawCommand makeEntry(std::uint32_t id, const QString& name = {}, float health = 1.0f,
+                                 std::uint32_t order = 0, std::uint32_t distance = 0, bool inViewport = true)
+{
+    TBattleListDrawCommand entry;
+    entry.m_CreatureID = id;
+    entry.m_Name = name.isEmpty() ? QStringLiteral("c%1").arg(id) : name;
+    entry.m_HealthFraction = health;
+    entry.m_HealthColor = createColorForHealthPercent(health);
+    entry.m_BecomesVisibleOrder = order == 0 ? id : order;
+    entry.m_Distance = distance;
+    entry.m_InViewport = inViewport;
+    entry.m_StatusIcons = battleListStatusIcons(entry.m_Status);
+    return entry;
+}
+
+std::vector<std::uint32_t> rowIds(const QAbstractItemModel& model)
+{
+    std::vector<std::uint32_t> ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids.push_back(model.index(row, 0).data(TBattleListDataModel::CreatureIDRole).toUInt());
+    return ids;
+}
+
+class BattleListModel : public ::testing::Test
+{
+protected:
+    TBattleListDataModel m_Model;
+    QAbstractItemModelTester m_Tester{&m_Model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(BattleListModel, equalEntriesEmitNothing)
+{
+    const TBattleListDrawCommands entries = {makeEntry(3), makeEntry(7), makeEntry(9)};
+    m_Model.setEntries(entries);
+    ASSERT_EQ(rowIds(m_Model), (std::vector<std::uint32_t>{3, 7, 9}));
+    QSignalSpy changed(&m_Model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&m_Model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&m_Model, &QAbstractItemModel::rowsRemoved);
+    m_Model.setEntries(entries);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(inserted.isEmpty());
+    EXPECT_TRUE(removed.isEmpty());
+}
+
+TEST_F(BattleListModel, healthChangeReportsTwoRolesOnly)
+{
+    m_Model.setEntries({makeEntry(3), makeEntry(7)});
+    QSignalSpy changed(&m_Model, &QAbstractItemModel::dataChanged);
+    m_Model.setEntries({makeEntry(3), makeEntry(7, {}, 0.5f)});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(changed[0][2].value<QVector<int>>(), (QVector<int>{TBattleListDataModel::HealthProgressbarPercentRole,
+                                                                 TBattleListDataModel::HealthProgressbarColorRole}));
+    EXPECT_FLOAT_EQ(m_Model.index(1, 0).data(TBattleListDataModel::HealthProgressbarPercentRole).toFloat(), 0.5f);
+    EXPECT_EQ(m_Model.index(1, 0).data(TBattleListDataModel::HealthProgressbarColorRole).value<QColor>(),
+              QColor(192, 192, 0));
+}
+
+TEST_F(BattleListModel, leaveAndEnterInIdentifierOrder)
+{
+    m_Model.setEntries({makeEntry(3), makeEntry(5), makeEntry(9)});
+    QSignalSpy inserted(&m_Model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&m_Model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&m_Model, &QAbstractItemModel::dataChanged);
+    // 5 leaves, 7 enters; the update's own order does not matter.
+    m_Model.setEntries({makeEntry(9), makeEntry(7), makeEntry(3)});
+    EXPECT_EQ(rowIds(m_Model), (std::vector<std::uint32_t>{3, 7, 9}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 1);
+    EXPECT_TRUE(changed.isEmpty());
+
+    // An empty update removes every row at once.
+    removed.clear();
+    m_Model.setEntries({});
+    EXPECT_EQ(m_Model.rowCount(), 0);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(BattleListModel, rolesNamesAndInvalidValues)
+{
+    m_Model.setEntries({makeEntry(3)});
+    const auto names = m_Model.roleNames();
+    EXPECT_EQ(names.value(257), "creatureID");
+    EXPECT_EQ(names.value(273), "tutorialMarkerID");
+    EXPECT_EQ(names.value(280), "playerVocation");
+    EXPECT_FALSE(m_Model.index(0, 0).data(280).isValid());
+    EXPECT_FALSE(m_Model.index(0, 0).data(Qt::DisplayRole).isValid());
+    EXPECT_FALSE(m_Model.data(m_Model.index(0, 0).sibling(5, 0), 257).isValid());
+}
+
+// The proxy over a hand-made creature storage.
+class BattleListProxy : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pStorage = std::make_shared<TCreatureStorage>();
+        m_Proxy.setSourceModel(&m_Model);
+        m_Proxy.setCreatureStorage(m_pStorage);
+    }
+
+    void addCreature(std::uint32_t id, std::uint8_t type, std::uint8_t vocation = 0, std::uint8_t party = 0,
+                     std::uint8_t guild = 0, std::uint8_t skull = 0)
+    {
+        auto pCreature = m_pStorage->createCreature(id);
+        pCreature->setType(type);
+        pCreature->setVocation(vocation);
+        pCreature->setPartyFlag(party);
+        pCreature->setGuildFlag(guild);
+        pCreature->setPlayerKillerFlag(skull);
+    }
+
+    std::shared_ptr<TCreatureStorage> m_pStorage;
+    TBattleListDataModel m_Model;
+    TBattleListDataModelSortFilterProxy m_Proxy;
+    QAbstractItemModelTester m_Tester{&m_Proxy, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(BattleListProxy, filterKeysAndBaseCondition)
+{
+    addCreature(1, CREATURE_TYPE_PLAYER, 1);          // knight
+    addCreature(2, CREATURE_TYPE_PLAYER, 2);          // paladin
+    addCreature(3, CREATURE_TYPE_PLAYER, 4);          // druid
+    addCreature(4, CREATURE_TYPE_PLAYER, 3, 0, 0, 4); // sorcerer with a skull
+    addCreature(5, CREATURE_TYPE_NPC);
+    addCreature(6, CREATURE_TYPE_MONSTER, 1);   // vocation on a monster
+    addCreature(7, CREATURE_TYPE_PLAYER, 0, 5); // party member
+    addCreature(8, CREATURE_TYPE_PLAYERSUMMON);
+    addCreature(9, CREATURE_TYPE_PLAYER, 0, 0, GUILD_FLAG_MEMBER);
+    addCreature(10, CREATURE_TYPE_PLAYER, 0, 0, GUILD_FLAG_WAR_ALLY);
+    addCreature(11, CREATURE_TYPE_PLAYER, 0, 3); // party member far away
+    TBattleListDrawCommands entries;
+    for (std::uint32_t id = 1; id <= 11; ++id)
+        entries.push_back(makeEntry(id, {}, 1.0f, 0, 0, id != 11));
+    entries.push_back(makeEntry(12)); // unknown to the storage: shown
+    m_Model.setEntries(entries);
+
+    using K = EBattleListWidgetFilterKey;
+    const struct
+    {
+        QList<K> filters;
+        bool party;
+        std::vector<std::uint32_t> shown;
+    } cases[] = {
+        {{}, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
+        {{}, true, {7, 11, 12}},
+        {{K::HidePlayers}, false, {5, 6, 8, 12}},
+        {{K::HideKnights}, false, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
+        {{K::HidePaladins, K::HideDruids, K::HideSorcerers}, false, {1, 5, 6, 7, 8, 9, 10, 12}},
+        {{K::HideNPCs, K::HideMonsters}, false, {1, 2, 3, 4, 7, 8, 9, 10, 12}},
+        {{K::HideNonSkulledPlayers}, false, {4, 5, 6, 8, 12}},
+        {{K::HidePartyMembers}, true, {12}},
+        {{K::HidePlayerSummons, K::HideMembersOfOwnGuild}, false, {1, 2, 3, 4, 5, 6, 7, 12}},
+        {{static_cast<K>(42)}, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
+    };
+    for (const auto& c : cases) {
+        config::TBattleListWidgetOptions options;
+        options.filters = c.filters;
+        options.isPartyView = c.party;
+        options.sortOrder = {};
+        m_Proxy.setOptions(options);
+        EXPECT_EQ(rowIds(m_Proxy), c.shown) << "filters " << c.filters.size() << " party " << c.party;
+    }
+
+    // Without a creature storage every row shows.
+    m_Proxy.setCreatureStorage(nullptr);
+    EXPECT_EQ(m_Proxy.rowCount(), 12);
+}
+
+TEST_F(BattleListProxy, sortKeysBreakTiesInOrder)
+{
+    // id, name, health, order, distance
+    m_Model.setEntries({
+        makeEntry(1, "b", 0.5f, 40, 3),
+        makeEntry(2, "B", 0.5f, 10, 1),
+        makeEntry(3, "a", 1.0f, 30, 3),
+        makeEntry(4, "a", 0.2f, 20, 2),
+        makeEntry(5, "a", 0.2f, 20, 2),
+    });
+    using S = EBattleListSortOrder;
+    const struct
+    {
+        QList<S> keys;
+        std::vector<std::uint32_t> order;
+    } cases[] = {
+        {{S::ByAgeAscending}, {2, 4, 5, 3, 1}},
+        {{S::ByAgeDescending}, {1, 3, 4, 5, 2}},
+        {{S::ByDistanceAscending, S::ByAgeAscending}, {2, 4, 5, 3, 1}},
+        {{S::ByDistanceDescending, S::ByAgeDescending}, {1, 3, 4, 5, 2}},
+        {{S::ByHitpointsAscending, S::ByAgeAscending}, {4, 5, 2, 1, 3}},
+        {{S::ByHitpointsDescending, S::ByAgeAscending}, {3, 2, 1, 4, 5}},
+        {{S::ByNameAscending, S::ByAgeDescending}, {2, 3, 4, 5, 1}},
+        {{S::ByNameDescending}, {1, 3, 4, 5, 2}},
+        {{static_cast<S>(9)}, {1, 2, 3, 4, 5}},
+        {{}, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        config::TBattleListWidgetOptions options;
+        options.sortOrder = c.keys;
+        m_Proxy.setOptions(options);
+        EXPECT_EQ(rowIds(m_Proxy), c.order) << "first key " << (c.keys.isEmpty() ? -1 : int(c.keys.front()));
+    }
+}
+
+} // namespace

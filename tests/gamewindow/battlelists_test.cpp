@@ -1,0 +1,669 @@
+// The battle lists on real sidebars: the storage's identifiers, limits,
+// premium rule, primary and party bookkeeping and session change, and one
+// list's options, menu and rename.
+#include "characterconfigurationsupport.h"
+#include "dialogtestfixture.h"
+
+#include "config/sidebaroptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsstorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/analyticsselectorwidgetcontroller.h"
+#include "gamewindow/battlelistcontroller.h"
+#include "gamewindow/battlelistcontrollerstorage.h"
+#include "gamewindow/battlelistdatamodel.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/unjustifiedpointswidgetcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/containergameactions.h"
+#include "input/dialoggameactions.h"
+#include "qmlservices/imageproviders.h"
+#include "qmlservices/qmlcomponentcreation.h"
+#include "shared/clock/clockservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/nullgamesession.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using config::EBattleListSortOrder;
+using config::EBattleListWidgetFilterKey;
+using config::TBattleListID;
+
+class TBattleListSession : public orvan::testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pManager;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>();
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return m_pManager;
+    }
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatures; }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustified =
+        std::make_shared<creatures::TUnjustifiedPointsStorage>();
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
+    {
+        return m_pUnjustified;
+    }
+    std::shared_ptr<creatures::TCreature> m_pPlayer;
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
+    bool m_bRampUpFinished = false;
+    bool isLoginRampUpFinished() const override { return m_bRampUpFinished; }
+};
+
+std::vector<std::shared_ptr<input::IGameAction>> actionsOf(const QSignalSpy& spy)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> actions;
+    for (const auto& arguments : spy)
+        actions.push_back(arguments.front().value<std::shared_ptr<input::IGameAction>>());
+    return actions;
+}
+
+class BattleLists : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
+            root(), nullptr);
+        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
+                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
+                                                        item("leftSidebarManager"));
+        m_pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
+        m_pPremium->setPremiumTime(true, 0);
+        m_pStorage = std::make_unique<TBattleListControllerStorage>(m_pSidebars, nullptr, item("dialogPlaceholder"),
+                                                                    m_pEngine.get());
+        m_pSession = makeSession();
+        m_pStorage->setGameSession(m_pSession);
+        m_pStorage->setPremiumTimeStorage(m_pPremium);
+    }
+    void TearDown() override
+    {
+        m_pStorage.reset();
+        m_pSidebars.reset();
+        delete m_pScene;
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+
+    std::shared_ptr<TBattleListSession> makeSession()
+    {
+        m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+        auto pSession = std::make_shared<TBattleListSession>();
+        pSession->m_pManager = makeTestCharacterConfigurationManager(m_pFiles);
+        return pSession;
+    }
+
+    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
+    config::TSidebarOptions& options() const { return *m_pSession->m_pManager->sidebarOptions(); }
+
+    void openSecondary(quint8 id) const
+    {
+        m_pStorage->handleGameAction(
+            std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(255, id));
+    }
+    void togglePrimary() const { m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(1)); }
+    std::vector<TBattleListID> openIds() const
+    {
+        std::vector<TBattleListID> ids;
+        for (const auto& entry : m_pStorage->battleLists())
+            ids.push_back(entry.first);
+        return ids;
+    }
+    // Closes a list as its close button does and waits for the queued removal.
+    void closeList(TBattleListID id)
+    {
+        auto pList = m_pStorage->battleLists().at(id);
+        pList->onRequestClose();
+        pList.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->battleLists().count(id) == 0; }));
+    }
+
+    QQuickItem* m_pScene = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
+    std::unique_ptr<TBattleListControllerStorage> m_pStorage;
+    std::shared_ptr<TBattleListSession> m_pSession;
+    QTemporaryDir m_Base;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles;
+};
+
+TEST_F(BattleLists, identifiersFillTheLowestGapAndTheTwentyFirstIsRefused)
+{
+    for (int i = 0; i < 4; ++i)
+        openSecondary(255);
+    closeList(2);
+    ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 3}));
+    openSecondary(255);
+    EXPECT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 2, 3}));
+    closeList(2);
+    openSecondary(1); // taken: the lowest free one instead
+    EXPECT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 2, 3}));
+    openSecondary(7);
+    EXPECT_EQ(m_pStorage->battleLists().count(7), 1u);
+
+    while (m_pStorage->battleLists().size() < 20)
+        openSecondary(255);
+    QSignalSpy published(m_pStorage.get(), &TBattleListControllerStorage::publishGameAction);
+    openSecondary(255);
+    m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
+    EXPECT_EQ(m_pStorage->battleLists().size(), 20u);
+    const auto actions = actionsOf(published);
+    ASSERT_EQ(actions.size(), 2u);
+    const auto pFirst = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actions[0]);
+    const auto pSecond = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actions[1]);
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_EQ(pFirst->getText(), qtTrId("battlelist_can_not_open_more"));
+    EXPECT_EQ(pSecond->getText(), qtTrId("battlelist_party_can_not_open_more"));
+    EXPECT_EQ(pFirst->getColor(), QColor(240, 240, 240));
+}
+
+TEST_F(BattleLists, aSecondaryListNeedsPremiumThePrimaryDoesNot)
+{
+    m_pPremium->setPremiumTime(false, 0);
+    QSignalSpy published(m_pStorage.get(), &TBattleListControllerStorage::publishGameAction);
+    QSignalSpy visible(m_pStorage.get(), &TBattleListControllerStorage::widgetVisible);
+    openSecondary(255);
+    EXPECT_TRUE(m_pStorage->battleLists().empty());
+    ASSERT_EQ(published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actionsOf(published).front());
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getText(), qtTrId("battlelist_need_premium"));
+    EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
+    // The refused list's options went with it.
+    EXPECT_EQ(options().getBattleListsOptions().count(0), 0u);
+
+    togglePrimary();
+    ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0}));
+    EXPECT_TRUE(m_pStorage->primaryBattleList()->isPrimary());
+    EXPECT_EQ(visible.count(), 1);
+    EXPECT_EQ(visible.front().front().toInt(), 1);
+    EXPECT_NE(m_pStorage->primaryBattleList()->parentSidebarId(), noSidebarID);
+}
+
+TEST_F(BattleLists, togglingThePrimaryListParksAndRestoresItsOptions)
+{
+    togglePrimary();
+    auto pPrimary = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pPrimary);
+    pPrimary->onNewNameEntered(QStringLiteral("Hunt"));
+    pPrimary->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs));
+    pPrimary.reset();
+
+    QSignalSpy hidden(m_pStorage.get(), &TBattleListControllerStorage::widgetHidden);
+    togglePrimary();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->battleLists().empty(); }));
+    EXPECT_EQ(hidden.count(), 1);
+    const auto& parked = options().getBattleListsOptions();
+    ASSERT_EQ(parked.count(config::primaryBattleListID), 1u);
+    EXPECT_EQ(parked.at(config::primaryBattleListID).name, "Hunt");
+
+    togglePrimary();
+    pPrimary = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pPrimary);
+    EXPECT_EQ(pPrimary->name(), "Hunt");
+    EXPECT_TRUE(pPrimary->isFilterActive(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs)));
+    EXPECT_EQ(options().getBattleListsOptions().count(config::primaryBattleListID), 0u);
+}
+
+TEST_F(BattleLists, makingAnotherListPrimaryMovesTheFlag)
+{
+    togglePrimary();
+    openSecondary(255);
+    openSecondary(255);
+    openSecondary(255);
+    const auto pOld = m_pStorage->battleLists().at(0);
+    const auto pNew = m_pStorage->battleLists().at(3);
+    ASSERT_TRUE(pOld->isPrimary());
+    QSignalSpy oldChanged(pOld.get(), &TBattleListController::optionsChanged);
+    std::vector<std::pair<char, int>> order;
+    QObject::connect(m_pStorage.get(), &TBattleListControllerStorage::widgetHidden,
+                     [&](int type) { order.emplace_back('h', type); });
+    QObject::connect(m_pStorage.get(), &TBattleListControllerStorage::widgetVisible,
+                     [&](int type) { order.emplace_back('v', type); });
+
+    QSignalSpy published(pNew.get(), &TBattleListController::publishGameAction);
+    pNew->requestMakePrimary();
+    ASSERT_EQ(published.count(), 1);
+    m_pStorage->handleGameAction(actionsOf(published).front());
+
+    EXPECT_EQ(order, (std::vector<std::pair<char, int>>{{'h', 1}, {'v', 1}}));
+    EXPECT_FALSE(pOld->isPrimary());
+    EXPECT_TRUE(pNew->isPrimary());
+    EXPECT_EQ(m_pStorage->primaryBattleList(), pNew);
+    EXPECT_GE(oldChanged.count(), 1);
+}
+
+TEST_F(BattleLists, aSessionChangeSavesAndClosesEveryList)
+{
+    togglePrimary();
+    openSecondary(255);
+    m_pStorage->battleLists().at(1)->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideMonsters));
+    const auto pOldSession = m_pSession;
+    QSignalSpy hidden(m_pStorage.get(), &TBattleListControllerStorage::widgetHidden);
+    m_pSession = makeSession();
+    m_pStorage->setGameSession(m_pSession);
+    EXPECT_TRUE(m_pStorage->battleLists().empty());
+    EXPECT_FALSE(m_pStorage->primaryBattleList());
+    EXPECT_EQ(hidden.count(), 1);
+    const auto& saved = pOldSession->m_pManager->sidebarOptions()->getBattleListsOptions();
+    ASSERT_EQ(saved.count(1), 1u);
+    EXPECT_TRUE(saved.at(1).filters.contains(EBattleListWidgetFilterKey::HideMonsters));
+    EXPECT_TRUE(saved.at(0).isPrimary);
+    // Nothing was stored into the new character's options.
+    EXPECT_EQ(options().getBattleListsOptions().count(1), 0u);
+}
+
+TEST_F(BattleLists, aListsOptionsSortMenuRenameAndFilters)
+{
+    togglePrimary();
+    const auto pList = m_pStorage->primaryBattleList();
+    // A fresh list stored its defaults at once.
+    const auto stored = [&] { return options().getBattleListsOptions().at(0); };
+    EXPECT_EQ(stored().sortOrder, (QList<EBattleListSortOrder>{EBattleListSortOrder::ByAgeAscending}));
+    EXPECT_TRUE(stored().filters.isEmpty());
+    EXPECT_FALSE(stored().showFilters);
+
+    // Sorting by name descending stores (7, 0) and checks that entry.
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), nullptr);
+    setGlobalContextMenu(pMenu);
+    pList->onShowConfigurationMenu();
+    const auto entry = [&](const char* textId) -> TContextMenuEntryItem* {
+        for (QObject* pObject : pMenu->entries()) {
+            auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pObject);
+            if (pEntry && pEntry->text() == qtTrId(textId))
+                return pEntry;
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(entry("battlelist_open_secondary"));
+    EXPECT_FALSE(entry("battlelist_make_primary"));
+    ASSERT_TRUE(entry("battlelist_configure_menuentry_sortby_name_descending"));
+    emit entry("battlelist_configure_menuentry_sortby_name_descending")->triggered();
+    EXPECT_EQ(stored().sortOrder, (QList<EBattleListSortOrder>{EBattleListSortOrder::ByNameDescending,
+                                                               EBattleListSortOrder::ByAgeAscending}));
+    pList->onShowConfigurationMenu();
+    EXPECT_TRUE(entry("battlelist_configure_menuentry_sortby_name_descending")->checked());
+    EXPECT_FALSE(entry("battlelist_configure_menuentry_sortby_age_ascending")->checked());
+
+    // Toggling a filter twice restores the list; each toggle saves.
+    const int key = static_cast<int>(EBattleListWidgetFilterKey::HidePlayers);
+    pList->toggleFilter(key);
+    EXPECT_TRUE(stored().filters.contains(EBattleListWidgetFilterKey::HidePlayers));
+    EXPECT_TRUE(pList->proxy()->options().filters.contains(EBattleListWidgetFilterKey::HidePlayers));
+    pList->toggleFilter(key);
+    EXPECT_TRUE(stored().filters.isEmpty());
+
+    // "a&b" is stored escaped once and shown as stored; the dialog gets it plain.
+    pList->onNewNameEntered(QStringLiteral("a&b"));
+    EXPECT_EQ(stored().name, "a&amp;b");
+    EXPECT_EQ(pList->name(), "a&amp;b");
+    EXPECT_EQ(unescapeBattleListName(pList->name()), "a&b");
+    pList->requestEditName();
+    EXPECT_EQ(pList->renameDialog()->enteredText(), "a&b");
+    pList->renameDialog()->finish();
+    pList->onNewNameEntered(QString());
+    EXPECT_TRUE(pList->name().isEmpty());
+    EXPECT_EQ(pList->widgetQuickItem()->property("caption").toString(), qtTrId("battlelist_caption"));
+    setGlobalContextMenu(nullptr);
+}
+
+TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
+{
+    m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
+    const auto pParty = m_pStorage->partyBattleList();
+    ASSERT_TRUE(pParty);
+    EXPECT_TRUE(pParty->isPartyView());
+    EXPECT_EQ(pParty->widgetQuickItem()->property("caption").toString(), qtTrId("battlelist_party_caption"));
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), nullptr);
+    setGlobalContextMenu(pMenu);
+    pParty->onShowConfigurationMenu();
+    QStringList texts;
+    for (QObject* pObject : pMenu->entries())
+        texts.append(qobject_cast<TContextMenuEntryItem*>(pObject)->text());
+    EXPECT_FALSE(texts.contains(qtTrId("battlelist_open_secondary")));
+    EXPECT_FALSE(texts.contains(qtTrId("battlelist_make_primary")));
+    setGlobalContextMenu(nullptr);
+
+    QSignalSpy published(pParty.get(), &TBattleListController::publishGameAction);
+    pParty->requestOpenSecondaryBattleList();
+    m_pPremium->setPremiumTime(false, 0);
+    pParty->requestOpenSecondaryBattleList();
+    const auto actions = actionsOf(published);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0]->type(), 74);
+    EXPECT_EQ(actions[1]->type(), 219);
+}
+
+TEST(SidebarLayoutCounts, storedListsCappedAndNarrowWindows)
+{
+    const auto layout = [](int lists, int left) {
+        config::TSidebarWidgetsManagerOptions options;
+        for (int i = 0; i < lists; ++i)
+            options.sidebars.append(QList<config::TSidebarWidgetEntry>{});
+        options.leftSidebarCount = left;
+        return options;
+    };
+    const struct
+    {
+        int lists;
+        int left;
+        qreal width;
+        std::pair<int, int> counts;
+    } cases[] = {
+        {0, 0, 1000, {1, 0}},                               // nothing stored: one right sidebar
+        {3, 1, 700, {1, 0}},                                // 240 + 3 x 176 = 768 pixels needed
+        {3, 1, 768, {2, 1}},        {3, 3, 2000, {3, 0}},   // left count not below the lists: all right
+        {3, 5, 2000, {3, 0}},       {1000, 0, 0, {100, 0}}, // no width yet: capped at the right side's ids
+        {1000, 900, 0, {100, 155}},                         // and at the left side's
+        {1000, 900, 800, {1, 0}},   {3, -4, 2000, {3, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSidebarWidgetsManager::sidebarCountsForLayout(layout(c.lists, c.left), c.width), c.counts)
+            << c.lists << " lists, " << c.left << " left, width " << c.width;
+}
+
+// The manager hands its published actions back to itself, as the client's
+// router does.
+class SidebarWidgets : public BattleLists
+{
+protected:
+    void SetUp() override
+    {
+        BattleLists::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pStorage.reset();
+        m_pWidgets =
+            std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, item("dialogPlaceholder"), m_pEngine.get());
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
+                         &TSidebarWidgetsManager::handleGameAction);
+        m_pWidgets->setPremiumTimeStorage(m_pPremium);
+        m_pWidgets->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pWidgets.reset();
+        BattleLists::TearDown();
+    }
+    TBattleListControllerStorage& lists() const { return m_pWidgets->battleListStorage(); }
+    TSidebarWidgetControllerBase* widgetOf(config::EWidgetType type) const { return m_pWidgets->widget(type); }
+    static config::TSidebarWidgetsManagerOptions layoutOf(const QList<QList<int>>& sidebars, int left)
+    {
+        config::TSidebarWidgetsManagerOptions layout;
+        for (const auto& ids : sidebars) {
+            QList<config::TSidebarWidgetEntry> entries;
+            for (const int id : ids)
+                entries.append({config::EWidgetType::BattleList, id});
+            layout.sidebars.append(entries);
+        }
+        layout.leftSidebarCount = left;
+        return layout;
+    }
+    std::map<TBattleListID, TSidebarID> placement() const
+    {
+        std::map<TBattleListID, TSidebarID> result;
+        for (const auto& [id, pList] : lists().battleLists())
+            result[id] = pList->parentSidebarId();
+        return result;
+    }
+    void resizeWindow(int width)
+    {
+        m_pWindow->resize(width, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(item("dialogPlaceholder")->width()) == width; }));
+    }
+
+    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
+};
+
+TEST_F(SidebarWidgets, restoreOpensTheStoredListsInTheirSidebars)
+{
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1}, {2}, {3}}, 1));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}, {1, 0}, {2, 1}, {3, 100}}));
+    EXPECT_TRUE(lists().battleLists().at(0)->isPrimary());
+    EXPECT_FALSE(m_pWidgets->isRestoring());
+
+    // The sidebars report the new placement a moment later and the layout
+    // is stored as it now is, with the primary list under its own id; a
+    // restore of that layout changes nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return options().getSidebarWidgetsManagerOptions() == layoutOf({{0, 1}, {2}, {3}}, 1);
+    }));
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pWidgets->restoreSidebarConfigurationFromOptions();
+    EXPECT_TRUE(hidden.isEmpty());
+    EXPECT_EQ(lists().battleLists().size(), 4u);
+}
+
+TEST_F(SidebarWidgets, narrowWindowsEmptyLayoutsAndLeftCountsOfAllLists)
+{
+    resizeWindow(700);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}, {2}}, 1));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}}));
+
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 2));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}, {1, 1}}));
+
+    options().setSidebarWidgetsManagerOptions(layoutOf({}, 0));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_TRUE(lists().battleLists().empty());
+}
+
+TEST_F(SidebarWidgets, aDamagedLayoutOfAThousandListsInAWindowWithoutWidth)
+{
+    m_pWindow->resize(0, 0);
+    item("dialogPlaceholder")->setWidth(0);
+    QList<QList<int>> sidebars;
+    for (int i = 0; i < 1000; ++i)
+        sidebars.append(QList<int>{i % 20});
+    options().setSidebarWidgetsManagerOptions(layoutOf(sidebars, 900));
+    EXPECT_LE(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), TSidebarWidgetsManager::maximumRightSidebars);
+    EXPECT_LE(m_pSidebars->sidebarCount(TSidebarManager::LEFT), TSidebarWidgetsManager::maximumLeftSidebars);
+    for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
+        EXPECT_TRUE(m_pSidebars->isValidSidebarId(id)) << id;
+    EXPECT_LE(lists().battleLists().size(), 20u);
+}
+
+TEST_F(SidebarWidgets, theStoredLayoutLeavesOutWidgetsWithoutAPlace)
+{
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1, 2}}, 0));
+    ASSERT_EQ(lists().battleLists().size(), 3u);
+    // The widget pane numbers its widgets from 1; 0 and -1 are not in place.
+    lists().battleLists().at(1)->widgetQuickItem()->setProperty("identifier", 0);
+    const auto layout = m_pWidgets->currentLayout();
+    ASSERT_EQ(layout.sidebars.size(), 1);
+    QList<qint32> ids;
+    for (const auto& entry : layout.sidebars.front())
+        ids.append(entry.instance);
+    EXPECT_FALSE(ids.contains(1));
+    EXPECT_TRUE(ids.contains(0));
+}
+
+TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSidebar)
+{
+    resizeWindow(1200);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 1));
+    ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
+    lists().battleLists().at(1)->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs));
+    const auto pOld = m_pSession;
+    const auto storedBefore = pOld->m_pManager->sidebarOptions()->getSidebarWidgetsManagerOptions();
+
+    m_pSession = makeSession();
+    m_pWidgets->setGameSession(m_pSession);
+    EXPECT_TRUE(lists().battleLists().empty());
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    const auto& oldOptions = *pOld->m_pManager->sidebarOptions();
+    EXPECT_FALSE(config::TSidebarOptions::layoutDiffers(oldOptions.getSidebarWidgetsManagerOptions(), storedBefore));
+    EXPECT_TRUE(oldOptions.getBattleListsOptions().at(1).filters.contains(EBattleListWidgetFilterKey::HideNPCs));
+}
+
+TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
+{
+    resizeWindow(1200);
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    const auto toggle = [&] { m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(4)); };
+    toggle();
+    auto* pWidget = dynamic_cast<TUnjustifiedPointsWidgetController*>(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    ASSERT_TRUE(pWidget);
+    EXPECT_EQ(visible.count(), 1);
+    EXPECT_NE(pWidget->parentSidebarId(), noSidebarID);
+    // No player creature yet: nothing to show.
+    EXPECT_EQ(pWidget->currentSkullSource(), QString());
+    EXPECT_EQ(pWidget->nextSkullSource(), QString());
+    EXPECT_FLOAT_EQ(pWidget->progressDay(), 0.0f);
+
+    m_pSession->m_pPlayer = m_pSession->m_pCreatures->createCreature(1);
+    QSignalSpy display(pWidget, &TUnjustifiedPointsWidgetController::displayDataChanged);
+    emit m_pSession->playerCreatureAddedToCreatureStorage(m_pSession->m_pPlayer);
+    EXPECT_EQ(display.count(), 1);
+    m_pSession->m_pUnjustified->setUnjustifiedPoints(50, 2, 0, 5, 100, 9, 3);
+    EXPECT_EQ(display.count(), 2);
+    EXPECT_FLOAT_EQ(pWidget->progressDay(), 0.5f);
+    EXPECT_FLOAT_EQ(pWidget->progressWeek(), 0.0f);
+    EXPECT_EQ(pWidget->fullKillsToNextSkullMonth(), 9u);
+    EXPECT_EQ(pWidget->skullDuration(), 3u);
+
+    const struct
+    {
+        std::uint8_t mark;
+        const char* current;
+        const char* next;
+    } skulls[] = {
+        {0, "", "image://creaturestateflags-playerkiller/3"},
+        {3, "", "image://creaturestateflags-playerkiller/3"},
+        {4, "image://creaturestateflags-playerkiller/3", "image://creaturestateflags-playerkiller/4"},
+        {5, "image://creaturestateflags-playerkiller/4", "image://creaturestateflags-playerkiller/4"},
+    };
+    for (const auto& skull : skulls) {
+        m_pSession->m_pPlayer->setPlayerKillerFlag(skull.mark);
+        EXPECT_EQ(pWidget->currentSkullSource(), QString::fromLatin1(skull.current)) << int(skull.mark);
+        EXPECT_EQ(pWidget->nextSkullSource(), QString::fromLatin1(skull.next)) << int(skull.mark);
+    }
+
+    // The height is never stored; toggling again closes with the options saved.
+    pWidget->minimize();
+    toggle();
+    EXPECT_FALSE(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    EXPECT_EQ(options().getUnjustifiedPointsWidgetOptions().contentHeight, 0);
+    EXPECT_FALSE(options().getUnjustifiedPointsWidgetOptions().contentMaximized);
+    ASSERT_EQ(hidden.count(), 1);
+    EXPECT_EQ(hidden.front().front().toInt(), 4);
+
+    // Opened after the ramp-up it is maximised whatever its options say.
+    m_pSession->m_bRampUpFinished = true;
+    toggle();
+    ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    EXPECT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints)->isMaximized());
+}
+
+TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthers)
+{
+    resizeWindow(1200);
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(0));
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(8));
+    EXPECT_TRUE(visible.isEmpty());
+
+    config::TSidebarWidgetsManagerOptions layout = layoutOf({{254}}, 0);
+    layout.sidebars[0].append({config::EWidgetType::UnjustifiedPoints, 0});
+    layout.sidebars[0].append({config::EWidgetType::Skills, 0});
+    options().setSidebarWidgetsManagerOptions(layout);
+    ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
+    EXPECT_EQ(widgetOf(config::EWidgetType::UnjustifiedPoints)->parentSidebarId(), 0);
+    const auto current = m_pWidgets->currentLayout();
+    ASSERT_EQ(current.sidebars.size(), 1);
+    ASSERT_EQ(current.sidebars[0].size(), 2);
+    EXPECT_EQ(current.sidebars[0][1].widgetType, config::EWidgetType::UnjustifiedPoints);
+}
+
+TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
+{
+    resizeWindow(1200);
+    m_pPremium->setPremiumTime(false, 0);
+    QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    // Without premium the hunting session analyser says so and opens nothing.
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(20));
+    ASSERT_EQ(published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actionsOf(published).front());
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getText(), qtTrId("battlelist_need_premium"));
+    EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
+    EXPECT_FALSE(widgetOf(config::EWidgetType::HuntingSessionAnalyser));
+
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(21));
+    auto* pSelector =
+        dynamic_cast<TAnalyticsSelectorWidgetController*>(widgetOf(config::EWidgetType::AnalyticsSelector));
+    ASSERT_TRUE(pSelector);
+    EXPECT_FALSE(pSelector->isPremium());
+    for (const char* pFlag :
+         {"lootTrackerVisible", "lootAnalyserVisible", "huntingSessionAnalyserVisible", "bossTrackerVisible"})
+        EXPECT_FALSE(pSelector->property(pFlag).toBool()) << pFlag;
+
+    QSignalSpy changed(pSelector, &TAnalyticsSelectorWidgetController::widgetVisibilityChanged);
+    emit m_pWidgets->widgetVisible(static_cast<int>(config::EWidgetType::LootAnalyser));
+    EXPECT_TRUE(pSelector->lootAnalyserVisible());
+    emit m_pWidgets->widgetVisible(static_cast<int>(config::EWidgetType::Skills));
+    EXPECT_EQ(changed.count(), 2);
+    emit m_pWidgets->widgetHidden(static_cast<int>(config::EWidgetType::LootAnalyser));
+    EXPECT_FALSE(pSelector->lootAnalyserVisible());
+
+    // The hunting session button: the store without premium, a toggle with it.
+    QSignalSpy buttons(pSelector, &TAnalyticsSelectorWidgetController::publishGameAction);
+    QSignalSpy premium(pSelector, &TAnalyticsSelectorWidgetController::premiumTimeChanged);
+    pSelector->huntingSessionAnalyserButtonClicked();
+    m_pPremium->setPremiumTime(true, 0);
+    EXPECT_EQ(premium.count(), 1);
+    EXPECT_TRUE(pSelector->isPremium());
+    pSelector->huntingSessionAnalyserButtonClicked();
+    pSelector->bossTrackerButtonClicked();
+    const auto actions = actionsOf(buttons);
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[0]->type(), 219);
+    const auto pToggle = std::dynamic_pointer_cast<input::TGameActionToggleWidget>(actions[1]);
+    ASSERT_TRUE(pToggle);
+    EXPECT_EQ(pToggle->getWidgetType(), 20);
+    EXPECT_EQ(pToggle->getValue(), 255);
+    EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionToggleWidget>(actions[2])->getWidgetType(), 13);
+
+    pSelector->saveWidgetOptions();
+    EXPECT_EQ(options().getAnalyticsSelectorWidgetOptions().contentHeight, 0);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
