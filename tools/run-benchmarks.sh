@@ -22,7 +22,13 @@ for b in "$BUILD_DIR"/bench/*/bench_* "$BUILD_DIR"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   ran=$((ran + 1))
-  if ! QT_QPA_PLATFORM=offscreen "$b" "$@"; then
+  if [ "$(basename "$b")" = bench_fullframe ]; then
+    # Whole frames on a real window: Xvfb's display, Mesa's software OpenGL.
+    if ! QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1 \
+      xvfb-run -a -s "-screen 0 1280x1024x24" "$b" "$@"; then
+      failed+=("$(basename "$b")")
+    fi
+  elif ! QT_QPA_PLATFORM=offscreen "$b" "$@"; then
     failed+=("$(basename "$b")")
   fi
 done

@@ -414,7 +414,10 @@ void TPlayerMovementIntentHandler::takeNextPathStep()
         return 0;
     ::shared::TMilliseconds duration = 0;
     try {
-        duration = m_pSpeedCalculator->stepDuration(
+        // With the diagonal's longer time, as the server paces the steps of
+        // a path: the next step is drawn ahead no sooner than the server makes
+        // it.
+        duration = m_pSpeedCalculator->stepDurationWithDiagonal(
             m_pPlayerCreature->speed(), worldmap::TWorldMapExtent(to.getX() - from.getX(), to.getY() - from.getY(), 0),
             groundSpeedAt(to));
     } catch (const std::exception& e) {
@@ -519,6 +522,15 @@ void TPlayerMovementIntentHandler::acknowledgeStep(qint32 dx, qint32 dy, quint16
 bool TPlayerMovementIntentHandler::isReadyForNextStep()
 {
     if (!m_pPlayerCreature || !m_bPositionChanged)
+        return false;
+    // The server walks a path sent as one request at its own pace: a step of
+    // it drawn ahead waits for the server's report before the next one is
+    // drawn or a new piece of the way planned. Drawn further ahead, the
+    // server's late report of the earlier step would put the character back
+    // a field and count as one more step, and the walk would go on from a
+    // field behind the server's. A single step is made as soon as the
+    // server has the request.
+    if (m_ConfirmedPosition && pathLength() > 1)
         return false;
     const auto pTween = m_pPlayerCreature->movementTween();
     const ::shared::TMilliseconds time = now();

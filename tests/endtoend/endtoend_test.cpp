@@ -9,8 +9,12 @@
 #include "readability.h"
 
 #include "client/gameapplication.h"
+#include "client/gameclient.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/gamesession.h"
 #include "mapview/expectedprobes.h"
 #include "support/standinprocess.h"
 
@@ -33,6 +37,19 @@
 
 #include <signal.h>
 #include <sys/types.h>
+
+namespace orvan::client {
+
+// The client's live session, for what the player sees of it.
+struct TGameClientTestPeer
+{
+    static std::shared_ptr<orvan::game::IGameSession> session(const TGameClient& client)
+    {
+        return client.currentGameSession();
+    }
+};
+
+} // namespace orvan::client
 
 namespace {
 
@@ -283,11 +300,51 @@ std::optional<TOwnCharacter> ownCharacterInTranscript()
             if (request.endsWith(QLatin1String(word)))
                 direction = facing;
         }
+        // A path faces as its last step walked (1 east, 3 north,
+        // counter-clockwise); diagonal steps face east or west.
+        const QJsonArray steps = it->value(QLatin1String("steps")).toArray();
+        const int walked = it->value(QLatin1String("walked")).toInt();
+        if (walked > 0 && walked <= steps.size()) {
+            constexpr int facingOfPathStep[] = {1, 1, 0, 3, 3, 3, 2, 1};
+            const int step = steps.at(walked - 1).toInt();
+            if (step >= 1 && step <= 8)
+                direction = facingOfPathStep[step - 1];
+        }
         return TOwnCharacter{
             orvan::worldmap::TWorldMapCoordinate(after.at(0).toInt(), after.at(1).toInt(), after.at(2).toInt()),
             direction};
     }
     return std::nullopt;
+}
+
+// The own creature as the client has it.
+std::shared_ptr<orvan::creatures::TCreature> ownCreature()
+{
+    const auto* pClient = dynamic_cast<const orvan::client::TGameClient*>(application().gameClient());
+    const auto pSession = pClient != nullptr ? orvan::client::TGameClientTestPeer::session(*pClient) : nullptr;
+    const auto pCreatures = pSession ? pSession->getCreatureStorage() : nullptr;
+    return pCreatures ? pCreatures->player() : nullptr;
+}
+
+// The own creature stands where the stand-in last put it, its step drawn to
+// the end: the view is centred on its field again. Until then the map is
+// still scrolling, and a click or a grab meets the fields a step off.
+bool ownCreatureSettled()
+{
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    const auto pCreature = ownCreature();
+    return own && pCreature && !pCreature->isMoving() && pCreature->position() == own->m_Position;
+}
+
+std::string ownCreatureState()
+{
+    const auto pCreature = ownCreature();
+    if (!pCreature)
+        return "the client has no own creature";
+    const auto position = pCreature->position();
+    return "the client has the own creature on (" + std::to_string(position.getX()) + ", " +
+           std::to_string(position.getY()) + ", " + std::to_string(position.getZ()) + ")" +
+           (pCreature->isMoving() ? ", stepping" : "");
 }
 
 // The map panel: the map container's parent.
@@ -327,6 +384,7 @@ bool mapAtScaleOne()
 void expectWorldOnScreen(const QString& fileName)
 {
     ASSERT_TRUE(waitFor(mapAtScaleOne)) << failure(fileName);
+    ASSERT_TRUE(waitFor(ownCreatureSettled)) << ownCreatureState() << ": " << failure(fileName);
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     ASSERT_TRUE(own.has_value()) << "the transcript records no position of the own creature";
     // No hover highlight: the pointer leaves the map.
@@ -405,6 +463,10 @@ int standinStepDuration(const QJsonArray& from, const QJsonArray& to)
 // own creature where the transcript puts it.
 void clickField(int x, int y)
 {
+    if (!waitFor(ownCreatureSettled)) {
+        ADD_FAILURE() << ownCreatureState() << ": " << failure(QStringLiteral("click"));
+        return;
+    }
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     QQuickItem* pMap = worldMapItem();
     if (!own || pMap == nullptr) {
@@ -630,9 +692,13 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     ASSERT_TRUE(threeSteps) << failure(QStringLiteral("walk-keys"));
     const int westAtRelease = steps(QStringLiteral("GoWest"));
 
-    // The keypad's 3 after the last step: south-east, onto the grass.
-    QTest::keyClick(&window(), Qt::Key_PageDown, Qt::KeypadModifier);
-    ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoSouthEast")) == 1; }))
+    // The keypad's 1 after the last step: south-west, onto grass or sand.
+    // A fourth step may come before the release is handled (the stand-in
+    // records steps as they arrive): from each of those fields the step
+    // ends where nothing covers the own creature. South-east, a fourth step
+    // would end under the flowers at (-3, 1), which hide it.
+    QTest::keyClick(&window(), Qt::Key_End, Qt::KeypadModifier);
+    ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoSouthWest")) == 1; }))
         << failure(QStringLiteral("walk-keys-diagonal"));
     EXPECT_LE(steps(QStringLiteral("GoWest")) - westAtRelease, 1) << "steps went on after the key was released";
 
@@ -646,7 +712,7 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     for (int index = 0; index < walked.size(); ++index) {
         const QJsonObject& step = walked.at(index);
         const QString request = step.value(QLatin1String("request")).toString();
-        EXPECT_TRUE(request == QLatin1String("GoWest") || request == QLatin1String("GoSouthEast"))
+        EXPECT_TRUE(request == QLatin1String("GoWest") || request == QLatin1String("GoSouthWest"))
             << request.toStdString();
         EXPECT_TRUE(step.value(QLatin1String("steps")).toArray().isEmpty()) << request.toStdString();
         EXPECT_TRUE(step.value(QLatin1String("refused")).isNull()) << request.toStdString() << " refused";
@@ -725,11 +791,7 @@ TEST_F(EndToEnd, TheChatConsoleSaysOpensChannelsAndKeepsThePassword)
     saveScreenshot(QStringLiteral("chat.png"));
 }
 
-// Not yet passing: the first click's path is replaced by a second path
-// request and a Stop before it completes (transcript: "superseded by a new
-// path" after five of six steps, then "stopped by Stop"), so the walk into
-// the corridor never ends as "completed". Enable once that is understood.
-TEST_F(EndToEnd, DISABLED_ClicksWalkAlongTheCorridorUnderEitherScheme)
+TEST_F(EndToEnd, ClicksWalkAlongTheCorridorUnderEitherScheme)
 {
     const auto pOptions = application().clientOptions();
     pOptions->setControlScheme(1);
@@ -750,7 +812,7 @@ TEST_F(EndToEnd, DISABLED_ClicksWalkAlongTheCorridorUnderEitherScheme)
 }
 
 // Starts where the corridor walk above ends.
-TEST_F(EndToEnd, DISABLED_AClickIntoTheClosedRoomSendsNothing)
+TEST_F(EndToEnd, AClickIntoTheClosedRoomSendsNothing)
 {
     const int first = gameEvents(QStringLiteral("movement")).size();
     clickField(1005, 990);

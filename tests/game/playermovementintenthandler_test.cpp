@@ -310,11 +310,68 @@ TEST_F(PlayerMovementIntentHandlerTest, walkToSendsThePathAndFollowsItStepByStep
     const auto path = m_Path.at(0).at(0).value<std::vector<creatures::ECreatureMoveDirection>>();
     EXPECT_EQ(path, std::vector<creatures::ECreatureMoveDirection>(3, creatures::ECreatureMoveDirection::East));
     EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(101, 100, 7));
-    tickUntil(10100);
-    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(103, 100, 7));
+    // Each step drawn ahead once the server has reported the one before.
+    for (qint32 x = 101; x <= 102; ++x) {
+        serverMovesTo({x, 100, 7});
+        tickUntil(m_pClock->getMilliseconds() + 20);
+        EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(x + 1, 100, 7));
+    }
     EXPECT_FALSE(m_Handler.hasDestination());
     EXPECT_EQ(m_Path.count(), 1);
     EXPECT_EQ(m_East.count(), 0);
+}
+
+// The server gives a diagonal step three times the ground's time: the next
+// step of the path waits for that too. Drawn ahead any sooner, the client
+// runs more than a step ahead of the server, whose late confirmation of an
+// earlier step then moves the character back and counts as one more step of
+// the path, so the client plans the rest from a field behind the server's.
+TEST_F(PlayerMovementIntentHandlerTest, aPathsNextStepWaitsForTheDiagonalStepsLongerTime)
+{
+    // Only the step north-east leads past the walls towards the target.
+    for (const TWorldMapCoordinate& wall : {TWorldMapCoordinate(100, 99, 7), TWorldMapCoordinate(101, 100, 7)}) {
+        m_pSource->m_Walls.insert(wall);
+        wallAt(wall);
+    }
+    walkTo({101, 97, 7});
+    ASSERT_EQ(m_Path.count(), 1);
+    using D = creatures::ECreatureMoveDirection;
+    EXPECT_EQ(m_Path.at(0).at(0).value<std::vector<D>>(), (std::vector<D>{D::NorthEast, D::North, D::North}));
+    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(101, 99, 7));
+    EXPECT_EQ(m_Handler.computeSendDelay(home, {101, 99, 7}), 30);
+    // The server reports its steps at once.
+    QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendGoPath, [] { FAIL() << "a second path"; });
+    serverMovesTo({101, 99, 7});
+
+    tickUntil(10029);
+    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(101, 99, 7)) << "a step within the diagonal's 30 ms";
+    tickUntil(10035);
+    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(101, 98, 7));
+    serverMovesTo({101, 98, 7});
+    tickUntil(10100);
+    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(101, 97, 7));
+}
+
+// The server reports each step of a path as it makes it. Until it has
+// reported the step drawn ahead, the next one waits: the walk keeps in step
+// with the server and sends its one path.
+TEST_F(PlayerMovementIntentHandlerTest, aPathsNextStepWaitsForTheServersReportOfTheStepDrawnAhead)
+{
+    QSignalSpy south(&m_Handler, &TPlayerMovementIntentHandler::sendGoSouth);
+    walkTo({100, 104, 7});
+    ASSERT_EQ(m_Path.count(), 1);
+    for (qint32 y = 101; y <= 104; ++y) {
+        SCOPED_TRACE(y);
+        // Many times the step's 10 ms without the server's report.
+        tickUntil(m_pClock->getMilliseconds() + 100);
+        EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(100, y, 7));
+        serverMovesTo({100, y, 7});
+    }
+    tickUntil(m_pClock->getMilliseconds() + 100);
+    EXPECT_EQ(m_pCreature->position(), TWorldMapCoordinate(100, 104, 7));
+    EXPECT_FALSE(m_Handler.hasDestination());
+    EXPECT_EQ(m_Path.count(), 1);
+    EXPECT_EQ(south.count() + m_Stop.count(), 0);
 }
 
 TEST_F(PlayerMovementIntentHandlerTest, aNewDestinationDuringAWalkStopsFirst)
@@ -407,10 +464,11 @@ INSTANTIATE_TEST_SUITE_P(
                             static_cast<PlayerMovementIntentHandlerStopTest&>(t).tickUntilAt({100, 102, 7});
                         },
                         {100, 101, 7}},
-        TServerStopCase{"threeStepsOfAWalkDrawnAheadOfTheServer",
+        TServerStopCase{"aWalksFirstStepDrawnAheadOfTheServer",
                         [](PlayerMovementIntentHandlerTest& t) {
                             t.walkTo({100, 104, 7});
-                            static_cast<PlayerMovementIntentHandlerStopTest&>(t).tickUntilAt({100, 103, 7});
+                            t.tickUntil(10100);
+                            ASSERT_EQ(t.m_pCreature->position(), TWorldMapCoordinate(100, 101, 7));
                         },
                         home}),
     [](const ::testing::TestParamInfo<TServerStopCase>& info) { return std::string(info.param.name); });

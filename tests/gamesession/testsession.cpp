@@ -129,12 +129,13 @@ worldmap::TWorldMapCoordinate coordinateOf(const QJsonValue& value)
     return worldmap::TWorldMapCoordinate(position.at(0).toInt(), position.at(1).toInt(), position.at(2).toInt());
 }
 
-TStandInSession readStandInSession()
+TStandInSession readStandInSession(const QStringList& arguments = {})
 {
     TStandInSession session;
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
-                  {QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamesession/tools/standinsession.py")});
+                  QStringList{QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamesession/tools/standinsession.py")} +
+                      arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         ADD_FAILURE() << "standinsession.py failed: " << process.readAllStandardError().toStdString();
         return session;
@@ -152,6 +153,9 @@ TStandInSession readStandInSession()
     const QJsonArray walk = document.value(QLatin1String("walk")).toArray();
     for (const QJsonValue& step : walk)
         parts.push_back(fromHex(step.toObject().value(QLatin1String("bytes"))));
+    const QJsonArray moves = document.value(QLatin1String("moves")).toArray();
+    for (const QJsonValue& round : moves)
+        parts.push_back(fromHex(round));
     auto messages = translate(parts, categories);
     session.m_Login = std::move(messages.at(0));
     session.m_World = std::move(messages.at(1));
@@ -161,6 +165,8 @@ TStandInSession readStandInSession()
                                               step.value(QLatin1String("direction")).toInt(),
                                               std::move(messages.at(static_cast<std::size_t>(i) + 2))});
     }
+    for (int i = 0; i < moves.size(); ++i)
+        session.m_Moves.push_back(std::move(messages.at(static_cast<std::size_t>(walk.size() + i) + 2)));
     return session;
 }
 
@@ -170,6 +176,12 @@ const TStandInSession& standInSession()
 {
     static const TStandInSession session = readStandInSession();
     return session;
+}
+
+TStandInSession standInScenario(const QString& scenario, int moveRounds)
+{
+    return readStandInSession(
+        {QStringLiteral("--scenario"), scenario, QStringLiteral("--moves"), QString::number(moveRounds)});
 }
 
 } // namespace orvan::test

@@ -9,6 +9,7 @@
 #include "support/settableclockservice.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -94,9 +95,15 @@ struct TStandInSession
     std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_World;
     // From the spawn east along the path and north through the house's door.
     std::vector<TStandInStep> m_Walk;
+    // Rounds in which each walking creature steps once (standInScenario).
+    std::vector<std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>> m_Moves;
 };
 
 // Read once per process; empty lists when the script failed (reported).
 const TStandInSession& standInSession();
+
+// The world of one of the stand-in's scenarios, without the walk, and that
+// many rounds of its creatures' steps; read at each call.
+TStandInSession standInScenario(const QString& scenario, int moveRounds);
 
 } // namespace orvan::test

@@ -9,11 +9,17 @@ character's move and the map slices it brings, one step after another).
 
 Prints one JSON document: {"categories": {...}, "playerId": n,
 "position": [x, y, z], "login": hex, "world": hex, "walk": [{"to": [x, y,
-z], "direction": d, "bytes": hex}, ...]}. The categories are the object
-classes of the stand-in's id table, as the client's translator needs them.
-Standard library only.
+z], "direction": d, "bytes": hex}, ...], "moves": [hex, ...]}. The categories
+are the object classes of the stand-in's id table, as the client's
+translator needs them.
+
+--scenario NAME enters the world of another of the stand-in's scenarios
+(the walk only in "normal"); --moves N adds N rounds in which every
+walking creature of the world takes one step as the stand-in's schedule
+moves it, one bytes object a round (none by default). Standard library only.
 """
 
+import argparse
 import json
 import os
 import sys
@@ -34,7 +40,29 @@ CATEGORY_NAMES = ("cumulative", "liquid", "container", "showOffSocket", "upgrade
                   "expire", "expireStop", "decoItemKit")
 
 
-def main():
+def creature_moves(description, rounds):
+    """rounds bytes objects: in each, every walking creature steps once, as
+    the stand-in's schedule steps it when its turn comes."""
+    sent = []
+    state = walking.WorldState(description, sent.append)
+    # The client knows every creature of the full map it was sent.
+    state.full_map()
+    schedule = walking.CreatureSchedule(state, world.monster_loop(), world.MONSTER_STEP_MS)
+    moves = []
+    for _ in range(rounds):
+        # Every creature's turn has come.
+        schedule._due = {cid: 0.0 for cid in schedule._due}
+        schedule.run_due()
+        moves.append(b"".join(sent).hex())
+        sent.clear()
+    return moves
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--scenario", default="normal")
+    parser.add_argument("--moves", type=int, default=0)
+    arguments = parser.parse_args(argv)
     character = scenario.CHARACTERS[1]
     ids = protocol.load_ids()
     categories = {name: [] for name in CATEGORY_NAMES}
@@ -43,18 +71,21 @@ def main():
             categories[entry["class"]].append(entry["id"])
     # As the stand-in's game server answers an accepted login.
     login = sm.login_success(character["creature_id"]) + sm.single(sm.OP_PENDING_STATE_ENTERED)
-    entered = b"".join(world.world_messages(character, ids))
+    description = world.World(character, ids, arguments.scenario)
+    entered = b"".join(world.world_messages(character, ids,
+                                            sm.full_map(*world.PLAYER_POSITION, description.content)))
     sent = []
     state = walking.WorldState(world.World(character, ids), sent.append)
     walk = []
-    for dx, dy in WALK:
+    for dx, dy in WALK if arguments.scenario == "normal" else []:
         refusal, _ = state.step(dx, dy)
         if refusal:
             raise SystemExit("the walk to the house is blocked: %s" % refusal)
         walk.append({"to": list(state.position), "direction": state.direction, "bytes": sent.pop().hex()})
     json.dump({"categories": categories, "playerId": character["creature_id"],
                "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex(),
-               "walk": walk}, sys.stdout)
+               "walk": walk, "moves": creature_moves(world.World(character, ids, arguments.scenario),
+                                                     arguments.moves)}, sys.stdout)
     sys.stdout.write("\n")
 
 
