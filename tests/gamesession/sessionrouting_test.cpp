@@ -6,6 +6,7 @@
 
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -321,6 +322,10 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedBlessingsDialogMessage,
                     &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage,
                     &TTestSession::getBlessingsProtocolMessageHandler>},
+        {"receivedCyclopediaMapDataMessage → TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage",
+         &fromQueue<&TQueue::receivedCyclopediaMapDataMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},
