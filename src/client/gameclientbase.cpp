@@ -1,9 +1,11 @@
 #include "client/gameclientbase.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/minimapmanager.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapdiskwiring.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
 
 #include "appearances/appearancesmanager.h"
@@ -126,7 +128,12 @@ void TGameClientBase::initializeStorages()
     m_pMinimapTileStorage = std::make_shared<orvan::minimap::TMinimapTileStorage>();
     m_pResourceSpritesManager = std::make_shared<orvan::sprites::TResourceSpritesManager>();
     m_pMinimapMarkerStorage = std::make_shared<orvan::minimap::TMinimapMarkerStorage>();
-    // The minimap tile manager joins here once it exists.
+    // The tile manager reads on its own disk side, so the cyclopedia map's
+    // reads of far tiles never queue behind the storage's writes.
+    m_pMinimapTileManager = std::make_shared<orvan::minimap::TMinimapTileManager>(
+        std::make_shared<orvan::minimap::TMinimapDiskIOAsync>(
+            guarded(m_pOrvanFileSystemHelper, "m_pOrvanFileSystemHelper")),
+        m_pMinimapTileStorage);
 
     // The animators already draw from the process-wide random source.
 
@@ -268,8 +275,7 @@ void TGameClientBase::initializeSprites()
             });
     connect(m_pSpritesheetManager.get(), &orvan::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
             &TGameClientBase::onSpritesheetUncompressFailed);
-    // The minimap tile manager joins the resolver once the minimap exists.
-    m_pSpriteResolver = std::make_shared<orvan::sprites::TSpriteResolver>(m_pSpritesheetManager, nullptr);
+    m_pSpriteResolver = std::make_shared<orvan::sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
     if (m_pQmlEngine != nullptr)
         m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlResourceSpritesManager),
                                                         m_pResourceSpritesManager.get());
@@ -299,7 +305,11 @@ void TGameClientBase::initializeMinimap()
 {
     m_pMinimapTileDiskIO = std::make_shared<orvan::minimap::TMinimapDiskIOAsync>(
         guarded(m_pOrvanFileSystemHelper, "m_pOrvanFileSystemHelper"));
-    // The minimap manager joins here once it exists.
+    m_pMinimapManager = std::make_shared<orvan::minimap::TMinimapManager>(
+        guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage"));
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlMinimapManager),
+                                                        m_pMinimapManager.get());
     orvan::minimap::connectMinimapStoragesToDisk(guarded(m_pMinimapTileStorage, "m_pMinimapTileStorage"),
                                                  guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage"),
                                                  m_pMinimapTileDiskIO, m_MinimapMarkerSaveTimer);
@@ -317,13 +327,14 @@ void TGameClientBase::initializeSpriteTextureProvider()
 void TGameClientBase::connectGameActionRouting()
 {
     orvan::game::TGameActionRouter& router = *guarded(m_pGameActionRouter, "m_pGameActionRouter");
-    // The minimap tile manager and the sound controller join both lists once
-    // they exist.
+    // The sound controller joins both lists once it exists.
     router.connectPublisher(m_pSpriteResolver.get());
+    router.connectPublisher(guarded(m_pMinimapTileManager, "m_pMinimapTileManager").get());
     router.connectPublisher(guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage").get());
     router.connectReceiver(m_pSpriteTextureProvider.get());
     router.connectReceiver(m_pSpriteResolver.get());
     router.connectReceiver(m_pCyclopediaMapStaticDataStorage.get());
+    router.connectReceiver(m_pMinimapTileManager.get());
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)
@@ -385,6 +396,16 @@ std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage>
 TGameClientBase::getCyclopediaMapStaticDataStorage() const
 {
     return guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage");
+}
+
+std::shared_ptr<orvan::minimap::TMinimapTileManager> TGameClientBase::getMinimapTileManager() const
+{
+    return guarded(m_pMinimapTileManager, "m_pMinimapTileManager");
+}
+
+std::shared_ptr<orvan::minimap::TMinimapManager> TGameClientBase::getMinimapManager() const
+{
+    return guarded(m_pMinimapManager, "m_pMinimapManager");
 }
 
 std::shared_ptr<orvan::minimap::TMinimapDiskIOAsync> TGameClientBase::getMinimapTileDiskIO() const

@@ -70,6 +70,8 @@ namespace orvan::minimap {
 class TMinimapTileStorage;
 class TMinimapMarkerStorage;
 class TMinimapDiskIOAsync;
+class TMinimapTileManager;
+class TMinimapManager;
 } // namespace orvan::minimap
 
 namespace orvan::cyclopedia {
@@ -130,6 +132,8 @@ public:
     std::shared_ptr<orvan::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
     std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
     std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const;
+    std::shared_ptr<orvan::minimap::TMinimapTileManager> getMinimapTileManager() const;
+    std::shared_ptr<orvan::minimap::TMinimapManager> getMinimapManager() const;
     std::shared_ptr<orvan::minimap::TMinimapDiskIOAsync> getMinimapTileDiskIO() const;
 
     std::shared_ptr<orvan::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
@@ -197,7 +201,8 @@ protected:
     std::shared_ptr<orvan::minimap::TMinimapDiskIOAsync> m_pMinimapTileDiskIO;
     std::shared_ptr<orvan::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
-    // Minimap manager and tile manager: not built yet.
+    std::shared_ptr<orvan::minimap::TMinimapTileManager> m_pMinimapTileManager;
+    std::shared_ptr<orvan::minimap::TMinimapManager> m_pMinimapManager;
     std::shared_ptr<orvan::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;

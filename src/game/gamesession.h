@@ -58,7 +58,9 @@ class TMinimapMarkerStorage;
 
 namespace orvan::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
-}
+class TCyclopediaMapStorage;
+class TCyclopediaProtocolMessageHandler;
+} // namespace orvan::cyclopedia
 
 namespace orvan::config {
 class TCharacterConfigurationManager;
@@ -222,6 +224,11 @@ public:
     }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const
+    {
+        return {};
+    }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
     // Whether the text holds the password of the login that started this

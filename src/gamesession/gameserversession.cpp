@@ -12,6 +12,7 @@
 #include "container/containergameactionhandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -966,7 +967,14 @@ void TGameserverGameSession::connectSignals()
                               &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
                               &TQueue::sendBlessingsDialog);
          }},
-        // 42 to 54 are open with their areas.
+        // 42 and 44 to 54 are open with their areas; of 43 only the
+        // cyclopedia map's request exists.
+        {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
+         [](TGameserverGameSession& s) {
+             QObject::connect(s.getCyclopediaProtocolMessageHandler().get(),
+                              &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                              s.getProtocolMessageQueue().get(), &TQueue::sendCyclopediaMapAction);
+         }},
     };
     makeLiveRows(ESessionRowList::SignalConnections, rows);
     connectMovementSignals();

@@ -30,6 +30,8 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
 #include "game/battlelistgameactionhandler.h"
@@ -314,11 +316,15 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
     m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(m_pMetaInfo->queueConfiguration);
 }
 
-void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
-                                          const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
-                                          const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&
-                                          /*pStaticData*/)
+void TGameSessionBase::setMinimapServices(
+    const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData)
 {
+    if (m_pCyclopediaMapStorage)
+        m_pCyclopediaMapStorage->setStaticData(pStaticData);
+    if (m_pCyclopediaProtocolMessageHandler)
+        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticData);
     // The map handlers report the fields they set to the tile storage; the
     // cyclopedia map's storages come with the cyclopedia.
     m_pMinimapTileStorage = pTileStorage;
@@ -628,6 +634,17 @@ std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
 TGameSessionBase::getScreenshotProtocolMessageHandler() const
 {
     return m_pScreenshotProtocolMessageHandler;
+}
+
+std::shared_ptr<cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
+{
+    return m_pCyclopediaMapStorage;
+}
+
+std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
+TGameSessionBase::getCyclopediaProtocolMessageHandler() const
+{
+    return m_pCyclopediaProtocolMessageHandler;
 }
 
 std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGenericChatGameActionProvider() const
@@ -949,6 +966,11 @@ void TGameSessionBase::createStorages()
          }},
         // Delayed sounds (a missile's impact) wait the configured delay, or
         // 100 ms in a client without sound.
+        {"TCyclopediaMapStorage",
+         [](TGameSessionBase& s) {
+             s.m_pCyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+             return true;
+         }},
         {"TSoundStorage",
          [](TGameSessionBase& s) {
              const std::int64_t delay = s.m_pSoundController
@@ -973,6 +995,13 @@ void TGameSessionBase::createStorages()
          [](TGameSessionBase& s) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
                               s.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession",
+         [](TGameSessionBase& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pCyclopediaMapStorage.get(),
+                              &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TCharacterConfigurationManager::onPlayerCreatureLoaded",
@@ -1153,6 +1182,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
         {"TBlessingsProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
+             return true;
+         }},
+        {"TCyclopediaProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pCyclopediaProtocolMessageHandler =
+                 std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(s.m_pCyclopediaMapStorage);
              return true;
          }},
         {"TScreenshotProtocolMessageHandler",
@@ -1755,6 +1790,11 @@ void TGameSessionBase::connectSignals()
         {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
          &S::connectFromQueue<&TQueue::receivedBlessingsDialogMessage, blessingsHandler,
                               &B::handleBlessingsDialogMessage>},
+        // Before the minimap's handler, which connects when the client hands
+        // over its minimap.
+        {"receivedCyclopediaMapDataMessage → TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage",
+         &S::connectFromQueue<&TQueue::receivedCyclopediaMapDataMessage, &S::m_pCyclopediaProtocolMessageHandler,
+                              &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
                               &Sh::handleScreenshotEventMessage>},

@@ -7,6 +7,7 @@
 #include "assets/assetmanager.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
+#include "cyclopedia/minimapmanager.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -218,6 +220,8 @@ TEST_F(GameClientTest, GuardedAccessorsThrowTheMemberNameUntilInitialized)
         {"m_pCyclopediaMapStaticDataStorage was not initialized yet",
          [&] { return client.getCyclopediaMapStaticDataStorage() != nullptr; }},
         {"m_pMinimapTileDiskIO was not initialized yet", [&] { return client.getMinimapTileDiskIO() != nullptr; }},
+        {"m_pMinimapTileManager was not initialized yet", [&] { return client.getMinimapTileManager() != nullptr; }},
+        {"m_pMinimapManager was not initialized yet", [&] { return client.getMinimapManager() != nullptr; }},
     };
     for (const auto& c : cases)
         EXPECT_EQ(logicErrorText([&] { c.access(); }), c.text);
@@ -235,6 +239,11 @@ TEST_F(GameClientTest, GuardedAccessorsThrowTheMemberNameUntilInitialized)
     EXPECT_NE(orvan::gamewindow::TTextCopyController::instance(), nullptr);
     EXPECT_NE(client.getSpriteResolver(), nullptr);
     EXPECT_EQ(client.getSpriteTextureProvider(), nullptr);
+    // QML items reach the cyclopedia map's static data through the manager.
+    const auto* pManager = orvan::minimap::TMinimapManager::fromVariant(
+        m_Engine.rootContext()->contextProperty(QStringLiteral("MinimapManager")));
+    ASSERT_EQ(pManager, client.getMinimapManager().get());
+    EXPECT_EQ(pManager->getStaticDataStorage(), client.getCyclopediaMapStaticDataStorage());
 }
 
 // A real window is the application test's: creating one here would fix the

@@ -284,6 +284,7 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         "TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
         "TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
         "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+        "TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
         "TPlayerMovementIntentHandler::sendGoNorth → TPlayerProtocolMessageHandler::goNorth",
         "TPlayerProtocolMessageHandler::setMovementIntentHandler"};
     std::size_t from = base.size() + 1;

@@ -7,6 +7,7 @@
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -330,6 +331,10 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedPvpSituationsMessage,
                     &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations,
                     &TTestSession::getUnjustifiedPointsProtocolMessageHandler>},
+        {"receivedCyclopediaMapDataMessage → TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage",
+         &fromQueue<&TQueue::receivedCyclopediaMapDataMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},

@@ -142,6 +142,7 @@ TTable storagesTable()
           "TDamageInputStorage", "TImpactStorage", "TGainWasteStorage", "TItemTrackingStorage",
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
+    markBuilt(table, "TCyclopediaMapStorage");
     markBuilt(table, "TSoundStorage");
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
@@ -151,7 +152,7 @@ TTable storagesTable()
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
     table.push_back(
-        {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", open});
+        {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession", built});
     table.push_back({"TCreatureStorage::playerAdded → TCharacterConfigurationManager::onPlayerCreatureLoaded", built});
     table.push_back({"TSpellInfoStorage::clearSpellModifications", built});
     return table;
@@ -163,9 +164,9 @@ TTable protocolMessageHandlersTable()
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
-                                  "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
-                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler",
-                                  "TUnjustifiedPointsProtocolMessageHandler"});
+                                  "TCyclopediaProtocolMessageHandler", "TRuleViolationProtocolMessageHandler",
+                                  "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
+                                  "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -455,9 +456,12 @@ std::vector<TReceiver> baseRoutingTable()
           {"MonsterCyclopediaMonsters", nullptr},
           {"MonsterCyclopediaRace", nullptr},
           {"MonsterCyclopediaNewDetails", nullptr},
-          {"MonsterCyclopediaBonusEffects", nullptr},
-          {"CyclopediaMapData", "handleCyclopediaMapMessage"},
-          {"CyclopediaCharacterInfo", nullptr},
+          {"MonsterCyclopediaBonusEffects", nullptr}},
+         open},
+        // Of the cyclopedia handler's routes only the map's is made so far.
+        {"TCyclopediaProtocolMessageHandler", {{"CyclopediaMapData", "handleCyclopediaMapMessage"}}, built},
+        {"TCyclopediaProtocolMessageHandler",
+         {{"CyclopediaCharacterInfo", nullptr},
           {"ResourceBalance", nullptr},
           {"Dead", nullptr},
           {"CyclopediaStaticHouseData", nullptr},

@@ -1,0 +1,162 @@
+// The minimap tile manager as the sprite system's tile source: one disk read
+// per missing tile and a retry after a failure, copies of stored tiles, and
+// the drop of a changed tile's pictures through the game actions.
+#include "minimap/minimaptilemanager.h"
+
+#include "input/dialoggameactions.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimaptilestorage.h"
+#include "sprites/spriteidentifier.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace orvan;
+using minimap::TMinimapTile;
+using minimap::TMinimapTileID;
+using minimap::TMinimapTileManager;
+using worldmap::TWorldMapCoordinate;
+
+namespace {
+
+// Counts the reads it is asked for; the test answers them.
+class TCountingDiskIO : public minimap::TMinimapDiskIO
+{
+public:
+    TCountingDiskIO()
+        : TMinimapDiskIO(nullptr)
+    {
+    }
+    void loadTileFromFileSystemIfItExists(orvan::minimap::TMinimapTileID origin) override { m_Reads.push_back(origin); }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<orvan::minimap::TMinimapTile>) override {}
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override {}
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<orvan::protobuf::minimap::MinimapMarkerFileContent>) override
+    {
+    }
+    void waitForPendingJobs() override {}
+
+    std::vector<TMinimapTileID> m_Reads;
+};
+
+struct TDroppedPicture
+{
+    TWorldMapCoordinate origin;
+    std::int32_t kind;
+    float scale;
+};
+
+class MinimapTileManagerTest : public ::testing::Test
+{
+protected:
+    MinimapTileManagerTest()
+    {
+        QObject::connect(&m_Manager, &TMinimapTileManager::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+    }
+
+    std::vector<TDroppedPicture> droppedPictures() const
+    {
+        std::vector<TDroppedPicture> dropped;
+        for (const auto& pAction : m_Published) {
+            const auto* pRemove = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(pAction.get());
+            const auto* pIdentifier =
+                pRemove
+                    ? dynamic_cast<const sprites::TMinimapTileSpritesheetIdentifier*>(&pRemove->getSpriteIdentifier())
+                    : nullptr;
+            if (pIdentifier)
+                dropped.push_back({pIdentifier->m_Coordinate, pIdentifier->m_ImageKind, pIdentifier->m_Scale});
+        }
+        return dropped;
+    }
+
+    // What the router does: every published action comes back.
+    void routeBack()
+    {
+        const auto published = m_Published;
+        for (const auto& pAction : published)
+            m_Manager.handleGameAction(pAction);
+    }
+
+    std::shared_ptr<TCountingDiskIO> m_pDiskIO = std::make_shared<TCountingDiskIO>();
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pStorage = std::make_shared<minimap::TMinimapTileStorage>();
+    TMinimapTileManager m_Manager{m_pDiskIO, m_pStorage};
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+const TWorldMapCoordinate farOrigin{2048, 1024, 7};
+
+TEST_F(MinimapTileManagerTest, aMissingTileIsReadOnceAndAgainAfterAFailure)
+{
+    EXPECT_EQ(m_Manager.getTile(farOrigin), nullptr);
+    EXPECT_EQ(m_Manager.getMinimapTile(farOrigin), nullptr);
+    ASSERT_EQ(m_pDiskIO->m_Reads.size(), 1u);
+    EXPECT_EQ(m_pDiskIO->m_Reads.front(), farOrigin);
+
+    emit m_pDiskIO->loadingMinimapTileFailed(farOrigin);
+    EXPECT_EQ(m_Manager.getTile(farOrigin), nullptr);
+    EXPECT_EQ(m_pDiskIO->m_Reads.size(), 2u);
+
+    // The answer of the second read becomes the shown tile; no third read.
+    TMinimapTile read(farOrigin);
+    read.setColorIndexAt({2050, 1030, 7}, 42);
+    emit m_pDiskIO->loadingMinimapTileSucceeded(read);
+    EXPECT_FALSE(m_Manager.isRequested(farOrigin));
+    const auto pShown = m_Manager.getMinimapTile(farOrigin);
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(pShown->image().pixelIndex(2, 6), 42);
+    EXPECT_EQ(m_pDiskIO->m_Reads.size(), 2u);
+    // Its pictures were dropped first, the overlay before the colours.
+    const auto dropped = droppedPictures();
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_EQ(dropped[0].origin, farOrigin);
+    EXPECT_EQ(dropped[0].kind, 1);
+    EXPECT_EQ(dropped[1].kind, 0);
+    EXPECT_FLOAT_EQ(dropped[1].scale, 0.03125f);
+}
+
+TEST_F(MinimapTileManagerTest, aStoredTileIsCopiedUntilItsPicturesAreDropped)
+{
+    const TWorldMapCoordinate origin{1024, 1024, 7};
+    const TWorldMapCoordinate field{1030, 1040, 7};
+    m_pStorage->ensureTile(origin);
+    const auto pStored = m_pStorage->getTiles().at(origin);
+    pStored->setColorIndexAt(field, 10);
+
+    const auto pShown = m_Manager.getTile(origin);
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_NE(pShown, pStored);
+    EXPECT_TRUE(m_pDiskIO->m_Reads.empty());
+    m_Published.clear();
+
+    // A change repeating what the field held drops nothing.
+    emit m_pStorage->minimapTileChanged(std::make_shared<TMinimapTile>(origin));
+    EXPECT_TRUE(m_Published.empty());
+
+    pStored->setColorIndexAt(field, 20);
+    pStored->setModified();
+    EXPECT_EQ(m_Manager.getTile(origin)->getColorImage().pixelIndex(6, 16), 10);
+    emit m_pStorage->minimapTileChanged(pStored);
+    EXPECT_EQ(droppedPictures().size(), 2u);
+    EXPECT_EQ(m_Manager.getTile(origin), pShown);
+    routeBack();
+    EXPECT_EQ(m_Manager.getTile(origin)->getColorImage().pixelIndex(6, 16), 20);
+}
+
+TEST_F(MinimapTileManagerTest, onlyMinimapTileDropsRemoveShownTilesAndPreMadeTilesReachTheStorage)
+{
+    emit m_pDiskIO->loadingMinimapTileSucceeded(TMinimapTile(farOrigin));
+    ASSERT_EQ(m_Manager.shownTileCount(), 1u);
+    m_Manager.handleGameAction(std::make_shared<input::TGameActionRemoveSpriteIdentifierFromCache>(
+        std::make_unique<sprites::TAssetSpritesheetIdentifier>(QStringLiteral("sheet.png"), 1.0f)));
+    m_Manager.handleGameAction(nullptr);
+    EXPECT_EQ(m_Manager.shownTileCount(), 1u);
+
+    // A missing folder loads nothing and throws nothing.
+    m_Manager.handleGameAction(
+        std::make_shared<input::TGameActionLoadDefaultMinimapTilesFromResources>(QStringLiteral("/nonexistent")));
+    EXPECT_TRUE(m_pStorage->getTiles().empty());
+}
+
+} // namespace
