@@ -106,5 +106,10 @@
 <message id="aboutdialog_qt_source"><translation>The source code of Qt is available from the Qt project.</translation></message>
 <message id="aboutdialog_website"><translation>Website:</translation></message>
 <message id="show"><translation>Show</translation></message>
+<message id="skills_caption"><translation>Skills</translation></message>
+<message id="skills_configure_tooltip"><translation>Configure the skills window</translation></message>
+<message id="skills_lensehelp"><translation>Your character's level, vitals and skills. Right-click to choose which progress bars show.</translation></message>
+<message id="right_click_for_more_options_tooltip"><translation>Right-click for more options</translation></message>
+<message id="store_xp_boost_tooltip"><translation>Buy an experience boost in the store</translation></message>
 </context>
 </TS>

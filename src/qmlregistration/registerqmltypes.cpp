@@ -1,6 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "chatsession/speechbubbleoverlay.h"
+#include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -91,6 +92,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterType<orvan::game::TSkillsWidgetEntryData>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                         "SkillsWidgetEntryData");
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                "OrvanTargetSelection");
     qmlRegisterType<TManualTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
