@@ -111,5 +111,33 @@
 <message id="skills_lensehelp"><translation>Your character's level, vitals and skills. Right-click to choose which progress bars show.</translation></message>
 <message id="right_click_for_more_options_tooltip"><translation>Right-click for more options</translation></message>
 <message id="store_xp_boost_tooltip"><translation>Buy an experience boost in the store</translation></message>
+<message id="premium_features_caption"><translation>Premium Features</translation></message>
+<message id="hide_premium_features_tooltip"><translation>Hide the premium features</translation></message>
+<message id="show_premium_features_tooltip"><translation>Show the premium features</translation></message>
+<message id="combatpanel_balanced_stance"><translation>Balanced fighting</translation></message>
+<message id="combatpanel_chase_opponent"><translation>Chase the opponent</translation></message>
+<message id="combatpanel_defensive_stance"><translation>Defensive fighting</translation></message>
+<message id="combatpanel_dove_mode"><translation>Dove mode</translation></message>
+<message id="combatpanel_expert_mode"><translation>Expert mode</translation></message>
+<message id="combatpanel_offensive_stance"><translation>Offensive fighting</translation></message>
+<message id="combatpanel_redfist_mode"><translation>Red fist mode</translation></message>
+<message id="combatpanel_secure_mode_off"><translation>Secure mode is off</translation></message>
+<message id="combatpanel_secure_mode_on"><translation>Secure mode is on</translation></message>
+<message id="combatpanel_stand_still"><translation>Stand while fighting</translation></message>
+<message id="combatpanel_whitehand_mode"><translation>White hand mode</translation></message>
+<message id="combatpanel_yellowhand_mode"><translation>Yellow hand mode</translation></message>
+<message id="inventory_capacity"><translation>Cap</translation></message>
+<message id="inventory_capacity_tooltip"><translation>Free capacity in ounces</translation></message>
+<message id="inventory_capacity_warning1"><translation>You are carrying a lot. Check your capacity.</translation></message>
+<message id="inventory_capacity_warning2"><translation>Free capacity is what you can still carry; drop or store objects to gain more.</translation></message>
+<message id="inventory_lenshelp"><translation>Your equipment, soul points and capacity, your blessings, your conditions and your combat settings.</translation></message>
+<message id="inventory_lenshelp_caption"><translation>Inventory</translation></message>
+<message id="inventory_maximize_inventory_tooltip"><translation>Show the whole inventory</translation></message>
+<message id="inventory_minimize_inventory_tooltip"><translation>Minimise the inventory</translation></message>
+<message id="inventory_soulpoints"><translation>Soul</translation></message>
+<message id="inventory_soulpoints_tooltip"><translation>Soul points</translation></message>
+<message id="inventory_stop_button"><translation>Stop</translation></message>
+<message id="inventory_stop_tooltip"><translation>Stop all actions</translation></message>
+<message id="inventory_store_inbox_button_tooltip"><translation>Open your store inbox</translation></message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/playerstateicons.h"
 
+#include <QQuickItem>
 #include <QStringList>
 
 #include <exception>
@@ -60,6 +61,7 @@ TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
 TPlayerInventoryAndStatusController::~TPlayerInventoryAndStatusController()
 {
     m_SessionConnections.disconnectAll();
+    m_ItemConnections.disconnectAll();
     const QList<QObject*> states = m_PlayerStates;
     m_PlayerStates.clear();
     qDeleteAll(states);
@@ -95,6 +97,20 @@ void TPlayerInventoryAndStatusController::setGameSession(std::shared_ptr<orvan::
         m_RestingAreaBonusText.clear();
         rebuildPlayerStates();
     }
+}
+
+void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pItem)
+{
+    TSidebarPanelControllerBase::setPanelQuickItem(pItem);
+    m_ItemConnections.disconnectAll();
+    if (!pItem)
+        return;
+    m_ItemConnections.add(connect(pItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked())));
+}
+
+void TPlayerInventoryAndStatusController::updateWithTimestamp(qint64 timestamp)
+{
+    static_cast<void>(timestamp);
 }
 
 bool TPlayerInventoryAndStatusController::inventoryMinimized() const

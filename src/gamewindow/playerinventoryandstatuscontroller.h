@@ -65,7 +65,12 @@ public:
                                         QObject* pParent = nullptr);
     ~TPlayerInventoryAndStatusController() override;
 
+    // Builds the slot objects, hands them to the item and listens to it.
+    void setPanelQuickItem(QQuickItem* pItem) override;
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
+    // Once per frame: the slot objects rewrite the remaining time of
+    // expiring objects.
+    void updateWithTimestamp(qint64 timestamp);
 
     bool inventoryMinimized() const;
     void setInventoryMinimized(bool minimized);
@@ -157,6 +162,7 @@ private:
     int m_PvpMode = 0;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
+    ::shared::TQtConnectionManager m_ItemConnections;
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_PlayerStates;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseMapper;

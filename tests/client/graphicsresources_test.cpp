@@ -93,7 +93,8 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
 
     EXPECT_EQ(
         (std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"), QStringLiteral("minimap-marker"),
-                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup")}),
+                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"), QStringLiteral("inventory"),
+                           QStringLiteral("premium")}),
         [&groups] {
             std::set<QString> names;
             for (const auto& group : groups)
@@ -113,4 +114,11 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     EXPECT_EQ(sizes[QStringLiteral(":/images/slot-actionbar.png")], QSize(34, 34));
     EXPECT_EQ(sizes[QStringLiteral(":/images/skin/classic/icon-skills-widget.png")], QSize(12, 12));
     EXPECT_EQ(sizes[QStringLiteral(":/images/minimap/background-for-highlighting-markers.png")], QSize(21, 21));
+    // Every equipment slot's background and each blessing button colour.
+    EXPECT_EQ(sizes[QStringLiteral(":/images/inventory-head.png")], QSize(32, 32));
+    for (const char* colour : {"grey", "gold", "green"})
+        EXPECT_EQ(groups[QStringLiteral("inventory")].count(
+                      QStringLiteral(":/images/blessings/button-blessings-%1-idle.png").arg(QLatin1String(colour))),
+                  1u)
+            << colour;
 }
