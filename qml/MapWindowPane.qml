@@ -41,7 +41,8 @@ Item {
             objectName: "worldmap"
             anchors.fill: parent
             renderScaleFactor: pane.mapWindowScaleFactor
-            smoothTextureFiltering: pane.mapWindowController ? pane.mapWindowController.antialiasingMode !== 0 : false
+            // Only "antialiasing" (1) smooths; "retro" (2) keeps the pixels sharp.
+            smoothTextureFiltering: pane.mapWindowController ? pane.mapWindowController.antialiasingMode === 1 : false
         }
 
         Loader {

@@ -392,7 +392,7 @@ Item {
                 objectName: "gamewindowLowerPane"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: root.controller ? root.controller.lowerPaneHeight : 0
-                FocusScope {
+                Chat {
                     id: chat
                     objectName: "chat"
                     anchors.fill: parent

@@ -312,6 +312,17 @@
 <message id="widget_max_min_tooltip"><translation>Minimise or maximise the window</translation></message>
 <message id="close_widget_tooltip"><translation>Close the window</translation></message>
 <message id="container_up_tooltip"><translation>Show the container this one is in</translation></message>
+<message id="chat_invite_player_caption"><translation>Invite player</translation></message>
+<message id="chat_exclude_player_caption"><translation>Exclude player</translation></message>
+<message id="chat_enter_character_name"><translation>Enter the name of the character:</translation></message>
+<message id="chat_account_warning_caption"><translation>Warning</translation></message>
+<message id="chat_account_warning_description"><translation>Your message contains your account password. It was not sent. Never tell anyone your password.</translation></message>
+<message id="chat_invalid_channel"><translation>This is not a chat channel.</translation></message>
+<message id="chat_save_contents"><translation>Channel %1 saved at %2</translation></message>
+<message id="chat_append_contents"><translation>The text of channel %1 was appended to %2.</translation></message>
+<message id="chat_append_contents_failed"><translation>The text of channel %1 could not be saved.</translation></message>
+<message id="recently_traded_titel"><translation>Recently traded</translation></message>
+<message id="recently_traded_text"><translation>%1 has recently traded a character. Be careful when you deal with this player.</translation></message>
 <message id="rest_exp_counter"><translation>Reset Experience Counter</translation></message>
 <message id="show_all_skill_bars"><translation>Show All Skill Bars</translation></message>
 <message id="playerstatus_agony"><translation>You are in agony</translation></message>

@@ -2,6 +2,7 @@
 
 #include "appearances/appearancesmanager.h"
 #include "assethandler/assethandlerlogging.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"
@@ -49,6 +50,10 @@ TAssetHandler::TAssetHandler(
     if (m_pSoundMetadataManager)
         connect(m_pSoundMetadataManager.get(), &sound::TSoundMetadataManager::newAssetDataToLoad, this,
                 &TAssetHandler::newAssetDataToLoad);
+    if (m_pCyclopediaMapStaticDataStorage)
+        connect(m_pCyclopediaMapStaticDataStorage.get(),
+                &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, this,
+                &TAssetHandler::newAssetDataToLoad);
 }
 
 TAssetHandler::~TAssetHandler() = default;
@@ -93,11 +98,8 @@ void TAssetHandler::handleAssetData(const TAsset& Asset, std::shared_ptr<::share
             m_pSoundManager->onSoundAssetLoaded(Asset.getFileName(), pData);
         return;
     case EAssetType::MAP:
-        // The cyclopedia map does not take its data yet.
-        qCDebug(lcAssetHandler).noquote()
-            << QStringLiteral("Passing over the asset '%1' of type %2: nothing takes it yet")
-                   .arg(Asset.getFileName())
-                   .arg(static_cast<int>(Asset.getType()));
+        if (m_pCyclopediaMapStaticDataStorage)
+            m_pCyclopediaMapStaticDataStorage->setStaticMapData(dataOf(Asset, pData).getData());
         return;
     case EAssetType::INVALID:
     case EAssetType::CONTENT_CATALOG:

@@ -34,8 +34,7 @@ namespace orvan::game {
 class TTraderStorage;
 }
 
-// Not built yet; the handler takes them empty until the sounds and the
-// cyclopedia map exist.
+// Either may be empty: the handler then passes over their assets.
 namespace orvan::sound {
 class TSoundMetadataManager;
 class TSoundManager;

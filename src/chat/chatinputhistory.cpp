@@ -23,4 +23,29 @@ void TChatInputHistory::add(const QString& text)
     m_BrowsingPosition = 0;
 }
 
+QString TChatInputHistory::stepBack()
+{
+    if (m_BrowsingPosition < static_cast<qint32>(m_Entries.size()))
+        ++m_BrowsingPosition;
+    if (m_BrowsingPosition == 0)
+        return {};
+    return m_Entries[static_cast<std::size_t>(m_BrowsingPosition - 1)];
+}
+
+QString TChatInputHistory::stepForward()
+{
+    if (m_BrowsingPosition == 0)
+        return {};
+    --m_BrowsingPosition;
+    if (m_BrowsingPosition == 0)
+        return {};
+    return m_Entries[static_cast<std::size_t>(m_BrowsingPosition - 1)];
+}
+
+void TChatInputHistory::clear()
+{
+    m_Entries.clear();
+    m_BrowsingPosition = 0;
+}
+
 } // namespace orvan::chat

@@ -21,6 +21,14 @@ public:
     // The drop comes first, so a full history given its newest text again
     // shrinks by one. Browsing restarts at the newest entry.
     void add(const QString& text);
+    // One step back (older): the entry stepped to, which stays the oldest
+    // once reached; empty for an empty history.
+    QString stepBack();
+    // One step forward (newer): empty when not browsing or when the step
+    // leaves the history.
+    QString stepForward();
+    // Forgets every entry and stops browsing.
+    void clear();
 
     [[nodiscard]] qint32 maximumCount() const { return m_MaximumCount; }
     [[nodiscard]] const std::deque<QString>& entries() const { return m_Entries; }

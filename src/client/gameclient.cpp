@@ -31,6 +31,9 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "input/recordkeyboardshortcuthandler.h"
 #include "instances/effectinstances.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimapmarkerhandlers.h"
+#include "minimap/minimaptilestorage.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
@@ -120,8 +123,10 @@ void TGameClient::start(int startMode)
 void TGameClient::initialize()
 {
     TGameClientBase::initialize();
-    // The minimap marker game-action handler, the minimap disk object's
-    // start and the news cache join here once they exist.
+    m_pMinimapMarkerGameActionHandler =
+        std::make_shared<orvan::minimap::TMinimapMarkerGameActionHandler>(getMinimapMarkerStorage());
+    getMinimapTileDiskIO()->loadMinimapMarkerFileContentFromDiskIfPossible();
+    // The news cache joins here once it exists.
 
     m_FramePacingPreciseTimer.setTimerType(Qt::PreciseTimer);
     m_FramePacingPreciseTimer.setSingleShot(true);
@@ -376,8 +381,9 @@ bool TGameClient::startLauncherForPatch()
 
 void TGameClient::saveCachesBeforeClosing()
 {
-    // The minimap tiles and the news cache are saved here, and their disk
-    // work waited for, once they exist.
+    // The news cache joins both steps once it exists.
+    getMinimapTileStorage()->saveAllTilesToDisk();
+    getMinimapTileDiskIO()->waitForPendingJobs();
 }
 
 void TGameClient::reportLauncherStartFailed()

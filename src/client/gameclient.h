@@ -49,6 +49,7 @@ class TWhiteBlacklist;
 
 namespace orvan::input {
 class IGameAction;
+class TGameActionSessiondumpStart;
 class TKeyboardShortcutHandler;
 class TKeyEventHandler;
 class TKeyboardStatusStorage;
@@ -99,6 +100,7 @@ namespace orvan::gamewindow {
 class TBugReportDialogController;
 class TDeathDialogController;
 class TEditTextController;
+class TEditMinimapMarkerDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -114,6 +116,8 @@ class TSelectObjectAmountDialogController;
 class TMessageDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
+class TChatController;
+class TWhiteBlacklistDialogController;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -122,6 +126,10 @@ class TLenshelpManager;
 
 namespace orvan::screenshot {
 class TScreenshotManager;
+}
+
+namespace orvan::minimap {
+class TMinimapMarkerGameActionHandler;
 }
 
 namespace orvan::client {
@@ -256,6 +264,12 @@ protected:
     // Session switching's seams: the live session it creates, and the login
     // flow's credentials, character list and way back to that list.
     virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
+    virtual std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession();
+    // Replaces the queue by one replay of the action's dump and opens it.
+    void startSessiondumpReplay(const orvan::input::TGameActionSessiondumpStart& action);
+    void connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo);
+    // The configured settings that every kind of session gets.
+    void fillSessionSettings(orvan::game::TGameSessionMetaInfo& metaInfo) const;
     virtual orvan::authentication::TLoginCredentials loginCredentials() const;
     virtual std::vector<orvan::authentication::TCharacterLoginData> characterLoginData() const;
     virtual void returnLoginFlowToCharacterSelection();
@@ -330,9 +344,11 @@ private:
     std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<orvan::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
@@ -340,6 +356,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<orvan::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<orvan::gamewindow::TChatController> m_pChatController;
+    std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -1,5 +1,9 @@
 #include "client/gameclientbase.h"
 
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimapdiskwiring.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 
 #include "appearances/appearancesmanager.h"
@@ -119,11 +123,10 @@ void TGameClientBase::initializeStorages()
 
     m_pAppearancesManager = std::make_shared<orvan::appearances::TAppearancesManager>();
     m_pTraderStorage = std::make_shared<orvan::game::TTraderStorage>();
-    // Its tiles stay unloaded and unsaved until the disk side exists.
     m_pMinimapTileStorage = std::make_shared<orvan::minimap::TMinimapTileStorage>();
     m_pResourceSpritesManager = std::make_shared<orvan::sprites::TResourceSpritesManager>();
-    // The minimap marker storage and the minimap tile manager join here once
-    // they exist.
+    m_pMinimapMarkerStorage = std::make_shared<orvan::minimap::TMinimapMarkerStorage>();
+    // The minimap tile manager joins here once it exists.
 
     // The animators already draw from the process-wide random source.
 
@@ -228,11 +231,14 @@ void TGameClientBase::initializeAssets()
         [](orvan::assets::TAssetAsyncLoader* pLoader) { pLoader->deleteLater(); });
     m_pAssetManager =
         std::make_shared<orvan::assets::TAssetManager>(QString::fromUtf8(checksum).trimmed(), m_pAssetAsyncLoader);
-    // The cyclopedia map's static data joins here once it exists.
+    m_pCyclopediaMapStaticDataStorage = std::make_shared<orvan::cyclopedia::TCyclopediaMapStaticDataStorage>(
+        guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage"));
+    connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
+            &orvan::cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
     m_pAssetHandler = std::make_shared<orvan::assets::TAssetHandler>(
         m_pSpritesheetManager, guarded(m_pAppearancesManager, "m_pAppearancesManager"), m_pSoundMetadataManager,
         m_pSoundManager, guarded(m_pTraderStorage, "m_pTraderStorage"), &orvan::staticdata::installStaticData,
-        &orvan::staticdata::installStaticMapData, nullptr);
+        &orvan::staticdata::installStaticMapData, m_pCyclopediaMapStaticDataStorage);
 
     using orvan::assets::TAssetHandler;
     using orvan::assets::TAssetManager;
@@ -291,9 +297,12 @@ void TGameClientBase::initializeAppearanceInstances()
 
 void TGameClientBase::initializeMinimap()
 {
-    m_MinimapMarkerSaveTimer.setSingleShot(true);
-    // The minimap disk object, the minimap manager and their wiring to the
-    // storages join here once the minimap exists.
+    m_pMinimapTileDiskIO = std::make_shared<orvan::minimap::TMinimapDiskIOAsync>(
+        guarded(m_pOrvanFileSystemHelper, "m_pOrvanFileSystemHelper"));
+    // The minimap manager joins here once it exists.
+    orvan::minimap::connectMinimapStoragesToDisk(guarded(m_pMinimapTileStorage, "m_pMinimapTileStorage"),
+                                                 guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage"),
+                                                 m_pMinimapTileDiskIO, m_MinimapMarkerSaveTimer);
 }
 
 void TGameClientBase::initializeSpriteTextureProvider()
@@ -308,11 +317,13 @@ void TGameClientBase::initializeSpriteTextureProvider()
 void TGameClientBase::connectGameActionRouting()
 {
     orvan::game::TGameActionRouter& router = *guarded(m_pGameActionRouter, "m_pGameActionRouter");
-    // The minimap tile manager, the cyclopedia map static data and the sound
-    // controller join both lists once they exist.
+    // The minimap tile manager and the sound controller join both lists once
+    // they exist.
     router.connectPublisher(m_pSpriteResolver.get());
+    router.connectPublisher(guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage").get());
     router.connectReceiver(m_pSpriteTextureProvider.get());
     router.connectReceiver(m_pSpriteResolver.get());
+    router.connectReceiver(m_pCyclopediaMapStaticDataStorage.get());
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)
@@ -363,6 +374,22 @@ std::shared_ptr<orvan::game::TGameActionRouter> TGameClientBase::getGameActionRo
 std::shared_ptr<orvan::minimap::TMinimapTileStorage> TGameClientBase::getMinimapTileStorage() const
 {
     return guarded(m_pMinimapTileStorage, "m_pMinimapTileStorage");
+}
+
+std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
+{
+    return guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage");
+}
+
+std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage>
+TGameClientBase::getCyclopediaMapStaticDataStorage() const
+{
+    return guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage");
+}
+
+std::shared_ptr<orvan::minimap::TMinimapDiskIOAsync> TGameClientBase::getMinimapTileDiskIO() const
+{
+    return guarded(m_pMinimapTileDiskIO, "m_pMinimapTileDiskIO");
 }
 
 void TGameClientBase::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID)

@@ -68,6 +68,12 @@ class TTextCopyController;
 
 namespace orvan::minimap {
 class TMinimapTileStorage;
+class TMinimapMarkerStorage;
+class TMinimapDiskIOAsync;
+} // namespace orvan::minimap
+
+namespace orvan::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
 }
 
 namespace orvan::game {
@@ -122,9 +128,9 @@ public:
     std::shared_ptr<orvan::game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const;
     std::shared_ptr<orvan::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
-    // The minimap marker storage, the cyclopedia map static data and the
-    // tile disk object do not exist yet: their guarded accessors join with
-    // them.
+    std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
+    std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const;
+    std::shared_ptr<orvan::minimap::TMinimapDiskIOAsync> getMinimapTileDiskIO() const;
 
     std::shared_ptr<orvan::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
     std::shared_ptr<orvan::config::TOrvanConfig> getConfig() const { return m_pConfig; }
@@ -188,9 +194,10 @@ protected:
     std::shared_ptr<orvan::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<orvan::game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<orvan::minimap::TMinimapDiskIOAsync> m_pMinimapTileDiskIO;
     std::shared_ptr<orvan::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
-    // Minimap tile disk object, marker storage, minimap manager and tile
-    // manager: not built yet.
+    std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    // Minimap manager and tile manager: not built yet.
     std::shared_ptr<orvan::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<orvan::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<orvan::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
@@ -198,11 +205,11 @@ protected:
     std::shared_ptr<orvan::sprites::TResourceSpritesManager> m_pResourceSpritesManager;
     std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
         m_pAppearanceInstanceGenericStoragesManager;
-    // Resource sprites manager and cyclopedia map static data: not built yet.
+    std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::unique_ptr<orvan::game::TSpellInfoStorage> m_pSpellInfoStorage;
     std::unique_ptr<orvan::game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::shared_ptr<orvan::game::TGameActionRouter> m_pGameActionRouter;
-    // Saves a burst of minimap marker changes once; wired with the minimap.
+    // Saves a burst of minimap marker changes once.
     QTimer m_MinimapMarkerSaveTimer;
     // A child of the QML engine, which deletes it.
     orvan::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelperQmlService = nullptr;

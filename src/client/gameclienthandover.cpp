@@ -14,6 +14,7 @@
 #include "creatures/creature.h"
 #include "game/gamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
@@ -92,6 +93,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(pGameSession);
+    if (m_pChatController)
+        m_pChatController->setGameSession(pGameSession);
     if (m_pServerModalDialogController)
         m_pServerModalDialogController->setGameSession(pGameSession);
     if (m_pGameSessionDisconnectReactionController)
@@ -144,11 +147,11 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     else
         qCWarning(lcGameClient) << "The new game session has no game-action router; its actions stay local.";
 
-    // The marker and cyclopedia storages join with their areas.
     m_pCurrentGameSession->setWhiteBlacklist(m_pWhiteBlacklist);
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
     const std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage = getMinimapTileStorage();
-    m_pCurrentGameSession->setMinimapServices(pTileStorage, nullptr, nullptr);
+    m_pCurrentGameSession->setMinimapServices(pTileStorage, getMinimapMarkerStorage(),
+                                              getCyclopediaMapStaticDataStorage());
     pTileStorage->setWorldMapStorage(m_pCurrentGameSession->getWorldMapStorage());
     // The player creature's arrival switches to the game screen, for replays
     // as for live sessions; the next hand-over's disconnect cuts it.

@@ -17,6 +17,7 @@
 #include "gamewindow/sidebarmanager.h"
 #include "input/gameaction.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/sessiondumpgameactions.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "systemsurvey/fpshistory.h"
@@ -59,8 +60,8 @@ void TGameClient::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pG
         if (!pGameAction)
             return;
         if (pGameAction->hasType(orvan::input::EGameActionType::SessiondumpStart)) {
-            // Queuing and connecting a replay session joins with session dumps.
-            qCInfo(lcGameClientOptions) << "Session dumps cannot be replayed yet; the start action is ignored.";
+            if (const auto* pStart = dynamic_cast<const orvan::input::TGameActionSessiondumpStart*>(pGameAction.get()))
+                startSessiondumpReplay(*pStart);
             return;
         }
         if (pGameAction->type() == openLauncherGameActionType)

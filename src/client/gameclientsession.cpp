@@ -15,8 +15,10 @@
 #include "creatures/creature.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/spellinfostorage.h"
 #include "gamesession/gameserversession.h"
+#include "gamesession/sessiondumpgamesession.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -25,6 +27,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
 #include "input/keyboardstatus.h"
+#include "input/sessiondumpgameactions.h"
 #include "protocol/messagequeue/protocolmessagequeueconfiguration.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
@@ -100,18 +103,23 @@ void TGameClient::onConnectClientToGameserver()
     });
 }
 
+void TGameClient::fillSessionSettings(orvan::game::TGameSessionMetaInfo& metaInfo) const
+{
+    auto pQueueConfiguration = std::make_shared<orvan::protocol::TProtocolMessageQueueConfiguration>();
+    pQueueConfiguration->gameserverMessageDelay = m_pConfig->simulatedGameserverLag();
+    pQueueConfiguration->gameclientMessageDelay = m_pConfig->simulatedGameclientLag();
+    metaInfo.queueConfiguration = pQueueConfiguration;
+    metaInfo.maximumNumberOfEffects = static_cast<std::int32_t>(m_pConfig->maximumNumberOfEffects());
+    metaInfo.millisecondsForAmbientLightChange = m_pConfig->millisecondsForAmbientLightChange();
+    metaInfo.maxChatBacklogLength = static_cast<std::int32_t>(m_pConfig->maxChatBacklogLength());
+}
+
 std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>
 TGameClient::buildGameSessionQueueEntries(const orvan::authentication::TLoginCredentials& credentials,
                                           const orvan::authentication::TCharacterLoginData& character)
 {
     auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
-    auto pQueueConfiguration = std::make_shared<orvan::protocol::TProtocolMessageQueueConfiguration>();
-    pQueueConfiguration->gameserverMessageDelay = m_pConfig->simulatedGameserverLag();
-    pQueueConfiguration->gameclientMessageDelay = m_pConfig->simulatedGameclientLag();
-    pMetaInfo->queueConfiguration = pQueueConfiguration;
-    pMetaInfo->maximumNumberOfEffects = static_cast<std::int32_t>(m_pConfig->maximumNumberOfEffects());
-    pMetaInfo->millisecondsForAmbientLightChange = m_pConfig->millisecondsForAmbientLightChange();
-    pMetaInfo->maxChatBacklogLength = static_cast<std::int32_t>(m_pConfig->maxChatBacklogLength());
+    fillSessionSettings(*pMetaInfo);
     auto pMovementConfiguration = std::make_shared<orvan::game::TPlayerMovementIntentHandlerConfiguration>();
     pMovementConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext =
         static_cast<::shared::TMilliseconds>(m_pConfig->maxMillisecondsToFinishCurrentMovementBeforeSendNext());
@@ -147,10 +155,14 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     std::shared_ptr<orvan::game::TGameSessionMetaInfo> pMetaInfo = m_GameSessionQueue.front();
     m_GameSessionQueue.pop_front();
 
+    if (std::dynamic_pointer_cast<orvan::game::TSessiondumpGameSessionMetaInfo>(pMetaInfo)) {
+        connectSessiondumpGameSession(pMetaInfo);
+        return;
+    }
     auto pLiveMetaInfo = std::dynamic_pointer_cast<orvan::game::TGameserverGameSessionMetaInfo>(pMetaInfo);
     if (!pLiveMetaInfo) {
-        // Replays (session dumps and the tutorial) open here once they
-        // exist; any other kind is dropped.
+        // The tutorial replay opens here once it exists; any other kind is
+        // dropped.
         qCWarning(lcGameClient) << "A queued session of an unknown kind was dropped.";
         return;
     }
@@ -374,6 +386,49 @@ void TGameClient::onRequestCreateAccount()
 {
     // The create-account dialog controller starts here once it exists.
     qCInfo(lcGameClient) << "Account creation is not available in this client yet.";
+}
+
+void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    // A replay's connection error is no lost link: no reconnection follows.
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->setReconnectAttempts(10);
+    std::shared_ptr<orvan::game::IGameSession> pSession = createSessiondumpGameSession();
+    try {
+        pSession->initialize(pMetaInfo);
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "The replay session could not be set up:" << exception.what();
+        return;
+    }
+    // No connecting dialog and none of the live session's connections.
+    setCurrentGameSession(pSession);
+    pSession->onStarted();
+}
+
+std::shared_ptr<orvan::game::IGameSession> TGameClient::createSessiondumpGameSession()
+{
+    return std::make_shared<orvan::game::TSessiondumpGameSession>(
+        m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
+        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, m_pSoundController,
+        m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+}
+
+void TGameClient::startSessiondumpReplay(const orvan::input::TGameActionSessiondumpStart& action)
+{
+    // The tutorial's own session (replay kind 1) comes with the tutorial;
+    // until then every replay plays as a plain session dump.
+    auto pMetaInfo = std::make_shared<orvan::game::TSessiondumpGameSessionMetaInfo>();
+    fillSessionSettings(*pMetaInfo);
+    pMetaInfo->sessiondumpUrl = action.getSessiondumpUrl();
+    pMetaInfo->hintsUrl = action.getHintsUrl();
+    pMetaInfo->sessiondumpSize = action.getSessiondumpSize();
+    pMetaInfo->duration = action.getDuration();
+    pMetaInfo->replayKind = action.getReplayKind();
+    pMetaInfo->characterId = action.getCharacterId();
+    pMetaInfo->filled = true;
+    m_GameSessionQueue.clear();
+    m_GameSessionQueue.push_back(pMetaInfo);
+    autoconnectNextGameSessionInQueue();
 }
 
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createGameserverGameSession()

@@ -8,6 +8,7 @@
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
+#include "chat/whiteblacklist.h"
 #include "client/clientlogging.h"
 #include "client/gameapplication.h"
 #include "config/clientoption.h"
@@ -15,12 +16,14 @@
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/edittextcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -38,6 +41,7 @@
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/whiteblacklistdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/clipboardgameactionhandler.h"
@@ -45,6 +49,7 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapmarkerhandlers.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
@@ -176,7 +181,17 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
         m_pQmlEngine, m_pGameWindowController->mapWindowPaneItem(), m_pClientOptions, m_pMouseInputToGameActionMapper);
 
-    // Rows 3-6 (chat, the three action bars) join with their areas.
+    // Row 3.
+    m_pChatController = std::make_shared<orvan::gamewindow::TChatController>(
+        static_cast<qint32>(m_pConfig->maxChatInputHistoryLength()), pDialogPlaceholder,
+        findNamedItem(m_pGameWindowController->gameWindowItem(), "chat"), m_pQmlEngine, m_pClientOptions,
+        m_pMouseInputToGameActionMapper, getOrvanFileSystemHelper(), m_pClockService, m_pOrvanUrlTools,
+        m_pChatModeManager);
+    if (m_pWhiteBlacklist)
+        connect(m_pWhiteBlacklist.get(), &orvan::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
+                &orvan::gamewindow::TChatController::onMessageFiltered);
+
+    // Rows 4-6 (the three action bars) join with their area.
 
     // Row 7.
     m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
@@ -211,8 +226,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
 
-    // Rows 10-15 (options menu to the creature podium) join with their areas.
-    // Row 16.
+    // Rows 10-12 (options menu, sidebar panels and widgets) join with their
+    // areas. Row 13.
+    m_pEditMinimapMarkerDialogController = std::make_shared<orvan::gamewindow::TEditMinimapMarkerDialogController>(
+        getMinimapMarkerStorage(), m_pQmlEngine, pDialogPlaceholder);
+    // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController =
         std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
     // Rows 17-27 (prey dialog to the events storage and the calendar and
@@ -259,8 +277,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // Row 38.
     m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
         m_pClockService, m_pQmlEngine, pDialogPlaceholder);
-    // Row 39, the amount dialog of stacks; rows 40-41 join with their
-    // areas. Row 42.
+    // Row 39.
+    m_pWhiteBlacklistDialogController = std::make_shared<orvan::gamewindow::TWhiteBlacklistDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, m_pWhiteBlacklist);
+    // The amount dialog of stacks; rows 40-41 join with their areas. Row 42.
     m_pSelectObjectAmountDialogController =
         std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
@@ -325,11 +345,13 @@ void TGameClient::wireGameActions()
     // place.
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
     router().connectPublisher(m_pMapWindowController.get());
-    // 3-4: chat, container storage.
+    router().connectPublisher(m_pChatController.get());
+    // 4: container storage.
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
-    // 7-11: sidebar widgets, options menu, edit minimap marker, select
-    // outfit, creature podium.
+    // 7-8: sidebar widgets, options menu.
+    router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
+    // 10-11: select outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
@@ -359,10 +381,13 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pMapWindowController.get());
     // 4: sidebar widgets.
     router().connectReceiver(m_pSidebarPanelsManager.get());
-    // 6-10: chat, options menu, edit minimap marker, minimap marker
-    // handler, quest log.
+    router().connectReceiver(m_pChatController.get());
+    // 7: options menu.
+    router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
+    router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
+    // 10: the quest log.
     router().connectReceiver(m_pReportViolationController.get());
-    // 12: white and black list dialog.
+    router().connectReceiver(m_pWhiteBlacklistDialogController.get());
     router().connectReceiver(m_pBugReportDialogController.get());
     router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
     // 15: news dialog.

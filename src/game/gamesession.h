@@ -66,6 +66,8 @@ class TWhiteBlacklist;
 class TTextOverlayRenderProvider;
 class TTextStorage;
 class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TChatGameActionProvider;
 } // namespace orvan::chat
 
 namespace orvan::renderer {
@@ -98,6 +100,18 @@ class TGameSessionSoundProvider;
 class TObjectSoundController;
 class TSoundStorage;
 } // namespace orvan::sound
+
+namespace orvan::container {
+class TContainerGameActionHandler;
+class TContainerGameActionProvider;
+class TContainerProtocolMessageHandler;
+class TContainerRenderProvider;
+class TContainerStorage;
+class TDepotSearchDetailListStorage;
+class TObjectAppearanceInstanceInfoStorage;
+class TObjectCountStorage;
+class TStashStorage;
+} // namespace orvan::container
 
 namespace orvan::game {
 
@@ -199,6 +213,15 @@ public:
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
+    virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
+    virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
+    // Whether the text holds the password of the login that started this
+    // session. The password stays inside the session; a replay has none.
+    virtual bool containsLoginPassword(const QString& text) const
+    {
+        Q_UNUSED(text);
+        return false;
+    }
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
     virtual std::weak_ptr<creatures::TCreature> getPlayerCreature() const = 0;
@@ -247,6 +270,36 @@ public:
     virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
     virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
     virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
+    // The containers, the inventory, the stash, the depot search and what
+    // the player owns; empty in a session without them.
+    virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TStashStorage> getStashStorage() const { return nullptr; }
+    // The depot search's counts.
+    virtual std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const
+    {
+        return nullptr;
+    }
+    // Empty until the render providers are made.
+    virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
+    // Empty until the game-action providers are made.
+    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const
+    {
+        return nullptr;
+    }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -9,7 +9,10 @@
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/textstorage.h"
 #include "config/orvanconfig.h"
+#include "container/containergameactionhandler.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
@@ -54,6 +57,7 @@
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
+#include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/hashhelper/hashhelper.h"
@@ -87,6 +91,8 @@ using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
 using TUseWithHandler = input::TUseWithGameActionHandler;
 using TTradeHandler = trade::TPlayerTradeGameActionHandler;
 using TChatActionHandler = chat::TChatGameActionHandler;
+using TContainerHandler = container::TContainerProtocolMessageHandler;
+using TContainerActionHandler = container::TContainerGameActionHandler;
 
 // One request connection from a handler the session hands out to the
 // queue's request slot.
@@ -186,8 +192,6 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
         throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
 
     createStorages();
-    // Open: the own character's arrival loads the per-character configuration
-    // once the character configuration manager is part of a session.
     createProtocolMessageHandlers();
     createRenderProviders();
     createSoundProviders();
@@ -204,7 +208,10 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
         clientOptions(), keyboardShortcutHandler(), getSpellInfoStorage());
     recordMadeRow(ESessionRowList::GameActionHandlers, "TActionButtonGameActionHandler");
-    // Open: the session recorder.
+    m_pRecorder = std::make_shared<sessiondump::TClientSessiondumpRecorder>(getClockService(), recordingWindowSeconds);
+    m_pRecorder->startRecording({m_LoginRequestData.m_Character.m_CharacterName,
+                                 m_LoginRequestData.m_Character.m_WorldName, m_LoginRequestData.m_AssetChecksum});
+    recordMadeRow(ESessionRowList::GameActionHandlers, "TClientSessiondumpRecorder");
 
     m_pCrashHandler =
         pLiveMetaInfo->pCrashHandler ? pLiveMetaInfo->pCrashHandler : &::shared::TCrashHandler::instance();
@@ -220,11 +227,10 @@ void TGameserverGameSession::registerCrashReportProvider()
     // session replaces it, and a gone session must yield nothing.
     std::weak_ptr<IGameSession> pSelf = shared_from_this();
     m_pCrashHandler->setSessionDumpProvider([pSelf]() -> QByteArray {
-        const auto pSession = pSelf.lock();
-        if (!pSession)
+        const auto pSession = std::static_pointer_cast<TGameserverGameSession>(pSelf.lock());
+        if (!pSession || !pSession->m_pRecorder)
             return {};
-        // The recorder's bytes once the session records itself.
-        return {};
+        return pSession->m_pRecorder->toByteArray();
     });
 }
 
@@ -332,10 +338,30 @@ void TGameserverGameSession::onStarted()
 {
 }
 
+void TGameserverGameSession::refreshCrashSessionDump(bool always)
+{
+    if (!m_pCrashHandler || !m_pRecorder)
+        return;
+    const qint64 now = getClockService()->getMilliseconds();
+    if (!always && m_LastCrashSessionDumpRefresh != 0 && now - m_LastCrashSessionDumpRefresh < crashSessionDumpPeriod) {
+        // The next tick past the period copies what arrived meanwhile.
+        m_CrashSessionDumpStale = true;
+        return;
+    }
+    m_LastCrashSessionDumpRefresh = now;
+    m_CrashSessionDumpStale = false;
+    m_pCrashHandler->refreshSessionDump();
+}
+
 void TGameserverGameSession::shutdown()
 {
-    // Open: saving the per-character configuration comes first once the
-    // character configuration manager is part of a session.
+    refreshCrashSessionDump(true);
+    try {
+        if (const auto pConfiguration = getCharacterConfigurationManager())
+            pConfiguration->saveConfiguration();
+    } catch (const std::exception& error) {
+        qCCritical(lcGameSession) << "Saving the character configuration at the session's end failed:" << error.what();
+    }
     if (m_pDualConnection)
         m_pDualConnection->stop();
     if (m_pServerPacketProcessor)
@@ -360,6 +386,8 @@ std::int32_t TGameserverGameSession::getConnectionsUsed() const
 
 void TGameserverGameSession::tick()
 {
+    if (m_CrashSessionDumpStale)
+        refreshCrashSessionDump(false);
     if (!m_pDualConnection)
         return;
     try {
@@ -401,6 +429,12 @@ std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo>
 TGameserverGameSession::getAuthenticationAndEncryptionInfo() const
 {
     return m_pAuthenticationAndEncryptionInfo;
+}
+
+bool TGameserverGameSession::containsLoginPassword(const QString& text) const
+{
+    const QString& password = m_LoginRequestData.m_Credentials.m_Password;
+    return !password.isEmpty() && text.contains(password, Qt::CaseSensitive);
 }
 
 void TGameserverGameSession::connectToGameserver()
@@ -459,8 +493,13 @@ void TGameserverGameSession::createProtocolMessageHandlers()
 
 void TGameserverGameSession::connectSignals()
 {
-    // Step 1, the session recorder's receivedMessage, is open until the
-    // session records itself.
+    // 1: the recorder sees every message first; the crash handler copies its
+    // image at most every refresh period while messages arrive.
+    QObject::connect(getProtocolMessageQueue().get(), &TQueue::receivedMessage, m_pRecorder.get(),
+                     &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
+    QObject::connect(getProtocolMessageQueue().get(), &TQueue::receivedMessage, this,
+                     [this] { refreshCrashSessionDump(false); });
+    recordMadeRow(ESessionRowList::SignalConnections, "receivedMessage → TClientSessiondumpRecorder::handleAnyMessage");
     TGameSessionBase::connectSignals();
     static const TLiveRow rows[] = {
         // 3: the login replies.
@@ -573,8 +612,27 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
                               &s, &IGameSession::pingTimeoutRecovered);
          }},
-        // 10, the container handler's requests, and 16, the container
-        // game-action handler's, are open with the containers.
+        // 10: the container handler's requests.
+        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendCloseContainerMessage, &TQueue::sendCloseContainer>(s);
+         }},
+        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendUpContainerMessage, &TQueue::sendUpContainer>(s);
+         }},
+        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendSeekInContainerMessage, &TQueue::sendSeekInContainer>(s);
+         }},
+        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                            &TContainerHandler::sendGetObjectInfoMessage, &TQueue::sendGetObjectInfo>(s);
+         }},
         // 11 to 13: the generic game-action handler.
         {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
          [](TGameserverGameSession& s) {
@@ -723,6 +781,47 @@ void TGameserverGameSession::connectSignals()
          [](TGameserverGameSession& s) {
              connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
                             &TQueue::sendSetHirelingName>(s);
+         }},
+        // 16: the container game-action handler.
+        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendMoveObject,
+                            &TQueue::sendMoveObject>(s);
+         }},
+        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendEquipObject,
+                            &TQueue::sendEquipObject>(s);
+         }},
+        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendStashAction,
+                            &TQueue::sendStashAction>(s);
+         }},
+        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendOpenDepotSearch, &TQueue::sendOpenDepotSearch>(s);
+         }},
+        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendCloseDepotSearch, &TQueue::sendCloseDepotSearch>(s);
+         }},
+        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendDepotSearchType, &TQueue::sendDepotSearchType>(s);
+         }},
+        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendOpenParentContainer, &TQueue::sendOpenParentContainer>(s);
+         }},
+        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                            &TContainerActionHandler::sendDepotSearchRetrieve, &TQueue::sendDepotSearchRetrieve>(s);
          }},
         // 17 and 18: the world-map and use-with game-action handlers.
         {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
@@ -1086,6 +1185,10 @@ void TGameserverGameSession::connectGameActionRouting()
         {"TActionButtonGameActionHandler::publishGameAction → handleGameActionInternal",
          [](TGameserverGameSession& s) {
              s.getGameActionRouter()->connectPublisher(s.m_pActionButtonGameActionHandler.get());
+         }},
+        {"TContainerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameserverGameSession& s) {
+             s.getGameActionRouter()->connectPublisher(s.getContainerProtocolMessageHandler().get());
          }},
     };
     makeLiveRows(ESessionRowList::GameActionRouting, rows);

@@ -45,6 +45,10 @@ namespace orvan::chat {
 class IStatusMessageDisplay;
 }
 
+namespace orvan::sessiondump {
+class TClientSessiondumpRecorder;
+}
+
 namespace orvan::input {
 class TActionButtonGameActionHandler;
 class TPlayerMovementGameActionHandler;
@@ -100,6 +104,8 @@ public:
     std::int32_t getConnectionsUsed() const override;
     // Polls the links, then runs the ping schedule once the login succeeded.
     void tick() override;
+    // Exact and case-sensitive; an empty password matches nothing.
+    bool containsLoginPassword(const QString& text) const override;
 
     std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const;
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
@@ -145,6 +151,9 @@ private:
     void sendClientMessage(const orvan::protobuf::TGameclientMessagePointer& pMessage);
     void receivePacket(orvan::network::TGameserverNetworkPacket packet);
     void registerCrashReportProvider();
+    // Has the crash handler copy the recorder's image: at most once a period
+    // unless always.
+    void refreshCrashSessionDump(bool always);
     void createMovementHandlers();
     void connectMovementSignals();
     // Starts the timed-callback timer for the wanted time (at once when it
@@ -165,6 +174,12 @@ private:
     std::shared_ptr<network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
     ::shared::TCrashHandler* m_pCrashHandler = nullptr;
+    // The last seconds of received messages for a crash report.
+    static constexpr qint64 recordingWindowSeconds = 10;
+    static constexpr qint64 crashSessionDumpPeriod = 250;
+    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> m_pRecorder;
+    qint64 m_LastCrashSessionDumpRefresh = 0;
+    bool m_CrashSessionDumpStale = false;
     std::shared_ptr<TPlayerMovementIntentHandlerConfiguration> m_pMovementIntentConfiguration;
     std::shared_ptr<chat::IStatusMessageDisplay> m_pStatusMessageDisplay;
     std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;

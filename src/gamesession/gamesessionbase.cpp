@@ -19,6 +19,12 @@
 #include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
+#include "container/containergameactionhandler.h"
+#include "container/containergameactionprovider.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerrenderprovider.h"
+#include "container/containerstorage.h"
+#include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
@@ -51,6 +57,7 @@
 #include "input/gameactionrouter.h"
 #include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
+#include "minimap/minimapmarkerhandlers.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -132,6 +139,21 @@ using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
+
+// Where the generic handler opens a container in a new window: the lowest id
+// the session's container storage does not hold.
+class TFreeContainerIdSource : public input::IFreeContainerIdSource
+{
+public:
+    explicit TFreeContainerIdSource(std::shared_ptr<container::TContainerStorage> pStorage)
+        : m_pStorage(std::move(pStorage))
+    {
+    }
+    quint8 lowestFreeContainerId() const override { return m_pStorage ? m_pStorage->getFreeContainerID() : 0; }
+
+private:
+    std::shared_ptr<container::TContainerStorage> m_pStorage;
+};
 
 } // namespace
 
@@ -290,17 +312,27 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
 }
 
 void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
-                                          const std::shared_ptr<minimap::TMinimapMarkerStorage>& /*pMarkerStorage*/,
+                                          const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
                                           const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&
                                           /*pStaticData*/)
 {
     // The map handlers report the fields they set to the tile storage; the
-    // cyclopedia map and the minimap handler come with their areas.
+    // cyclopedia map's storages come with the cyclopedia.
     m_pMinimapTileStorage = pTileStorage;
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
     if (m_pCreatureProtocolMessageHandler)
         m_pCreatureProtocolMessageHandler->setFieldListener(pTileStorage);
+    // The old handler's connection ends with it.
+    m_pMinimapProtocolMessageHandler.reset();
+    if (pMarkerStorage && m_pProtocolMessageQueue) {
+        m_pMinimapProtocolMessageHandler =
+            std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_pClock);
+        QObject::connect(m_pProtocolMessageQueue.get(),
+                         &protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+                         m_pMinimapProtocolMessageHandler.get(),
+                         &minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+    }
 }
 
 std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileStorage() const
@@ -316,6 +348,53 @@ std::shared_ptr<chat::TTextStorage> TGameSessionBase::getTextStorage() const
 std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
 {
     return m_pChatChannelStorage;
+}
+
+std::shared_ptr<container::TContainerStorage> TGameSessionBase::getContainerStorage() const
+{
+    return m_pContainerStorage;
+}
+
+std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
+{
+    return m_pStashStorage;
+}
+
+std::shared_ptr<container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
+{
+    return m_pObjectCountStorage;
+}
+
+std::shared_ptr<container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage() const
+{
+    return m_pDepotSearchDetailListStorage;
+}
+
+std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
+{
+    return m_pObjectAppearanceInstanceInfoStorage;
+}
+
+std::shared_ptr<container::TContainerProtocolMessageHandler>
+TGameSessionBase::getContainerProtocolMessageHandler() const
+{
+    return m_pContainerProtocolMessageHandler;
+}
+
+std::shared_ptr<container::TContainerGameActionHandler> TGameSessionBase::getContainerGameActionHandler() const
+{
+    return m_pContainerGameActionHandler;
+}
+
+std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_pContainerRenderProvider;
+}
+
+std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_pContainerGameActionProvider;
 }
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -738,6 +817,32 @@ void TGameSessionBase::createStorages()
                  chat::createInterfaceChatSoundService());
              return true;
          }},
+        {"TContainerStorage",
+         [](TGameSessionBase& s) {
+             s.m_pContainerStorage = std::make_shared<container::TContainerStorage>();
+             return true;
+         }},
+        {"TStashStorage",
+         [](TGameSessionBase& s) {
+             s.m_pStashStorage = std::make_shared<container::TStashStorage>();
+             return true;
+         }},
+        {"TObjectCountStorage",
+         [](TGameSessionBase& s) {
+             s.m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
+             return true;
+         }},
+        {"TDepotSearchDetailListStorage",
+         [](TGameSessionBase& s) {
+             s.m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
+             return true;
+         }},
+        {"TObjectAppearanceInstanceInfoStorage",
+         [](TGameSessionBase& s) {
+             s.m_pObjectAppearanceInstanceInfoStorage =
+                 std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
+             return true;
+         }},
         {"TCooldownStorage",
          [](TGameSessionBase& s) {
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
@@ -992,6 +1097,13 @@ void TGameSessionBase::createProtocolMessageHandlers()
                               &s, &TGameSessionBase::onWorldTypeReceived);
              return true;
          }},
+        {"TContainerProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pObjectCountStorage, s.m_pDepotSearchDetailListStorage,
+                 s.m_pObjectAppearanceInstanceInfoStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
         {"TServerModalDialogProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pServerModalDialogProtocolMessageHandler =
@@ -1090,6 +1202,12 @@ void TGameSessionBase::createRenderProviders()
              s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
              return true;
          }},
+        {"TContainerRenderProvider",
+         [](TGameSessionBase& s) {
+             s.m_pContainerRenderProvider =
+                 std::make_shared<container::TContainerRenderProvider>(s.m_pContainerStorage, s.m_pClientOptions);
+             return true;
+         }},
     };
     makeRows(ESessionRowList::RenderProviders, std::begin(rows), std::end(rows));
 }
@@ -1179,9 +1297,8 @@ std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundC
 
 void TGameSessionBase::createGameActionHandlers()
 {
-    // The chat channels, the VIP list, the quick-loot list and the container
-    // storage are not part of a session yet: the providers read them as
-    // empty and the generic handler opens new windows as container 0.
+    // The chat channels, the VIP list and the quick-loot list are not part
+    // of a session yet: the providers read them as empty.
     static const TRow rows[] = {
         {"TGenericChatGameActionProvider",
          [](TGameSessionBase& s) {
@@ -1224,6 +1341,15 @@ void TGameSessionBase::createGameActionHandlers()
                  s.m_pWorldMapPicker, s.m_pGenericObjectGameActionProvider);
              return true;
          }},
+        {"TContainerGameActionProvider",
+         [](TGameSessionBase& s) {
+             // The quick-loot list joins with the quick-loot area, as for the
+             // generic object provider.
+             s.m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(
+                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pDepotSearchDetailListStorage, nullptr,
+                 s.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
+             return true;
+         }},
         {"TChatGameActionProvider",
          [](TGameSessionBase& s) {
              s.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
@@ -1240,7 +1366,8 @@ void TGameSessionBase::createGameActionHandlers()
         {"TGenericGameActionHandler",
          [](TGameSessionBase& s) {
              s.m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
-                 nullptr, s.m_pGameActionContextHelper, s.m_pClientOptions, s.m_pFileSystemHelper);
+                 std::make_shared<TFreeContainerIdSource>(s.m_pContainerStorage), s.m_pGameActionContextHelper,
+                 s.m_pClientOptions, s.m_pFileSystemHelper);
              return true;
          }},
         {"TCreaturesGameActionHandler",
@@ -1253,6 +1380,13 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pPlayerGameActionHandler =
                  std::make_shared<TPlayerGameActionHandler>(s.m_pCreatureStorage, s.m_pPlayerData);
+             return true;
+         }},
+        {"TContainerGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
+                 s.m_pClientOptions, s.m_pContainerStorage, s.m_pObjectAppearanceInstanceInfoStorage,
+                 s.m_pGameActionContextHelper, s.m_pAppearancesManager);
              return true;
          }},
         {"TWorldMapGameActionHandler",
@@ -1312,6 +1446,8 @@ void TGameSessionBase::connectSignals()
     constexpr auto effectHandler = &S::m_pEffectProtocolMessageHandler;
     using Ch = chat::TChatProtocolMessageHandler;
     constexpr auto chatHandler = &S::m_pChatProtocolMessageHandler;
+    using Co = container::TContainerProtocolMessageHandler;
+    constexpr auto containerHandler = &S::m_pContainerProtocolMessageHandler;
     static const TRow rows[] = {
         {"receivedPlayerDataCurrentMessage → TGameSessionBase::onMessageAtEndOfLoginRampUpReceived (one-shot)",
          [](TGameSessionBase& s) {
@@ -1514,6 +1650,49 @@ void TGameSessionBase::connectSignals()
                               &G::handleSpellDataModificationMessage>},
         {"receivedOutfitMemorialMessage → TGameProtocolMessageHandler::handleOutfitMemorialMessage",
          &S::connectFromQueue<&TQueue::receivedOutfitMemorialMessage, gameHandler, &G::handleOutfitMemorialMessage>},
+        {"receivedSetInventoryMessage → TContainerProtocolMessageHandler::handleSetInventoryMessage",
+         &S::connectFromQueue<&TQueue::receivedSetInventoryMessage, containerHandler, &Co::handleSetInventoryMessage>},
+        {"receivedDeleteInventoryMessage → TContainerProtocolMessageHandler::handleDeleteInventoryMessage",
+         &S::connectFromQueue<&TQueue::receivedDeleteInventoryMessage, containerHandler,
+                              &Co::handleDeleteInventoryMessage>},
+        {"receivedPlayerInventoryMessage → TContainerProtocolMessageHandler::handlePlayerInventoryMessage",
+         &S::connectFromQueue<&TQueue::receivedPlayerInventoryMessage, containerHandler,
+                              &Co::handlePlayerInventoryMessage>},
+        {"receivedContainerMessage → TContainerProtocolMessageHandler::handleContainerMessage",
+         &S::connectFromQueue<&TQueue::receivedContainerMessage, containerHandler, &Co::handleContainerMessage>},
+        {"receivedCloseContainerMessage → TContainerProtocolMessageHandler::handleCloseContainerMessage",
+         &S::connectFromQueue<&TQueue::receivedCloseContainerMessage, containerHandler,
+                              &Co::handleCloseContainerMessage>},
+        {"receivedChangeInContainerMessage → TContainerProtocolMessageHandler::handleChangeInContainerMessage",
+         &S::connectFromQueue<&TQueue::receivedChangeInContainerMessage, containerHandler,
+                              &Co::handleChangeInContainerMessage>},
+        {"receivedDeleteInContainerMessage → TContainerProtocolMessageHandler::handleDeleteInContainerMessage",
+         &S::connectFromQueue<&TQueue::receivedDeleteInContainerMessage, containerHandler,
+                              &Co::handleDeleteInContainerMessage>},
+        {"receivedCreateInContainerMessage → TContainerProtocolMessageHandler::handleCreateInContainerMessage",
+         &S::connectFromQueue<&TQueue::receivedCreateInContainerMessage, containerHandler,
+                              &Co::handleCreateInContainerMessage>},
+        {"receivedObjectInfoMessage → TContainerProtocolMessageHandler::handleObjectInfoMessage",
+         &S::connectFromQueue<&TQueue::receivedObjectInfoMessage, containerHandler, &Co::handleObjectInfoMessage>},
+        {"receivedStashMessage → TContainerProtocolMessageHandler::handleStashMessage",
+         &S::connectFromQueue<&TQueue::receivedStashMessage, containerHandler, &Co::handleStashMessage>},
+        {"receivedShowMessageDialogMessage → TContainerProtocolMessageHandler::handleShowMessageDialogMessage",
+         &S::connectFromQueue<&TQueue::receivedShowMessageDialogMessage, containerHandler,
+                              &Co::handleShowMessageDialogMessage>},
+        {"receivedSpecialContainersAvailableMessage → "
+         "TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage",
+         &S::connectFromQueue<&TQueue::receivedSpecialContainersAvailableMessage, containerHandler,
+                              &Co::handleSpecialContainersAvailableMessage>},
+        {"receivedDepotSearchResultMessage → TContainerProtocolMessageHandler::handleDepotSearchResultMessage",
+         &S::connectFromQueue<&TQueue::receivedDepotSearchResultMessage, containerHandler,
+                              &Co::handleDepotSearchResultMessage>},
+        {"receivedDepotSearchDetailListMessage → "
+         "TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage",
+         &S::connectFromQueue<&TQueue::receivedDepotSearchDetailListMessage, containerHandler,
+                              &Co::handleDepotSearchDetailListMessage>},
+        {"receivedCloseDepotSearchMessage → TContainerProtocolMessageHandler::handleCloseDepotSearchMessage",
+         &S::connectFromQueue<&TQueue::receivedCloseDepotSearchMessage, containerHandler,
+                              &Co::handleCloseDepotSearchMessage>},
         {"receivedShowModalDialogMessage → TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage",
          &S::connectFromQueue<&TQueue::receivedShowModalDialogMessage, dialogHandler,
                               &D::handleShowModalDialogMessage>},
@@ -1572,6 +1751,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"publishGameActionInternal → TGenericGameActionHandler::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pGenericGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TContainerGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pContainerGameActionHandler.get());
              return true;
          }},
         {"publishGameActionInternal → TWorldMapGameActionHandler::handleGameAction",
@@ -1649,6 +1833,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TPlayerData::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerData.get());
+             return true;
+         }},
+        {"TContainerGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pContainerGameActionHandler.get());
              return true;
          }},
         {"TRuleViolationProtocolMessageHandler::publishGameAction → handleGameActionInternal",

@@ -36,6 +36,10 @@ namespace orvan::cyclopedia {
 class TItemPriceStorage;
 }
 
+namespace orvan::minimap {
+class TMinimapProtocolMessageHandler;
+}
+
 namespace orvan::sound {
 class TSoundController;
 class TSoundProtocolMessageHandler;
@@ -213,10 +217,20 @@ public:
     // lines).
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
-    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionHandler> getChatGameActionHandler() const;
-    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
+    std::shared_ptr<container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
+    std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const override;
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -346,6 +360,7 @@ private:
     std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     // Only between its row and the channel storage's, which keeps it.
     std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
@@ -354,6 +369,15 @@ private:
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
+    std::shared_ptr<container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
+    std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

@@ -2,6 +2,9 @@
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "container/containerrenderprovider.h"
+#include "container/containerslotqmlinformation.h"
+#include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -14,14 +17,38 @@
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/playerstateicons.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QStringList>
+#include <QVariant>
 
 #include <exception>
+#include <map>
 
 namespace orvan::gamewindow {
 
 using orvan::input::EGameActionType;
+
+namespace {
+
+// The background of each slot number; slot 0 stands for any slot.
+const std::map<int, QString>& slotNames()
+{
+    static const std::map<int, QString> names = {
+        {1, QStringLiteral("head")},  {2, QStringLiteral("neck")},        {3, QStringLiteral("back")},
+        {4, QStringLiteral("torso")}, {5, QStringLiteral("right-hand")},  {6, QStringLiteral("left-hand")},
+        {7, QStringLiteral("legs")},  {8, QStringLiteral("feet")},        {9, QStringLiteral("finger")},
+        {10, QStringLiteral("hip")},  {11, QStringLiteral("store-inbox")}};
+    return names;
+}
+
+QString slotImage(int slot)
+{
+    const auto found = slotNames().find(slot);
+    return QStringLiteral("/images/inventory-%1.png").arg(found == slotNames().end() ? QString() : found->second);
+}
+
+} // namespace
 
 QString blessingName(qint32 value)
 {
@@ -61,7 +88,9 @@ TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
 TPlayerInventoryAndStatusController::~TPlayerInventoryAndStatusController()
 {
     m_SessionConnections.disconnectAll();
-    m_ItemConnections.disconnectAll();
+    // The item goes before the slot objects it shows.
+    TPlayerInventoryAndStatusController::releasePanelQuickItem();
+    QObject::disconnect(m_OptionsConnection);
     const QList<QObject*> states = m_PlayerStates;
     m_PlayerStates.clear();
     qDeleteAll(states);
@@ -91,6 +120,7 @@ void TPlayerInventoryAndStatusController::setGameSession(std::shared_ptr<orvan::
                     &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
     applyPlayerTacticsAndInventorySizeFromOptions();
     refreshFromPlayerData();
+    onInventoryChanged();
     if (m_bInRestingArea || m_bRestingAreaHasBonus || !m_RestingAreaBonusText.isEmpty()) {
         m_bInRestingArea = false;
         m_bRestingAreaHasBonus = false;
@@ -105,12 +135,64 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pItem)
     m_ItemConnections.disconnectAll();
     if (!pItem)
         return;
+    m_SlotModel.clear();
+    m_SlotObjects.clear();
+    for (int slot = 0; slot <= int(slotNames().size()); ++slot) {
+        auto pSlot = std::make_unique<orvan::container::TContainerSlotQmlInformation>();
+        QQmlEngine::setObjectOwnership(pSlot.get(), QQmlEngine::CppOwnership);
+        pSlot->setBackgroundImage(slotImage(slot));
+        m_SlotModel.append(pSlot.get());
+        m_SlotObjects.push_back(std::move(pSlot));
+    }
+    if (m_pClientOptions) {
+        QObject::disconnect(m_OptionsConnection);
+        m_OptionsConnection =
+            connect(m_pClientOptions.get(), &orvan::config::TClientOptions::containerStorageControllerOptionsChanged,
+                    this, &TPlayerInventoryAndStatusController::onInventoryOptionsChanged);
+    }
+    onInventoryOptionsChanged();
+    pItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_SlotModel));
     m_ItemConnections.add(connect(pItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked())));
+    onInventoryChanged();
+}
+
+void TPlayerInventoryAndStatusController::releasePanelQuickItem()
+{
+    m_ItemConnections.disconnectAll();
+    TSidebarPanelControllerBase::releasePanelQuickItem();
+    m_SlotModel.clear();
+    m_SlotObjects.clear();
+}
+
+void TPlayerInventoryAndStatusController::onInventoryChanged()
+{
+    if (!m_pGameSession || !panelQuickItem() || m_SlotObjects.empty())
+        return;
+    try {
+        const auto pProvider = m_pGameSession->getContainerRenderProvider();
+        if (!pProvider)
+            return;
+        for (const auto& [slot, record] : pProvider->getInventorySlotInformation()) {
+            if (slot >= 0 && std::size_t(slot) < m_SlotObjects.size())
+                m_SlotObjects[std::size_t(slot)]->setSlotData(record);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: reading the inventory failed:" << e.what();
+    }
+}
+
+void TPlayerInventoryAndStatusController::onInventoryOptionsChanged()
+{
+    const bool showExpiry =
+        !m_pClientOptions || m_pClientOptions->getBoolOption(orvan::config::EClientOption::showExpireInInventory);
+    for (const auto& pSlot : m_SlotObjects)
+        pSlot->setTimedText(showExpiry);
 }
 
 void TPlayerInventoryAndStatusController::updateWithTimestamp(qint64 timestamp)
 {
-    static_cast<void>(timestamp);
+    for (const auto& pSlot : m_SlotObjects)
+        pSlot->updateTimedText(timestamp);
 }
 
 bool TPlayerInventoryAndStatusController::inventoryMinimized() const

@@ -12,6 +12,7 @@
 #include "gamewindow/sidebarpanelcontrollerbase.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
@@ -23,6 +24,9 @@ namespace orvan::config {
 class TClientOptions;
 class TSidebarOptions;
 } // namespace orvan::config
+namespace orvan::container {
+class TContainerSlotQmlInformation;
+}
 namespace orvan::creatures {
 class TCreature;
 }
@@ -67,6 +71,11 @@ public:
 
     // Builds the slot objects, hands them to the item and listens to it.
     void setPanelQuickItem(QQuickItem* pItem) override;
+    // Releases the item, then the slot objects it showed.
+    void releasePanelQuickItem() override;
+    // The slot objects by slot number (12 once the item is set); the panel
+    // owns them, QML only shows them.
+    QList<QObject*> slotModel() const { return m_SlotModel; }
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
     // Once per frame: the slot objects rewrite the remaining time of
     // expiring objects.
@@ -128,6 +137,8 @@ public slots:
 private slots:
     void onPlayerCreatureAdded(std::weak_ptr<orvan::creatures::TCreature> pCreature);
     void onPlayerDataChanged();
+    void onInventoryChanged();
+    void onInventoryOptionsChanged();
     void onStopButtonClicked();
     void onRestingAreaStateChanged(bool InRestingArea, bool HasBonus, QString BonusText);
 
@@ -166,6 +177,11 @@ private:
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_PlayerStates;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    // Owned here, never by QML: the panels manager hands each of them the
+    // frame's time every frame, also after QML dropped the item.
+    std::vector<std::unique_ptr<orvan::container::TContainerSlotQmlInformation>> m_SlotObjects;
+    QList<QObject*> m_SlotModel;
+    QMetaObject::Connection m_OptionsConnection;
 };
 
 // The translated name of a blessing by its bit value; "dummy_unknown" for

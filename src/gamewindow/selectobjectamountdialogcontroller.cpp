@@ -1,6 +1,8 @@
 #include "gamewindow/selectobjectamountdialogcontroller.h"
 
+#include "container/containerprotocolmessagehandler.h"
 #include "container/qmlitemslotdata.h"
+#include "game/gamesession.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
@@ -50,6 +52,10 @@ void TSelectObjectAmountDialogController::setGameSession(const std::shared_ptr<g
     close();
     m_Connections.disconnectAll();
     m_pSession = pSession;
+    // A stash that is no longer there ends a stow or retrieve amount choice.
+    if (const auto pHandler = pSession ? pSession->getContainerProtocolMessageHandler() : nullptr)
+        m_Connections.add(connect(pHandler.get(), &container::TContainerProtocolMessageHandler::requestCloseStashDialog,
+                                  this, &TSelectObjectAmountDialogController::onStashNoLongerAvailable));
 }
 
 qint32 TSelectObjectAmountDialogController::pendingType() const

@@ -227,6 +227,20 @@ struct TObjectAppearanceInstanceTypeID
     bool operator==(const TObjectAppearanceInstanceTypeID& other) const;
     bool operator!=(const TObjectAppearanceInstanceTypeID& other) const { return !(*this == other); }
 
+    // Orders by type id, liquid kind and tier: two identifiers that differ
+    // only in kind or count are one key (object-info requests, owned counts).
+    struct TCompareWithoutCount
+    {
+        bool operator()(const TObjectAppearanceInstanceTypeID& a, const TObjectAppearanceInstanceTypeID& b) const
+        {
+            if (a.m_TypeID != b.m_TypeID)
+                return a.m_TypeID < b.m_TypeID;
+            if (a.m_LiquidType != b.m_LiquidType)
+                return a.m_LiquidType < b.m_LiquidType;
+            return a.m_UpgradeTier < b.m_UpgradeTier;
+        }
+    };
+
     std::uint16_t m_TypeID = 0;
     EDetailKind m_DetailKind = Plain;
     std::uint8_t m_LiquidType = 0;

@@ -247,6 +247,23 @@ void TMinimapTileStorage::loadingMinimapTileFailed(orvan::minimap::TMinimapTileI
         it->second->setLoaded(true);
 }
 
+void TMinimapTileStorage::savingMinimapTileFailed(std::shared_ptr<orvan::minimap::TMinimapTile> pMinimapTile)
+{
+    try {
+        if (!pMinimapTile)
+            return;
+        const TWorldMapCoordinate origin = pMinimapTile->coordinate();
+        if (m_Tiles.count(origin) != 0)
+            return;
+        pMinimapTile->setModified();
+        m_Tiles.emplace(origin, pMinimapTile);
+        m_WaypointCosts.setChunk(origin, pMinimapTile->getWaypointCostImage());
+        markChanged(origin);
+    } catch (const std::exception& e) {
+        qCWarning(lcMinimapTileStorage) << "a tile that could not be written could not be kept:" << e.what();
+    }
+}
+
 void TMinimapTileStorage::saveAllTilesToDisk()
 {
     std::vector<TWorldMapCoordinate> released;

@@ -74,6 +74,9 @@ public slots:
     void loadingMinimapTileSucceeded(orvan::minimap::TMinimapTile MinimapTileFromDisk);
     void loadingMinimapTileFailed(orvan::minimap::TMinimapTileID MinimapTileID);
     void saveAllTilesToDisk();
+    // A let-go tile whose pictures could not be written: kept, still
+    // modified, so a later save tries again, unless the origin is cached anew.
+    void savingMinimapTileFailed(std::shared_ptr<orvan::minimap::TMinimapTile> pMinimapTile);
 
 signals:
     void startLoadingMinimapTileFromDisk(orvan::minimap::TMinimapTileID MinimapTileID);

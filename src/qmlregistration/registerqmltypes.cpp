@@ -6,6 +6,7 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/minimapquickitem.h"
 #include "gamewindow/outfitqmlmodel.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -92,6 +93,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterType<orvan::minimap::TMinimapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                       "Minimap");
     qmlRegisterType<orvan::game::TSkillsWidgetEntryData>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "SkillsWidgetEntryData");
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,

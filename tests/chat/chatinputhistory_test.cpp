@@ -55,4 +55,25 @@ TEST(ChatInputHistoryTest, MaximumBelowOneKeepsOneEntry)
     EXPECT_EQ(history.entries(), texts({"B"}));
 }
 
+TEST(ChatInputHistoryTest, BrowsingStopsAtTheOldestAndReturnsToAnEmptyLine)
+{
+    TChatInputHistory history(10);
+    EXPECT_EQ(history.stepBack(), QString()) << "an empty history";
+    EXPECT_EQ(history.stepForward(), QString());
+    history.add(QStringLiteral("old"));
+    history.add(QStringLiteral("new"));
+    EXPECT_EQ(history.stepBack(), QStringLiteral("new"));
+    EXPECT_EQ(history.stepBack(), QStringLiteral("old"));
+    EXPECT_EQ(history.stepBack(), QStringLiteral("old")) << "the oldest stays";
+    EXPECT_EQ(history.stepForward(), QStringLiteral("new"));
+    EXPECT_EQ(history.stepForward(), QString()) << "past the newest: the empty input line";
+    EXPECT_EQ(history.stepForward(), QString());
+    history.stepBack();
+    history.add(QStringLiteral("newest"));
+    EXPECT_EQ(history.browsingPosition(), 0) << "adding restarts at the newest";
+    history.clear();
+    EXPECT_TRUE(history.entries().empty());
+    EXPECT_EQ(history.stepBack(), QString());
+}
+
 } // namespace

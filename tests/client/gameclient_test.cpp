@@ -13,6 +13,10 @@
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimapmarker.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sprites/spritesheetmanager.h"
@@ -209,6 +213,11 @@ TEST_F(GameClientTest, GuardedAccessorsThrowTheMemberNameUntilInitialized)
          [&] { return client.getAppearanceInstanceFactory() != nullptr; }},
         {"m_pTraderStorage was not initialized yet", [&] { return client.getTraderStorage() != nullptr; }},
         {"m_pGameActionRouter was not initialized yet", [&] { return client.getGameActionRouter() != nullptr; }},
+        {"m_pMinimapMarkerStorage was not initialized yet",
+         [&] { return client.getMinimapMarkerStorage() != nullptr; }},
+        {"m_pCyclopediaMapStaticDataStorage was not initialized yet",
+         [&] { return client.getCyclopediaMapStaticDataStorage() != nullptr; }},
+        {"m_pMinimapTileDiskIO was not initialized yet", [&] { return client.getMinimapTileDiskIO() != nullptr; }},
     };
     for (const auto& c : cases)
         EXPECT_EQ(logicErrorText([&] { c.access(); }), c.text);
@@ -493,6 +502,50 @@ TEST_F(GameClientTest, WithoutARunningGameAnExitRequestClosesAtOnce)
     QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
     m_pClient->onExitClientRequested();
     EXPECT_EQ(ready.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The minimap's files as the client keeps them: the markers file read at
+// start and written after a change, the tiles written before the client
+// hands over to the launcher (or closes).
+TEST_F(GameClientTest, MinimapFilesAreReadAtStartAndWrittenAfterChanges)
+{
+    const QString folder = m_UserFolder.path() + QStringLiteral("/minimap");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    orvan::minimap::TMinimapMarkerMap markers;
+    auto pFirst = std::make_shared<orvan::minimap::TMinimapMarker>();
+    pFirst->coordinate = orvan::worldmap::TWorldMapCoordinate(100, 100, 7);
+    pFirst->description = QStringLiteral("from the file");
+    markers[pFirst->coordinate] = pFirst;
+    const std::string bytes = orvan::minimap::createMinimapMarkerFileContent(markers)->SerializeAsString();
+    QFile file(folder + QStringLiteral("/minimapmarkers.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+
+    m_pClient->initialize();
+    const auto pMarkers = m_pClient->getMinimapMarkerStorage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMarkers->getAllMarkers().size() == 1; }));
+    orvan::minimap::TMinimapMarker added;
+    added.coordinate = orvan::worldmap::TWorldMapCoordinate(101, 100, 7);
+    pMarkers->setMarker(added);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QFile written(folder + QStringLiteral("/minimapmarkers.bin"));
+        return written.open(QIODevice::ReadOnly) && written.size() > qint64(bytes.size());
+    }));
+
+    // A field seen: its tile is written before the hand-over returns.
+    const auto pTiles = m_pClient->getMinimapTileStorage();
+    pTiles->ensureTile({768, 768, 7});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTiles->getTiles().at({768, 768, 7})->isLoaded(); }));
+    pTiles->setFieldData({800, 800, 7}, Qt::white, 100, false, false);
+    m_pClient->launcherStarts = false;
+    m_pClient->onOpenLauncherRequested();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Minimap_Color_768_768_7.png")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Minimap_WaypointCost_768_768_7.png")));
 }
 
 } // namespace

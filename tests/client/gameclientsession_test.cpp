@@ -11,6 +11,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -19,6 +20,7 @@
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/dialoggameactions.h"
+#include "input/sessiondumpgameactions.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
@@ -137,7 +139,15 @@ public:
         m_pClientOptionsUploader = std::move(pUploader);
     }
 
+    std::vector<std::shared_ptr<TFakeSession>> replays;
+
 protected:
+    std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession() override
+    {
+        auto pSession = std::make_shared<TFakeSession>();
+        replays.push_back(pSession);
+        return pSession;
+    }
     std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession() override
     {
         auto pSession = std::make_shared<TFakeSession>();
@@ -442,6 +452,36 @@ TEST_F(GameClientSessionTest, TheOptionsReportCarriesTheEMailAddressAndNoSecret)
     EXPECT_TRUE(body.contains("player@example.invalid")) << body.toStdString();
     for (const char* secret : {"pw-secret-1", "token-secret-2", "code-secret-3", "key-secret-4"})
         EXPECT_FALSE(body.contains(secret)) << secret;
+}
+
+TEST_F(GameClientSessionTest, SessiondumpStartReplacesTheQueueAndPlaysWithoutTheConnectingDialog)
+{
+    client().queueEntry(std::make_shared<TGameserverGameSessionMetaInfo>());
+    client().reactions().setReconnectRequested(true);
+    const QUrl dump(QStringLiteral("http://127.0.0.1:1/tutorial/replay.dump"));
+    const QUrl hints(QStringLiteral("http://127.0.0.1:1/tutorial/hints.json"));
+    client().handleGameAction(
+        std::make_shared<orvan::input::TGameActionSessiondumpStart>(dump, hints, 4321, 120000, 0, 77));
+    ASSERT_EQ(client().replays.size(), 1u);
+    const auto pReplay = client().replays.front();
+    const auto pMetaInfo = std::dynamic_pointer_cast<orvan::game::TSessiondumpGameSessionMetaInfo>(pReplay->metaInfo);
+    ASSERT_TRUE(pMetaInfo);
+    EXPECT_EQ(pMetaInfo->sessiondumpUrl, dump);
+    EXPECT_EQ(pMetaInfo->hintsUrl, hints);
+    EXPECT_EQ(pMetaInfo->sessiondumpSize, 4321u);
+    EXPECT_EQ(pMetaInfo->duration, 120000);
+    EXPECT_EQ(pMetaInfo->characterId, 77u);
+    EXPECT_TRUE(pMetaInfo->filled);
+    EXPECT_TRUE(pMetaInfo->queueConfiguration);
+    EXPECT_EQ(pReplay->startCount, 1);
+    EXPECT_EQ(client().currentSession(), pReplay);
+    EXPECT_EQ(client().connectingDialog().showCount, 0);
+    EXPECT_EQ(client().reactions().reconnectAttempts(), 10);
+    // The queued live session was replaced: a broken dump ends the replay as
+    // a lost connection does, and nothing follows it.
+    emit pReplay->connectionError(QStringLiteral("Packet type of sessiondump packet is invalid"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client().currentSession(); }));
+    EXPECT_TRUE(client().sessions.empty());
 }
 
 } // namespace

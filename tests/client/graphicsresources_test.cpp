@@ -93,8 +93,8 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
 
     EXPECT_EQ(
         (std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"), QStringLiteral("minimap-marker"),
-                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"), QStringLiteral("inventory"),
-                           QStringLiteral("premium")}),
+                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"),
+                           QStringLiteral("minimap-panel"), QStringLiteral("inventory"), QStringLiteral("premium")}),
         [&groups] {
             std::set<QString> names;
             for (const auto& group : groups)
@@ -114,6 +114,9 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     EXPECT_EQ(sizes[QStringLiteral(":/images/slot-actionbar.png")], QSize(34, 34));
     EXPECT_EQ(sizes[QStringLiteral(":/images/skin/classic/icon-skills-widget.png")], QSize(12, 12));
     EXPECT_EQ(sizes[QStringLiteral(":/images/minimap/background-for-highlighting-markers.png")], QSize(21, 21));
+    // The minimap panel's nine rose cells, two crosshairs, time strip and glass.
+    EXPECT_EQ(groups[QStringLiteral("minimap-panel")].size(), 13u);
+    EXPECT_EQ(groups[QStringLiteral("minimap-panel")].count(QStringLiteral(":/images/automap-rose-idle.png")), 1u);
     // Every equipment slot's background and each blessing button colour.
     EXPECT_EQ(sizes[QStringLiteral(":/images/inventory-head.png")], QSize(32, 32));
     for (const char* colour : {"grey", "gold", "green"})

@@ -443,6 +443,43 @@ QJsonArray walkByClick(int x, int y, const QString& step)
     return path.value(QLatin1String("steps")).toArray();
 }
 
+// ---- The chat console -----------------------------------------------------
+
+QList<QJsonObject> chatRequests(const QString& request)
+{
+    QList<QJsonObject> requests;
+    for (const QJsonObject& event : gameEvents(QStringLiteral("chat")))
+        if (event.value(QLatin1String("request")).toString() == request)
+            requests << event;
+    return requests;
+}
+
+// Types the line into the console's input and sends it with Return.
+void sayInChat(const QString& line)
+{
+    QQuickItem* pInput = findVisibleItem(root(), QStringLiteral("chatInput"));
+    ASSERT_NE(pInput, nullptr) << failure(QStringLiteral("chatinput"));
+    orvan::endtoend::typeInto(*pInput, line);
+    QTest::keyClick(&window(), Qt::Key_Return);
+}
+
+bool talked(const QString& text)
+{
+    for (const QJsonObject& talk : chatRequests(QStringLiteral("Talk")))
+        if (talk.value(QLatin1String("text")).toString() == text)
+            return true;
+    return false;
+}
+
+// The visible row of the open-channel dialog's list that shows the name.
+QQuickItem* channelListRow(const QString& name)
+{
+    for (QQuickItem* pName : orvan::endtoend::findItems(root(), QStringLiteral("channelName")))
+        if (pName->property("text").toString() == name)
+            return pName->parentItem();
+    return nullptr;
+}
+
 class EndToEnd : public ::testing::Test
 {
 protected:
@@ -628,6 +665,66 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     expectWorldOnScreen(QStringLiteral("walk-keys.png"));
 }
 
+TEST_F(EndToEnd, TheChatConsoleSaysOpensChannelsAndKeepsThePassword)
+{
+    ASSERT_TRUE(findVisibleItem(root(), QStringLiteral("chatTabs")) != nullptr) << failure(QStringLiteral("chat"));
+    sayInChat(QStringLiteral("hello there"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("hello there")); })) << failure(QStringLiteral("say"));
+    sayInChat(QStringLiteral("#y over here"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("over here")); })) << failure(QStringLiteral("yell"));
+    EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("mode")).toInt(), 3) << "yelled";
+
+    // The password never leaves: a warning instead.
+    const int talks = chatRequests(QStringLiteral("Talk")).size();
+    sayInChat(QStringLiteral("my password is ") + TStandinProcess::demoPassword());
+    const QString warning = qtTrId("chat_account_warning_caption");
+    const auto passwordWarning = [&](const TShownMessageDialog& dialog) { return dialog.caption == warning; };
+    ASSERT_TRUE(waitFor([&] { return messageDialog(passwordWarning).has_value(); }))
+        << failure(QStringLiteral("passwordwarning"));
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*messageDialog(passwordWarning), qtTrId("ok")));
+    sayInChat(QStringLiteral("after the warning"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("after the warning")); }));
+    EXPECT_EQ(chatRequests(QStringLiteral("Talk")).size(), talks + 1) << "the line with the password went out";
+
+    // The guild channel from the server's list, and a line into it.
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("chatOpenChannelButton")));
+    ASSERT_TRUE(waitFor([] { return channelListRow(QStringLiteral("Standin Guild")) != nullptr; }))
+        << failure(QStringLiteral("channellist"));
+    orvan::endtoend::doubleClickItem(*channelListRow(QStringLiteral("Standin Guild")));
+    ASSERT_TRUE(waitFor([] { return !chatRequests(QStringLiteral("JoinChannel")).isEmpty(); }))
+        << failure(QStringLiteral("joinchannel"));
+    const int guild = chatRequests(QStringLiteral("JoinChannel")).first().value(QLatin1String("channel")).toInt();
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("chatTab_2")) != nullptr; }))
+        << failure(QStringLiteral("guildtab"));
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("chatTab_2")));
+    sayInChat(QStringLiteral("guild hello"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("guild hello")); })) << failure(QStringLiteral("guildline"));
+    EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("channel")).toInt(), guild);
+
+    // A private conversation: its tab, and the answer there.
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("chatOpenChannelButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("privateChannelName")) != nullptr; }));
+    orvan::endtoend::typeInto(*findVisibleItem(root(), QStringLiteral("privateChannelName")),
+                              QStringLiteral("Party Lumen"));
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("openButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("chatTab_3")) != nullptr; }))
+        << failure(QStringLiteral("privatetab"));
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("chatTab_3")));
+    sayInChat(QStringLiteral("just us"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("just us")); })) << failure(QStringLiteral("private"));
+    EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("receiver")).toString(),
+              QStringLiteral("Party Lumen"));
+    const auto shownInOutput = [](const QString& text) {
+        for (QQuickItem* pLine : orvan::endtoend::findItems(root(), QStringLiteral("chatLine")))
+            if (pLine->property("text").toString().contains(text))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitFor([&] { return shownInOutput(QStringLiteral("You wrote: just us")); }))
+        << failure(QStringLiteral("privateanswer"));
+    saveScreenshot(QStringLiteral("chat.png"));
+}
+
 // Not yet passing: the first click's path is replaced by a second path
 // request and a Stop before it completes (transcript: "superseded by a new
 // path" after five of six steps, then "stopped by Stop"), so the walk into
@@ -700,6 +797,15 @@ TEST_F(EndToEnd, ReturnOnAnotherSelectedCharacterEntersAgain)
     saveScreenshot(QStringLiteral("gamescreen-again.png"));
 }
 
+TEST_F(EndToEnd, TheOpenChannelsAreRequestedAgainAtTheNextLogin)
+{
+    // The guild channel was open when the connection was lost.
+    ASSERT_TRUE(waitFor([] { return chatRequests(QStringLiteral("JoinChannel")).size() == 2; }))
+        << failure(QStringLiteral("channelsagain"));
+    EXPECT_EQ(chatRequests(QStringLiteral("JoinChannel")).last().value(QLatin1String("channel")),
+              chatRequests(QStringLiteral("JoinChannel")).first().value(QLatin1String("channel")));
+}
+
 TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
 {
     QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
@@ -721,6 +827,17 @@ TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
     ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
         << failure(QStringLiteral("exit"));
     EXPECT_EQ(readyToClose.count(), 1);
+
+    // The fields the characters saw are in the minimap's tile pictures, both
+    // of each tile, written before the client ended.
+    const QDir minimap(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base/minimap")));
+    const QStringList colors = minimap.entryList({QStringLiteral("Minimap_Color_*_7.png")}, QDir::Files);
+    EXPECT_FALSE(colors.isEmpty()) << minimap.path().toStdString();
+    for (const QString& name : colors) {
+        QString waypoint = name;
+        waypoint.replace(QStringLiteral("Color"), QStringLiteral("WaypointCost"));
+        EXPECT_TRUE(minimap.exists(waypoint)) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "chat/whiteblacklist.h"
 #include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
 #include "connections/fakegameserver.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
@@ -37,13 +39,20 @@
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "sessiondump/sessiondumpprocessors.h"
+#include "sessiondump/sessiondumpreaders.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "shared/iodevice/iodevicereader.h"
 #include "support/logcapture.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -247,9 +256,11 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
     basePlain->initialize(test::makeMetaInfo());
     const auto& base = basePlain->madeRows(ESessionRowList::SignalConnections);
     const auto& live = pSession->madeRows(ESessionRowList::SignalConnections);
-    ASSERT_GT(live.size(), base.size());
+    ASSERT_GT(live.size(), base.size() + 1);
+    // The recorder sees every message before the handlers.
+    EXPECT_STREQ(live[0], "receivedMessage → TClientSessiondumpRecorder::handleAnyMessage");
     for (std::size_t index = 0; index < base.size(); ++index)
-        EXPECT_STREQ(live[index], base[index]) << "row " << index;
+        EXPECT_STREQ(live[index + 1], base[index]) << "row " << index;
 
     // The live receivers and senders in their steps: login, game, ping
     // supervision, world entry, modal dialog, inspection, blessings.
@@ -275,7 +286,7 @@ TEST_F(GameserverSession, LiveRowsFollowTheBaseRowsInTheLiveOrder)
         "TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
         "TPlayerMovementIntentHandler::sendGoNorth → TPlayerProtocolMessageHandler::goNorth",
         "TPlayerProtocolMessageHandler::setMovementIntentHandler"};
-    std::size_t from = base.size();
+    std::size_t from = base.size() + 1;
     for (const std::string& label : firstOfEachStep) {
         const auto found = std::find(live.begin() + static_cast<std::ptrdiff_t>(from), live.end(), label);
         ASSERT_NE(found, live.end()) << label << " missing or out of order";
@@ -359,6 +370,46 @@ TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)
     snapBack.set_direction(pp::CREATURE_DIRECTION_WEST);
     pPlayerHandler->handleSnapBackMessage(snapBack);
     EXPECT_EQ(pIntentHandler->getNextSendTime(), 777001);
+}
+
+// The container handler's capacity warning is a game action for the
+// session's router (the live session's own routing row).
+TEST_F(GameserverSession, TheContainerHandlersActionsReachTheRouter)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy published(pSession->getGameActionRouter()->getInternalRouter().get(),
+                         &TInternalGameActionRouter::publishGameActionInternal);
+    emit pSession->getContainerProtocolMessageHandler()->publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowCapacityWarning));
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>()->type(),
+              static_cast<int>(input::EGameActionType::ShowCapacityWarning));
+}
+
+// The session's end writes the character's changed settings before the
+// links close, while every part is still there.
+TEST_F(GameserverSession, ShutdownSavesTheCharacterConfigurationFirst)
+{
+    const auto pSession = std::make_shared<TGameserverGameSession>(
+        m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
+        nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
+        m_Services.m_pPassiveAbilityInfoStorage.get());
+    pSession->initialize(metaInfo());
+    const auto pConfiguration = pSession->getCharacterConfigurationManager();
+    ASSERT_NE(pConfiguration, nullptr);
+    pConfiguration->loadConfigurationForCharacter(4711);
+    pConfiguration->sidebarOptions()->setSidebarPanelsManagerOptions(
+        {config::EPanelType::Buttons, config::EPanelType::HitpointsMana});
+    ASSERT_TRUE(pConfiguration->hasUnsavedChanges());
+    pSession->shutdown();
+    EXPECT_FALSE(pConfiguration->hasUnsavedChanges());
+    QStringList written;
+    QDirIterator files(m_Services.m_UserFolder.path(), {QStringLiteral("sidebars.json")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << files.next();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written.first().contains(QStringLiteral("4711")));
 }
 
 TEST_F(GameserverSession, AnArrowKeyReachesTheQueuedRequestWithoutTheEventLoop)
@@ -556,6 +607,53 @@ TEST_F(GameserverSession, TheCrashProviderStaysRegisteredButNeverKeepsTheSession
     const QFileInfo session(folder.filePath(QStringLiteral("crash.dmp.session")));
     ASSERT_TRUE(session.exists());
     EXPECT_EQ(session.size(), 0);
+}
+
+TEST_F(GameserverSession, TheCrashCompanionHoldsTheRecordedMessagesWithoutTheSecondaryToken)
+{
+    QTemporaryDir folder;
+    const auto pSession = initialisedSession();
+    auto pLogin = std::make_shared<pp::GameserverMessage>();
+    pLogin->set_type(pp::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    pLogin->MutableExtension(pp::gameserver_message_login_success)->set_player_creature_id(0x10000001);
+    pLogin->mutable_meta_data()->set_sequence_number(1);
+    auto pReady = std::make_shared<pp::GameserverMessage>();
+    pReady->set_type(pp::GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION);
+    pReady->MutableExtension(pp::gameserver_message_ready_for_secondary_connection)->set_secondary_token("s3cret");
+    pReady->mutable_meta_data()->set_sequence_number(2);
+    test::deliver(*pSession->getProtocolMessageQueue(), {pLogin, pReady});
+    pSession->shutdown();
+    ASSERT_TRUE(m_CrashHandler.writeDumpCompanionFiles(folder.path(), QStringLiteral("crash")));
+    QFile file(folder.filePath(QStringLiteral("crash.dmp.session")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray image = file.readAll();
+    EXPECT_FALSE(image.contains("s3cret"));
+
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(image);
+    pBuffer->open(QIODevice::ReadOnly);
+    const auto pReader = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
+    std::vector<quint64> times;
+    const auto pFactory = std::make_shared<sessiondump::TSessiondumpFactory>();
+    const auto pDumpReader = pFactory->createReader(pReader);
+    sessiondump::TSessiondumpProcessor processor(
+        pDumpReader,
+        pFactory->createPacketProcessor(
+            pDumpReader->getPacketReader(),
+            std::make_shared<sessiondump::TLightweightSessiondumpMessageProcessor>(
+                pDumpReader->getMessageReader(),
+                [&](const sessiondump::TSessiondumpPacketInfo& packet, const sessiondump::TSessiondumpMessageInfo&,
+                    const std::function<QByteArray()>&) { times.push_back(packet.timestamp); })));
+    processor.initialize();
+    const sessiondump::TSessiondumpMetadata metadata = processor.getMetadata();
+    EXPECT_EQ(metadata.version, 7);
+    EXPECT_EQ(metadata.messageFormat, 1);
+    EXPECT_EQ(metadata.characterName, QStringLiteral("Tester"));
+    EXPECT_EQ(metadata.worldName, QStringLiteral("Test"));
+    EXPECT_EQ(metadata.loginValue, 0x10000001u);
+    while (processor.hasNextPacket())
+        processor.processNextPacket();
+    EXPECT_EQ(times, (std::vector<quint64>{0, 0}));
 }
 
 } // namespace

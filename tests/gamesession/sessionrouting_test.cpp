@@ -5,6 +5,7 @@
 #include "testsession.h"
 
 #include "chatsession/chatprotocolmessagehandler.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -41,6 +42,7 @@ using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
 using TChatHandler = chat::TChatProtocolMessageHandler;
+using TContainerHandler = container::TContainerProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -372,6 +374,54 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedChannelEventMessage → TChatProtocolMessageHandler::handleChannelEventMessage",
          &fromQueue<&TQueue::receivedChannelEventMessage, &TChatHandler::handleChannelEventMessage,
                     &TTestSession::getChatProtocolMessageHandler>},
+        {"receivedSetInventoryMessage → TContainerProtocolMessageHandler::handleSetInventoryMessage",
+         &fromQueue<&TQueue::receivedSetInventoryMessage, &TContainerHandler::handleSetInventoryMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedDeleteInventoryMessage → TContainerProtocolMessageHandler::handleDeleteInventoryMessage",
+         &fromQueue<&TQueue::receivedDeleteInventoryMessage, &TContainerHandler::handleDeleteInventoryMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedPlayerInventoryMessage → TContainerProtocolMessageHandler::handlePlayerInventoryMessage",
+         &fromQueue<&TQueue::receivedPlayerInventoryMessage, &TContainerHandler::handlePlayerInventoryMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedContainerMessage → TContainerProtocolMessageHandler::handleContainerMessage",
+         &fromQueue<&TQueue::receivedContainerMessage, &TContainerHandler::handleContainerMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedCloseContainerMessage → TContainerProtocolMessageHandler::handleCloseContainerMessage",
+         &fromQueue<&TQueue::receivedCloseContainerMessage, &TContainerHandler::handleCloseContainerMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedChangeInContainerMessage → TContainerProtocolMessageHandler::handleChangeInContainerMessage",
+         &fromQueue<&TQueue::receivedChangeInContainerMessage, &TContainerHandler::handleChangeInContainerMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedDeleteInContainerMessage → TContainerProtocolMessageHandler::handleDeleteInContainerMessage",
+         &fromQueue<&TQueue::receivedDeleteInContainerMessage, &TContainerHandler::handleDeleteInContainerMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedCreateInContainerMessage → TContainerProtocolMessageHandler::handleCreateInContainerMessage",
+         &fromQueue<&TQueue::receivedCreateInContainerMessage, &TContainerHandler::handleCreateInContainerMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedObjectInfoMessage → TContainerProtocolMessageHandler::handleObjectInfoMessage",
+         &fromQueue<&TQueue::receivedObjectInfoMessage, &TContainerHandler::handleObjectInfoMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedStashMessage → TContainerProtocolMessageHandler::handleStashMessage",
+         &fromQueue<&TQueue::receivedStashMessage, &TContainerHandler::handleStashMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TContainerProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TContainerHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedSpecialContainersAvailableMessage → "
+         "TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage",
+         &fromQueue<&TQueue::receivedSpecialContainersAvailableMessage,
+                    &TContainerHandler::handleSpecialContainersAvailableMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedDepotSearchResultMessage → TContainerProtocolMessageHandler::handleDepotSearchResultMessage",
+         &fromQueue<&TQueue::receivedDepotSearchResultMessage, &TContainerHandler::handleDepotSearchResultMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedDepotSearchDetailListMessage → TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage",
+         &fromQueue<&TQueue::receivedDepotSearchDetailListMessage,
+                    &TContainerHandler::handleDepotSearchDetailListMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedCloseDepotSearchMessage → TContainerProtocolMessageHandler::handleCloseDepotSearchMessage",
+         &fromQueue<&TQueue::receivedCloseDepotSearchMessage, &TContainerHandler::handleCloseDepotSearchMessage,
+                    &TTestSession::getContainerProtocolMessageHandler>},
     };
     return checks;
 }

@@ -143,6 +143,9 @@ TTable storagesTable()
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
+    for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
+                              "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
@@ -181,7 +184,7 @@ TTable protocolMessageHandlersTable()
           "TGameProtocolMessageHandler::settingHintsFromServer → onSettingHintsFromServerChanged",
           "TGameProtocolMessageHandler::worldTypeReceived → onWorldTypeReceived"})
         table.push_back({pConnection, built});
-    table.push_back({"TContainerProtocolMessageHandler", open});
+    table.push_back({"TContainerProtocolMessageHandler", built});
     table.push_back({"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler", open});
     const TTable rest = handlers({"TMarketProtocolMessageHandler",
                                   "TNPCTradeProtocolMessageHandler",
@@ -224,7 +227,8 @@ TTable renderProvidersTable()
                        "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
                        "TContainerRenderProvider", "TBattleListRenderProvider"},
                       {"TRenderVolumeProvider", "TNextFrameUpdater", "TWorldMapRenderProvider", "TWorldMapPicker",
-                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider"});
+                       "TNumericalEffectRenderProvider", "TCreatureHUDRenderProvider", "TTextOverlayRenderProvider",
+                       "TContainerRenderProvider"});
 }
 
 TTable soundProvidersTable()
@@ -250,6 +254,8 @@ TTable gameActionHandlersTable()
          "TChatGameActionProvider", "TGameActionContextHelper", "TGenericGameActionHandler",
          "TCreaturesGameActionHandler", "TPlayerGameActionHandler", "TWorldMapGameActionHandler",
          "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
+    markBuilt(table, "TContainerGameActionHandler");
+    markBuilt(table, "TContainerGameActionProvider");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -366,7 +372,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DepotSearchResult", nullptr},
           {"DepotSearchDetailList", nullptr},
           {"CloseDepotSearch", nullptr}},
-         open},
+         built},
         {"TMarketProtocolMessageHandler",
          {{"MarketEnter", nullptr},
           {"MarketLeave", nullptr},
@@ -531,7 +537,7 @@ TTable gameActionRoutingTable()
     TTable table;
     const std::vector<std::pair<const char*, bool>> receivers = {
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
-        {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", open},
+        {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
@@ -559,7 +565,7 @@ TTable gameActionRoutingTable()
                                                                   {"TExivaOptionsGameActionHandler", open},
                                                                   {"TScreenshotProtocolMessageHandler", built},
                                                                   {"TPlayerData", built},
-                                                                  {"TContainerGameActionHandler", open},
+                                                                  {"TContainerGameActionHandler", built},
                                                                   {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", open},
                                                                   {"TChatProtocolMessageHandler", built},

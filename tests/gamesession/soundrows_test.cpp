@@ -1,6 +1,7 @@
 // The session's sound rows: the storage's delay, the providers and the
 // trigger handler exist as the client's sound controller says, and a sound
 // trigger reaches the controller through the real message queue.
+#include "config/clientoptions.h"
 #include "effects/soundstorage.h"
 #include "game/playerdata.h"
 #include "gamesession/testsession.h"

@@ -59,6 +59,9 @@ public:
     const std::shared_ptr<game::TGameserverGameSession>& sessionPointer() const { return m_pSession; }
     config::TClientOptions& clientOptions() { return *m_pClientOptions; }
     QString errorText() const { return m_Standin.errorText(); }
+    // The session's crash handler, not installed unless a test installs it.
+    ::shared::TCrashHandler& crashHandler() { return m_CrashHandler; }
+    void stopStandin() { m_Standin.stop(); }
 
 private:
     QTemporaryDir m_Folder;

@@ -1,9 +1,17 @@
 // The inventory and status panel's model: tactics sent only on a change,
 // capacity, blessings and the game actions it answers.
+#include "dialogtestfixture.h"
+
 #include "charactersession.h"
+#include "config/clientoptions.h"
 #include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "input/creaturegameactions.h"
 #include "input/gameaction.h"
+#include "qmlservices/qmlcomponentcreation.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QResource>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -132,6 +140,65 @@ TEST_F(InventoryPanel, CapacityWarningsAndHungerIcons)
     m_pSession->m_pPlayerData->setFoodTime(std::chrono::seconds(60));
     emit m_pSession->m_pPlayerData->playerDataChanged();
     EXPECT_EQ(m_Panel.playerStates().size(), 2);
+}
+
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// The inventory page itself: its slot objects outlive the item and QML's
+// collector, since the panels manager refreshes them every frame.
+class InventoryPage : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pPanel = std::make_unique<TPlayerInventoryAndStatusController>(m_pOptions, nullptr);
+        m_pPanel->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl(TPlayerInventoryAndStatusController::panelUrl), m_pEngine.get(), root(), nullptr));
+    }
+    void TearDown() override
+    {
+        m_pPanel.reset();
+        TDialogTest::TearDown();
+    }
+
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+    std::unique_ptr<TPlayerInventoryAndStatusController> m_pPanel;
+};
+
+TEST_F(InventoryPage, SlotObjectsOutliveTheItemAndTheCollector)
+{
+    ASSERT_EQ(m_pPanel->slotModel().size(), 12);
+    const QVariant model = m_pPanel->panelQuickItem()->property("inventoryContainerSlotsModel");
+    EXPECT_EQ(model.toList().size(), 12);
+    EXPECT_EQ(m_pPanel->slotModel()[1]->property("backgroundImage").toString(), "/images/inventory-head.png");
+    EXPECT_EQ(m_pPanel->slotModel()[0]->property("backgroundImage").toString(), "/images/inventory-.png");
+
+    std::vector<QPointer<QObject>> slotPointers;
+    for (QObject* pSlot : m_pPanel->slotModel())
+        slotPointers.emplace_back(pSlot);
+    // The item goes (its sidebar closed); QML collects what it holds.
+    delete m_pPanel->panelQuickItem();
+    m_pEngine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QObject>& pSlot : slotPointers)
+        ASSERT_FALSE(pSlot.isNull());
+    // Frames keep coming; every object is still there to take them.
+    for (qint64 frame = 0; frame < 3; ++frame)
+        m_pPanel->updateWithTimestamp(1000 + frame * 16);
+    EXPECT_EQ(m_pPanel->slotModel().size(), 12);
+
+    // Releasing the item releases the slot objects after it.
+    m_pPanel->releasePanelQuickItem();
+    EXPECT_TRUE(m_pPanel->slotModel().isEmpty());
+    m_pPanel->updateWithTimestamp(2000);
 }
 
 } // namespace orvan::gamewindow::test

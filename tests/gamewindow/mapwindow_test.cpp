@@ -374,6 +374,18 @@ TEST_F(MapWindow, AClickOnAProbePixelActsOnTheFieldTheHelperNames)
     EXPECT_EQ(floorsClicked, (std::set<int>{6, 7}));
 }
 
+// The map is smoothed only in the antialiasing mode; retro, the default,
+// and none keep the sprites' pixels sharp.
+TEST_F(MapWindow, OnlyTheAntialiasingModeSmoothsTheMap)
+{
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}, {0, false}, {1, true}};
+    for (const auto& [mode, smooth] : cases) {
+        m_pOptions->setIntOption(config::EClientOption::antialiasingMode, mode);
+        m_pController->onMapWindowControllerOptionsChanged();
+        EXPECT_EQ(m_pController->worldMapItem()->smoothTextureFiltering(), smooth) << "mode " << mode;
+    }
+}
+
 // The map window hands the overlay of texts its session and refreshes it
 // each frame: the session's status text stands over the map.
 TEST_F(MapWindow, TheTextsOverTheMapFollowTheSession)

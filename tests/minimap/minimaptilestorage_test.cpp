@@ -123,6 +123,29 @@ TEST_F(MinimapTileStorageTest, savingLetsGoOfLoadedTilesAndTheirCostsOnly)
     EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 254);
 }
 
+TEST_F(MinimapTileStorageTest, tileWhosePicturesCouldNotBeWrittenIsKept)
+{
+    m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
+    m_Storage.loadingMinimapTileFailed({768, 768, 7});
+    QSignalSpy saves(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.saveAllTilesToDisk();
+    ASSERT_EQ(saves.count(), 1);
+    const auto pLetGo = saves.at(0).at(0).value<std::shared_ptr<TMinimapTile>>();
+    m_Storage.savingMinimapTileFailed(pLetGo);
+    ASSERT_EQ(m_Storage.getTiles().count({768, 768, 7}), 1u);
+    EXPECT_TRUE(m_Storage.getTiles().at({768, 768, 7})->isModified());
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 7), 100);
+    // The next save tries again.
+    m_Storage.saveAllTilesToDisk();
+    EXPECT_EQ(saves.count(), 2);
+
+    // A tile cached anew for that origin wins over the failed one.
+    m_Storage.ensureTile({768, 768, 7});
+    const auto pNew = m_Storage.getTiles().at({768, 768, 7});
+    m_Storage.savingMinimapTileFailed(pLetGo);
+    EXPECT_EQ(m_Storage.getTiles().at({768, 768, 7}), pNew);
+}
+
 TEST_F(MinimapTileStorageTest, diskAnswers)
 {
     m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);

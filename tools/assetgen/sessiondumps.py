@@ -196,6 +196,9 @@ def tutorial_dump(ids):
         at(2000 + number * 1000, _step_messages(state, dx, dy))
     replies = []
     talk = chat.Chat(character, world.PLAYER_POSITION, replies.append)
+    # A record holds one message: the second player's private greeting, which
+    # the stand-in sends in the packet of the first answer, stays out.
+    talk.talked = True
     for time_ms, said in TUTORIAL_TALK:
         request = chat.encode_talk({"mode": chat.NPC_TO, "text": said})
         at(time_ms, [request], CLIENT)

@@ -8,10 +8,12 @@
 #include <QJsonObject>
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,8 +109,12 @@ int main(int argc, char** argv)
         bool good = !samples.empty() && writeFile(path, samples, rate);
         if (good && kind == "cut") {
             good = cutFile(path, cutBytes);
+            // The refusal is the expected outcome: its message is no news.
+            std::ostringstream expectedMessage;
+            std::streambuf* pPrevious = sf::err().rdbuf(expectedMessage.rdbuf());
             sf::InputSoundFile probe;
             good = good && !probe.openFromFile(path);
+            sf::err().rdbuf(pPrevious);
         } else if (good) {
             good = readsBack(path, samples.size(), rate);
         }

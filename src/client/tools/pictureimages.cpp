@@ -77,6 +77,23 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/tutorial/banner_loot_01.png", 300, 40, 1},
           {"images/tutorial/banner_loot_02.png", 368, 40, 1},
           {"images/tutorial/banner_loot_03.png", 300, 40, 1}}},
+        // The minimap panel: its crosshairs, the compass rose's nine cells and
+        // the time-of-day strip (noon first, then a second copy so that it
+        // wraps) under its glass.
+        {"minimap-panel",
+         {{"images/automap-crosshair-dark.png", 11, 11, 1},
+          {"images/automap-crosshair-light.png", 11, 11, 1},
+          {"images/automap-rose-nw.png", 62, 62, 1},
+          {"images/automap-rose-n.png", 62, 62, 1},
+          {"images/automap-rose-ne.png", 62, 62, 1},
+          {"images/automap-rose-w.png", 62, 62, 1},
+          {"images/automap-rose-idle.png", 62, 62, 1},
+          {"images/automap-rose-e.png", 62, 62, 1},
+          {"images/automap-rose-sw.png", 62, 62, 1},
+          {"images/automap-rose-s.png", 62, 62, 1},
+          {"images/automap-rose-se.png", 62, 62, 1},
+          {"images/timedisplay-scroll.png", 120, 14, 1},
+          {"images/timedisplay-glass.png", 50, 14, 1}}},
     };
 }
 

@@ -109,20 +109,24 @@ void TFileSystemHelper::writeTextFile(const QString& path, const QString& text)
     }
 }
 
-void TFileSystemHelper::appendTextFile(const QString& path, const QString& text)
+bool TFileSystemHelper::appendTextFile(const QString& path, const QString& text)
 {
     // Appending cannot go through a temporary copy; it only ever adds to the
     // end, so an interrupted append loses no earlier content.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         qCWarning(lcFileSystemHelper) << "Appending to text file failed:" << path << file.errorString();
-        return;
+        return false;
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     stream << text;
     stream.flush();
+    const bool written = stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
     file.close();
+    if (!written)
+        qCWarning(lcFileSystemHelper) << "Appending to text file failed:" << path << file.errorString();
+    return written;
 }
 
 void TFileSystemHelper::deleteFile(const QString& path)

@@ -56,8 +56,9 @@ public:
     virtual void writeFile(const QString& path, const QByteArray& bytes);
     // As writeFile for text; failures are logged, not thrown.
     virtual void writeTextFile(const QString& path, const QString& text);
-    // Appends the text; failures are logged, not thrown.
-    virtual void appendTextFile(const QString& path, const QString& text);
+    // Appends the text; failures are logged, not thrown, and answered with
+    // false.
+    virtual bool appendTextFile(const QString& path, const QString& text);
     virtual void deleteFile(const QString& path);
     // Renames a file; throws when it cannot (the target exists, no access).
     virtual void renameFile(const QString& path, const QString& newPath);

@@ -329,10 +329,12 @@ void TOrvanFileSystemHelper::writeMinimapMarkersFile(const QByteArray& bytes)
     m_pFileSystemHelper->writeFile(getMinimapMarkersFilePath(), bytes);
 }
 
-QString TOrvanFileSystemHelper::appendToLogTextFile(const QString& name, const QString& text)
+QString TOrvanFileSystemHelper::appendToLogTextFile(const QString& name, const QString& text, bool* pWritten)
 {
     const QString path = getLogTextFilePath(name);
-    m_pFileSystemHelper->appendTextFile(path, text);
+    const bool written = m_pFileSystemHelper->appendTextFile(path, text);
+    if (pWritten != nullptr)
+        *pWritten = written;
     return path;
 }
 
@@ -464,7 +466,7 @@ QString TOrvanFileSystemHelper::getMinimapMarkersFilePath()
 
 QString TOrvanFileSystemHelper::getLogTextFilePath(const QString& name)
 {
-    return getFilePathEnsuringFolder(EFolder::Log, QStringLiteral("%1.txt").arg(name));
+    return m_pFileSystemHelper->confinedFilePath(getLogFolder(), QStringLiteral("%1.txt").arg(name));
 }
 
 QString TOrvanFileSystemHelper::getCompendiumFilePath()

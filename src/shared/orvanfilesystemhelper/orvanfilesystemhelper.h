@@ -94,7 +94,9 @@ public:
     virtual void writeMinimapWaypointCostImage(const ::shared::TCoordinate& coordinate, const QImage& image);
     virtual QByteArray readMinimapMarkersFile();
     virtual void writeMinimapMarkersFile(const QByteArray& bytes);
-    virtual QString appendToLogTextFile(const QString& name, const QString& text);
+    // Returns the file's path; pWritten, when given, tells whether the text
+    // reached the file.
+    virtual QString appendToLogTextFile(const QString& name, const QString& text, bool* pWritten = nullptr);
     virtual QJsonDocument readCompendium();
     virtual void writeCompendium(const QJsonDocument& document);
     virtual QJsonDocument readEventSchedule();
@@ -123,6 +125,7 @@ public:
     virtual QString getMinimapColorImagePath(const ::shared::TCoordinate& coordinate);
     virtual QString getMinimapWaypointCostImagePath(const ::shared::TCoordinate& coordinate);
     virtual QString getMinimapMarkersFilePath();
+    // The name is confined to the log folder: it may come from the server.
     virtual QString getLogTextFilePath(const QString& name);
     virtual QString getCompendiumFilePath();
     virtual QString getScreenshotFilePath(const QString& fileName);

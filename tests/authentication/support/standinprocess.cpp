@@ -37,6 +37,11 @@ TStandinProcess::TStandinProcess(const QString& scenario, const QStringList& ext
 
 TStandinProcess::~TStandinProcess()
 {
+    stop();
+}
+
+void TStandinProcess::stop()
+{
     if (m_Process.state() != QProcess::NotRunning) {
         m_Process.terminate();
         if (!m_Process.waitForFinished(5000)) {

@@ -19,6 +19,8 @@ public:
     ~TStandinProcess();
 
     bool isRunning() const { return !m_Announcement.isEmpty(); }
+    // Ends the stand-in now (the destructor does it otherwise).
+    void stop();
     QString errorText() const { return m_ErrorText; }
     QUrl loginUrl() const;
     QString sessionKey() const;

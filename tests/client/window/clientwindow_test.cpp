@@ -501,6 +501,12 @@ TEST_F(ClientWindowTest, HotkeysAndChatModeSwitchesTravelThroughTheRouter)
         return pFilter->eventFilter(&chatInput, &event);
     };
 
+    // The chat console starts in the stored chat mode, on by default: off
+    // first, for the chat-off table.
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<orvan::input::TGameActionSwitchChatMode>(0));
+    ASSERT_EQ(TGameClientTestPeer::chatModeManager(*m_pClient)->getChatMode(), orvan::chat::EChatMode::CHAT_OFF);
+
     // The hotkey's action goes out through the router and comes back to the
     // handler, which switches the set.
     EXPECT_TRUE(pressF5());

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvan::testsupport {
@@ -31,17 +32,28 @@ struct THttpTestResponse
     enum class EAction {
         Respond,
         Drop,
-        Hold
+        Hold,
+        // The headers and the body's first partLength bytes now, the rest on
+        // releaseRest.
+        Partial
     };
     EAction action = EAction::Respond;
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    int partLength = 0;
 
     static THttpTestResponse ok(const QByteArray& body) { return make(EAction::Respond, 200, body); }
     static THttpTestResponse withStatus(int code) { return make(EAction::Respond, code, "no"); }
     static THttpTestResponse drop() { return make(EAction::Drop, 0, {}); }
     static THttpTestResponse hold() { return make(EAction::Hold, 0, {}); }
+    static THttpTestResponse partial(const QByteArray& body, int partLength)
+    {
+        THttpTestResponse response = make(EAction::Partial, 200, body);
+        response.partLength = partLength;
+        response.contentType = "application/octet-stream";
+        return response;
+    }
 
 private:
     static THttpTestResponse make(EAction action, int status, const QByteArray& body)
@@ -105,6 +117,21 @@ public:
         }
     }
 
+    [[nodiscard]] int partialCount() const { return static_cast<int>(m_Partial.size()); }
+    // Sends the rest of the oldest partial answer.
+    void releaseRest()
+    {
+        while (!m_Partial.empty()) {
+            const auto [socket, rest] = m_Partial.front();
+            m_Partial.erase(m_Partial.begin());
+            if (socket) {
+                socket->write(rest);
+                socket->flush();
+                return;
+            }
+        }
+    }
+
 private:
     void acceptConnections()
     {
@@ -152,24 +179,28 @@ private:
         return true;
     }
 
-    static void answer(QTcpSocket* socket, const THttpTestResponse& response)
+    void answer(QTcpSocket* socket, const THttpTestResponse& response)
     {
         if (response.action == THttpTestResponse::EAction::Drop) {
             socket->abort();
             return;
         }
+        const bool partial = response.action == THttpTestResponse::EAction::Partial;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
         reply += "Content-Type: " + response.contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
-        reply += response.body;
+        reply += partial ? response.body.left(response.partLength) : response.body;
         socket->write(reply);
         socket->flush();
+        if (partial)
+            m_Partial.emplace_back(QPointer<QTcpSocket>(socket), response.body.mid(response.partLength));
     }
 
     QTcpServer m_Server;
     THandler m_Handler;
     std::vector<THttpTestRequest> m_Requests;
     std::vector<QPointer<QTcpSocket>> m_Held;
+    std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> m_Partial;
     int m_MaximumHeld = 0;
 };
 

@@ -1,0 +1,237 @@
+// Session dumps: a 50 MB format-1 dump, recorded by the recorder from a
+// crowd's traffic (every 50 ms a packet of creature moves, now and then a
+// talk), read through the replay chain's processUntil to its end against a
+// memcpy plus ParseFromArray of each message (goal: ratio at most 1.5); the
+// recorder's handleAnyMessage against SerializeToString of each message (goal:
+// at most 2); the bytes the recorder holds over 60 s of that traffic (goal:
+// within two windows' traffic, the peak reported) and toByteArray of 20 s.
+#include "sessiondump/clientsessiondumprecorder.h"
+#include "sessiondump/sessiondumpprocessors.h"
+#include "sessiondump/sessiondumpreaders.h"
+
+#include "protocol/messageprocessors/protocolservermessageprocessor.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
+#include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "shared/clock/clockservice.h"
+#include "shared/iodevice/iodevicereader.h"
+
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using orvan::sessiondump::TClientSessiondumpRecorder;
+
+constexpr qint64 TickMilliseconds = 50;
+constexpr int CreaturesMovingPerTick = 17;
+constexpr int DumpBytes = 50 * 1024 * 1024;
+
+class TManualClock : public ::shared::IClockService
+{
+public:
+    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
+    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
+    qint64 m_Milliseconds = 1767225600000;
+};
+
+// The messages of one tick of the crowd, in one network packet.
+std::vector<std::shared_ptr<pp::GameserverMessage>> crowdTick(int tick)
+{
+    std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
+    for (int i = 0; i < CreaturesMovingPerTick; ++i) {
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_MOVECREATURE);
+        auto* pMove = pMessage->MutableExtension(pp::gameserver_message_move_creature);
+        const auto x = static_cast<quint32>(1000 + (tick + i) % 17);
+        pMove->mutable_from_position()->set_x(x);
+        pMove->mutable_from_position()->set_y(1000 + static_cast<quint32>(i));
+        pMove->mutable_from_position()->set_z(7);
+        pMove->set_from_stack_position(1);
+        pMove->set_creature_id(0x40000000u + static_cast<quint32>(i));
+        pMove->mutable_to_position()->set_x(x + 1);
+        pMove->mutable_to_position()->set_y(1000 + static_cast<quint32>(i));
+        pMove->mutable_to_position()->set_z(7);
+        pMessage->mutable_meta_data()->set_sequence_number(static_cast<quint32>(tick));
+        messages.push_back(pMessage);
+    }
+    if (tick % 10 == 0) {
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_TALK);
+        auto* pTalk = pMessage->MutableExtension(pp::gameserver_message_talk);
+        pTalk->set_statement_id(static_cast<quint32>(tick));
+        pTalk->set_speaker_name("Crowd Member");
+        pTalk->set_speaker_level(42);
+        pTalk->set_mode(pp::CHATMESSAGE_MODE_SAY);
+        pTalk->set_text("Hail! Fine weather on the square today, is it not?");
+        pMessage->mutable_meta_data()->set_sequence_number(static_cast<quint32>(tick));
+        messages.push_back(pMessage);
+    }
+    return messages;
+}
+
+struct TRecordedDump
+{
+    QByteArray image;
+    std::vector<std::string> messages;
+};
+
+// The recorder with a window longer than the recording, so that it keeps all.
+const TRecordedDump& fiftyMegabyteDump()
+{
+    static const TRecordedDump dump = [] {
+        TRecordedDump result;
+        auto pClock = std::make_shared<TManualClock>();
+        TClientSessiondumpRecorder recorder(pClock, 365LL * 24 * 3600);
+        recorder.startRecording({QStringLiteral("Crowd Watcher"), QStringLiteral("Standin"), QString()});
+        std::size_t bytes = 0;
+        for (int tick = 1; bytes < static_cast<std::size_t>(DumpBytes); ++tick) {
+            pClock->m_Milliseconds += TickMilliseconds;
+            for (const auto& pMessage : crowdTick(tick)) {
+                recorder.handleAnyMessage(pMessage);
+                result.messages.push_back(pMessage->SerializeAsString());
+                bytes += result.messages.back().size() + 3;
+            }
+        }
+        result.image = recorder.toByteArray();
+        return result;
+    }();
+    return dump;
+}
+
+double replaySeconds(const QByteArray& image, std::size_t& replayed)
+{
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(image);
+    pBuffer->open(QIODevice::ReadOnly);
+    auto pReader = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
+    auto pQueue = std::make_shared<orvan::protocol::TProtocolMessageQueue>(nullptr);
+    auto pTranslator = std::make_shared<orvan::protocol::TProtobufServerMessageTranslator>(
+        orvan::appearances::TObjectTypeCategories(), std::make_shared<orvan::protocol::TProtocolReader>(pReader));
+    auto pProcessor = std::make_shared<orvan::sessiondump::TSessiondumpFactory>()->createProcessor(
+        pReader, std::make_shared<orvan::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue, false));
+    replayed = 0;
+    QObject::connect(pQueue.get(), &orvan::protocol::TProtocolMessageQueue::receivedMessage, pQueue.get(),
+                     [&replayed] { ++replayed; });
+    QElapsedTimer timer;
+    timer.start();
+    pProcessor->initialize();
+    pProcessor->processUntil(std::numeric_limits<quint64>::max());
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double memcpyParseSeconds(const std::vector<std::string>& messages)
+{
+    std::vector<char> buffer(65536);
+    QElapsedTimer timer;
+    timer.start();
+    for (const std::string& message : messages) {
+        std::memcpy(buffer.data(), message.data(), message.size());
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        pMessage->ParseFromArray(buffer.data(), static_cast<int>(message.size()));
+        benchmark::DoNotOptimize(pMessage);
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_ProcessUntilAgainstMemcpyAndParse(benchmark::State& state)
+{
+    const TRecordedDump& dump = fiftyMegabyteDump();
+    double replay = 0;
+    double baseline = 0;
+    std::size_t replayed = 0;
+    for (auto _ : state) {
+        replay += replaySeconds(dump.image, replayed);
+        baseline += memcpyParseSeconds(dump.messages);
+    }
+    state.counters["dump MB"] = static_cast<double>(dump.image.size()) / 1e6;
+    state.counters["messages"] = static_cast<double>(replayed);
+    state.counters["replay MB/s"] =
+        static_cast<double>(dump.image.size()) * static_cast<double>(state.iterations()) / replay / 1e6;
+    state.counters["ratio (goal <= 1.5)"] = replay / baseline;
+    if (replayed != dump.messages.size())
+        state.SkipWithError("not every recorded message was replayed");
+}
+BENCHMARK(BM_ProcessUntilAgainstMemcpyAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HandleAnyMessageAgainstSerialize(benchmark::State& state)
+{
+    std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
+    for (int tick = 1; tick <= 2000; ++tick)
+        for (auto& pMessage : crowdTick(tick))
+            messages.push_back(pMessage);
+    double recording = 0;
+    double serializing = 0;
+    for (auto _ : state) {
+        auto pClock = std::make_shared<TManualClock>();
+        TClientSessiondumpRecorder recorder(pClock, 10);
+        recorder.startRecording({QStringLiteral("Crowd Watcher"), QStringLiteral("Standin"), QString()});
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            if (i % (CreaturesMovingPerTick + 1) == 0)
+                pClock->m_Milliseconds += TickMilliseconds;
+            recorder.handleAnyMessage(messages[i]);
+        }
+        recording += static_cast<double>(timer.nsecsElapsed());
+        timer.restart();
+        std::string bytes;
+        for (const auto& pMessage : messages) {
+            pMessage->SerializeToString(&bytes);
+            benchmark::DoNotOptimize(bytes);
+        }
+        serializing += static_cast<double>(timer.nsecsElapsed());
+    }
+    state.counters["messages"] = static_cast<double>(messages.size());
+    state.counters["ratio (goal <= 2)"] = recording / serializing;
+}
+BENCHMARK(BM_HandleAnyMessageAgainstSerialize)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HeldBytesOverSixtySeconds(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto pClock = std::make_shared<TManualClock>();
+        TClientSessiondumpRecorder recorder(pClock, 10);
+        recorder.startRecording({QStringLiteral("Crowd Watcher"), QStringLiteral("Standin"), QString()});
+        std::size_t peak = 0;
+        // What the recorder holds of the first window's traffic, before any
+        // drop.
+        std::size_t bytesPerWindow = 0;
+        const int ticks = static_cast<int>(60000 / TickMilliseconds);
+        for (int tick = 1; tick <= ticks; ++tick) {
+            pClock->m_Milliseconds += TickMilliseconds;
+            for (const auto& pMessage : crowdTick(tick))
+                recorder.handleAnyMessage(pMessage);
+            if (tick == 10000 / TickMilliseconds)
+                bytesPerWindow = recorder.partialDump()->heldBytes();
+            peak = std::max(peak, recorder.partialDump()->heldBytes());
+        }
+        state.counters["peak held KB"] = static_cast<double>(peak) / 1e3;
+        state.counters["window KB"] = static_cast<double>(bytesPerWindow) / 1e3;
+        state.counters["peak in windows (goal <= 2)"] =
+            static_cast<double>(peak) / static_cast<double>(std::max<std::size_t>(bytesPerWindow, 1));
+        // Twenty seconds or so are held now: their image.
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray image = recorder.toByteArray();
+        state.counters["toByteArray ms"] = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        state.counters["image KB"] = static_cast<double>(image.size()) / 1e3;
+    }
+}
+BENCHMARK(BM_HeldBytesOverSixtySeconds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

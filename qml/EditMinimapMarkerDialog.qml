@@ -1,0 +1,100 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+
+// Creates or edits a minimap marker: a description of at most 100
+// characters and one of 20 symbols. OK (and Return) stores it, cancel (and
+// Escape) leaves the marker as it was.
+NoticeFrame {
+    id: dialog
+
+    property QtObject controller: null
+    property string text: ""
+    property int symbolID: 0
+
+    function confirm() { if (controller) controller.onOkClicked(descriptionInput.text, dialog.symbolID) }
+    function abort() { if (controller) controller.onCancelClicked() }
+
+    width: 285
+    caption: qsTrId("editminimapmark_caption")
+
+    Keys.onEscapePressed: abort()
+    Keys.onReturnPressed: confirm()
+    Keys.onEnterPressed: confirm()
+
+    Component.onCompleted: descriptionInput.forceActiveFocus()
+
+    Text {
+        width: parent.width
+        text: qsTrId("editminimapmark_description")
+        textFormat: Text.PlainText
+        color: "#dcdcdc"
+        font.pixelSize: 13
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 22
+        color: "#0d1824"
+        border.color: "#6f8aa6"
+        TextInput {
+            id: descriptionInput
+            objectName: "descriptionInput"
+            anchors.fill: parent
+            anchors.margins: 4
+            text: dialog.text
+            maximumLength: 100
+            color: "#f0f0f0"
+            font.pixelSize: 13
+            clip: true
+            onTextChanged: dialog.text = text
+        }
+    }
+
+    Text {
+        width: parent.width
+        text: qsTrId("editminimapmark_select_type")
+        textFormat: Text.PlainText
+        color: "#dcdcdc"
+        font.pixelSize: 13
+    }
+
+    Grid {
+        objectName: "symbolGrid"
+        columns: 10
+        spacing: 4
+        Repeater {
+            model: 20
+            Rectangle {
+                objectName: "symbol" + index
+                width: 19
+                height: 19
+                color: dialog.symbolID === index ? "#6f8aa6" : "#0d1824"
+                border.color: "#6f8aa6"
+                Image {
+                    anchors.centerIn: parent
+                    source: "image://minimap-markers/" + index
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: dialog.symbolID = index
+                }
+            }
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        spacing: 8
+        NoticeButton {
+            objectName: "confirmButton"
+            label: qsTrId("ok")
+            highlighted: true
+            onClicked: dialog.confirm()
+        }
+        NoticeButton {
+            objectName: "cancelButton"
+            label: qsTrId("cancel")
+            onClicked: dialog.abort()
+        }
+    }
+}

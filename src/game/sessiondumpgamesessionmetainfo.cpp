@@ -1,0 +1,9 @@
+#include "game/sessiondumpgamesessionmetainfo.h"
+
+namespace orvan::game {
+
+TSessiondumpGameSessionMetaInfo::TSessiondumpGameSessionMetaInfo() = default;
+
+TSessiondumpGameSessionMetaInfo::~TSessiondumpGameSessionMetaInfo() = default;
+
+} // namespace orvan::game

@@ -1,0 +1,3 @@
+#include "sessiondump/sessiondumplogging.h"
+
+Q_LOGGING_CATEGORY(lcSessiondump, "orvan.sessiondump")

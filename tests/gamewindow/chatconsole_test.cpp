@@ -1,0 +1,637 @@
+// The chat console without a window: the input line's parsing and sending
+// by kind against each tab kind, the history and the password guard, the
+// tab bar's marks and moves, the output model's rows, sizes and selection,
+// the console's session change, its saved texts and its game actions.
+#include "dialogtestfixture.h"
+
+#include "chatsession/chatchannel.h"
+#include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatprotocolmessagehandler.h"
+#include "chatsession/clientchatentryfactory.h"
+#include "config/clientoptions.h"
+#include "gamewindow/chatchannelcontroller.h"
+#include "gamewindow/chatchanneltabcontroller.h"
+#include "gamewindow/chatcontroller.h"
+#include "gamewindow/chatinputparser.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "hotkeys/chatmodemanager.h"
+#include "input/chatgameactions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using chat::TChatChannelIdentifierPtr;
+using input::EGameActionType;
+
+class TChatSession : public orvan::testsupport::TNullGameSession
+{
+public:
+    TChatSession()
+        : m_pClock(std::make_shared<orvan::testsupport::TSettableClockService>())
+        , m_pStorage(std::make_shared<chat::TChatChannelStorage>(
+              1000, std::make_shared<chat::TClientChatEntryFactory>(m_pClock)))
+        , m_pHandler(std::make_shared<chat::TChatProtocolMessageHandler>(
+              nullptr, nullptr, m_pStorage, m_pClock, nullptr, nullptr, std::weak_ptr<creatures::TCreature>()))
+    {
+    }
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pStorage; }
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return m_pHandler;
+    }
+    bool containsLoginPassword(const QString& text) const override
+    {
+        return !m_Password.isEmpty() && text.contains(m_Password);
+    }
+
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
+    std::shared_ptr<chat::TChatChannelStorage> m_pStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pHandler;
+    // Empty for a replay: no login, no guard.
+    QString m_Password;
+};
+
+// What one published action says, for comparing tables.
+QString describe(const input::IGameAction& action)
+{
+    const qint32 type = action.type();
+    if (const auto* p = dynamic_cast<const input::TGameActionSendChatMessageWithSpeechVolume*>(&action))
+        return QStringLiteral("195 %1 %2").arg(p->getText()).arg(p->getSpeechVolume());
+    if (const auto* p = dynamic_cast<const input::TGameActionSendChatMessageWithChannelID*>(&action))
+        return QStringLiteral("197 %1 %2 %3").arg(p->getText()).arg(p->getChannelId()).arg(p->getGamemasterFlag());
+    if (const auto* p = dynamic_cast<const input::TGameActionSendChatMessageWithRecipient*>(&action))
+        return QStringLiteral("198 %1 to %2 kind %3")
+            .arg(p->getText(), p->getRecipient())
+            .arg(p->getPrivateMessageKind());
+    if (const auto* p = dynamic_cast<const input::TGameActionSendChatMessageToNpc*>(&action))
+        return QStringLiteral("199 %1").arg(p->getText());
+    if (const auto* p = dynamic_cast<const input::TGameActionSendChatMessage*>(&action))
+        return QStringLiteral("196 %1").arg(p->getText());
+    if (const auto* p = dynamic_cast<const input::TGameActionSetStatusLine*>(&action))
+        return p->getText() == shownText(QStringLiteral("chat_invalid_channel")) ? QStringLiteral("99 invalid channel")
+                                                                                 : QStringLiteral("99 ") + p->getText();
+    if (const auto* p = dynamic_cast<const input::TGameActionChatChannelModeration*>(&action))
+        return QStringLiteral("%1 %2 %3").arg(type).arg(p->getChannelId()).arg(p->getPlayerName());
+    if (const auto* p = dynamic_cast<const input::TGameActionChatChannel*>(&action))
+        return QStringLiteral("%1 %2").arg(type).arg(p->getChannel() ? p->getChannel()->getDisplayName() : QString());
+    return QString::number(type);
+}
+
+TEST(ChatInputParser, PrefixesTable)
+{
+    struct TCase
+    {
+        const char* typed;
+        EChatInputKind kind;
+        const char* recipient;
+        const char* text;
+        const char* why;
+    };
+    const TCase cases[] = {
+        {"  hello  ", EChatInputKind::PLAIN, "", "hello", "trimmed plain line"},
+        {"", EChatInputKind::PLAIN, "", "", "empty"},
+        {"#y hey", EChatInputKind::YELL, "", "hey", "yell"},
+        {"#Y  hey ", EChatInputKind::YELL, "", "hey", "command word in lower case, rest trimmed"},
+        {"#s a", EChatInputKind::SAY, "", "a", "say"},
+        {"#w a", EChatInputKind::WHISPER, "", "a", "whisper"},
+        {"#b a", EChatInputKind::GAMEMASTER_BROADCAST, "", "a", "broadcast"},
+        {"#c a", EChatInputKind::GAMEMASTER_CHANNEL, "", "a", "channel"},
+        {"#i Bob", EChatInputKind::INVITE, "", "Bob", "invite"},
+        {"#x Bob", EChatInputKind::EXCLUDE, "", "Bob", "exclude"},
+        {"#yell loud", EChatInputKind::YELL, "", "loud", "the second letter decides"},
+        {"# hi", EChatInputKind::PLAIN, "", "hi", "one-letter command word is dropped"},
+        {"#q hi", EChatInputKind::PLAIN, "", "hi", "unknown letter is dropped"},
+        {"#y", EChatInputKind::PLAIN, "", "#y", "no blank: unchanged"},
+        {"*Bob* hi", EChatInputKind::PRIVATE_MESSAGE, "Bob", "hi", "private message"},
+        {"@Bob@ hi", EChatInputKind::GAMEMASTER_PRIVATE_MESSAGE, "Bob", "hi", "gamemaster private"},
+        {"**hi", EChatInputKind::INVALID_PRIVATE_PREFIX, "", "**hi", "nothing between the marks"},
+        {"*Bob hi", EChatInputKind::INVALID_PRIVATE_PREFIX, "", "*Bob hi", "no closing mark"},
+        {"*Bob*", EChatInputKind::PRIVATE_MESSAGE, "Bob", "", "no text"},
+    };
+    for (const TCase& c : cases) {
+        const TParsedChatInput parsed = parseChatInput(QString::fromUtf8(c.typed));
+        EXPECT_EQ(parsed.kind, c.kind) << c.why;
+        EXPECT_EQ(parsed.recipient, QString::fromUtf8(c.recipient)) << c.why;
+        EXPECT_EQ(parsed.text, QString::fromUtf8(c.text)) << c.why;
+    }
+}
+
+class ChatConsole : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pOptions = std::make_shared<config::TClientOptions>();
+        m_pChatMode = std::make_shared<chat::TChatModeManager>();
+        m_pController = std::make_unique<TChatController>(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions,
+                                                          nullptr, m_pFiles, m_pClock, nullptr, m_pChatMode);
+        QObject::connect(m_pController.get(), &TChatController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published << describe(*pAction); });
+        m_pSession = std::make_shared<TChatSession>();
+        m_pController->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pController.reset();
+        TDialogTest::TearDown();
+    }
+
+    void selectTab(const TChatChannelIdentifierPtr& pIdentifier)
+    {
+        const int row = m_pController->tabs()->indexOfIdentifier(pIdentifier);
+        ASSERT_GE(row, 0);
+        m_pController->tabs()->onMakeChannelWithRowIdCurrent(row);
+    }
+    QString pressEnter(const QString& typed, int volume = 0)
+    {
+        m_ConsoleItem.setProperty("currentChatInput", typed);
+        m_ConsoleItem.setProperty("currentSpeechVolume", volume);
+        m_pController->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::PressEnterInChat));
+        return m_ConsoleItem.property("currentChatInput").toString();
+    }
+
+    QQuickItem m_ConsoleItem;
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::shared_ptr<chat::TChatModeManager> m_pChatMode;
+    QTemporaryDir m_Base;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles =
+        std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()),
+                                                                std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>();
+    std::unique_ptr<TChatController> m_pController;
+    std::shared_ptr<TChatSession> m_pSession;
+    QStringList m_Published;
+};
+
+TEST_F(ChatConsole, SendsEachKindByTheCurrentTab)
+{
+    auto& storage = *m_pSession->m_pStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    const auto pTrade = storage.findOpenChannelById(5)->getIdentifier();
+    const auto pNpc = storage.getOrOpenChannel(chat::TNpcChatChannelIdentifier::create(), true)->getIdentifier();
+    storage.openPrivateConversation(QStringLiteral("Bob"), true);
+    const auto pBob = chat::TMessageToChatChannelIdentifier::create(QStringLiteral("Bob"));
+    const auto pLocal = storage.getLocalChatChannel()->getIdentifier();
+
+    struct TCase
+    {
+        TChatChannelIdentifierPtr tab;
+        const char* typed;
+        int volume;
+        const char* published;
+        const char* remaining;
+        const char* why;
+    };
+    const TCase cases[] = {
+        {pLocal, "hello", 1, "195 hello 2", "", "local chat with the button's yell"},
+        {pLocal, "hi", -1, "195 hi 0", "", "whisper"},
+        {pTrade, "buy", 0, "197 buy 5 0", "", "a channel line"},
+        {pNpc, "hi", 0, "199 hi", "", "to the NPC"},
+        {pBob, "yo", 0, "198 yo to Bob kind 0", "", "the private tab"},
+        {pTrade, "#y loud", 0, "195 loud 2", "", "#y yells in local chat from a channel tab"},
+        {pTrade, "#c gm", 0, "197 gm 5 1", "", "#c inside a channel"},
+        {pLocal, "#c gm", 0, "99 invalid channel", "", "#c outside a channel"},
+        {pLocal, "#b all", 0, "196 all", "", "broadcast"},
+        {pLocal, "*Ann* psst", 0, "198 psst to Ann kind 0", "*Ann* ", "the prefix stays for the next line"},
+        {pBob, "*Bob* again", 0, "198 again to Bob kind 0", "", "empty input when that tab is current"},
+        {pLocal, "@Ann@ gm", 0, "198 gm to Ann kind 1", "@Ann@ ", "gamemaster private"},
+        {pLocal, "*Ann psst", 0, "", "", "no closing mark sends nothing"},
+        {pLocal, "**x", 0, "", "", "two asterisks send nothing"},
+        {pLocal, "#x Bob", 0, "", "", "no own channel: no exclude"},
+        {pLocal, "#i Bob", 0, "", "", "no own channel: no invite"},
+    };
+    for (const TCase& c : cases) {
+        selectTab(c.tab);
+        m_Published.clear();
+        const QString remaining = pressEnter(QString::fromUtf8(c.typed), c.volume);
+        EXPECT_EQ(m_Published.join(QLatin1Char('|')), QString::fromUtf8(c.published)) << c.why;
+        EXPECT_EQ(remaining, QString::fromUtf8(c.remaining)) << c.why;
+    }
+
+    // A closed channel's tab says the line in local chat.
+    selectTab(pTrade);
+    storage.closeChannelByServer(5);
+    m_Published.clear();
+    pressEnter(QStringLiteral("still here"), 1);
+    EXPECT_EQ(m_Published, QStringList{QStringLiteral("195 still here 2")});
+
+    // With the own private channel, invite and exclude name it.
+    storage.openServerChannel(17, QStringLiteral("Mine"), true, {}, {}, QDateTime());
+    m_Published.clear();
+    pressEnter(QStringLiteral("#i Ann"));
+    pressEnter(QStringLiteral("#x Ann"));
+    EXPECT_EQ(m_Published, (QStringList{QStringLiteral("60 17 Ann"), QStringLiteral("62 17 Ann")}));
+}
+
+TEST_F(ChatConsole, HistoryBrowsesBothWaysAndKeepsTheNewestThousand)
+{
+    for (int line = 0; line < 1001; ++line)
+        m_pController->sendChatMessage(QStringLiteral("line %1").arg(line), 0);
+    m_pController->sendChatMessage(QString(), 0);
+    const auto& entries = m_pController->inputHistory().entries();
+    ASSERT_EQ(entries.size(), 1000u) << "the oldest dropped, the empty line not stored";
+    EXPECT_EQ(entries.front(), QStringLiteral("line 1000"));
+    EXPECT_EQ(entries.back(), QStringLiteral("line 1"));
+
+    EXPECT_EQ(m_pController->getNewerChatInputHistoryEntry(), QString()) << "not browsing";
+    EXPECT_EQ(m_pController->getOlderChatInputHistoryEntry(), QStringLiteral("line 1000"));
+    EXPECT_EQ(m_pController->getOlderChatInputHistoryEntry(), QStringLiteral("line 999"));
+    EXPECT_EQ(m_pController->getNewerChatInputHistoryEntry(), QStringLiteral("line 1000"));
+    EXPECT_EQ(m_pController->getNewerChatInputHistoryEntry(), QString()) << "back at the input line";
+
+    m_pController->setGameSession(nullptr);
+    EXPECT_EQ(m_pController->getOlderChatInputHistoryEntry(), QString()) << "a session change empties it";
+}
+
+TEST_F(ChatConsole, PasswordGuardRefusesAndForgetsTheLine)
+{
+    m_pSession->m_Password = QStringLiteral("s3cret");
+    const QString remaining = pressEnter(QStringLiteral("my pw is s3cret"));
+    EXPECT_TRUE(m_Published.isEmpty()) << "nothing sent";
+    EXPECT_EQ(remaining, QString()) << "the input line is emptied";
+    EXPECT_TRUE(m_pController->messageDialog()->isShown()) << "the warning shows";
+    EXPECT_EQ(m_pController->getOlderChatInputHistoryEntry(), QString()) << "not in the history";
+    m_pController->addEntryToChatInputHistory(QStringLiteral("s3cret"));
+    EXPECT_TRUE(m_pController->inputHistory().entries().empty()) << "not through the QML's adding either";
+    pressEnter(QStringLiteral("S3CRET"));
+    EXPECT_EQ(m_Published.size(), 1) << "the comparison is case-sensitive";
+
+    // A replay has no login: its lines go out.
+    m_pSession->m_Password.clear();
+    m_Published.clear();
+    pressEnter(QStringLiteral("my pw is s3cret"));
+    EXPECT_EQ(m_Published.size(), 1);
+}
+
+TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
+{
+    auto& storage = *m_pSession->m_pStorage;
+    emit m_pSession->gameLoginSuccessful();
+    EXPECT_TRUE(m_pController->channelsRestored());
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    storage.openServerChannel(12, QStringLiteral("Party"), false, {}, {}, QDateTime());
+    storage.getOrOpenChannel(chat::TLootChannelIdentifier::create(), true);
+    storage.openServerChannel(3, QStringLiteral("World"), false, {}, {}, QDateTime());
+    m_pController->tabs()->moveTab(5, 2);
+    m_pChatMode->setChatMode(chat::EChatMode::CHAT_TEMPORARY_ON);
+    storage.getLocalChatChannel()->addEntry(
+        chat::TChatEntry(chat::EChatEntryKind::ENTRY_PLAIN, QDateTime(), Qt::white, QStringLiteral("x")));
+    m_pController->secondaryView()->setChatChannel(nullptr);
+    m_pController->handleGameAction(std::make_shared<input::TGameActionChatChannel>(
+        EGameActionType::ShowAsSecondaryChat, storage.getLocalChatChannel()->getIdentifier()));
+    ASSERT_TRUE(storage.getLocalChatChannel()->isShownAsSecondary());
+    m_pController->inviteDialog()->showWithText(QString());
+
+    m_pController->setGameSession(nullptr);
+    const config::TChatOptions& saved = m_pOptions->getChatOptions();
+    EXPECT_EQ(saved.openChannels, (std::vector<quint16>{3, 5})) << "left to right, only numbers up to 9";
+    EXPECT_TRUE(saved.lootChannelOpen);
+    EXPECT_FALSE(saved.chatModeOn) << "the temporary mode counts as off";
+    EXPECT_FALSE(storage.getLocalChatChannel()->isShownAsSecondary()) << "the secondary view hidden first";
+    EXPECT_FALSE(m_pController->inviteDialog()->isShown());
+    EXPECT_EQ(m_pController->tabs()->rowCount(), 0);
+
+    auto pNext = std::make_shared<TChatSession>();
+    m_pController->setGameSession(pNext);
+    m_Published.clear();
+    emit pNext->gameLoginSuccessful();
+    EXPECT_EQ(m_Published, (QStringList{QStringLiteral("43 Channel to open"), QStringLiteral("43 Channel to open"),
+                                        QStringLiteral("43 ") + chat::TLootChannelIdentifier().getDisplayName()}));
+}
+
+TEST_F(ChatConsole, GameActionsOfTheConsole)
+{
+    auto& storage = *m_pSession->m_pStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    const auto pTrade = storage.findOpenChannelById(5)->getIdentifier();
+    const auto simple = [](EGameActionType type) {
+        return std::make_shared<input::gameactions::TGameActionSimple>(type);
+    };
+
+    selectTab(storage.getLocalChatChannel()->getIdentifier());
+    m_pController->handleGameAction(simple(EGameActionType::CloseCurrentChatChannel));
+    m_pController->handleGameAction(simple(EGameActionType::ToggleServerLogSubscriptionInCurrentChatChannel));
+    EXPECT_TRUE(m_Published.isEmpty()) << "local chat is neither closed nor subscribed";
+
+    selectTab(pTrade);
+    m_pController->handleGameAction(simple(EGameActionType::CloseCurrentChatChannel));
+    m_pController->handleGameAction(simple(EGameActionType::ToggleServerLogSubscriptionInCurrentChatChannel));
+    storage.findOpenChannelById(5)->setSubscribedToServerLog(true);
+    m_pController->handleGameAction(simple(EGameActionType::ToggleServerLogSubscriptionInCurrentChatChannel));
+    EXPECT_EQ(m_Published,
+              (QStringList{QStringLiteral("45 Trade"), QStringLiteral("48 Trade"), QStringLiteral("49 Trade")}));
+
+    const int trade = m_pController->tabs()->currentRowId();
+    m_pController->handleGameAction(simple(EGameActionType::DisplayNextChatChannelTab));
+    EXPECT_EQ(m_pController->tabs()->currentRowId(), 0) << "wraps around";
+    m_pController->handleGameAction(simple(EGameActionType::DisplayPreviousChatChannelTab));
+    EXPECT_EQ(m_pController->tabs()->currentRowId(), trade);
+
+    m_pController->handleGameAction(std::make_shared<input::TGameActionRecentlyTraded>(QStringLiteral("<b>Eve</b>")));
+    EXPECT_TRUE(m_pController->messageDialog()->isShown());
+    EXPECT_EQ(m_pController->messageDialog()->messageDialogTextFormat(), TMessageDialogController::PLAIN_TEXT)
+        << "a server's name shows literally";
+
+    QSignalSpy exiva(m_pController.get(), &TChatController::exivaSuppressedFlashChanged);
+    m_pController->handleGameAction(simple(EGameActionType::ExivaSuppressed));
+    EXPECT_TRUE(m_pController->exivaSuppressedFlash());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pController->exivaSuppressedFlash(); }, 5000));
+    EXPECT_EQ(exiva.count(), 2);
+
+    m_Published.clear();
+    m_pController->sendKeyword(QStringLiteral("trade"));
+    EXPECT_EQ(m_Published, QStringList{QStringLiteral("69")});
+}
+
+TEST_F(ChatConsole, SavingAChannelAppendsInsideTheLogFolder)
+{
+    auto& storage = *m_pSession->m_pStorage;
+    m_pClock->set(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)).toMSecsSinceEpoch());
+    m_pSession->m_pClock->set(m_pClock->getMilliseconds());
+    storage.getLocalChatChannel()->addEntry(
+        chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), QStringLiteral("<b>hi</b>")));
+    selectTab(storage.getLocalChatChannel()->getIdentifier());
+    const auto save = std::make_shared<input::TGameActionVisibleChatChannel>(EGameActionType::SaveChannel, 0);
+    m_pController->handleGameAction(save);
+
+    const QString name = storage.getLocalChatChannel()->getIdentifier()->getDisplayName();
+    QFile file(QDir(m_pFiles->getLogFolder()).filePath(name + QStringLiteral(".txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\n"))) << "an empty line before the header";
+    EXPECT_TRUE(text.contains(QStringLiteral("Thu Mar 05 14:07:09 2026"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann: <b>hi</b>"))) << "the line as shown";
+    const auto pLog = storage.getServerLogChannel();
+    EXPECT_TRUE(pLog->getEntry(pLog->getAfterLastEntryId() - 1).text.contains(file.fileName()));
+
+    // A server's channel name cannot leave the folder.
+    storage.openServerChannel(9, QStringLiteral("../../conf/x"), false, {}, {}, QDateTime());
+    selectTab(storage.findOpenChannelById(9)->getIdentifier());
+    m_pController->handleGameAction(save);
+    EXPECT_FALSE(QFile::exists(QDir(m_Base.path()).filePath(QStringLiteral("conf/x.txt"))));
+    EXPECT_TRUE(QFile::exists(QDir(m_pFiles->getLogFolder()).filePath(QStringLiteral("x.txt"))));
+
+    // A folder in the file's place: reported as failed, by name.
+    storage.openServerChannel(8, QStringLiteral("Blocked"), false, {}, {}, QDateTime());
+    ASSERT_TRUE(QDir(m_pFiles->getLogFolder()).mkpath(QStringLiteral("Blocked.txt")));
+    selectTab(storage.findOpenChannelById(8)->getIdentifier());
+    m_pController->handleGameAction(save);
+    EXPECT_EQ(pLog->getEntry(pLog->getAfterLastEntryId() - 1).text,
+              shownText(QStringLiteral("chat_append_contents_failed")).arg(QStringLiteral("Blocked")));
+}
+
+TEST_F(ChatConsole, OutOfRangeIndicesDoNothing)
+{
+    auto* pTabs = m_pController->tabs();
+    QSignalSpy clicked(pTabs, &TChatChannelTabController::chatChannelTabClicked);
+    QSignalSpy moved(pTabs, &QAbstractItemModel::rowsMoved);
+    pTabs->onChannelTabClicked(7, Qt::LeftButton, 0);
+    pTabs->moveTab(-1, 0);
+    pTabs->moveTab(0, 9);
+    pTabs->clearTabHighlight(9);
+    m_pController->onSelectTabAsSecondaryChannel(42);
+    auto* pView = m_pController->primaryView();
+    pView->startNewSelection(99, 0);
+    pView->updateSelection(99, 0);
+    pView->selectTextPassage(-3, 0, 1);
+    pView->onChannelClicked(99, Qt::LeftButton, 0);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_EQ(m_pController->secondaryView()->chatChannel(), nullptr);
+    EXPECT_FALSE(pView->hasSelection());
+}
+
+// The tab bar alone over a storage.
+class ChatTabs : public ::testing::Test
+{
+protected:
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>();
+    std::shared_ptr<chat::TChatChannelStorage> m_pStorage =
+        std::make_shared<chat::TChatChannelStorage>(100, std::make_shared<chat::TClientChatEntryFactory>(m_pClock));
+    TChatChannelTabController m_Tabs;
+
+    TChatChannelIdentifierPtr open(quint16 id)
+    {
+        m_pStorage->openServerChannel(id, QStringLiteral("C%1").arg(id), false, {}, {}, QDateTime());
+        return m_pStorage->findOpenChannelById(id)->getIdentifier();
+    }
+    void say(quint16 id)
+    {
+        m_pStorage->addChannelEntry(QDateTime(), Qt::white, id, QStringLiteral("x"), QStringLiteral("A"), 1, false, 0);
+    }
+};
+
+TEST_F(ChatTabs, FlashThenUnreadAndCurrentStaysCurrent)
+{
+    m_Tabs.setChatChannelStorage(m_pStorage);
+    ASSERT_EQ(m_Tabs.currentRowId(), 0);
+    open(5);
+    EXPECT_EQ(m_Tabs.currentRowId(), 0) << "activation off: the new tab stays in the background";
+    say(5);
+    EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::FLASH_NEW_ENTRY);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Tabs.highlightAt(2) == EChatChannelTabHighlight::NEW_ENTRY; }, 5000));
+
+    m_pStorage->addLocalChatEntry(QDateTime(), Qt::white, QStringLiteral("x"), QStringLiteral("A"), 1, false, 0);
+    EXPECT_EQ(m_Tabs.highlightAt(0), EChatChannelTabHighlight::CURRENT);
+    m_Tabs.onMakeChannelWithRowIdCurrent(2);
+    EXPECT_EQ(m_Tabs.highlightAt(0), EChatChannelTabHighlight::NONE) << "the old tab loses the mark, unread or not";
+    EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::CURRENT);
+
+    m_Tabs.setNewTabActivation(true);
+    open(6);
+    EXPECT_EQ(m_Tabs.currentRowId(), 3) << "after the activation window, a new channel takes the focus";
+}
+
+TEST_F(ChatTabs, RemovalKeepsTheRightTabCurrent)
+{
+    m_Tabs.setChatChannelStorage(m_pStorage);
+    const auto p4 = open(4);
+    const auto p5 = open(5);
+    const auto p6 = open(6);
+    m_Tabs.onMakeChannelWithRowIdCurrent(4);
+    m_pStorage->removeChannel(p6);
+    EXPECT_EQ(m_Tabs.currentRowId(), 3) << "the last tab removed: its left neighbour";
+    EXPECT_TRUE(m_Tabs.currentIdentifier()->isEqual(*p5));
+    m_pStorage->removeChannel(p4);
+    EXPECT_EQ(m_Tabs.currentRowId(), 2) << "a tab left of the current one: the same channel stays";
+    EXPECT_TRUE(m_Tabs.currentIdentifier()->isEqual(*p5));
+    EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::CURRENT);
+}
+
+TEST_F(ChatTabs, HiddenTabsMarkTheScrollButtons)
+{
+    m_Tabs.setChatChannelStorage(m_pStorage);
+    open(5);
+    open(6);
+    open(7);
+    say(6);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Tabs.highlightAt(3) == EChatChannelTabHighlight::NEW_ENTRY; }, 5000));
+    say(5);
+    QSignalSpy left(&m_Tabs, &TChatChannelTabController::leftButtonHighlightChanged);
+    m_Tabs.setNumberOfHiddenTabs(4, 9);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(m_Tabs.leftButtonHighlight(), 2u) << "a flashing hidden tab wins over an unread one";
+    m_Tabs.setNumberOfHiddenTabs(1, 1);
+    EXPECT_EQ(m_Tabs.leftButtonHighlight(), 0u) << "the current tab counts as none";
+    EXPECT_EQ(m_Tabs.rightButtonHighlight(), 0u);
+    m_Tabs.setNumberOfHiddenTabs(1, 2);
+    EXPECT_EQ(m_Tabs.rightButtonHighlight(), 3u);
+    m_Tabs.setNumberOfHiddenTabs(1, 3);
+    EXPECT_EQ(m_Tabs.rightButtonHighlight(), 2u);
+}
+
+TEST_F(ChatTabs, MoveTabReordersAndSelects)
+{
+    m_Tabs.setChatChannelStorage(m_pStorage);
+    const auto p5 = open(5);
+    open(6);
+    QSignalSpy moved(&m_Tabs, &QAbstractItemModel::rowsMoved);
+    m_Tabs.moveTab(2, 0);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_TRUE(m_Tabs.identifierAt(0)->isEqual(*p5));
+    EXPECT_EQ(m_Tabs.currentRowId(), 0);
+    EXPECT_EQ(m_Tabs.highlightAt(1), EChatChannelTabHighlight::NONE) << "the old current tab, now one to the right";
+    m_Tabs.moveTab(0, 3);
+    EXPECT_TRUE(m_Tabs.identifierAt(3)->isEqual(*p5));
+    EXPECT_EQ(m_Tabs.currentRowId(), 3);
+    m_Tabs.moveTab(3, 3);
+    EXPECT_EQ(moved.count(), 2);
+}
+
+// The output model over one channel.
+class ChatOutputModel : public ::testing::Test
+{
+protected:
+    ChatOutputModel()
+    {
+        m_View.onEntryFormatChanged(false, false, false);
+        m_View.setChatWidth(300);
+    }
+    void add(const QString& text)
+    {
+        m_pChannel->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), text));
+    }
+
+    std::shared_ptr<chat::TChatChannel> m_pChannel =
+        std::make_shared<chat::TChatChannel>(3, chat::TLocalChatChannelIdentifier::create());
+    TChatChannelController m_View{nullptr, nullptr, false};
+};
+
+TEST_F(ChatOutputModel, FullBacklogGivesOneRemovalAndOneInsertion)
+{
+    add(QStringLiteral("one"));
+    add(QStringLiteral("two"));
+    add(QStringLiteral("three"));
+    m_View.setChatChannel(m_pChannel);
+    ASSERT_EQ(m_View.rowCount(), 3);
+    QSignalSpy removed(&m_View, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&m_View, &QAbstractItemModel::rowsInserted);
+    QSignalSpy scrolled(&m_View, &TChatChannelController::scrollViewToEnd);
+    add(QStringLiteral("four"));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 2) << "the oldest, at the end";
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0) << "the newest, at row 0";
+    EXPECT_EQ(scrolled.count(), 2);
+    EXPECT_TRUE(m_View.data(m_View.index(0), TChatChannelController::ChatTextRole).toString().contains("four"));
+
+    m_View.setAutoScrollToEnd(false);
+    add(QStringLiteral("five"));
+    EXPECT_EQ(scrolled.count(), 2) << "no scrolling while the player reads older lines";
+
+    m_pChannel->clear();
+    EXPECT_EQ(m_View.rowCount(), 0);
+    EXPECT_FALSE(m_View.hasSelection());
+}
+
+TEST_F(ChatOutputModel, DragSelectionCopiesOldestFirst)
+{
+    add(QStringLiteral("alpha"));
+    add(QStringLiteral("bravo"));
+    add(QStringLiteral("charlie"));
+    m_View.setChatChannel(m_pChannel);
+    QStringList copied;
+    QObject::connect(&m_View, &TChatChannelController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) {
+                         copied << dynamic_cast<input::TGameActionCopyTextToClipboard&>(*pAction).getText();
+                     });
+    // Rows: 0 "Ann: charlie", 1 "Ann: bravo", 2 "Ann: alpha". From "pha" down to "Ann: c".
+    m_View.startNewSelection(2, 7);
+    m_View.updateSelection(1, 3);
+    m_View.updateSelection(0, 6);
+    EXPECT_TRUE(m_View.hasSelection());
+    m_View.copySelectedText();
+    EXPECT_EQ(copied, QStringList{QStringLiteral("pha\nAnn: bravo\nAnn: c")});
+
+    m_View.selectAll();
+    EXPECT_EQ(m_View.selectedText(), QStringLiteral("Ann: alpha\nAnn: bravo\nAnn: charlie"));
+    EXPECT_EQ(m_View.allRowsPlainText(), QStringLiteral("Ann: alpha\nAnn: bravo\nAnn: charlie\n"));
+}
+
+TEST_F(ChatOutputModel, SizeHintsMatchAPlainDocumentAndFollowWidthAndFormat)
+{
+    add(QStringLiteral("a rather long line of chat that wraps more than once at a narrow width"));
+    m_View.setChatChannel(m_pChannel);
+    const auto expectedSize = [&](int width) {
+        QTextDocument document;
+        QFont font(QStringLiteral("Verdana"));
+        font.setPointSize(8);
+        font.setWeight(75);
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setTextWidth(width);
+        document.setHtml(m_View.data(m_View.index(0), TChatChannelController::ChatTextRole).toString());
+        return QSize(static_cast<int>(document.size().width() + 0.5), static_cast<int>(document.size().height() + 0.5));
+    };
+    EXPECT_EQ(m_View.data(m_View.index(0), Qt::SizeHintRole).toSize(), expectedSize(300));
+    QSignalSpy changed(&m_View, &QAbstractItemModel::dataChanged);
+    m_View.setChatWidth(80);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::SizeHintRole});
+    EXPECT_EQ(m_View.data(m_View.index(0), Qt::SizeHintRole).toSize(), expectedSize(80));
+
+    m_View.onEntryFormatChanged(true, false, false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(m_View.rows().front().firstPositionMark, -1) << "reformatting forgets the size";
+    EXPECT_EQ(m_View.data(m_View.index(0), Qt::SizeHintRole).toSize(), expectedSize(80));
+}
+
+TEST_F(ChatOutputModel, ClosedChannelsWriteToLocalChatAndTheMarkerRoleFindsTheKeyword)
+{
+    auto pTrade = std::make_shared<chat::TChatChannel>(
+        10, chat::TChannelIDChatChannelIdentifier::create(5, QStringLiteral("Trade")));
+    m_View.setChatChannel(pTrade);
+    EXPECT_FALSE(m_View.writesToLocalChat());
+    pTrade->setClosed(true);
+    EXPECT_TRUE(m_View.writesToLocalChat());
+
+    auto pNpc = std::make_shared<chat::TChatChannel>(10, chat::TNpcChatChannelIdentifier::create());
+    pNpc->addEntry(
+        chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Tom"), QStringLiteral("Ask about {trade}.")));
+    m_View.setChatChannel(pNpc);
+    EXPECT_FALSE(m_View.data(m_View.index(0), TChatChannelController::TutorialMarkerRole).isValid());
+    ASSERT_TRUE(pNpc->setKeywordTutorialMarker(4, QStringLiteral("trade")));
+    const QVariant marker = m_View.data(m_View.index(0), TChatChannelController::TutorialMarkerRole);
+    std::unique_ptr<QObject> pInfo(marker.value<QObject*>());
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->property("tutorialMarkerID").toInt(), 4);
+    EXPECT_EQ(pInfo->property("startIndex").toInt(), static_cast<int>(QStringLiteral("Tom: Ask about ").size()));
+    EXPECT_EQ(pInfo->property("length").toInt(), 5);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

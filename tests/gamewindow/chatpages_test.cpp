@@ -1,0 +1,274 @@
+// The chat console's pages in a window: the real "Chat.qml" driven by keys
+// and clicks, the open-channel dialog and the white and black list dialog
+// with its table.
+#include "dialogtestfixture.h"
+
+#include "chat/whiteblacklist.h"
+#include "chatsession/chatchannel.h"
+#include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatprotocolmessagehandler.h"
+#include "chatsession/clientchatentryfactory.h"
+#include "config/clientoptions.h"
+#include "gamewindow/chatchannelcontroller.h"
+#include "gamewindow/chatchanneltabcontroller.h"
+#include "gamewindow/chatcontroller.h"
+#include "gamewindow/openchatchanneldialogcontroller.h"
+#include "gamewindow/whiteblacklistdialogcontroller.h"
+#include "gamewindow/whiteblacklistqmlentry.h"
+#include "hotkeys/chatmodemanager.h"
+#include "input/chatgameactions.h"
+#include "qmlservices/qmlcomponentcreation.h"
+#include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
+
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using input::EGameActionType;
+
+void typeText(QWindow* pWindow, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(pWindow, character.toLatin1());
+}
+
+class TPageSession : public orvan::testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>();
+    std::shared_ptr<chat::TChatChannelStorage> m_pStorage =
+        std::make_shared<chat::TChatChannelStorage>(100, std::make_shared<chat::TClientChatEntryFactory>(m_pClock));
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
+        nullptr, nullptr, m_pStorage, m_pClock, nullptr, nullptr, std::weak_ptr<creatures::TCreature>());
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pStorage; }
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return m_pHandler;
+    }
+};
+
+class ChatPage : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pWindow->resize(800, 240);
+        m_pConsole = orvan::qmlcomponents::createQuickItemFromUrl(QUrl(QStringLiteral("qrc:/qml/Chat.qml")),
+                                                                  m_pEngine.get(), root(), nullptr);
+        m_pConsole->setSize(QSizeF(800, 240));
+        m_pController = std::make_unique<TChatController>(1000, root(), m_pConsole, m_pEngine.get(),
+                                                          std::make_shared<config::TClientOptions>(), nullptr, nullptr,
+                                                          nullptr, nullptr, std::make_shared<chat::TChatModeManager>());
+        QObject::connect(m_pController.get(), &TChatController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pController->setGameSession(m_pSession);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    }
+    void TearDown() override
+    {
+        m_pController.reset();
+        delete m_pConsole;
+        TDialogTest::TearDown();
+    }
+    QQuickItem* item(const char* name) const { return findItem(m_pConsole, QString::fromLatin1(name)); }
+    QString input() const { return item("chatInput")->property("text").toString(); }
+    void pressEnter()
+    {
+        m_pController->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::PressEnterInChat));
+    }
+
+    std::shared_ptr<TPageSession> m_pSession = std::make_shared<TPageSession>();
+    QQuickItem* m_pConsole = nullptr;
+    std::unique_ptr<TChatController> m_pController;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(ChatPage, TypedLinesAreSaidAndTheHistoryComesBack)
+{
+    item("chatInput")->forceActiveFocus();
+    typeText(m_pWindow.get(), QStringLiteral("hello <b>x</b>"));
+    pressEnter();
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(dynamic_cast<input::TGameActionSendChatMessage&>(*m_Published[0]).getText(),
+              QStringLiteral("hello <b>x</b>"));
+    EXPECT_EQ(input(), QString());
+
+    typeText(m_pWindow.get(), QStringLiteral("draft"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(input(), QStringLiteral("hello <b>x</b>"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(input(), QString()) << "forward past the newest: an empty line";
+    EXPECT_EQ(m_pController->inputHistory().entries().size(), 1u) << "the shown entry is not added again";
+}
+
+TEST_F(ChatPage, SpeechVolumeButtonCyclesAndTabsShowTheChannels)
+{
+    QQuickItem* pButton = item("chatSpeechVolumeButton");
+    ASSERT_NE(pButton, nullptr);
+    const auto volume = [this] { return m_pConsole->property("currentSpeechVolume").toInt(); };
+    EXPECT_EQ(volume(), 0);
+    clickItem(pButton);
+    EXPECT_EQ(volume(), 1) << "yell";
+    clickItem(pButton);
+    EXPECT_EQ(volume(), -1) << "whisper";
+    clickItem(pButton);
+    EXPECT_EQ(volume(), 0) << "say again";
+
+    const auto* pTabs = item("chatTabs");
+    ASSERT_NE(pTabs, nullptr);
+    EXPECT_EQ(pTabs->property("count").toInt(), 2) << "local chat and server log";
+
+    // A channel split off and back.
+    m_pController->onSelectTabAsSecondaryChannel(1);
+    EXPECT_TRUE(item("chatSecondaryOutput")->isVisible());
+    m_pController->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::HideAsSecondaryChat));
+    EXPECT_FALSE(item("chatSecondaryOutput")->isVisible());
+}
+
+TEST_F(ChatPage, DraggedSelectionIsCopiedThroughTheClipboardAction)
+{
+    auto pLocal = m_pSession->m_pStorage->getLocalChatChannel();
+    pLocal->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), QStringLiteral("first line")));
+    pLocal->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), QStringLiteral("second line")));
+    auto* pList = item("chatOutputList");
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->property("count").toInt() == 2; }, 5000));
+    const auto rowItem = [pList](int row) {
+        QQuickItem* pRow = nullptr;
+        QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pRow), Q_ARG(int, row));
+        return pRow;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowItem(0) != nullptr && rowItem(1) != nullptr; }, 5000));
+    // From the left of the older line to the right end of the newer one.
+    const QPointF top = rowItem(1)->mapToScene(QPointF(1, rowItem(1)->height() / 2));
+    const QPointF bottom = rowItem(0)->mapToScene(QPointF(rowItem(0)->width() - 2, rowItem(0)->height() / 2));
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, top.toPoint());
+    QTest::mouseMove(m_pWindow.get(), bottom.toPoint());
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, bottom.toPoint());
+    ASSERT_TRUE(m_pController->primaryView()->hasSelection());
+    m_Published.clear();
+    m_pController->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::RequestCopySelectedTextToClipboard));
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published[0]->type(), 141);
+    EXPECT_EQ(dynamic_cast<input::TGameActionCopyTextToClipboard&>(*m_Published[0]).getText(),
+              QStringLiteral("Ann: first line\nAnn: second line"))
+        << "oldest first, the whole of both lines";
+}
+
+TEST_F(TDialogTest, OpenChannelDialogNameWinsAndNamesArePlain)
+{
+    TOpenChatChannelDialogController dialog(m_pEngine.get(), root());
+    std::vector<chat::TChatChannelIdentifierPtr> opened;
+    QObject::connect(&dialog, &TOpenChatChannelDialogController::requestOpenChanel,
+                     [&](chat::TChatChannelIdentifierPtr pIdentifier) { opened.push_back(pIdentifier); });
+    const chat::TChatChannelIdentifierList channels{
+        chat::TChannelIDChatChannelIdentifier::create(0, QStringLiteral("<b>Guild</b>")),
+        chat::TChannelIDChatChannelIdentifier::create(5, QStringLiteral("Trade"))};
+    dialog.showChannelList(channels);
+    ASSERT_TRUE(dialog.isShown());
+    EXPECT_EQ(dialog.channelNames(), (QStringList{QStringLiteral("<b>Guild</b>"), QStringLiteral("Trade")}));
+    auto* pList = findItem(dialog.dialogItem(), QStringLiteral("channelList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("currentIndex").toInt(), -1) << "no row chosen at first";
+
+    pList->setProperty("currentIndex", 1);
+    findItem(dialog.dialogItem(), QStringLiteral("privateChannelName"))->setProperty("text", QStringLiteral("Eve"));
+    clickItem(findItem(dialog.dialogItem(), QStringLiteral("openButton")));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->getKind(), chat::EChatChannelKind::CHANNEL_MESSAGE_TO) << "a name wins over the row";
+    EXPECT_EQ(opened[0]->getDisplayName(), QStringLiteral("Eve"));
+
+    dialog.showChannelList(channels);
+    findItem(dialog.dialogItem(), QStringLiteral("channelList"))->setProperty("currentIndex", 1);
+    clickItem(findItem(dialog.dialogItem(), QStringLiteral("openButton")));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1]->isEqual(*channels[1]));
+
+    dialog.showChannelList(channels);
+    dialog.onOpenChannelFromList(7);
+    EXPECT_EQ(opened.size(), 2u) << "a row outside the list opens nothing";
+    EXPECT_TRUE(dialog.isShown()) << "and leaves the dialog as it is";
+}
+
+class WhiteBlacklistPage : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pList->setEntries({{QStringLiteral("Ann"), true}}, {});
+        m_pDialog = std::make_unique<TWhiteBlacklistDialogController>(m_pEngine.get(), root(), m_pList);
+        m_pDialog->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowIgnorelist));
+        ASSERT_TRUE(m_pDialog->isShown());
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+    TWhiteBlacklistQmlEntry* row(int index) const
+    {
+        return qobject_cast<TWhiteBlacklistQmlEntry*>(m_pDialog->blacklistRows().at(index));
+    }
+    QStringList blacklistNames() const
+    {
+        QStringList names;
+        for (const auto& entry : m_pList->getBlacklistEntries())
+            names << entry.name;
+        return names;
+    }
+
+    std::shared_ptr<chat::TWhiteBlacklist> m_pList = std::make_shared<chat::TWhiteBlacklist>();
+    std::unique_ptr<TWhiteBlacklistDialogController> m_pDialog;
+};
+
+TEST_F(WhiteBlacklistPage, UnnamedAndEmptiedRowsAreNotStored)
+{
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
+    ASSERT_EQ(m_pDialog->blacklistRows().size(), 3);
+    EXPECT_FALSE(row(1)->editmodeEnabled()) << "only the newest row edits";
+    EXPECT_TRUE(row(2)->editmodeEnabled());
+    row(1)->setName(QString());
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton")));
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_EQ(blacklistNames(), QStringList{QStringLiteral("Ann")});
+}
+
+TEST_F(WhiteBlacklistPage, EditorTakesAtMostANameAndCancelChangesNothing)
+{
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("blacklistAdd")));
+    QQuickItem* pEditor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pEditor = findItem(m_pDialog->dialogItem(), QStringLiteral("whiteBlacklistRow_1"));
+            pEditor = pEditor ? findItem(pEditor, QStringLiteral("whiteBlacklistEditor")) : nullptr;
+            return pEditor != nullptr && pEditor->hasActiveFocus();
+        },
+        5000));
+    typeText(m_pWindow.get(), QString(35, QLatin1Char('x')));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Down);
+    EXPECT_EQ(row(1)->name(), QString(29, QLatin1Char('x')));
+    EXPECT_FALSE(row(1)->editmodeEnabled());
+
+    m_pDialog->setIgnoreYelling(true);
+    m_pDialog->removeEntryAtIndexFromBlacklist(5);
+    EXPECT_EQ(m_pDialog->blacklistRows().size(), 2) << "an index outside the rows removes nothing";
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("cancelButton")));
+    EXPECT_FALSE(m_pList->isIgnoreYelling());
+    EXPECT_EQ(blacklistNames(), QStringList{QStringLiteral("Ann")});
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,215 @@
+// The loader against the tests' HTTP server: whole and partial downloads, a
+// header split across chunks, more packets than one chunk step takes, a
+// network error, corrupt dumps, and a replay that catches up with a file
+// still downloading.
+
+#include "generateddumps.h"
+
+#include "sessiondump/sessiondumpasyncloader.h"
+
+#include "support/httptestserver.h"
+
+#include "protobuf/protocol/gameserver.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtEndian>
+
+namespace orvan::sessiondump::test {
+
+namespace {
+
+using orvan::testsupport::THttpTestResponse;
+using orvan::testsupport::THttpTestServer;
+
+QByteArray pingDump(int packets)
+{
+    QByteArray header = dumpBytes(QStringLiteral("header-v7.dump"));
+    const int headerEnd = 5 + qFromLittleEndian<quint16>(header.constData() + 3);
+    QByteArray bytes = header.left(headerEnd);
+    for (int i = 0; i < packets; ++i) {
+        char time[4];
+        qToLittleEndian<quint32>(static_cast<quint32>(i * 10), time);
+        bytes += QByteArray("p\x09\x00\x00\x00\x01", 6) + QByteArray(time, 4) + QByteArray("m\x01\x00\x1d", 4);
+    }
+    return bytes;
+}
+
+} // namespace
+
+struct TLoaderFixture : ::testing::Test
+{
+    THttpTestServer server;
+    std::unique_ptr<TSessiondumpAsyncLoader> pLoader;
+    std::vector<TSessiondumpPacketInfo> preprocessed;
+    std::vector<orvan::protobuf::TGameserverMessagePointer> replayed;
+    std::unique_ptr<QSignalSpy> pMetadataSpy, pFinishedSpy, pEndSpy, pErrorSpy;
+
+    void load(const THttpTestResponse& response)
+    {
+        server.setHandler([response](const auto&) { return response; });
+        pLoader = std::make_unique<TSessiondumpAsyncLoader>(server.url(QStringLiteral("/tutorial/dump")),
+                                                            generatedCategories());
+        pMetadataSpy = std::make_unique<QSignalSpy>(pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
+        pFinishedSpy = std::make_unique<QSignalSpy>(pLoader.get(), &TSessiondumpAsyncLoader::finished);
+        pEndSpy = std::make_unique<QSignalSpy>(pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpFinished);
+        pErrorSpy = std::make_unique<QSignalSpy>(pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpLoadingError);
+        QObject::connect(pLoader.get(), &TSessiondumpAsyncLoader::preprocessingMessageAvailable, pLoader.get(),
+                         [this](const TSessiondumpPacketInfo& packet, const TSessiondumpMessageInfo&,
+                                const std::function<QByteArray()>&) { preprocessed.push_back(packet); });
+        QObject::connect(pLoader.get(), &TSessiondumpAsyncLoader::gameserverMessageAvailable, pLoader.get(),
+                         [this](const orvan::protobuf::TGameserverMessagePointer& p) { replayed.push_back(p); });
+        QObject::connect(pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, pLoader.get(),
+                         [this] { pLoader->createReplayChain(); });
+        pLoader->startLoading();
+    }
+
+    std::size_t expectedMessages(const QString& name) const
+    {
+        std::size_t count = 0;
+        for (const QJsonValue& packet : describedDump(name).value(QLatin1String("packets")).toArray())
+            count += static_cast<std::size_t>(packet.toObject().value(QLatin1String("opcodes")).toArray().size());
+        return count;
+    }
+};
+
+TEST_F(TLoaderFixture, WholeDumpIsPreprocessedAndReplayedToItsEnd)
+{
+    const QString name = QStringLiteral("tutorial.dump");
+    load(THttpTestResponse::ok(dumpBytes(name)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
+    EXPECT_EQ(pMetadataSpy->count(), 1);
+    EXPECT_EQ(pLoader->getMetadata().characterName, describedDump(name).value(QLatin1String("character")).toString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preprocessed.size() == expectedMessages(name); }));
+    EXPECT_TRUE(pLoader->processUntil(noTime, 100000));
+    EXPECT_EQ(pLoader->getNextPacketTime(), noTime);
+    EXPECT_EQ(pLoader->getLastProcessedTime(), 120000);
+    EXPECT_EQ(pEndSpy->count(), 1);
+    EXPECT_EQ(pErrorSpy->count(), 0);
+    const int clientRecords = describedDump(name).value(QLatin1String("client_records")).toInt();
+    EXPECT_EQ(replayed.size() + static_cast<std::size_t>(clientRecords), expectedMessages(name));
+    // The end is announced once.
+    pLoader->processUntil(noTime, 100000);
+    EXPECT_EQ(pEndSpy->count(), 1);
+}
+
+TEST_F(TLoaderFixture, HeaderAcrossChunksIsAnnouncedOnceWhenComplete)
+{
+    load(THttpTestResponse::partial(dumpBytes(QStringLiteral("header-v7.dump")), 12));
+    // Chunk steps run on what arrived; the header is still incomplete.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pLoader->downloadedBytes() == 12; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pMetadataSpy->count(), 0);
+    server.releaseRest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
+    EXPECT_EQ(pMetadataSpy->count(), 1);
+    EXPECT_EQ(preprocessed.size(), 3u);
+}
+
+TEST_F(TLoaderFixture, ReplayCatchingUpWithTheDownloadWaitsForTheRest)
+{
+    const QByteArray bytes = pingDump(40);
+    // The header and some packets now, a packet cut in the middle.
+    load(THttpTestResponse::partial(bytes, bytes.size() / 2 + 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMetadataSpy->count() == 1 && !preprocessed.empty(); }));
+    EXPECT_TRUE(pLoader->processUntil(noTime, 100000));
+    const std::size_t first = replayed.size();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 40u);
+    EXPECT_EQ(pEndSpy->count(), 0);
+    server.releaseRest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
+    EXPECT_TRUE(pLoader->processUntil(noTime, 100000));
+    EXPECT_EQ(replayed.size(), 40u);
+    EXPECT_EQ(pEndSpy->count(), 1);
+}
+
+TEST_F(TLoaderFixture, MorePacketsThanOneStepTakesArePreprocessedInSeveralSteps)
+{
+    load(THttpTestResponse::ok(pingDump(1002)));
+    std::size_t countAtFinished = 0;
+    QObject::connect(pLoader.get(), &TSessiondumpAsyncLoader::finished, pLoader.get(),
+                     [&] { countAtFinished = preprocessed.size(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preprocessed.size() == 1002; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
+    EXPECT_LE(countAtFinished, 1002u);
+    for (std::size_t i = 0; i < preprocessed.size(); ++i)
+        ASSERT_EQ(preprocessed[i].timestamp, i * 10);
+}
+
+TEST_F(TLoaderFixture, ProcessUntilKeepsThePacketStampedAtTheTargetAndObeysTheBudget)
+{
+    load(THttpTestResponse::ok(pingDump(5)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1 && preprocessed.size() == 5; }));
+    // Next packet stamped exactly the target: nothing processed.
+    EXPECT_TRUE(pLoader->processUntil(0, 200));
+    EXPECT_TRUE(replayed.empty());
+    EXPECT_EQ(pLoader->getNextPacketTime(), 0);
+    // A budget of 0 still processes one due packet.
+    EXPECT_FALSE(pLoader->processUntil(30, -1));
+    EXPECT_EQ(replayed.size(), 1u);
+    EXPECT_TRUE(pLoader->processUntil(30, 200));
+    EXPECT_EQ(replayed.size(), 3u);
+    EXPECT_EQ(pLoader->getLastProcessedTime(), 20);
+    EXPECT_EQ(pLoader->getNextPacketTime(), 30);
+    // Back to the first packet record.
+    pLoader->seekTo(static_cast<quint32>(preprocessed.front().headerPosition));
+    EXPECT_EQ(pLoader->getLastProcessedTime(), 0);
+    EXPECT_TRUE(pLoader->processUntil(15, 200));
+    EXPECT_EQ(replayed.size(), 5u);
+    EXPECT_EQ(pLoader->getLastProcessedTime(), 10);
+}
+
+TEST_F(TLoaderFixture, NetworkErrorIsReportedOnce)
+{
+    load(THttpTestResponse::drop());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pErrorSpy->count() == 1; }));
+    EXPECT_FALSE(pErrorSpy->at(0).at(0).toString().isEmpty());
+    // The reply held nothing unread: its end is the download's end.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
+    EXPECT_EQ(pErrorSpy->count(), 1);
+    EXPECT_EQ(pMetadataSpy->count(), 0);
+}
+
+TEST_F(TLoaderFixture, CorruptDumpsStopReadingWithAnErrorSignal)
+{
+    const struct
+    {
+        const char* file;
+        const char* error;
+        std::size_t preprocessedBeforeError;
+    } cases[] = {
+        // Found by the preprocessing chain in a chunk step.
+        {"bad-packet-type.dump", "Packet type of sessiondump packet is invalid", 1},
+        {"record-past-packet.dump", "Sessiondump message exceeds its packet", 0},
+        {"payload-over-65535.dump", "Sessiondump packet length is invalid", 0},
+        // Found only by decoding, in processUntil.
+        {"message-not-consumed.dump", "Sessiondump message was not consumed completely", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        preprocessed.clear();
+        replayed.clear();
+        load(THttpTestResponse::ok(dumpBytes(QLatin1String(c.file))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1 || pErrorSpy->count() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1 || pErrorSpy->count() == 1; }));
+        if (pErrorSpy->isEmpty()) {
+            ASSERT_TRUE(pMetadataSpy->count() == 1);
+            EXPECT_TRUE(pLoader->processUntil(noTime, 200));
+        }
+        ASSERT_EQ(pErrorSpy->count(), 1);
+        EXPECT_EQ(pErrorSpy->at(0).at(0).toString().toStdString(), c.error);
+        EXPECT_EQ(preprocessed.size(), c.preprocessedBeforeError);
+        EXPECT_TRUE(pLoader->hasStoppedReading());
+        // Later calls read nothing and report nothing again.
+        EXPECT_TRUE(pLoader->processUntil(noTime, 200));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pErrorSpy->count(), 1);
+        EXPECT_EQ(pEndSpy->count(), 0);
+    }
+}
+
+} // namespace orvan::sessiondump::test
