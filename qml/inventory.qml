@@ -26,7 +26,6 @@ OrvanSidebarPanel {
 
     lenshelpCaption: qsTrId("inventory_lenshelp_caption")
     lenshelpText: qsTrId("inventory_lenshelp")
-    extraContentPixel: minimized ? 42 : 142
 
     function slotAt(index) {
         return inventoryContainerSlotsModel && index < inventoryContainerSlotsModel.length
@@ -150,34 +149,10 @@ OrvanSidebarPanel {
                     ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_capacity_tooltip") }
                 }
             }
-            Column {
-                spacing: 2
-                Image {
-                    objectName: "blessingButton"
-                    source: "/images/blessings/button-blessings-" + (root.panelController ? root.panelController.blessingButtonColor : "grey")
-                            + (blessingArea.pressed ? "-pressed.png" : "-idle.png")
-                    MouseArea {
-                        id: blessingArea
-                        anchors.fill: parent
-                        onClicked: if (root.panelController) root.panelController.onBlessingsButtonClicked()
-                    }
-                    ToolTipArea { acceptedButtons: Qt.NoButton; text: root.panelController ? root.panelController.blessings : "" }
-                }
-                Image {
-                    objectName: "storeInboxButton"
-                    source: "/images/inventory-store-inbox.png"
-                    width: 16; height: 16
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: if (root.panelController) root.panelController.onStoreInboxButtonClicked()
-                    }
-                    ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_store_inbox_button_tooltip") }
-                }
-            }
         }
         Rectangle {
             objectName: "minimizeButton"
-            anchors { right: parent.right; top: parent.top }
+            anchors { left: slotColumns.right; leftMargin: 1; top: parent.top }
             width: 12; height: 12; color: "#2c3a48"; border.color: "#6f8aa6"
             Text { anchors.centerIn: parent; text: "\u2212"; color: "#f0f0f0"; font.pixelSize: 9 }
             MouseArea { anchors.fill: parent; onClicked: root.state = "MINIMIZED" }
@@ -242,6 +217,30 @@ OrvanSidebarPanel {
                 width: root.minimized ? 108 : 42
                 height: 13
                 playerStatesList: root.panelController ? root.panelController.playerStates : []
+            }
+            Row {
+                spacing: 2
+                Image {
+                    objectName: "blessingButton"
+                    source: "/images/blessings/button-blessings-" + (root.panelController ? root.panelController.blessingButtonColor : "grey")
+                            + (blessingArea.pressed ? "-pressed.png" : "-idle.png")
+                    MouseArea {
+                        id: blessingArea
+                        anchors.fill: parent
+                        onClicked: if (root.panelController) root.panelController.onBlessingsButtonClicked()
+                    }
+                    ToolTipArea { acceptedButtons: Qt.NoButton; text: root.panelController ? root.panelController.blessings : "" }
+                }
+                Image {
+                    objectName: "storeInboxButton"
+                    source: "/images/inventory-store-inbox.png"
+                    width: 10; height: 14
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (root.panelController) root.panelController.onStoreInboxButtonClicked()
+                    }
+                    ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_store_inbox_button_tooltip") }
+                }
             }
             Rectangle {
                 objectName: "stopButton"
