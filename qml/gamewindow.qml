@@ -288,7 +288,6 @@ Item {
     }
 
     // ---- Game screen: empty places the client fills ----------------------
-    // The status bar joins the panes once its QML files exist.
     Item {
         id: mainFrame
         objectName: "mainFrame"
@@ -344,9 +343,33 @@ Item {
                 id: upperPane
                 objectName: "gamewindowUpperPane"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lowerPane.top }
+                // The status bar at the edge its controller names, while
+                // the option "statusBarEnabled" shows it; none for Invalid.
+                Loader {
+                    id: statusBarLoader
+                    objectName: "statusBarLoader"
+                    readonly property QtObject statusController: root.controller ? root.controller.statusBarController : null
+                    readonly property int edge: statusController && root.controller.statusBarVisible
+                                                ? statusController.dialogAnchor : 0
+                    readonly property bool horizontal: edge === 1 || edge === 2
+                    active: edge !== 0
+                    source: horizontal ? "qrc:/qmlcomponents/StatusBar.qml"
+                          : edge === 3 ? "qrc:/qmlcomponents/StatusBarLeft.qml"
+                          : edge === 4 ? "qrc:/qmlcomponents/StatusBarRight.qml" : ""
+                    x: edge === 4 ? parent.width - width : 0
+                    y: edge === 2 ? bottomActionBars.y - height : 0
+                    width: horizontal ? parent.width : (item ? item.implicitWidth : 0)
+                    height: horizontal ? (item ? item.implicitHeight : 0) : bottomActionBars.y
+                    onLoaded: item.statusController = Qt.binding(function() { return statusBarLoader.statusController })
+                }
                 MapWindowPane {
                     objectName: "mapWindowPane"
-                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomActionBars.top }
+                    anchors {
+                        left: statusBarLoader.edge === 3 ? statusBarLoader.right : parent.left
+                        right: statusBarLoader.edge === 4 ? statusBarLoader.left : parent.right
+                        top: statusBarLoader.edge === 1 ? statusBarLoader.bottom : parent.top
+                        bottom: statusBarLoader.edge === 2 ? statusBarLoader.top : bottomActionBars.top
+                    }
                     FpsLatencyIndicator {
                         objectName: "orvanFpsLatencyIndicator"
                         anchors { left: parent.left; top: parent.top; margins: 4 }

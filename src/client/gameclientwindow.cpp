@@ -33,6 +33,8 @@
 #include "gamewindow/linkcopywarningdialogcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/playerinventoryandstatuscontroller.h"
+#include "gamewindow/premiumpanelcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
@@ -49,6 +51,7 @@
 #include "input/gameactionrouter.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkerhandlers.h"
+#include "qmlservices/qmlcomponentcreation.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 
@@ -323,8 +326,17 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
 
     // Row 62 (container storage) joins with the containers. Row 63; the
     // panels of other areas join it with their areas.
-    m_pSidebarPanelsManager =
-        std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
+    orvan::gamewindow::TSidebarPanelsManager::TOtherPanels otherPanels;
+    otherPanels.pInventory = std::make_unique<orvan::gamewindow::TPlayerInventoryAndStatusController>(
+        m_pClientOptions, m_pMouseInputToGameActionMapper);
+    otherPanels.pInventory->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+        QUrl(orvan::gamewindow::TPlayerInventoryAndStatusController::panelUrl), m_pQmlEngine, nullptr, nullptr));
+    otherPanels.pPremium = std::make_unique<orvan::gamewindow::TPremiumPanelController>(m_pClientOptions);
+    otherPanels.pPremium->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+        QUrl(orvan::gamewindow::TPremiumPanelController::panelUrl), m_pQmlEngine, nullptr, nullptr));
+    m_pSidebarPanelsManager = std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(
+        m_pSidebarManager, m_pClientOptions, m_pQmlEngine, std::move(otherPanels));
+    m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Row 64.
     m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(
         m_pSidebarManager, m_pMouseInputToGameActionMapper, pDialogPlaceholder, m_pQmlEngine);

@@ -3,7 +3,10 @@
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/playerinventoryandstatuscontroller.h"
+#include "gamewindow/premiumpanelcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelcontrollerbase.h"
 #include "input/gameaction.h"
@@ -37,6 +40,14 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
     , m_OtherPanels(std::move(otherPanels))
 {
     createHitpointManaPanel(pEngine);
+    if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
+        connect(pInventory, &TPlayerInventoryAndStatusController::publishGameAction, this,
+                &TSidebarPanelsManager::publishGameAction);
+    if (TPremiumPanelController* pPremium = premiumPanel()) {
+        connect(pPremium, &TPremiumPanelController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
+        connect(pPremium, &TPremiumPanelController::isVisibleChanged, this,
+                &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
+    }
     if (m_pSidebarManager) {
         connect(m_pSidebarManager.get(), &TSidebarManager::panelConfigurationChanged, this,
                 &TSidebarPanelsManager::saveCurrentOpenPanels);
@@ -52,6 +63,7 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
 TSidebarPanelsManager::~TSidebarPanelsManager()
 {
     m_SessionConnections.disconnectAll();
+    QObject::disconnect(m_PremiumStorageConnection);
     m_OtherPanels.pPremium.reset();
     m_OtherPanels.pButtonBar.reset();
     m_pHitpointManaPanel.reset();
@@ -101,19 +113,48 @@ void TSidebarPanelsManager::setGameSession(std::shared_ptr<orvan::game::IGameSes
         }
     }
     m_pHitpointManaPanel->setGameSession(m_pGameSession);
+    if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
+        pInventory->setGameSession(m_pGameSession);
+    if (TPremiumPanelController* pPremium = premiumPanel())
+        pPremium->setGameSession(m_pGameSession);
+}
+
+TPlayerInventoryAndStatusController* TSidebarPanelsManager::inventoryPanel() const
+{
+    return qobject_cast<TPlayerInventoryAndStatusController*>(m_OtherPanels.pInventory.get());
+}
+
+TPremiumPanelController* TSidebarPanelsManager::premiumPanel() const
+{
+    return qobject_cast<TPremiumPanelController*>(m_OtherPanels.pPremium.get());
+}
+
+void TSidebarPanelsManager::setPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage)
+{
+    TPremiumPanelController* pPremium = premiumPanel();
+    if (!pPremium)
+        return;
+    QObject::disconnect(m_PremiumStorageConnection);
+    pPremium->setPremiumTimeStorage(pStorage);
+    if (pStorage) {
+        pPremium->onPremiumTimeChanged();
+        m_PremiumStorageConnection = connect(pStorage.get(), &orvan::game::TPremiumTimeStorage::premiumTimeChanged,
+                                             pPremium, &TPremiumPanelController::onPremiumTimeChanged);
+    }
 }
 
 void TSidebarPanelsManager::updateWithTimestamp(qint64 timestamp)
 {
-    // The inventory panel's slots take the time stamp once it exists.
-    static_cast<void>(timestamp);
+    if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
+        pInventory->updateWithTimestamp(timestamp);
 }
 
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
-    // The minimap, inventory and premium panels and the button bar's
-    // reward-wall highlight take their actions once they exist.
-    static_cast<void>(pGameAction);
+    if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
+        pInventory->handleGameAction(pGameAction);
+    if (TPremiumPanelController* pPremium = premiumPanel())
+        pPremium->handleGameAction(pGameAction);
 }
 
 void TSidebarPanelsManager::reorderPanelsFromOptions()

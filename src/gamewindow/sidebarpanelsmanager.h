@@ -23,7 +23,8 @@ class TSidebarOptions;
 } // namespace orvan::config
 namespace orvan::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+} // namespace orvan::game
 namespace orvan::input {
 class IGameAction;
 }
@@ -31,6 +32,8 @@ class IGameAction;
 namespace orvan::gamewindow {
 
 class TSidebarManager;
+class TPlayerInventoryAndStatusController;
+class TPremiumPanelController;
 
 class TSidebarPanelsManager : public QObject
 {
@@ -62,8 +65,12 @@ public:
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
     // Once per frame, with the frame's millisecond time stamp.
     void updateWithTimestamp(qint64 timestamp);
+    // Hands the storage to the premium panel, which shows the remaining days.
+    void setPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage);
 
     THitpointManabarController* hitpointManaPanel() const { return m_pHitpointManaPanel.get(); }
+    TPlayerInventoryAndStatusController* inventoryPanel() const;
+    TPremiumPanelController* premiumPanel() const;
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -85,6 +92,7 @@ private:
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<orvan::config::TSidebarOptions> m_pSidebarOptions;
     TOtherPanels m_OtherPanels;
+    QMetaObject::Connection m_PremiumStorageConnection;
     std::unique_ptr<THitpointManabarController> m_pHitpointManaPanel;
 };
 

@@ -1,8 +1,8 @@
 // The model of the status bar at one edge of the map window: hit points, mana
-// and mana shield from the session's player data, where the bar sits and how
-// it looks, and the experience-boost store link. The percentages, state
-// icons, skills and context menu come with the status bar itself; until then
-// they read neutral values.
+// and mana shield from the session's player data, the player state icons,
+// the experience with the level and up to eight skills, where the bar sits
+// and how it looks (per character), its context menu and the
+// experience-boost store link.
 #pragma once
 
 #include "shared/qtconnection/qtconnectionmanager.h"
@@ -10,21 +10,29 @@
 #include <QList>
 #include <QObject>
 
+#include <array>
+
 #include <memory>
 
 namespace orvan::config {
 class TClientOptions;
 }
+namespace orvan::input {
+class TMouseInputToGameActionMapper;
+}
 
 namespace orvan::game {
 class IGameSession;
-}
+class TSkillsWidgetEntryData;
+} // namespace orvan::game
 
 namespace orvan::input {
 class IGameAction;
 }
 
 namespace orvan::gamewindow {
+
+class TPlayerInventoryAndStatusController;
 
 class TStatusBarController : public QObject
 {
@@ -64,12 +72,19 @@ public:
     };
     Q_ENUM(DialogStyle)
 
-    explicit TStatusBarController(std::shared_ptr<orvan::config::TClientOptions> clientOptions,
-                                  QObject* pParent = nullptr);
+    // The row types of the bar's skill positions 0 to 8, in menu order.
+    static const std::array<int, 9>& skillPositionTypes();
+
+    // The mapper serves the item-less state source, which handles no clicks;
+    // it may be null.
+    TStatusBarController(std::shared_ptr<orvan::config::TClientOptions> clientOptions,
+                         std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseMapper = {},
+                         QObject* pParent = nullptr);
     ~TStatusBarController() override;
 
     // Drops the previous session's connections and follows the new one's
-    // player data; null leaves every number at 0.
+    // player data and status-bar settings; null leaves every number at 0 and
+    // the anchor Invalid.
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> gameSession);
 
     DialogAnchor dialogAnchor() const { return m_DialogAnchor; }
@@ -87,6 +102,7 @@ public:
     QList<QObject*> playerStates() const;
     QObject* xpSkill() const;
     QList<QObject*> skillList() const { return m_SkillList; }
+    bool hasRemainingSkill() const { return m_bHasRemainingSkill; }
     QObject* remainingSkill() const;
 
     Q_INVOKABLE void requestContextMenu();
@@ -102,16 +118,30 @@ signals:
     void skillsChanged();
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
+private slots:
+    void onPlayerDataChanged();
+    void onStatusBarConfigurationChanged();
+
 private:
+    void refreshFromStorage();
+    void applyAnchor(DialogAnchor anchor);
+    void applyStyle(DialogStyle style);
+    void rebuildSkillEntries();
+    void refreshSkillValues();
+    bool showsPosition(int index) const;
+    void fillSkillEntry(orvan::game::TSkillsWidgetEntryData& entry) const;
+    void fillExperienceEntry(bool levelAlways);
+
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
     DialogAnchor m_DialogAnchor = Invalid;
     DialogStyle m_DialogStyle = Default;
-    // The state icons, the experience and remaining-skill entries come with
-    // the status bar's own logic; the list stays empty until then.
+    std::unique_ptr<TPlayerInventoryAndStatusController> m_pStateSource;
+    std::unique_ptr<orvan::game::TSkillsWidgetEntryData> m_pExperienceEntry;
+    std::unique_ptr<orvan::game::TSkillsWidgetEntryData> m_pRemainingSkillEntry;
     QList<QObject*> m_SkillList;
     ::shared::TQtConnectionManager m_Connections;
-    bool m_bRemainingSkillShown = false;
+    bool m_bHasRemainingSkill = false;
     bool m_bShowManaShield = false;
 };
 

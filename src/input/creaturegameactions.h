@@ -146,6 +146,33 @@ private:
     qint32 m_PvpMode;
 };
 
+// Chase mode on or off, and secure mode on or off.
+class TGameActionSetChaseMode : public TFixedTypeGameAction<EGameActionType::SetChaseMode>
+{
+public:
+    explicit TGameActionSetChaseMode(bool enabled)
+        : m_bEnabled(enabled)
+    {
+    }
+    bool getEnabled() const { return m_bEnabled; }
+
+private:
+    bool m_bEnabled;
+};
+
+class TGameActionSetSecureMode : public TFixedTypeGameAction<EGameActionType::SetSecureMode>
+{
+public:
+    explicit TGameActionSetSecureMode(bool enabled)
+        : m_bEnabled(enabled)
+    {
+    }
+    bool getEnabled() const { return m_bEnabled; }
+
+private:
+    bool m_bEnabled;
+};
+
 class TGameActionAttackNextTarget : public TNumberOnlyGameAction<EGameActionType::AttackNextTarget>
 {};
 

@@ -1,6 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "chatsession/speechbubbleoverlay.h"
+#include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
@@ -95,6 +96,8 @@ void registerQmlTypes()
         QStringLiteral("Only exported for enum values"));
     qmlRegisterType<orvan::minimap::TMinimapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                        "Minimap");
+    qmlRegisterType<orvan::game::TSkillsWidgetEntryData>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                         "SkillsWidgetEntryData");
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                "OrvanTargetSelection");
     qmlRegisterType<TManualTooltipAreaQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,

@@ -94,7 +94,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     EXPECT_EQ(
         (std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"), QStringLiteral("minimap-marker"),
                            QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"),
-                           QStringLiteral("minimap-panel")}),
+                           QStringLiteral("minimap-panel"), QStringLiteral("inventory"), QStringLiteral("premium")}),
         [&groups] {
             std::set<QString> names;
             for (const auto& group : groups)
@@ -117,4 +117,11 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     // The minimap panel's nine rose cells, two crosshairs, time strip and glass.
     EXPECT_EQ(groups[QStringLiteral("minimap-panel")].size(), 13u);
     EXPECT_EQ(groups[QStringLiteral("minimap-panel")].count(QStringLiteral(":/images/automap-rose-idle.png")), 1u);
+    // Every equipment slot's background and each blessing button colour.
+    EXPECT_EQ(sizes[QStringLiteral(":/images/inventory-head.png")], QSize(32, 32));
+    for (const char* colour : {"grey", "gold", "green"})
+        EXPECT_EQ(groups[QStringLiteral("inventory")].count(
+                      QStringLiteral(":/images/blessings/button-blessings-%1-idle.png").arg(QLatin1String(colour))),
+                  1u)
+            << colour;
 }

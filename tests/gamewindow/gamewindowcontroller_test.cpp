@@ -1,14 +1,17 @@
 #include "dialogtestfixture.h"
 
+#include "charactersession.h"
+
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "qmlcomponents/renderdriver.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
+#include "qmlcomponents/renderdriver.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
 #include "shared/support/httptestserver.h"
 
@@ -17,6 +20,7 @@
 #include <QQmlContext>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -517,6 +521,46 @@ TEST_F(TGameWindowControllerTest, StatusBarVisibilityFollowsItsOption)
     m_pOptions->setBoolOption(EClientOption::statusBarEnabled, false);
     EXPECT_FALSE(m_pController->statusBarVisible());
     EXPECT_GE(spy.count(), 1);
+}
+
+TEST_F(TGameWindowControllerTest, EachStatusBarEdgeLoadsItsComponentAndInvalidNone)
+{
+    // The skill and state icons.
+    orvan::shared::registerImageProviders(*m_pEngine);
+    createController();
+    m_pController->createGameWindow();
+    m_pController->showGameScreen();
+    QTemporaryDir base;
+    const auto pSession = std::make_shared<orvan::gamewindow::test::TCharacterSession>(base.path());
+    TStatusBarController* pStatusBar = m_pController->statusBarController();
+    pStatusBar->setGameSession(pSession);
+    QQuickItem* pLoader = findItem(m_pController->gameWindowItem(), QStringLiteral("statusBarLoader"));
+    ASSERT_NE(pLoader, nullptr);
+    const auto loaded = [pLoader] { return pLoader->property("item").value<QObject*>(); };
+    EXPECT_EQ(loaded(), nullptr) << "Invalid loads nothing";
+
+    const struct
+    {
+        orvan::game::EStatusbarPosition position;
+        const char* objectName;
+        bool mirrored;
+    } edges[] = {{orvan::game::EStatusbarPosition::Top, "statusBar", false},
+                 {orvan::game::EStatusbarPosition::Bottom, "statusBar", false},
+                 {orvan::game::EStatusbarPosition::Left, "statusBarSide", false},
+                 {orvan::game::EStatusbarPosition::Right, "statusBarSide", true}};
+    for (const auto& edge : edges) {
+        pSession->m_pStatusbar->setPosition(edge.position);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() != nullptr; })) << edge.objectName;
+        EXPECT_EQ(loaded()->objectName(), QLatin1String(edge.objectName));
+        EXPECT_EQ(loaded()->property("statusController").value<QObject*>(), pStatusBar);
+        if (edge.position == orvan::game::EStatusbarPosition::Right ||
+            edge.position == orvan::game::EStatusbarPosition::Left)
+            EXPECT_EQ(loaded()->property("mirrored").toBool(), edge.mirrored);
+    }
+    // Switched off by its option, the bar goes.
+    m_pOptions->setBoolOption(EClientOption::statusBarEnabled, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() == nullptr; }));
+    pStatusBar->setGameSession(nullptr);
 }
 
 // ---- Hints over HTTP on a settable clock ---------------------------------

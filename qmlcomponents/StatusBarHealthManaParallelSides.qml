@@ -1,0 +1,30 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The left and right bars in the parallel style: the same two upright bars, closer together.
+Row {
+    id: display
+
+    property QtObject statusController: null
+    property bool large: false
+
+    spacing: 0
+    StatusBarValueBar {
+        objectName: "statusHitpointsBar"
+        vertical: true
+        width: display.large ? 16 : 10
+        height: display.height
+        barColor: "#d03030"
+        fraction: display.statusController ? display.statusController.hitpointsPercent : 1
+        label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
+    }
+    StatusBarValueBar {
+        objectName: "statusManaBar"
+        vertical: true
+        width: display.large ? 16 : 10
+        height: display.height
+        barColor: "#3060e0"
+        fraction: display.statusController ? display.statusController.manaPercent : 1
+        label: display.statusController ? display.statusController.currentMana + "/" + display.statusController.maxMana : ""
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+import "qrc:/qml"
+
+// One skill of the status bar: its icon, its text in the colour of its
+// value and a slim progress bar with quarter markers.
+Item {
+    id: skill
+
+    property QtObject entry: null
+    property string text: entry ? entry.valueString : ""
+    property bool compact: false
+    property bool vertical: false
+
+    function valueColor(colorType) {
+        switch (colorType) {
+        case 1: return "#44ad25"
+        case 2: return "#d33c3c"
+        case 3: return "#8a8a8a"
+        default: return OrvanStyle.lightTextColor
+        }
+    }
+
+    implicitHeight: 12
+    implicitWidth: 80
+
+    Image {
+        id: icon
+        anchors.verticalCenter: parent.verticalCenter
+        width: 9
+        height: 9
+        source: skill.entry ? skill.entry.iconSource : ""
+        ToolTipArea { text: skill.entry ? skill.entry.iconTooltip : "" }
+    }
+    Text {
+        id: valueText
+        objectName: "skillText"
+        visible: !skill.compact
+        anchors { left: icon.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
+        width: visible ? 40 : 0
+        text: skill.text
+        color: skill.valueColor(skill.entry ? skill.entry.valueStringColor : 0)
+        font.pixelSize: 10
+    }
+    Rectangle {
+        objectName: "skillBar"
+        anchors { left: valueText.right; leftMargin: 2; right: parent.right; verticalCenter: parent.verticalCenter }
+        height: 4
+        color: "transparent"
+        border.color: "#404040"
+        Rectangle {
+            width: parent.width * Math.max(0, Math.min(1, skill.entry ? skill.entry.progressBarValue : 0))
+            height: parent.height
+            color: skill.entry ? skill.entry.progressBarColor : "transparent"
+        }
+        Repeater {
+            model: 3
+            delegate: Rectangle { x: parent.width * (index + 1) / 4; width: 1; height: parent.height; color: "#808080" }
+        }
+        ToolTipArea { text: skill.entry ? skill.entry.tooltip : "" }
+    }
+}

@@ -1,0 +1,178 @@
+// The skills widget on its real page: its 32 rows, the progress-bar choices
+// saved per character, its context menu and the experience-boost button.
+#include "dialogtestfixture.h"
+
+#include "charactersession.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/skillswidgetcontroller.h"
+#include "input/dialoggameactions.h"
+#include "qmlservices/imageproviders.h"
+
+#include <QResource>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::game::TSkillsWidgetEntryData;
+namespace row = orvan::game::skillsrow;
+
+} // namespace
+
+class SkillsWidget : public TDialogTest
+{
+protected:
+    // The header icon, the skill icons and the button pictures.
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+        m_pWidget = createSkillsWidget(root(), m_pEngine.get());
+        m_pWidget->widgetQuickItem()->setParentItem(root());
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        setGlobalContextMenu(nullptr);
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+
+    QList<QObject*> menuEntries() const { return globalContextMenu()->entries(); }
+    static TContextMenuEntryItem* entry(QObject* pObject) { return static_cast<TContextMenuEntryItem*>(pObject); }
+
+    QTemporaryDir m_Base;
+    std::shared_ptr<TCharacterSession> m_pSession = std::make_shared<TCharacterSession>(m_Base.path());
+    std::shared_ptr<orvan::config::TSidebarOptions> m_pSidebarOptions = m_pSession->m_pSidebarOptions;
+    std::unique_ptr<TSkillsWidgetController> m_pWidget;
+};
+
+TEST_F(SkillsWidget, ShowsThirtyTwoRowsAndHidesZeroCombatBonuses)
+{
+    ASSERT_EQ(m_pWidget->skillsModel().size(), 32);
+    QQuickItem* pRows = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("skillRows"));
+    ASSERT_NE(pRows, nullptr);
+    // The column holds the repeater and one delegate per row.
+    EXPECT_EQ(pRows->childItems().size(), 33);
+    for (int type : {row::onslaught, row::ruse, row::momentum, row::transcendence})
+        EXPECT_TRUE(m_pWidget->row(type)->entryVisible());
+
+    m_pSession->m_pPlayerData->setRuse({2.5, 0, 0, 0});
+    m_pSession->m_pPlayerData->setExperienceGainInfo({1.5, 0, 0, 1});
+    m_pWidget->setGameSession(m_pSession);
+    EXPECT_FALSE(m_pWidget->row(row::onslaught)->entryVisible());
+    EXPECT_TRUE(m_pWidget->row(row::ruse)->entryVisible());
+    EXPECT_FALSE(m_pWidget->row(row::transcendence)->entryVisible());
+    // The tracker starts at 0: the first refresh blinks the gain, an
+    // unchanged gain does not.
+    EXPECT_TRUE(m_pWidget->row(row::experienceGain)->changeHighlight());
+    m_pWidget->refresh();
+    EXPECT_FALSE(m_pWidget->row(row::experienceGain)->changeHighlight());
+
+    // A player data change reaches the rows through the batched signal.
+    m_pSession->m_pPlayerData->setLevel(57);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->row(row::level)->valueString() == QStringLiteral("57"); }));
+
+    // Without a session the rows keep their values.
+    m_pWidget->setGameSession(nullptr);
+    m_pSession->m_pPlayerData->setLevel(58);
+    m_pWidget->refresh();
+    EXPECT_EQ(m_pWidget->row(row::level)->valueString(), QStringLiteral("57"));
+}
+
+TEST_F(SkillsWidget, ProgressBarChoicesAreSavedOncePerChangeAndKeepForeignTypes)
+{
+    orvan::config::TSkillsWidgetOptions saved;
+    saved.hiddenProgressBars = {row::mana, row::stamina};
+    m_pSidebarOptions->setSkillsWidgetOptions(saved);
+    m_pWidget->setGameSession(m_pSession);
+    EXPECT_FALSE(m_pWidget->row(row::stamina)->progressBarVisible());
+    EXPECT_TRUE(m_pWidget->row(row::magicLevel)->progressBarVisible());
+
+    QSignalSpy saves(m_pSidebarOptions.get(), &orvan::config::TSidebarOptions::skillsWidgetOptionsChanged);
+    m_pWidget->setProgressBarShown(row::magicLevel, false);
+    m_pWidget->setProgressBarShown(row::magicLevel, false);
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(m_pSidebarOptions->getSkillsWidgetOptions().hiddenProgressBars,
+              (std::set<qint32>{row::magicLevel, row::mana, row::stamina}));
+    EXPECT_FALSE(m_pWidget->row(row::magicLevel)->progressBarVisible());
+}
+
+TEST_F(SkillsWidget, TheMenuListsTheElevenBarsAndShowAllIsCheckedOnlyWhenAllAre)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QMetaObject::invokeMethod(m_pWidget.get(), "onRequestContextMenu");
+    QList<QObject*> entries = menuEntries();
+    ASSERT_EQ(entries.size(), 15);
+    EXPECT_EQ(entry(entries[0])->text(), shownText(QStringLiteral("rest_exp_counter")));
+    EXPECT_TRUE(entry(entries[1])->isSeparator());
+    EXPECT_EQ(entry(entries[2])->text(), TSkillsWidgetEntryData::captionForType(row::level));
+    EXPECT_TRUE(entry(entries[14])->checked());
+    // The reset does nothing without the progress analyser.
+    emit entry(entries[0])->triggered();
+
+    QSignalSpy saves(m_pSidebarOptions.get(), &orvan::config::TSidebarOptions::skillsWidgetOptionsChanged);
+    emit entry(entries[14])->toggled(false);
+    EXPECT_EQ(saves.count(), 11);
+    for (int type : {row::level, row::magicLevel, row::fishing, row::stamina, row::offlineTraining})
+        EXPECT_FALSE(m_pWidget->row(type)->progressBarVisible()) << type;
+
+    QMetaObject::invokeMethod(m_pWidget.get(), "onRequestContextMenu");
+    entries = menuEntries();
+    EXPECT_FALSE(entry(entries[14])->checked());
+    emit entry(entries[2])->toggled(true);
+    QMetaObject::invokeMethod(m_pWidget.get(), "onRequestContextMenu");
+    EXPECT_FALSE(entry(menuEntries()[14])->checked());
+    EXPECT_TRUE(entry(menuEntries()[2])->checked());
+}
+
+TEST_F(SkillsWidget, TheBoostButtonFollowsTheOfferAndOpensTheStore)
+{
+    TSkillsWidgetEntryData* pButtonRow = nullptr;
+    TSkillsWidgetEntryData* pCaptionRow = nullptr;
+    for (QObject* pObject : m_pWidget->skillsModel()) {
+        auto* pRow = static_cast<TSkillsWidgetEntryData*>(pObject);
+        if (pRow->separatorType() == TSkillsWidgetEntryData::XP_BOOST_BUTTON)
+            pButtonRow = pRow;
+        if (pRow->separatorType() == TSkillsWidgetEntryData::CAPTION)
+            pCaptionRow = pRow;
+    }
+    ASSERT_TRUE(pButtonRow && pCaptionRow);
+    m_pSession->m_pPlayerData->setSkill(row::criticalHitChance, 5, 5, 5, 0);
+    m_pWidget->setGameSession(m_pSession);
+    EXPECT_FALSE(pButtonRow->showButton());
+    EXPECT_EQ(pButtonRow->tooltip(), QString());
+    EXPECT_EQ(pCaptionRow->tooltip(), m_pWidget->row(row::criticalHitChance)->tooltip());
+    EXPECT_FALSE(pCaptionRow->tooltip().isEmpty());
+
+    m_pSession->m_pPlayerData->setXpBoostOffered(true);
+    m_pWidget->refresh();
+    EXPECT_TRUE(pButtonRow->showButton());
+
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> published;
+    QObject::connect(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction,
+                     [&](std::shared_ptr<orvan::input::IGameAction> pAction) { published.push_back(pAction); });
+    QQuickItem* pButton = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("xpBoostButton"));
+    ASSERT_NE(pButton, nullptr);
+    QMetaObject::invokeMethod(m_pWidget->widgetQuickItem(), "openStoreWithXpBoost");
+    ASSERT_EQ(published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<orvan::input::TGameActionOpenStore>(published[0]);
+    ASSERT_TRUE(pOpen);
+    orvan::store::TStoreOpenParameters expected;
+    expected.kind = 1;
+    expected.kind1Value = 1;
+    EXPECT_EQ(pOpen->getParameters(), expected);
+}
+
+} // namespace orvan::gamewindow::test
