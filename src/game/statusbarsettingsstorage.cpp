@@ -51,7 +51,7 @@ TEnum enumFromText(const QString& text, const std::array<QLatin1String, Size>& t
 
 bool hasType(const QJsonObject& object, const QString& key, QJsonValue::Type type, QJsonValue& value)
 {
-    shared::TJsonValueValidator member = shared::TJsonObjectValidator(object).member(key);
+    ::shared::TJsonValueValidator member = ::shared::TJsonObjectValidator(object).member(key);
     if (!member.isType(type).isValid())
         return false;
     value = member.value();
