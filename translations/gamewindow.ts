@@ -312,5 +312,7 @@
 <message id="widget_max_min_tooltip"><translation>Minimise or maximise the window</translation></message>
 <message id="close_widget_tooltip"><translation>Close the window</translation></message>
 <message id="container_up_tooltip"><translation>Show the container this one is in</translation></message>
+<message id="inventory_store_inbox_filtername_all"><translation>All</translation></message>
+<message id="inventory_store_inbox_filtername_others"><translation>Others</translation></message>
 </context>
 </TS>

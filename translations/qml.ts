@@ -115,5 +115,13 @@
 <message id="minimap_floor_up"><translation>Up</translation></message>
 <message id="minimap_floor_down"><translation>Dn</translation></message>
 <message id="minimap_center"><translation>C</translation></message>
+<message id="container_caption"><translation>Container</translation></message>
+<message id="container_depot_search_tooltip"><translation>Search the depot</translation></message>
+<message id="container_filteroptions_tooltip"><translation>Show only some kinds of objects</translation></message>
+<message id="container_page_information"><translation>Page %1 of %2</translation></message>
+<message id="container_more_pages_tooltip"><translation>There may be more than %1 pages</translation></message>
+<message id="container_slot_wrappeditem_marker_tooltip"><translation>Wrapped decoration</translation></message>
+<message id="container_lenshelp_caption"><translation>Container</translation></message>
+<message id="container_lenshelp"><translation>The objects in an open container. Drag objects in or out, right-click an object for what you can do with it, and use the arrows below to turn the pages of a large container.</translation></message>
 </context>
 </TS>

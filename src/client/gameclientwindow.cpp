@@ -16,6 +16,7 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
+#include "gamewindow/containerstoragecontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
@@ -301,8 +302,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             noteScreen);
     noteScreen();
 
-    // Row 62 (container storage) joins with the containers. Row 63; the
-    // panels of other areas join it with their areas.
+    // Row 62.
+    m_pContainerStorageController = std::make_shared<orvan::gamewindow::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, pDialogPlaceholder);
+    // Row 63; the panels of other areas join it with their areas.
     m_pSidebarPanelsManager =
         std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
     // Row 64 (sidebar widgets) joins with the widgets.
@@ -318,7 +321,8 @@ void TGameClient::wireGameActions()
     // place.
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
     router().connectPublisher(m_pMapWindowController.get());
-    // 3-4: chat, container storage.
+    // 3: chat.
+    router().connectPublisher(m_pContainerStorageController.get());
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
     // 7-8: sidebar widgets, options menu.
@@ -374,6 +378,7 @@ void TGameClient::wireGameActions()
     // 25: prey dialog.
     router().connectReceiver(m_pChatModeManager.get());
     // 27-36: action bars to the exiva options dialog.
+    router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_pSelectObjectAmountDialogController.get());
     // 39-46: the dialogs up to the skill wheel dialog.
