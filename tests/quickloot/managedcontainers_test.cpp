@@ -16,8 +16,10 @@
 #include "input/containergameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactioncontexthelper.h"
+#include "input/gatherallgameactionhandler.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/gameserver_containers.pb.h"
 #include "protobuf/protocol/types_general.pb.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -225,6 +227,26 @@ TEST_F(ManagedContainers, TheFiveHundredAndFirstIdShowsTheStatusText)
                                                                        3));
     EXPECT_FALSE(m_pLootList->contains(3));
     EXPECT_EQ(m_Published.size(), 1u);
+}
+
+TEST(GatherAll, TheActionBecomesOneRequestWithObjectAndPlace)
+{
+    const auto pProtocol = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+        std::make_shared<protocol::TGameActionContextHelper>());
+    input::TGatherAllGameActionHandler handler(pProtocol);
+    std::vector<GameclientMessageGatherAll> sent;
+    QObject::connect(pProtocol.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll,
+                     [&](const GameclientMessageGatherAll& message) { sent.push_back(message); });
+    handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate{1000, 1001, 7}),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3123)));
+    // Other numbers and an action without its contexts send nothing.
+    handler.handleGameAction(std::make_shared<input::TGameActionQuickLoot>(nullptr, nullptr));
+    handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(nullptr, nullptr));
+    handler.handleGameAction(nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].object().type_id(), 3123u);
+    EXPECT_TRUE(sent[0].has_position());
 }
 
 } // namespace
