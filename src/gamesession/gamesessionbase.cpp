@@ -55,6 +55,7 @@
 #include "gamesession/nextframeupdater.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/gameactionrouter.h"
+#include "input/gatherallgameactionhandler.h"
 #include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
 #include "minimap/minimapmarkerhandlers.h"
@@ -73,6 +74,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "quickloot/managedcontainers.h"
 #include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -395,6 +397,22 @@ std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContai
 std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
 {
     return m_pContainerGameActionProvider;
+}
+
+std::shared_ptr<quickloot::TManagedContainerStorage> TGameSessionBase::getManagedContainerStorage() const
+{
+    return m_pManagedContainerStorage;
+}
+
+std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
+TGameSessionBase::getManagedContainersProtocolMessageHandler() const
+{
+    return m_pManagedContainersProtocolMessageHandler;
+}
+
+std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGatherAllProtocolMessageHandler() const
+{
+    return m_pGatherAllProtocolMessageHandler;
 }
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -939,6 +957,11 @@ void TGameSessionBase::createStorages()
                  s.m_pOutfitDialogStorage, parts.pSkillWheel);
              return true;
          }},
+        {"TManagedContainerStorage",
+         [](TGameSessionBase& s) {
+             s.m_pManagedContainerStorage = std::make_shared<quickloot::TManagedContainerStorage>();
+             return true;
+         }},
         // Delayed sounds (a missile's impact) wait the configured delay, or
         // 100 ms in a client without sound.
         {"TSoundStorage",
@@ -1141,9 +1164,25 @@ void TGameSessionBase::createProtocolMessageHandlers()
              s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
              return true;
          }},
+        // The context helper is stateless; the session's own one comes with
+        // the game-action handlers, after this list.
+        {"TManagedContainersProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pManagedContainersProtocolMessageHandler =
+                 std::make_shared<quickloot::TManagedContainersProtocolMessageHandler>(
+                     s.m_pManagedContainerStorage, s.m_pCharacterConfigurationManager,
+                     std::make_shared<protocol::TGameActionContextHelper>());
+             return true;
+         }},
         {"TScreenshotProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
+             return true;
+         }},
+        {"TGatherAllProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+                 std::make_shared<protocol::TGameActionContextHelper>());
              return true;
          }},
     };
@@ -1411,6 +1450,22 @@ void TGameSessionBase::createGameActionHandlers()
          [](TGameSessionBase& s) {
              s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
                  s.m_pCreatureStorage, s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TQuickLootGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pQuickLootGameActionHandler = std::make_shared<quickloot::TQuickLootGameActionHandler>(
+                 s.m_pManagedContainersProtocolMessageHandler,
+                 s.m_pCharacterConfigurationManager
+                     ? s.m_pCharacterConfigurationManager->quickLootBlackWhitelistStorage()
+                     : nullptr,
+                 s.m_pClientOptions);
+             return true;
+         }},
+        {"TGatherAllGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pGatherAllGameActionHandler =
+                 std::make_shared<input::TGatherAllGameActionHandler>(s.m_pGatherAllProtocolMessageHandler);
              return true;
          }},
     };
@@ -1716,6 +1771,11 @@ void TGameSessionBase::connectSignals()
         {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
          &S::connectFromQueue<&TQueue::receivedBlessingsDialogMessage, blessingsHandler,
                               &B::handleBlessingsDialogMessage>},
+        {"receivedUpdateManagedContainersMessage → "
+         "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
+         &S::connectFromQueue<
+             &TQueue::receivedUpdateManagedContainersMessage, &S::m_pManagedContainersProtocolMessageHandler,
+             &quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
                               &Sh::handleScreenshotEventMessage>},
@@ -1778,9 +1838,19 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
              return true;
          }},
+        {"publishGameActionInternal → TQuickLootGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pQuickLootGameActionHandler.get());
+             return true;
+         }},
         {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TGatherAllGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pGatherAllGameActionHandler.get());
              return true;
          }},
         {"TGenericGameActionHandler::publishGameAction → handleGameActionInternal",
@@ -1823,6 +1893,11 @@ void TGameSessionBase::connectGameActionRouting()
              if (!s.m_pCharacterConfigurationManager)
                  return false;
              s.m_pGameActionRouter->connectPublisher(s.m_pCharacterConfigurationManager.get());
+             return true;
+         }},
+        {"TQuickLootGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pQuickLootGameActionHandler.get());
              return true;
          }},
         {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",

@@ -143,6 +143,7 @@ TTable storagesTable()
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
+    markBuilt(table, "TManagedContainerStorage");
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -164,7 +165,8 @@ TTable protocolMessageHandlersTable()
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
                                   "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
-                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler"});
+                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler",
+                                  "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -256,6 +258,8 @@ TTable gameActionHandlersTable()
          "TUseWithGameActionHandler", "TChatGameActionHandler", "TPlayerTradeGameActionHandler"});
     markBuilt(table, "TContainerGameActionHandler");
     markBuilt(table, "TContainerGameActionProvider");
+    markBuilt(table, "TQuickLootGameActionHandler");
+    markBuilt(table, "TGatherAllGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -465,7 +469,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"XpChanged", nullptr}},
          open},
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, open},
-        {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, open},
+        {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
@@ -543,10 +547,10 @@ TTable gameActionRoutingTable()
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", open},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
-        {"TQuickLootGameActionHandler", open},    {"TExivaOptionsGameActionHandler", open},
+        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", open},   {"TProtocolMessageQueue", built},
-        {"TGatherAllGameActionHandler", open}};
+        {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
                                                                   {"TUseWithGameActionHandler", built},
                                                                   {"TPlayerGameActionHandler", built},
@@ -560,7 +564,7 @@ TTable gameActionRoutingTable()
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
                                                                   {"TCharacterConfigurationManager", built},
-                                                                  {"TQuickLootGameActionHandler", open},
+                                                                  {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
                                                                   {"TExivaOptionsGameActionHandler", open},
                                                                   {"TScreenshotProtocolMessageHandler", built},
