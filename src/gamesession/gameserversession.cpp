@@ -28,6 +28,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/actionbuttongameactionhandler.h"
 #include "input/gameactionrouter.h"
+#include "input/gatherallgameactionhandler.h"
 #include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacket.h"
@@ -54,6 +55,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "quickloot/managedcontainers.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/clientsessiondumprecorder.h"
@@ -957,7 +959,33 @@ void TGameserverGameSession::connectSignals()
                               &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
                               &TQueue::sendBlessingsDialog);
          }},
-        // 42 to 54 are open with their areas.
+        // 42 to 44 are open with their areas. 45: quick loot and managed
+        // containers.
+        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLoot,
+                            &TQueue::sendQuickLoot>(s);
+         }},
+        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                            &quickloot::TManagedContainersProtocolMessageHandler::sendManagedContainer,
+                            &TQueue::sendManagedContainer>(s);
+         }},
+        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
+                            &TQueue::sendQuickLootBlackWhitelist>(s);
+         }},
+        // 46 to 52 are open with their areas. 53: gather-all.
+        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGatherAllProtocolMessageHandler,
+                            &input::TGatherAllProtocolMessageHandler::sendGatherAll, &TQueue::sendGatherAll>(s);
+         }},
+        // 54 is open with its area.
     };
     makeLiveRows(ESessionRowList::SignalConnections, rows);
     connectMovementSignals();
