@@ -465,5 +465,7 @@
 <message id="statusbar_show_shielding"><translation>Show Shielding</translation></message>
 <message id="statusbar_show_sword_fighting"><translation>Show Sword Fighting</translation></message>
 <message id="statusbar_show_fishing"><translation>Show Fishing</translation></message>
+<message id="inventory_store_inbox_filtername_all"><translation>All</translation></message>
+<message id="inventory_store_inbox_filtername_others"><translation>Others</translation></message>
 </context>
 </TS>

@@ -175,5 +175,13 @@
 <message id="inventory_stop_button"><translation>Stop</translation></message>
 <message id="inventory_stop_tooltip"><translation>Stop all actions</translation></message>
 <message id="inventory_store_inbox_button_tooltip"><translation>Open your store inbox</translation></message>
+<message id="container_caption"><translation>Container</translation></message>
+<message id="container_depot_search_tooltip"><translation>Search the depot</translation></message>
+<message id="container_filteroptions_tooltip"><translation>Show only some kinds of objects</translation></message>
+<message id="container_page_information"><translation>Page %1 of %2</translation></message>
+<message id="container_more_pages_tooltip"><translation>There may be more than %1 pages</translation></message>
+<message id="container_slot_wrappeditem_marker_tooltip"><translation>Wrapped decoration</translation></message>
+<message id="container_lenshelp_caption"><translation>Container</translation></message>
+<message id="container_lenshelp"><translation>The objects in an open container. Drag objects in or out, right-click an object for what you can do with it, and use the arrows below to turn the pages of a large container.</translation></message>
 </context>
 </TS>

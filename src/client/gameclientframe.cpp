@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "gamewindow/containerstoragecontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -106,8 +107,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
             return;
         m_pCurrentGameSession->onPrepareNextFrameToRender(nextFrameTimestamp);
         wakeUpPlayerMovementIntentHandler();
-        // The per-frame steps of the container storage and the player's
-        // inventory cursor join here with their controllers.
+        if (m_pContainerStorageController)
+            m_pContainerStorageController->updateMouseCursorForCurrentSlots();
+        // The player's inventory cursor joins here with its controller.
         if (m_pMapWindowController)
             m_pMapWindowController->updateFrame();
         if (m_pSidebarWidgetsManager)

@@ -18,6 +18,7 @@
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
+#include "gamewindow/containerstoragecontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
@@ -324,8 +325,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             noteScreen);
     noteScreen();
 
-    // Row 62 (container storage) joins with the containers. Row 63; the
-    // panels of other areas join it with their areas.
+    // Row 62.
+    m_pContainerStorageController = std::make_shared<orvan::gamewindow::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, pDialogPlaceholder);
+    // Row 63; the panels of other areas join it with their areas.
     orvan::gamewindow::TSidebarPanelsManager::TOtherPanels otherPanels;
     otherPanels.pInventory = std::make_unique<orvan::gamewindow::TPlayerInventoryAndStatusController>(
         m_pClientOptions, m_pMouseInputToGameActionMapper);
@@ -354,7 +357,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
     router().connectPublisher(m_pMapWindowController.get());
     router().connectPublisher(m_pChatController.get());
-    // 4: container storage.
+    router().connectPublisher(m_pContainerStorageController.get());
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
     router().connectPublisher(m_pSidebarWidgetsManager.get());
@@ -412,6 +415,7 @@ void TGameClient::wireGameActions()
     // 25: prey dialog.
     router().connectReceiver(m_pChatModeManager.get());
     // 27-36: action bars to the exiva options dialog.
+    router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_pSelectObjectAmountDialogController.get());
     // 39-46: the dialogs up to the skill wheel dialog.

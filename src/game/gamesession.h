@@ -106,6 +106,11 @@ class TObjectSoundController;
 class TSoundStorage;
 } // namespace orvan::sound
 
+namespace orvan::quickloot {
+class TManagedContainerStorage;
+class TManagedContainersProtocolMessageHandler;
+} // namespace orvan::quickloot
+
 namespace orvan::container {
 class TContainerGameActionHandler;
 class TContainerGameActionProvider;
@@ -313,6 +318,13 @@ public:
     virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
     // Empty until the game-action providers are made.
     virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const
+    {
+        return nullptr;
+    }
+    // The server's managed containers and the requests that change them.
+    virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
+    virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
+    getManagedContainersProtocolMessageHandler() const
     {
         return nullptr;
     }

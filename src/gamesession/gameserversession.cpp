@@ -30,6 +30,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/actionbuttongameactionhandler.h"
 #include "input/gameactionrouter.h"
+#include "input/gatherallgameactionhandler.h"
 #include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacket.h"
@@ -56,6 +57,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "quickloot/managedcontainers.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/clientsessiondumprecorder.h"
@@ -967,14 +969,40 @@ void TGameserverGameSession::connectSignals()
                               &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
                               &TQueue::sendBlessingsDialog);
          }},
-        // 42 and 44 to 54 are open with their areas; of 43 only the
-        // cyclopedia map's request exists.
+        // 42 is open with its area; of 43 only the cyclopedia map's request
+        // exists.
         {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getCyclopediaProtocolMessageHandler().get(),
                               &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
                               s.getProtocolMessageQueue().get(), &TQueue::sendCyclopediaMapAction);
          }},
+        // 44 is open with its area. 45: quick loot and managed containers.
+        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLoot,
+                            &TQueue::sendQuickLoot>(s);
+         }},
+        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                            &quickloot::TManagedContainersProtocolMessageHandler::sendManagedContainer,
+                            &TQueue::sendManagedContainer>(s);
+         }},
+        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
+                            &TQueue::sendQuickLootBlackWhitelist>(s);
+         }},
+        // 46 to 52 are open with their areas. 53: gather-all.
+        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
+         [](TGameserverGameSession& s) {
+             connectRequest<&TGameSessionBase::getGatherAllProtocolMessageHandler,
+                            &input::TGatherAllProtocolMessageHandler::sendGatherAll, &TQueue::sendGatherAll>(s);
+         }},
+        // 54 is open with its area.
     };
     makeLiveRows(ESessionRowList::SignalConnections, rows);
     connectMovementSignals();

@@ -60,6 +60,7 @@
 #include "gamesession/nextframeupdater.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/gameactionrouter.h"
+#include "input/gatherallgameactionhandler.h"
 #include "input/genericchatgameactionprovider.h"
 #include "instances/appearanceinstancetracker.h"
 #include "minimap/minimapmarkerhandlers.h"
@@ -78,6 +79,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_quests.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "quickloot/managedcontainers.h"
 #include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -404,6 +406,22 @@ std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContai
 std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
 {
     return m_pContainerGameActionProvider;
+}
+
+std::shared_ptr<quickloot::TManagedContainerStorage> TGameSessionBase::getManagedContainerStorage() const
+{
+    return m_pManagedContainerStorage;
+}
+
+std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
+TGameSessionBase::getManagedContainersProtocolMessageHandler() const
+{
+    return m_pManagedContainersProtocolMessageHandler;
+}
+
+std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGatherAllProtocolMessageHandler() const
+{
+    return m_pGatherAllProtocolMessageHandler;
 }
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -964,6 +982,11 @@ void TGameSessionBase::createStorages()
                  s.m_pOutfitDialogStorage, parts.pSkillWheel);
              return true;
          }},
+        {"TManagedContainerStorage",
+         [](TGameSessionBase& s) {
+             s.m_pManagedContainerStorage = std::make_shared<quickloot::TManagedContainerStorage>();
+             return true;
+         }},
         // Delayed sounds (a missile's impact) wait the configured delay, or
         // 100 ms in a client without sound.
         {"TCyclopediaMapStorage",
@@ -1190,9 +1213,25 @@ void TGameSessionBase::createProtocolMessageHandlers()
                  std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(s.m_pCyclopediaMapStorage);
              return true;
          }},
+        // The context helper is stateless; the session's own one comes with
+        // the game-action handlers, after this list.
+        {"TManagedContainersProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pManagedContainersProtocolMessageHandler =
+                 std::make_shared<quickloot::TManagedContainersProtocolMessageHandler>(
+                     s.m_pManagedContainerStorage, s.m_pCharacterConfigurationManager,
+                     std::make_shared<protocol::TGameActionContextHelper>());
+             return true;
+         }},
         {"TScreenshotProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
+             return true;
+         }},
+        {"TGatherAllProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+                 std::make_shared<protocol::TGameActionContextHelper>());
              return true;
          }},
     };
@@ -1479,6 +1518,22 @@ void TGameSessionBase::createGameActionHandlers()
              s.m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
                  s.m_pCharacterConfigurationManager ? s.m_pCharacterConfigurationManager->sidebarOptions() : nullptr,
                  s.m_pCreatureStorage, s.m_pBattleListRenderProvider);
+             return true;
+         }},
+        {"TQuickLootGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pQuickLootGameActionHandler = std::make_shared<quickloot::TQuickLootGameActionHandler>(
+                 s.m_pManagedContainersProtocolMessageHandler,
+                 s.m_pCharacterConfigurationManager
+                     ? s.m_pCharacterConfigurationManager->quickLootBlackWhitelistStorage()
+                     : nullptr,
+                 s.m_pClientOptions);
+             return true;
+         }},
+        {"TGatherAllGameActionHandler",
+         [](TGameSessionBase& s) {
+             s.m_pGatherAllGameActionHandler =
+                 std::make_shared<input::TGatherAllGameActionHandler>(s.m_pGatherAllProtocolMessageHandler);
              return true;
          }},
     };
@@ -1795,6 +1850,11 @@ void TGameSessionBase::connectSignals()
         {"receivedCyclopediaMapDataMessage → TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage",
          &S::connectFromQueue<&TQueue::receivedCyclopediaMapDataMessage, &S::m_pCyclopediaProtocolMessageHandler,
                               &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage>},
+        {"receivedUpdateManagedContainersMessage → "
+         "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
+         &S::connectFromQueue<
+             &TQueue::receivedUpdateManagedContainersMessage, &S::m_pManagedContainersProtocolMessageHandler,
+             &quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &S::connectFromQueue<&TQueue::receivedScreenshotEventMessage, screenshotHandler,
                               &Sh::handleScreenshotEventMessage>},
@@ -1862,9 +1922,19 @@ void TGameSessionBase::connectGameActionRouting()
              s.m_pGameActionRouter->connectReceiver(s.m_pBattleListGameActionHandler.get());
              return true;
          }},
+        {"publishGameActionInternal → TQuickLootGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pQuickLootGameActionHandler.get());
+             return true;
+         }},
         {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TGatherAllGameActionHandler::handleGameAction",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pGatherAllGameActionHandler.get());
              return true;
          }},
         {"TGenericGameActionHandler::publishGameAction → handleGameActionInternal",
@@ -1912,6 +1982,11 @@ void TGameSessionBase::connectGameActionRouting()
              if (!s.m_pCharacterConfigurationManager)
                  return false;
              s.m_pGameActionRouter->connectPublisher(s.m_pCharacterConfigurationManager.get());
+             return true;
+         }},
+        {"TQuickLootGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pQuickLootGameActionHandler.get());
              return true;
          }},
         {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",

@@ -49,6 +49,12 @@ class TSoundProtocolMessageHandler;
 
 namespace orvan::input {
 class TKeyboardShortcutHandler;
+class TGatherAllProtocolMessageHandler;
+class TGatherAllGameActionHandler;
+} // namespace orvan::input
+
+namespace orvan::quickloot {
+class TQuickLootGameActionHandler;
 }
 
 namespace orvan::creatures {
@@ -240,6 +246,10 @@ public:
     std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
     std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
     std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
+    std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const override;
+    std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
+    getManagedContainersProtocolMessageHandler() const override;
+    std::shared_ptr<input::TGatherAllProtocolMessageHandler> getGatherAllProtocolMessageHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;
@@ -392,6 +402,11 @@ private:
     std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
+    std::shared_ptr<quickloot::TManagedContainerStorage> m_pManagedContainerStorage;
+    std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler> m_pManagedContainersProtocolMessageHandler;
+    std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
+    std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
+    std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;

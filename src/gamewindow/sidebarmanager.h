@@ -112,6 +112,8 @@ public:
     bool addWidgetToSidebar(TSidebarID id, TSidebarWidgetControllerBase* pWidget);
     void addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* pWidget);
     void addWidget(TSidebarID id, TSidebarWidgetControllerBase* pWidget);
+    // The engine every sidebar and widget item is created with.
+    QQmlEngine* qmlEngine() const { return m_pEngine; }
 
     Q_INVOKABLE void openAdditionalSidebar(const QString& Position);
     Q_INVOKABLE void closeSidebarClosestToGamewindow(const QString& Position);

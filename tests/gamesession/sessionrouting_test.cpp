@@ -17,6 +17,7 @@
 #include "gamesession/gamesessionrows.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "quickloot/managedcontainers.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
@@ -436,6 +437,11 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedCloseDepotSearchMessage → TContainerProtocolMessageHandler::handleCloseDepotSearchMessage",
          &fromQueue<&TQueue::receivedCloseDepotSearchMessage, &TContainerHandler::handleCloseDepotSearchMessage,
                     &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedUpdateManagedContainersMessage → "
+         "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
+         &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,
+                    &quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage,
+                    &TTestSession::getManagedContainersProtocolMessageHandler>},
     };
     return checks;
 }

@@ -144,6 +144,7 @@ TTable storagesTable()
         markBuilt(table, pPart);
     markBuilt(table, "TCyclopediaMapStorage");
     markBuilt(table, "TSoundStorage");
+    markBuilt(table, "TManagedContainerStorage");
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -166,7 +167,8 @@ TTable protocolMessageHandlersTable()
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
                                   "TCyclopediaProtocolMessageHandler", "TRuleViolationProtocolMessageHandler",
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
-                                  "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler"});
+                                  "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
+                                  "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -259,6 +261,8 @@ TTable gameActionHandlersTable()
          "TBattleListGameActionHandler"});
     markBuilt(table, "TContainerGameActionHandler");
     markBuilt(table, "TContainerGameActionProvider");
+    markBuilt(table, "TQuickLootGameActionHandler");
+    markBuilt(table, "TGatherAllGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
     return table;
 }
@@ -471,7 +475,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"XpChanged", nullptr}},
          open},
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, open},
-        {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, open},
+        {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
@@ -549,10 +553,10 @@ TTable gameActionRoutingTable()
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
-        {"TQuickLootGameActionHandler", open},    {"TExivaOptionsGameActionHandler", open},
+        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", open},   {"TProtocolMessageQueue", built},
-        {"TGatherAllGameActionHandler", open}};
+        {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
                                                                   {"TUseWithGameActionHandler", built},
                                                                   {"TPlayerGameActionHandler", built},
@@ -566,7 +570,7 @@ TTable gameActionRoutingTable()
                                                                   {"TDailyRewardProtocolMessageHandler", open},
                                                                   {"TDailyRewardGameActionHandler", open},
                                                                   {"TCharacterConfigurationManager", built},
-                                                                  {"TQuickLootGameActionHandler", open},
+                                                                  {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
                                                                   {"TExivaOptionsGameActionHandler", open},
                                                                   {"TScreenshotProtocolMessageHandler", built},

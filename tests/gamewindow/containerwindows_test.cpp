@@ -1,0 +1,341 @@
+// The container windows on real items: the storage controller's ramp-up,
+// display queue and sidebar placement over a test session's container
+// storage, and one window's properties, cursor regions, drops, filter menu
+// and close request.
+#include "dialogtestfixture.h"
+#include "gamesession/testsession.h"
+
+#include "config/clientoptions.h"
+#include "config/sidebaroptions.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerstorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "gamewindow/containercontroller.h"
+#include "gamewindow/containerstoragecontroller.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "input/containergameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactiontype.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/objectgameactions.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "qmlservices/qmlcomponentcreation.h"
+#include "support/appearancetypebuilder.h"
+
+#include <QQmlContext>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using TRegion = TMouseCursorController::EMouseCursorRegion;
+
+class ContainerWindows : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
+            root(), nullptr);
+        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
+                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
+                                                        item("leftSidebarManager"));
+        m_pSidebars->addSidebar(TSidebarManager::RIGHT);
+        m_pOptions = std::make_shared<config::TClientOptions>();
+        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+        TMouseCursorController::setInstance(m_pCursor);
+        m_pController = std::make_unique<TContainerStorageController>(
+            m_pSidebars, std::make_shared<input::TMouseInputToGameActionMapper>(), m_pOptions,
+            item("dialogPlaceholder"));
+        m_pSession = newSession();
+        m_pController->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pController.reset();
+        m_pSidebars.reset();
+        delete m_pScene;
+        m_pSessions.clear();
+        m_pSession.reset();
+        TMouseCursorController::setInstance(nullptr);
+        m_pCursor.reset();
+        TDialogTest::TearDown();
+    }
+
+    std::shared_ptr<orvan::test::TTestSession> newSession()
+    {
+        auto pSession = m_Services.makeSession();
+        pSession->initialize(orvan::test::makeMetaInfo());
+        m_pSessions.push_back(pSession);
+        return pSession;
+    }
+    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
+    std::shared_ptr<container::TContainerStorage> storage() const { return m_pSession->getContainerStorage(); }
+    void open(container::TContainerID id, std::uint32_t slotCount = 8, bool updatable = true,
+              std::shared_ptr<container::TViewFilterOptions> pFilters = nullptr)
+    {
+        container::TContainer::TFields fields;
+        fields.m_ContainerId = id;
+        fields.m_Name = QStringLiteral("bag");
+        fields.m_NumberOfSlots = slotCount;
+        fields.m_IsUpdatable = updatable;
+        fields.m_pViewFilterOptions = std::move(pFilters);
+        storage()->addContainer(std::make_shared<container::TContainer>(fields));
+    }
+    TContainerController* window(container::TContainerID id) const
+    {
+        const auto& windows = m_pController->containerControllers();
+        const auto it = windows.find(id);
+        return it == windows.end() ? nullptr : it->second.get();
+    }
+    std::size_t widgetsIn(TSidebarID id) const { return m_pSidebars->sidebar(id)->widgetPane()->childItems().size(); }
+    void publish(const std::shared_ptr<input::IGameAction>& pAction) { m_pController->handleGameAction(pAction); }
+    static std::shared_ptr<input::IGameAction> openIn(TSidebarID sidebar, container::TContainerID id)
+    {
+        return std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(sidebar, id);
+    }
+
+    QQuickItem* m_pScene = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::shared_ptr<TMouseCursorController> m_pCursor;
+    std::unique_ptr<TContainerStorageController> m_pController;
+    orvan::test::TSessionServices m_Services;
+    std::vector<std::shared_ptr<orvan::test::TTestSession>> m_pSessions;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+};
+
+TEST_F(ContainerWindows, RampUpWindowsWaitAndLaterOnesArePlacedOnePerPass)
+{
+    open(0);
+    ASSERT_NE(window(0), nullptr);
+    EXPECT_EQ(window(0)->parentSidebarId(), noSidebarID);
+    EXPECT_EQ(m_pController->queuedForDisplay(), 0u);
+
+    m_pController->setLoginRampUpFinished(true);
+    open(1);
+    open(1); // the second report only refreshes the window
+    open(2);
+    EXPECT_EQ(m_pController->containerControllers().size(), 3u);
+    EXPECT_EQ(m_pController->queuedForDisplay(), 2u);
+    // One window per event-loop pass: the queue is seen with one entry left.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->queuedForDisplay() == 1; }));
+    EXPECT_NE(window(1)->parentSidebarId(), noSidebarID);
+    EXPECT_EQ(window(2)->parentSidebarId(), noSidebarID);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window(2)->parentSidebarId() != noSidebarID; }));
+    EXPECT_EQ(window(0)->parentSidebarId(), noSidebarID);
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
+}
+
+TEST_F(ContainerWindows, QueuedIdsWithoutWindowAreSkipped)
+{
+    m_pController->setLoginRampUpFinished(true);
+    open(3);
+    open(4);
+    QSignalSpy removed(m_pController.get(), &TContainerStorageController::containerRemovedFromStorage);
+    storage()->removeContainer(3);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(window(3), nullptr);
+
+    // A new session drops every window at once; its ramp-up starts anew.
+    m_pSession = newSession();
+    m_pController->setGameSession(m_pSession);
+    EXPECT_TRUE(m_pController->containerControllers().empty());
+    EXPECT_FALSE(m_pController->isLoginRampUpFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->queuedForDisplay() == 0; }));
+    EXPECT_EQ(widgetsIn(0) + widgetsIn(1), 0u);
+    storage()->removeContainer(7); // no window: ignored
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(ContainerWindows, ClosedContainerForgetsItsSizeSoAReopenedOneStartsAnew)
+{
+    const auto pSidebarOptions = m_pSession->getCharacterConfigurationManager()->sidebarOptions();
+    open(5);
+    window(5)->setMaximizedWithInitialContentHeight(90, false);
+    window(5)->saveWidgetOptions();
+    ASSERT_EQ(pSidebarOptions->getOptionsForAllContainers().count(5), 1u);
+    storage()->removeContainer(5);
+    EXPECT_EQ(pSidebarOptions->getOptionsForAllContainers().count(5), 0u);
+    open(5);
+    EXPECT_TRUE(window(5)->isMaximized());
+}
+
+TEST_F(ContainerWindows, OpenInSidebarTakesTheWindowOutFirstAnd255PlacesItAutomatically)
+{
+    open(6);
+    publish(openIn(1, 6));
+    EXPECT_EQ(window(6)->parentSidebarId(), 1);
+    EXPECT_EQ(widgetsIn(1), 1u);
+    publish(openIn(noSidebarID, 6));
+    EXPECT_EQ(window(6)->parentSidebarId(), 0);
+    EXPECT_EQ(widgetsIn(1), 0u);
+    EXPECT_EQ(widgetsIn(0), 1u);
+
+    // An id without a window gets one; the replay's start drops it again, as
+    // the storage does not hold that container.
+    publish(openIn(0, 9));
+    ASSERT_NE(window(9), nullptr);
+    publish(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::toNumber(input::EGameActionType::SessiondumpSessionStarted)));
+    EXPECT_EQ(window(9), nullptr);
+    EXPECT_NE(window(6), nullptr);
+}
+
+TEST_F(ContainerWindows, PropertyChangesReachQmlOncePerPassAndTheIconAtOnce)
+{
+    open(0, 8);
+    TContainerController* pWindow = window(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pWindow->caption() != QString(); }));
+    QSignalSpy properties(pWindow, &TContainerController::containerPropertyChanged);
+    QSignalSpy icon(pWindow, &TContainerController::containerIconChanged);
+    // A page shows empty slots up to the capacity.
+    EXPECT_EQ(pWindow->slotModel().rowCount(), 8);
+
+    orvan::test::TAppearanceTypeBuilder builder(appearances::EAppearanceKind::Object, 2854);
+    const auto type = std::make_unique<appearances::TAppearanceType>(builder.build());
+    container::TContainer::TFields fields;
+    fields.m_ContainerId = 0;
+    fields.m_Name = QStringLiteral("backpack");
+    fields.m_NumberOfSlots = 20;
+    fields.m_HasParent = true;
+    fields.m_pContainerObject =
+        std::make_shared<appearances::TObjectAppearanceInstance>(*type, appearances::TAnimationInfo());
+    storage()->addContainer(std::make_shared<container::TContainer>(fields));
+    EXPECT_EQ(icon.count(), 1);
+    EXPECT_EQ(pWindow->objectID(), 2854u);
+    EXPECT_EQ(properties.count(), 0);
+    ASSERT_TRUE(properties.wait(5000));
+    EXPECT_EQ(properties.count(), 1);
+    EXPECT_TRUE(pWindow->levelUpButtonVisible());
+    EXPECT_EQ(pWindow->numberOfContainerSlots(), 20u);
+    EXPECT_EQ(pWindow->slotModel().rowCount(), 20);
+}
+
+TEST_F(ContainerWindows, TurningUpdatableOffLeavesTheHoveredRegionAtOnce)
+{
+    open(0, 8, true);
+    TContainerController* pWindow = window(0);
+    QQuickItem* pItem = pWindow->widgetQuickItem();
+    QMetaObject::invokeMethod(pItem, "slotEntered", Q_ARG(int, 2));
+    EXPECT_EQ(m_pCursor->topRegion(), TRegion::CONTAINER);
+    EXPECT_EQ(pWindow->hoveredSlot(), 2);
+
+    open(0, 8, false);
+    EXPECT_EQ(pWindow->hoveredSlot(), -1);
+    EXPECT_NE(m_pCursor->topRegion(), TRegion::CONTAINER);
+    QMetaObject::invokeMethod(pItem, "slotEntered", Q_ARG(int, 1));
+    EXPECT_EQ(m_pCursor->topRegion(), TRegion::CONTAINER_NO_DROP);
+    QMetaObject::invokeMethod(pItem, "slotExited", Q_ARG(int, 1));
+    EXPECT_NE(m_pCursor->topRegion(), TRegion::CONTAINER_NO_DROP);
+}
+
+TEST_F(ContainerWindows, DropsTargetTheSlotOrAnySlotForTheEmptyArea)
+{
+    auto* pDragAndDrop = new TDragAndDropController(root(), nullptr, m_Services.m_pFactory, root());
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 pDragAndDrop);
+    open(2, 8);
+    TContainerController* pWindow = window(2);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(pWindow, &TSidebarWidgetControllerBase::publishGameAction,
+                     [&](const std::shared_ptr<input::IGameAction>& pAction) { published.push_back(pAction); });
+
+    const auto dropAt = [&](int slot) {
+        pDragAndDrop->startDrag(
+            root(), std::make_shared<input::TGameActionMoveObject>(
+                        std::make_shared<input::TLocationContainerWithSlotGameActionContext>(7, 0), nullptr, 1));
+        QMetaObject::invokeMethod(pWindow->widgetQuickItem(), "slotDragDropped", Q_ARG(int, slot));
+    };
+    dropAt(-1);
+    dropAt(3);
+    // Without a payload nothing goes out.
+    QMetaObject::invokeMethod(pWindow->widgetQuickItem(), "slotDragDropped", Q_ARG(int, 4));
+    ASSERT_EQ(published.size(), 2u);
+    std::vector<qint32> targets;
+    for (const auto& pAction : published) {
+        const auto pMove = std::dynamic_pointer_cast<input::TGameActionMoveObject>(pAction);
+        ASSERT_TRUE(pMove);
+        const auto pTarget = std::dynamic_pointer_cast<input::TLocationContainerWithSlotGameActionContext>(
+            pMove->getDestinationLocation());
+        ASSERT_TRUE(pTarget);
+        EXPECT_EQ(pTarget->containerId(), 2);
+        targets.push_back(pTarget->slot());
+    }
+    EXPECT_EQ(targets, (std::vector<qint32>{255, 3}));
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
+TEST_F(ContainerWindows, FilterMenuListsNamesByteWiseAndOthersLast)
+{
+    auto pFilters = std::make_shared<container::TViewFilterOptions>();
+    (*pFilters)[4] = "B";
+    (*pFilters)[5] = "a";
+    (*pFilters)[6] = "C";
+    (*pFilters)[255] = "rest";
+    open(1, 8, true, pFilters);
+    storage()->setSelectedViewFilter(1, 6);
+    TContainerController* pWindow = window(1);
+    EXPECT_TRUE(pWindow->hasViewFilterOptions());
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    pWindow->onShowConfigurationMenu();
+    const QList<QObject*> entries = pMenu->entries();
+    QStringList texts;
+    QList<bool> checked;
+    for (QObject* pEntry : entries) {
+        texts << pEntry->property("text").toString();
+        checked << pEntry->property("checked").toBool();
+    }
+    EXPECT_EQ(texts, (QStringList{qtTrId("inventory_store_inbox_filtername_all"), "B", "C", "a",
+                                  qtTrId("inventory_store_inbox_filtername_others")}));
+    EXPECT_EQ(checked, (QList<bool>{false, false, true, false, false}));
+
+    // Choosing one selects it in the storage.
+    QMetaObject::invokeMethod(entries.at(3), "triggered");
+    EXPECT_EQ(storage()->getSelectedViewFilter(1), 5u);
+    setGlobalContextMenu(nullptr);
+}
+
+TEST_F(ContainerWindows, CloseForgetsTheStoredSizeBeforeTheRequestGoesOut)
+{
+    const auto pSidebarOptions = m_pSession->getCharacterConfigurationManager()->sidebarOptions();
+    open(3);
+    TContainerController* pWindow = window(3);
+    pWindow->saveWidgetOptions();
+    std::vector<QString> events;
+    QObject::connect(pSidebarOptions.get(), &config::TSidebarOptions::optionsForAllContainersChanged,
+                     [&] { events.push_back(QStringLiteral("options")); });
+    QObject::connect(m_pSession->getContainerProtocolMessageHandler().get(),
+                     &container::TContainerProtocolMessageHandler::sendCloseContainerMessage,
+                     [&](const orvan::protobuf::protocol::GameclientMessageCloseContainer& message) {
+                         events.push_back(QStringLiteral("close %1").arg(message.container_id()));
+                     });
+    QSignalSpy closed(pWindow, &TSidebarWidgetControllerBase::widgetClosed);
+    pWindow->onRequestClose();
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("options"), QStringLiteral("close 3")}));
+    EXPECT_EQ(closed.count(), 1);
+    // The window stays until the server closes the container.
+    EXPECT_EQ(window(3), pWindow);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

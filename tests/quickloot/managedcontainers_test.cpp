@@ -1,0 +1,253 @@
+// Quick loot and managed containers: the server's report, the requests'
+// fields, the loot list sent once the character's configuration is loaded,
+// and the game-action handler's status text for a full list.
+#include "quickloot/managedcontainers.h"
+
+#include "config/actionbaroptions.h"
+#include "config/characterconfigurationplaceholder.h"
+#include "config/clientoptions.h"
+#include "config/cyclopediamapconfiguration.h"
+#include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/outfitdialogstorage.h"
+#include "game/statusbarsettingsstorage.h"
+#include "input/chatgameactions.h"
+#include "input/containergameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactioncontexthelper.h"
+#include "input/gatherallgameactionhandler.h"
+#include "input/objectgameactions.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/types_general.pb.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvan::quickloot {
+namespace {
+
+using namespace orvan::protobuf::protocol;
+using EGameActionType = input::EGameActionType;
+
+std::shared_ptr<config::TCharacterConfigurationPlaceholder> placeholder(const char* key)
+{
+    return std::make_shared<config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
+}
+
+class ManagedContainers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Base.isValid());
+        m_pManager = std::make_shared<config::TCharacterConfigurationManager>(
+            std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()),
+                                                                    std::make_shared<::shared::TFileSystemHelper>()),
+            placeholder("itemprices"), placeholder("itemtracking"), placeholder("questtracking"),
+            placeholder("gainandwaste"), placeholder("impactanalyser"), placeholder("damageinputanalyser"),
+            placeholder("xpanalyser"), placeholder("huntingsessionanalyser"), m_pLootList,
+            std::make_shared<config::TSidebarOptions>(), std::make_shared<config::TActionBarOptions>(),
+            std::make_shared<orvan::game::TStatusbarStorage>(),
+            std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+            std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
+        m_pHandler = std::make_shared<TManagedContainersProtocolMessageHandler>(
+            m_pStorage, m_pManager, std::make_shared<protocol::TGameActionContextHelper>());
+        m_pActions = std::make_shared<TQuickLootGameActionHandler>(m_pHandler, m_pLootList, m_pOptions);
+        QObject::connect(m_pHandler.get(), &TManagedContainersProtocolMessageHandler::sendManagedContainer,
+                         [this](const GameclientMessageManagedContainer& message) { m_Managed.push_back(message); });
+        QObject::connect(m_pHandler.get(), &TManagedContainersProtocolMessageHandler::sendQuickLoot,
+                         [this](const GameclientMessageQuickLoot& message) { m_QuickLoot.push_back(message); });
+        QObject::connect(
+            m_pHandler.get(), &TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
+            [this](const GameclientMessageQuickLootBlackWhitelist& message) { m_Lists.push_back(message); });
+        QObject::connect(
+            m_pActions.get(), &TQuickLootGameActionHandler::publishGameAction,
+            [this](const std::shared_ptr<input::IGameAction>& pAction) { m_Published.push_back(pAction); });
+    }
+
+    static GameserverMessageUpdateManagedContainers report(bool fallback,
+                                                           std::vector<std::array<std::uint32_t, 3>> entries)
+    {
+        GameserverMessageUpdateManagedContainers message;
+        message.set_use_main_backpack_as_fallback(fallback);
+        for (const auto& [category, loot, obtain] : entries) {
+            ManagedContainerInfo* pInfo = message.add_managed_containers();
+            pInfo->set_category(static_cast<ECategory>(category));
+            pInfo->set_loot_container_type_id(loot);
+            pInfo->set_obtain_container_type_id(obtain);
+        }
+        return message;
+    }
+    void act(const std::shared_ptr<input::IGameAction>& pAction) { m_pActions->handleGameAction(pAction); }
+
+    QTemporaryDir m_Base;
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> m_pLootList = std::make_shared<TQuickLootBlackWhitelistStorage>();
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pManager;
+    std::shared_ptr<TManagedContainerStorage> m_pStorage = std::make_shared<TManagedContainerStorage>();
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<TManagedContainersProtocolMessageHandler> m_pHandler;
+    std::shared_ptr<TQuickLootGameActionHandler> m_pActions;
+    std::vector<GameclientMessageManagedContainer> m_Managed;
+    std::vector<GameclientMessageQuickLoot> m_QuickLoot;
+    std::vector<GameclientMessageQuickLootBlackWhitelist> m_Lists;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(ManagedContainers, ReportsReplaceTheAssignmentsOnlyWhenTheyDiffer)
+{
+    QSignalSpy updated(m_pStorage.get(), &TManagedContainerStorage::managedContainersUpdated);
+    QSignalSpy fallback(m_pStorage.get(), &TManagedContainerStorage::useMainBackpackAsFallbackChanged);
+    // A later entry of a category overwrites an earlier one; ids keep 16 bits.
+    m_pHandler->handleUpdateManagedContainersMessage(report(false, {{6, 1, 2}, {6, 0x12345, 3}, {30, 4, 5}}));
+    const TManagedContainerStorage::TManagedContainers expected{{EObjectCategory(6), {0x2345, 3}},
+                                                                {EObjectCategory(30), {4, 5}}};
+    EXPECT_EQ(m_pStorage->managedContainers(), expected);
+    EXPECT_FALSE(m_pStorage->useMainBackpackAsFallback());
+    EXPECT_EQ(updated.count(), 1);
+
+    m_pHandler->handleUpdateManagedContainersMessage(report(false, {{30, 4, 5}, {6, 0x2345, 3}}));
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(fallback.count(), 2);
+
+    m_pHandler->handleUpdateManagedContainersMessage(report(true, {}));
+    EXPECT_TRUE(m_pStorage->managedContainers().empty());
+    EXPECT_EQ(updated.count(), 2);
+}
+
+TEST(ObjectCategories, OnlyTheKnownNumbersConvert)
+{
+    for (int number : {1, 25, 28, 31})
+        EXPECT_EQ(toProtobufObjectCategory(fromProtobufObjectCategory(number)), number);
+    for (int number : {0, 26, 27, 32}) {
+        EXPECT_THROW(fromProtobufObjectCategory(number), std::runtime_error) << number;
+        EXPECT_THROW(toProtobufObjectCategory(EObjectCategory(number)), std::runtime_error) << number;
+    }
+}
+
+TEST_F(ManagedContainers, QuickLootAllCorpsesOnlyOnAMapField)
+{
+    const auto onMap =
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate{100, 100, 7});
+    const auto inContainer = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(2, 1);
+    const auto corpse = std::make_shared<input::TObjectApperanceTypeGameActionContext>(3001);
+    struct TCase
+    {
+        std::shared_ptr<input::IGameActionContext> pPlace;
+        bool option;
+        bool expected;
+    };
+    const std::vector<TCase> cases{
+        {onMap, true, true}, {inContainer, true, false}, {onMap, false, false}, {inContainer, false, false}};
+    for (const TCase& c : cases) {
+        m_pOptions->setBoolOption(config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled, c.option);
+        act(std::make_shared<input::TGameActionQuickLoot>(c.pPlace, corpse));
+    }
+    ASSERT_EQ(m_QuickLoot.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_TRUE(m_QuickLoot[i].has_all_corpses_on_coordinate()) << i;
+        EXPECT_EQ(m_QuickLoot[i].all_corpses_on_coordinate(), cases[i].expected) << i;
+        EXPECT_EQ(m_QuickLoot[i].object().type_id(), 3001u) << i;
+    }
+}
+
+TEST_F(ManagedContainers, RequestsCarryOnlyTheirFields)
+{
+    const auto place = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(0, 4);
+    const auto bag = std::make_shared<input::TObjectApperanceTypeGameActionContext>(2853);
+    act(std::make_shared<input::TGameActionSelectLootContainer>(6, place, bag));
+    act(std::make_shared<input::TGameActionClearObtainContainer>(30));
+    act(std::make_shared<input::TGameActionOpenLootContainer>(6));
+    act(std::make_shared<input::TGameActionSetLootContainerFallback>(false));
+    // A category outside the table sends nothing.
+    act(std::make_shared<input::TGameActionClearLootContainer>(27));
+    act(nullptr);
+    ASSERT_EQ(m_Managed.size(), 4u);
+
+    EXPECT_EQ(m_Managed[0].action(), LOOT_CONTAINER_SELECT);
+    EXPECT_EQ(m_Managed[0].category(), 6);
+    EXPECT_EQ(m_Managed[0].object().type_id(), 2853u);
+    EXPECT_TRUE(m_Managed[0].has_position());
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_TRUE(m_Managed[i].has_category()) << i;
+        EXPECT_FALSE(m_Managed[i].has_object() || m_Managed[i].has_position() ||
+                     m_Managed[i].has_use_main_backpack_as_fallback())
+            << i;
+    }
+    EXPECT_EQ(m_Managed[1].action(), OBTAIN_CONTAINER_CLEAR);
+    EXPECT_EQ(m_Managed[2].action(), LOOT_CONTAINER_OPEN);
+    EXPECT_EQ(m_Managed[3].action(), LOOT_CONTAINER_FALLBACK);
+    EXPECT_FALSE(m_Managed[3].has_category());
+    EXPECT_TRUE(m_Managed[3].has_use_main_backpack_as_fallback());
+    EXPECT_FALSE(m_Managed[3].use_main_backpack_as_fallback());
+}
+
+TEST_F(ManagedContainers, TheActiveListGoesOutOnceTheConfigurationIsLoaded)
+{
+    act(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(EGameActionType::AddToLootBlackWhitelist, 7));
+    emit m_pLootList->configurationChangedFromUserInput();
+    EXPECT_TRUE(m_Lists.empty());
+
+    m_pManager->loadConfigurationForCharacter(11);
+    ASSERT_TRUE(m_pManager->isConfigurationLoaded());
+    ASSERT_EQ(m_Lists.size(), 1u);
+    EXPECT_EQ(m_Lists[0].list_type(), LOOT_LIST_TYPE_BLACKLIST);
+
+    // An empty list is sent as its type alone.
+    m_pLootList->clearActiveList();
+    ASSERT_EQ(m_Lists.size(), 2u);
+    EXPECT_TRUE(m_Lists[1].has_list_type());
+    EXPECT_EQ(m_Lists[1].type_ids_size(), 0);
+
+    m_pLootList->listMode = 5;
+    emit m_pLootList->configurationChangedFromUserInput();
+    EXPECT_EQ(m_Lists.size(), 2u);
+}
+
+TEST_F(ManagedContainers, TheFiveHundredAndFirstIdShowsTheStatusText)
+{
+    for (quint16 id = 1; id <= 500; ++id)
+        ASSERT_TRUE(m_pLootList->add(id));
+    act(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(EGameActionType::AddToLootBlackWhitelist, 501));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(m_Published[0]);
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getText(), qtTrId("iteminfo_maximum_number_of_blacklisted_items"));
+    EXPECT_FALSE(m_pLootList->contains(501));
+
+    act(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(EGameActionType::RemoveFromLootBlackWhitelist,
+                                                                       9999));
+    act(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(EGameActionType::RemoveFromLootBlackWhitelist,
+                                                                       3));
+    EXPECT_FALSE(m_pLootList->contains(3));
+    EXPECT_EQ(m_Published.size(), 1u);
+}
+
+TEST(GatherAll, TheActionBecomesOneRequestWithObjectAndPlace)
+{
+    const auto pProtocol = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+        std::make_shared<protocol::TGameActionContextHelper>());
+    input::TGatherAllGameActionHandler handler(pProtocol);
+    std::vector<GameclientMessageGatherAll> sent;
+    QObject::connect(pProtocol.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll,
+                     [&](const GameclientMessageGatherAll& message) { sent.push_back(message); });
+    handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate{1000, 1001, 7}),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3123)));
+    // Other numbers and an action without its contexts send nothing.
+    handler.handleGameAction(std::make_shared<input::TGameActionQuickLoot>(nullptr, nullptr));
+    handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(nullptr, nullptr));
+    handler.handleGameAction(nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].object().type_id(), 3123u);
+    EXPECT_TRUE(sent[0].has_position());
+}
+
+} // namespace
+} // namespace orvan::quickloot
