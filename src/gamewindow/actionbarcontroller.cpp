@@ -2,6 +2,9 @@
 
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
+#include "game/cooldownstorage.h"
+#include "game/gamesession.h"
+#include "game/playerdata.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/gamewindowlogging.h"
@@ -64,6 +67,7 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
 TActionBarController::~TActionBarController()
 {
     m_Connections.disconnectAll();
+    m_SessionConnections.disconnectAll();
     // The item may outlive the bar for a moment (QML holds it until the
     // next event-loop turn): it must neither show nor reach the bar.
     if (m_pQuickItem) {
@@ -100,11 +104,57 @@ bool TActionBarController::isLocked() const
 
 void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    m_SessionConnections.disconnectAll();
+    m_pPlayerData.reset();
+    m_pCooldownStorage.reset();
     m_pGameSession = std::move(pGameSession);
     for (const auto& pButton : m_Buttons)
         pButton->clearAction();
+    if (m_pGameSession) {
+        m_pPlayerData = m_pGameSession->getPlayerData();
+        m_pCooldownStorage = m_pGameSession->getCooldownStorage();
+        if (m_pPlayerData)
+            m_SessionConnections.add(connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
+                                             &TActionBarController::onEnableConditionsChanged));
+    }
     onActionBarOptionsChanged();
     onHotkeyOptionsChanged();
+}
+
+void TActionBarController::onEnableConditionsChanged()
+{
+    if (!m_pPlayerData)
+        return;
+    const game::TPlayerData& player = *m_pPlayerData;
+    for (const auto& pButton : m_Buttons) {
+        switch (pButton->type()) {
+        case TActionButtonController::SPELL: {
+            const auto info = m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(pButton->spell())
+                                                  : game::TSpellInfoStorage::spellInfo(pButton->spell());
+            const bool enabled = info && static_cast<qint64>(player.getMana()) >= info->manaCost &&
+                                 player.getKnownSpells().count(pButton->spell()) != 0 &&
+                                 player.getLevel() >= info->minimumCasterLevel &&
+                                 info->allowedVocations.count(player.getVocation()) != 0;
+            pButton->setIsEnabled(enabled);
+            break;
+        }
+        case TActionButtonController::PASSIVEABILITY: {
+            const auto& abilities = game::TPassiveAbilityInfoStorage::passiveAbilities();
+            const auto it = abilities.find(pButton->passiveAbility());
+            bool enabled = false;
+            if (m_pCooldownStorage && it != abilities.end()) {
+                const bool reported =
+                    it->second.flag ? m_pCooldownStorage->passiveAbilityCounter(pButton->passiveAbility()).maximum != 0
+                                    : m_pCooldownStorage->passiveAbilityCooldown(pButton->passiveAbility()).total != 0;
+                enabled = reported && it->second.allowedVocations.count(player.getVocation()) != 0;
+            }
+            pButton->setIsEnabled(enabled);
+            break;
+        }
+        default:
+            break;
+        }
+    }
 }
 
 void TActionBarController::onActionBarOptionsChanged()
@@ -126,6 +176,7 @@ void TActionBarController::onActionBarOptionsChanged()
             else
                 applySetting(*pButton, setting->second);
         }
+        onEnableConditionsChanged();
     } catch (const std::exception& error) {
         qCCritical(lcActionBar) << "Applying the assignments of action bar" << m_ActionBarId
                                 << "failed:" << error.what();
@@ -253,8 +304,40 @@ void TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
 
 void TActionBarController::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
-    for (const auto& pButton : m_Buttons)
+    const game::TCooldownStorage* pCooldowns = m_pCooldownStorage.get();
+    if (!pCooldowns)
+        return;
+    const auto& abilities = game::TPassiveAbilityInfoStorage::passiveAbilities();
+    for (const auto& pButton : m_Buttons) {
+        switch (pButton->type()) {
+        case TActionButtonController::SPELL: {
+            const game::TCooldownInfo cooldown = pCooldowns->spellActionCooldown(pButton->spell(), timestamp);
+            // A finished cooldown is cleared once, when the storage reports
+            // its end as 0.
+            if (cooldown.end >= timestamp || (pButton->cooldownEnd() > 0 && cooldown.end == 0))
+                pButton->setCooldown(cooldown.total, cooldown.end);
+            break;
+        }
+        case TActionButtonController::PASSIVEABILITY: {
+            const auto it = abilities.find(pButton->passiveAbility());
+            if (it == abilities.end())
+                break;
+            // Both records carry the session clock's times, as the frame's
+            // time stamp does.
+            if (it->second.flag) {
+                const game::TPassiveAbilityCounter counter =
+                    pCooldowns->passiveAbilityCounter(pButton->passiveAbility());
+                pButton->setCounterCooldown(static_cast<qint32>(counter.count), static_cast<qint32>(counter.maximum));
+            } else {
+                pButton->setAnchoredCooldown(pCooldowns->passiveAbilityCooldown(pButton->passiveAbility()));
+            }
+            break;
+        }
+        default:
+            break;
+        }
         pButton->updateWithTimestamp(timestamp);
+    }
 }
 
 void TActionBarController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)

@@ -27,6 +27,8 @@ class TClientOptions;
 }
 namespace orvan::game {
 class IGameSession;
+class TCooldownStorage;
+class TPlayerData;
 class TPassiveAbilityInfoStorage;
 class TSpellInfoStorage;
 } // namespace orvan::game
@@ -98,6 +100,7 @@ signals:
 
 public slots:
     void onClearAction(orvan::gamewindow::TActionButtonID ButtonId);
+    void onEnableConditionsChanged();
     void onActionBarOptionsChanged();
     void onHotkeyOptionsChanged();
     void onRequestAssignSpell(orvan::gamewindow::TActionButtonID ButtonId, quint16 Spell, QString Parameters);
@@ -128,6 +131,9 @@ private:
     QPointer<QQuickItem> m_pQuickItem;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<game::TCooldownStorage> m_pCooldownStorage;
     std::vector<std::shared_ptr<TActionButtonController>> m_Buttons;
     QList<QObject*> m_ButtonModel;
     int m_FirstVisibleButtonId = 0;

@@ -113,6 +113,7 @@ public:
     config::EHotkeyUseObjectType useType() const { return m_UseType; }
     bool useEquipSmartMode() const { return m_bUseEquipSmartMode; }
     const QList<QKeySequence>& hotkeys() const { return m_Hotkeys; }
+    qint64 cooldownEnd() const { return m_CooldownEnd; }
 
     void clearAction();
     void setSpellAction(std::uint16_t spell, const QString& parameters);

@@ -3,13 +3,20 @@
 // toggle actions, the lock button and the game session handed to new bars.
 #include "dialogtestfixture.h"
 
+#include "config/actionbaroptions.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "game/cooldownstorage.h"
+#include "game/playerdata.h"
+#include "game/spellinfostorage.h"
 #include "gamewindow/actionbarcontroller.h"
 #include "gamewindow/actionbarmanager.h"
+#include "gamewindow/actionbuttoncontroller.h"
 #include "input/dialoggameactions.h"
+#include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -51,6 +58,8 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
+        // The buttons' icons and cooldown cells.
+        orvan::shared::registerImageProviders(*m_pEngine);
         m_pOptions = std::make_shared<TClientOptions>();
         // Every bar hidden to start with; each test shows what it needs.
         for (int option = actionBarBottomLocked; option <= actionBarsShowRight; ++option)
@@ -214,6 +223,264 @@ TEST_F(ActionBars, ADroppedManagerLeavesItsContainerEmpty)
     EXPECT_TRUE(pBarItem.isNull());
     EXPECT_EQ(m_Containers[0]->property("controller").value<QObject*>(), nullptr);
     EXPECT_FALSE(m_Containers[0]->isVisible());
+}
+
+// A session with the player's values and the cooldowns the bar reads.
+class TBarSession : public testsupport::TNullGameSession
+{
+public:
+    explicit TBarSession(const game::TSpellInfoStorage* pSpells)
+        : m_pClock(std::make_shared<testsupport::TSettableClockService>())
+        , m_pPlayer(std::make_shared<game::TPlayerData>())
+        , m_pCooldowns(std::make_shared<game::TCooldownStorage>(pSpells, m_pClock))
+    {
+    }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
+    std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override { return m_pCooldowns; }
+
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock;
+    std::shared_ptr<game::TPlayerData> m_pPlayer;
+    std::shared_ptr<game::TCooldownStorage> m_pCooldowns;
+};
+
+// The first spell that takes no parameter, cast by its words.
+const game::TSpellInfo& plainSpell()
+{
+    for (const auto& [id, info] : game::spellDefinitions())
+        if (info.parameterHints.isEmpty() && !info.formulaRaw.isEmpty() && info.minimumCasterLevel > 1 &&
+            info.manaCost > 0)
+            return info;
+    throw std::logic_error("no plain spell in the table");
+}
+
+class ActionBar : public ActionBars
+{
+protected:
+    void SetUp() override
+    {
+        ActionBars::SetUp();
+        m_pBar = std::make_unique<TActionBarController>(1, false, actionBarBottomLocked, m_pOptions, nullptr, nullptr,
+                                                        &m_Spells, &m_Passives, 50, m_pEngine.get(), root(), root());
+    }
+    void TearDown() override
+    {
+        m_pBar.reset();
+        ActionBars::TearDown();
+    }
+    config::THotkeyButtonSettings barSettings(quint8 bar = 1) const
+    {
+        const THotkeyOptions& options = m_pOptions->getHotkeyOptions();
+        const auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        const auto it = mappings.find(bar);
+        return it == mappings.end() ? config::THotkeyButtonSettings{} : it->second;
+    }
+    void store(quint8 bar, quint32 button, const THotkeyActionSetting& setting)
+    {
+        THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        mappings[bar][button] = setting;
+        options.setActionBarMappings(options.currentHotkeySetName, mappings);
+        m_pOptions->setHotkeyOptions(options);
+    }
+
+    game::TSpellInfoStorage m_Spells;
+    game::TPassiveAbilityInfoStorage m_Passives;
+    std::unique_ptr<TActionBarController> m_pBar;
+};
+
+TEST_F(ActionBar, SettingsShowByTheirFirstKind)
+{
+    const game::TSpellInfo& spell = plainSpell();
+    struct TCase
+    {
+        THotkeyActionSetting setting;
+        TActionButtonController::EQmlActionButtonType type;
+        QString text;
+    };
+    THotkeyActionSetting said;
+    said.chatText = spell.formulaRaw;
+    THotkeyActionSetting cast = said;
+    cast.sendAutomatically = true;
+    THotkeyActionSetting action;
+    action.action = QStringLiteral("ToggleActionBar1");
+    THotkeyActionSetting passive;
+    passive.passiveAbility = 1;
+    THotkeyActionSetting object;
+    object.objectTypeId = 3031;
+    THotkeyActionSetting unknownPassive;
+    unknownPassive.passiveAbility = 200;
+    const TCase cases[] = {
+        {said, TActionButtonController::TEXT, spell.formulaRaw.toHtmlEscaped()},
+        {cast, TActionButtonController::SPELL, ""},
+        {action, TActionButtonController::TEXT, "ToggleActionBar1"},
+        {passive, TActionButtonController::PASSIVEABILITY, ""},
+        // Objects wait for a session; an unknown ability shows nothing.
+        {object, TActionButtonController::EMPTY, ""},
+        {unknownPassive, TActionButtonController::EMPTY, ""},
+    };
+    quint32 buttonId = 1;
+    for (const TCase& c : cases)
+        store(1, buttonId++, c.setting);
+    buttonId = 1;
+    for (const TCase& c : cases) {
+        const TActionButtonController* pButton = m_pBar->button(buttonId++);
+        EXPECT_EQ(pButton->type(), c.type) << buttonId - 1;
+        EXPECT_EQ(pButton->text(), c.text) << buttonId - 1;
+    }
+    EXPECT_EQ(m_pBar->button(2)->spell(), spell.enumId);
+    EXPECT_FALSE(m_pBar->button(3)->sendAutomatically());
+    EXPECT_EQ(m_pBar->button(51), nullptr);
+}
+
+TEST_F(ActionBar, AnAssignmentReplacesTheWholeSetting)
+{
+    THotkeyActionSetting old;
+    old.action = QStringLiteral("ToggleActionBar1");
+    old.chatText = QStringLiteral("hello");
+    store(1, 4, old);
+    m_pBar->onRequestAssignPassiveAbility(4, 1);
+    ASSERT_EQ(barSettings().count(4), 1u);
+    EXPECT_EQ(barSettings().at(4).chatText, "");
+    EXPECT_EQ(barSettings().at(4).action, "");
+    EXPECT_EQ(barSettings().at(4).passiveAbility, 1);
+    EXPECT_EQ(m_pBar->button(4)->type(), TActionButtonController::PASSIVEABILITY);
+
+    m_pBar->onRequestAssignText(4, QStringLiteral("<hi>"), false);
+    EXPECT_EQ(barSettings().at(4).passiveAbility, 0);
+    EXPECT_EQ(m_pBar->button(4)->text(), "&lt;hi&gt;");
+
+    const game::TSpellInfo& spell = plainSpell();
+    m_pBar->onSpellIconDropped(5, spell.enumId);
+    EXPECT_EQ(barSettings().at(5).chatText, spell.formulaRaw);
+    EXPECT_TRUE(barSettings().at(5).sendAutomatically);
+    EXPECT_EQ(m_pBar->button(5)->type(), TActionButtonController::SPELL);
+    m_pBar->onSpellIconDropped(6, 272);
+    EXPECT_EQ(barSettings().count(6), 0u);
+}
+
+TEST_F(ActionBar, SwapsAndClearsKeepTheMappingsTidy)
+{
+    m_pBar->onRequestAssignText(1, QStringLiteral("one"), true);
+    const auto before = m_pOptions->getHotkeyOptions();
+    m_pBar->onSwapActions(1, 1, 1, 1);
+    EXPECT_EQ(m_pOptions->getHotkeyOptions(), before);
+
+    // Onto an empty button of another bar: the setting moves, and the bar it
+    // left has no entry any more.
+    m_pBar->onSwapActions(1, 1, 2, 7);
+    EXPECT_TRUE(barSettings(1).empty());
+    EXPECT_EQ(barSettings(2).at(7).chatText, "one");
+    const auto mappings =
+        m_pOptions->getHotkeyOptions().actionBarMappings(m_pOptions->getHotkeyOptions().currentHotkeySetName);
+    EXPECT_EQ(mappings.count(1), 0u);
+    EXPECT_EQ(m_pBar->button(1)->type(), TActionButtonController::EMPTY);
+
+    m_pBar->onRequestAssignText(3, QStringLiteral("three"), false);
+    m_pBar->onRequestAssignText(9, QStringLiteral("nine"), false);
+    m_pBar->onSwapActions(1, 3, 1, 9);
+    EXPECT_EQ(barSettings().at(3).chatText, "nine");
+    EXPECT_EQ(barSettings().at(9).chatText, "three");
+    m_pBar->onClearAction(3);
+    m_pBar->onClearAction(9);
+    EXPECT_EQ(
+        m_pOptions->getHotkeyOptions().actionBarMappings(m_pOptions->getHotkeyOptions().currentHotkeySetName).count(1),
+        0u);
+}
+
+TEST_F(ActionBar, ButtonsShowTheKeysBoundToThem)
+{
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    THotkeyActionSetting trigger;
+    trigger.action = TActionBarOptions::triggerActionButtonHotkeyName(1, 3);
+    options.setBinding(options.currentHotkeySetName, hotkeyChatModeOff, QKeySequence(QStringLiteral("Ctrl+F5")),
+                       trigger);
+    m_pOptions->setHotkeyOptions(options);
+    EXPECT_EQ(m_pBar->button(3)->hotkeys(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+F5"))});
+    EXPECT_EQ(m_pBar->button(3)->hotkeyShort(), "CF5");
+}
+
+TEST_F(ActionBar, SpellsAreEnabledByManaLevelVocationAndKnowledge)
+{
+    const game::TSpellInfo& spell = plainSpell();
+    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    game::TPlayerData& player = *pSession->m_pPlayer;
+    m_pBar->setGameSession(pSession);
+    m_pBar->onRequestAssignText(1, spell.formulaRaw, true);
+    const quint8 vocation = *spell.allowedVocations.begin();
+
+    struct TCase
+    {
+        bool known;
+        quint32 mana;
+        quint16 level;
+        quint8 vocation;
+        bool enabled;
+    };
+    const quint32 mana = static_cast<quint32>(spell.manaCost);
+    // Known spells only grow: the unknown case comes first.
+    const TCase cases[] = {
+        {false, mana, spell.minimumCasterLevel, vocation, false},
+        {true, mana, spell.minimumCasterLevel, vocation, true},
+        {true, mana - 1, spell.minimumCasterLevel, vocation, false},
+        {true, mana, static_cast<quint16>(spell.minimumCasterLevel - 1), vocation, false},
+        {true, mana, spell.minimumCasterLevel, 200, false},
+    };
+    for (const TCase& c : cases) {
+        player.setVocation(c.vocation);
+        player.setMana(c.mana);
+        player.setLevel(c.level);
+        if (c.known)
+            player.addKnownSpell(spell.enumId);
+        m_pBar->onEnableConditionsChanged();
+        EXPECT_EQ(m_pBar->button(1)->isEnabled(), c.enabled)
+            << c.known << " " << c.mana << " " << c.level << " " << int(c.vocation);
+    }
+}
+
+TEST_F(ActionBar, PassiveCooldownsReadOnTheSessionClock)
+{
+    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    // A replay's clock, far from any wall-clock time.
+    pSession->m_pClock->set(5'000);
+    m_pBar->onRequestAssignPassiveAbility(2, 1);
+    m_pBar->setGameSession(pSession);
+    pSession->m_pPlayer->setVocation(
+        *game::TPassiveAbilityInfoStorage::passiveAbilities().at(1).allowedVocations.begin());
+    m_pBar->onEnableConditionsChanged();
+    EXPECT_FALSE(m_pBar->button(2)->isEnabled());
+
+    pSession->m_pCooldowns->setPassiveAbilityCooldown(1, 40'000, 60'000, true);
+    m_pBar->onEnableConditionsChanged();
+    EXPECT_TRUE(m_pBar->button(2)->isEnabled());
+    m_pBar->updateWithTimestamp(15'000);
+    EXPECT_EQ(m_pBar->button(2)->cooldownText(), "30");
+    EXPECT_EQ(m_pBar->button(2)->cooldownRemainingPercent(), 50u);
+
+    // Without a session the ability is not usable and nothing counts.
+    m_pBar->setGameSession(nullptr);
+    EXPECT_EQ(m_pBar->button(2)->cooldownRemainingPercent(), 0u);
+}
+
+TEST_F(ActionBar, AFinishedSpellCooldownIsClearedOnce)
+{
+    const game::TSpellInfo& spell = plainSpell();
+    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    m_pBar->setGameSession(pSession);
+    m_pBar->onRequestAssignText(1, spell.formulaRaw, true);
+    pSession->m_pCooldowns->startSpellCooldown(spell.enumId, 12'000);
+    m_pBar->updateWithTimestamp(10'000);
+    EXPECT_GT(m_pBar->button(1)->cooldownRemainingPercent(), 0u);
+    EXPECT_EQ(m_pBar->button(1)->cooldownEnd(), 12'000);
+
+    pSession->m_pCooldowns->updateCooldowns(13'000);
+    m_pBar->updateWithTimestamp(13'000);
+    EXPECT_EQ(m_pBar->button(1)->cooldownEnd(), 0);
+    EXPECT_EQ(m_pBar->button(1)->cooldownRemainingPercent(), 0u);
+    QSignalSpy percent(m_pBar->button(1), &TActionButtonController::cooldownRemainingPercentChanged);
+    QSignalSpy changed(m_pBar->button(1), &TActionButtonController::changed);
+    m_pBar->updateWithTimestamp(14'000);
+    EXPECT_EQ(percent.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 } // namespace
