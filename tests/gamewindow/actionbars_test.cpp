@@ -77,8 +77,8 @@ protected:
             else
                 pContainer->setHeight(400);
             m_Containers.push_back(pContainer);
-            m_Managers.push_back(std::make_shared<TActionBarManager>(pContainer, m_pEngine.get(), root(), m_pOptions,
-                                                                     nullptr, nullptr, nullptr, nullptr, position));
+            m_Managers.push_back(std::make_shared<TActionBarManager>(
+                pContainer, m_pEngine.get(), root(), m_pOptions, nullptr, nullptr, &m_Spells, &m_Passives, position));
         }
     }
     void TearDown() override
@@ -112,6 +112,8 @@ protected:
         return ids;
     }
 
+    game::TSpellInfoStorage m_Spells;
+    game::TPassiveAbilityInfoStorage m_Passives;
     std::shared_ptr<TClientOptions> m_pOptions;
     std::vector<QQuickItem*> m_Containers;
     std::vector<std::shared_ptr<TActionBarManager>> m_Managers;
@@ -283,8 +285,6 @@ protected:
         m_pOptions->setHotkeyOptions(options);
     }
 
-    game::TSpellInfoStorage m_Spells;
-    game::TPassiveAbilityInfoStorage m_Passives;
     std::unique_ptr<TActionBarController> m_pBar;
 };
 
@@ -481,6 +481,101 @@ TEST_F(ActionBar, AFinishedSpellCooldownIsClearedOnce)
     m_pBar->updateWithTimestamp(14'000);
     EXPECT_EQ(percent.count(), 0);
     EXPECT_EQ(changed.count(), 0);
+}
+
+// The bottom place's first bar in the window, as the game window shows it.
+class ActionBarPage : public ActionBars
+{
+protected:
+    void SetUp() override
+    {
+        ActionBars::SetUp();
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+        set({{actionBarsShowBottom, true}, {actionBarShowBottom1, true}});
+        ASSERT_EQ(barIds(0).size(), 1u);
+    }
+    TActionBarController& bar() const { return *m_Managers[0]->actionBars()[0]; }
+    static void collect(QQuickItem* pItem, const QString& name, QList<QQuickItem*>& found)
+    {
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (pChild->objectName() == name)
+                found.append(pChild);
+            collect(pChild, name, found);
+        }
+    }
+    // The mouse area of a button's delegate, once the list shows it.
+    QQuickItem* buttonArea(quint32 buttonId)
+    {
+        QQuickItem* pFound = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            QList<QQuickItem*> areas;
+            collect(bar().quickItem(), QStringLiteral("actionButtonArea"), areas);
+            for (QQuickItem* pArea : areas) {
+                const QQuickItem* pSlot = pArea->parentItem();
+                const auto* pButton =
+                    qobject_cast<TActionButtonController*>(pSlot->property("modelData").value<QObject*>());
+                if (pButton && pButton->actionButtonID() == buttonId && pArea->width() > 0) {
+                    pFound = pArea;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return shown ? pFound : nullptr;
+    }
+};
+
+TEST_F(ActionBarPage, AClickPublishesTheTriggerOnceAndEmptyButtonsNone)
+{
+    bar().onRequestAssignText(1, QStringLiteral("hi"), true);
+    QSignalSpy published(m_Managers[0].get(), &TActionBarManager::publishGameAction);
+    clickItem(buttonArea(2));
+    clickItem(buttonArea(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.isEmpty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(published.count(), 1);
+    const auto pAction = published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>();
+    const auto* pTrigger = dynamic_cast<const input::TGameActionActionButtonTriggered*>(pAction.get());
+    ASSERT_NE(pTrigger, nullptr);
+    EXPECT_EQ(pTrigger->getActionBar(), 1);
+    EXPECT_EQ(pTrigger->getButton(), 1u);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarPage, AHeldTextButtonRepeatsAndItsReleaseAddsNothing)
+{
+    bar().onRequestAssignText(1, QStringLiteral("hi"), true);
+    QSignalSpy published(m_Managers[0].get(), &TActionBarManager::publishGameAction);
+    QQuickItem* pArea = buttonArea(1);
+    ASSERT_NE(pArea, nullptr);
+    const QPoint centre = pArea->mapToScene(QPointF(pArea->width() / 2, pArea->height() / 2)).toPoint();
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return published.count() >= 2; }, 15'000));
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    const int count = published.count();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(published.count(), count);
+    const QQuickItem* pSlot = pArea->parentItem();
+    EXPECT_EQ(pSlot->findChild<QObject*>(QStringLiteral("repeatTimer"))->property("interval").toInt(), 2500);
+}
+
+TEST_F(ActionBarPage, ACooldownShowsItsCellAndTheButtonsHotkey)
+{
+    const game::TSpellInfo& spell = plainSpell();
+    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    m_Managers[0]->setGameSession(pSession);
+    bar().onRequestAssignText(1, spell.formulaRaw, true);
+    pSession->m_pCooldowns->startSpellCooldown(spell.enumId, 10'000 + spell.cooldown.count() / 2);
+    m_Managers[0]->updateWithTimestamp(10'000);
+    const uint percent = bar().button(1)->cooldownRemainingPercent();
+    ASSERT_GT(percent, 0u);
+    QQuickItem* pArea = buttonArea(1);
+    ASSERT_NE(pArea, nullptr);
+    const auto* pOverlay = pArea->parentItem()->findChild<QQuickItem*>(QStringLiteral("cooldownOverlay"));
+    ASSERT_NE(pOverlay, nullptr);
+    EXPECT_TRUE(pOverlay->isVisible());
+    EXPECT_EQ(pOverlay->property("source").toUrl().toString(),
+              QStringLiteral("image://action-bar-cooldown/%1").arg(percent));
 }
 
 } // namespace
