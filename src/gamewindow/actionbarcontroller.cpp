@@ -58,6 +58,9 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
     if (m_pChatModeManager)
         m_Connections.add(connect(m_pChatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
                                   &TActionBarController::onHotkeyOptionsChanged));
+    // Without an engine (benchmarks) the bar works without a view.
+    if (!m_pEngine)
+        return;
     m_pQuickItem = qmlcomponents::createQuickItemFromUrlWithProperties(
         QUrl(QStringLiteral("qrc:/qml/ActionBar.qml")), m_pEngine, pParentItem, this,
         {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(this)},

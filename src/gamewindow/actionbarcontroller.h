@@ -60,7 +60,8 @@ class TActionBarController : public QObject
 
 public:
     // Loads the bar's item into `pParentItem`; throws when the QML does not
-    // load. The storages must outlive the bar.
+    // load. Without an engine the bar has no item. The storages must outlive
+    // the bar.
     TActionBarController(TActionBarID actionBarId, bool vertical, config::EClientOption lockOption,
                          std::shared_ptr<config::TClientOptions> pClientOptions,
                          std::shared_ptr<chat::TChatModeManager> pChatModeManager,
