@@ -347,5 +347,6 @@
 <message id="actionbar_tooltip_unequip_object"><translation>Unequip %1</translation></message>
 <message id="actionbar_tooltip_object_name_dummy"><translation>an object</translation></message>
 <message id="actionbar_tooltip_object_name_with_tier"><translation>%1 (tier %2)</translation></message>
+<message id="actionbar_contextmenu_clear_action"><translation>Clear Action</translation></message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include "game/playerdata.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/actionbuttoncontroller.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "hotkeys/chatmodemanager.h"
 #include "input/gameaction.h"
@@ -44,6 +46,8 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
                                                                  m_ActionBarId, buttonId);
         connect(pButton.get(), &TActionButtonController::publishGameAction, this,
                 &TActionBarController::publishGameAction);
+        connect(pButton.get(), &TActionButtonController::requestContextMenu, this,
+                &TActionBarController::onRequestContextMenu);
         m_Buttons.push_back(pButton);
         m_ButtonModel.append(pButton.get());
     }
@@ -245,6 +249,26 @@ void TActionBarController::replaceSetting(TActionButtonID buttonId, const config
     }
     options.setActionBarMappings(options.currentHotkeySetName, mappings);
     m_pClientOptions->setHotkeyOptions(options);
+}
+
+void TActionBarController::onRequestContextMenu(TActionButtonID ButtonId)
+{
+    const std::shared_ptr<TContextMenuController> pMenu = globalContextMenu();
+    const TActionButtonController* pButton = button(ButtonId);
+    if (!pMenu || !pButton)
+        return;
+    pMenu->clearEntries();
+    // The assignment dialogs join the menu with their pages; until then an
+    // empty button offers nothing.
+    if (pButton->type() == TActionButtonController::EMPTY)
+        return;
+    QPointer<TActionBarController> pBar(this);
+    TContextMenuEntryItem* pClear = pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action"), QString());
+    connect(pClear, &TContextMenuEntryItem::triggered, this, [pBar, ButtonId] {
+        if (pBar)
+            pBar->onClearAction(ButtonId);
+    });
+    pMenu->showMenu();
 }
 
 void TActionBarController::onClearAction(TActionButtonID ButtonId)

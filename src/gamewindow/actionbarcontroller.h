@@ -100,6 +100,7 @@ signals:
     void buttonsDisplayOptionsChanged();
 
 public slots:
+    void onRequestContextMenu(orvan::gamewindow::TActionButtonID ButtonId);
     void onClearAction(orvan::gamewindow::TActionButtonID ButtonId);
     void onEnableConditionsChanged();
     void onActionBarOptionsChanged();

@@ -12,6 +12,7 @@
 #include "gamewindow/actionbarcontroller.h"
 #include "gamewindow/actionbarmanager.h"
 #include "gamewindow/actionbuttoncontroller.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
@@ -481,6 +482,24 @@ TEST_F(ActionBar, AFinishedSpellCooldownIsClearedOnce)
     m_pBar->updateWithTimestamp(14'000);
     EXPECT_EQ(percent.count(), 0);
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ActionBar, TheMenuOfAnAssignedButtonClearsIt)
+{
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    m_pBar->onRequestAssignText(2, QStringLiteral("two"), false);
+    m_pBar->button(1)->contextMenuRequested();
+    EXPECT_TRUE(pMenu->entries().isEmpty());
+    m_pBar->button(2)->contextMenuRequested();
+    ASSERT_EQ(pMenu->entries().size(), 1);
+    auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pMenu->entries().first());
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_EQ(pEntry->text(), shownText(QStringLiteral("actionbar_contextmenu_clear_action")));
+    emit pEntry->triggered();
+    EXPECT_TRUE(barSettings().empty());
+    EXPECT_EQ(m_pBar->button(2)->type(), TActionButtonController::EMPTY);
+    setGlobalContextMenu(nullptr);
 }
 
 // The bottom place's first bar in the window, as the game window shows it.
