@@ -323,17 +323,19 @@ Item {
             position: "right"
             anchors { right: rightSidebarPlaceholder.left; top: parent.top }
         }
-        Item {
+        VerticalActionBarContainer {
             id: leftActionBars
             objectName: "leftActionBars"
+            position: "left"
+            firstVisibleButtonIdCanBeSaved: root.state !== ""
             anchors { left: leftSidebarManager.right; top: parent.top; bottom: parent.bottom }
-            width: childrenRect.width
         }
-        Item {
+        VerticalActionBarContainer {
             id: rightActionBars
             objectName: "rightActionBars"
+            position: "right"
+            firstVisibleButtonIdCanBeSaved: root.state !== ""
             anchors { right: rightSidebarManager.left; top: parent.top; bottom: parent.bottom }
-            width: childrenRect.width
         }
         Item {
             id: centre
@@ -375,11 +377,10 @@ Item {
                         anchors { left: parent.left; top: parent.top; margins: 4 }
                     }
                 }
-                Item {
+                HorizontalActionBarContainer {
                     id: bottomActionBars
                     objectName: "bottomActionBars"
                     anchors { left: parent.left; right: parent.right; bottom: cooldownBar.top }
-                    height: childrenRect.height
                 }
                 CooldownBar {
                     id: cooldownBar

@@ -467,5 +467,30 @@
 <message id="statusbar_show_fishing"><translation>Show Fishing</translation></message>
 <message id="inventory_store_inbox_filtername_all"><translation>All</translation></message>
 <message id="inventory_store_inbox_filtername_others"><translation>Others</translation></message>
+<message id="actionbar_button_locked_tooltip"><translation>The action bars here are locked: nothing can be dropped on them or changed. Click to unlock them.</translation></message>
+<message id="actionbar_button_unlocked_tooltip"><translation>The action bars here are unlocked. Click to lock them.</translation></message>
+<message id="actionbar_lenshelp_caption"><translation>Action Bars</translation></message>
+<message id="actionbar_lenshelp"><translation>Action bars hold spells, objects, texts and passive abilities. Drag a spell or an object onto a button, or use a button's context menu to assign an action; a button's hotkey or a click triggers it. The lock button keeps the bars of this place from being changed.</translation></message>
+<message id="cooldown"><translation>Cooldown</translation></message>
+<message id="mana"><translation>Mana</translation></message>
+<message id="soul_points"><translation>Soul Points</translation></message>
+<message id="actionbar_tooltip_label_action"><translation>Action</translation></message>
+<message id="actionbar_tooltip_label_formula"><translation>Formula</translation></message>
+<message id="actionbar_tooltip_label_amount"><translation>Amount</translation></message>
+<message id="actionbar_tooltip_label_sendautomatically"><translation>Send automatically</translation></message>
+<message id="actionbar_tooltip_label_passiveability"><translation>Passive ability</translation></message>
+<message id="actionbar_tooltip_label_hotkeys"><translation>Hotkeys</translation></message>
+<message id="actionbar_tooltip_spell_action"><translation>Cast %1</translation></message>
+<message id="actionbar_tooltip_mana_variable"><translation>variable</translation></message>
+<message id="actionbar_tooltip_text_action"><translation>Say "%1"</translation></message>
+<message id="actionbar_tooltip_use_object"><translation>Use %1</translation></message>
+<message id="actionbar_tooltip_use_object_on_yourself"><translation>Use %1 on yourself</translation></message>
+<message id="actionbar_tooltip_use_object_on_target"><translation>Use %1 on your target</translation></message>
+<message id="actionbar_tooltip_use_object_with_crosshair"><translation>Use %1 with crosshair</translation></message>
+<message id="actionbar_tooltip_equip_object"><translation>Equip %1</translation></message>
+<message id="actionbar_tooltip_unequip_object"><translation>Unequip %1</translation></message>
+<message id="actionbar_tooltip_object_name_dummy"><translation>an object</translation></message>
+<message id="actionbar_tooltip_object_name_with_tier"><translation>%1 (tier %2)</translation></message>
+<message id="actionbar_contextmenu_clear_action"><translation>Clear Action</translation></message>
 </context>
 </TS>

@@ -111,6 +111,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TCooldownBarController;
+class TActionBarManager;
 class TFPSLatencyIndicatorController;
 class TMapWindowController;
 class TSelectObjectAmountDialogController;
@@ -355,6 +356,9 @@ private:
     std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
+    std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pBottomActionBarManager;
+    std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pLeftActionBarManager;
+    std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pRightActionBarManager;
     std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarManager> m_pSidebarManager;

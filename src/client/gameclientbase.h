@@ -155,6 +155,10 @@ public:
         return m_pAppearanceInstanceGenericStoragesManager;
     }
     orvan::game::TSpellInfoStorage* getSpellInfoStorage() const { return m_pSpellInfoStorage.get(); }
+    orvan::game::TPassiveAbilityInfoStorage* getPassiveAbilityInfoStorage() const
+    {
+        return m_pPassiveAbilityInfoStorage.get();
+    }
     // Possibly empty: the four sound services exist only with an audio device.
     std::shared_ptr<orvan::sound::TSoundConfiguration> getSoundConfiguration() const { return m_pSoundConfiguration; }
     std::shared_ptr<orvan::sound::TSoundController> getSoundController() const { return m_pSoundController; }

@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
+#include "gamewindow/actionbarmanager.h"
 #include "gamewindow/containerstoragecontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
@@ -118,7 +119,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
             m_pSidebarPanelsManager->updateWithTimestamp(nextFrameTimestamp);
         if (m_pCooldownBarController)
             m_pCooldownBarController->update(nextFrameTimestamp);
-        // The action bars join here with their controllers.
+        for (const auto& pManager : {m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager})
+            if (pManager)
+                pManager->updateWithTimestamp(nextFrameTimestamp);
         if (m_pFpsLatencyIndicatorController) {
             const auto pSliding = m_pFrameTiming->slidingFPSCounter();
             const orvan::game::TNetworkQuality quality = m_pCurrentGameSession->getNetworkQuality();

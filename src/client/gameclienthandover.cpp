@@ -13,6 +13,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/gamesession.h"
+#include "gamewindow/actionbarmanager.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
@@ -114,6 +115,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pDeathDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
+    for (const auto& pManager : {m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager})
+        if (pManager)
+            pManager->setGameSession(pGameSession);
     if (m_pScreenshotManager) {
         m_pScreenshotManager->setGameSession(pGameSession);
         m_pScreenshotManager->startBacklogTimerIfEnabled();

@@ -15,6 +15,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/actionbarmanager.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
@@ -152,8 +153,10 @@ void TGameClient::showGameWindow()
     // 11.
     wireGameActions();
 
-    // 12. The action bar managers restore their configuration here once
-    // they exist.
+    // 12.
+    m_pBottomActionBarManager->restoreLastAktionBarConfiguration();
+    m_pLeftActionBarManager->restoreLastAktionBarConfiguration();
+    m_pRightActionBarManager->restoreLastAktionBarConfiguration();
 
     // 13.
     if (!m_PendingErrorMessage.isEmpty()) {
@@ -197,7 +200,17 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
         connect(m_pWhiteBlacklist.get(), &orvan::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
                 &orvan::gamewindow::TChatController::onMessageFiltered);
 
-    // Rows 4-6 (the three action bars) join with their area.
+    // Rows 4-6: the action bars of the three places.
+    const auto createActionBarManager = [&](const char* itemName, quint32 position) {
+        return std::make_shared<orvan::gamewindow::TActionBarManager>(
+            findNamedItem(m_pGameWindowController->gameWindowItem(), itemName), m_pQmlEngine, pDialogPlaceholder,
+            m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, getSpellInfoStorage(),
+            getPassiveAbilityInfoStorage(), position);
+    };
+    m_pBottomActionBarManager =
+        createActionBarManager("bottomActionBars", orvan::gamewindow::TActionBarManager::Bottom);
+    m_pLeftActionBarManager = createActionBarManager("leftActionBars", orvan::gamewindow::TActionBarManager::Left);
+    m_pRightActionBarManager = createActionBarManager("rightActionBars", orvan::gamewindow::TActionBarManager::Right);
 
     // Row 7.
     m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
@@ -375,7 +388,11 @@ void TGameClient::wireGameActions()
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
-    // 23-36: tutorial overlay to the exiva options dialog.
+    // 23-27: tutorial overlay to the inspect player dialog.
+    router().connectPublisher(m_pBottomActionBarManager.get());
+    router().connectPublisher(m_pLeftActionBarManager.get());
+    router().connectPublisher(m_pRightActionBarManager.get());
+    // 31-36: blessings dialog to the exiva options dialog.
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
     // 39-40: stash, confirm move to stash.
@@ -414,7 +431,10 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pClientOptionsModeSwitcher.get());
     // 25: prey dialog.
     router().connectReceiver(m_pChatModeManager.get());
-    // 27-36: action bars to the exiva options dialog.
+    router().connectReceiver(m_pBottomActionBarManager.get());
+    router().connectReceiver(m_pLeftActionBarManager.get());
+    router().connectReceiver(m_pRightActionBarManager.get());
+    // 30-36: reward wall dialog to the exiva options dialog.
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_pSelectObjectAmountDialogController.get());

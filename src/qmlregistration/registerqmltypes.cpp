@@ -3,6 +3,7 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
+#include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -93,6 +94,9 @@ void registerQmlTypes()
                                                                          QStringLiteral("Created by the client"));
     qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
+        QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TActionButtonController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ActionButton",
         QStringLiteral("Only exported for enum values"));
     qmlRegisterType<orvan::minimap::TMinimapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                        "Minimap");

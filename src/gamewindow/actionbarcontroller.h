@@ -1,0 +1,144 @@
+// One action bar of the game window: a row (bottom) or column (sides) of
+// action buttons, shown in its place's "actionBarContainer" item. Its
+// manager creates it while the bar is shown and drops it when it is hidden.
+#pragma once
+
+#include "hotkeys/actionbarnumbering.h"
+#include "shared/qtconnection/qtconnectionmanager.h"
+#include "shared/timeunits/timeunits.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace orvan::chat {
+class TChatModeManager;
+}
+namespace orvan::config {
+class TClientOptions;
+}
+namespace orvan::game {
+class IGameSession;
+class TCooldownStorage;
+class TPlayerData;
+class TPassiveAbilityInfoStorage;
+class TSpellInfoStorage;
+} // namespace orvan::game
+namespace orvan::input {
+class IGameAction;
+class TEventFilterManager;
+} // namespace orvan::input
+
+namespace orvan::config {
+struct THotkeyActionSetting;
+}
+
+namespace orvan::gamewindow {
+
+class TActionButtonController;
+using TActionButtonID = quint32;
+
+class TActionBarController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int actionBarId READ actionBarIdForQml CONSTANT)
+    Q_PROPERTY(bool vertical READ isVertical CONSTANT)
+    Q_PROPERTY(QList<QObject*> actionButtonModel READ actionButtonModel CONSTANT)
+    Q_PROPERTY(QQuickItem* gameWindowQuickItem READ gameWindowQuickItem CONSTANT)
+    Q_PROPERTY(int firstVisibleButtonId READ firstVisibleButtonId WRITE setFirstVisibleButtonId NOTIFY
+                   firstVisibleButtonIdChanged)
+    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
+    Q_PROPERTY(QObject* buttonsDisplayOptions READ buttonsDisplayOptions NOTIFY buttonsDisplayOptionsChanged)
+
+public:
+    // Loads the bar's item into `pParentItem`; throws when the QML does not
+    // load. Without an engine the bar has no item. The storages must outlive
+    // the bar.
+    TActionBarController(TActionBarID actionBarId, bool vertical, config::EClientOption lockOption,
+                         std::shared_ptr<config::TClientOptions> pClientOptions,
+                         std::shared_ptr<chat::TChatModeManager> pChatModeManager,
+                         std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                         game::TSpellInfoStorage* pSpellInfoStorage,
+                         game::TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage, quint32 buttonCount,
+                         QQmlEngine* pEngine, QQuickItem* pParentItem, QQuickItem* pGameWindowItem);
+    ~TActionBarController() override;
+
+    TActionBarID actionBarId() const { return m_ActionBarId; }
+    int actionBarIdForQml() const { return m_ActionBarId; }
+    QList<QObject*> actionButtonModel() const { return m_ButtonModel; }
+    QQuickItem* gameWindowQuickItem() const { return m_pGameWindowItem; }
+    int firstVisibleButtonId() const { return m_FirstVisibleButtonId; }
+    // Null until the display options page joins: the buttons show their
+    // defaults.
+    QObject* buttonsDisplayOptions() const { return nullptr; }
+    void setFirstVisibleButtonId(int buttonId);
+    // Null for an id that names no button of the bar.
+    TActionButtonController* button(TActionButtonID buttonId) const;
+    bool isVertical() const { return m_bVertical; }
+    quint32 buttonCount() const { return m_ButtonCount; }
+    bool isLocked() const;
+    QQuickItem* quickItem() const { return m_pQuickItem; }
+
+    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    const std::shared_ptr<game::IGameSession>& gameSession() const { return m_pGameSession; }
+    void updateWithTimestamp(::shared::TMilliseconds timestamp);
+    void setFirstVisibleButtonIdCanBeSaved(bool canBeSaved) { m_bFirstVisibleButtonIdCanBeSaved = canBeSaved; }
+    bool firstVisibleButtonIdCanBeSaved() const { return m_bFirstVisibleButtonIdCanBeSaved; }
+
+signals:
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void firstVisibleButtonIdChanged();
+    void lockedChanged();
+    void buttonsDisplayOptionsChanged();
+
+public slots:
+    void onRequestContextMenu(orvan::gamewindow::TActionButtonID ButtonId);
+    void onClearAction(orvan::gamewindow::TActionButtonID ButtonId);
+    void onEnableConditionsChanged();
+    void onActionBarOptionsChanged();
+    void onHotkeyOptionsChanged();
+    void onRequestAssignSpell(orvan::gamewindow::TActionButtonID ButtonId, quint16 Spell, QString Parameters);
+    void onRequestAssignText(orvan::gamewindow::TActionButtonID ButtonId, QString Text, bool SendAutomatically);
+    void onRequestAssignPassiveAbility(orvan::gamewindow::TActionButtonID ButtonId, quint8 PassiveAbility);
+    void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void onSwapActions(uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId,
+                       uint DestinationButtonId);
+    void onSpellIconDropped(uint ButtonId, int SpellEnumId);
+
+private:
+    void applySetting(TActionButtonController& button, const config::THotkeyActionSetting& setting);
+    // Writes the button's setting as the one given, nothing of the old kept.
+    void replaceSetting(TActionButtonID buttonId, const config::THotkeyActionSetting& setting);
+
+    bool m_bFirstVisibleButtonIdCanBeSaved = true;
+    TActionBarID m_ActionBarId;
+    bool m_bVertical;
+    config::EClientOption m_LockOption;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    game::TSpellInfoStorage* m_pSpellInfoStorage;
+    game::TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
+    quint32 m_ButtonCount;
+    QQmlEngine* m_pEngine;
+    QPointer<QQuickItem> m_pGameWindowItem;
+    QPointer<QQuickItem> m_pQuickItem;
+    ::shared::TQtConnectionManager m_Connections;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<game::TCooldownStorage> m_pCooldownStorage;
+    std::vector<std::shared_ptr<TActionButtonController>> m_Buttons;
+    QList<QObject*> m_ButtonModel;
+    int m_FirstVisibleButtonId = 0;
+};
+
+} // namespace orvan::gamewindow
