@@ -472,8 +472,6 @@
 <message id="actionbar_lenshelp_caption"><translation>Action Bars</translation></message>
 <message id="actionbar_lenshelp"><translation>Action bars hold spells, objects, texts and passive abilities. Drag a spell or an object onto a button, or use a button's context menu to assign an action; a button's hotkey or a click triggers it. The lock button keeps the bars of this place from being changed.</translation></message>
 <message id="cooldown"><translation>Cooldown</translation></message>
-<message id="mana"><translation>Mana</translation></message>
-<message id="soul_points"><translation>Soul Points</translation></message>
 <message id="actionbar_tooltip_label_action"><translation>Action</translation></message>
 <message id="actionbar_tooltip_label_formula"><translation>Formula</translation></message>
 <message id="actionbar_tooltip_label_amount"><translation>Amount</translation></message>
