@@ -83,6 +83,7 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "sound/soundcontroller.h"
+#include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -622,6 +623,11 @@ TGameSessionBase::getScreenshotProtocolMessageHandler() const
     return m_pScreenshotProtocolMessageHandler;
 }
 
+std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
+{
+    return m_pTutorialProtocolMessageHandler;
+}
+
 std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGenericChatGameActionProvider() const
 {
     return m_pGenericChatGameActionProvider;
@@ -1136,6 +1142,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
              return true;
          }},
+        {"TTutorialProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pTutorialProtocolMessageHandler = std::make_shared<tutorial::TTutorialProtocolMessageHandler>();
+             return true;
+         }},
         {"TBlessingsProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
@@ -1433,6 +1444,8 @@ void TGameSessionBase::connectSignals()
     using D = TServerModalDialogProtocolMessageHandler;
     constexpr auto dialogHandler = &S::m_pServerModalDialogProtocolMessageHandler;
     using B = TBlessingsProtocolMessageHandler;
+    using Tu = tutorial::TTutorialProtocolMessageHandler;
+    constexpr auto tutorialHandler = &S::m_pTutorialProtocolMessageHandler;
     constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
     using Sh = screenshot::TScreenshotProtocolMessageHandler;
     constexpr auto screenshotHandler = &S::m_pScreenshotProtocolMessageHandler;
@@ -1713,6 +1726,8 @@ void TGameSessionBase::connectSignals()
                               &P::handlePlayerDataBasicMessage>},
         {"receivedPremiumTriggerMessage → TPremiumProtocolMessageHandler::handlePremiumTriggerMessage",
          &S::connectFromQueue<&TQueue::receivedPremiumTriggerMessage, premiumHandler, &P::handlePremiumTriggerMessage>},
+        {"receivedTutorialHintMessage → TTutorialProtocolMessageHandler::handleTutorialHintMessage",
+         &S::connectFromQueue<&TQueue::receivedTutorialHintMessage, tutorialHandler, &Tu::handleTutorialHintMessage>},
         {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
          &S::connectFromQueue<&TQueue::receivedBlessingsDialogMessage, blessingsHandler,
                               &B::handleBlessingsDialogMessage>},
@@ -1811,6 +1826,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TTutorialProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pTutorialProtocolMessageHandler.get());
              return true;
          }},
         {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",

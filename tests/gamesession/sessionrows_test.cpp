@@ -163,8 +163,9 @@ TTable protocolMessageHandlersTable()
         return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                                   "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
                                   "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
-                                  "TRuleViolationProtocolMessageHandler", "TBugReportProtocolMessageHandler",
-                                  "TEditTextProtocolMessageHandler", "TChatProtocolMessageHandler"});
+                                  "TTutorialProtocolMessageHandler", "TRuleViolationProtocolMessageHandler",
+                                  "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
+                                  "TChatProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -415,7 +416,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, open},
         {"TPremiumProtocolMessageHandler", {{"PlayerDataBasic", nullptr}, {"PremiumTrigger", nullptr}}, built},
-        {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, open},
+        {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, built},
         {"TPreyProtocolMessageHandler",
          {{"PreyTimeLeft", nullptr},
           {"PreyData", nullptr},
@@ -554,7 +555,7 @@ TTable gameActionRoutingTable()
                                                                   {"TVipStorage", open},
                                                                   {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
-                                                                  {"TTutorialProtocolMessageHandler", open},
+                                                                  {"TTutorialProtocolMessageHandler", built},
                                                                   {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", open},
                                                                   {"TDailyRewardProtocolMessageHandler", open},
