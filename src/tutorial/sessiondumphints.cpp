@@ -179,7 +179,7 @@ TSessiondumpHints::TSessiondumpHints(const QJsonDocument& document)
 
 TSessiondumpHints::~TSessiondumpHints() = default;
 
-std::shared_ptr<appearances::TAppearanceInstance>
+std::shared_ptr<appearances::TOutfitAppearanceInstance>
 TSessiondumpHints::outfitInstance(bool male,
                                   const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pFactory) const
 {

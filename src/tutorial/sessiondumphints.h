@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace orvan::appearances {
-class TAppearanceInstance;
+class TOutfitAppearanceInstance;
 class TAppearanceInstanceFactory;
 } // namespace orvan::appearances
 
@@ -116,7 +116,7 @@ public:
     explicit TSessiondumpHints(const QJsonDocument& document);
     virtual ~TSessiondumpHints();
 
-    virtual std::shared_ptr<appearances::TAppearanceInstance>
+    virtual std::shared_ptr<appearances::TOutfitAppearanceInstance>
     outfitInstance(bool male, const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pFactory) const;
     virtual std::vector<std::shared_ptr<TSessiondumpHintBase>> hints() const { return m_Hints; }
     // Appends and keeps the hints in ascending time order; equal times keep
