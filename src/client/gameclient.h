@@ -268,6 +268,9 @@ protected:
     // flow's credentials, character list and way back to that list.
     virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
     virtual std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession();
+    virtual std::shared_ptr<orvan::game::IGameSession> createTutorialSessiondumpGameSession();
+    // The embedded tutorial catalogue; empty when it is missing or unreadable.
+    virtual QByteArray readTutorialCatalog() const;
     // Replaces the queue by one replay of the action's dump and opens it.
     void startSessiondumpReplay(const orvan::input::TGameActionSessiondumpStart& action);
     void connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo);

@@ -5,6 +5,7 @@
 #include "client/startuphelpers.h"
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "shared/crashhandler/crashreportdata.h"
@@ -33,13 +34,24 @@ std::vector<TMessageDialogButton> exitConfirmationButtons()
             TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey)};
 }
 
+// Leaving the tutorial only exits: there is no character list to log out to.
+std::vector<TMessageDialogButton> tutorialExitButtons()
+{
+    return {TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), QKeySequence()),
+            TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey)};
+}
+
 } // namespace
 
 void TGameClient::onExitClientRequested()
 {
     try {
-        // The tutorial replay's own warning (exit and cancel only) joins
-        // with the tutorial session.
+        if (std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(m_pCurrentGameSession) &&
+            m_pExitConfirmationMessageDialog) {
+            m_pExitConfirmationMessageDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
+                                                          tutorialExitButtons());
+            return;
+        }
         if (m_pCurrentGameSession && m_pExitConfirmationMessageDialog) {
             m_pExitConfirmationMessageDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
                                                           exitConfirmationButtons());

@@ -17,8 +17,10 @@
 #include "game/gamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/spellinfostorage.h"
+#include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/sessiondumpgamesession.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -29,10 +31,14 @@
 #include "input/keyboardstatus.h"
 #include "input/sessiondumpgameactions.h"
 #include "protocol/messagequeue/protocolmessagequeueconfiguration.h"
+#include "sessiondump/sessiondumpcatalog.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
+#include "shared/names/filenames.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -139,10 +145,28 @@ TGameClient::buildGameSessionQueueEntries(const orvan::authentication::TLoginCre
 
     std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> entries;
     if (character.m_Tutorial) {
-        // The tutorial replay (kind 2) is queued first here once session
-        // dumps exist; until then the tutorial catalogue is empty and the
-        // live session is queued alone.
-        qCDebug(lcGameClient) << "The tutorial catalogue is empty: the tutorial is skipped.";
+        // The tutorial plays the catalogue's first dump before the live
+        // session; an empty catalogue skips it.
+        orvan::sessiondump::TSessiondumpCatalog catalog;
+        catalog.parse(QJsonDocument::fromJson(readTutorialCatalog()));
+        if (catalog.entries().empty()) {
+            qCWarning(lcGameClient) << "The tutorial catalogue is empty: the tutorial is skipped.";
+        } else {
+            const orvan::sessiondump::TSessiondumpCatalogEntry& entry = catalog.entries().front();
+            auto pTutorial = std::make_shared<orvan::game::TTutorialSessiondumpGameSessionMetaInfo>();
+            fillSessionSettings(*pTutorial);
+            pTutorial->sessiondumpUrl = entry.url;
+            pTutorial->hintsUrl = entry.hintsUrl;
+            pTutorial->sessiondumpSize = static_cast<std::uint32_t>(entry.fileSize);
+            pTutorial->duration = entry.duration;
+            pTutorial->replayKind = orvan::game::TSessiondumpGameSessionMetaInfo::tutorialReplayKind;
+            pTutorial->characterName = character.m_CharacterName;
+            pTutorial->male = character.m_IsMale;
+            pTutorial->progressServiceUrl = m_pConfig->tutorialProgressWebServiceUrl();
+            pTutorial->clientSessionId = credentials.m_SessionKey;
+            pTutorial->filled = true;
+            entries.push_back(pTutorial);
+        }
     }
     entries.push_back(pMetaInfo);
     return entries;
@@ -393,16 +417,37 @@ void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::gam
     // A replay's connection error is no lost link: no reconnection follows.
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->setReconnectAttempts(10);
-    std::shared_ptr<orvan::game::IGameSession> pSession = createSessiondumpGameSession();
+    const bool tutorial =
+        std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSessionMetaInfo>(pMetaInfo) != nullptr;
+    std::shared_ptr<orvan::game::IGameSession> pSession =
+        tutorial ? createTutorialSessiondumpGameSession() : createSessiondumpGameSession();
     try {
         pSession->initialize(pMetaInfo);
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The replay session could not be set up:" << exception.what();
+        // A tutorial that cannot be set up is skipped: the character still
+        // enters the world with the session queued after it.
+        if (tutorial)
+            autoconnectNextGameSessionInQueue();
         return;
     }
     // No connecting dialog and none of the live session's connections.
     setCurrentGameSession(pSession);
     pSession->onStarted();
+}
+
+std::shared_ptr<orvan::game::IGameSession> TGameClient::createTutorialSessiondumpGameSession()
+{
+    return std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(
+        m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
+        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, m_pSoundController,
+        m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+}
+
+QByteArray TGameClient::readTutorialCatalog() const
+{
+    QFile file(QString::fromLatin1(orvan::shared::tutorialCataloguePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createSessiondumpGameSession()

@@ -90,6 +90,7 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 #include "sound/soundcontroller.h"
+#include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -665,6 +666,11 @@ TGameSessionBase::getCyclopediaProtocolMessageHandler() const
     return m_pCyclopediaProtocolMessageHandler;
 }
 
+std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
+{
+    return m_pTutorialProtocolMessageHandler;
+}
+
 std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGenericChatGameActionProvider() const
 {
     return m_pGenericChatGameActionProvider;
@@ -1202,6 +1208,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
              return true;
          }},
+        {"TTutorialProtocolMessageHandler",
+         [](TGameSessionBase& s) {
+             s.m_pTutorialProtocolMessageHandler = std::make_shared<tutorial::TTutorialProtocolMessageHandler>();
+             return true;
+         }},
         {"TBlessingsProtocolMessageHandler",
          [](TGameSessionBase& s) {
              s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
@@ -1556,6 +1567,8 @@ void TGameSessionBase::connectSignals()
     using D = TServerModalDialogProtocolMessageHandler;
     constexpr auto dialogHandler = &S::m_pServerModalDialogProtocolMessageHandler;
     using B = TBlessingsProtocolMessageHandler;
+    using Tu = tutorial::TTutorialProtocolMessageHandler;
+    constexpr auto tutorialHandler = &S::m_pTutorialProtocolMessageHandler;
     constexpr auto blessingsHandler = &S::m_pBlessingsProtocolMessageHandler;
     using Sh = screenshot::TScreenshotProtocolMessageHandler;
     constexpr auto screenshotHandler = &S::m_pScreenshotProtocolMessageHandler;
@@ -1842,6 +1855,8 @@ void TGameSessionBase::connectSignals()
                               &P::handlePlayerDataBasicMessage>},
         {"receivedPremiumTriggerMessage → TPremiumProtocolMessageHandler::handlePremiumTriggerMessage",
          &S::connectFromQueue<&TQueue::receivedPremiumTriggerMessage, premiumHandler, &P::handlePremiumTriggerMessage>},
+        {"receivedTutorialHintMessage → TTutorialProtocolMessageHandler::handleTutorialHintMessage",
+         &S::connectFromQueue<&TQueue::receivedTutorialHintMessage, tutorialHandler, &Tu::handleTutorialHintMessage>},
         {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
          &S::connectFromQueue<&TQueue::receivedBlessingsDialogMessage, blessingsHandler,
                               &B::handleBlessingsDialogMessage>},
@@ -1965,6 +1980,11 @@ void TGameSessionBase::connectGameActionRouting()
         {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
          [](TGameSessionBase& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TTutorialProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TGameSessionBase& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pTutorialProtocolMessageHandler.get());
              return true;
          }},
         {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",

@@ -78,6 +78,10 @@ namespace orvan::screenshot {
 class TScreenshotProtocolMessageHandler;
 }
 
+namespace orvan::tutorial {
+class TTutorialProtocolMessageHandler;
+}
+
 namespace orvan::renderer {
 class TNextFrameUpdater;
 }
@@ -206,6 +210,7 @@ public:
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
+    std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
     std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;
     std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
@@ -360,6 +365,7 @@ private:
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
+    std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;

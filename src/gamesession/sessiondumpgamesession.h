@@ -63,6 +63,8 @@ public slots:
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& nextFramePredictedTimestamp) override;
 
 protected:
+    // The tutorial loads no per-character configuration.
+    void setCharacterId(std::uint32_t characterId) { m_CharacterId = characterId; }
     virtual void createSessiondumpPlayer(const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo);
     // One replay step; the tutorial session overrides it.
     virtual void replayStep();

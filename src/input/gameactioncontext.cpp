@@ -121,6 +121,11 @@ bool IGameActionContext::matches(const IGameActionContext& other) const
     return acrossTypes || exactlyEqual(*this, other);
 }
 
+bool IGameActionContext::equals(const IGameActionContext& other) const
+{
+    return contextType() == other.contextType() && exactlyEqual(*this, other);
+}
+
 TLocationNpcTradeGameActionContext::TLocationNpcTradeGameActionContext(
     std::shared_ptr<appearances::TAppearanceInstance> pAppearanceInstance)
     : m_pAppearanceInstance(std::move(pAppearanceInstance))

@@ -47,6 +47,9 @@ public:
     // with or without stack position, appearance types regardless of liquid,
     // tier or kit; trade rows, action buttons and unknown places never match.
     bool matches(const IGameActionContext& other) const;
+    // Whether both contexts are of one type with the same fields: a
+    // coordinate with a stack position never equals one without.
+    bool equals(const IGameActionContext& other) const;
 
     bool hasContextType(EGameActionContextType type) const { return contextType() == static_cast<qint32>(type); }
 

@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/dialogstackcontroller.h"
@@ -24,6 +25,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
 #include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -257,6 +259,26 @@ TEST_F(GameClientQuit, ARunningGameAsksWithExitLogoutAndCancel)
     EXPECT_EQ(buttons[1]->label(), QStringLiteral("quit_game_logout_button"));
     EXPECT_EQ(buttons[2]->identifier(), TMessageDialogButton::CANCEL);
     EXPECT_EQ(buttons[2]->label(), QStringLiteral("cancel"));
+}
+
+TEST_F(GameClientQuit, ExitDuringTheTutorialOffersOnlyExitAndCancel)
+{
+    giveExitDialog();
+    TGameClientTestPeer::setSession(*m_pClient, std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    std::make_shared<orvan::testsupport::TSettableClockService>(),
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr));
+
+    m_pClient->onExitClientRequested();
+
+    ASSERT_TRUE(exitDialog()->isShown());
+    EXPECT_EQ(exitDialog()->dialogItem()->property("message").toString(),
+              QStringLiteral("quit_game_end_tutorial_warning"));
+    const auto& buttons = exitDialog()->buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->identifier(), TMessageDialogButton::OK);
+    EXPECT_EQ(buttons[0]->label(), QStringLiteral("quit_game_exit_button"));
+    EXPECT_EQ(buttons[1]->identifier(), TMessageDialogButton::CANCEL);
 }
 
 TEST_F(GameClientQuit, TheKeysOfTheConfirmationExitLogOutOrCancel)

@@ -12,6 +12,7 @@
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -140,8 +141,19 @@ public:
     }
 
     std::vector<std::shared_ptr<TFakeSession>> replays;
+    std::vector<std::shared_ptr<TFakeSession>> tutorials;
+    QByteArray tutorialCatalog;
+    bool nextTutorialFailsToInitialize = false;
 
 protected:
+    std::shared_ptr<orvan::game::IGameSession> createTutorialSessiondumpGameSession() override
+    {
+        auto pSession = std::make_shared<TFakeSession>();
+        pSession->failInitialize = nextTutorialFailsToInitialize;
+        tutorials.push_back(pSession);
+        return pSession;
+    }
+    QByteArray readTutorialCatalog() const override { return tutorialCatalog; }
     std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession() override
     {
         auto pSession = std::make_shared<TFakeSession>();
@@ -482,6 +494,53 @@ TEST_F(GameClientSessionTest, SessiondumpStartReplacesTheQueueAndPlaysWithoutThe
     emit pReplay->connectionError(QStringLiteral("Packet type of sessiondump packet is invalid"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !client().currentSession(); }));
     EXPECT_TRUE(client().sessions.empty());
+}
+
+TEST_F(GameClientSessionTest, ATutorialCharacterPlaysTheCataloguesFirstDumpBeforeEnteringTheWorld)
+{
+    client().tutorialCatalog = R"({"sessiondumps": [
+        {"url": "qrc:/tutorial/tutorial.dump", "hints": "qrc:/tutorial/tutorial-hints.json",
+         "filesize": 4307, "durationMilliseconds": 120000},
+        {"url": "qrc:/tutorial/other.dump", "hints": "qrc:/tutorial/other.json"}]})";
+    TCharacterLoginData tutor = character("Ann", "Westmark", true);
+    tutor.m_IsMale = true;
+    client().characters = {tutor};
+    client().connectClientToGameserverWithExistingCredentials();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().tutorials.size() == 1; }));
+    const auto pTutorial = client().tutorials.front();
+    const auto pMetaInfo =
+        std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSessionMetaInfo>(pTutorial->metaInfo);
+    ASSERT_TRUE(pMetaInfo);
+    EXPECT_EQ(pMetaInfo->sessiondumpUrl, QUrl(QStringLiteral("qrc:/tutorial/tutorial.dump")));
+    EXPECT_EQ(pMetaInfo->hintsUrl, QUrl(QStringLiteral("qrc:/tutorial/tutorial-hints.json")));
+    EXPECT_EQ(pMetaInfo->sessiondumpSize, 4307u);
+    EXPECT_EQ(pMetaInfo->duration, 120000);
+    EXPECT_EQ(pMetaInfo->replayKind, 1);
+    EXPECT_EQ(pMetaInfo->characterName, QStringLiteral("Ann"));
+    EXPECT_TRUE(pMetaInfo->male);
+    EXPECT_EQ(pMetaInfo->clientSessionId, QStringLiteral("web-session-key"));
+    EXPECT_EQ(pMetaInfo->progressServiceUrl, m_pConfig->tutorialProgressWebServiceUrl());
+    EXPECT_EQ(pTutorial->startCount, 1);
+    EXPECT_TRUE(client().sessions.empty()) << "the live session waits for the tutorial's end";
+
+    client().onGameSessionDisconnected();
+    ASSERT_EQ(client().sessions.size(), 1U);
+    EXPECT_EQ(client().sessions.front()->liveMetaInfo()->loginRequestData.m_Character.m_CharacterName,
+              QStringLiteral("Ann"));
+}
+
+TEST_F(GameClientSessionTest, ATutorialThatIsMissingOrCannotBeSetUpIsSkipped)
+{
+    for (const bool failing : {false, true}) {
+        makeClient();
+        client().tutorialCatalog = failing ? QByteArray(R"({"sessiondumps": [{"url": "qrc:/tutorial/x.dump"}]})")
+                                           : QByteArray(R"({"sessiondumps": []})");
+        client().nextTutorialFailsToInitialize = failing;
+        choose({character("Ann", "Westmark", true)});
+        EXPECT_EQ(client().tutorials.size(), failing ? 1U : 0U);
+        ASSERT_EQ(client().sessions.size(), 1U) << "the live session follows";
+        EXPECT_EQ(client().currentSession(), client().sessions.front());
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
+#include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
@@ -320,6 +321,10 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedPremiumTriggerMessage,
                     &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage,
                     &TTestSession::getPremiumProtocolMessageHandler>},
+        {"receivedTutorialHintMessage → TTutorialProtocolMessageHandler::handleTutorialHintMessage",
+         &fromQueue<&TQueue::receivedTutorialHintMessage,
+                    &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage,
+                    &TTestSession::getTutorialProtocolMessageHandler>},
         {"receivedBlessingsDialogMessage → TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage",
          &fromQueue<&TQueue::receivedBlessingsDialogMessage,
                     &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage,

@@ -11,13 +11,15 @@ namespace {
 // Names are matched without regard to case; underscores and hyphens are
 // optional so that "session_key", "sessionKey" and "session-key" all match.
 const QString secretNamePattern = QStringLiteral(
-    R"((?:pass[_-]?word|passwd|session[_-]?key|token|two[_-]?factor[_-]?token|e?mail[_-]?code|xtea[_-]?key|packet[_-]?key))");
+    R"((?:pass[_-]?word|passwd|session[_-]?key|client[_-]?session[_-]?id|token|two[_-]?factor[_-]?token|e?mail[_-]?code|xtea[_-]?key|packet[_-]?key))");
 
 const QStringList quickCheckWords = {
     QStringLiteral("pass"),
     QStringLiteral("key"),
     QStringLiteral("token"),
     QStringLiteral("code"),
+    // "clientsessionid": the tutorial's progress reports carry the session key under it.
+    QStringLiteral("sessionid"),
 };
 
 // Capture 1 of both expressions is the value to mask.

@@ -11,7 +11,7 @@ namespace shared {
 extern const QString redactedValue;
 
 // Masks the values of the secret names (password, sessionkey, session_key,
-// token, emailcode, xtea_key, packetkey and their spellings) wherever they
+// clientsessionid, token, emailcode, xtea_key, packetkey and their spellings) wherever they
 // appear as a JSON member ("name": "value"), a text-format field
 // (name: "value") or a query or form item (name=value). Other text is
 // returned unchanged.

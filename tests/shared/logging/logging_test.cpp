@@ -186,6 +186,8 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
         {R"({"password":"a\"b","name":"x"})", R"({"password":"***","name":"x"})"},
         {R"({"Password" : "pw", "sessionKey": "k"})", R"({"Password" : "***", "sessionKey": "***"})"},
         {R"(xtea_key: "\001\002" session_key: "abc")", R"(xtea_key: "***" session_key: "***")"},
+        {R"({"charactername":"Ann","clientsessionid":"k3y","progress":"walked"})",
+         R"({"charactername":"Ann","clientsessionid":"***","progress":"walked"})"},
         {"GET /a?token=123456&emailcode=9&page=2", "GET /a?token=***&emailcode=***&page=2"},
         {"packet-key=00ff11 done", "packet-key=*** done"},
         {R"({"invitationtoken":"keep","keyboard":"keep"})", R"({"invitationtoken":"keep","keyboard":"keep"})"},
