@@ -18,6 +18,10 @@ namespace orvan::effects {
 class TEffectGameActionHandler;
 }
 
+namespace orvan::input {
+class IGameAction;
+}
+
 namespace orvan::tutorial {
 class TSessiondumpHints;
 class TSessiondumpHintsProcessor;
