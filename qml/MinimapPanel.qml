@@ -1,18 +1,13 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import com.quenmar.qmlcomponents 1.0
 
 // The sidebar's minimap panel: the minimap with the crosshair on the
 // player's field and the markers over it, the compass rose with the
 // time-of-day strip, the zoom, floor, centre and cyclopedia-map buttons and
 // the floor slider. Its controller ("panelController") does the work.
-// Built on a plain item until the sidebar panel base is on main.
-Item {
+OrvanSidebarPanel {
     id: panel
-
-    property QtObject panelController: null
-
-    width: 176
-    height: 115
 
     Rectangle {
         id: viewport
