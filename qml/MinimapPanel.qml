@@ -110,10 +110,11 @@ OrvanSidebarPanel {
     Item {
         id: rose
         objectName: "compassRose"
-        x: 112
+        // The right column fits the panel's content width beside the map.
+        x: 110
         y: 0
-        width: 62
-        height: 62
+        width: 50
+        height: 50
 
         property string hoveredCell: "idle"
 
@@ -169,10 +170,10 @@ OrvanSidebarPanel {
     }
 
     Grid {
-        x: 112
-        y: 66
-        columns: 3
-        spacing: 2
+        x: 110
+        y: 53
+        columns: 2
+        spacing: 1
         Repeater {
             model: [
                 { name: "zoomOutButton", label: "minimap_zoom_out" },
@@ -184,8 +185,8 @@ OrvanSidebarPanel {
             ]
             Rectangle {
                 objectName: modelData.name
-                width: 19
-                height: 19
+                width: 21
+                height: 18
                 color: buttonMouse.pressed ? "#3a5068" : "#24384c"
                 border.color: "#6f8aa6"
                 Text {
@@ -219,8 +220,8 @@ OrvanSidebarPanel {
     Rectangle {
         id: floorSlider
         objectName: "floorSlider"
-        x: 170
-        y: 66
+        x: 154
+        y: 53
         width: 6
         height: 16 * 4
         color: "#0d1824"
