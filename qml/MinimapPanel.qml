@@ -1,18 +1,13 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import com.quenmar.qmlcomponents 1.0
 
 // The sidebar's minimap panel: the minimap with the crosshair on the
 // player's field and the markers over it, the compass rose with the
 // time-of-day strip, the zoom, floor, centre and cyclopedia-map buttons and
 // the floor slider. Its controller ("panelController") does the work.
-// Built on a plain item until the sidebar panel base is on main.
-Item {
+OrvanSidebarPanel {
     id: panel
-
-    property QtObject panelController: null
-
-    width: 176
-    height: 115
 
     Rectangle {
         id: viewport
@@ -115,10 +110,11 @@ Item {
     Item {
         id: rose
         objectName: "compassRose"
-        x: 112
+        // The right column fits the panel's content width beside the map.
+        x: 110
         y: 0
-        width: 62
-        height: 62
+        width: 50
+        height: 50
 
         property string hoveredCell: "idle"
 
@@ -174,10 +170,10 @@ Item {
     }
 
     Grid {
-        x: 112
-        y: 66
-        columns: 3
-        spacing: 2
+        x: 110
+        y: 53
+        columns: 2
+        spacing: 1
         Repeater {
             model: [
                 { name: "zoomOutButton", label: "minimap_zoom_out" },
@@ -189,8 +185,8 @@ Item {
             ]
             Rectangle {
                 objectName: modelData.name
-                width: 19
-                height: 19
+                width: 21
+                height: 18
                 color: buttonMouse.pressed ? "#3a5068" : "#24384c"
                 border.color: "#6f8aa6"
                 Text {
@@ -224,8 +220,8 @@ Item {
     Rectangle {
         id: floorSlider
         objectName: "floorSlider"
-        x: 170
-        y: 66
+        x: 154
+        y: 53
         width: 6
         height: 16 * 4
         color: "#0d1824"

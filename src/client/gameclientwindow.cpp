@@ -141,6 +141,7 @@ void TGameClient::showGameWindow()
 
     // 9. The widgets manager, the premium time and the minimap storages join
     // the panels manager with their panels.
+    m_pSidebarPanelsManager->setMinimapServices(getMinimapTileStorage(), getMinimapMarkerStorage());
     // 10.
     connect(m_pClientOptionsModeSwitcher.get(),
             &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
@@ -351,7 +352,7 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     otherPanels.pPremium->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
         QUrl(orvan::gamewindow::TPremiumPanelController::panelUrl), m_pQmlEngine, nullptr, nullptr));
     m_pSidebarPanelsManager = std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(
-        m_pSidebarManager, m_pClientOptions, m_pQmlEngine, std::move(otherPanels));
+        m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, std::move(otherPanels));
     m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Row 64.
     m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(

@@ -49,23 +49,28 @@ const TWorldMapCoordinate TMinimapController::initialCenter(32369, 32215, 7);
 
 TMinimapController::TMinimapController(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
                                        QObject* pParent)
-    : QObject(pParent)
-    , m_pMouseInputMapper(std::move(pMouseInputMapper))
+    : m_pMouseInputMapper(std::move(pMouseInputMapper))
     , m_pVisibleArea(std::make_shared<minimap::TMinimapVisibleArea>())
     , m_pGameActionProvider(std::make_shared<minimap::TMinimapGameActionProvider>())
 {
+    setParent(pParent);
     m_pVisibleArea->centerOn(initialCenter);
 }
 
-TMinimapController::~TMinimapController() = default;
+TMinimapController::~TMinimapController()
+{
+    // Here, while the item's signals can still reach a whole controller.
+    TMinimapController::releasePanelQuickItem();
+}
 
 void TMinimapController::setPanelQuickItem(QQuickItem* pItem)
 {
     m_ItemConnections.disconnectAll();
-    m_pPanelItem = pItem;
+    m_pMinimapItem = nullptr;
+    m_pTimeDisplayItem = nullptr;
+    TSidebarPanelControllerBase::setPanelQuickItem(pItem);
     if (!pItem)
         return;
-    pItem->setProperty("panelController", QVariant::fromValue<QObject*>(this));
     m_pMinimapItem = pItem->findChild<minimap::TMinimapQuickItem*>(QStringLiteral("minimap"));
     m_pTimeDisplayItem = pItem->findChild<QQuickItem*>(QStringLiteral("timedisplay"));
     if (m_pMinimapItem) {
@@ -85,11 +90,7 @@ void TMinimapController::releasePanelQuickItem()
     m_pMinimapItem = nullptr;
     m_pTimeDisplayItem = nullptr;
     m_pMarkerOverlay.reset();
-    if (m_pPanelItem) {
-        m_pPanelItem->setParentItem(nullptr);
-        m_pPanelItem->deleteLater();
-    }
-    m_pPanelItem = nullptr;
+    TSidebarPanelControllerBase::releasePanelQuickItem();
 }
 
 void TMinimapController::setViewSizeFromItem()
@@ -129,8 +130,9 @@ void TMinimapController::setMinimap(std::shared_ptr<minimap::TMinimapTileStorage
         m_pMarkerStorage = std::move(pMarkerStorage);
         m_pMarkerRenderProvider =
             std::make_shared<minimap::TMinimapMarkerRenderProvider>(m_pVisibleArea, m_pMarkerStorage);
-        QQuickItem* pOverlay =
-            m_pPanelItem ? m_pPanelItem->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay")) : nullptr;
+        QQuickItem* pOverlay = panelQuickItem()
+                                   ? panelQuickItem()->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay"))
+                                   : nullptr;
         if (pOverlay) {
             try {
                 m_pMarkerOverlay = std::make_shared<minimap::TMinimapMarkerOverlayController>(

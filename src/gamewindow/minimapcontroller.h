@@ -5,12 +5,12 @@
 // and on markers into game actions or a context menu, picks the cursor over
 // the minimap and drives the time-of-day strip.
 //
-// It takes its panel item as the sidebar panel controllers do (the item gets
-// "panelController"); it derives from QObject until the sidebar panel base
-// is on main.
+// The first of the sidebar's fixed panels: the panels manager creates it
+// and hands it its item.
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
+#include "gamewindow/sidebarpanelcontrollerbase.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QObject>
@@ -46,7 +46,7 @@ class TMinimapVisibleArea;
 
 namespace orvan::gamewindow {
 
-class TMinimapController : public QObject
+class TMinimapController : public TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int currentLayer READ currentLayer WRITE setCurrentLayer NOTIFY currentLayerChanged)
@@ -61,9 +61,10 @@ public:
                                 QObject* pParent = nullptr);
     ~TMinimapController() override;
 
-    virtual void setPanelQuickItem(QQuickItem* pItem);
-    virtual void releasePanelQuickItem();
-    QQuickItem* panelQuickItem() const { return m_pPanelItem; }
+    // Besides the base's work, finds the minimap, marker overlay and time
+    // display inside the item.
+    void setPanelQuickItem(QQuickItem* pItem) override;
+    void releasePanelQuickItem() override;
 
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void setMinimap(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
@@ -114,7 +115,6 @@ private:
     std::shared_ptr<minimap::TMinimapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<creatures::TCreature> m_pPlayerCreature;
     worldmap::TWorldMapCoordinate m_PlayerPosition{0, 0, 0};
-    QPointer<QQuickItem> m_pPanelItem;
     QPointer<minimap::TMinimapQuickItem> m_pMinimapItem;
     QPointer<QQuickItem> m_pTimeDisplayItem;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;

@@ -5,6 +5,7 @@
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/minimapcontroller.h"
 #include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "gamewindow/premiumpanelcontroller.h"
 #include "gamewindow/sidebarmanager.h"
@@ -32,13 +33,18 @@ constexpr std::array<EPanelType, 4> orderedPanels = {EPanelType::Minimap, EPanel
 
 } // namespace
 
-TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-                                             std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
-                                             QQmlEngine* pEngine, TOtherPanels otherPanels)
+TSidebarPanelsManager::TSidebarPanelsManager(
+    std::shared_ptr<TSidebarManager> pSidebarManager, std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
+    QQmlEngine* pEngine, std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseInputMapper,
+    TOtherPanels otherPanels)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pSidebarManager(std::move(pSidebarManager))
     , m_OtherPanels(std::move(otherPanels))
 {
+    if (!m_OtherPanels.pMinimap)
+        createMinimapPanel(pEngine, std::move(pMouseInputMapper));
+    if (TMinimapController* pMinimap = minimapPanel())
+        connect(pMinimap, &TMinimapController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
     createHitpointManaPanel(pEngine);
     if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
         connect(pInventory, &TPlayerInventoryAndStatusController::publishGameAction, this,
@@ -73,6 +79,15 @@ TSidebarPanelsManager::~TSidebarPanelsManager()
     m_pGameSession.reset();
     m_pSidebarManager.reset();
     m_pClientOptions.reset();
+}
+
+void TSidebarPanelsManager::createMinimapPanel(
+    QQmlEngine* pEngine, std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseInputMapper)
+{
+    auto pMinimap = std::make_unique<TMinimapController>(std::move(pMouseInputMapper));
+    pMinimap->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QString::fromLatin1(TMinimapController::qmlUrl)), pEngine, nullptr, nullptr));
+    m_OtherPanels.pMinimap = std::move(pMinimap);
 }
 
 void TSidebarPanelsManager::createHitpointManaPanel(QQmlEngine* pEngine)
@@ -112,11 +127,18 @@ void TSidebarPanelsManager::setGameSession(std::shared_ptr<orvan::game::IGameSes
             reorderPanelsFromOptions();
         }
     }
+    if (TMinimapController* pMinimap = minimapPanel())
+        pMinimap->setGameSession(m_pGameSession);
     m_pHitpointManaPanel->setGameSession(m_pGameSession);
     if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
         pInventory->setGameSession(m_pGameSession);
     if (TPremiumPanelController* pPremium = premiumPanel())
         pPremium->setGameSession(m_pGameSession);
+}
+
+TMinimapController* TSidebarPanelsManager::minimapPanel() const
+{
+    return qobject_cast<TMinimapController*>(m_OtherPanels.pMinimap.get());
 }
 
 TPlayerInventoryAndStatusController* TSidebarPanelsManager::inventoryPanel() const
@@ -143,6 +165,13 @@ void TSidebarPanelsManager::setPremiumTimeStorage(std::shared_ptr<orvan::game::T
     }
 }
 
+void TSidebarPanelsManager::setMinimapServices(std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage,
+                                               std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    if (TMinimapController* pMinimap = minimapPanel())
+        pMinimap->setMinimap(std::move(pTileStorage), std::move(pMarkerStorage));
+}
+
 void TSidebarPanelsManager::updateWithTimestamp(qint64 timestamp)
 {
     if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
@@ -151,6 +180,8 @@ void TSidebarPanelsManager::updateWithTimestamp(qint64 timestamp)
 
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
+    if (TMinimapController* pMinimap = minimapPanel())
+        pMinimap->handleGameAction(pGameAction);
     if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
         pInventory->handleGameAction(pGameAction);
     if (TPremiumPanelController* pPremium = premiumPanel())

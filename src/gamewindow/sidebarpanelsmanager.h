@@ -27,10 +27,16 @@ class TPremiumTimeStorage;
 } // namespace orvan::game
 namespace orvan::input {
 class IGameAction;
-}
+class TMouseInputToGameActionMapper;
+} // namespace orvan::input
+namespace orvan::minimap {
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace orvan::minimap
 
 namespace orvan::gamewindow {
 
+class TMinimapController;
 class TSidebarManager;
 class TPlayerInventoryAndStatusController;
 class TPremiumPanelController;
@@ -43,7 +49,8 @@ public:
     inline static const QString hitpointManaPanelUrl = QStringLiteral("qrc:/qml/HitpointsManaPanel.qml");
 
     // The panels whose controllers live in other areas, each with its item
-    // set; any may be null.
+    // set; any may be null. Without a minimap panel the manager makes its
+    // own.
     struct TOtherPanels
     {
         std::unique_ptr<TSidebarPanelControllerBase> pMinimap;
@@ -53,9 +60,11 @@ public:
     };
 
     // Throws std::runtime_error when a panel's QML cannot be created. Without
-    // a sidebar manager the panels exist but are never shown.
+    // a sidebar manager the panels exist but are never shown. The mouse-input
+    // mapper goes to the minimap panel.
     TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                           std::shared_ptr<orvan::config::TClientOptions> pClientOptions, QQmlEngine* pEngine,
+                          std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseInputMapper,
                           TOtherPanels otherPanels = {});
     ~TSidebarPanelsManager() override;
 
@@ -67,8 +76,13 @@ public:
     void updateWithTimestamp(qint64 timestamp);
     // Hands the storage to the premium panel, which shows the remaining days.
     void setPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage);
+    // Hands the client's minimap storages to the minimap panel.
+    void setMinimapServices(std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage,
+                            std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> pMarkerStorage);
 
     THitpointManabarController* hitpointManaPanel() const { return m_pHitpointManaPanel.get(); }
+    // Null while the minimap panel is one handed in by a test.
+    TMinimapController* minimapPanel() const;
     TPlayerInventoryAndStatusController* inventoryPanel() const;
     TPremiumPanelController* premiumPanel() const;
 
@@ -82,6 +96,8 @@ public slots:
     void saveCurrentOpenPanels();
 
 private:
+    void createMinimapPanel(QQmlEngine* pEngine,
+                            std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseInputMapper);
     void createHitpointManaPanel(QQmlEngine* pEngine);
     // The panel at an index of the saved order; null for one not built yet.
     TSidebarPanelControllerBase* panelOf(orvan::config::EPanelType type) const;

@@ -13,15 +13,24 @@
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
 #include "config/sidebaroptions.h"
+#include "creatures/creature.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
 #include "game/statusbarsettingsstorage.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/minimapcontroller.h"
+#include "gamewindow/minimapmarkeroverlay.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetcontrollerbase.h"
+#include "input/gameaction.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
+#include "minimap/minimapvisiblearea.h"
+#include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
@@ -210,7 +219,8 @@ protected:
         m_pPremium = panels.pPremium.get();
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
         m_pOptions->setBoolOption(orvan::config::EClientOption::statusPanelEnabled, true);
-        m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pManager, m_pOptions, m_pEngine.get(), std::move(panels));
+        m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pManager, m_pOptions, m_pEngine.get(), nullptr,
+                                                            std::move(panels));
     }
     // The panels from top to bottom by their rows.
     std::vector<TSidebarPanelControllerBase*> panelsFromTop() const
@@ -675,6 +685,54 @@ TEST_F(Sidebars, DraggingAPanelAboveAnotherSavesTheOrderOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(panelsFromTop().back(), m_pPremium);
+}
+
+TEST_F(Sidebars, TheManagersMinimapPanelComesFirstTakesSessionsStoragesAndActions)
+{
+    orvan::shared::registerImageProviders(*m_pEngine);
+    qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+    TSidebarPanelsManager::TOtherPanels panels;
+    panels.pInventory = testPanel();
+    m_pInventory = panels.pInventory.get();
+    m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+    m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pManager, m_pOptions, m_pEngine.get(),
+                                                        std::make_shared<orvan::input::TMouseInputToGameActionMapper>(),
+                                                        std::move(panels));
+    TMinimapController* pMinimap = m_pPanels->minimapPanel();
+    ASSERT_NE(pMinimap, nullptr);
+    ASSERT_NE(pMinimap->panelQuickItem(), nullptr);
+    EXPECT_EQ(pMinimap->panelQuickItem()->parentItem(), m_pManager->sidebar(0)->panelPane());
+    EXPECT_EQ(pMinimap->panelQuickItem()->property("panelController").value<QObject*>(), pMinimap);
+    EXPECT_LT(pMinimap->identifier(), m_pInventory->identifier());
+    EXPECT_LT(pMinimap->identifier(), m_pPanels->hitpointManaPanel()->identifier());
+
+    // The storages reach the panel: the marker overlay exists only with them.
+    EXPECT_EQ(pMinimap->markerOverlay(), nullptr);
+    m_pPanels->setMinimapServices(std::make_shared<orvan::minimap::TMinimapTileStorage>(),
+                                  std::make_shared<orvan::minimap::TMinimapMarkerStorage>());
+    EXPECT_NE(pMinimap->markerOverlay(), nullptr);
+
+    // A session's player, once added, is where the panel centres.
+    m_pSession = makeSession();
+    m_pPanels->setGameSession(m_pSession);
+    EXPECT_LT(pMinimap->identifier(), m_pInventory->identifier()) << "the saved order keeps the minimap first";
+    const std::shared_ptr<orvan::creatures::TCreature> pPlayer = orvan::creatures::TCreature::create(1u);
+    pPlayer->setPosition(32100, 32200, 7);
+    emit m_pSession->playerCreatureAddedToCreatureStorage(pPlayer);
+    pMinimap->onCenterButtonClicked();
+    EXPECT_EQ(pMinimap->visibleArea()->getCenter(), orvan::worldmap::TWorldMapCoordinate(32100, 32200, 7));
+
+    // Actions go both ways through the manager.
+    QSignalSpy published(m_pPanels.get(), &TSidebarPanelsManager::publishGameAction);
+    const auto pAction =
+        std::make_shared<orvan::input::gameactions::TGameActionSimple>(orvan::input::EGameActionType::MinimapZoomIn);
+    emit pMinimap->publishGameAction(pAction);
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_EQ(published.first().first().value<std::shared_ptr<orvan::input::IGameAction>>(), pAction);
+    pMinimap->onZoomOutButtonClicked();
+    const float zoom = pMinimap->visibleArea()->getZoomLevel();
+    m_pPanels->handleGameAction(pAction);
+    EXPECT_GT(pMinimap->visibleArea()->getZoomLevel(), zoom);
 }
 
 TEST_F(Sidebars, APanelWhoseSidebarGoesLetsGoOfItsItem)

@@ -15,6 +15,8 @@
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/minimapcontroller.h"
+#include "gamewindow/minimapmarkeroverlay.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelcontrollerbase.h"
@@ -538,6 +540,25 @@ TEST_F(ClientWindowTest, TheTutorialsOptionsSwitchTravelsThroughTheRouter)
         static_cast<qint32>(orvan::config::EClientOptionsMode::Normal)));
     EXPECT_EQ(m_pClientOptions->getOptionsMode(), orvan::config::EClientOptionsMode::Normal);
     EXPECT_EQ(m_pClientOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 400);
+}
+
+TEST_F(ClientWindowTest, TheMinimapPanelStandsFirstWithTheClientsStoragesAndPublishesToTheRouter)
+{
+    showGameWindowWithoutAssets();
+    orvan::gamewindow::TSidebarManager* pSidebars = TGameClientTestPeer::sidebarManager(*m_pClient);
+    orvan::gamewindow::TSidebarPanelsManager* pPanels = TGameClientTestPeer::sidebarPanelsManager(*m_pClient);
+    ASSERT_NE(pPanels, nullptr);
+    orvan::gamewindow::TMinimapController* pMinimap = pPanels->minimapPanel();
+    ASSERT_NE(pMinimap, nullptr);
+    ASSERT_NE(pMinimap->panelQuickItem(), nullptr);
+    EXPECT_EQ(pMinimap->panelQuickItem()->parentItem(), pSidebars->sidebar(0)->panelPane());
+    EXPECT_LT(pMinimap->identifier(), pPanels->hitpointManaPanel()->identifier());
+    EXPECT_NE(pMinimap->markerOverlay(), nullptr) << "the marker storage reached the panel";
+
+    emit pMinimap->publishGameAction(std::make_shared<orvan::input::TGameActionSwitchClientOptions>(
+        static_cast<qint32>(orvan::config::EClientOptionsMode::Tutorial)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m_pClientOptions->getOptionsMode() == orvan::config::EClientOptionsMode::Tutorial; }));
 }
 
 TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
