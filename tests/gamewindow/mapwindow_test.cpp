@@ -42,7 +42,9 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QPointer>
 #include <QResource>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -709,11 +711,27 @@ protected:
         MapWindow::SetUp();
         if (HasFatalFailure())
             return;
-        auto* pSprites = new renderer::TSpriteTextureProvider(
+        m_pSprites = new renderer::TSpriteTextureProvider(
             m_pWindow.get(), std::make_shared<sprites::TSpriteResolver>(orvan::test::generatedSpritesheets(), nullptr));
-        pSprites->setParent(m_pWindow.get());
-        m_pEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), pSprites);
+        m_pSprites->setParent(m_pWindow.get());
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), m_pSprites.data());
     }
+
+    // The provider's textures live on the render thread and are deleted
+    // there: it goes while that thread still renders this window's frames.
+    void TearDown() override
+    {
+        m_pController.reset();
+        delete m_pPane;
+        m_pPane = nullptr;
+        delete m_pSprites.data();
+        QSignalSpy swapped(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        m_pWindow->update();
+        QTest::qWaitFor([&] { return swapped.count() > 0; });
+        MapWindow::TearDown();
+    }
+
+    QPointer<renderer::TSpriteTextureProvider> m_pSprites;
 
     std::shared_ptr<orvan::test::TTestSession> createSession() override
     {

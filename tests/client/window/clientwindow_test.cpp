@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -595,7 +596,14 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
     // The sidebars' row places its sidebar at its next polish.
     ASSERT_TRUE(QTest::qWaitFor([&] { return pAdd->mapToScene(QPointF(0, 0)).x() < 1600 - 176; }));
     const QPoint addPoint = pAdd->mapToScene(QPointF(pAdd->width() / 2, pAdd->height() / 2)).toPoint();
-    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, {}, addPoint);
+    // Sent directly: QTest's mouse helpers go through qApp, which a unity
+    // batch may declare as QApplication while this application is a
+    // QGuiApplication.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, addPoint, m_pWindow->mapToGlobal(addPoint), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pWindow.get(), &event);
+    }
     ASSERT_EQ(numbers.count(), 1);
     EXPECT_EQ(numbers.first().first().value<size_t>(), 2U);
     pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("right"));
