@@ -255,18 +255,9 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
         if (!m_pGameSession || !m_pMouseMapper)
             return;
         const auto candidates = candidatesFor(SlotIDRaw);
-        const input::TGameActionPtr pAction = m_pMouseMapper->gameActionFor(
-            input::EMouseInputArea::OBJECT_SLOT, MouseButtonRaw, KeyboardModifiersRaw, candidates);
-        if (!pAction)
-            return;
-        if (!pAction->hasType(input::EGameActionType::ContextMenu)) {
-            emit publishGameAction(pAction);
-            return;
-        }
-        const auto entries = input::createContextMenuGameActions(candidates, containerContextMenuTypes());
-        const auto pMenu = globalContextMenu();
-        if (!entries.empty() && pMenu)
-            pMenu->showGameActionsWithModifierShortcuts(entries, input::EMouseInputArea::OBJECT_SLOT, *m_pMouseMapper);
+        actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::OBJECT_SLOT, MouseButtonRaw, KeyboardModifiersRaw,
+                        candidates, containerContextMenuTypes(),
+                        [this](input::TGameActionPtr pAction) { emit publishGameAction(pAction); });
     } catch (const std::exception& e) {
         qCWarning(lcGameWindowController)
             << "A click on slot" << SlotIDRaw << "of container" << m_ContainerId << "failed:" << e.what();

@@ -1,5 +1,6 @@
 #include "gamewindow/contextmenucontroller.h"
 
+#include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "input/chatgameactions.h"
 #include "input/creaturegameactions.h"
@@ -7,6 +8,8 @@
 #include "input/discardeventfilters.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactioncontext.h"
+#include "input/gameactionlists.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
 #include "qmlservices/qmlcomponentcreation.h"
@@ -189,6 +192,25 @@ void TContextMenuController::onRequestClose()
     } catch (const std::exception& exception) {
         qCCritical(lcContextMenu) << "Closing the context menu failed:" << exception.what();
     }
+}
+
+void actOnMouseClick(const orvan::input::TMouseInputToGameActionMapper& mapper, orvan::input::EMouseInputArea area,
+                     int mouseButton, int keyboardModifiers,
+                     const std::vector<std::shared_ptr<orvan::input::IGameAction>>& candidates,
+                     const std::vector<qint32>& menuTypes,
+                     const std::function<void(std::shared_ptr<orvan::input::IGameAction>)>& publish)
+{
+    const auto pAction = mapper.gameActionFor(area, mouseButton, keyboardModifiers, candidates);
+    if (!pAction)
+        return;
+    if (!pAction->hasType(orvan::input::EGameActionType::ContextMenu)) {
+        publish(pAction);
+        return;
+    }
+    const auto entries = orvan::input::createContextMenuGameActions(candidates, menuTypes);
+    const auto pMenu = globalContextMenu();
+    if (!entries.empty() && pMenu)
+        pMenu->showGameActionsWithModifierShortcuts(entries, area, mapper);
 }
 
 } // namespace orvan::gamewindow

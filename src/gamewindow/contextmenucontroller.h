@@ -143,4 +143,13 @@ private:
     std::function<QPoint()> m_CursorPositionProvider;
 };
 
+// A click's outcome under the current mouse scheme: the action the mapper
+// picks among the candidates goes to publish; the context-menu choice opens
+// the client's menu over the candidates' entries of the given types.
+void actOnMouseClick(const orvan::input::TMouseInputToGameActionMapper& mapper, orvan::input::EMouseInputArea area,
+                     int mouseButton, int keyboardModifiers,
+                     const std::vector<std::shared_ptr<orvan::input::IGameAction>>& candidates,
+                     const std::vector<qint32>& menuTypes,
+                     const std::function<void(std::shared_ptr<orvan::input::IGameAction>)>& publish);
+
 } // namespace orvan::gamewindow

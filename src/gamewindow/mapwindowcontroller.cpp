@@ -272,18 +272,9 @@ void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseB
         const auto candidates = gameActionsAtItemPoint(QPoint(MouseX, MouseY));
         if (candidates.empty())
             return;
-        const TGameActionPtr pAction = m_pMouseMapper->gameActionFor(input::EMouseInputArea::MAP_WINDOW, MouseButtonRaw,
-                                                                     KeyboardModifiersRaw, candidates);
-        if (!pAction)
-            return;
-        if (!pAction->hasType(EGameActionType::ContextMenu)) {
-            emit publishGameAction(pAction);
-            return;
-        }
-        const auto entries = input::createContextMenuGameActions(candidates, mapContextMenuTypes());
-        const auto pMenu = globalContextMenu();
-        if (!entries.empty() && pMenu)
-            pMenu->showGameActionsWithModifierShortcuts(entries, input::EMouseInputArea::MAP_WINDOW, *m_pMouseMapper);
+        actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::MAP_WINDOW, MouseButtonRaw, KeyboardModifiersRaw,
+                        candidates, mapContextMenuTypes(),
+                        [this](TGameActionPtr pAction) { emit publishGameAction(pAction); });
     } catch (const std::exception& e) {
         qCWarning(lcGameWindowController) << "A click on the map at" << MouseX << MouseY << "failed:" << e.what();
     }

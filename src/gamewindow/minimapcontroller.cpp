@@ -372,18 +372,9 @@ void TMinimapController::decideClick(const std::vector<std::shared_ptr<input::IG
 {
     if (!m_pMouseInputMapper)
         return;
-    const auto pAction = m_pMouseInputMapper->gameActionFor(input::EMouseInputArea::MINIMAP, button,
-                                                            static_cast<qint32>(modifiers), actions);
-    if (!pAction)
-        return;
-    if (!pAction->hasType(EGameActionType::ContextMenu)) {
-        emit publishGameAction(pAction);
-        return;
-    }
-    const auto entries = input::createContextMenuGameActions(actions, menuKinds);
-    const auto pMenu = globalContextMenu();
-    if (!entries.empty() && pMenu)
-        pMenu->showGameActionsWithModifierShortcuts(entries, input::EMouseInputArea::MINIMAP, *m_pMouseInputMapper);
+    actOnMouseClick(*m_pMouseInputMapper, input::EMouseInputArea::MINIMAP, button, static_cast<qint32>(modifiers),
+                    actions, menuKinds,
+                    [this](std::shared_ptr<input::IGameAction> pAction) { emit publishGameAction(pAction); });
 }
 
 void TMinimapController::onMinimapClick(int x, int y, int TriggeringMouseButton, Qt::KeyboardModifiers Modifiers)
