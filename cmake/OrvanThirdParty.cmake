@@ -31,3 +31,6 @@ target_compile_definitions(orvan_easyloggingpp PRIVATE AUTO_INITIALIZE_EASYLOGGI
 target_compile_options(orvan_easyloggingpp PRIVATE -w)
 target_link_libraries(orvan_easyloggingpp PUBLIC Threads::Threads)
 add_library(orvan::easyloggingpp ALIAS orvan_easyloggingpp)
+
+# Minizip builds and reads the settings backup archives in memory.
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)

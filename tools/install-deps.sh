@@ -16,6 +16,7 @@ PACKAGES=(
   libeasyloggingpp-dev liblzma-dev lzma-dev xz-utils tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libx11-dev
+  libminizip-dev qml-module-qt-labs-platform
 )
 
 # Further packages may be listed one per line in tools/deps/*.list.

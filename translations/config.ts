@@ -16,5 +16,16 @@
 <message id="renderer_opengl"><translation>OpenGL</translation></message>
 <message id="renderer_opengl_emulator"><translation>OpenGL (software emulation)</translation></message>
 <message id="renderer_software"><translation>Software</translation></message>
+<message id="configbackup_unpack_failed"><translation>The backup file could not be unpacked. It is damaged, is no backup, or is too large.</translation></message>
+<message id="configbackup_unsupported_format"><translation>The backup holds a damaged or unknown file. Nothing was restored.</translation></message>
+<message id="optionsmenu_controlscheme_classic"><translation>Classic controls</translation></message>
+<message id="optionsmenu_controlscheme_leftsmartclick"><translation>Left smart click</translation></message>
+<message id="optionsmenu_controlscheme_legacy"><translation>Legacy controls</translation></message>
+<message id="optionsmenu_engine_tooltip_auto"><translation>The client runs with %1 until it is restarted.</translation></message>
+<message id="optionsmenu_engine_tooltip_disabled"><translation>Not available on this computer:</translation></message>
+<message id="optionsmenu_engine_tooltip_help"><translation>Choose the renderer the client uses after its next start.</translation></message>
+<message id="optionsmenu_lootscheme_left"><translation>Loot with left click</translation></message>
+<message id="optionsmenu_lootscheme_right"><translation>Loot with right click</translation></message>
+<message id="optionsmenu_lootscheme_shift_right"><translation>Loot with Shift and right click</translation></message>
 </context>
 </TS>

@@ -98,6 +98,7 @@ class TOpenWebsiteGameActionHandler;
 
 namespace orvan::gamewindow {
 class TBugReportDialogController;
+class TOptionsMenuDialogController;
 class TContainerStorageController;
 class TDeathDialogController;
 class TEditTextController;
@@ -291,6 +292,7 @@ protected:
 
     // Made by showGameWindow; session switching reads them when present.
     std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<orvan::gamewindow::TOptionsMenuDialogController> m_pOptionsMenuDialogController;
     std::shared_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController>
         m_pGameSessionDisconnectReactionController;
     std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pConnectingMessageDialog;

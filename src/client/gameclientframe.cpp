@@ -14,6 +14,7 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/optionsmenudialogcontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
 #include "qmlcomponents/renderdriver.h"
@@ -102,7 +103,10 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pNextFrameTimestampPredictor->setFrameOffset(meanFrameDuration);
         const ::shared::TMilliseconds nextFrameTimestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
         onUpdateWithTimestamp(nextFrameTimestamp);
-        // The options menu's per-frame step joins here with the options menu.
+        if (m_pOptionsMenuDialogController) {
+            const auto pSliding = m_pFrameTiming->slidingFPSCounter();
+            m_pOptionsMenuDialogController->updateFrameRate(pSliding ? pSliding->currentFPS() : 0.0);
+        }
 
         if (!m_pCurrentGameSession)
             return;

@@ -25,6 +25,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hirelingnamechangecontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/optionsmenudialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/servermodaldialogcontroller.h"
@@ -115,6 +116,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pDeathDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
+    if (m_pOptionsMenuDialogController)
+        m_pOptionsMenuDialogController->setGameSession(pGameSession);
     for (const auto& pManager : {m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager})
         if (pManager)
             pManager->setGameSession(pGameSession);

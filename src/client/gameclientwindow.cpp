@@ -35,6 +35,7 @@
 #include "gamewindow/linkcopywarningdialogcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/optionsmenudialogcontroller.h"
 #include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "gamewindow/premiumpanelcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
@@ -52,10 +53,12 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerhandlers.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
+#include "sound/soundconfiguration.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -246,8 +249,17 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
 
-    // Rows 10-12 (options menu, sidebar panels and widgets) join with their
-    // areas. Row 13.
+    // Row 10.
+    orvan::gamewindow::TOptionsMenuDialogController::TServices optionsMenuServices;
+    optionsMenuServices.pClientOptions = m_pClientOptions;
+    optionsMenuServices.pFileSystemHelper = getOrvanFileSystemHelper();
+    optionsMenuServices.pEventFilterManager = m_pEventFilterManager;
+    optionsMenuServices.pMinimapDiskIO = getMinimapTileDiskIO();
+    optionsMenuServices.pMinimapTileStorage = getMinimapTileStorage();
+    optionsMenuServices.soundEngineFlag = [] { return orvan::sound::soundEngineInitialized(); };
+    m_pOptionsMenuDialogController = std::make_shared<orvan::gamewindow::TOptionsMenuDialogController>(
+        std::move(optionsMenuServices), m_pQmlEngine, pDialogPlaceholder);
+    // Rows 11-12 (sidebar panels and widgets) join with their areas. Row 13.
     m_pEditMinimapMarkerDialogController = std::make_shared<orvan::gamewindow::TEditMinimapMarkerDialogController>(
         getMinimapMarkerStorage(), m_pQmlEngine, pDialogPlaceholder);
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
@@ -375,7 +387,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
     router().connectPublisher(m_pSidebarWidgetsManager.get());
-    // 8: options menu.
+    router().connectPublisher(m_pOptionsMenuDialogController.get());
     router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
     // 10-11: select outfit, creature podium.
     router().connectPublisher(m_pReportViolationController.get());
@@ -412,7 +424,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pSidebarWidgetsManager.get());
     router().connectReceiver(m_pSidebarPanelsManager.get());
     router().connectReceiver(m_pChatController.get());
-    // 7: options menu.
+    router().connectReceiver(m_pOptionsMenuDialogController.get());
     router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
     router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
     // 10: the quest log.

@@ -3,3 +3,5 @@
 Q_LOGGING_CATEGORY(lcClientOptions, "orvan.config.clientoptions")
 Q_LOGGING_CATEGORY(lcOrvanConfig, "orvan.config.orvanconfig")
 Q_LOGGING_CATEGORY(lcDefaultHotkeySets, "orvan.config.defaulthotkeysets")
+Q_LOGGING_CATEGORY(lcOptionPages, "orvan.config.optionpages")
+Q_LOGGING_CATEGORY(lcConfigBackup, "orvan.config.configbackup")

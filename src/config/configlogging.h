@@ -7,6 +7,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcClientOptions)
 Q_DECLARE_LOGGING_CATEGORY(lcOrvanConfig)
 Q_DECLARE_LOGGING_CATEGORY(lcDefaultHotkeySets)
+Q_DECLARE_LOGGING_CATEGORY(lcOptionPages)
+Q_DECLARE_LOGGING_CATEGORY(lcConfigBackup)
 
 namespace orvan::config {
 

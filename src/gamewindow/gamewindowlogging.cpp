@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcSurveyInvitationDialog, "orvan.gamewindow.surveyinvitationd
 Q_LOGGING_CATEGORY(lcCharacterSelection, "orvan.gamewindow.characterselectioncontroller")
 Q_LOGGING_CATEGORY(lcGameSessionDisconnectReaction, "orvan.gamewindow.gamesessiondisconnectreactioncontroller")
 Q_LOGGING_CATEGORY(lcGameWindowController, "orvan.gamewindow.gamewindowcontroller")
+Q_LOGGING_CATEGORY(lcOptionsMenuDialog, "orvan.gamewindow.optionsmenudialog")
 Q_LOGGING_CATEGORY(lcStatusBarController, "orvan.gamewindow.statusbarcontroller")
 Q_LOGGING_CATEGORY(lcCapsLockState, "orvan.gamewindow.capslockstate")
 Q_LOGGING_CATEGORY(lcDragAndDrop, "orvan.gamewindow.draganddrop")

@@ -1,0 +1,217 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Qt.labs.platform 1.1 as Platform
+
+// The options dialog: the categories on the left, the chosen category's page
+// on the right, and below them the advanced switch, the backups and the
+// OK, Apply and Cancel buttons. Pages edit copies; Apply and OK store them.
+Rectangle {
+    id: dialog
+
+    property QtObject controller: null
+    readonly property int category: controller ? controller.dialogCategory : 0
+    readonly property bool advanced: controller ? controller.showAdvancedOptions : false
+
+    // Category numbers, their text ids, the page file and the page object
+    // the page binds ("" for pages that take the controller).
+    readonly property var categories: [
+        { number: 1, text: "optionsmenu_category_basic", file: "OptionsPageBasic.qml", page: "", advanced: false, basic: true },
+        { number: 2, text: "optionsmenu_category_controls", file: "OptionsPageControls.qml", page: "controlsOptions", advanced: true, basic: false },
+        { number: 3, text: "optionsmenu_category_default_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: true },
+        { number: 4, text: "optionsmenu_category_action_buttons_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
+        { number: 5, text: "optionsmenu_category_custom_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
+        { number: 6, text: "optionsmenu_category_interface", file: "OptionsPageInterface.qml", page: "interfaceOptions", advanced: true, basic: false },
+        { number: 7, text: "optionsmenu_category_hud", file: "OptionsPageHud.qml", page: "hudOptions", advanced: true, basic: false },
+        { number: 8, text: "optionsmenu_category_console", file: "OptionsPageConsole.qml", page: "consoleOptions", advanced: true, basic: false },
+        { number: 9, text: "optionsmenu_category_game_window", file: "OptionsPageGameWindow.qml", page: "gameWindowOptions", advanced: true, basic: false },
+        { number: 10, text: "optionsmenu_category_action_bars", file: "OptionsPageActionBars.qml", page: "actionBarsOptions", advanced: true, basic: false },
+        { number: 17, text: "optionsmenu_category_button_bar", file: "OptionsPageButtonBar.qml", page: "buttonBarOptions", advanced: true, basic: false },
+        { number: 11, text: "optionsmenu_category_graphics", file: "OptionsPageGraphics.qml", page: "graphicsOptions", advanced: true, basic: false },
+        { number: 12, text: "optionsmenu_category_effects", file: "OptionsPageEffects.qml", page: "effectsOptions", advanced: true, basic: false },
+        { number: 13, text: "optionsmenu_category_misc", file: "OptionsPageMisc.qml", page: "miscOptions", advanced: true, basic: false },
+        { number: 14, text: "optionsmenu_category_gameplay", file: "OptionsPageGameplay.qml", page: "gameplayOptions", advanced: true, basic: false },
+        { number: 16, text: "optionsmenu_category_screenshots", file: "OptionsPageScreenshots.qml", page: "screenshotsOptions", advanced: true, basic: false },
+        { number: 18, text: "optionsmenu_category_sound", file: "OptionsPageSound.qml", page: "soundOptions", advanced: true, basic: true },
+        { number: 19, text: "optionsmenu_category_battle_sounds", file: "OptionsPageBattleSounds.qml", page: "battleSoundsOptions", advanced: true, basic: false },
+        { number: 20, text: "optionsmenu_category_ui_sounds", file: "OptionsPageUISounds.qml", page: "uiSoundsOptions", advanced: true, basic: false },
+        { number: 15, text: "optionsmenu_category_help", file: "OptionsPageHelp.qml", page: "", advanced: true, basic: true }
+    ]
+    readonly property var shownCategories: categories.filter(function(entry) {
+        return advanced ? entry.advanced : entry.basic
+    })
+
+    function categoryEntry(number) {
+        for (var i = 0; i < categories.length; ++i)
+            if (categories[i].number === number)
+                return categories[i]
+        return null
+    }
+    function choose(number) {
+        if (controller)
+            controller.selectCategory(number)
+    }
+
+    width: 900
+    height: 620
+    anchors.centerIn: parent
+    color: "#1b2a3a"
+    border.color: "#6f8aa6"
+    focus: true
+
+    Keys.onEscapePressed: if (controller) controller.cancelButtonClicked()
+    Component.onCompleted: forceActiveFocus()
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Text {
+        id: caption
+        x: 12
+        y: 10
+        text: qsTrId("optionsmenu_caption")
+        textFormat: Text.PlainText
+        color: "#f0f0f0"
+        font.pixelSize: 15
+        font.bold: true
+    }
+
+    Rectangle {
+        id: categoryPane
+        anchors.top: caption.bottom
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 10
+        width: 210
+        color: "#0d1824"
+        border.color: "#6f8aa6"
+
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            model: dialog.shownCategories
+            delegate: Rectangle {
+                objectName: "category" + modelData.number
+                width: categoryList.width
+                height: 24
+                color: modelData.number === dialog.category ? "#3d5673" : "transparent"
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTrId(modelData.text)
+                    textFormat: Text.PlainText
+                    color: "#dcdcdc"
+                    font.pixelSize: 13
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: dialog.choose(modelData.number)
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: pageLoader
+        objectName: "pageLoader"
+        anchors.top: caption.bottom
+        anchors.topMargin: 10
+        anchors.left: categoryPane.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 10
+        readonly property var entry: dialog.categoryEntry(dialog.category)
+        source: entry ? entry.file : ""
+        onLoaded: {
+            if (!entry || !dialog.controller)
+                return
+            if (entry.page === "")
+                item.controller = dialog.controller
+            else
+                item.page = dialog.controller[entry.page]
+        }
+    }
+
+    Column {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        spacing: 8
+
+        Row {
+            spacing: 8
+            NoticeCheckBox {
+                objectName: "advancedOptions"
+                anchors.verticalCenter: parent.verticalCenter
+                label: qsTrId("optionsmenu_show_advanced")
+                checked: dialog.advanced
+                onToggled: {
+                    if (dialog.controller)
+                        dialog.controller.setShowAdvancedOptions(checked)
+                    checked = Qt.binding(function() { return dialog.advanced })
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("optionsmenu_frame_rate").arg(dialog.controller ? dialog.controller.currentFrameRate : "")
+                textFormat: Text.PlainText
+                color: "#a9c4e0"
+                font.pixelSize: 12
+            }
+        }
+        Row {
+            spacing: 6
+            NoticeButton { objectName: "resetPage"; label: qsTrId("optionsmenu_reset_page"); onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault() }
+            NoticeButton { objectName: "resetAll"; label: qsTrId("optionsmenu_reset_all"); onClicked: if (dialog.controller) dialog.controller.requestResetAllOptionsToDefault() }
+            NoticeButton { objectName: "exportSettings"; label: qsTrId("optionsmenu_export_settings"); onClicked: exportSettingsDialog.open() }
+            NoticeButton { objectName: "importSettings"; label: qsTrId("optionsmenu_import_settings"); onClicked: importDialog.open() }
+            NoticeButton { objectName: "exportMinimap"; label: qsTrId("optionsmenu_export_minimap"); onClicked: exportMinimapDialog.open() }
+            NoticeButton { objectName: "screenshotFolder"; label: qsTrId("optionsmenu_screenshot_folder"); onClicked: if (dialog.controller) dialog.controller.openScreenshotDirectory() }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: if (dialog.controller) dialog.controller.okButtonClicked() }
+            NoticeButton { objectName: "applyButton"; label: qsTrId("optionsmenu_apply"); onClicked: if (dialog.controller) dialog.controller.applyButtonClicked() }
+            NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: if (dialog.controller) dialog.controller.cancelButtonClicked() }
+        }
+    }
+
+    Platform.FileDialog {
+        id: exportSettingsDialog
+        objectName: "exportSettingsDialog"
+        fileMode: Platform.FileDialog.SaveFile
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        currentFile: folder + "/orvan-settings.zip"
+        nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
+        onAccepted: if (dialog.controller) dialog.controller.requestExportAllOptions(file.toString())
+    }
+    Platform.FileDialog {
+        id: exportMinimapDialog
+        objectName: "exportMinimapDialog"
+        fileMode: Platform.FileDialog.SaveFile
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        currentFile: folder + "/orvan-minimap.zip"
+        nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
+        onAccepted: if (dialog.controller) dialog.controller.requestExportMinimap(file.toString())
+    }
+    Platform.FileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        fileMode: Platform.FileDialog.OpenFile
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
+        onAccepted: if (dialog.controller) dialog.controller.requestImportAllOptions(file.toString())
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick 2.15
+
+// Help: the lens help, the help channel, the manual, the FAQ, the rule
+// violation text, the compendium and the about dialog.
+OptionsPageFrame {
+    id: pageFrame
+
+    property QtObject controller: null
+
+    Column {
+        spacing: 8
+        width: parent.width
+
+        Repeater {
+            model: [
+                { id: "lenshelp", text: "optionsmenu_help_lenshelp", call: "activateLensehelp" },
+                { id: "helpChannel", text: "optionsmenu_help_channel", call: "openHelpChannel" },
+                { id: "manual", text: "optionsmenu_help_manual", call: "openManuelUrl" },
+                { id: "faq", text: "optionsmenu_help_faq", call: "openFaqUrl" },
+                { id: "ruleViolations", text: "optionsmenu_help_rule_violations", call: "showRuleViolationsText" },
+                { id: "compendium", text: "optionsmenu_help_compendium", call: "showCompendium" },
+                { id: "about", text: "optionsmenu_help_about", call: "showAboutDialog" }
+            ]
+            delegate: NoticeButton {
+                objectName: "help_" + modelData.id
+                width: 260
+                label: qsTrId(modelData.text)
+                onClicked: if (pageFrame.controller) pageFrame.controller[modelData.call]()
+            }
+        }
+    }
+}

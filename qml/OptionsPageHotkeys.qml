@@ -1,0 +1,112 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The hotkeys of the current set in one of three views: the standard
+// actions, the action-button triggers or the player's own hotkeys. A click on
+// a key cell records a new key for it.
+Item {
+    id: pageItem
+
+    property QtObject page: null
+
+    Column {
+        id: header
+        width: parent.width
+        spacing: 6
+
+        Row {
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("optionsmenu_hotkeys_set")
+                color: "#dcdcdc"
+                font.pixelSize: 13
+            }
+            ComboBox {
+                objectName: "hotkeySetNames"
+                width: 200
+                model: pageItem.page ? pageItem.page.hotkeySetNamesModel : []
+                currentIndex: pageItem.page ? pageItem.page.hotkeySetNamesIndex : -1
+                onActivated: if (pageItem.page) pageItem.page.hotkeySetNamesIndex = index
+            }
+            NoticeButton { label: qsTrId("optionsmenu_hotkeys_add"); onClicked: if (pageItem.page) pageItem.page.requestAddPreset() }
+            NoticeButton { label: qsTrId("optionsmenu_hotkeys_rename"); onClicked: if (pageItem.page) pageItem.page.requestRenameCurrentPreset() }
+            NoticeButton { label: qsTrId("optionsmenu_hotkeys_clone"); onClicked: if (pageItem.page) pageItem.page.requestCloneCurrentPreset() }
+            NoticeButton { label: qsTrId("optionsmenu_hotkeys_remove"); onClicked: if (pageItem.page) pageItem.page.requestRemoveCurrentPreset() }
+        }
+        Row {
+            spacing: 12
+            OptionsCheck { page: pageItem.page; option: "chatModeOn"; label: qsTrId("optionsmenu_hotkeys_chat_mode_on") }
+            OptionsCheck { page: pageItem.page; option: "autoSwitchHotkeyPreset"; label: qsTrId("optionsmenu_hotkeys_auto_switch") }
+            TextField {
+                objectName: "nameFilter"
+                width: 180
+                placeholderText: qsTrId("optionsmenu_hotkeys_filter")
+                text: pageItem.page ? pageItem.page.nameFilter : ""
+                onTextEdited: if (pageItem.page) pageItem.page.nameFilter = text
+            }
+            NoticeButton {
+                visible: pageItem.page ? pageItem.page.hotkeyMode === 2 : false
+                label: qsTrId("optionsmenu_hotkeys_new_custom")
+                onClicked: if (pageItem.page) pageItem.page.requestAddNewCustomHotkey()
+            }
+        }
+    }
+
+    ListView {
+        id: rows
+        objectName: "hotkeyRows"
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: pageItem.page ? pageItem.page.hotkeyModel : []
+        delegate: Rectangle {
+            id: rowItem
+            readonly property QtObject row: modelData
+            readonly property int rowIndex: index
+            width: rows.width
+            height: 22
+            color: index % 2 ? "#14212f" : "#0d1824"
+            Text {
+                x: 4
+                width: parent.width - 2 * 130 - 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: rowItem.row.descriptionText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : "#dcdcdc"
+                font.pixelSize: 13
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (pageItem.page) pageItem.page.requestEditActionForHotkey(rowItem.rowIndex)
+                }
+            }
+            Repeater {
+                model: 2
+                delegate: Rectangle {
+                    x: rows.width - (2 - index) * 134
+                    width: 130
+                    height: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#1b2a3a"
+                    border.color: "#6f8aa6"
+                    Text {
+                        anchors.centerIn: parent
+                        text: index === 0 ? rowItem.row.firstHotkeyText : rowItem.row.secondHotkeyText
+                        textFormat: Text.PlainText
+                        color: "#f0f0f0"
+                        font.pixelSize: 12
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (pageItem.page) pageItem.page.requestEnterNewHotkeyForAction(rowItem.rowIndex, index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+
+// The options of the HUD category; the page object holds the edited copy.
+OptionsPageFrame {
+    id: pageFrame
+
+    property QtObject page: null
+
+    Column {
+        spacing: 6
+        width: parent.width
+        OptionsCheck { page: page; option: "playerHudEnabled"; label: qsTrId("optionsmenu_hud_player_hud_enabled") }
+        OptionsCheck { page: page; option: "playerHudShowBars"; label: qsTrId("optionsmenu_hud_player_hud_show_bars") }
+        OptionsCheck { page: page; option: "playerHudShowArcs"; label: qsTrId("optionsmenu_hud_player_hud_show_arcs") }
+        OptionsSlider { page: page; option: "playerHudArcOpacity"; label: qsTrId("optionsmenu_hud_player_hud_arc_opacity"); from: 0; to: 1; stepSize: 0.05 }
+        OptionsSlider { page: page; option: "playerHudArcDistance"; label: qsTrId("optionsmenu_hud_player_hud_arc_distance"); from: 0; to: 1; stepSize: 0.05 }
+        OptionsSlider { page: page; option: "playerHudArcHeight"; label: qsTrId("optionsmenu_hud_player_hud_arc_height"); from: 0; to: 1; stepSize: 0.05 }
+        OptionsSlider { page: page; option: "playerHudArcWidth"; label: qsTrId("optionsmenu_hud_player_hud_arc_width"); from: 1; to: 30 }
+        OptionsCheck { page: page; option: "playerShowName"; label: qsTrId("optionsmenu_hud_player_show_name") }
+        OptionsCheck { page: page; option: "playerShowHealth"; label: qsTrId("optionsmenu_hud_player_show_health") }
+        OptionsCheck { page: page; option: "playerShowMana"; label: qsTrId("optionsmenu_hud_player_show_mana") }
+        OptionsCheck { page: page; option: "playerShowMarks"; label: qsTrId("optionsmenu_hud_player_show_marks") }
+        OptionsCheck { page: page; option: "creatureHudEnabled"; label: qsTrId("optionsmenu_hud_creature_hud_enabled") }
+        OptionsCheck { page: page; option: "creatureShowName"; label: qsTrId("optionsmenu_hud_creature_show_name") }
+        OptionsCheck { page: page; option: "creatureShowHealth"; label: qsTrId("optionsmenu_hud_creature_show_health") }
+        OptionsCheck { page: page; option: "creatureShowMarks"; label: qsTrId("optionsmenu_hud_creature_show_marks") }
+        OptionsCheck { page: page; option: "creatureNpcShowIcon"; label: qsTrId("optionsmenu_hud_creature_npc_show_icon") }
+        OptionsCheck { page: page; option: "statusBarEnabled"; label: qsTrId("optionsmenu_hud_status_bar_enabled") }
+        OptionsCheck { page: page; option: "statusPanelEnabled"; label: qsTrId("optionsmenu_hud_status_panel_enabled") }
+    }
+}

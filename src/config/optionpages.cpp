@@ -1,0 +1,896 @@
+#include "config/optionpages.h"
+
+#include "config/clientoptions.h"
+#include "config/configlogging.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orvan::config {
+
+namespace {
+
+const TIndexedValues& colorizeLootStyles()
+{
+    static const TIndexedValues values{
+        {0, "colorizelootstyle_none"}, {1, "colorizelootstyle_normal"}, {2, "colorizelootstyle_compact"}};
+    return values;
+}
+
+const TIndexedValues& antialiasingModes()
+{
+    static const TIndexedValues values{
+        {0, "antialiasingmode_none"}, {1, "antialiasingmode_antialiasing"}, {2, "antialiasingmode_retro"}};
+    return values;
+}
+
+const TIndexedValues& renderers()
+{
+    static const TIndexedValues values{
+        {0, "renderer_auto"},     {1, "renderer_opengl"},  {2, "renderer_opengl_emulator"},
+        {3, "renderer_software"}, {4, "renderer_anglev1"}, {5, "renderer_anglev2"}};
+    return values;
+}
+
+bool softwareRendererInUse()
+{
+    return activeRenderer() == EQtRenderer::Software;
+}
+
+constexpr quint32 openGlMaskBit = 1;
+constexpr quint32 angleMaskBits = 2 | 4;
+
+// Percentages over float fractions, in single precision and truncated, as
+// stored files expect.
+uint percentOfFraction(float fraction)
+{
+    return static_cast<uint>(fraction * 100.0f);
+}
+
+float fractionOfPercent(uint percent)
+{
+    return static_cast<float>(percent) * 0.01f;
+}
+
+uint attenuationStepsOf(float attenuation)
+{
+    return static_cast<uint>((1.0f - attenuation) / 0.005f);
+}
+
+float attenuationOfSteps(uint steps)
+{
+    return 1.0f - static_cast<float>(steps) * 0.005f;
+}
+
+} // namespace
+
+// ActionBars.
+
+const std::vector<TBoolOptionRow<TActionBarsQMLOptionsPage>>& TActionBarsQMLOptionsPage::boolRows()
+{
+    using P = TActionBarsQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::actionBarShowBottom1, &P::m_showBottomActionBar1},
+        {EClientOption::actionBarShowBottom2, &P::m_showBottomActionBar2},
+        {EClientOption::actionBarShowBottom3, &P::m_showBottomActionBar3},
+        {EClientOption::actionBarsShowBottom, &P::m_showBottomActionBars},
+        {EClientOption::actionBarShowLeft1, &P::m_showLeftActionBar1},
+        {EClientOption::actionBarShowLeft2, &P::m_showLeftActionBar2},
+        {EClientOption::actionBarShowLeft3, &P::m_showLeftActionBar3},
+        {EClientOption::actionBarsShowLeft, &P::m_showLeftActionBars},
+        {EClientOption::actionBarShowRight1, &P::m_showRightActionBar1},
+        {EClientOption::actionBarShowRight2, &P::m_showRightActionBar2},
+        {EClientOption::actionBarShowRight3, &P::m_showRightActionBar3},
+        {EClientOption::actionBarsShowRight, &P::m_showRightActionBars},
+        {EClientOption::actionBarBottomLocked, &P::m_BottomLocked},
+        {EClientOption::actionBarLeftLocked, &P::m_LeftLocked},
+        {EClientOption::actionBarRightLocked, &P::m_RightLocked},
+        {EClientOption::actionButtonShowHotkey, &P::m_showHotkey},
+        {EClientOption::actionButtonShowAmount, &P::m_showAmount},
+        {EClientOption::actionButtonShowSpellParameters, &P::m_showSpellParameters},
+        {EClientOption::actionButtonShowGraphicalCooldown, &P::m_showCooldown},
+        {EClientOption::actionButtonShowCooldownNumbers, &P::m_showCooldownNumber},
+        {EClientOption::actionButtonAllowTooltip, &P::m_allowTooltip},
+    };
+    return rows;
+}
+
+void TActionBarsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    m_ClearMarks.fill(false);
+    loadBoolOptionRows(*this, options, boolRows());
+    emit changed();
+}
+
+void TActionBarsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+}
+
+std::vector<EClientOption> TActionBarsQMLOptionsPage::barsMarkedForClearing() const
+{
+    std::vector<EClientOption> bars;
+    for (std::size_t mark = 0; mark < m_ClearMarks.size(); ++mark) {
+        if (m_ClearMarks[mark])
+            bars.push_back(barShowOptions[mark]);
+    }
+    return bars;
+}
+
+void TActionBarsQMLOptionsPage::resetClearMarks()
+{
+    m_ClearMarks.fill(false);
+    emit changed();
+}
+
+void TActionBarsQMLOptionsPage::toggleClearMark(std::size_t mark)
+{
+    m_ClearMarks[mark] = !m_ClearMarks[mark];
+    emit changed();
+}
+
+// Console.
+
+const std::vector<TBoolOptionRow<TConsoleQMLOptionsPage>>& TConsoleQMLOptionsPage::boolRows()
+{
+    using P = TConsoleQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::consoleShowInfoMessages, &P::m_showInfoMessages},
+        {EClientOption::consoleShowEventMessages, &P::m_showEventMessages},
+        {EClientOption::consoleShowStatusMessagesOwn, &P::m_showStatusMessages},
+        {EClientOption::consoleShowStatusMessagesOfOthers, &P::m_showStatusMessagesOfOthers},
+        {EClientOption::consoleShowTimestamps, &P::m_showTimestamps},
+        {EClientOption::consoleShowTimestampsSeconds, &P::m_showTimestampsSeconds},
+        {EClientOption::consoleShowLevels, &P::m_showLevels},
+        {EClientOption::openNewPrivateMessagesInNewTab, &P::m_openNewPrivateMessagesInNewTab},
+    };
+    return rows;
+}
+
+void TConsoleQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    emit changed();
+}
+
+void TConsoleQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+}
+
+// Interface.
+
+const std::vector<TBoolOptionRow<TInterfaceQMLOptionsPage>>& TInterfaceQMLOptionsPage::boolRows()
+{
+    using P = TInterfaceQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::mouseHighlightTarget, &P::m_highlightMouseTarget},
+        {EClientOption::mouseSystemCursor, &P::m_systemCursor},
+        {EClientOption::mouseAnimatedCursor, &P::m_animatedMouseCursor},
+        {EClientOption::mouseBigCursor, &P::m_bigMouseCursor},
+        {EClientOption::cooldownBarEnabled, &P::m_showCooldownBar},
+        {EClientOption::linkCopyWarningEnabled, &P::m_showLinkCopyWarning},
+        {EClientOption::showExpireInInventory, &P::m_showExpireInInventory},
+        {EClientOption::showExpireInContainers, &P::m_showExpireInContainers},
+        {EClientOption::showExpireWhenUnused, &P::m_showExpireWhenUnused},
+    };
+    return rows;
+}
+
+void TInterfaceQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    m_ColorizeLootStyle = options.getColorizeLootStyle();
+    emit changed();
+}
+
+void TInterfaceQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+    options.setColorizeLootStyle(m_ColorizeLootStyle);
+}
+
+uint TInterfaceQMLOptionsPage::colorizeLootStyleIndex() const
+{
+    return listIndexOfValue(colorizeLootStyles(), colorizeLootStyleListModel(), m_ColorizeLootStyle);
+}
+
+void TInterfaceQMLOptionsPage::setColorizeLootStyleIndex(uint index)
+{
+    const qint32 style = valueAtListIndex(colorizeLootStyles(), colorizeLootStyleListModel(), index);
+    if (style == m_ColorizeLootStyle)
+        return;
+    m_ColorizeLootStyle = style;
+    emit changed();
+}
+
+QStringList TInterfaceQMLOptionsPage::colorizeLootStyleListModel() const
+{
+    return translatedValueTexts(colorizeLootStyles());
+}
+
+// GameWindow.
+
+const std::vector<TBoolOptionRow<TGameWindowQMLOptionsPage>>& TGameWindowQMLOptionsPage::boolRows()
+{
+    using P = TGameWindowQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::gameWindowShowTextualEffects, &P::m_showTextualEffects},
+        {EClientOption::gameWindowShowMessages, &P::m_showMessages},
+        {EClientOption::gameWindowShowPrivateMessages, &P::m_showPrivateMessages},
+        {EClientOption::gameWindowShowBoostedCreatureMessages, &P::m_showBoostedCreatureMessages},
+        {EClientOption::gameWindowShowOfflineTrainingMessages, &P::m_showOfflineTrainingMessages},
+        {EClientOption::gameWindowShowStoreMessages, &P::m_showStoreMessages},
+        {EClientOption::gameWindowShowPotionMessages, &P::m_showPotionMessages},
+        {EClientOption::gameWindowShowHotkeyUsageMessages, &P::m_showHotkeyUsageMessages},
+        {EClientOption::gameWindowShowLootMessages, &P::m_showLootMessages},
+        {EClientOption::gameWindowShowLootHighlighting, &P::m_showLootHighlighting},
+        {EClientOption::gameWindowShowOwnSpells, &P::m_showOwnSpells},
+        {EClientOption::gameWindowShowOthersSpells, &P::m_showOthersSpells},
+        {EClientOption::combatShowFrames, &P::m_showFrames},
+        {EClientOption::combatShowPvpFrames, &P::m_showFramesPvp},
+        {EClientOption::gameWindowShowTragetFrame, &P::m_showTargetFrame},
+        {EClientOption::gameWindowShowTargetHighlight, &P::m_showTargetHighlight},
+    };
+    return rows;
+}
+
+void TGameWindowQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    emit changed();
+}
+
+void TGameWindowQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+}
+
+void TGameWindowQMLOptionsPage::setShowTargetFrameHighlight(bool ShowFrame, bool ShowHighlight)
+{
+    if (m_showTargetFrame == ShowFrame && m_showTargetHighlight == ShowHighlight)
+        return;
+    m_showTargetFrame = ShowFrame;
+    m_showTargetHighlight = ShowHighlight;
+    emit changed();
+}
+
+// HUD.
+
+const std::vector<TBoolOptionRow<THudQMLOptionsPage>>& THudQMLOptionsPage::boolRows()
+{
+    using P = THudQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::playerHudEnabled, &P::m_playerHudEnabled},
+        {EClientOption::playerHudShowBars, &P::m_playerHudShowBars},
+        {EClientOption::playerHudShowArcs, &P::m_playerHudShowArcs},
+        {EClientOption::playerShowName, &P::m_playerShowName},
+        {EClientOption::playerShowHealth, &P::m_playerShowHealth},
+        {EClientOption::playerShowMana, &P::m_playerShowMana},
+        {EClientOption::playerShowMarks, &P::m_playerShowMarks},
+        {EClientOption::creatureHudEnabled, &P::m_creatureHudEnabled},
+        {EClientOption::creatureShowName, &P::m_creatureShowName},
+        {EClientOption::creatureShowHealth, &P::m_creatureShowHealth},
+        {EClientOption::creatureShowMarks, &P::m_creatureShowMarks},
+        {EClientOption::creatueShowNpcIcon, &P::m_creatureNpcShowIcon},
+        {EClientOption::statusBarEnabled, &P::m_statusBarEnabled},
+        {EClientOption::statusPanelEnabled, &P::m_statusPanelEnabled},
+    };
+    return rows;
+}
+
+void THudQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    m_playerHudArcOpacity = options.getFloatOption(EClientOption::playerHudArcOpacity);
+    m_playerHudArcDistance = options.getFloatOption(EClientOption::playerHudArcDistance);
+    m_playerHudArcHeight = options.getFloatOption(EClientOption::playerHudArcHeight);
+    m_playerHudArcWidth = unsignedIntOption(options, EClientOption::playerHudArcWidth);
+    emit changed();
+}
+
+void THudQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+    options.setFloatOption(EClientOption::playerHudArcOpacity, static_cast<float>(m_playerHudArcOpacity));
+    options.setFloatOption(EClientOption::playerHudArcDistance, static_cast<float>(m_playerHudArcDistance));
+    options.setFloatOption(EClientOption::playerHudArcHeight, static_cast<float>(m_playerHudArcHeight));
+    options.setIntOption(EClientOption::playerHudArcWidth, static_cast<qint32>(m_playerHudArcWidth));
+}
+
+// Misc.
+
+const std::vector<TBoolOptionRow<TMiscQMLOptionsPage>>& TMiscQMLOptionsPage::boolRows()
+{
+    using P = TMiscQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::storeAskBeforeBuyingProducts, &P::m_askBeforeBuyingStoreProducts},
+        {EClientOption::stashAskBeforeStowContainerContent, &P::m_askBeforeStowContainerContent},
+        {EClientOption::sessionRemainLoggedIn, &P::m_stayLoggedInByDefault},
+        {EClientOption::connectionStabilityOptimizationEnabled, &P::m_optimizeConnectionStability},
+        {EClientOption::quickLogin, &P::m_quickLogin},
+    };
+    return rows;
+}
+
+void TMiscQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    emit changed();
+}
+
+void TMiscQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+}
+
+// Gameplay.
+
+const std::vector<TBoolOptionRow<TGameplayQMLOptionsPage>>& TGameplayQMLOptionsPage::boolRows()
+{
+    using P = TGameplayQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::inspectPlayerAllowAllEnabled, &P::m_allowAllToInspectPlayer},
+        {EClientOption::autoChaseEnabled, &P::m_AutoChaseEnabled},
+        {EClientOption::quickLootAllCorpsesOnCoordinateEnabled, &P::m_quickLootAllCorpsesOnCoordinate},
+    };
+    return rows;
+}
+
+void TGameplayQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    emit changed();
+}
+
+void TGameplayQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+}
+
+void TGameplayQMLOptionsPage::setAutoChaseOff(bool off)
+{
+    if (m_AutoChaseEnabled == !off)
+        return;
+    m_AutoChaseEnabled = !off;
+    emit changed();
+}
+
+// Graphics.
+
+const std::vector<TBoolOptionRow<TGraphicsQMLOptionsPage>>& TGraphicsQMLOptionsPage::boolRows()
+{
+    using P = TGraphicsQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::gameWindowScaleOnlyByEvenMultiples, &P::m_scaleOnlyByEvenMultiples},
+        {EClientOption::vSyncEnabled, &P::m_VSync},
+        {EClientOption::frameRateLimitEnabled, &P::m_FrameRateLimitEnabled},
+    };
+    return rows;
+}
+
+void TGraphicsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    m_borderlessWindow = options.getClientWindowOptions().isBorderless;
+    m_AntialiasingMode = static_cast<qint32>(options.getAntialiasingMode());
+    m_fpsLimit = unsignedIntOption(options, EClientOption::frameRateLimit);
+    m_Renderer = options.getRenderer();
+    emit changed();
+}
+
+void TGraphicsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+    TClientWindowOptions windowOptions = options.getClientWindowOptions();
+    windowOptions.isBorderless = m_borderlessWindow;
+    options.setClientWindowOptions(windowOptions);
+    options.setAntialiasingMode(static_cast<EAntialiasingMode>(m_AntialiasingMode));
+    options.setIntOption(EClientOption::frameRateLimit, static_cast<qint32>(m_fpsLimit));
+    options.setRenderer(m_Renderer);
+}
+
+uint TGraphicsQMLOptionsPage::antialiasingModeIndex() const
+{
+    return listIndexOfValue(antialiasingModes(), antialiasingModeListModel(), m_AntialiasingMode);
+}
+
+void TGraphicsQMLOptionsPage::setAntialiasingModeIndex(uint index)
+{
+    setAntialiasingMode(valueAtListIndex(antialiasingModes(), antialiasingModeListModel(), index));
+}
+
+void TGraphicsQMLOptionsPage::setAntialiasingMode(qint32 mode)
+{
+    if (mode == m_AntialiasingMode)
+        return;
+    m_AntialiasingMode = mode;
+    emit changed();
+}
+
+void TGraphicsQMLOptionsPage::setBorderlessWindow(bool borderless)
+{
+    if (borderless == m_borderlessWindow)
+        return;
+    m_borderlessWindow = borderless;
+    emit changed();
+}
+
+QStringList TGraphicsQMLOptionsPage::antialiasingModeListModel() const
+{
+    return translatedValueTexts(antialiasingModes());
+}
+
+bool TGraphicsQMLOptionsPage::vSync() const
+{
+    return !softwareRendererInUse() && m_VSync;
+}
+
+void TGraphicsQMLOptionsPage::setVSync(bool enabled)
+{
+    if (softwareRendererInUse() || enabled == m_VSync)
+        return;
+    m_VSync = enabled;
+    emit changed();
+}
+
+void TGraphicsQMLOptionsPage::setNoFpsLimitEnabled(bool enabled)
+{
+    if (m_FrameRateLimitEnabled == !enabled)
+        return;
+    m_FrameRateLimitEnabled = !enabled;
+    emit changed();
+}
+
+uint TGraphicsQMLOptionsPage::rendererIndex() const
+{
+    return listIndexOfValue(renderers(), rendererListModel(), static_cast<qint32>(m_Renderer));
+}
+
+void TGraphicsQMLOptionsPage::setRendererIndex(uint index)
+{
+    const auto renderer = static_cast<EQtRenderer>(valueAtListIndex(renderers(), rendererListModel(), index));
+    if (renderer == m_Renderer)
+        return;
+    m_Renderer = renderer;
+    emit changed();
+}
+
+QStringList TGraphicsQMLOptionsPage::rendererListModel() const
+{
+    const quint32 mask = supportedRendererMask();
+    QStringList list{qtTrId("renderer_auto")};
+    if ((mask & openGlMaskBit) != 0)
+        list.append(qtTrId("renderer_opengl"));
+    if ((mask & angleMaskBits) != 0) {
+        list.append(qtTrId("renderer_anglev2"));
+        list.append(qtTrId("renderer_anglev1"));
+    }
+    list.append(qtTrId("renderer_software"));
+    return list;
+}
+
+QString TGraphicsQMLOptionsPage::tooltipTextDisabledRenderers() const
+{
+    QString text;
+    const EQtRenderer inUse = activeRenderer();
+    if (m_Renderer != inUse)
+        text =
+            qtTrId("optionsmenu_engine_tooltip_auto").arg(translatedValueText(renderers(), static_cast<qint32>(inUse)));
+    if (!text.isEmpty())
+        text += QStringLiteral("\n\n");
+    text += qtTrId("optionsmenu_engine_tooltip_help");
+
+    const quint32 mask = supportedRendererMask();
+    QString unavailable;
+    if ((mask & openGlMaskBit) == 0)
+        unavailable += QStringLiteral("\n") + qtTrId("renderer_opengl");
+    if ((mask & angleMaskBits) == 0) {
+        unavailable += QStringLiteral("\n") + qtTrId("renderer_anglev2");
+        unavailable += QStringLiteral("\n") + qtTrId("renderer_anglev1");
+    }
+    if (!unavailable.isEmpty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += qtTrId("optionsmenu_engine_tooltip_disabled") + QStringLiteral("\n") + unavailable;
+    }
+    return text;
+}
+
+bool TGraphicsQMLOptionsPage::rendererLimitationsActive() const
+{
+    return softwareRendererInUse();
+}
+
+// Effects.
+
+const std::vector<TBoolOptionRow<TEffectsQMLOptionsPage>>& TEffectsQMLOptionsPage::boolRows()
+{
+    using P = TEffectsQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{{EClientOption::lightEffectsEnabled, &P::m_LightEffects}};
+    return rows;
+}
+
+void TEffectsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    m_AmbientLightLevel = options.getFloatOption(EClientOption::lightAmbientLevel);
+    m_LevelSeparatorLevel = options.getFloatOption(EClientOption::lightLevelSeparatorLevel);
+    m_LightAttenuationCloudsIndoor = options.getFloatOption(EClientOption::lightAttenuationCloudsIndoor);
+    emit changed();
+}
+
+void TEffectsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+    options.setFloatOption(EClientOption::lightAmbientLevel, m_AmbientLightLevel);
+    options.setFloatOption(EClientOption::lightLevelSeparatorLevel, m_LevelSeparatorLevel);
+    options.setFloatOption(EClientOption::lightAttenuationCloudsIndoor, m_LightAttenuationCloudsIndoor);
+}
+
+bool TEffectsQMLOptionsPage::lightEffects() const
+{
+    return !softwareRendererInUse() && m_LightEffects;
+}
+
+void TEffectsQMLOptionsPage::setLightEffects(bool enabled)
+{
+    if (softwareRendererInUse() || enabled == m_LightEffects)
+        return;
+    m_LightEffects = enabled;
+    emit changed();
+}
+
+uint TEffectsQMLOptionsPage::ambientLightLevel() const
+{
+    return percentOfFraction(m_AmbientLightLevel);
+}
+
+void TEffectsQMLOptionsPage::setAmbientLightLevel(uint level)
+{
+    if (level == ambientLightLevel())
+        return;
+    m_AmbientLightLevel = fractionOfPercent(level);
+    emit changed();
+}
+
+uint TEffectsQMLOptionsPage::levelSeparatorLevel() const
+{
+    return percentOfFraction(m_LevelSeparatorLevel);
+}
+
+void TEffectsQMLOptionsPage::setLevelSeparatorLevel(uint level)
+{
+    if (level == levelSeparatorLevel())
+        return;
+    m_LevelSeparatorLevel = fractionOfPercent(level);
+    emit changed();
+}
+
+uint TEffectsQMLOptionsPage::lightAttenuationCloudsIndoor() const
+{
+    return attenuationStepsOf(m_LightAttenuationCloudsIndoor);
+}
+
+void TEffectsQMLOptionsPage::setLightAttenuationCloudsIndoor(uint level)
+{
+    if (level == lightAttenuationCloudsIndoor())
+        return;
+    m_LightAttenuationCloudsIndoor = attenuationOfSteps(level);
+    emit changed();
+}
+
+bool TEffectsQMLOptionsPage::rendererLimitationsActive() const
+{
+    return softwareRendererInUse();
+}
+
+// Controls.
+
+const std::vector<TBoolOptionRow<TControlsQMLOptionsPage>>& TControlsQMLOptionsPage::boolRows()
+{
+    using P = TControlsQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::keyboardDelayUseDefault, &P::m_useDefaultKeyboardDelay},
+        {EClientOption::rotateWithAlt, &P::m_rotateWithAlt},
+        {EClientOption::rotateWithCtrl, &P::m_rotateWithCtrl},
+        {EClientOption::rotateWithShift, &P::m_rotateWithShift},
+        {EClientOption::dragAndDropDefaultActionIsMoveAll, &P::m_DragMovesAll},
+    };
+    return rows;
+}
+
+void TControlsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    m_keyboardDelayMillis = unsignedIntOption(options, EClientOption::keyboardDelayMs);
+    m_ControlScheme = options.getControlScheme();
+    m_LootScheme = options.getLootScheme();
+    emit changed();
+}
+
+void TControlsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+    options.setIntOption(EClientOption::keyboardDelayMs, static_cast<qint32>(m_keyboardDelayMillis));
+    options.setControlScheme(m_ControlScheme);
+    options.setLootScheme(m_LootScheme);
+}
+
+QStringList TControlsQMLOptionsPage::controlSchemeListModel() const
+{
+    return {qtTrId("optionsmenu_controlscheme_classic"), qtTrId("optionsmenu_controlscheme_legacy"),
+            qtTrId("optionsmenu_controlscheme_leftsmartclick")};
+}
+
+QStringList TControlsQMLOptionsPage::lootSchemeListModel() const
+{
+    return {qtTrId("optionsmenu_lootscheme_right"), qtTrId("optionsmenu_lootscheme_shift_right"),
+            qtTrId("optionsmenu_lootscheme_left")};
+}
+
+uint TControlsQMLOptionsPage::controlSchemeIndex() const
+{
+    return static_cast<uint>(controlSchemePosition(m_ControlScheme).value_or(0));
+}
+
+void TControlsQMLOptionsPage::setControlSchemeIndex(uint index)
+{
+    const std::optional<qint32> scheme = controlSchemeAtPosition(index);
+    if (!scheme) {
+        qCWarning(lcOptionPages) << "Controls page: control scheme position" << index << "is outside the list, ignored";
+        return;
+    }
+    setControlScheme(*scheme);
+}
+
+void TControlsQMLOptionsPage::setControlScheme(qint32 scheme)
+{
+    if (scheme == m_ControlScheme)
+        return;
+    m_ControlScheme = scheme;
+    emit changed();
+}
+
+uint TControlsQMLOptionsPage::lootSchemeIndex() const
+{
+    return static_cast<uint>(lootSchemePosition(m_LootScheme).value_or(0));
+}
+
+void TControlsQMLOptionsPage::setLootSchemeIndex(uint index)
+{
+    const std::optional<qint32> scheme = lootSchemeAtPosition(index);
+    if (!scheme) {
+        qCWarning(lcOptionPages) << "Controls page: loot scheme position" << index << "is outside the list, ignored";
+        return;
+    }
+    setLootScheme(*scheme);
+}
+
+void TControlsQMLOptionsPage::setLootScheme(qint32 scheme)
+{
+    if (scheme == m_LootScheme)
+        return;
+    m_LootScheme = scheme;
+    emit changed();
+}
+
+void TControlsQMLOptionsPage::setCtrlToDragStacks(bool ctrl)
+{
+    if (m_DragMovesAll == !ctrl)
+        return;
+    m_DragMovesAll = !ctrl;
+    emit changed();
+}
+
+// Screenshots.
+
+const std::vector<TBoolOptionRow<TScreenshotsQMLOptionsPage>>& TScreenshotsQMLOptionsPage::boolRows()
+{
+    using P = TScreenshotsQMLOptionsPage;
+    static const std::vector<TBoolOptionRow<P>> rows{
+        {EClientOption::screnshotsOnlyGameWindow, &P::m_onlyGameWindow},
+        {EClientOption::screenshotsUseBacklog, &P::m_useBacklog},
+        {EClientOption::screenshotsAutoScreenshotsEnabled, &P::m_autoScreenshotsEnabled},
+        {EClientOption::screenshotsAchievementEnabled, &P::m_achievementEnabled},
+        {EClientOption::screenshotsBestiaryFullEnabled, &P::m_bestiaryFullEnabled},
+        {EClientOption::screenshotsBestiaryPartlyEnabled, &P::m_bestiaryPartlyEnabled},
+        {EClientOption::screenshotsBossKillEnabled, &P::m_bossKillEnabled},
+        {EClientOption::screenshotsDeathPvEEnabled, &P::m_deathPvEEnabled},
+        {EClientOption::screenshotsDeathPvPEnabled, &P::m_deathPvPEnabled},
+        {EClientOption::screenshotsLevelUpEnabled, &P::m_levelUpEnabled},
+        {EClientOption::screenshotsLowHitPointsEnabled, &P::m_lowHitPointsEnabled},
+        {EClientOption::screenshotsNewMaxDamageEnabled, &P::m_newMaxDamageEnabled},
+        {EClientOption::screenshotsNewMaxHealingEnabled, &P::m_newMaxHealingEnabled},
+        {EClientOption::screenshotsPlayerKillAssistEnabled, &P::m_playerKillAssistEnabled},
+        {EClientOption::screenshotsPlayerKillFullEnabled, &P::m_playerKillFullEnabled},
+        {EClientOption::screenshotsPvPAttackEnabled, &P::m_pvPAttackEnabled},
+        {EClientOption::screenshotsRewardChestEnabled, &P::m_rewardChestEnabled},
+        {EClientOption::screenshotsSkillUpEnabled, &P::m_skillUpEnabled},
+        {EClientOption::screenshotsGiftOfLifeEnabled, &P::m_giftOfLifeEnabled},
+        {EClientOption::screenshotsTrackedLootEnabled, &P::m_trackedLootEnabled},
+    };
+    return rows;
+}
+
+void TScreenshotsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    loadBoolOptionRows(*this, options, boolRows());
+    emit changed();
+}
+
+void TScreenshotsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    storeBoolOptionRows(*this, options, boolRows());
+}
+
+// ButtonBar.
+
+namespace {
+
+constexpr const char* buttonTextIds[TButtonBarQMLOptionsPage::buttonCount] = {
+    "optionsmenu_buttonbar_button_skills",
+    "optionsmenu_buttonbar_button_battle",
+    "optionsmenu_buttonbar_button_party",
+    "optionsmenu_buttonbar_button_vip",
+    "optionsmenu_buttonbar_button_spells",
+    "optionsmenu_buttonbar_button_skill_wheel_dialog",
+    "optionsmenu_buttonbar_button_quests",
+    "optionsmenu_buttonbar_button_questtracker",
+    "optionsmenu_buttonbar_button_unjustified",
+    "optionsmenu_buttonbar_button_prey",
+    "optionsmenu_buttonbar_button_preywidget",
+    "optionsmenu_buttonbar_button_dailyreward",
+    "optionsmenu_buttonbar_button_analytics",
+    "optionsmenu_buttonbar_button_compendium",
+    "optionsmenu_buttonbar_button_cyclopedia",
+    "optionsmenu_buttonbar_button_bosstiary_dialog",
+    "optionsmenu_buttonbar_button_bossslots_dialog",
+    "optionsmenu_buttonbar_button_bosstiarytracker",
+    "optionsmenu_buttonbar_button_bestiarytracker",
+    "optionsmenu_buttonbar_button_imbuement_tracker_widget",
+    "optionsmenu_buttonbar_button_exaltation_forge_dialog",
+    "optionsmenu_buttonbar_button_social",
+    "optionsmenu_buttonbar_button_lenshelp",
+    "optionsmenu_buttonbar_button_highscores",
+};
+
+QStringList buttonNames(const std::vector<qint32>& buttons)
+{
+    QStringList names;
+    for (const qint32 button : buttons)
+        names.append(TButtonBarQMLOptionsPage::buttonName(button));
+    return names;
+}
+
+void removeAll(std::vector<qint32>& buttons, qint32 button)
+{
+    buttons.erase(std::remove(buttons.begin(), buttons.end(), button), buttons.end());
+}
+
+} // namespace
+
+QString TButtonBarQMLOptionsPage::buttonName(qint32 button)
+{
+    if (button < 0 || button >= buttonCount)
+        throw std::invalid_argument("Invalid button type");
+    return qtTrId(buttonTextIds[button]);
+}
+
+qint32 TButtonBarQMLOptionsPage::buttonForName(const QString& name)
+{
+    for (qint32 button = 0; button < buttonCount; ++button) {
+        if (qtTrId(buttonTextIds[button]) == name)
+            return button;
+    }
+    throw std::invalid_argument("Invalid button type");
+}
+
+void TButtonBarQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
+{
+    const TControlButtonsOptions& buttons = options.getControlButtonsOptions();
+    m_Enabled = buttons.enabledButtons;
+    m_Disabled = buttons.disabledButtons;
+    normalise();
+    emit changed();
+}
+
+void TButtonBarQMLOptionsPage::storeToClientOptions(TClientOptions& options)
+{
+    TControlButtonsOptions buttons;
+    buttons.enabledButtons = m_Enabled;
+    buttons.disabledButtons = m_Disabled;
+    options.setControlButtonsOptions(buttons);
+}
+
+QStringList TButtonBarQMLOptionsPage::enabledButtons() const
+{
+    try {
+        return buttonNames(m_Enabled);
+    } catch (const std::exception& exception) {
+        qCWarning(lcOptionPages) << "Button bar page: enabled buttons -" << exception.what();
+        return {};
+    }
+}
+
+QStringList TButtonBarQMLOptionsPage::disabledButtons() const
+{
+    try {
+        return buttonNames(m_Disabled);
+    } catch (const std::exception& exception) {
+        qCWarning(lcOptionPages) << "Button bar page: disabled buttons -" << exception.what();
+        return {};
+    }
+}
+
+void TButtonBarQMLOptionsPage::enableButton(const QString& ButtonName)
+{
+    if (ButtonName.isEmpty())
+        return;
+    try {
+        const qint32 button = buttonForName(ButtonName);
+        removeAll(m_Disabled, button);
+        m_Enabled.push_back(button);
+        emit changed();
+    } catch (const std::exception& exception) {
+        qCWarning(lcOptionPages) << "Button bar page: cannot enable" << ButtonName << "-" << exception.what();
+    }
+}
+
+void TButtonBarQMLOptionsPage::disableButton(const QString& ButtonName)
+{
+    if (ButtonName.isEmpty())
+        return;
+    try {
+        const qint32 button = buttonForName(ButtonName);
+        removeAll(m_Enabled, button);
+        m_Disabled.push_back(button);
+        normalise();
+        emit changed();
+    } catch (const std::exception& exception) {
+        qCWarning(lcOptionPages) << "Button bar page: cannot disable" << ButtonName << "-" << exception.what();
+    }
+}
+
+void TButtonBarQMLOptionsPage::moveEnabledButtonUp(const QString& ButtonName)
+{
+    moveEnabledButton(ButtonName, -1);
+}
+
+void TButtonBarQMLOptionsPage::moveEnabledButtonDown(const QString& ButtonName)
+{
+    moveEnabledButton(ButtonName, 1);
+}
+
+void TButtonBarQMLOptionsPage::moveEnabledButton(const QString& name, int step)
+{
+    if (name.isEmpty())
+        return;
+    try {
+        const qint32 button = buttonForName(name);
+        const auto found = std::find(m_Enabled.begin(), m_Enabled.end(), button);
+        if (found == m_Enabled.end())
+            return;
+        const auto position = found - m_Enabled.begin();
+        const auto target = position + step;
+        if (target < 0 || target >= static_cast<std::ptrdiff_t>(m_Enabled.size()))
+            return;
+        std::swap(m_Enabled[static_cast<std::size_t>(position)], m_Enabled[static_cast<std::size_t>(target)]);
+        emit changed();
+    } catch (const std::exception& exception) {
+        qCWarning(lcOptionPages) << "Button bar page: cannot move" << name << "-" << exception.what();
+    }
+}
+
+void TButtonBarQMLOptionsPage::normalise()
+{
+    std::sort(m_Disabled.begin(), m_Disabled.end());
+    m_Disabled.erase(std::unique(m_Disabled.begin(), m_Disabled.end()), m_Disabled.end());
+    m_Enabled.erase(std::remove_if(m_Enabled.begin(), m_Enabled.end(),
+                                   [this](qint32 button) {
+                                       return std::binary_search(m_Disabled.begin(), m_Disabled.end(), button);
+                                   }),
+                    m_Enabled.end());
+}
+
+} // namespace orvan::config

@@ -1,0 +1,174 @@
+// The hotkeys page of the options dialog: the hotkey sets of the options in
+// three views (the named standard actions, the action-button triggers and the
+// player's own texts, spells and objects), edited on a copy that Apply hands
+// back whole. Each edit goes into the copy at once, so switching views, sets
+// or chat modes shows the edited state.
+#pragma once
+
+#include "config/hotkeyoptions.h"
+#include "config/optionpagebase.h"
+
+#include <QColor>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace orvan::input {
+class IGameAction;
+class TEventFilterManager;
+} // namespace orvan::input
+
+namespace orvan::gamewindow {
+class TRecordKeyboardShortcutDialogController;
+}
+
+namespace orvan::config {
+
+// One row of the page: one action setting with at most two keys.
+class TOrvanHotkeyActionSettingQmlWrapper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString firstHotkeyText READ firstHotkeyText NOTIFY changed)
+    Q_PROPERTY(QString secondHotkeyText READ secondHotkeyText NOTIFY changed)
+    Q_PROPERTY(QString chatText READ chatText NOTIFY changed)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    Q_PROPERTY(bool isChatText READ isChatText NOTIFY changed)
+    Q_PROPERTY(bool isUseObject READ isUseObject NOTIFY changed)
+    Q_PROPERTY(bool isStaticAction READ isStaticAction NOTIFY changed)
+    Q_PROPERTY(bool sendAutomatically READ sendAutomatically NOTIFY changed)
+    Q_PROPERTY(QString descriptionText READ descriptionText NOTIFY changed)
+    Q_PROPERTY(QColor descriptionColor READ descriptionColor NOTIFY changed)
+
+public:
+    TOrvanHotkeyActionSettingQmlWrapper(THotkeyActionSetting setting, QObject* pParent = nullptr);
+
+    const THotkeyActionSetting& actionSetting() const { return m_Setting; }
+    QKeySequence firstKey() const { return m_FirstKey; }
+    QKeySequence secondKey() const { return m_SecondKey; }
+    void setFirstKey(const QKeySequence& key);
+    void setSecondKey(const QKeySequence& key);
+
+    QString firstHotkeyText() const;
+    QString secondHotkeyText() const;
+    QString chatText() const { return m_Setting.chatText; }
+    bool isEmpty() const { return m_Setting.isEmpty(); }
+    bool isChatText() const { return !m_Setting.chatText.isEmpty(); }
+    bool isUseObject() const { return m_Setting.objectTypeId != 0; }
+    bool isStaticAction() const { return !m_Setting.action.isEmpty(); }
+    bool sendAutomatically() const { return m_Setting.sendAutomatically; }
+    QString descriptionText() const { return m_Setting.descriptionText(); }
+    QColor descriptionColor() const;
+
+signals:
+    void changed();
+
+private:
+    THotkeyActionSetting m_Setting;
+    QKeySequence m_FirstKey;
+    QKeySequence m_SecondKey;
+};
+
+class THotkeysQMLOptionsPage : public TOptionPageQMLWrapperBase
+{
+    Q_OBJECT
+    Q_PROPERTY(EHotkeyMode hotkeyMode READ hotkeyMode NOTIFY hotkeyModeChanged)
+    Q_PROPERTY(bool autoSwitchHotkeyPreset READ autoSwitchHotkeyPreset WRITE setAutoSwitchHotkeyPreset NOTIFY
+                   autoswitchHotkeyPresetChanged)
+    Q_PROPERTY(bool chatModeOn READ chatModeOn WRITE setChatModeOn NOTIFY hotkeySetsChanged)
+    Q_PROPERTY(QStringList hotkeySetNamesModel READ hotkeySetNamesModel NOTIFY hotkeySetsChanged)
+    Q_PROPERTY(int hotkeySetNamesIndex READ hotkeySetNamesIndex WRITE setHotkeySetNamesIndex NOTIFY hotkeySetsChanged)
+    Q_PROPERTY(QList<QObject*> hotkeyModel READ hotkeyModel NOTIFY hotkeyListModelChanged)
+    Q_PROPERTY(QString nameFilter READ nameFilter WRITE setNameFilter NOTIFY hotkeyListModelChanged)
+
+public:
+    enum EHotkeyMode {
+        DefaultHotkeys = 0,
+        ActionButtons = 1,
+        CustomHotkeys = 2,
+    };
+    Q_ENUM(EHotkeyMode)
+
+    THotkeysQMLOptionsPage(QQmlEngine* pEngine, QQuickItem* pDialogParentItem,
+                           std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager,
+                           QObject* pParent = nullptr);
+    ~THotkeysQMLOptionsPage() override;
+
+    void loadFromClientOptions(TClientOptions& options) override;
+    void storeToClientOptions(TClientOptions& options) override;
+
+    EHotkeyMode hotkeyMode() const { return m_HotkeyMode; }
+    void setHotkeyMode(EHotkeyMode mode);
+    bool autoSwitchHotkeyPreset() const { return m_Options.autoSwitchHotkeyPreset; }
+    void setAutoSwitchHotkeyPreset(bool autoSwitch);
+    bool chatModeOn() const { return m_bChatModeOn; }
+    void setChatModeOn(bool chatModeOn);
+    QStringList hotkeySetNamesModel() const { return m_Options.sortedHotkeySetNames(); }
+    int hotkeySetNamesIndex() const { return m_Options.currentHotkeySetIndex(); }
+    void setHotkeySetNamesIndex(int index);
+    QList<QObject*> hotkeyModel() const;
+    QString nameFilter() const { return m_NameFilter; }
+    void setNameFilter(const QString& filter);
+
+    const THotkeyOptions& hotkeyOptions() const { return m_Options; }
+    // Which modifiers turn the character; their keys count as occupied.
+    void setRotationModifiers(bool alt, bool shift, bool ctrl);
+    // The current view's bindings from the current set's defaults: a
+    // vocation's name takes its own, any other name the global shortcuts.
+    void resetHotkeyPage();
+    // Drops one action bar's button assignments from the current set.
+    void clearActionBarAssignments(quint8 actionBar);
+    // Closes the dialogs the page opened.
+    void closeDialogs();
+
+    Q_INVOKABLE void requestAddPreset();
+    Q_INVOKABLE void requestRenameCurrentPreset();
+    Q_INVOKABLE void requestCloneCurrentPreset();
+    Q_INVOKABLE void requestRemoveCurrentPreset();
+    Q_INVOKABLE void requestEditActionForHotkey(int HotkeyActionSettingIndex);
+    Q_INVOKABLE void requestEnterNewHotkeyForAction(int HotkeyActionSettingIndex, int KeySequenceIndex);
+    Q_INVOKABLE void requestAddNewCustomHotkey();
+
+signals:
+    void hotkeyModeChanged();
+    void autoswitchHotkeyPresetChanged();
+    void hotkeySetsChanged();
+    void hotkeyListModelChanged();
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+
+public slots:
+    void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence NewKeySequence);
+
+private:
+    using TRows = std::vector<TOrvanHotkeyActionSettingQmlWrapper*>;
+
+    quint8 chatMode() const;
+    TRows buildHotkeyList() const;
+    void rebuildHotkeyList();
+    bool rowMatchesFilter(const TOrvanHotkeyActionSettingQmlWrapper& row) const;
+    // The whole-list row of a visible position; null outside.
+    TOrvanHotkeyActionSettingQmlWrapper* visibleRow(int position) const;
+    void writeKeyOfRecordedRow(const QKeySequence& oldKey, const QKeySequence& newKey);
+
+    THotkeyOptions m_Options;
+    EHotkeyMode m_HotkeyMode = DefaultHotkeys;
+    bool m_bChatModeOn = true;
+    bool m_bRotateWithAlt = false;
+    bool m_bRotateWithShift = false;
+    bool m_bRotateWithCtrl = true;
+    QString m_NameFilter;
+    TRows m_Rows;
+    TOrvanHotkeyActionSettingQmlWrapper* m_pRecordedRow = nullptr;
+    QKeySequence m_RecordedKey;
+    std::unique_ptr<orvan::gamewindow::TRecordKeyboardShortcutDialogController> m_pRecordDialog;
+};
+
+} // namespace orvan::config
