@@ -16,20 +16,22 @@ Column {
             { place: "Right", caption: "optionsmenu_actionbars_right" }
         ]
         delegate: Row {
+            id: placeRow
+            readonly property string place: modelData.place
             spacing: 12
             OptionsCheck {
                 width: 140
                 page: section.page
-                option: "show" + modelData.place + "ActionBars"
+                option: "show" + placeRow.place + "ActionBars"
                 label: qsTrId(modelData.caption)
             }
             Repeater {
                 model: 3
                 delegate: OptionsCheck {
                     page: section.page
-                    option: "show" + modelData.place + "ActionBar" + (index + 1)
+                    option: "show" + placeRow.place + "ActionBar" + (index + 1)
                     label: qsTrId("optionsmenu_actionbars_bar").arg(index + 1)
-                    enabled: section.page ? section.page["show" + modelData.place + "ActionBars"] : false
+                    enabled: section.page ? section.page["show" + placeRow.place + "ActionBars"] : false
                     opacity: enabled ? 1 : 0.5
                 }
             }

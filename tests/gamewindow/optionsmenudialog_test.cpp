@@ -1,0 +1,290 @@
+// The options dialog on its real pages: opened by game action 81, every
+// category's page, apply, cancel, resets, notices and the backups' dialogs.
+#include "dialogtestfixture.h"
+
+#include "config/clientoptions.h"
+#include "config/configbackup.h"
+#include "gamewindow/optionsmenudialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::config::EClientOption;
+using TCategory = TOptionsMenuDialogController::EDialogCategories;
+
+class OptionsMenuDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pOptions = std::make_shared<orvan::config::TClientOptions>(m_pHelper);
+        TOptionsMenuDialogController::TServices services;
+        services.pClientOptions = m_pOptions;
+        services.pFileSystemHelper = m_pHelper;
+        services.pEventFilterManager = m_pEventFilterManager;
+        services.soundEngineFlag = [] { return true; };
+        m_pDialog = std::make_unique<TOptionsMenuDialogController>(std::move(services), m_pEngine.get(), root());
+        QObject::connect(
+            m_pDialog.get(), &TOptionsMenuDialogController::publishGameAction,
+            [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction->type()); });
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+    void open(qint32 request)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenOptionsMenuDialog>(request));
+    }
+    QQuickItem* pageItem() const
+    {
+        auto* pLoader = findItem(m_pDialog->dialogItem(), QStringLiteral("pageLoader"));
+        return pLoader ? qvariant_cast<QQuickItem*>(pLoader->property("item")) : nullptr;
+    }
+    QJsonObject storedOptions() const
+    {
+        QFile file(m_Base.filePath(QStringLiteral("conf/clientoptions.json")));
+        file.open(QIODevice::ReadOnly);
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QTemporaryDir m_Base;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pHelper;
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
+    std::unique_ptr<TOptionsMenuDialogController> m_pDialog;
+    std::vector<qint32> m_Published;
+};
+
+TEST_F(OptionsMenuDialog, PageRequestsChooseTheCategoryByTheAdvancedOption)
+{
+    struct TCase
+    {
+        bool m_Advanced;
+        qint32 m_Request;
+        TCategory m_Category;
+        int m_HotkeyMode;
+    };
+    const TCase cases[] = {
+        {false, 0, TCategory::Basic, 0},          {true, 0, TCategory::Controls, 0},
+        {false, 1, TCategory::DefaultHotkeys, 0}, {true, 1, TCategory::CustomHotkeys, 2},
+        {false, 2, TCategory::ButtonBar, 2},      {true, 7, TCategory::ButtonBar, 2},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.m_Request);
+        m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, testCase.m_Advanced);
+        open(testCase.m_Request);
+        ASSERT_TRUE(m_pDialog->isShown());
+        EXPECT_EQ(m_pDialog->dialogCategory(), testCase.m_Category);
+        EXPECT_EQ(m_pDialog->hotkeysPage().hotkeyMode(), testCase.m_HotkeyMode);
+        EXPECT_NE(pageItem(), nullptr);
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
+{
+    m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    open(0);
+    for (int category = TCategory::Basic; category <= TCategory::UISounds; ++category) {
+        SCOPED_TRACE(category);
+        m_pDialog->selectCategory(category);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pageItem() != nullptr; }));
+        const QStringList warnings = takeQmlWarnings();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+    // The category list of the advanced view holds every category but Basic.
+    EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category20")), nullptr);
+}
+
+TEST_F(OptionsMenuDialog, SelectingTheCurrentCategoryOrAnUnknownOneEmitsNothing)
+{
+    open(0);
+    QSignalSpy changed(m_pDialog.get(), &TOptionsMenuDialogController::dialogCategoryChanged);
+    m_pDialog->setDialogCategory(TCategory::Basic);
+    m_pDialog->selectCategory(99);
+    EXPECT_EQ(changed.count(), 0);
+    m_pDialog->setDialogCategory(TCategory::CustomHotkeys);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(m_pDialog->hotkeysPage().hotkeyMode(), 2);
+}
+
+TEST_F(OptionsMenuDialog, AdvancedSwitchStoresAtOnceAndMovesTheCategory)
+{
+    open(2);
+    QSignalSpy advanced(m_pDialog.get(), &TOptionsMenuDialogController::showAdvancedOptionsChanged);
+    m_pDialog->setShowAdvancedOptions(false);
+    EXPECT_EQ(advanced.count(), 0);
+    m_pDialog->setShowAdvancedOptions(true);
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::optionsShowAdvanced));
+    EXPECT_EQ(m_pDialog->dialogCategory(), TCategory::Controls);
+    m_pDialog->setShowAdvancedOptions(true);
+    EXPECT_EQ(advanced.count(), 1);
+    m_pDialog->setShowAdvancedOptions(false);
+    EXPECT_EQ(m_pDialog->dialogCategory(), TCategory::Basic);
+}
+
+TEST_F(OptionsMenuDialog, OkStoresAndSavesCancelDiscardsAndReopeningShowsTheStoredValues)
+{
+    open(0);
+    auto* pConsole = m_pDialog->consoleOptions();
+    pConsole->setProperty("showLevels", false);
+    m_pDialog->cancelButtonClicked();
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+
+    open(0);
+    EXPECT_TRUE(pConsole->property("showLevels").toBool());
+    pConsole->setProperty("showLevels", false);
+    m_pDialog->okButtonClicked();
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    EXPECT_FALSE(storedOptions().isEmpty());
+
+    open(0);
+    EXPECT_FALSE(pConsole->property("showLevels").toBool());
+}
+
+TEST_F(OptionsMenuDialog, ApplyWarnsAboutRotationAndRestartsForGraphicsChanges)
+{
+    open(0);
+    auto* pControls = m_pDialog->controlsOptions();
+    for (const char* flag : {"rotateWithAlt", "rotateWithCtrl", "rotateWithShift"})
+        pControls->setProperty(flag, false);
+    m_pDialog->consoleOptions()->setProperty("showLevels", false);
+    m_pDialog->applyButtonClicked();
+    EXPECT_TRUE(m_pDialog->rotationKeyWarning().isShown());
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    EXPECT_FALSE(m_pDialog->restartNotice().isShown());
+
+    // Only vertical synchronisation: a restart notice, no renderer mark.
+    const bool vSync = m_pOptions->getBoolOption(EClientOption::vSyncEnabled);
+    m_pDialog->graphicsOptions()->setProperty("vSync", !vSync);
+    m_pDialog->okButtonClicked();
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pDialog->restartNotice().isShown());
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    m_pDialog->onResartMessageControllerClicked(TMessageDialogButton::OK);
+    EXPECT_TRUE(m_Published.empty());
+    m_pDialog->onResartMessageControllerClicked(TMessageDialogButton::USER_DEFINED);
+    EXPECT_EQ(m_Published, std::vector<qint32>{310});
+
+    // A renderer change marks it for confirmation.
+    open(0);
+    auto* pGraphics = m_pDialog->graphicsOptions();
+    const QStringList renderers = pGraphics->property("rendererListModel").toStringList();
+    pGraphics->setProperty("rendererIndex", static_cast<uint>(renderers.size() - 1));
+    m_pDialog->applyButtonClicked();
+    EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
+}
+
+TEST_F(OptionsMenuDialog, InspectionChangePublishesItsActionOnApply)
+{
+    open(0);
+    m_pDialog->gameplayOptions()->setProperty("allowAllToInspectPlayer", true);
+    m_pDialog->applyButtonClicked();
+    m_pDialog->gameplayOptions()->setProperty("allowAllToInspectPlayer", false);
+    m_pDialog->applyButtonClicked();
+    m_pDialog->applyButtonClicked();
+    EXPECT_EQ(m_Published, (std::vector<qint32>{18, 19}));
+}
+
+TEST_F(OptionsMenuDialog, ResetAllLeavesHotkeysAndSoundPagesAlone)
+{
+    open(0);
+    m_pDialog->soundOptions()->setProperty("masterVolume", 7u);
+    m_pDialog->consoleOptions()->setProperty("showLevels", false);
+    m_pDialog->hotkeysPage().setChatModeOn(!m_pDialog->hotkeysPage().chatModeOn());
+    const bool chatMode = m_pDialog->hotkeysPage().chatModeOn();
+    m_pDialog->requestResetAllOptionsToDefault();
+    EXPECT_TRUE(m_pDialog->resetAllConfirmation().isShown());
+    emit m_pDialog->resetAllConfirmation().acceptClicked(false);
+    EXPECT_TRUE(m_pDialog->consoleOptions()->property("showLevels").toBool());
+    EXPECT_EQ(m_pDialog->soundOptions()->property("masterVolume").toUInt(), 7u);
+    EXPECT_EQ(m_pDialog->hotkeysPage().chatModeOn(), chatMode);
+    // Nothing is stored before apply.
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+}
+
+TEST_F(OptionsMenuDialog, FrameRateShowsTwoDecimals)
+{
+    QSignalSpy changed(m_pDialog.get(), &TOptionsMenuDialogController::frameRateChanged);
+    m_pDialog->updateFrameRate(59.5);
+    EXPECT_EQ(m_pDialog->currentFrameRate(), QStringLiteral("59.50"));
+    m_pDialog->updateFrameRate(144);
+    m_pDialog->updateFrameRate(144);
+    EXPECT_EQ(m_pDialog->currentFrameRate(), QStringLiteral("144.00"));
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(OptionsMenuDialog, TargetSelectionHidesTheDialogUntilItEnds)
+{
+    open(0);
+    emit m_pDialog->hotkeysPage().publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::StartTargetSelection));
+    EXPECT_FALSE(m_pDialog->dialogItem()->isVisible());
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::TargetSelectionFinished));
+    EXPECT_TRUE(m_pDialog->dialogItem()->isVisible());
+    EXPECT_EQ(m_Published, std::vector<qint32>{77});
+}
+
+TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
+{
+    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("player@example.org"));
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    open(0);
+    const QString archive = m_Base.filePath(QStringLiteral("backup.zip"));
+    m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(archive).toString());
+    EXPECT_TRUE(m_pDialog->resultDialog().isShown());
+    EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("player@example.org"));
+    EXPECT_EQ(storedOptions().value(QStringLiteral("loginEmailAddress")).toString(), QString());
+
+    const orvan::config::TConfigBackupReader reader(archive, {QStringLiteral("conf")});
+    EXPECT_EQ(reader.entryNames(), QStringList{QStringLiteral("conf/clientoptions.json")});
+
+    // The import replaces a later change and loads the pages from it.
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+    m_pOptions->saveToJsonFile();
+    m_pDialog->requestImportAllOptions(QUrl::fromLocalFile(archive).toString());
+    ASSERT_TRUE(m_pDialog->importConfirmation().isShown());
+    emit m_pDialog->importConfirmation().acceptClicked(false);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    EXPECT_FALSE(m_pDialog->consoleOptions()->property("showLevels").toBool());
+    EXPECT_TRUE(m_pDialog->resultDialog().isShown());
+}
+
+TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
+{
+    const QString archive = m_Base.filePath(QStringLiteral("broken.zip"));
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not an archive");
+    file.close();
+    m_pOptions->saveToJsonFile();
+    const QJsonObject before = storedOptions();
+    m_pDialog->requestImportAllOptions(QUrl::fromLocalFile(archive).toString());
+    emit m_pDialog->importConfirmation().acceptClicked(false);
+    EXPECT_TRUE(m_pDialog->resultDialog().isShown());
+    EXPECT_EQ(storedOptions(), before);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
