@@ -1,6 +1,7 @@
 #include "config/configbackup.h"
 
 #include "config/configlogging.h"
+#include "protobuf/staticdata/minimapmarkers.pb.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -184,53 +185,11 @@ bool isIndexed256Picture(const QByteArray& bytes)
     return image.width() == 256 && image.height() == 256 && image.format() == QImage::Format_Indexed8;
 }
 
-// The markers file: a sequence of length-delimited records, each a varint
-// key and its value; anything cut or malformed is refused.
+// The markers file reads as the minimap's own reader reads it.
 bool isMarkersFile(const QByteArray& bytes)
 {
-    const auto* pData = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qint64 size = bytes.size();
-    qint64 position = 0;
-    const auto readVarint = [&](quint64& value) {
-        value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            if (position >= size)
-                return false;
-            const unsigned char byte = pData[position++];
-            value |= quint64(byte & 0x7f) << shift;
-            if ((byte & 0x80) == 0)
-                return true;
-        }
-        return false;
-    };
-    while (position < size) {
-        quint64 key = 0;
-        if (!readVarint(key))
-            return false;
-        quint64 value = 0;
-        switch (key & 7) {
-        case 0:
-            if (!readVarint(value))
-                return false;
-            break;
-        case 2:
-            if (!readVarint(value) || value > quint64(size - position))
-                return false;
-            position += static_cast<qint64>(value);
-            break;
-        case 5:
-            position += 4;
-            break;
-        case 1:
-            position += 8;
-            break;
-        default:
-            return false;
-        }
-        if (position > size)
-            return false;
-    }
-    return true;
+    orvan::protobuf::minimap::MinimapMarkerFileContent content;
+    return content.ParseFromArray(bytes.constData(), bytes.size());
 }
 
 bool entryIsReadable(const QString& name, const QByteArray& bytes)
@@ -251,12 +210,12 @@ bool entryIsReadable(const QString& name, const QByteArray& bytes)
 
 QString cleanedBackupEntryName(const QString& name)
 {
+    // Folder entries, absolute names and names that leave the archive's
+    // root after cleaning are never written.
     if (name.isEmpty() || name.endsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char(':')))
         return {};
     const QString cleaned = QDir::cleanPath(name);
-    if (cleaned != name && cleaned + QLatin1Char('/') != name)
-        return {};
     const QStringList parts = cleaned.split(QLatin1Char('/'));
     if (parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
         return {};
@@ -355,6 +314,9 @@ TConfigBackupReader::TConfigBackupReader(const QByteArray& archive, const QStrin
 
 void TConfigBackupReader::readArchive(const QByteArray& archive, const QStringList& allowedFolders)
 {
+    // An empty file holds nothing to restore.
+    if (archive.isEmpty())
+        return;
     QByteArray bytes = archive;
     TMemoryStream stream;
     stream.pBytes = &bytes;

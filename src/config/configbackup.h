@@ -55,7 +55,7 @@ public:
 
     // Reads the whole archive into memory; throws TConfigBackupException
     // ("configbackup_unpack_failed") for a file that is no archive, too many
-    // entries or too many bytes. Entries outside the allowed folders are
+    // entries or too many bytes. An empty file holds no entries. Entries outside the allowed folders are
     // logged and left out.
     explicit TConfigBackupReader(const QString& archivePath, const QStringList& allowedFolders);
     TConfigBackupReader(const QByteArray& archive, const QStringList& allowedFolders);
@@ -81,9 +81,9 @@ private:
     std::vector<TEntry> m_Entries;
 };
 
-// The cleaned entry name, or empty when the name is not one a restore may
-// write (a folder entry, a name leaving its folder, a top-level name, an
-// unknown file).
+// The cleaned entry name ("characterdata/../conf/x" is "conf/x"), or empty
+// when it is not one a restore may write (a folder entry, a name leaving the
+// root, a top-level name, an unknown file).
 QString cleanedBackupEntryName(const QString& name);
 
 } // namespace orvan::config

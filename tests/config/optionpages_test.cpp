@@ -1,0 +1,327 @@
+// The option pages over the client options: load and store, conversions,
+// list positions, the software renderer's gate, the button bar's lists and
+// the sound pages.
+#include "config/clientoptions.h"
+#include "config/optionpages.h"
+#include "config/soundoptionpages.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvan::config {
+namespace {
+
+// Restores the process-wide renderer facts a test changes.
+class RendererFacts
+{
+public:
+    RendererFacts()
+        : m_Mask(supportedRendererMask())
+        , m_Renderer(activeRenderer())
+    {
+    }
+    ~RendererFacts()
+    {
+        setSupportedRendererMask(m_Mask);
+        setActiveRenderer(m_Renderer);
+    }
+
+private:
+    quint32 m_Mask;
+    EQtRenderer m_Renderer;
+};
+
+template <typename TPage>
+std::unique_ptr<TOptionPageQMLWrapperBase> makePage()
+{
+    return std::make_unique<TPage>();
+}
+
+TEST(OptionPages, LoadThenStoreChangesNoOption)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<TOptionPageQMLWrapperBase>()>> pages[] = {
+        {"ActionBars", makePage<TActionBarsQMLOptionsPage>},
+        {"Console", makePage<TConsoleQMLOptionsPage>},
+        {"Interface", makePage<TInterfaceQMLOptionsPage>},
+        {"GameWindow", makePage<TGameWindowQMLOptionsPage>},
+        {"Hud", makePage<THudQMLOptionsPage>},
+        {"Misc", makePage<TMiscQMLOptionsPage>},
+        {"Gameplay", makePage<TGameplayQMLOptionsPage>},
+        {"Graphics", makePage<TGraphicsQMLOptionsPage>},
+        {"Effects", makePage<TEffectsQMLOptionsPage>},
+        {"Controls", makePage<TControlsQMLOptionsPage>},
+        {"Screenshots", makePage<TScreenshotsQMLOptionsPage>},
+        {"ButtonBar", makePage<TButtonBarQMLOptionsPage>},
+        {"Sound", makePage<TSoundQMLOptionsPage>},
+        {"BattleSounds", makePage<TBattleSoundsQMLOptionsPage>},
+        {"UISounds", makePage<TUISoundsQMLOptionsPage>},
+    };
+    for (const auto& [name, make] : pages) {
+        SCOPED_TRACE(name);
+        TClientOptions options;
+        // Values off their defaults, so a page that swaps two rows is seen.
+        options.setBoolOption(EClientOption::consoleShowTimestampsSeconds, true);
+        options.setBoolOption(EClientOption::autoChaseEnabled, true);
+        options.setFloatOption(EClientOption::lightAmbientLevel, 0.8f);
+        options.setIntOption(EClientOption::soundMasterVolume, 0);
+        options.setControlScheme(1);
+        options.setLootScheme(2);
+        const std::unique_ptr<TOptionPageQMLWrapperBase> pPage = make();
+        QSignalSpy pageChanged(pPage.get(), SIGNAL(changed()));
+        pPage->loadFromClientOptions(options);
+        EXPECT_EQ(pageChanged.count(), 1);
+        QSignalSpy optionChanged(&options, &TClientOptions::optionChanged);
+        QSignalSpy buttonsChanged(&options, &TClientOptions::buttonBarOptionsChanged);
+        QSignalSpy windowChanged(&options, &TClientOptions::clientWindowOptionsChanged);
+        pPage->storeToClientOptions(options);
+        EXPECT_EQ(optionChanged.count(), 0);
+        EXPECT_EQ(buttonsChanged.count() + windowChanged.count(), 0);
+        EXPECT_EQ(pageChanged.count(), 1);
+    }
+}
+
+TEST(OptionPages, EffectsShowFractionsAsTruncatedPercentages)
+{
+    TClientOptions options;
+    TEffectsQMLOptionsPage page;
+    page.loadFromClientOptions(options);
+    EXPECT_EQ(page.ambientLightLevel(), 25u);
+    EXPECT_EQ(page.levelSeparatorLevel(), 80u);
+    EXPECT_EQ(page.lightAttenuationCloudsIndoor(), 50u);
+
+    page.setAmbientLightLevel(80);
+    EXPECT_EQ(page.ambientLightLevel(), 79u);
+    page.setLevelSeparatorLevel(29);
+    EXPECT_EQ(page.levelSeparatorLevel(), 29u);
+    page.setLightAttenuationCloudsIndoor(100);
+    page.storeToClientOptions(options);
+    EXPECT_FLOAT_EQ(options.getFloatOption(EClientOption::lightAttenuationCloudsIndoor), 0.5f);
+    EXPECT_FLOAT_EQ(options.getFloatOption(EClientOption::lightAmbientLevel), 80 * 0.01f);
+
+    // A write equal to what the field reads emits nothing.
+    QSignalSpy changed(&page, &TEffectsQMLOptionsPage::changed);
+    page.setAmbientLightLevel(79);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(OptionPages, InvertedFlagsReadAndWriteTheNegation)
+{
+    TClientOptions options;
+    options.setBoolOption(EClientOption::autoChaseEnabled, false);
+    options.setBoolOption(EClientOption::frameRateLimitEnabled, false);
+    options.setBoolOption(EClientOption::dragAndDropDefaultActionIsMoveAll, false);
+    TGameplayQMLOptionsPage gameplay;
+    TGraphicsQMLOptionsPage graphics;
+    TControlsQMLOptionsPage controls;
+    gameplay.loadFromClientOptions(options);
+    graphics.loadFromClientOptions(options);
+    controls.loadFromClientOptions(options);
+    EXPECT_TRUE(gameplay.autoChaseOff());
+    EXPECT_TRUE(graphics.noFpsLimitEnabled());
+    EXPECT_TRUE(controls.ctrlToDragStacks());
+
+    gameplay.setAutoChaseOff(false);
+    graphics.setNoFpsLimitEnabled(false);
+    controls.setCtrlToDragStacks(false);
+    gameplay.storeToClientOptions(options);
+    graphics.storeToClientOptions(options);
+    controls.storeToClientOptions(options);
+    EXPECT_TRUE(options.getBoolOption(EClientOption::autoChaseEnabled));
+    EXPECT_TRUE(options.getBoolOption(EClientOption::frameRateLimitEnabled));
+    EXPECT_TRUE(options.getBoolOption(EClientOption::dragAndDropDefaultActionIsMoveAll));
+}
+
+TEST(OptionPages, SoftwareRendererHoldsVSyncAndLightEffects)
+{
+    const RendererFacts keep;
+    setActiveRenderer(EQtRenderer::Software);
+    TClientOptions options;
+    options.setBoolOption(EClientOption::vSyncEnabled, true);
+    options.setBoolOption(EClientOption::lightEffectsEnabled, true);
+    TGraphicsQMLOptionsPage graphics;
+    TEffectsQMLOptionsPage effects;
+    graphics.loadFromClientOptions(options);
+    effects.loadFromClientOptions(options);
+    EXPECT_FALSE(graphics.vSync());
+    EXPECT_FALSE(effects.lightEffects());
+    EXPECT_TRUE(graphics.rendererLimitationsActive());
+    EXPECT_TRUE(effects.rendererLimitationsActive());
+    graphics.setVSync(false);
+    effects.setLightEffects(false);
+    graphics.storeToClientOptions(options);
+    effects.storeToClientOptions(options);
+    EXPECT_TRUE(options.getBoolOption(EClientOption::vSyncEnabled));
+    EXPECT_TRUE(options.getBoolOption(EClientOption::lightEffectsEnabled));
+
+    setActiveRenderer(EQtRenderer::OpenGL);
+    EXPECT_TRUE(graphics.vSync());
+    EXPECT_FALSE(graphics.rendererLimitationsActive());
+}
+
+TEST(OptionPages, RendererListAndTooltipFollowTheMask)
+{
+    const RendererFacts keep;
+    setActiveRenderer(EQtRenderer::Automatic);
+    struct TCase
+    {
+        quint32 m_Mask;
+        QStringList m_List;
+        QStringList m_Unavailable;
+    };
+    const TCase cases[] = {
+        {0, {"renderer_auto", "renderer_software"}, {"renderer_opengl", "renderer_anglev2", "renderer_anglev1"}},
+        {1, {"renderer_auto", "renderer_opengl", "renderer_software"}, {"renderer_anglev2", "renderer_anglev1"}},
+        {7, {"renderer_auto", "renderer_opengl", "renderer_anglev2", "renderer_anglev1", "renderer_software"}, {}},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.m_Mask);
+        setSupportedRendererMask(testCase.m_Mask);
+        TClientOptions options;
+        options.setRenderer(EQtRenderer::AngleCurrent);
+        TGraphicsQMLOptionsPage page;
+        page.loadFromClientOptions(options);
+        EXPECT_EQ(page.rendererListModel(), testCase.m_List);
+        // A renderer outside the list reads as the first entry.
+        EXPECT_EQ(page.rendererIndex(), testCase.m_Mask == 7 ? 2u : 0u);
+
+        QString expected = QStringLiteral("optionsmenu_engine_tooltip_auto\n\noptionsmenu_engine_tooltip_help");
+        if (!testCase.m_Unavailable.isEmpty())
+            expected += QStringLiteral("\n\noptionsmenu_engine_tooltip_disabled\n\n") +
+                        testCase.m_Unavailable.join(QLatin1Char('\n'));
+        EXPECT_EQ(page.tooltipTextDisabledRenderers(), expected);
+    }
+}
+
+TEST(OptionPages, IndexesOutsideTheirListsFallBackOrAreIgnored)
+{
+    const RendererFacts keep;
+    setSupportedRendererMask(1);
+    TClientOptions options;
+    options.setRenderer(EQtRenderer::OpenGL);
+    options.setColorizeLootStyle(2);
+    options.setAntialiasingMode(EAntialiasingMode::Retro);
+    options.setControlScheme(2);
+    options.setLootScheme(1);
+    TGraphicsQMLOptionsPage graphics;
+    TInterfaceQMLOptionsPage interfacePage;
+    TControlsQMLOptionsPage controls;
+    graphics.loadFromClientOptions(options);
+    interfacePage.loadFromClientOptions(options);
+    controls.loadFromClientOptions(options);
+    EXPECT_EQ(graphics.rendererIndex(), 1u);
+    EXPECT_EQ(controls.controlSchemeIndex(), 1u);
+    EXPECT_EQ(controls.lootSchemeIndex(), 1u);
+
+    // Renderer, antialiasing and loot colours fall back to their value 0.
+    graphics.setRendererIndex(9);
+    graphics.setAntialiasingModeIndex(3);
+    interfacePage.setColorizeLootStyleIndex(3);
+    EXPECT_EQ(graphics.renderer(), EQtRenderer::Automatic);
+    EXPECT_EQ(graphics.antialiasingMode(), 0);
+    EXPECT_EQ(interfacePage.colorizeLootStyleIndex(), 0u);
+
+    // The schemes have no value 0: the write is ignored.
+    QSignalSpy changed(&controls, &TControlsQMLOptionsPage::changed);
+    controls.setControlSchemeIndex(3);
+    controls.setLootSchemeIndex(7);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(controls.controlScheme(), 2);
+    controls.setControlSchemeIndex(0);
+    EXPECT_EQ(controls.controlScheme(), 1);
+}
+
+TEST(OptionPages, ButtonBarNormalisesMovesAndRefusesUnknownNames)
+{
+    TClientOptions options;
+    TControlButtonsOptions buttons;
+    buttons.enabledButtons = {0, 1, 4};
+    buttons.disabledButtons = {4, 2, 2};
+    options.setControlButtonsOptions(buttons);
+    TButtonBarQMLOptionsPage page;
+    page.loadFromClientOptions(options);
+    EXPECT_EQ(page.enabledButtonIds(), (std::vector<qint32>{0, 1}));
+    EXPECT_EQ(page.disabledButtonIds(), (std::vector<qint32>{2, 4}));
+
+    QSignalSpy changed(&page, &TButtonBarQMLOptionsPage::changed);
+    page.moveEnabledButtonUp(TButtonBarQMLOptionsPage::buttonName(0));
+    page.moveEnabledButtonDown(TButtonBarQMLOptionsPage::buttonName(1));
+    page.enableButton(QString());
+    page.enableButton(QStringLiteral("no such button"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(page.enabledButtonIds(), (std::vector<qint32>{0, 1}));
+
+    page.moveEnabledButtonDown(TButtonBarQMLOptionsPage::buttonName(0));
+    page.enableButton(TButtonBarQMLOptionsPage::buttonName(4));
+    page.disableButton(TButtonBarQMLOptionsPage::buttonName(1));
+    EXPECT_EQ(page.enabledButtonIds(), (std::vector<qint32>{0, 4}));
+    EXPECT_EQ(page.disabledButtonIds(), (std::vector<qint32>{1, 2}));
+    EXPECT_THROW(TButtonBarQMLOptionsPage::buttonName(24), std::invalid_argument);
+
+    page.storeToClientOptions(options);
+    EXPECT_EQ(options.getControlButtonsOptions().enabledButtons, (std::vector<qint32>{0, 4}));
+}
+
+TEST(OptionPages, ActionBarClearMarksToggleAndLocksAreKept)
+{
+    TClientOptions options;
+    options.setBoolOption(EClientOption::actionBarLeftLocked, true);
+    TActionBarsQMLOptionsPage page;
+    page.loadFromClientOptions(options);
+    page.onClearLeftActionBar2Clicked();
+    page.onClearRightActionBar3Clicked();
+    page.onClearRightActionBar3Clicked();
+    EXPECT_EQ(page.barsMarkedForClearing(), std::vector<EClientOption>{EClientOption::actionBarShowLeft2});
+    options.setBoolOption(EClientOption::actionBarLeftLocked, false);
+    page.storeToClientOptions(options);
+    EXPECT_TRUE(options.getBoolOption(EClientOption::actionBarLeftLocked));
+    page.loadFromClientOptions(options);
+    EXPECT_TRUE(page.barsMarkedForClearing().empty());
+}
+
+TEST(OptionPages, TargetFrameAndHighlightChangeTogether)
+{
+    TClientOptions options;
+    TGameWindowQMLOptionsPage page;
+    page.loadFromClientOptions(options);
+    QSignalSpy changed(&page, &TGameWindowQMLOptionsPage::changed);
+    page.setShowTargetFrameHighlight(true, true);
+    EXPECT_EQ(changed.count(), 0);
+    page.setShowTargetFrameHighlight(false, false);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(SoundOptionPages, MasterVolumeKeepsTheLastAudibleValue)
+{
+    bool engine = false;
+    TClientOptions options;
+    options.setIntOption(EClientOption::soundMasterVolumeOld, 60);
+    TSoundQMLOptionsPage page([&engine] { return engine; });
+    page.loadFromClientOptions(options);
+    EXPECT_FALSE(page.soundEnabled());
+    engine = true;
+    EXPECT_TRUE(page.soundEnabled());
+
+    page.setMasterVolume(0);
+    EXPECT_FALSE(page.soundEnabled());
+    page.storeToClientOptions(options);
+    EXPECT_EQ(options.getIntOption(EClientOption::soundMasterVolume), 0);
+    EXPECT_EQ(options.getIntOption(EClientOption::soundMasterVolumeOld), 60);
+
+    page.setMasterVolume(35);
+    page.storeToClientOptions(options);
+    EXPECT_EQ(options.getIntOption(EClientOption::soundMasterVolumeOld), 35);
+
+    // No clamping: a volume above 100 is stored as given.
+    TBattleSoundsQMLOptionsPage battle;
+    battle.loadFromClientOptions(options);
+    battle.setProperty("ownVolume", 150u);
+    battle.storeToClientOptions(options);
+    EXPECT_EQ(options.getIntOption(EClientOption::soundBattleOwnVolume), 150);
+}
+
+} // namespace
+} // namespace orvan::config
