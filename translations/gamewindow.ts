@@ -515,5 +515,17 @@
 <message id="optionsmenu_reset_current_page_caption"><translation>Reset page</translation></message>
 <message id="optionsmenu_reset_current_page_warning"><translation>The options of this page return to their defaults.</translation></message>
 <message id="optionsmenu_reset_hotkeys_page_warning"><translation>The hotkeys shown return to the defaults of the current set. This affects %1, %2 and %3 alike.</translation></message>
+<message id="actionbar_contextmenu_assign"><translation>Assign %1</translation></message>
+<message id="actionbar_contextmenu_edit"><translation>Edit %1</translation></message>
+<message id="actionbar_contextmenu_object"><translation>Object</translation></message>
+<message id="actionbar_contextmenu_spell"><translation>Spell</translation></message>
+<message id="actionbar_contextmenu_text"><translation>Text</translation></message>
+<message id="add_hokey_preset_caption"><translation>Add Hotkey Set</translation></message>
+<message id="copy_hokey_preset_caption"><translation>Copy Hotkey Set</translation></message>
+<message id="delete_hokey_caption"><translation>Remove Hotkey Set</translation></message>
+<message id="delete_hokey_text"><translation>Do you really want to remove the hotkey set &quot;%1&quot;?</translation></message>
+<message id="new_hokey_preset_name"><translation>Name of the new hotkey set:</translation></message>
+<message id="rename_hokey_preset_caption"><translation>Rename Hotkey Set</translation></message>
+<message id="rename_hokey_preset_text"><translation>New name of the hotkey set:</translation></message>
 </context>
 </TS>

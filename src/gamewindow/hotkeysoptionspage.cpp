@@ -2,11 +2,16 @@
 
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "hotkeys/hotkeyactionregistry.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <exception>
@@ -108,14 +113,24 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine* pEngine, QQuickItem* 
     : TOptionPageQMLWrapperBase(pParent)
     , m_pRecordDialog(std::make_unique<orvan::gamewindow::TRecordKeyboardShortcutDialogController>(
           std::move(pEventFilterManager), pEngine, pDialogParentItem))
+    , m_pPresetNameDialog(
+          std::make_unique<orvan::gamewindow::TGenericEnterTextDialogController>(pEngine, pDialogParentItem))
+    , m_pRemoveConfirmation(std::make_unique<orvan::gamewindow::TMessageDialogController>(pEngine, pDialogParentItem))
 {
     connect(m_pRecordDialog.get(), &orvan::gamewindow::TRecordKeyboardShortcutDialogController::keySequenceSelected,
             this, &THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting);
+    connect(m_pPresetNameDialog.get(), &orvan::gamewindow::TGenericEnterTextDialogController::textEntered, this,
+            &THotkeysQMLOptionsPage::onPresetTextEntered);
+    connect(m_pRemoveConfirmation.get(), &orvan::gamewindow::TMessageDialogController::acceptClicked, this,
+            &THotkeysQMLOptionsPage::onMessageDialogConfirmed);
+    m_pRemoveConfirmation->setCloseOnClick(true);
 }
 
 THotkeysQMLOptionsPage::~THotkeysQMLOptionsPage()
 {
     disconnect(m_pRecordDialog.get(), nullptr, this, nullptr);
+    disconnect(m_pPresetNameDialog.get(), nullptr, this, nullptr);
+    disconnect(m_pRemoveConfirmation.get(), nullptr, this, nullptr);
     TRows old;
     old.swap(m_Rows);
     emit hotkeyListModelChanged();
@@ -226,6 +241,8 @@ void THotkeysQMLOptionsPage::clearActionBarAssignments(quint8 actionBar)
 void THotkeysQMLOptionsPage::closeDialogs()
 {
     m_pRecordDialog->requestClose();
+    m_pPresetNameDialog->close();
+    m_pRemoveConfirmation->close();
 }
 
 THotkeysQMLOptionsPage::TRows THotkeysQMLOptionsPage::buildHotkeyList() const
@@ -365,36 +382,173 @@ void THotkeysQMLOptionsPage::handleGameAction(std::shared_ptr<orvan::input::IGam
     Q_UNUSED(pGameAction)
 }
 
+void THotkeysQMLOptionsPage::askForPresetName(EPendingPresetOperation operation, const char* caption,
+                                              const char* description, const QString& text)
+{
+    try {
+        m_PendingPresetOperation = operation;
+        m_pPresetNameDialog->setCaption(qtTrId(caption));
+        m_pPresetNameDialog->setDescription(qtTrId(description));
+        m_pPresetNameDialog->setMaxInputLength(29);
+        m_pPresetNameDialog->showWithText(text);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase) << "Hotkeys page: the set name dialog failed -" << exception.what();
+    }
+}
+
 void THotkeysQMLOptionsPage::requestAddPreset()
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: adding a hotkey set is not available yet";
+    askForPresetName(EPendingPresetOperation::Add, "add_hokey_preset_caption", "new_hokey_preset_name", QString());
 }
 
 void THotkeysQMLOptionsPage::requestRenameCurrentPreset()
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: renaming a hotkey set is not available yet";
+    askForPresetName(EPendingPresetOperation::Rename, "rename_hokey_preset_caption", "rename_hokey_preset_text",
+                     m_Options.currentHotkeySetName);
 }
 
 void THotkeysQMLOptionsPage::requestCloneCurrentPreset()
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: cloning a hotkey set is not available yet";
+    askForPresetName(EPendingPresetOperation::Clone, "copy_hokey_preset_caption", "new_hokey_preset_name", QString());
 }
 
 void THotkeysQMLOptionsPage::requestRemoveCurrentPreset()
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: removing a hotkey set is not available yet";
+    m_bRemovePending = true;
+    m_pRemoveConfirmation->showMessage(qtTrId("delete_hokey_caption"),
+                                       qtTrId("delete_hokey_text").arg(m_Options.currentHotkeySetName),
+                                       orvan::gamewindow::TMessageDialogButton::okCancelButtons());
+}
+
+void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)
+{
+    const EPendingPresetOperation operation = m_PendingPresetOperation;
+    m_PendingPresetOperation = EPendingPresetOperation::None;
+    if (EnteredText.isEmpty())
+        return;
+    const QString current = m_Options.currentHotkeySetName;
+    switch (operation) {
+    case EPendingPresetOperation::Add:
+        m_Options.setBindings(EnteredText, defaultHotkeyBindings(QStringLiteral("GlobalShortcuts")));
+        m_Options.setCurrentHotkeySet(EnteredText);
+        break;
+    case EPendingPresetOperation::Clone:
+        m_Options.setBindings(EnteredText, m_Options.bindings(current));
+        m_Options.setActionBarMappings(EnteredText, m_Options.actionBarMappings(current));
+        m_Options.setCurrentHotkeySet(EnteredText);
+        break;
+    case EPendingPresetOperation::Rename:
+        if (EnteredText != current) {
+            m_Options.renameHotkeySet(current, EnteredText);
+            m_Options.currentHotkeySetName = EnteredText;
+        }
+        emit hotkeySetsChanged();
+        return;
+    case EPendingPresetOperation::None:
+        return;
+    }
+    emit hotkeySetsChanged();
+    rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::onMessageDialogConfirmed()
+{
+    if (!m_bRemovePending)
+        return;
+    m_bRemovePending = false;
+    m_Options.hotkeySets.erase(m_Options.currentHotkeySetName);
+    if (!m_Options.hotkeySets.empty())
+        m_Options.setCurrentHotkeySetIndex(0);
+    emit hotkeySetsChanged();
+    rebuildHotkeyList();
+}
+
+int THotkeysQMLOptionsPage::wholeListIndex(int visiblePosition) const
+{
+    const TOrvanHotkeyActionSettingQmlWrapper* pRow = visibleRow(visiblePosition);
+    if (!pRow)
+        return -1;
+    return static_cast<int>(std::find(m_Rows.begin(), m_Rows.end(), pRow) - m_Rows.begin());
 }
 
 void THotkeysQMLOptionsPage::requestEditActionForHotkey(int HotkeyActionSettingIndex)
 {
-    // The spell, object and text assignment dialogs open here.
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: the action menu for row" << HotkeyActionSettingIndex
-                                   << "needs the assignment dialogs";
+    try {
+        const std::shared_ptr<orvan::gamewindow::TContextMenuController> pMenu = orvan::gamewindow::globalContextMenu();
+        if (!pMenu)
+            return;
+        const int rowIndex = wholeListIndex(HotkeyActionSettingIndex);
+        const TOrvanHotkeyActionSettingQmlWrapper* pRow =
+            rowIndex < 0 ? nullptr : m_Rows[static_cast<std::size_t>(rowIndex)];
+        // Without the spell list a chat text counts as a text; the spell
+        // entry recognises spells when the assignment dialogs join.
+        const bool textRow = pRow && !pRow->actionSetting().chatText.isEmpty();
+        const bool objectRow = pRow && pRow->actionSetting().objectTypeId != 0;
+        const auto entryText = [](bool edit, const char* kind) {
+            return qtTrId(edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(kind));
+        };
+        pMenu->clearEntries();
+        QPointer<THotkeysQMLOptionsPage> pPage(this);
+        const auto addEntry = [&](const QString& text, void (THotkeysQMLOptionsPage::*command)(int)) {
+            orvan::gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(text, QString());
+            connect(pEntry, &orvan::gamewindow::TContextMenuEntryItem::triggered, this, [pPage, command, rowIndex] {
+                if (pPage)
+                    (pPage.data()->*command)(rowIndex);
+            });
+        };
+        addEntry(entryText(false, "actionbar_contextmenu_spell"), &THotkeysQMLOptionsPage::assignSpellToRow);
+        addEntry(entryText(objectRow, "actionbar_contextmenu_object"), &THotkeysQMLOptionsPage::assignObjectToRow);
+        addEntry(entryText(textRow, "actionbar_contextmenu_text"), &THotkeysQMLOptionsPage::assignTextToRow);
+        if (textRow || objectRow) {
+            pMenu->addSeparator();
+            addEntry(qtTrId("actionbar_contextmenu_clear_action"), &THotkeysQMLOptionsPage::clearRow);
+        }
+        pMenu->showMenu();
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase)
+            << "Hotkeys page: the action menu of row" << HotkeyActionSettingIndex << "failed -" << exception.what();
+    }
 }
 
 void THotkeysQMLOptionsPage::requestAddNewCustomHotkey()
 {
     requestEditActionForHotkey(-1);
+}
+
+// The spell, object and text assignment dialogs are shared with the action
+// bars and open here once they are built; a new row (-1) opens them empty.
+void THotkeysQMLOptionsPage::assignSpellToRow(int rowIndex)
+{
+    qCInfo(lcDialogControllerBase) << "Hotkeys page: the spell assignment dialog for row" << rowIndex
+                                   << "is not available yet";
+}
+
+void THotkeysQMLOptionsPage::assignObjectToRow(int rowIndex)
+{
+    qCInfo(lcDialogControllerBase) << "Hotkeys page: the object assignment dialog for row" << rowIndex
+                                   << "is not available yet";
+}
+
+void THotkeysQMLOptionsPage::assignTextToRow(int rowIndex)
+{
+    qCInfo(lcDialogControllerBase) << "Hotkeys page: the text assignment dialog for row" << rowIndex
+                                   << "is not available yet";
+}
+
+void THotkeysQMLOptionsPage::clearRow(int rowIndex)
+{
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_Rows.size()))
+        return;
+    const THotkeyActionSetting setting = m_Rows[static_cast<std::size_t>(rowIndex)]->actionSetting();
+    const QString& setName = m_Options.currentHotkeySetName;
+    THotkeyTables tables = m_Options.bindings(setName);
+    THotkeyTable kept;
+    for (const auto& [key, bound] : tables[chatMode()]) {
+        if (bound != setting)
+            kept.append(key, bound);
+    }
+    m_Options.setChatModeTable(setName, chatMode(), kept);
+    rebuildHotkeyList();
 }
 
 } // namespace orvan::config

@@ -27,8 +27,10 @@ class TEventFilterManager;
 } // namespace orvan::input
 
 namespace orvan::gamewindow {
+class TGenericEnterTextDialogController;
+class TMessageDialogController;
 class TRecordKeyboardShortcutDialogController;
-}
+} // namespace orvan::gamewindow
 
 namespace orvan::config {
 
@@ -128,6 +130,18 @@ public:
     // Closes the dialogs the page opened.
     void closeDialogs();
 
+    // The set dialogs, for their owner's tests.
+    orvan::gamewindow::TGenericEnterTextDialogController& presetNameDialog() { return *m_pPresetNameDialog; }
+    orvan::gamewindow::TMessageDialogController& removeConfirmation() { return *m_pRemoveConfirmation; }
+
+    // The entries of a row's action menu, by the row's position in the
+    // whole list; -1 or a position past the rows stands for a new row, for
+    // which clearing does nothing.
+    void assignSpellToRow(int rowIndex);
+    void assignObjectToRow(int rowIndex);
+    void assignTextToRow(int rowIndex);
+    void clearRow(int rowIndex);
+
     Q_INVOKABLE void requestAddPreset();
     Q_INVOKABLE void requestRenameCurrentPreset();
     Q_INVOKABLE void requestCloneCurrentPreset();
@@ -146,6 +160,8 @@ signals:
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence NewKeySequence);
+    void onPresetTextEntered(QString EnteredText);
+    void onMessageDialogConfirmed();
 
 private:
     using TRows = std::vector<TOrvanHotkeyActionSettingQmlWrapper*>;
@@ -168,7 +184,22 @@ private:
     TRows m_Rows;
     TOrvanHotkeyActionSettingQmlWrapper* m_pRecordedRow = nullptr;
     QKeySequence m_RecordedKey;
+    enum class EPendingPresetOperation {
+        None,
+        Add,
+        Clone,
+        Rename,
+    };
+    void askForPresetName(EPendingPresetOperation operation, const char* caption, const char* description,
+                          const QString& text);
+    // The whole-list position of a visible position; -1 outside.
+    int wholeListIndex(int visiblePosition) const;
+
+    EPendingPresetOperation m_PendingPresetOperation = EPendingPresetOperation::None;
+    bool m_bRemovePending = false;
     std::unique_ptr<orvan::gamewindow::TRecordKeyboardShortcutDialogController> m_pRecordDialog;
+    std::unique_ptr<orvan::gamewindow::TGenericEnterTextDialogController> m_pPresetNameDialog;
+    std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pRemoveConfirmation;
 };
 
 } // namespace orvan::config
