@@ -8,6 +8,7 @@ import Qt.labs.platform 1.1 as Platform
 Rectangle {
     id: dialog
 
+    objectName: "optionsMenuDialog"
     property QtObject controller: null
     readonly property int category: controller ? controller.dialogCategory : 0
     readonly property bool advanced: controller ? controller.showAdvancedOptions : false

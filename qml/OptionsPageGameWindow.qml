@@ -9,21 +9,21 @@ OptionsPageFrame {
     Column {
         spacing: 6
         width: parent.width
-        OptionsCheck { page: page; option: "showTextualEffects"; label: qsTrId("optionsmenu_gamewindow_show_textual_effects") }
-        OptionsCheck { page: page; option: "showMessages"; label: qsTrId("optionsmenu_gamewindow_show_messages") }
-        OptionsCheck { page: page; option: "showPrivateMessages"; label: qsTrId("optionsmenu_gamewindow_show_private_messages") }
-        OptionsCheck { page: page; option: "showBoostedCreatureMessages"; label: qsTrId("optionsmenu_gamewindow_show_boosted_creature_messages") }
-        OptionsCheck { page: page; option: "showOfflineTrainingMessages"; label: qsTrId("optionsmenu_gamewindow_show_offline_training_messages") }
-        OptionsCheck { page: page; option: "showStoreMessages"; label: qsTrId("optionsmenu_gamewindow_show_store_messages") }
-        OptionsCheck { page: page; option: "showPotionMessages"; label: qsTrId("optionsmenu_gamewindow_show_potion_messages") }
-        OptionsCheck { page: page; option: "showHotkeyUsageMessages"; label: qsTrId("optionsmenu_gamewindow_show_hotkey_usage_messages") }
-        OptionsCheck { page: page; option: "showLootMessages"; label: qsTrId("optionsmenu_gamewindow_show_loot_messages") }
-        OptionsCheck { page: page; option: "showLootHighlighting"; label: qsTrId("optionsmenu_gamewindow_show_loot_highlighting") }
-        OptionsCheck { page: page; option: "showOwnSpells"; label: qsTrId("optionsmenu_gamewindow_show_own_spells") }
-        OptionsCheck { page: page; option: "showOthersSpells"; label: qsTrId("optionsmenu_gamewindow_show_others_spells") }
-        OptionsCheck { page: page; option: "showFrames"; label: qsTrId("optionsmenu_gamewindow_show_frames") }
-        OptionsCheck { page: page; option: "showFramesPvp"; label: qsTrId("optionsmenu_gamewindow_show_frames_pvp") }
-        OptionsCheck { page: page; option: "showTargetFrame"; label: qsTrId("optionsmenu_gamewindow_show_target_frame") }
-        OptionsCheck { page: page; option: "showTargetHighlight"; label: qsTrId("optionsmenu_gamewindow_show_target_highlight") }
+        OptionsCheck { page: pageFrame.page; option: "showTextualEffects"; label: qsTrId("optionsmenu_gamewindow_show_textual_effects") }
+        OptionsCheck { page: pageFrame.page; option: "showMessages"; label: qsTrId("optionsmenu_gamewindow_show_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showPrivateMessages"; label: qsTrId("optionsmenu_gamewindow_show_private_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showBoostedCreatureMessages"; label: qsTrId("optionsmenu_gamewindow_show_boosted_creature_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showOfflineTrainingMessages"; label: qsTrId("optionsmenu_gamewindow_show_offline_training_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showStoreMessages"; label: qsTrId("optionsmenu_gamewindow_show_store_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showPotionMessages"; label: qsTrId("optionsmenu_gamewindow_show_potion_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showHotkeyUsageMessages"; label: qsTrId("optionsmenu_gamewindow_show_hotkey_usage_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showLootMessages"; label: qsTrId("optionsmenu_gamewindow_show_loot_messages") }
+        OptionsCheck { page: pageFrame.page; option: "showLootHighlighting"; label: qsTrId("optionsmenu_gamewindow_show_loot_highlighting") }
+        OptionsCheck { page: pageFrame.page; option: "showOwnSpells"; label: qsTrId("optionsmenu_gamewindow_show_own_spells") }
+        OptionsCheck { page: pageFrame.page; option: "showOthersSpells"; label: qsTrId("optionsmenu_gamewindow_show_others_spells") }
+        OptionsCheck { page: pageFrame.page; option: "showFrames"; label: qsTrId("optionsmenu_gamewindow_show_frames") }
+        OptionsCheck { page: pageFrame.page; option: "showFramesPvp"; label: qsTrId("optionsmenu_gamewindow_show_frames_pvp") }
+        OptionsCheck { page: pageFrame.page; option: "showTargetFrame"; label: qsTrId("optionsmenu_gamewindow_show_target_frame") }
+        OptionsCheck { page: pageFrame.page; option: "showTargetHighlight"; label: qsTrId("optionsmenu_gamewindow_show_target_highlight") }
     }
 }

@@ -9,8 +9,8 @@ OptionsPageFrame {
     Column {
         spacing: 6
         width: parent.width
-        OptionsCheck { page: page; option: "allowAllToInspectPlayer"; label: qsTrId("optionsmenu_gameplay_allow_all_to_inspect_player") }
-        OptionsCheck { page: page; option: "autoChaseOff"; label: qsTrId("optionsmenu_gameplay_auto_chase_off") }
-        OptionsCheck { page: page; option: "quickLootAllCorpsesOnCoordinate"; label: qsTrId("optionsmenu_gameplay_quick_loot_all_corpses_on_coordinate") }
+        OptionsCheck { page: pageFrame.page; option: "allowAllToInspectPlayer"; label: qsTrId("optionsmenu_gameplay_allow_all_to_inspect_player") }
+        OptionsCheck { page: pageFrame.page; option: "autoChaseOff"; label: qsTrId("optionsmenu_gameplay_auto_chase_off") }
+        OptionsCheck { page: pageFrame.page; option: "quickLootAllCorpsesOnCoordinate"; label: qsTrId("optionsmenu_gameplay_quick_loot_all_corpses_on_coordinate") }
     }
 }

@@ -9,23 +9,23 @@ OptionsPageFrame {
     Column {
         spacing: 6
         width: parent.width
-        OptionsCheck { page: page; option: "playerHudEnabled"; label: qsTrId("optionsmenu_hud_player_hud_enabled") }
-        OptionsCheck { page: page; option: "playerHudShowBars"; label: qsTrId("optionsmenu_hud_player_hud_show_bars") }
-        OptionsCheck { page: page; option: "playerHudShowArcs"; label: qsTrId("optionsmenu_hud_player_hud_show_arcs") }
-        OptionsSlider { page: page; option: "playerHudArcOpacity"; label: qsTrId("optionsmenu_hud_player_hud_arc_opacity"); from: 0; to: 1; stepSize: 0.05 }
-        OptionsSlider { page: page; option: "playerHudArcDistance"; label: qsTrId("optionsmenu_hud_player_hud_arc_distance"); from: 0; to: 1; stepSize: 0.05 }
-        OptionsSlider { page: page; option: "playerHudArcHeight"; label: qsTrId("optionsmenu_hud_player_hud_arc_height"); from: 0; to: 1; stepSize: 0.05 }
-        OptionsSlider { page: page; option: "playerHudArcWidth"; label: qsTrId("optionsmenu_hud_player_hud_arc_width"); from: 1; to: 30 }
-        OptionsCheck { page: page; option: "playerShowName"; label: qsTrId("optionsmenu_hud_player_show_name") }
-        OptionsCheck { page: page; option: "playerShowHealth"; label: qsTrId("optionsmenu_hud_player_show_health") }
-        OptionsCheck { page: page; option: "playerShowMana"; label: qsTrId("optionsmenu_hud_player_show_mana") }
-        OptionsCheck { page: page; option: "playerShowMarks"; label: qsTrId("optionsmenu_hud_player_show_marks") }
-        OptionsCheck { page: page; option: "creatureHudEnabled"; label: qsTrId("optionsmenu_hud_creature_hud_enabled") }
-        OptionsCheck { page: page; option: "creatureShowName"; label: qsTrId("optionsmenu_hud_creature_show_name") }
-        OptionsCheck { page: page; option: "creatureShowHealth"; label: qsTrId("optionsmenu_hud_creature_show_health") }
-        OptionsCheck { page: page; option: "creatureShowMarks"; label: qsTrId("optionsmenu_hud_creature_show_marks") }
-        OptionsCheck { page: page; option: "creatureNpcShowIcon"; label: qsTrId("optionsmenu_hud_creature_npc_show_icon") }
-        OptionsCheck { page: page; option: "statusBarEnabled"; label: qsTrId("optionsmenu_hud_status_bar_enabled") }
-        OptionsCheck { page: page; option: "statusPanelEnabled"; label: qsTrId("optionsmenu_hud_status_panel_enabled") }
+        OptionsCheck { page: pageFrame.page; option: "playerHudEnabled"; label: qsTrId("optionsmenu_hud_player_hud_enabled") }
+        OptionsCheck { page: pageFrame.page; option: "playerHudShowBars"; label: qsTrId("optionsmenu_hud_player_hud_show_bars") }
+        OptionsCheck { page: pageFrame.page; option: "playerHudShowArcs"; label: qsTrId("optionsmenu_hud_player_hud_show_arcs") }
+        OptionsSlider { page: pageFrame.page; option: "playerHudArcOpacity"; label: qsTrId("optionsmenu_hud_player_hud_arc_opacity"); from: 0; to: 1; stepSize: 0.05 }
+        OptionsSlider { page: pageFrame.page; option: "playerHudArcDistance"; label: qsTrId("optionsmenu_hud_player_hud_arc_distance"); from: 0; to: 1; stepSize: 0.05 }
+        OptionsSlider { page: pageFrame.page; option: "playerHudArcHeight"; label: qsTrId("optionsmenu_hud_player_hud_arc_height"); from: 0; to: 1; stepSize: 0.05 }
+        OptionsSlider { page: pageFrame.page; option: "playerHudArcWidth"; label: qsTrId("optionsmenu_hud_player_hud_arc_width"); from: 1; to: 30 }
+        OptionsCheck { page: pageFrame.page; option: "playerShowName"; label: qsTrId("optionsmenu_hud_player_show_name") }
+        OptionsCheck { page: pageFrame.page; option: "playerShowHealth"; label: qsTrId("optionsmenu_hud_player_show_health") }
+        OptionsCheck { page: pageFrame.page; option: "playerShowMana"; label: qsTrId("optionsmenu_hud_player_show_mana") }
+        OptionsCheck { page: pageFrame.page; option: "playerShowMarks"; label: qsTrId("optionsmenu_hud_player_show_marks") }
+        OptionsCheck { page: pageFrame.page; option: "creatureHudEnabled"; label: qsTrId("optionsmenu_hud_creature_hud_enabled") }
+        OptionsCheck { page: pageFrame.page; option: "creatureShowName"; label: qsTrId("optionsmenu_hud_creature_show_name") }
+        OptionsCheck { page: pageFrame.page; option: "creatureShowHealth"; label: qsTrId("optionsmenu_hud_creature_show_health") }
+        OptionsCheck { page: pageFrame.page; option: "creatureShowMarks"; label: qsTrId("optionsmenu_hud_creature_show_marks") }
+        OptionsCheck { page: pageFrame.page; option: "creatureNpcShowIcon"; label: qsTrId("optionsmenu_hud_creature_npc_show_icon") }
+        OptionsCheck { page: pageFrame.page; option: "statusBarEnabled"; label: qsTrId("optionsmenu_hud_status_bar_enabled") }
+        OptionsCheck { page: pageFrame.page; option: "statusPanelEnabled"; label: qsTrId("optionsmenu_hud_status_panel_enabled") }
     }
 }

@@ -9,10 +9,10 @@ OptionsPageFrame {
     Column {
         spacing: 6
         width: parent.width
-        OptionsCheck { page: page; option: "askBeforeBuyingStoreProducts"; label: qsTrId("optionsmenu_misc_ask_before_buying_store_products") }
-        OptionsCheck { page: page; option: "askBeforeStowContainerContent"; label: qsTrId("optionsmenu_misc_ask_before_stow_container_content") }
-        OptionsCheck { page: page; option: "stayLoggedInByDefault"; label: qsTrId("optionsmenu_misc_stay_logged_in_by_default") }
-        OptionsCheck { page: page; option: "optimizeConnectionStability"; label: qsTrId("optionsmenu_misc_optimize_connection_stability") }
-        OptionsCheck { page: page; option: "quickLogin"; label: qsTrId("optionsmenu_misc_quick_login") }
+        OptionsCheck { page: pageFrame.page; option: "askBeforeBuyingStoreProducts"; label: qsTrId("optionsmenu_misc_ask_before_buying_store_products") }
+        OptionsCheck { page: pageFrame.page; option: "askBeforeStowContainerContent"; label: qsTrId("optionsmenu_misc_ask_before_stow_container_content") }
+        OptionsCheck { page: pageFrame.page; option: "stayLoggedInByDefault"; label: qsTrId("optionsmenu_misc_stay_logged_in_by_default") }
+        OptionsCheck { page: pageFrame.page; option: "optimizeConnectionStability"; label: qsTrId("optionsmenu_misc_optimize_connection_stability") }
+        OptionsCheck { page: pageFrame.page; option: "quickLogin"; label: qsTrId("optionsmenu_misc_quick_login") }
     }
 }

@@ -868,6 +868,48 @@ TEST_F(EndToEnd, TheOpenChannelsAreRequestedAgainAtTheNextLogin)
               chatRequests(QStringLiteral("JoinChannel")).first().value(QLatin1String("channel")));
 }
 
+TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
+{
+    const auto dialogShown = [] { return findVisibleItem(root(), QStringLiteral("optionsMenuDialog")) != nullptr; };
+    const auto pageShown = [] {
+        QQuickItem* pLoader = findVisibleItem(root(), QStringLiteral("pageLoader"));
+        return pLoader != nullptr && pLoader->property("item").value<QQuickItem*>() != nullptr;
+    };
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor(dialogShown)) << failure(QStringLiteral("optionsopen"));
+    // Ctrl+K opens the hotkeys.
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("hotkeyRows")) != nullptr; }))
+        << failure(QStringLiteral("optionshotkeys"));
+    saveScreenshot(QStringLiteral("optionshotkeys.png"));
+
+    // With the advanced options every category shows its page.
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("advancedOptions")));
+    for (int category = 2; category <= 20; ++category) {
+        QQuickItem* pEntry = findVisibleItem(root(), QStringLiteral("category%1").arg(category));
+        if (pEntry == nullptr)
+            continue;
+        orvan::endtoend::clickItem(*pEntry);
+        EXPECT_TRUE(waitFor(pageShown)) << category;
+    }
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
+    QQuickItem* pLevels = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
+    const bool levels = pLevels->property("checked").toBool();
+    orvan::endtoend::clickItem(*pLevels);
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
+    ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsok"));
+
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor(dialogShown)) << failure(QStringLiteral("optionsreopen"));
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
+    ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
+    EXPECT_EQ(pLevels->property("checked").toBool(), !levels);
+    // Back as it was, and away with Cancel.
+    orvan::endtoend::clickItem(*pLevels);
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
+    ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsclosed"));
+}
+
 TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
 {
     QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));

@@ -114,6 +114,23 @@ TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
     EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category20")), nullptr);
 }
 
+TEST_F(OptionsMenuDialog, AClickOnAPageEditsItsCopyUntilOk)
+{
+    m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    open(0);
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("category8")));
+    ASSERT_EQ(m_pDialog->dialogCategory(), TCategory::Console);
+    QQuickItem* pLevels = findItem(pageItem(), QStringLiteral("option_showLevels"));
+    ASSERT_NE(pLevels, nullptr);
+    EXPECT_TRUE(pLevels->property("checked").toBool());
+    clickItem(pLevels);
+    EXPECT_FALSE(m_pDialog->consoleOptions()->property("showLevels").toBool());
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton")));
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+}
+
 TEST_F(OptionsMenuDialog, SelectingTheCurrentCategoryOrAnUnknownOneEmitsNothing)
 {
     open(0);
