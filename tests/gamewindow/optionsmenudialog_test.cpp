@@ -7,6 +7,7 @@
 #include "gamewindow/optionsmenudialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "minimap/minimapdiskio.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
@@ -26,6 +27,32 @@ namespace {
 using orvan::config::EClientOption;
 using TCategory = TOptionsMenuDialogController::EDialogCategories;
 
+// Records what the dialog asks of the minimap's disk side, and whether the
+// restored tiles were already there when it waited for the pending saves.
+class TMinimapDiskIOProbe : public orvan::minimap::TMinimapDiskIO
+{
+public:
+    using TMinimapDiskIO::TMinimapDiskIO;
+    void loadTileFromFileSystemIfItExists(orvan::minimap::TMinimapTileID) override {}
+    void saveTileToFileSystemIfPossible(std::shared_ptr<orvan::minimap::TMinimapTile>) override
+    {
+        calls << QStringLiteral("save");
+    }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { calls << QStringLiteral("markers"); }
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<orvan::protobuf::minimap::MinimapMarkerFileContent>) override
+    {
+        calls << QStringLiteral("save markers");
+    }
+    void waitForPendingJobs() override
+    {
+        calls << (QDir(m_pFileSystemHelper->getMinimapFolder()).isEmpty() ? QStringLiteral("wait")
+                                                                          : QStringLiteral("wait after restore"));
+    }
+
+    QStringList calls;
+};
+
 class OptionsMenuDialog : public TDialogTest
 {
 protected:
@@ -40,6 +67,8 @@ protected:
         services.pFileSystemHelper = m_pHelper;
         services.pEventFilterManager = m_pEventFilterManager;
         services.soundEngineFlag = [] { return true; };
+        m_pMinimapDiskIO = std::make_shared<TMinimapDiskIOProbe>(m_pHelper);
+        services.pMinimapDiskIO = m_pMinimapDiskIO;
         m_pDialog = std::make_unique<TOptionsMenuDialogController>(std::move(services), m_pEngine.get(), root());
         QObject::connect(
             m_pDialog.get(), &TOptionsMenuDialogController::publishGameAction,
@@ -69,6 +98,7 @@ protected:
     QTemporaryDir m_Base;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pHelper;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
+    std::shared_ptr<TMinimapDiskIOProbe> m_pMinimapDiskIO;
     std::unique_ptr<TOptionsMenuDialogController> m_pDialog;
     std::vector<qint32> m_Published;
 };
@@ -286,6 +316,20 @@ TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
     EXPECT_FALSE(m_pDialog->consoleOptions()->property("showLevels").toBool());
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
+}
+
+TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)
+{
+    m_pOptions->saveToJsonFile();
+    const QJsonObject before = storedOptions();
+    m_pDialog->requestImportAllOptions(
+        QUrl::fromLocalFile(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/backups/minimap.zip")).toString());
+    emit m_pDialog->importConfirmation().acceptClicked(false);
+    EXPECT_EQ(m_pMinimapDiskIO->calls, (QStringList{QStringLiteral("wait"), QStringLiteral("markers")}));
+    EXPECT_EQ(QDir(m_Base.filePath(QStringLiteral("minimap"))).entryList(QDir::Files).size(), 7);
+    EXPECT_FALSE(m_pDialog->resultDialog().isShown());
+    EXPECT_FALSE(m_pDialog->restartNotice().isShown());
+    EXPECT_EQ(storedOptions(), before);
 }
 
 TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
