@@ -44,7 +44,7 @@ OrvanSidebarWidget {
     Connections {
         target: depotSearch.ctrl
         function onRequestWidgetControlToTakeFocus() { searchField.forceActiveFocus() }
-        function onCategoryListSelectionRequest(Index) { if (Index >= 0) categoryList.currentIndex = Index }
+        function onCategoryListSelectionRequest(Index) { if (Index >= 0) categoryList.chosen = Index }
         function onDetailListDataChanged() { depotSearch.selectedLocation = depotSearch.firstLocationWithPieces() }
     }
 
@@ -73,8 +73,8 @@ OrvanSidebarWidget {
                     const flags = depotSearch.filterFlags()
                     if (text !== "")
                         depotSearch.ctrl.requestNameSelect(text, flags[0], flags[1], flags[2], flags[3], flags[4])
-                    else if (categoryList.currentIndex >= 0)
-                        categoryList.select(categoryList.currentIndex)
+                    else if (categoryList.chosen >= 0)
+                        categoryList.select(categoryList.chosen)
                 }
                 Keys.onReturnPressed: if (depotSearch.selectedTypeId > 0) depotSearch.ctrl.requestSearch()
                 Keys.onEnterPressed: if (depotSearch.selectedTypeId > 0) depotSearch.ctrl.requestSearch()
@@ -99,10 +99,11 @@ OrvanSidebarWidget {
             }
         }
 
-        Row {
+        Flow {
             id: filterRow
             anchors.top: searchRow.bottom
             anchors.topMargin: 3
+            width: parent.width
             spacing: 6
             NoticeCheckBox { id: levelBox; label: qsTrId("depot_search_filter_level"); onToggled: categoryList.reapply() }
             NoticeCheckBox { id: vocationBox; label: qsTrId("depot_search_filter_vocation"); onToggled: categoryList.reapply() }
@@ -138,23 +139,25 @@ OrvanSidebarWidget {
                 width: 90
                 height: parent.height
                 clip: true
-                currentIndex: -1
+                // The chosen row; none until the player or the controller
+                // picks one.
+                property int chosen: -1
                 model: depotSearch.ctrl ? depotSearch.ctrl.categories : []
                 function select(row) {
-                    currentIndex = row
+                    chosen = row
                     const flags = depotSearch.filterFlags()
                     depotSearch.ctrl.requestCategorySelect(model[row].categoryIdentifier, flags[0], flags[1], flags[2], flags[3], flags[4])
                 }
                 function reapply() {
                     if (searchField.text !== "")
                         searchField.textChanged()
-                    else if (currentIndex >= 0)
-                        select(currentIndex)
+                    else if (chosen >= 0)
+                        select(chosen)
                 }
                 delegate: Rectangle {
                     width: categoryList.width
                     height: 16
-                    color: ListView.isCurrentItem ? "#3d5673" : "transparent"
+                    color: index === categoryList.chosen ? "#3d5673" : "transparent"
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: 2

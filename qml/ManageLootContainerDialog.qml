@@ -181,6 +181,31 @@ FocusScope {
                             }
                         }
                     }
+                }
+
+                // Middle: the list's mode and premium notes.
+                Column {
+                    width: 160
+                    spacing: 6
+                    Text {
+                        width: parent.width
+                        text: qsTrId("managecontainer_blacklist_whitelist_caption")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: "#f0f0f0"
+                        font.bold: true
+                        font.pixelSize: 12
+                    }
+                    NoticeCheckBox {
+                        objectName: "blacklistChoice"
+                        label: qsTrId("managecontainer_blacklist")
+                        checked: !dialog.whitelist
+                        onToggled: {
+                            itemList.positionViewAtBeginning()
+                            dialog.controller.requestLootBlackWhitelistSwitch(0)
+                            searchField.text = ""
+                        }
+                    }
                     NoticeCheckBox {
                         objectName: "whitelistChoice"
                         label: qsTrId("managecontainer_whitelist")

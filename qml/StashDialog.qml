@@ -94,6 +94,7 @@ FocusScope {
                     }
                 }
                 Text {
+                    id: searchLabel
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("search") + ":"
                     textFormat: Text.PlainText
@@ -103,7 +104,8 @@ FocusScope {
                 OrvanTextField {
                     id: searchField
                     objectName: "searchField"
-                    width: 160
+                    // What the two boxes, the label and the clear button leave.
+                    width: column.width - 190 - 180 - searchLabel.width - 22 - 4 * 8
                     height: 22
                     font.pixelSize: 12
                     placeholderText: qsTrId("type_to_search_placeholder")

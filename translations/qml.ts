@@ -199,8 +199,8 @@
 <message id="managecontainer_clear_button_tooltip"><translation>Clear the container of %1</translation></message>
 <message id="managecontainer_select_button_tooltip"><translation>Select a container for %1</translation></message>
 <message id="managecontainer_blacklist_whitelist_caption"><translation>Loot List</translation></message>
-<message id="managecontainer_blacklist"><translation>Skip the listed objects</translation></message>
-<message id="managecontainer_whitelist"><translation>Loot only the listed objects</translation></message>
+<message id="managecontainer_blacklist"><translation>Blacklist</translation></message>
+<message id="managecontainer_whitelist"><translation>Whitelist</translation></message>
 <message id="managecontainer_delete_loot_whitelist"><translation>Clear Whitelist</translation></message>
 <message id="managecontainer_delete_loot_blacklist"><translation>Clear Blacklist</translation></message>
 <message id="managecontainer_add_to_loot_whitelist"><translation>Add to Whitelist</translation></message>
