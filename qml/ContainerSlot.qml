@@ -82,13 +82,13 @@ Rectangle {
             acceptedButtons: Qt.NoButton
         }
     }
-    Text {
+    Image {
         objectName: "tier"
         visible: cell.upgradeTier > 0
         anchors { left: parent.left; bottom: parent.bottom; margins: 2 }
-        text: cell.upgradeTier
-        color: "#c0a0ff"
-        font.pixelSize: 9
+        width: 9
+        height: 9
+        source: cell.upgradeTier > 0 ? "image://upgrade-tiers/" + (cell.upgradeTier - 1) : ""
     }
     Text {
         objectName: "count"

@@ -38,6 +38,7 @@ OrvanSidebarWidget {
     }
 
     caption: controller ? controller.caption : qsTrId("container_caption")
+    picSource: "/images/skin/classic/icon-trade.png"
     iconTypeid: controller ? controller.objectID : 0
     iconCumulativeCount: controller ? controller.objectCount : 0
     iconLiquidType: controller ? controller.liquidType : 0
@@ -52,7 +53,7 @@ OrvanSidebarWidget {
     customButtonContainerData: [
         SidebarWidgetHeaderButton {
             objectName: "searchButton"
-            glyph: "?"
+            source: "/images/icon-search-tiny.png"
             tooltip: qsTrId("container_depot_search_tooltip")
             visible: container.controller ? container.controller.searchButtonVisible : false
             onClicked: container.searchButtonClicked()

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A small button of a sidebar widget's header: a glyph and a hover text.
+// A small button of a sidebar widget's header: a picture (or a glyph) and a
+// hover text.
 Rectangle {
     id: button
 
     property string glyph: ""
+    property url source: ""
     property string tooltip: ""
     signal clicked()
 
@@ -15,8 +17,14 @@ Rectangle {
     color: area.pressed ? "#506070" : (area.containsMouse ? "#3c4c5c" : "#2c3a48")
     border.color: "#6f8aa6"
 
+    Image {
+        anchors.fill: parent
+        source: button.source
+        visible: button.source != ""
+    }
     Text {
         anchors.centerIn: parent
+        visible: button.source == ""
         text: button.glyph
         color: "#f0f0f0"
         font.pixelSize: 9

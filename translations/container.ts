@@ -39,5 +39,9 @@
 <message id="market_category_wands"><translation>Weapons: Wands and Rods</translation></message>
 <message id="obtain_categories_tooltip_caption"><translation>&lt;b&gt;Obtain categories:&lt;/b&gt;&lt;br&gt;</translation></message>
 <message id="iteminfo_maximum_number_of_blacklisted_items"><translation>The loot list is full, or the object is on it already.</translation></message>
+<message id="market_filter_class_all"><translation>All classes</translation></message>
+<message id="market_filter_class_none"><translation>No class</translation></message>
+<message id="market_filter_class"><translation>Class %1</translation></message>
+<message id="market_filter_tier"><translation>Tier %1</translation></message>
 </context>
 </TS>

@@ -527,5 +527,15 @@
 <message id="new_hokey_preset_name"><translation>Name of the new hotkey set:</translation></message>
 <message id="rename_hokey_preset_caption"><translation>Rename Hotkey Set</translation></message>
 <message id="rename_hokey_preset_text"><translation>New name of the hotkey set:</translation></message>
+<message id="all_trader"><translation>All traders</translation></message>
+<message id="stash_no_trader_filter"><translation>Bought by any trader</translation></message>
+<message id="bought_by"><translation>Bought by</translation></message>
+<message id="managecontainer_invalid_container_caption"><translation>Invalid Container</translation></message>
+<message id="managecontainer_invalid_container_text"><translation>Please select a container in your inventory, in an open container or in your depot.</translation></message>
+<message id="managecontainer_confirm_clear_whitelist_caption"><translation>Clear Loot Whitelist</translation></message>
+<message id="managecontainer_confirm_clear_whitelist_text"><translation>Do you really want to remove every object from your loot whitelist?</translation></message>
+<message id="managecontainer_confirm_clear_blacklist_caption"><translation>Clear Loot Blacklist</translation></message>
+<message id="managecontainer_confirm_clear_blacklist_text"><translation>Do you really want to remove every object from your loot blacklist?</translation></message>
+<message id="All Traders"><translation>All Traders</translation></message>
 </context>
 </TS>

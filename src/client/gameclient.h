@@ -116,6 +116,9 @@ class TActionBarManager;
 class TFPSLatencyIndicatorController;
 class TMapWindowController;
 class TSelectObjectAmountDialogController;
+class TStashDialogController;
+class TManageLootContainerDialogController;
+class TConfirmMoveObjectToStashDialogController;
 class TMessageDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
@@ -366,6 +369,10 @@ private:
     std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pRightActionBarManager;
     std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
+    std::shared_ptr<orvan::gamewindow::TStashDialogController> m_pStashDialogController;
+    std::shared_ptr<orvan::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
+    std::shared_ptr<orvan::gamewindow::TConfirmMoveObjectToStashDialogController>
+        m_pConfirmMoveObjectToStashDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<orvan::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
     std::shared_ptr<orvan::gamewindow::TChatController> m_pChatController;

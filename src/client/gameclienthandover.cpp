@@ -24,6 +24,7 @@
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hirelingnamechangecontroller.h"
+#include "gamewindow/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/optionsmenudialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
@@ -31,6 +32,7 @@
 #include "gamewindow/servermodaldialogcontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/stashdialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/gameactionrouter.h"
 #include "screenshot/screenshotmanager.h"
@@ -98,6 +100,12 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pCooldownBarController->setGameSession(pGameSession);
     if (m_pSelectObjectAmountDialogController)
         m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
+    if (m_pManageLootContainerDialogController) {
+        m_pManageLootContainerDialogController->setGameSession(pGameSession);
+        m_pManageLootContainerDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pStashDialogController)
+        m_pStashDialogController->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
     if (m_pClientOptionsModeSwitcher)

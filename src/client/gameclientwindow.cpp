@@ -33,6 +33,7 @@
 #include "gamewindow/hirelingnamechangecontroller.h"
 #include "gamewindow/lenshelpcontroller.h"
 #include "gamewindow/linkcopywarningdialogcontroller.h"
+#include "gamewindow/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/optionsmenudialogcontroller.h"
@@ -44,6 +45,7 @@
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/stashdialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/whiteblacklistdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
@@ -267,6 +269,9 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
         std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
     // Rows 17-27 (prey dialog to the events storage and the calendar and
     // highscores dialogs) join with their areas.
+    // Row 19.
+    m_pManageLootContainerDialogController = std::make_shared<orvan::gamewindow::TManageLootContainerDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, m_pClientOptions);
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
 
@@ -334,6 +339,14 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &TGameClient::onSendCrashReportRequested);
 
     // Rows 52-59 (from the tutorial overlay on) join with their areas.
+    // Row 57.
+    m_pStashDialogController = std::make_shared<orvan::gamewindow::TStashDialogController>(
+        m_pMouseInputToGameActionMapper, getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine,
+        pDialogPlaceholder);
+    // Row 59.
+    m_pConfirmMoveObjectToStashDialogController =
+        std::make_shared<orvan::gamewindow::TConfirmMoveObjectToStashDialogController>(m_pClientOptions, m_pQmlEngine,
+                                                                                       pDialogPlaceholder);
     // Row 60.
     m_pClientOptionsModeSwitcher = std::make_shared<orvan::config::TClientOptionsModeSwitcher>(m_pClientOptions);
 
@@ -408,7 +421,9 @@ void TGameClient::wireGameActions()
     // 31-36: blessings dialog to the exiva options dialog.
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
-    // 39-40: stash, confirm move to stash.
+    router().connectPublisher(m_pManageLootContainerDialogController.get());
+    router().connectPublisher(m_pStashDialogController.get());
+    router().connectPublisher(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectPublisher(m_pHirelingNameChangeController.get());
     // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
@@ -451,7 +466,11 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_pSelectObjectAmountDialogController.get());
-    // 39-46: the dialogs up to the skill wheel dialog.
+    // 39-46: the dialogs up to the skill wheel dialog; the stash dialogs join
+    // here.
+    router().connectReceiver(m_pManageLootContainerDialogController.get());
+    router().connectReceiver(m_pStashDialogController.get());
+    router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
 }
 
 void TGameClient::showConfigurationOrRendererNotice()

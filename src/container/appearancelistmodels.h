@@ -160,6 +160,8 @@ public:
     void applyCategoryFilter(int category, const TAppearanceTypeFilter& filter, bool showLockerOnly);
     void applyDisplayTypeFilter(std::uint16_t displayTypeId);
     void setAcceptWithoutFilter(bool accept) { m_AcceptWithoutFilter = accept; }
+    // Stores the flag only: the caller announces it and invalidates.
+    void setShowLockerOnly(bool showLockerOnly) { m_ShowLockerOnly = showLockerOnly; }
     std::uint16_t displayTypeIdAt(int row) const;
     bool hasClassifiedTypeInCategory(int category) const;
 

@@ -18,6 +18,19 @@ QString createCountSearchAliases(std::uint32_t count)
                                           QString::number(count / 1000000) + QLatin1String("kk")});
 }
 
+QString createNumberSearchAliases(std::uint32_t count)
+{
+    QStringList variants{formatUIntWithDigitGrouping(count)};
+    const std::pair<std::uint32_t, const char*> steps[] = {{1000U, "k"}, {1000000U, "kk"}, {1000000000U, "kkk"}};
+    for (const auto& [divisor, suffix] : steps) {
+        if (count < divisor)
+            break;
+        const QString part = formatUIntWithDigitGrouping(count / divisor);
+        variants << part + QLatin1Char(' ') + QLatin1String(suffix) << part + QLatin1String(suffix);
+    }
+    return orvan::shared::joinStringList(variants);
+}
+
 } // namespace shared
 
 namespace orvan::container {

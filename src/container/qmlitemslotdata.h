@@ -14,6 +14,11 @@ namespace shared {
 // ("0kk").
 QString createCountSearchAliases(std::uint32_t count);
 QString formatUIntWithDigitGrouping(std::uint32_t number);
+// The count digit-grouped, then for 1,000 and more the thousands (grouped)
+// with " k" and "k", for 1,000,000 and more the millions with " kk" and
+// "kk", above 999,999,999 the billions with " kkk" and "kkk"; joined with
+// U+009C.
+QString createNumberSearchAliases(std::uint32_t count);
 
 } // namespace shared
 

@@ -1,12 +1,14 @@
 #include "gamewindow/sidebarwidgetsmanager.h"
 
 #include "config/sidebaroptions.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/battlelistcontrollerstorage.h"
+#include "gamewindow/depotsearchwidgetcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/unjustifiedpointswidgetcontroller.h"
@@ -116,6 +118,13 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
             m_SessionConnections.add(connect(m_pSidebarOptions.get(),
                                              &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
                                              &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        if (const auto pContainers = m_pGameSession->getContainerProtocolMessageHandler()) {
+            using THandler = container::TContainerProtocolMessageHandler;
+            m_SessionConnections.add(connect(pContainers.get(), &THandler::requestOpenDepotSearchWidget, this,
+                                             &TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest));
+            m_SessionConnections.add(connect(pContainers.get(), &THandler::requestCloseDepotSearchWidget, this,
+                                             &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest));
+        }
     }
     m_pBattleLists->setGameSession(m_pGameSession);
 }
@@ -136,6 +145,7 @@ void TSidebarWidgetsManager::closeSingleInstanceWidgets()
 
 void TSidebarWidgetsManager::closeAllWidgets()
 {
+    m_pDepotSearch.reset();
     m_pBattleLists->closeAllBattleLists();
     closeSingleInstanceWidgets();
     if (m_pSidebarManager) {
@@ -352,6 +362,35 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         qCWarning(lcSidebars) << "Sidebar widgets: restoring the layout failed:" << error.what();
     }
     m_bRestoring = false;
+}
+
+void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
+{
+    try {
+        if (m_pDepotSearch)
+            return;
+        // The manager holds neither the event filters nor the client
+        // options: the widget keeps its own focus state and shows no loot
+        // values without them.
+        m_pDepotSearch =
+            std::make_unique<TDepotSearchWidgetController>(m_pMapper, nullptr, nullptr, m_pGameWindowItem, m_pEngine);
+        connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::widgetClosed, this,
+                &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, Qt::QueuedConnection);
+        connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+        m_pDepotSearch->setGameSession(m_pGameSession);
+        m_pDepotSearch->maximize();
+        if (m_pSidebarManager)
+            m_pSidebarManager->addWidgetToSidebarWithSpace(m_pDepotSearch.get());
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "The depot search window could not be opened:" << error.what();
+        m_pDepotSearch.reset();
+    }
+}
+
+void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
+{
+    m_pDepotSearch.reset();
 }
 
 } // namespace orvan::gamewindow

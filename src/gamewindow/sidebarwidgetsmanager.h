@@ -75,6 +75,8 @@ public slots:
     void restoreSidebarConfigurationFromOptions();
     void updateWithTimestamp(qint64 currentTimestamp);
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void onDepotSearchWidgetOpenRequest();
+    void onDepotSearchWidgetCloseRequest();
 
 private:
     void closeAllWidgets();
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::unique_ptr<TBattleListControllerStorage> m_pBattleLists;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pDepotSearch;
     QQmlEngine* m_pEngine = nullptr;
     std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     ::shared::TQtConnectionManager m_PermanentConnections;

@@ -91,16 +91,16 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     }
     QResource::unregisterResource(resourceFile);
 
-    EXPECT_EQ(
-        (std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"), QStringLiteral("minimap-marker"),
-                           QStringLiteral("action-bar"), QStringLiteral("tutorial-popup"),
-                           QStringLiteral("minimap-panel"), QStringLiteral("inventory"), QStringLiteral("premium")}),
-        [&groups] {
-            std::set<QString> names;
-            for (const auto& group : groups)
-                names.insert(group.first);
-            return names;
-        }());
+    EXPECT_EQ((std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"),
+                                 QStringLiteral("minimap-marker"), QStringLiteral("action-bar"),
+                                 QStringLiteral("tutorial-popup"), QStringLiteral("minimap-panel"),
+                                 QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers")}),
+              [&groups] {
+                  std::set<QString> names;
+                  for (const auto& group : groups)
+                      names.insert(group.first);
+                  return names;
+              }());
     // The tutorial hint table's pictures (hint 2 shares hint 1's), the action
     // bar's slot frame at its button size, the skills widget's header icon.
     for (const char* hint :

@@ -94,6 +94,25 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/automap-rose-se.png", 62, 62, 1},
           {"images/timedisplay-scroll.png", 120, 14, 1},
           {"images/timedisplay-glass.png", 50, 14, 1}}},
+        // The container windows' glyph buttons, the depot search widget's
+        // header and storage buttons, and the loot-container dialog's row
+        // buttons and premium marks.
+        {"containers",
+         {{"images/skin/classic/icon-trade.png", 12, 12, 1},
+          {"images/icon-search-tiny.png", 12, 12, 1},
+          {"images/icon-widget-search.png", 12, 12, 1},
+          {"images/icon-refresh.png", 16, 16, 1},
+          {"images/icon-displayresults.png", 16, 16, 1},
+          {"images/icon-depot.png", 32, 32, 1},
+          {"images/icon-supplystash.png", 32, 32, 1},
+          {"images/icon-inbox.png", 32, 32, 1},
+          {"images/button-clear-20x20-up.png", 20, 20, 1},
+          {"images/button-clear-20x20-down.png", 20, 20, 1},
+          {"images/button-select-20x20-up.png", 20, 20, 1},
+          {"images/button-select-20x20-down.png", 20, 20, 1},
+          {"images/premium/icon-banner-premium-16x16.png", 16, 16, 1},
+          {"images/dailyreward/icon-get-premium.png", 32, 32, 1},
+          {"images/dailyreward/icon-have-premium.png", 32, 32, 1}}},
     };
 }
 

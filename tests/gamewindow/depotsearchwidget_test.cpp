@@ -1,0 +1,219 @@
+// The depot search widget on its page over a test session: the search list
+// and its filters, search and retrieve requests, the detail list, closing,
+// and the number texts of its totals.
+#include "dialogtestfixture.h"
+#include "gamesession/testsession.h"
+
+#include "container/appearancelistmodels.h"
+#include "container/objectcountstorage.h"
+#include "container/qmlitemslotdata.h"
+#include "container/stashstorages.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "gamewindow/depotsearchwidgetcontroller.h"
+#include "input/containergameactions.h"
+#include "input/gameactiontype.h"
+#include "input/objectgameactions.h"
+#include "support/generatedappearances.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using input::EGameActionType;
+using input::IGameAction;
+
+std::uint16_t idOf(const char* role)
+{
+    return orvan::test::TGeneratedAppearances::instance().role(QString::fromLatin1(role)).second;
+}
+
+TEST(NumberSearchAliases, Variants)
+{
+    const QChar separator(0x9C);
+    const std::vector<std::pair<std::uint32_t, QStringList>> cases{
+        {0, {"0"}},
+        {999, {"999"}},
+        {1000, {"1,000", "1 k", "1k"}},
+        {1234567, {"1,234,567", "1,234 k", "1,234k", "1 kk", "1kk"}},
+        {4000000000U, {"4,000,000,000", "4,000,000 k", "4,000,000k", "4,000 kk", "4,000kk", "4 kkk", "4kkk"}}};
+    for (const auto& [count, variants] : cases)
+        EXPECT_EQ(::shared::createNumberSearchAliases(count), variants.join(separator)) << count;
+}
+
+class DepotSearch : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSession = m_Services.makeSession();
+        m_pSession->initialize(orvan::test::makeMetaInfo());
+        m_pWidget = std::make_unique<TDepotSearchWidgetController>(nullptr, nullptr, nullptr, root(), m_pEngine.get());
+        QObject::connect(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pWidget->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+    int searchRows() const { return m_pWidget->searchList().rowCount(); }
+    std::shared_ptr<container::TDepotSearchDetailListStorage> detailList() const
+    {
+        return m_pSession->getDepotSearchDetailListStorage();
+    }
+    void showDetailOf(std::uint16_t typeId, std::uint32_t depotTotal, const container::TObjectCountMap& stash = {})
+    {
+        const auto pObject = m_Services.m_pFactory->createObject(typeId, {0, 0, 0}, appearances::TAnimationInfo{0});
+        detailList()->setDetailList(typeId, {}, {pObject, pObject}, depotTotal, {pObject}, 1, stash);
+    }
+
+    orvan::test::TSessionServices m_Services;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+    std::unique_ptr<TDepotSearchWidgetController> m_pWidget;
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(DepotSearch, ASessionShowsAnEmptySearchListUntilACategoryOrNameIsChosen)
+{
+    ASSERT_NE(m_pWidget->widgetQuickItem(), nullptr);
+    EXPECT_FALSE(m_pWidget->showDetailList());
+    EXPECT_EQ(searchRows(), 0);
+    EXPECT_EQ(m_pWidget->availableNPCs().front(), QStringLiteral("All Traders"));
+    const QList<QObject*> categories = m_pWidget->categories();
+    ASSERT_EQ(categories.size(), 27) << "all, then the 26 of the sorted list";
+    EXPECT_EQ(categories.front()->property("categoryIdentifier").toInt(), 255);
+
+    // The small set lists one type in the cyclopedia under its own id.
+    m_pWidget->requestCategorySelect(255, false, false, false, false, false);
+    EXPECT_EQ(searchRows(), 1);
+    const QString name = m_Services.m_pAppearancesManager
+                             ->getAppearanceType(appearances::EAppearanceKind::Object, idOf("assorted_light"))
+                             .name();
+    ASSERT_FALSE(name.isEmpty());
+    m_pWidget->requestNameSelect(name.mid(1).toUpper(), false, false, false, false, false);
+    EXPECT_EQ(searchRows(), 1);
+    m_pWidget->requestNameSelect(QStringLiteral("no object has this name"), false, false, false, false, false);
+    EXPECT_EQ(searchRows(), 0);
+    EXPECT_EQ(m_pWidget->indexOfSelectedClassification(), 0) << "a name search starts the classification at all";
+}
+
+TEST_F(DepotSearch, TraderChoiceWithoutCategorySelectsAllObjects)
+{
+    QSignalSpy selection(m_pWidget.get(), &TDepotSearchWidgetController::categoryListSelectionRequest);
+    m_pWidget->onNpcFilterWasSelected(0, QString(), false, false, false, false, false);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.front().front().toInt(), 0);
+    EXPECT_EQ(searchRows(), 1);
+    // With a typed name the page keeps its choice.
+    m_pWidget->requestNameSelect(QStringLiteral("a"), false, false, false, false, false);
+    m_pWidget->onNpcFilterWasSelected(0, QStringLiteral("a"), false, false, false, false, false);
+    EXPECT_EQ(selection.count(), 1);
+}
+
+TEST_F(DepotSearch, SearchSendsTheChosenTypeAndKeepsTheTierOnlyForClassifiedTypes)
+{
+    m_pWidget->requestSearch();
+    EXPECT_TRUE(m_Published.empty()) << "nothing chosen";
+
+    m_pWidget->requestItemChosen(idOf("table:backpack"), 3);
+    ASSERT_EQ(m_Published.size(), 1U);
+    auto pSearch = std::dynamic_pointer_cast<input::TGameActionRequestSearchTypeInDepot>(m_Published.back());
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->getObjectTypeId(), idOf("table:backpack"));
+    EXPECT_EQ(pSearch->getValue(), 0) << "no tier for a type without classification";
+
+    m_pWidget->requestItemSelect(idOf("upgradeable"), 2);
+    m_pWidget->requestSearch();
+    ASSERT_EQ(m_Published.size(), 2U);
+    pSearch = std::dynamic_pointer_cast<input::TGameActionRequestSearchTypeInDepot>(m_Published.back());
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->getValue(), 0x100 | 2);
+
+    m_pWidget->requestRefresh();
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::RequestDepotSearch));
+}
+
+TEST_F(DepotSearch, DetailListOfAContainerShowsPiecesButRetrievesNothing)
+{
+    QSignalSpy changed(m_pWidget.get(), &TDepotSearchWidgetController::detailListDataChanged);
+    showDetailOf(idOf("table:backpack"), 1234567, {{{idOf("table:bag"), 0}, 40}, {{idOf("table:arrows"), 0}, 7}});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(m_pWidget->showDetailList());
+    EXPECT_FALSE(m_pWidget->detailListObjectName().isEmpty());
+    EXPECT_FALSE(m_pWidget->isAppearanceAllowedToRetrieve()) << "containers are not retrieved";
+    EXPECT_EQ(m_pWidget->totalCountStash(), 2U) << "entries, not pieces";
+    EXPECT_EQ(m_pWidget->totalCountDepot(), 1234567U);
+    EXPECT_TRUE(m_pWidget->totalCountDepotString().startsWith(QStringLiteral("1,234,567")));
+    EXPECT_EQ(m_pWidget->depotList().rowCount(), 32) << "the grid's minimum rows";
+    EXPECT_EQ(m_pWidget->stashList().rowCount(), 2);
+
+    showDetailOf(idOf("table:arrows"), 5);
+    EXPECT_TRUE(m_pWidget->isAppearanceAllowedToRetrieve());
+
+    // Retrieving: from the inbox as source 2, from the depot as 1, nothing
+    // for a place outside the three.
+    m_pWidget->requestRetrieveFromDepotInbox(2);
+    m_pWidget->requestRetrieveFromDepotInbox(0);
+    m_pWidget->requestRetrieveFromDepotInbox(3);
+    ASSERT_EQ(m_Published.size(), 2U);
+    const auto pInbox = std::dynamic_pointer_cast<input::TGameActionDepotSearchRetrieve>(m_Published[0]);
+    const auto pDepot = std::dynamic_pointer_cast<input::TGameActionDepotSearchRetrieve>(m_Published[1]);
+    ASSERT_TRUE(pInbox && pDepot);
+    EXPECT_EQ(pInbox->getThirdValue(), 2);
+    EXPECT_EQ(pDepot->getThirdValue(), 1);
+    EXPECT_EQ(pDepot->getFirstValue(), idOf("table:arrows"));
+}
+
+TEST_F(DepotSearch, StashRetrieveCarriesTheCountOfTheEntry)
+{
+    showDetailOf(idOf("table:arrows"), 0, {{{idOf("table:arrows"), 0}, 77}});
+    m_pWidget->requestRetrieveFromStash(idOf("table:bag"));
+    EXPECT_TRUE(m_Published.empty()) << "the stash holds no such entry";
+    m_pWidget->requestRetrieveFromStash(idOf("table:arrows"));
+    ASSERT_EQ(m_Published.size(), 1U);
+    const auto pDialog = std::dynamic_pointer_cast<input::TGameActionStashOpenRetrieveDialog>(m_Published.front());
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->getCarriedAction()->getAmount(), 77U);
+    EXPECT_EQ(pDialog->getCarriedAction()->getSource(), 1);
+}
+
+TEST_F(DepotSearch, ClosingAsksToCloseAndClearsTheSearchCounts)
+{
+    m_pSession->getObjectCountStorage()->setObjectCounts({{{idOf("table:arrows"), 0}, 12}});
+    QSignalSpy closed(m_pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
+    m_pWidget->onRequestClose();
+    EXPECT_EQ(closed.count(), 1);
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front()->type(), input::toNumber(EGameActionType::DepotSearchClosed));
+    EXPECT_TRUE(m_pSession->getObjectCountStorage()->getObjectCounts().empty());
+
+    // The level-up button searches again and leaves the detail list.
+    showDetailOf(idOf("table:arrows"), 1);
+    m_pWidget->onLevelUpClicked();
+    EXPECT_FALSE(m_pWidget->showDetailList());
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::RequestDepotSearch));
+
+    // Without a session every list is empty and the search list shows.
+    m_pWidget->setGameSession(nullptr);
+    EXPECT_FALSE(m_pWidget->showDetailList());
+    EXPECT_EQ(m_pWidget->totalCountDepot(), 0U);
+    m_pWidget->requestRetrieveFromDepotInbox(0);
+    EXPECT_EQ(m_Published.size(), 2U);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,209 @@
+// The loot-container dialog on its page over a test session: the category
+// rows, the container selection flow, the fallback switch, the loot list.
+#include "dialogtestfixture.h"
+#include "gamesession/testsession.h"
+
+#include "config/lootblackwhitelist.h"
+#include "container/appearancelistmodels.h"
+#include "game/characterconfigurationmanager.h"
+#include "gamewindow/managelootcontainerdialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "input/containergameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactiontype.h"
+#include "input/objectgameactions.h"
+#include "quickloot/managedcontainers.h"
+#include "support/generatedappearances.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using appearances::EObjectCategory;
+using input::EGameActionType;
+using input::IGameAction;
+
+std::uint16_t idOf(const char* role)
+{
+    return orvan::test::TGeneratedAppearances::instance().role(QString::fromLatin1(role)).second;
+}
+
+class ManageLootContainer : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSession = m_Services.makeSession();
+        m_pSession->initialize(orvan::test::makeMetaInfo());
+        m_pDialog = std::make_unique<TManageLootContainerDialogController>(m_pEngine.get(), root(), nullptr);
+        QObject::connect(m_pDialog.get(), &TManageLootContainerDialogController::publishGameAction,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+    TLootContainerQMLInfo* row(int index) const
+    {
+        return qobject_cast<TLootContainerQMLInfo*>(m_pDialog->lootContainers().at(index));
+    }
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lootList() const
+    {
+        return m_pSession->getCharacterConfigurationManager()->quickLootBlackWhitelistStorage();
+    }
+    void selectTarget(std::shared_ptr<input::IGameActionContext> pLocation, std::uint16_t typeId)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionTargetSelected>(
+            std::move(pLocation), std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId)));
+    }
+
+    orvan::test::TSessionServices m_Services;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+    std::unique_ptr<TManageLootContainerDialogController> m_pDialog;
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(ManageLootContainer, RowsFollowTheServersReportOnlyOnChanges)
+{
+    ASSERT_EQ(m_pDialog->lootContainers().size(), 25);
+    EXPECT_EQ(row(0)->category(), static_cast<EObjectCategory>(31));
+    EXPECT_FALSE(row(0)->isLockedByPremium());
+    EXPECT_EQ(row(1)->category(), EObjectCategory::Gold);
+    EXPECT_TRUE(row(1)->isLockedByPremium());
+    EXPECT_EQ(row(24)->category(), EObjectCategory::Quiver);
+
+    QSignalSpy lootId(row(1), &TLootContainerQMLInfo::lootContainerAppearanceTypeIDChanged);
+    QSignalSpy obtainId(row(1), &TLootContainerQMLInfo::obtainContainerAppearanceTypeIDChanged);
+    QSignalSpy otherRow(row(2), &TLootContainerQMLInfo::lootContainerAppearanceTypeIDChanged);
+    const auto pStorage = m_pSession->getManagedContainerStorage();
+    ASSERT_NE(pStorage, nullptr);
+    pStorage->setManagedContainers({{EObjectCategory::Gold, {23721, idOf("table:bag")}}});
+    EXPECT_EQ(lootId.count(), 1);
+    EXPECT_FALSE(row(1)->isLootContainerSet()) << "23721 stands for none";
+    EXPECT_TRUE(row(1)->isObtainContainerSet());
+    EXPECT_EQ(otherRow.count(), 0);
+    pStorage->setManagedContainers(
+        {{EObjectCategory::Gold, {23721, idOf("table:bag")}}, {EObjectCategory::Armors, {0, 0}}});
+    EXPECT_EQ(lootId.count(), 1);
+    EXPECT_EQ(obtainId.count(), 1);
+    EXPECT_EQ(otherRow.count(), 0);
+
+    row(1)->onClearObtainContainerClicked();
+    row(1)->onOpenLootContainerClicked();
+    ASSERT_EQ(m_Published.size(), 2U);
+    const auto pClear = std::dynamic_pointer_cast<input::TGameActionClearObtainContainer>(m_Published[0]);
+    ASSERT_NE(pClear, nullptr);
+    EXPECT_EQ(pClear->getObjectCategory(), 30);
+    EXPECT_EQ(m_Published[1]->type(), input::toNumber(EGameActionType::OpenLootContainer));
+}
+
+TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns)
+{
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
+    ASSERT_TRUE(m_pDialog->isShown());
+    ASSERT_NE(findItem(root(), QStringLiteral("containerList")), nullptr);
+
+    row(2)->onSelectLootContainerClicked();
+    EXPECT_FALSE(m_pDialog->isShown()) << "hidden while the player picks";
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::StartTargetSelection));
+
+    // A bag in a container slot: the selection goes out with both contexts.
+    selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), idOf("table:bag"));
+    ASSERT_EQ(m_Published.size(), 2U);
+    const auto pSelect = std::dynamic_pointer_cast<input::TGameActionSelectLootContainer>(m_Published.back());
+    ASSERT_NE(pSelect, nullptr);
+    EXPECT_EQ(pSelect->getObjectCategory(), static_cast<qint32>(EObjectCategory::Armors));
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::TargetSelectionFinished));
+    EXPECT_TRUE(m_pDialog->isShown()) << "back after the selection";
+    EXPECT_FALSE(m_pDialog->isSelectionPending());
+
+    // An object that is no container, and a container on the map: the
+    // warning, then the dialog again once it is closed.
+    for (const auto& [pLocation, typeId] :
+         std::vector<std::pair<std::shared_ptr<input::IGameActionContext>, std::uint16_t>>{
+             {std::make_shared<input::TLocationInventoryGameActionContext>(3), idOf("table:arrows")},
+             {std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate(1, 1, 7)),
+              idOf("table:bag")}}) {
+        row(3)->onSelectObtainContainerClicked();
+        selectTarget(pLocation, typeId);
+        EXPECT_TRUE(m_pDialog->invalidContainerMessage().isShown());
+        m_pDialog->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::TargetSelectionFinished));
+        m_pDialog->invalidContainerMessage().close();
+        EXPECT_TRUE(m_pDialog->isShown());
+        EXPECT_FALSE(m_pDialog->isSelectionPending());
+    }
+    EXPECT_EQ(m_Published.size(), 4U) << "two more target selections, no selection request";
+
+    // Target actions while nothing is pending are not the dialog's.
+    selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), idOf("table:bag"));
+    EXPECT_EQ(m_Published.size(), 4U);
+}
+
+TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
+{
+    const auto pStorage = m_pSession->getManagedContainerStorage();
+    pStorage->setUseMainBackpackAsFallback(true);
+    m_pDialog->setUseMainBackpackAsFallback(true);
+    EXPECT_TRUE(m_Published.empty()) << "unchanged: nothing to ask";
+    m_pDialog->setUseMainBackpackAsFallback(false);
+    ASSERT_EQ(m_Published.size(), 1U);
+    const auto pFallback = std::dynamic_pointer_cast<input::TGameActionSetLootContainerFallback>(m_Published.back());
+    ASSERT_NE(pFallback, nullptr);
+    EXPECT_FALSE(pFallback->getFallback());
+    EXPECT_TRUE(m_pDialog->useMainBackpackAsFallback()) << "the property waits for the server";
+
+    lootList()->add(idOf("table:bag"));
+    lootList()->add(idOf("table:arrows"));
+    lootList()->add(65000);
+    emit lootList()->configurationChangedFromUserInput();
+    EXPECT_EQ(m_pDialog->itemList().rowCount(), 2) << "the unknown id is left out";
+    m_pDialog->setFilterString(QStringLiteral("no object has this name"));
+    EXPECT_EQ(m_pDialog->itemList().rowCount(), 0);
+    m_pDialog->setFilterString(QString());
+
+    QSignalSpy modeChanged(m_pDialog.get(), &TManageLootContainerDialogController::lootBlackWhitelistChanged);
+    m_pDialog->requestLootBlackWhitelistSwitch(1);
+    EXPECT_EQ(m_pDialog->blackWhiteListType(), 1);
+    EXPECT_EQ(modeChanged.count(), 1);
+    EXPECT_EQ(m_pDialog->itemList().rowCount(), 0) << "the whitelist is empty";
+    m_pDialog->requestLootBlackWhitelistSwitch(7);
+    EXPECT_EQ(m_pDialog->blackWhiteListType(), 1) << "no such mode";
+    m_pDialog->requestLootBlackWhitelistSwitch(0);
+    m_pDialog->removeItemFromList(idOf("table:bag"));
+    EXPECT_EQ(m_pDialog->itemList().rowCount(), 1);
+
+    // Clearing asks first; accepting empties the active list.
+    m_pDialog->requestClearItemBlackWhitelist();
+    ASSERT_TRUE(m_pDialog->clearConfirmation().isShown());
+    emit m_pDialog->clearConfirmation().acceptClicked(false);
+    EXPECT_TRUE(lootList()->activeList().empty());
+    EXPECT_EQ(m_pDialog->itemList().rowCount(), 0);
+
+    m_pDialog->showItemDetails(idOf("table:bag"));
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::OpenCyclopedia));
+    m_pDialog->getPremiumClicked();
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::OpenStore));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

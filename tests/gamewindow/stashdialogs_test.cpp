@@ -1,0 +1,312 @@
+// The supply stash dialog on its page (filters, order, unknown types, closing)
+// and the confirmation asked before objects go into the stash.
+#include "dialogtestfixture.h"
+
+#include "appearances/appearancesmanager.h"
+#include "config/clientoptions.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerstorage.h"
+#include "container/marketcategories.h"
+#include "container/marketcategoryname.h"
+#include "container/qmlitemslotdata.h"
+#include "container/stashstorages.h"
+#include "gamewindow/stashdialogcontroller.h"
+#include "gamewindow/whiteblacklistqmlentry.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
+#include "support/generatedappearances.h"
+#include "support/nullgamesession.h"
+#include "trade/traderstorage.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using input::IGameAction;
+
+const std::shared_ptr<appearances::TAppearancesManager>& appearancesManager()
+{
+    return orvan::test::TGeneratedAppearances::instance().manager();
+}
+
+// Stowable types of the small set, the first of each of three categories.
+std::vector<appearances::TAppearanceType> typesOfThreeCategories()
+{
+    std::vector<appearances::TAppearanceType> picked;
+    std::set<appearances::EObjectCategory> seen;
+    for (const auto& type : appearancesManager()->getMarketAppearanceTypes()) {
+        if (!type.marketProperties() || type.name().isEmpty() ||
+            !seen.insert(type.marketProperties()->m_Category).second)
+            continue;
+        picked.push_back(type);
+        if (picked.size() == 3)
+            break;
+    }
+    return picked;
+}
+
+class TStashSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<container::TStashStorage> getStashStorage() const override { return m_pStash; }
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
+    {
+        return m_pHandler;
+    }
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override
+    {
+        return appearancesManager();
+    }
+
+    std::shared_ptr<container::TStashStorage> m_pStash = std::make_shared<container::TStashStorage>();
+    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pHandler =
+        std::make_shared<container::TContainerProtocolMessageHandler>(
+            std::make_shared<container::TContainerStorage>(), m_pStash,
+            std::make_shared<container::TObjectCountStorage>(),
+            std::make_shared<container::TDepotSearchDetailListStorage>(),
+            std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(), nullptr, nullptr);
+};
+
+class StashDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pDialog = std::make_unique<TStashDialogController>(nullptr, appearancesManager(), m_pTraders, m_pOptions,
+                                                             m_pEngine.get(), root());
+        QObject::connect(m_pDialog.get(), &TStashDialogController::publishGameAction,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+    void fill(const std::vector<std::pair<std::uint16_t, std::uint32_t>>& counts)
+    {
+        container::TObjectCountMap map;
+        for (const auto& [typeId, count] : counts)
+            map[{typeId, 0}] = count;
+        m_pSession->m_pStash->setObjectCounts(map);
+    }
+    std::vector<int> shownTypes() const
+    {
+        std::vector<int> ids;
+        for (const auto* pObject : m_pDialog->stashContent())
+            ids.push_back(qobject_cast<const container::TQMLItemSlotData*>(pObject)->typeID());
+        return ids;
+    }
+
+    std::shared_ptr<game::TTraderStorage> m_pTraders = std::make_shared<game::TTraderStorage>();
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<TStashSession> m_pSession = std::make_shared<TStashSession>();
+    std::unique_ptr<TStashDialogController> m_pDialog;
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(StashDialog, ShowsTheCountsByNameAndLeavesOutUnknownTypes)
+{
+    const auto types = typesOfThreeCategories();
+    ASSERT_EQ(types.size(), 3U);
+    fill({{types[0].id(), 7}, {types[1].id(), 1500}, {types[2].id(), 3}, {65000, 9}});
+    m_pDialog->showDialog();
+    ASSERT_TRUE(m_pDialog->isShown());
+    ASSERT_NE(findItem(root(), QStringLiteral("stashGrid")), nullptr);
+
+    std::vector<std::pair<QString, int>> expected;
+    for (const auto& type : types)
+        expected.emplace_back(type.name().toLower(), type.id());
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> expectedIds;
+    for (const auto& entry : expected)
+        expectedIds.push_back(entry.second);
+    EXPECT_EQ(shownTypes(), expectedIds) << "65000 is no known type and is left out";
+
+    // The category choices: "all" first, then the three by name.
+    const QStringList categories = m_pDialog->categoryFilterModel();
+    ASSERT_EQ(categories.size(), 4);
+    EXPECT_TRUE(categories.front().endsWith(qtTrId("market_category_all")));
+    for (int index = 2; index < categories.size(); ++index)
+        EXPECT_LE(QString::compare(categories.at(index - 1), categories.at(index), Qt::CaseInsensitive), 0);
+}
+
+TEST_F(StashDialog, CategoryChoiceSurvivesOnlyWhileItsCategoryIsThere)
+{
+    const auto types = typesOfThreeCategories();
+    ASSERT_EQ(types.size(), 3U);
+    fill({{types[0].id(), 1}, {types[1].id(), 1}});
+    m_pDialog->showDialog();
+    const QString wanted = market::marketCategoryName(static_cast<int>(types[1].marketProperties()->m_Category));
+    const int row = m_pDialog->categoryFilterModel().indexOf(QStringLiteral("%1 %2").arg(qtTrId("show"), wanted));
+    ASSERT_GT(row, 0);
+    m_pDialog->setCategoryFilterIndex(row);
+    EXPECT_EQ(shownTypes(), std::vector<int>{types[1].id()});
+
+    QSignalSpy indexChanged(m_pDialog.get(), &TStashDialogController::categoryFilterIndexChanged);
+    fill({{types[1].id(), 2}, {types[2].id(), 1}});
+    EXPECT_EQ(indexChanged.count(), 1) << "announced although the choice stays";
+    EXPECT_EQ(m_pDialog->categoryFilterModel().at(m_pDialog->categoryFilterIndex()),
+              QStringLiteral("%1 %2").arg(qtTrId("show"), wanted));
+
+    fill({{types[0].id(), 1}});
+    EXPECT_EQ(indexChanged.count(), 2);
+    EXPECT_EQ(m_pDialog->categoryFilterIndex(), 0) << "the category is gone: back to all";
+    EXPECT_EQ(shownTypes(), std::vector<int>{types[0].id()});
+}
+
+TEST_F(StashDialog, NameAndTraderFilters)
+{
+    const auto types = typesOfThreeCategories();
+    ASSERT_EQ(types.size(), 3U);
+    fill({{types[0].id(), 1}, {types[1].id(), 1}, {types[2].id(), 1}});
+    m_pDialog->showDialog();
+    // A middle part of the name in another case still matches.
+    const QString name = types[1].name();
+    m_pDialog->setNameFilter(name.mid(1, std::max(1, name.size() - 2)).toUpper());
+    const auto shown = shownTypes();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), types[1].id()), shown.end());
+    m_pDialog->setNameFilter(QStringLiteral("no object has this name"));
+    EXPECT_TRUE(shownTypes().empty());
+    m_pDialog->setNameFilter(QString());
+    EXPECT_EQ(shownTypes().size(), 3U);
+
+    // The first choice is "any trader"; a trader the storage does not know
+    // buys nothing.
+    EXPECT_EQ(m_pDialog->traderFilterModel().front(), qtTrId("stash_no_trader_filter"));
+    if (m_pDialog->traderFilterModel().size() > 1) {
+        m_pDialog->setTraderFilterIndex(1);
+        EXPECT_TRUE(shownTypes().empty());
+    }
+    // Out of range: treated as "all traders", which no trader is called.
+    m_pDialog->setTraderFilterIndex(99);
+    EXPECT_TRUE(shownTypes().empty());
+}
+
+TEST_F(StashDialog, ClosingClearsTheCountsAndANewSessionResetsTheFilters)
+{
+    const auto types = typesOfThreeCategories();
+    fill({{types[0].id(), 4}});
+    m_pSession->m_pStash->setFreeSlots(12);
+    m_pDialog->showDialog();
+    EXPECT_EQ(m_pDialog->freeSlots(), 12U);
+    m_pDialog->setNameFilter(QStringLiteral("x"));
+
+    QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+    m_pDialog->closeButtonClicked();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pSession->m_pStash->getObjectCounts().empty()) << "a reopened dialog shows what the server sends";
+    EXPECT_TRUE(m_pDialog->stashContent().isEmpty());
+
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_TRUE(m_pDialog->nameFilter().isEmpty());
+    EXPECT_EQ(m_pDialog->freeSlots(), 0U);
+    EXPECT_FALSE(m_pDialog->hasUnlimitedSize());
+    m_pDialog->slotClicked(types[0].id(), 1, 0); // no provider, no session: nothing
+    EXPECT_TRUE(m_Published.empty());
+}
+
+TEST_F(StashDialog, ServerRequestsShowCloseAndMessage)
+{
+    m_pDialog->requestOpenManageQuickLootDialog();
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front()->type(), input::toNumber(input::EGameActionType::OpenManageQuickLootDialog));
+
+    m_pDialog->showDialog();
+    ASSERT_TRUE(m_pDialog->isShown());
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenManageQuickLootDialog));
+    EXPECT_TRUE(m_pDialog->isShown()) << "only the market browse closes it";
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::MarketBrowse));
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    // The server's text is shown unchanged, as plain text.
+    m_pDialog->onRequestShowStashMessageDialog(QStringLiteral("<b>full</b>"));
+    EXPECT_TRUE(m_pDialog->messageDialog().isShown());
+    m_pDialog->closeDialog();
+    EXPECT_FALSE(m_pDialog->messageDialog().isShown());
+}
+
+class ConfirmMoveToStash : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pDialog = std::make_unique<TConfirmMoveObjectToStashDialogController>(m_pOptions, m_pEngine.get(), root());
+        QObject::connect(m_pDialog.get(), &TConfirmMoveObjectToStashDialogController::publishGameAction,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::unique_ptr<TConfirmMoveObjectToStashDialogController> m_pDialog;
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(ConfirmMoveToStash, YesWithTheBoxTickedStoresTheChoiceAndConfirmsTheAction)
+{
+    auto pStow = std::make_shared<input::TGameActionStashStowContainerContent>(
+        nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031));
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowConfirmMoveObjectToStashDialog>(pStow));
+    ASSERT_TRUE(m_pDialog->isShown());
+    QQuickItem* pBox = findItem(root(), QStringLiteral("doNotShowAgain"));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_FALSE(pBox->property("checked").toBool()) << "the option asks by default";
+    clickItem(pBox);
+    clickItem(findItem(root(), QStringLiteral("yesButton")));
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front(), pStow);
+    EXPECT_EQ(pStow->getStashConfirmationFlag(), 1);
+    EXPECT_FALSE(m_pOptions->getBoolOption(config::EClientOption::stashAskBeforeStowContainerContent));
+    EXPECT_FALSE(m_pDialog->isShown());
+}
+
+TEST_F(ConfirmMoveToStash, NoAndYesWithoutAHeldActionPublishNothing)
+{
+    auto pMove = std::make_shared<input::TGameActionMoveObject>(
+        nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031), 1);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowConfirmMoveObjectToStashDialog>(pMove));
+    m_pDialog->onNoClicked();
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_EQ(pMove->getStashConfirmationFlag(), 0);
+    EXPECT_EQ(m_pDialog->heldAction(), nullptr);
+
+    m_pDialog->showDialog();
+    m_pDialog->onYesClicked(true);
+    EXPECT_TRUE(m_Published.empty()) << "yes without a held action acts as no";
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pOptions->getBoolOption(config::EClientOption::stashAskBeforeStowContainerContent));
+}
+
+TEST(WhiteBlacklistQmlEntry, SettersSignalOnlyChanges)
+{
+    TWhiteBlacklistQmlEntry entry(QStringLiteral("Ann"), false, false);
+    QSignalSpy changed(&entry, &TWhiteBlacklistQmlEntry::changed);
+    QSignalSpy edit(&entry, &TWhiteBlacklistQmlEntry::edditmodeEnabledChanged);
+    entry.setName(QStringLiteral("Ann"));
+    entry.setPermanently(false);
+    entry.setEditmodeEnabled(false);
+    EXPECT_EQ(changed.count() + edit.count(), 0);
+    entry.setName(QStringLiteral("Bo"));
+    entry.setPermanently(true);
+    entry.setEditmodeEnabled(true);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(edit.count(), 1);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
