@@ -489,11 +489,12 @@ TEST_F(ActionBar, TheMenuOfAnAssignedButtonClearsIt)
     auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
     setGlobalContextMenu(pMenu);
     m_pBar->onRequestAssignText(2, QStringLiteral("two"), false);
+    // An empty button offers the five assignments and nothing to clear.
     m_pBar->button(1)->contextMenuRequested();
-    EXPECT_TRUE(pMenu->entries().isEmpty());
+    EXPECT_EQ(pMenu->entries().size(), 5);
     m_pBar->button(2)->contextMenuRequested();
-    ASSERT_EQ(pMenu->entries().size(), 1);
-    auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pMenu->entries().first());
+    ASSERT_EQ(pMenu->entries().size(), 7);
+    auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pMenu->entries().last());
     ASSERT_NE(pEntry, nullptr);
     EXPECT_EQ(pEntry->text(), shownText(QStringLiteral("actionbar_contextmenu_clear_action")));
     emit pEntry->triggered();
