@@ -2,12 +2,15 @@
 
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerstorage.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
+#include "game/runes.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/assignactiondialogcontrollers.h"
@@ -59,6 +62,10 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
         m_ActionBarId, m_pEngine, pGameWindowItem, m_pPassiveAbilityInfoStorage);
     m_pRecordDialog =
         std::make_unique<TRecordKeyboardShortcutDialogController>(m_pEventFilterManager, m_pEngine, pGameWindowItem);
+    m_ObjectInfoRequestTimer.setInterval(0);
+    m_ObjectInfoRequestTimer.setSingleShot(true);
+    m_Connections.add(
+        connect(&m_ObjectInfoRequestTimer, &QTimer::timeout, this, &TActionBarController::onRequestGetObjectInfos));
     m_Buttons.reserve(m_ButtonCount);
     for (TActionButtonID buttonId = 1; buttonId <= m_ButtonCount; ++buttonId) {
         auto pButton = std::make_shared<TActionButtonController>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage,
@@ -164,6 +171,7 @@ void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> pG
     m_pAppearanceFactory.reset();
     m_pObjectInfoStorage.reset();
     m_pActionBarOptions.reset();
+    m_bGameLoginSucceeded = false;
     m_pGameSession = std::move(pGameSession);
     for (const auto& pButton : m_Buttons)
         pButton->clearAction();
@@ -177,6 +185,12 @@ void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> pG
                                              &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
                                              &TActionBarController::onEnableConditionsChanged));
         }
+        if (const auto pContainers = m_pGameSession->getContainerStorage())
+            if (const auto pInventory = pContainers->getInventoryContainer())
+                m_SessionConnections.add(connect(pInventory.get(), &container::TInventoryContainer::inventoryChanged,
+                                                 this, &TActionBarController::onInventoryChanged));
+        m_SessionConnections.add(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful, this,
+                                         &TActionBarController::onGameLoginSuccessful));
         m_pPlayerData = m_pGameSession->getPlayerData();
         m_pCooldownStorage = m_pGameSession->getCooldownStorage();
         if (m_pPlayerData)
@@ -209,10 +223,47 @@ void TActionBarController::onObjectInfosChanged()
     for (const auto& pButton : m_Buttons) {
         if (pButton->type() != TActionButtonController::OBJECT || !pButton->objectInstance())
             continue;
-        const auto key = appearances::makeObjectIdentifier(pButton->objectInstance());
-        pButton->setObjectName(m_pObjectInfoStorage->getName(key));
-        if (key.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative)
-            pButton->setObjectCount(m_pObjectInfoStorage->getOwnedCount(key));
+        pButton->setObjectName(
+            m_pObjectInfoStorage->getName(appearances::makeObjectIdentifier(pButton->objectInstance())));
+    }
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    const auto pContainers = m_pGameSession ? m_pGameSession->getContainerStorage() : nullptr;
+    const auto pInventory = pContainers ? pContainers->getInventoryContainer() : nullptr;
+    if (!pInventory)
+        return;
+    for (const auto& pButton : m_Buttons) {
+        if (pButton->type() != TActionButtonController::OBJECT || !pButton->objectInstance() ||
+            pButton->useType() != config::EHotkeyUseObjectType::Equip)
+            continue;
+        const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
+        container::TEquipKey key;
+        key.m_TypeId = identifier.m_TypeID;
+        key.m_HasTier = identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable;
+        key.m_Tier = identifier.m_UpgradeTier;
+        pButton->setObjectIsEquiped(pInventory->isEquipped(key));
+    }
+}
+
+void TActionBarController::onGameLoginSuccessful()
+{
+    m_bGameLoginSucceeded = true;
+    m_ObjectInfoRequestTimer.start();
+}
+
+void TActionBarController::onRequestGetObjectInfos()
+{
+    try {
+        if (!m_pGameSession || !m_bGameLoginSucceeded || m_ObjectInfoRequests.empty())
+            return;
+        if (const auto pHandler = m_pGameSession->getContainerProtocolMessageHandler())
+            pHandler->requestGetObjectsInfo(
+                container::TObjectTypeKeySet(m_ObjectInfoRequests.begin(), m_ObjectInfoRequests.end()));
+    } catch (const std::exception& error) {
+        qCWarning(lcActionBar) << "Action bar" << m_ActionBarId
+                               << "could not ask for object information:" << error.what();
     }
 }
 
@@ -231,6 +282,26 @@ void TActionBarController::onEnableConditionsChanged()
                                  player.getLevel() >= info->minimumCasterLevel &&
                                  info->allowedVocations.count(player.getVocation()) != 0;
             pButton->setIsEnabled(enabled);
+            break;
+        }
+        case TActionButtonController::OBJECT: {
+            if (!m_pObjectInfoStorage || !pButton->objectInstance())
+                break;
+            const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
+            const quint32 count = m_pObjectInfoStorage->getOwnedCount(identifier);
+            if (count != pButton->objectCount())
+                pButton->setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
+            bool runeUsable = true;
+            const auto& runes = game::runeDefinitions();
+            const auto rune = runes.find(identifier.m_TypeID);
+            if (rune != runes.end()) {
+                const game::TRuneInfo& info = rune->second;
+                runeUsable = static_cast<qint64>(player.getMana()) >= info.manaCost &&
+                             player.getLevel() >= info.minimumCasterLevel &&
+                             player.getSkill(4).level >= info.minimumMagicLevel &&
+                             info.allowedVocations.count(player.getVocation()) != 0;
+            }
+            pButton->setIsEnabled(count != 0 && runeUsable);
             break;
         }
         case TActionButtonController::PASSIVEABILITY: {
@@ -260,6 +331,7 @@ void TActionBarController::onActionBarOptionsChanged()
         const config::THotkeyOptions& options = m_pClientOptions->getHotkeyOptions();
         const config::THotkeyActionBarMappings mappings = options.actionBarMappings(options.currentHotkeySetName);
         const auto bar = mappings.find(m_ActionBarId);
+        m_ObjectInfoRequests.clear();
         for (const auto& pButton : m_Buttons) {
             if (bar == mappings.end()) {
                 pButton->clearAction();
@@ -271,7 +343,11 @@ void TActionBarController::onActionBarOptionsChanged()
             else
                 applySetting(*pButton, setting->second);
         }
+        onObjectInfosChanged();
+        onInventoryChanged();
         onEnableConditionsChanged();
+        if (!m_ObjectInfoRequests.empty())
+            m_ObjectInfoRequestTimer.start();
     } catch (const std::exception& error) {
         qCCritical(lcActionBar) << "Applying the assignments of action bar" << m_ActionBarId
                                 << "failed:" << error.what();
@@ -338,8 +414,8 @@ void TActionBarController::applyObjectSetting(TActionButtonController& button,
                            setting.useType, setting.useEquipSmartMode);
     if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative)
         button.setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
-    if (m_pObjectInfoStorage)
-        button.setObjectName(m_pObjectInfoStorage->getName(identifier));
+    if (!m_pObjectInfoStorage || m_pObjectInfoStorage->getName(identifier).isEmpty())
+        m_ObjectInfoRequests.insert(identifier);
 }
 
 void TActionBarController::onHotkeyOptionsChanged()

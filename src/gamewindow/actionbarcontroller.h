@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QQmlEngine;
@@ -132,6 +134,9 @@ public slots:
     void onClearAction(orvan::gamewindow::TActionButtonID ButtonId);
     void onObjectInfosChanged();
     void onEnableConditionsChanged();
+    void onInventoryChanged();
+    void onGameLoginSuccessful();
+    void onRequestGetObjectInfos();
     void onActionBarOptionsChanged();
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
@@ -182,6 +187,13 @@ private:
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfoStorage;
     std::shared_ptr<config::TActionBarOptions> m_pActionBarOptions;
     bool m_bFirstVisibleButtonPending = false;
+    // The objects whose information the server is asked for once the login
+    // succeeded.
+    QTimer m_ObjectInfoRequestTimer;
+    std::set<appearances::TObjectAppearanceInstanceTypeID,
+             appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
+        m_ObjectInfoRequests;
+    bool m_bGameLoginSucceeded = false;
     std::unique_ptr<TAssignSpellActionDialogController> m_pSpellDialog;
     std::unique_ptr<TAssignObjectActionDialogController> m_pObjectDialog;
     std::unique_ptr<TAssignTextActionDialogController> m_pTextDialog;

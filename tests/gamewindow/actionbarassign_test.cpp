@@ -11,10 +11,12 @@
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
 #include "config/sidebaroptions.h"
+#include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
+#include "game/runes.h"
 #include "game/spellinfostorage.h"
 #include "game/statusbarsettingsstorage.h"
 #include "gamewindow/actionbarcontroller.h"
@@ -88,6 +90,10 @@ public:
                                         f.set_take(true);
                                         f.mutable_upgradeclassification()->set_upgrade_classification(1);
                                     }));
+        pManager->addAppearanceType(object, runeTypeId(), objectType(runeTypeId(), [](auto& f) {
+                                        f.set_take(true);
+                                        f.set_cumulative(true);
+                                    }));
         m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
         const auto placeholder = [](const char* key) {
             return std::make_shared<TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
@@ -104,7 +110,13 @@ public:
             std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
             std::make_shared<game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
     }
+    static quint16 runeTypeId() { return game::runeDefinitions().begin()->first; }
     std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override
+    {
+        return m_pObjectInfos;
+    }
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
     {
         return m_pFactory;
@@ -115,6 +127,8 @@ public:
     }
 
     std::shared_ptr<game::TPlayerData> m_pPlayer;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfos =
+        std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<TActionBarOptions> m_pActionBars;
     std::shared_ptr<TCharacterConfigurationManager> m_pConfiguration;
@@ -460,6 +474,32 @@ TEST_F(ActionBarAssign, ObjectSettingsShowOnlyWithASessionThatKnowsTheType)
     QSignalSpy requests(&dialog, &TAssignObjectActionDialogController::requestAssignObject);
     dialog.onApplyClicked(5, false);
     EXPECT_EQ(requests.count(), 0);
+}
+
+TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
+{
+    const auto store = [&](quint32 button, quint16 typeId) {
+        THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        mappings[1][button].setUseObject(typeId);
+        options.setActionBarMappings(options.currentHotkeySetName, mappings);
+        m_pOptions->setHotkeyOptions(options);
+    };
+    const auto stackKey = TTypeId::cumulative(cumulativeTypeId, 1);
+    m_pSession->m_pObjectInfos->setOwnedCount(stackKey, 300);
+    m_pSession->m_pObjectInfos->setName(stackKey, QStringLiteral("<b>coin</b>"));
+    m_pBar->setGameSession(m_pSession);
+    store(1, cumulativeTypeId);
+    store(2, TAssignSession::runeTypeId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(2)->type() == TActionButtonController::OBJECT; }));
+    // The count is whole; the picture's identifier holds at most 255.
+    EXPECT_EQ(m_pBar->button(1)->objectCount(), 300u);
+    EXPECT_EQ(appearances::makeObjectIdentifier(m_pBar->button(1)->objectInstance()).m_Count, 255);
+    EXPECT_TRUE(m_pBar->button(1)->isEnabled());
+    EXPECT_TRUE(m_pBar->button(1)->tooltip().contains(QStringLiteral("&lt;b&gt;coin")));
+    // A rune the player has none of is disabled whatever else holds.
+    EXPECT_EQ(m_pBar->button(2)->objectCount(), 0u);
+    EXPECT_FALSE(m_pBar->button(2)->isEnabled());
 }
 
 TEST_F(ActionBarAssign, TutorialMarkersReachOnlyTheNamedButtonOfThisBar)
