@@ -23,6 +23,7 @@
 #include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/assignactiondialogcontrollers.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/passiveabilitylistdatamodel.h"
 #include "gamewindow/spelllistdatamodel.h"
 #include "input/chatgameactions.h"
@@ -35,6 +36,7 @@
 #include "support/appearancetypebuilder.h"
 #include "support/nullgamesession.h"
 
+#include <QQmlContext>
 #include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -500,6 +502,43 @@ TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
     // A rune the player has none of is disabled whatever else holds.
     EXPECT_EQ(m_pBar->button(2)->objectCount(), 0u);
     EXPECT_FALSE(m_pBar->button(2)->isEnabled());
+}
+
+TEST_F(ActionBarAssign, ADroppedObjectOpensTheDialogOrWithAltIsAssignedAtOnce)
+{
+    TDragAndDropController dragAndDrop(root(), nullptr, m_pSession->m_pFactory);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 &dragAndDrop);
+    const auto drag = [&](quint16 typeId) {
+        dragAndDrop.startDrag(nullptr,
+                              std::make_shared<input::TGameActionMoveObject>(
+                                  nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId), 1));
+    };
+    // Without a session a drop takes nothing.
+    drag(armourTypeId);
+    m_pBar->onDropped(10);
+    EXPECT_FALSE(m_pBar->objectDialog().isShown());
+
+    m_pBar->setGameSession(m_pSession);
+    m_pBar->onDropped(10);
+    ASSERT_TRUE(m_pBar->objectDialog().isShown());
+    EXPECT_EQ(m_pBar->objectDialog().objectID(), armourTypeId);
+    EXPECT_EQ(static_cast<EHotkeyUseObjectType>(m_pBar->objectDialog().useObjectType()), EHotkeyUseObjectType::Equip);
+    EXPECT_TRUE(setting(10).isEmpty());
+    m_pBar->objectDialog().onCloseClicked();
+
+    drag(multiUseTypeId);
+    dragAndDrop.onDragAndDropConfirmed(Qt::AltModifier);
+    m_pBar->onDropped(11);
+    EXPECT_FALSE(m_pBar->objectDialog().isShown());
+    EXPECT_EQ(setting(11).objectTypeId, multiUseTypeId);
+    EXPECT_EQ(setting(11).useType, EHotkeyUseObjectType::SelectUseTarget);
+    // The drag is taken: a second drop finds nothing.
+    m_pBar->onDropped(12);
+    EXPECT_TRUE(setting(12).isEmpty());
+    m_pBar->setGameSession(nullptr);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
 }
 
 TEST_F(ActionBarAssign, TutorialMarkersReachOnlyTheNamedButtonOfThisBar)

@@ -579,6 +579,34 @@ TEST_F(ActionBarPage, AHeldTextButtonRepeatsAndItsReleaseAddsNothing)
     EXPECT_EQ(pSlot->findChild<QObject*>(QStringLiteral("repeatTimer"))->property("interval").toInt(), 2500);
 }
 
+TEST_F(ActionBarPage, ADraggedButtonSwapsWithTheOneItIsDroppedOnUnlessLocked)
+{
+    bar().onRequestAssignText(1, QStringLiteral("one"), true);
+    bar().onRequestAssignText(3, QStringLiteral("three"), false);
+    const auto dragFromTo = [&](quint32 from, quint32 to) {
+        QQuickItem* pFrom = buttonArea(from);
+        QQuickItem* pTo = buttonArea(to);
+        ASSERT_NE(pFrom, nullptr);
+        ASSERT_NE(pTo, nullptr);
+        const QPointF start = pFrom->mapToScene(QPointF(pFrom->width() / 2, pFrom->height() / 2));
+        const QPointF end = pTo->mapToScene(QPointF(pTo->width() / 2, pTo->height() / 2));
+        QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_pWindow.get(), (start + (end - start) * step / 10.0).toPoint());
+        QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, end.toPoint());
+    };
+    dragFromTo(1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().button(3)->rawText() == QStringLiteral("one"); }));
+    EXPECT_EQ(bar().button(1)->rawText(), QStringLiteral("three"));
+
+    set({{actionBarBottomLocked, true}});
+    dragFromTo(1, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar().button(5)->type(), TActionButtonController::EMPTY);
+    EXPECT_EQ(bar().button(1)->rawText(), QStringLiteral("three"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(ActionBarPage, ACooldownShowsItsCellAndTheButtonsHotkey)
 {
     const game::TSpellInfo& spell = plainSpell();
