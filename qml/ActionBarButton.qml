@@ -245,6 +245,8 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         drag.target: !slot.locked && slot.type !== ActionButton.EMPTY ? dragProxy : null
         drag.threshold: 8
+        // The dragged picture stays under the cursor, where the drop is.
+        drag.smoothed: false
         drag.onActiveChanged: {
             if (drag.active) {
                 repeatTimer.stop()

@@ -73,10 +73,13 @@ OrvanSidebarWidget {
             }
             MouseArea {
                 id: iconArea
+                objectName: "spellDragArea"
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 drag.target: spellIcon
                 drag.threshold: 6
+                // The dragged picture stays under the cursor, where the drop is.
+                drag.smoothed: false
                 onPressed: if (mouse.button === Qt.RightButton && spellList.ctrl) spellList.ctrl.onShowContextMenu()
                 onReleased: {
                     if (spellIcon.Drag.active)

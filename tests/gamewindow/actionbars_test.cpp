@@ -13,6 +13,7 @@
 #include "gamewindow/actionbarmanager.h"
 #include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/spelllistwidgetcontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
@@ -604,6 +605,39 @@ TEST_F(ActionBarPage, ADraggedButtonSwapsWithTheOneItIsDroppedOnUnlessLocked)
     QCoreApplication::processEvents();
     EXPECT_EQ(bar().button(5)->type(), TActionButtonController::EMPTY);
     EXPECT_EQ(bar().button(1)->rawText(), QStringLiteral("three"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarPage, ASpellDraggedFromTheSpellListIsAssigned)
+{
+    const game::TSpellInfo& spell = plainSpell();
+    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    pSession->m_pPlayer->addKnownSpell(spell.enumId);
+    TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
+    widget.setGameSession(pSession);
+    QQuickItem* pWidget = widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(root());
+    pWidget->setPosition(QPointF(100, 200));
+    pWidget->setWidth(220);
+    pWidget->setProperty("widgetHeight", 200);
+    QQuickItem* pSource = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QList<QQuickItem*> areas;
+        collect(pWidget, QStringLiteral("spellDragArea"), areas);
+        pSource = areas.isEmpty() ? nullptr : areas.first();
+        return pSource != nullptr && pSource->width() > 0;
+    }));
+    QQuickItem* pTarget = buttonArea(2);
+    ASSERT_NE(pTarget, nullptr);
+    const QPointF start = pSource->mapToScene(QPointF(16, 16));
+    const QPointF end = pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2));
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_pWindow.get(), (start + (end - start) * step / 10.0).toPoint());
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, end.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().button(2)->type() == TActionButtonController::SPELL; }));
+    EXPECT_EQ(bar().button(2)->spell(), spell.enumId);
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
