@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One slot of an action bar. "modelData" is the slot's button controller
 // (TActionButtonController), "controller" the bar's (TActionBarController).
@@ -43,6 +44,17 @@ Item {
         width: 32
         height: 32
         source: visible ? slot.modelData.spellIconUrl : ""
+    }
+    SingleObjecAppearanceInstanceRenderer {
+        objectName: "objectIcon"
+        visible: slot.type === ActionButton.OBJECT
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        typeid: visible ? slot.modelData.objectID : 0
+        cumulativeCount: visible ? Math.min(slot.modelData.objectCount, 255) : 1
+        liquidType: visible ? slot.modelData.liquidType : 0
+        hookDirection: visible ? slot.modelData.hookDirection : 0
     }
     Image {
         objectName: "passiveAbilityIcon"
@@ -158,12 +170,89 @@ Item {
                                   trigger()
                               }
 
+    readonly property bool locked: controller ? controller.locked : false
+    property bool dragOver: false
+
+    // What a button drag carries: its bar and button, read by the drop area
+    // of the button it is dropped on.
+    Item {
+        id: dragProxy
+        objectName: "dragProxy"
+        property int sourceActionBarId: slot.modelData ? slot.modelData.actionBarID : 0
+        property int sourceButtonId: slot.modelData ? slot.modelData.actionButtonID : 0
+        width: slot.width
+        height: slot.height
+        Drag.keys: [OrvanStyle.dragKeyActionButton]
+        Drag.active: area.drag.active
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Image {
+            anchors.fill: parent
+            visible: area.drag.active
+            source: slot.type === ActionButton.SPELL ? slot.modelData.spellIconUrl
+                  : slot.type === ActionButton.PASSIVEABILITY ? slot.modelData.passiveAbilityIconUrl : ""
+        }
+        states: State {
+            when: area.drag.active && slot.controller !== null && slot.controller.gameWindowQuickItem !== null
+            ParentChange { target: dragProxy; parent: slot.controller.gameWindowQuickItem }
+        }
+    }
+
+    DropArea {
+        objectName: "buttonDropArea"
+        anchors.fill: parent
+        enabled: !slot.locked
+        keys: [OrvanStyle.dragKeyActionButton, OrvanStyle.dragKeySpell]
+        onEntered: slot.dragOver = true
+        onExited: slot.dragOver = false
+        onDropped: {
+            slot.dragOver = false
+            if (!slot.controller || !slot.modelData || !drop.source)
+                return
+            if (drop.keys.indexOf(OrvanStyle.dragKeySpell) >= 0)
+                slot.controller.onSpellIconDropped(slot.modelData.actionButtonID, drop.source.spellEnumId)
+            else
+                slot.controller.onSwapActions(drop.source.sourceActionBarId, drop.source.sourceButtonId,
+                                              slot.modelData.actionBarID, slot.modelData.actionButtonID)
+            drop.accept()
+        }
+    }
+    OrvanObjectDropArea {
+        objectName: "objectDropArea"
+        anchors.fill: parent
+        enabled: !slot.locked
+        onEntered: slot.dragOver = true
+        onExited: slot.dragOver = false
+        onDropped: {
+            slot.dragOver = false
+            if (slot.controller && slot.modelData)
+                slot.controller.onDropped(slot.modelData.actionButtonID)
+        }
+    }
+    Rectangle {
+        objectName: "dropHighlight"
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "#f0f0f0"
+        visible: slot.dragOver
+    }
+
     MouseArea {
         id: area
         objectName: "actionButtonArea"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: !slot.locked && slot.type !== ActionButton.EMPTY ? dragProxy : null
+        drag.threshold: 8
+        // The dragged picture stays under the cursor, where the drop is.
+        drag.smoothed: false
+        drag.onActiveChanged: {
+            if (drag.active) {
+                repeatTimer.stop()
+                slot.repeated = true
+            }
+        }
         onPressed: {
             if (mouse.button === Qt.RightButton) {
                 if (slot.modelData)
@@ -174,7 +263,13 @@ Item {
             if (slot.type !== ActionButton.EMPTY && slot.type !== ActionButton.PASSIVEABILITY)
                 repeatTimer.start()
         }
-        onReleased: repeatTimer.stop()
+        onReleased: {
+            repeatTimer.stop()
+            if (dragProxy.Drag.active)
+                dragProxy.Drag.drop()
+            dragProxy.x = 0
+            dragProxy.y = 0
+        }
         onCanceled: repeatTimer.stop()
         onClicked: {
             if (mouse.button !== Qt.LeftButton || slot.repeated)

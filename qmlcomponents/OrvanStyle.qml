@@ -42,6 +42,8 @@ QtObject {
 
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"
+    readonly property string dragKeyActionButton: "application/x-orvan-action-button"
+    readonly property string dragKeySpell: "application/x-orvan-spell"
 
     // Sidebar widgets: the header line, the frame's border, the height of a
     // minimised widget and a new widget's content; sideways mouse travel

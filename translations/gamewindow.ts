@@ -537,5 +537,37 @@
 <message id="managecontainer_confirm_clear_blacklist_caption"><translation>Clear Loot Blacklist</translation></message>
 <message id="managecontainer_confirm_clear_blacklist_text"><translation>Do you really want to remove every object from your loot blacklist?</translation></message>
 <message id="All Traders"><translation>All Traders</translation></message>
+<message id="actionbar_contextmenu_passiveability"><translation>Passive Ability</translation></message>
+<message id="actionbar_contextmenu_hotkey"><translation>Hotkey</translation></message>
+<message id="actionbar_assign_apply"><translation>Apply</translation></message>
+<message id="actionbar_assign_spell_caption"><translation>Assign Spell</translation></message>
+<message id="actionbar_assign_spell_caption_with_target"><translation>Assign Spell to %1</translation></message>
+<message id="actionbar_assign_object_caption"><translation>Assign Object</translation></message>
+<message id="actionbar_assign_object_caption_with_target"><translation>Assign Object to %1</translation></message>
+<message id="actionbar_assign_text_caption"><translation>Assign Text</translation></message>
+<message id="actionbar_assign_text_caption_with_target"><translation>Assign Text to %1</translation></message>
+<message id="actionbar_assign_passiveability_caption"><translation>Assign Passive Ability</translation></message>
+<message id="actionbar_assign_passiveability_caption_with_target"><translation>Assign Passive Ability to %1</translation></message>
+<message id="actionbar_assign_text_send_automatically"><translation>Send automatically</translation></message>
+<message id="actionbar_assign_object_select"><translation>Select Object</translation></message>
+<message id="actionbar_assign_object_use"><translation>Use</translation></message>
+<message id="actionbar_assign_object_use_on_yourself"><translation>Use on yourself</translation></message>
+<message id="actionbar_assign_object_use_on_target"><translation>Use on target</translation></message>
+<message id="actionbar_assign_object_use_with_crosshair"><translation>Use with crosshair</translation></message>
+<message id="actionbar_assign_object_equip"><translation>Equip</translation></message>
+<message id="actionbar_assign_object_smart_mode"><translation>Smart mode</translation></message>
+<message id="invalid_object"><translation>This object cannot be assigned.</translation></message>
+<message id="all"><translation>all</translation></message>
+<message id="spelllist_label_damage_type_none"><translation>none</translation></message>
+<message id="spelllist_show_only_known_spells"><translation>Show only known spells</translation></message>
+<message id="spelllist_caption"><translation>Spell List</translation></message>
+<message id="spelllist_only_current_vocation"><translation>Show only spells of my vocation</translation></message>
+<message id="spelllist_only_current_level"><translation>Show only spells of my level</translation></message>
+<message id="spelllist_all_vocations"><translation>All vocations</translation></message>
+<message id="spelllist_all_spell_groups"><translation>All spell groups</translation></message>
+<message id="spelllist_premium_only"><translation>Premium spells</translation></message>
+<message id="spelllist_free_account"><translation>Free spells</translation></message>
+<message id="spelllist_label_words"><translation>Words: %1</translation></message>
+<message id="spelllist_label_level_mana"><translation>Level %1, mana %2</translation></message>
 </context>
 </TS>

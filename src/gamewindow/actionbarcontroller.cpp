@@ -2,18 +2,32 @@
 
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerstorage.h"
+#include "container/stashstorages.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
+#include "game/runes.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/actionbuttoncontroller.h"
+#include "gamewindow/assignactiondialogcontrollers.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
+#include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
 #include "qmlservices/qmlcomponentcreation.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariantMap>
@@ -40,6 +54,18 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
     , m_pEngine(pEngine)
     , m_pGameWindowItem(pGameWindowItem)
 {
+    m_pSpellDialog = std::make_unique<TAssignSpellActionDialogController>(m_ActionBarId, m_pEngine, pGameWindowItem,
+                                                                          m_pSpellInfoStorage);
+    m_pObjectDialog = std::make_unique<TAssignObjectActionDialogController>(m_ActionBarId, m_pEngine, pGameWindowItem);
+    m_pTextDialog = std::make_unique<TAssignTextActionDialogController>(m_ActionBarId, m_pEngine, pGameWindowItem);
+    m_pPassiveAbilityDialog = std::make_unique<TAssignPassiveAbilityActionDialogController>(
+        m_ActionBarId, m_pEngine, pGameWindowItem, m_pPassiveAbilityInfoStorage);
+    m_pRecordDialog =
+        std::make_unique<TRecordKeyboardShortcutDialogController>(m_pEventFilterManager, m_pEngine, pGameWindowItem);
+    m_ObjectInfoRequestTimer.setInterval(0);
+    m_ObjectInfoRequestTimer.setSingleShot(true);
+    m_Connections.add(
+        connect(&m_ObjectInfoRequestTimer, &QTimer::timeout, this, &TActionBarController::onRequestGetObjectInfos));
     m_Buttons.reserve(m_ButtonCount);
     for (TActionButtonID buttonId = 1; buttonId <= m_ButtonCount; ++buttonId) {
         auto pButton = std::make_shared<TActionButtonController>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage,
@@ -51,6 +77,19 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
         m_Buttons.push_back(pButton);
         m_ButtonModel.append(pButton.get());
     }
+    m_Connections.add(connect(m_pSpellDialog.get(), &TAssignSpellActionDialogController::requestAssignSpell, this,
+                              &TActionBarController::onRequestAssignSpell));
+    m_Connections.add(connect(m_pObjectDialog.get(), &TAssignObjectActionDialogController::requestAssignObject, this,
+                              &TActionBarController::onRequestAssignObject));
+    m_Connections.add(connect(m_pObjectDialog.get(), &TAssignObjectActionDialogController::publishGameAction, this,
+                              &TActionBarController::publishGameAction));
+    m_Connections.add(connect(m_pTextDialog.get(), &TAssignTextActionDialogController::requestAssignText, this,
+                              &TActionBarController::onRequestAssignText));
+    m_Connections.add(connect(m_pPassiveAbilityDialog.get(),
+                              &TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility, this,
+                              &TActionBarController::onRequestAssignPassiveAbility));
+    m_Connections.add(connect(m_pRecordDialog.get(), &TRecordKeyboardShortcutDialogController::keySequenceSelected,
+                              this, &TActionBarController::onAssignSelectedKeySequenceToActionButton));
     if (m_pClientOptions) {
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
                                   &TActionBarController::lockedChanged));
@@ -84,6 +123,7 @@ TActionBarController::~TActionBarController()
     }
     m_ButtonModel.clear();
     m_Buttons.clear();
+    closeAllDialogs();
 }
 
 TActionButtonController* TActionBarController::button(TActionButtonID buttonId) const
@@ -101,7 +141,20 @@ void TActionBarController::setFirstVisibleButtonId(int buttonId)
     if (m_FirstVisibleButtonId == buttonId)
         return;
     m_FirstVisibleButtonId = buttonId;
+    if (m_pActionBarOptions && m_bFirstVisibleButtonIdCanBeSaved)
+        m_pActionBarOptions->setFirstVisibleButton(m_ActionBarId, buttonId);
     emit firstVisibleButtonIdChanged();
+}
+
+void TActionBarController::onActionBarCharacterOptionsChanged()
+{
+    m_bFirstVisibleButtonPending = true;
+}
+
+void TActionBarController::onActionBarCharacterOptionsChangedAsync()
+{
+    m_bFirstVisibleButtonPending = false;
+    setFirstVisibleButtonId(m_pActionBarOptions ? m_pActionBarOptions->firstVisibleButton(m_ActionBarId) : 0);
 }
 
 bool TActionBarController::isLocked() const
@@ -111,21 +164,107 @@ bool TActionBarController::isLocked() const
 
 void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    closeAllDialogs();
     m_SessionConnections.disconnectAll();
     m_pPlayerData.reset();
     m_pCooldownStorage.reset();
+    m_pAppearanceFactory.reset();
+    m_pObjectInfoStorage.reset();
+    m_pActionBarOptions.reset();
+    m_bGameLoginSucceeded = false;
     m_pGameSession = std::move(pGameSession);
     for (const auto& pButton : m_Buttons)
         pButton->clearAction();
     if (m_pGameSession) {
+        m_pObjectInfoStorage = m_pGameSession->getObjectAppearanceInstanceInfoStorage();
+        if (m_pObjectInfoStorage) {
+            m_SessionConnections.add(connect(m_pObjectInfoStorage.get(),
+                                             &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+                                             &TActionBarController::onObjectInfosChanged));
+            m_SessionConnections.add(connect(m_pObjectInfoStorage.get(),
+                                             &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+                                             &TActionBarController::onEnableConditionsChanged));
+        }
+        if (const auto pContainers = m_pGameSession->getContainerStorage())
+            if (const auto pInventory = pContainers->getInventoryContainer())
+                m_SessionConnections.add(connect(pInventory.get(), &container::TInventoryContainer::inventoryChanged,
+                                                 this, &TActionBarController::onInventoryChanged));
+        m_SessionConnections.add(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful, this,
+                                         &TActionBarController::onGameLoginSuccessful));
         m_pPlayerData = m_pGameSession->getPlayerData();
         m_pCooldownStorage = m_pGameSession->getCooldownStorage();
         if (m_pPlayerData)
             m_SessionConnections.add(connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
                                              &TActionBarController::onEnableConditionsChanged));
+        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
+            m_pActionBarOptions = pConfiguration->actionBarOptions();
+            m_SessionConnections.add(connect(pConfiguration.get(),
+                                             &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                                             this, &TActionBarController::onActionBarCharacterOptionsChanged));
+            if (m_pActionBarOptions)
+                m_SessionConnections.add(connect(m_pActionBarOptions.get(),
+                                                 &config::TActionBarOptions::configurationChangedFromUserInput, this,
+                                                 &TActionBarController::onActionBarCharacterOptionsChanged));
+        }
+        m_pAppearanceFactory = m_pGameSession->getAppearanceInstanceFactory();
     }
+    m_pObjectDialog->setAppearanceInstanceFactory(m_pAppearanceFactory);
+    m_pSpellDialog->spellListProxy().setGameSession(m_pGameSession);
+    m_pPassiveAbilityDialog->passiveAbilityListProxy().setGameSession(m_pGameSession);
     onActionBarOptionsChanged();
+    m_bFirstVisibleButtonPending = true;
     onHotkeyOptionsChanged();
+}
+
+void TActionBarController::onObjectInfosChanged()
+{
+    if (!m_pObjectInfoStorage)
+        return;
+    for (const auto& pButton : m_Buttons) {
+        if (pButton->type() != TActionButtonController::OBJECT || !pButton->objectInstance())
+            continue;
+        pButton->setObjectName(
+            m_pObjectInfoStorage->getName(appearances::makeObjectIdentifier(pButton->objectInstance())));
+    }
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    const auto pContainers = m_pGameSession ? m_pGameSession->getContainerStorage() : nullptr;
+    const auto pInventory = pContainers ? pContainers->getInventoryContainer() : nullptr;
+    if (!pInventory)
+        return;
+    for (const auto& pButton : m_Buttons) {
+        if (pButton->type() != TActionButtonController::OBJECT || !pButton->objectInstance() ||
+            pButton->useType() != config::EHotkeyUseObjectType::Equip)
+            continue;
+        const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
+        container::TEquipKey key;
+        key.m_TypeId = identifier.m_TypeID;
+        key.m_HasTier = identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable;
+        key.m_Tier = identifier.m_UpgradeTier;
+        pButton->setObjectIsEquiped(pInventory->isEquipped(key));
+    }
+}
+
+void TActionBarController::onGameLoginSuccessful()
+{
+    m_bGameLoginSucceeded = true;
+    m_ObjectInfoRequestTimer.start();
+}
+
+void TActionBarController::onRequestGetObjectInfos()
+{
+    try {
+        if (!m_pGameSession || !m_bGameLoginSucceeded || m_ObjectInfoRequests.empty())
+            return;
+        if (const auto pHandler = m_pGameSession->getContainerProtocolMessageHandler())
+            pHandler->requestGetObjectsInfo(
+                container::TObjectTypeKeySet(m_ObjectInfoRequests.begin(), m_ObjectInfoRequests.end()));
+    } catch (const std::exception& error) {
+        qCWarning(lcActionBar) << "Action bar" << m_ActionBarId
+                               << "could not ask for object information:" << error.what();
+    }
 }
 
 void TActionBarController::onEnableConditionsChanged()
@@ -143,6 +282,26 @@ void TActionBarController::onEnableConditionsChanged()
                                  player.getLevel() >= info->minimumCasterLevel &&
                                  info->allowedVocations.count(player.getVocation()) != 0;
             pButton->setIsEnabled(enabled);
+            break;
+        }
+        case TActionButtonController::OBJECT: {
+            if (!m_pObjectInfoStorage || !pButton->objectInstance())
+                break;
+            const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
+            const quint32 count = m_pObjectInfoStorage->getOwnedCount(identifier);
+            if (count != pButton->objectCount())
+                pButton->setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
+            bool runeUsable = true;
+            const auto& runes = game::runeDefinitions();
+            const auto rune = runes.find(identifier.m_TypeID);
+            if (rune != runes.end()) {
+                const game::TRuneInfo& info = rune->second;
+                runeUsable = static_cast<qint64>(player.getMana()) >= info.manaCost &&
+                             player.getLevel() >= info.minimumCasterLevel &&
+                             player.getSkill(4).level >= info.minimumMagicLevel &&
+                             info.allowedVocations.count(player.getVocation()) != 0;
+            }
+            pButton->setIsEnabled(count != 0 && runeUsable);
             break;
         }
         case TActionButtonController::PASSIVEABILITY: {
@@ -172,6 +331,7 @@ void TActionBarController::onActionBarOptionsChanged()
         const config::THotkeyOptions& options = m_pClientOptions->getHotkeyOptions();
         const config::THotkeyActionBarMappings mappings = options.actionBarMappings(options.currentHotkeySetName);
         const auto bar = mappings.find(m_ActionBarId);
+        m_ObjectInfoRequests.clear();
         for (const auto& pButton : m_Buttons) {
             if (bar == mappings.end()) {
                 pButton->clearAction();
@@ -183,7 +343,11 @@ void TActionBarController::onActionBarOptionsChanged()
             else
                 applySetting(*pButton, setting->second);
         }
+        onObjectInfosChanged();
+        onInventoryChanged();
         onEnableConditionsChanged();
+        if (!m_ObjectInfoRequests.empty())
+            m_ObjectInfoRequestTimer.start();
     } catch (const std::exception& error) {
         qCCritical(lcActionBar) << "Applying the assignments of action bar" << m_ActionBarId
                                 << "failed:" << error.what();
@@ -212,16 +376,53 @@ void TActionBarController::applySetting(TActionButtonController& button, const c
             button.setPassiveAbilityAction(setting.passiveAbility);
         return;
     }
-    // Objects join with the session's appearances.
+    applyObjectSetting(button, setting);
+}
+
+void TActionBarController::applyObjectSetting(TActionButtonController& button,
+                                              const config::THotkeyActionSetting& setting)
+{
+    if (!m_pAppearanceFactory)
+        return;
+    // The options are a user file: a type the appearances do not know
+    // leaves the button empty.
+    if (!m_pAppearanceFactory->hasAppearanceType(appearances::EAppearanceKind::Object, setting.objectTypeId)) {
+        qCWarning(lcActionBar) << "Action bar" << m_ActionBarId << "button" << button.actionButtonID()
+                               << "names the unknown object type" << setting.objectTypeId;
+        button.clearAction();
+        return;
+    }
+    const appearances::TAppearanceType& type =
+        m_pAppearanceFactory->getAppearanceType(appearances::EAppearanceKind::Object, setting.objectTypeId);
+    appearances::TObjectAppearanceInstanceTypeID identifier;
+    if (setting.hasLiquidType())
+        identifier = appearances::TObjectAppearanceInstanceTypeID::liquid(
+            setting.objectTypeId, static_cast<appearances::ELiquidType>(setting.liquidType));
+    else if (type.upgradeClassification())
+        identifier = appearances::TObjectAppearanceInstanceTypeID::upgradeable(
+            setting.objectTypeId, setting.hasUpgradeTier() ? setting.upgradeTier : 0);
+    else if (type.isCumulative())
+        identifier = appearances::TObjectAppearanceInstanceTypeID::cumulative(setting.objectTypeId, 1);
+    else
+        identifier = appearances::TObjectAppearanceInstanceTypeID::plain(setting.objectTypeId);
+    quint32 count = 0;
+    if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative) {
+        count = m_pObjectInfoStorage ? m_pObjectInfoStorage->getOwnedCount(identifier) : 0;
+        identifier.m_Count = static_cast<std::uint8_t>(std::min<quint32>(count, 255));
+    }
+    button.setObjectAction(m_pAppearanceFactory->createObjectFromIdentifier(identifier, appearances::TAnimationInfo()),
+                           setting.useType, setting.useEquipSmartMode);
+    if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative)
+        button.setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
+    if (!m_pObjectInfoStorage || m_pObjectInfoStorage->getName(identifier).isEmpty())
+        m_ObjectInfoRequests.insert(identifier);
 }
 
 void TActionBarController::onHotkeyOptionsChanged()
 {
     if (!m_pClientOptions)
         return;
-    const quint8 chatMode = m_pChatModeManager && m_pChatModeManager->getChatMode() != chat::EChatMode::CHAT_OFF
-                                ? config::hotkeyChatModeOn
-                                : config::hotkeyChatModeOff;
+    const quint8 chatMode = currentChatMode();
     const config::THotkeyOptions& options = m_pClientOptions->getHotkeyOptions();
     for (const auto& pButton : m_Buttons) {
         config::THotkeyActionSetting trigger;
@@ -258,17 +459,128 @@ void TActionBarController::onRequestContextMenu(TActionButtonID ButtonId)
     if (!pMenu || !pButton)
         return;
     pMenu->clearEntries();
-    // The assignment dialogs join the menu with their pages; until then an
-    // empty button offers nothing.
-    if (pButton->type() == TActionButtonController::EMPTY)
-        return;
     QPointer<TActionBarController> pBar(this);
-    TContextMenuEntryItem* pClear = pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action"), QString());
-    connect(pClear, &TContextMenuEntryItem::triggered, this, [pBar, ButtonId] {
-        if (pBar)
-            pBar->onClearAction(ButtonId);
-    });
+    const auto addEntry = [&](const char* kindId, bool edit, void (TActionBarController::*slot)(TActionButtonID)) {
+        const QString text =
+            qtTrId(edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(kindId));
+        TContextMenuEntryItem* pEntry = pMenu->addEntry(text, QString());
+        connect(pEntry, &TContextMenuEntryItem::triggered, this, [pBar, ButtonId, slot] {
+            if (pBar)
+                (pBar.data()->*slot)(ButtonId);
+        });
+    };
+    const auto type = pButton->type();
+    addEntry("actionbar_contextmenu_spell", type == TActionButtonController::SPELL,
+             &TActionBarController::onOpenAssignSpellActionDialog);
+    addEntry("actionbar_contextmenu_object", type == TActionButtonController::OBJECT,
+             &TActionBarController::onOpenAssignObjectActionDialog);
+    addEntry("actionbar_contextmenu_text", type == TActionButtonController::TEXT,
+             &TActionBarController::onOpenAssignTextActionDialog);
+    addEntry("actionbar_contextmenu_passiveability", type == TActionButtonController::PASSIVEABILITY,
+             &TActionBarController::onOpenAssignPassiveAbilityActionDialog);
+    addEntry("actionbar_contextmenu_hotkey", !pButton->hotkeys().isEmpty(), &TActionBarController::onAssignHotkey);
+    if (type != TActionButtonController::EMPTY) {
+        pMenu->addSeparator();
+        TContextMenuEntryItem* pClear = pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action"), QString());
+        connect(pClear, &TContextMenuEntryItem::triggered, this, [pBar, ButtonId] {
+            if (pBar)
+                pBar->onClearAction(ButtonId);
+        });
+    }
     pMenu->showMenu();
+}
+
+void TActionBarController::onOpenAssignSpellActionDialog(TActionButtonID ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->type() == TActionButtonController::SPELL)
+        m_pSpellDialog->openForEdit(ButtonId, pButton->spell(), pButton->rawText());
+    else
+        m_pSpellDialog->openForNewAssignment(ButtonId);
+}
+
+void TActionBarController::onOpenAssignObjectActionDialog(TActionButtonID ButtonId)
+{
+    if (m_pClientOptions)
+        m_pObjectDialog->setClientSettingSmoothFiltering(m_pClientOptions->getIntOption(config::antialiasingMode) == 1);
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->type() == TActionButtonController::OBJECT)
+        m_pObjectDialog->openForEdit(ButtonId, appearances::makeObjectIdentifier(pButton->objectInstance()),
+                                     pButton->useType(), pButton->useEquipSmartMode(), false);
+    else
+        m_pObjectDialog->openForNewAssignment(ButtonId);
+}
+
+void TActionBarController::onOpenAssignTextActionDialog(TActionButtonID ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->type() == TActionButtonController::TEXT)
+        m_pTextDialog->openForEdit(ButtonId, pButton->rawText(), pButton->sendAutomatically());
+    else
+        m_pTextDialog->openForNewAssignment(ButtonId);
+}
+
+void TActionBarController::onOpenAssignPassiveAbilityActionDialog(TActionButtonID ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->type() == TActionButtonController::PASSIVEABILITY)
+        m_pPassiveAbilityDialog->openForEdit(ButtonId, pButton->passiveAbility());
+    else
+        m_pPassiveAbilityDialog->openForNewAssignment(ButtonId);
+}
+
+void TActionBarController::closeAllDialogs()
+{
+    for (TDialogControllerBase* pDialog :
+         std::initializer_list<TDialogControllerBase*>{m_pSpellDialog.get(), m_pObjectDialog.get(), m_pTextDialog.get(),
+                                                       m_pPassiveAbilityDialog.get(), m_pRecordDialog.get()})
+        if (pDialog)
+            pDialog->close();
+}
+
+quint8 TActionBarController::currentChatMode() const
+{
+    return m_pChatModeManager && m_pChatModeManager->getChatMode() != chat::EChatMode::CHAT_OFF
+               ? config::hotkeyChatModeOn
+               : config::hotkeyChatModeOff;
+}
+
+void TActionBarController::onAssignHotkey(TActionButtonID ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (!m_pClientOptions || !pButton)
+        return;
+    const quint8 chatMode = currentChatMode();
+    config::THotkeyActionSetting trigger;
+    trigger.action = config::TActionBarOptions::triggerActionButtonHotkeyName(m_ActionBarId, ButtonId);
+    const config::THotkeyOptions& options = m_pClientOptions->getHotkeyOptions();
+    const QList<QKeySequence> bound = options.keySequencesForAction(chatMode, trigger);
+    m_RecordingButtonId = ButtonId;
+    m_RecordingOriginalSequence = bound.isEmpty() ? QKeySequence() : bound.first();
+    m_pRecordDialog->showDialog(chatMode == config::hotkeyChatModeOn, trigger.isSingleKeyAction(),
+                                m_RecordingOriginalSequence, trigger.descriptionText(),
+                                options.occupiedKeySequences(options.currentHotkeySetName, chatMode,
+                                                             m_pClientOptions->getBoolOption(config::rotateWithCtrl),
+                                                             m_pClientOptions->getBoolOption(config::rotateWithShift),
+                                                             m_pClientOptions->getBoolOption(config::rotateWithAlt)));
+}
+
+void TActionBarController::onAssignSelectedKeySequenceToActionButton(QKeySequence NewKeySequence)
+{
+    if (!m_pClientOptions || m_RecordingButtonId == 0)
+        return;
+    const quint8 chatMode = currentChatMode();
+    config::THotkeyOptions options = m_pClientOptions->getHotkeyOptions();
+    const QString setName = options.currentHotkeySetName;
+    if (!m_RecordingOriginalSequence.isEmpty())
+        options.removeBinding(setName, chatMode, m_RecordingOriginalSequence);
+    if (!NewKeySequence.isEmpty()) {
+        options.removeBinding(setName, chatMode, NewKeySequence);
+        config::THotkeyActionSetting trigger;
+        trigger.action = config::TActionBarOptions::triggerActionButtonHotkeyName(m_ActionBarId, m_RecordingButtonId);
+        options.setBinding(setName, chatMode, NewKeySequence, trigger);
+    }
+    m_pClientOptions->setHotkeyOptions(options);
 }
 
 void TActionBarController::onClearAction(TActionButtonID ButtonId)
@@ -284,6 +596,23 @@ void TActionBarController::onRequestAssignSpell(TActionButtonID ButtonId, quint1
     if (formula.isEmpty())
         return;
     onRequestAssignText(ButtonId, formula, true);
+}
+
+void TActionBarController::onRequestAssignObject(
+    TActionButtonID ButtonId, appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+    config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode)
+{
+    config::THotkeyActionSetting setting;
+    const auto& identifier = ObjectAppearanceInstanceTypeID;
+    if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Liquid)
+        setting.setUseObjectWithLiquidType(identifier.m_TypeID, identifier.m_LiquidType);
+    else if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable)
+        setting.setUseObjectWithUpgradeTier(identifier.m_TypeID, identifier.m_UpgradeTier);
+    else
+        setting.setUseObject(identifier.m_TypeID);
+    setting.useType = UseObjectType;
+    setting.useEquipSmartMode = UseEquipSmartMode;
+    replaceSetting(ButtonId, setting);
 }
 
 void TActionBarController::onRequestAssignText(TActionButtonID ButtonId, QString Text, bool SendAutomatically)
@@ -325,12 +654,38 @@ void TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
 {
     if (SpellEnumId < 0 || SpellEnumId >= 272)
         return;
-    // Spells that take parameters open the spell dialog once it exists.
-    onRequestAssignSpell(ButtonId, static_cast<quint16>(SpellEnumId), QString());
+    const auto spell = static_cast<quint16>(SpellEnumId);
+    const auto info =
+        m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(spell) : game::TSpellInfoStorage::spellInfo(spell);
+    if (info && !info->parameterHints.isEmpty())
+        m_pSpellDialog->openForEdit(ButtonId, spell, QString());
+    else
+        onRequestAssignSpell(ButtonId, spell, QString());
+}
+
+void TActionBarController::onDropped(uint ButtonId)
+{
+    if (!m_pGameSession || !m_pEngine)
+        return;
+    try {
+        TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(m_pEngine->rootContext());
+        if (!pDragAndDrop)
+            return;
+        const std::shared_ptr<input::TGameActionMoveObject> pMove = pDragAndDrop->takeDragData();
+        if (!pMove || !pMove->getObject())
+            return;
+        m_pObjectDialog->assignFromTargetContext(ButtonId, *pMove->getObject(),
+                                                 pDragAndDrop->dropModifiers().testFlag(Qt::AltModifier));
+    } catch (const std::exception& error) {
+        qCWarning(lcActionBar) << "A drop on action bar" << m_ActionBarId << "button" << ButtonId
+                               << "failed:" << error.what();
+    }
 }
 
 void TActionBarController::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
+    if (m_bFirstVisibleButtonPending)
+        onActionBarCharacterOptionsChangedAsync();
     const game::TCooldownStorage* pCooldowns = m_pCooldownStorage.get();
     if (!pCooldowns)
         return;
@@ -369,7 +724,34 @@ void TActionBarController::updateWithTimestamp(::shared::TMilliseconds timestamp
 
 void TActionBarController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
-    Q_UNUSED(pGameAction)
+    if (!pGameAction)
+        return;
+    m_pObjectDialog->handleGameAction(pGameAction);
+    try {
+        handleTutorialMarkerAction(pGameAction);
+    } catch (const std::exception& error) {
+        qCWarning(lcActionBar) << "Action bar" << m_ActionBarId << "could not handle game action" << pGameAction->type()
+                               << ":" << error.what();
+    }
+}
+
+void TActionBarController::handleTutorialMarkerAction(const std::shared_ptr<input::IGameAction>& pGameAction)
+{
+    if (pGameAction->hasType(input::EGameActionType::AddGUITutorialMarker)) {
+        const auto pMarker = std::dynamic_pointer_cast<input::TGameActionAddGUITutorialMarker>(pGameAction);
+        const auto pLocation =
+            pMarker ? std::dynamic_pointer_cast<input::TLocationActionButtonGameActionContext>(pMarker->getLocation())
+                    : nullptr;
+        if (!pLocation || pLocation->actionBarId() != m_ActionBarId)
+            return;
+        for (const auto& pButton : m_Buttons)
+            if (static_cast<qint64>(pButton->actionButtonID()) == pLocation->actionButtonId())
+                pButton->setTutorialMarkerID(static_cast<quint32>(pMarker->getMarkerId()));
+    } else if (pGameAction->hasType(input::EGameActionType::RemoveAllTutorialMarkers)) {
+        for (const auto& pButton : m_Buttons)
+            if (pButton->tutorialMarkerID() != 0)
+                pButton->setTutorialMarkerID(0);
+    }
 }
 
 } // namespace orvan::gamewindow

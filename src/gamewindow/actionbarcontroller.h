@@ -3,7 +3,9 @@
 // manager creates it while the bar is shown and drops it when it is hidden.
 #pragma once
 
+#include "config/hotkeyoptions.h"
 #include "hotkeys/actionbarnumbering.h"
+#include "instances/objectappearanceinstances.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 #include "shared/timeunits/timeunits.h"
 
@@ -12,19 +14,30 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QQmlEngine;
 class QQuickItem;
 
+namespace orvan::appearances {
+class TAppearanceInstanceFactory;
+class TObjectAppearanceInstance;
+} // namespace orvan::appearances
+namespace orvan::container {
+class TObjectAppearanceInstanceInfoStorage;
+}
+
 namespace orvan::chat {
 class TChatModeManager;
 }
 namespace orvan::config {
+class TActionBarOptions;
 class TClientOptions;
-}
+} // namespace orvan::config
 namespace orvan::game {
 class IGameSession;
 class TCooldownStorage;
@@ -44,6 +57,11 @@ struct THotkeyActionSetting;
 namespace orvan::gamewindow {
 
 class TActionButtonController;
+class TAssignObjectActionDialogController;
+class TAssignPassiveAbilityActionDialogController;
+class TAssignSpellActionDialogController;
+class TAssignTextActionDialogController;
+class TRecordKeyboardShortcutDialogController;
 using TActionButtonID = quint32;
 
 class TActionBarController : public QObject
@@ -93,6 +111,13 @@ public:
     void setFirstVisibleButtonIdCanBeSaved(bool canBeSaved) { m_bFirstVisibleButtonIdCanBeSaved = canBeSaved; }
     bool firstVisibleButtonIdCanBeSaved() const { return m_bFirstVisibleButtonIdCanBeSaved; }
 
+    // The bar's own dialogs; the bar opens them from a button's menu.
+    TAssignSpellActionDialogController& spellDialog() const { return *m_pSpellDialog; }
+    TAssignObjectActionDialogController& objectDialog() const { return *m_pObjectDialog; }
+    TAssignTextActionDialogController& textDialog() const { return *m_pTextDialog; }
+    TAssignPassiveAbilityActionDialogController& passiveAbilityDialog() const { return *m_pPassiveAbilityDialog; }
+    TRecordKeyboardShortcutDialogController* recordDialog() const { return m_pRecordDialog.get(); }
+
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void firstVisibleButtonIdChanged();
@@ -101,22 +126,44 @@ signals:
 
 public slots:
     void onRequestContextMenu(orvan::gamewindow::TActionButtonID ButtonId);
+    void onOpenAssignSpellActionDialog(orvan::gamewindow::TActionButtonID ButtonId);
+    void onOpenAssignObjectActionDialog(orvan::gamewindow::TActionButtonID ButtonId);
+    void onOpenAssignTextActionDialog(orvan::gamewindow::TActionButtonID ButtonId);
+    void onOpenAssignPassiveAbilityActionDialog(orvan::gamewindow::TActionButtonID ButtonId);
+    void onAssignHotkey(orvan::gamewindow::TActionButtonID ButtonId);
     void onClearAction(orvan::gamewindow::TActionButtonID ButtonId);
+    void onObjectInfosChanged();
     void onEnableConditionsChanged();
+    void onInventoryChanged();
+    void onGameLoginSuccessful();
+    void onRequestGetObjectInfos();
     void onActionBarOptionsChanged();
+    void onActionBarCharacterOptionsChanged();
+    void onActionBarCharacterOptionsChangedAsync();
     void onHotkeyOptionsChanged();
     void onRequestAssignSpell(orvan::gamewindow::TActionButtonID ButtonId, quint16 Spell, QString Parameters);
+    void onRequestAssignObject(orvan::gamewindow::TActionButtonID ButtonId,
+                               orvan::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+                               orvan::config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode);
     void onRequestAssignText(orvan::gamewindow::TActionButtonID ButtonId, QString Text, bool SendAutomatically);
     void onRequestAssignPassiveAbility(orvan::gamewindow::TActionButtonID ButtonId, quint8 PassiveAbility);
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void closeAllDialogs();
+    void onDropped(uint ButtonId);
     void onSwapActions(uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId,
                        uint DestinationButtonId);
     void onSpellIconDropped(uint ButtonId, int SpellEnumId);
+
+private slots:
+    void onAssignSelectedKeySequenceToActionButton(QKeySequence NewKeySequence);
 
 private:
     void applySetting(TActionButtonController& button, const config::THotkeyActionSetting& setting);
     // Writes the button's setting as the one given, nothing of the old kept.
     void replaceSetting(TActionButtonID buttonId, const config::THotkeyActionSetting& setting);
+    void applyObjectSetting(TActionButtonController& button, const config::THotkeyActionSetting& setting);
+    quint8 currentChatMode() const;
+    void handleTutorialMarkerAction(const std::shared_ptr<input::IGameAction>& pGameAction);
 
     bool m_bFirstVisibleButtonIdCanBeSaved = true;
     TActionBarID m_ActionBarId;
@@ -136,6 +183,24 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
     std::shared_ptr<game::TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceFactory;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfoStorage;
+    std::shared_ptr<config::TActionBarOptions> m_pActionBarOptions;
+    bool m_bFirstVisibleButtonPending = false;
+    // The objects whose information the server is asked for once the login
+    // succeeded.
+    QTimer m_ObjectInfoRequestTimer;
+    std::set<appearances::TObjectAppearanceInstanceTypeID,
+             appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
+        m_ObjectInfoRequests;
+    bool m_bGameLoginSucceeded = false;
+    std::unique_ptr<TAssignSpellActionDialogController> m_pSpellDialog;
+    std::unique_ptr<TAssignObjectActionDialogController> m_pObjectDialog;
+    std::unique_ptr<TAssignTextActionDialogController> m_pTextDialog;
+    std::unique_ptr<TAssignPassiveAbilityActionDialogController> m_pPassiveAbilityDialog;
+    std::unique_ptr<TRecordKeyboardShortcutDialogController> m_pRecordDialog;
+    TActionButtonID m_RecordingButtonId = 0;
+    QKeySequence m_RecordingOriginalSequence;
     std::vector<std::shared_ptr<TActionButtonController>> m_Buttons;
     QList<QObject*> m_ButtonModel;
     int m_FirstVisibleButtonId = 0;

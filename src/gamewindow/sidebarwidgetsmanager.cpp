@@ -11,6 +11,7 @@
 #include "gamewindow/depotsearchwidgetcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/sidebarmanager.h"
+#include "gamewindow/spelllistwidgetcontroller.h"
 #include "gamewindow/unjustifiedpointswidgetcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
@@ -182,6 +183,10 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::move(pSelector);
         break;
     }
+    case W::SpellList:
+        pWidget = std::make_unique<TSpellListWidgetController>(
+            m_pGameSession ? m_pGameSession->getSpellInfoStorage() : nullptr, pItem, m_pEngine);
+        break;
     case W::HuntingSessionAnalyser:
         if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
             emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),

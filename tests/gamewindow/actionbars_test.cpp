@@ -13,6 +13,7 @@
 #include "gamewindow/actionbarmanager.h"
 #include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/spelllistwidgetcontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
@@ -489,11 +490,12 @@ TEST_F(ActionBar, TheMenuOfAnAssignedButtonClearsIt)
     auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
     setGlobalContextMenu(pMenu);
     m_pBar->onRequestAssignText(2, QStringLiteral("two"), false);
+    // An empty button offers the five assignments and nothing to clear.
     m_pBar->button(1)->contextMenuRequested();
-    EXPECT_TRUE(pMenu->entries().isEmpty());
+    EXPECT_EQ(pMenu->entries().size(), 5);
     m_pBar->button(2)->contextMenuRequested();
-    ASSERT_EQ(pMenu->entries().size(), 1);
-    auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pMenu->entries().first());
+    ASSERT_EQ(pMenu->entries().size(), 7);
+    auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pMenu->entries().last());
     ASSERT_NE(pEntry, nullptr);
     EXPECT_EQ(pEntry->text(), shownText(QStringLiteral("actionbar_contextmenu_clear_action")));
     emit pEntry->triggered();
@@ -576,6 +578,67 @@ TEST_F(ActionBarPage, AHeldTextButtonRepeatsAndItsReleaseAddsNothing)
     EXPECT_EQ(published.count(), count);
     const QQuickItem* pSlot = pArea->parentItem();
     EXPECT_EQ(pSlot->findChild<QObject*>(QStringLiteral("repeatTimer"))->property("interval").toInt(), 2500);
+}
+
+TEST_F(ActionBarPage, ADraggedButtonSwapsWithTheOneItIsDroppedOnUnlessLocked)
+{
+    bar().onRequestAssignText(1, QStringLiteral("one"), true);
+    bar().onRequestAssignText(3, QStringLiteral("three"), false);
+    const auto dragFromTo = [&](quint32 from, quint32 to) {
+        QQuickItem* pFrom = buttonArea(from);
+        QQuickItem* pTo = buttonArea(to);
+        ASSERT_NE(pFrom, nullptr);
+        ASSERT_NE(pTo, nullptr);
+        const QPointF start = pFrom->mapToScene(QPointF(pFrom->width() / 2, pFrom->height() / 2));
+        const QPointF end = pTo->mapToScene(QPointF(pTo->width() / 2, pTo->height() / 2));
+        QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_pWindow.get(), (start + (end - start) * step / 10.0).toPoint());
+        QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, end.toPoint());
+    };
+    dragFromTo(1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().button(3)->rawText() == QStringLiteral("one"); }));
+    EXPECT_EQ(bar().button(1)->rawText(), QStringLiteral("three"));
+
+    set({{actionBarBottomLocked, true}});
+    dragFromTo(1, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar().button(5)->type(), TActionButtonController::EMPTY);
+    EXPECT_EQ(bar().button(1)->rawText(), QStringLiteral("three"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarPage, ASpellDraggedFromTheSpellListIsAssigned)
+{
+    const game::TSpellInfo& spell = plainSpell();
+    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    pSession->m_pPlayer->addKnownSpell(spell.enumId);
+    TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
+    widget.setGameSession(pSession);
+    QQuickItem* pWidget = widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(root());
+    pWidget->setPosition(QPointF(100, 200));
+    pWidget->setWidth(220);
+    pWidget->setProperty("widgetHeight", 200);
+    QQuickItem* pSource = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QList<QQuickItem*> areas;
+        collect(pWidget, QStringLiteral("spellDragArea"), areas);
+        pSource = areas.isEmpty() ? nullptr : areas.first();
+        return pSource != nullptr && pSource->width() > 0;
+    }));
+    QQuickItem* pTarget = buttonArea(2);
+    ASSERT_NE(pTarget, nullptr);
+    const QPointF start = pSource->mapToScene(QPointF(16, 16));
+    const QPointF end = pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2));
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_pWindow.get(), (start + (end - start) * step / 10.0).toPoint());
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, end.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().button(2)->type() == TActionButtonController::SPELL; }));
+    EXPECT_EQ(bar().button(2)->spell(), spell.enumId);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(ActionBarPage, ACooldownShowsItsCellAndTheButtonsHotkey)

@@ -1,0 +1,99 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// The spells the filters admit, greyed where the character cannot cast them
+// now; a spell dragged onto an action button is assigned to it. The widget's
+// menu (right click) sets the filters.
+OrvanSidebarWidget {
+    id: spellList
+
+    readonly property QtObject ctrl: widgetController
+
+    caption: qsTrId("spelllist_caption")
+    minContentHeight: 38
+    initialContentHeight: 150
+
+    ListView {
+        id: spells
+        objectName: "spellList"
+        anchors.fill: parent
+        anchors.margins: 2
+        clip: true
+        model: spellList.ctrl ? spellList.ctrl.spellListModel : null
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Item {
+            id: row
+            width: spells.width
+            height: 34
+            opacity: model.castPossible ? 1.0 : 0.55
+
+            Item {
+                id: spellIcon
+                objectName: "spellIcon"
+                property int spellEnumId: model.enumId
+                width: 32
+                height: 32
+                x: 1
+                y: 1
+                Drag.keys: [OrvanStyle.dragKeySpell]
+                Drag.active: iconArea.drag.active
+                Drag.hotSpot.x: 16
+                Drag.hotSpot.y: 16
+                Image {
+                    anchors.fill: parent
+                    source: model.iconUrl
+                }
+                states: State {
+                    when: iconArea.drag.active && spellList.ctrl !== null && spellList.ctrl.gameWindowQuickItem !== null
+                    ParentChange { target: spellIcon; parent: spellList.ctrl.gameWindowQuickItem }
+                }
+            }
+            Column {
+                x: 38
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: model.name
+                    textFormat: Text.PlainText
+                    color: "#f0f0f0"
+                    font.pixelSize: 11
+                }
+                Text {
+                    text: qsTrId("spelllist_label_words").arg(model.formulaRaw)
+                    textFormat: Text.PlainText
+                    color: "#c0c0c0"
+                    font.pixelSize: 9
+                }
+                Text {
+                    text: qsTrId("spelllist_label_level_mana").arg(model.minimumCasterLevel).arg(model.manaCost)
+                    textFormat: Text.PlainText
+                    color: "#c0c0c0"
+                    font.pixelSize: 9
+                }
+            }
+            MouseArea {
+                id: iconArea
+                objectName: "spellDragArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: spellIcon
+                drag.threshold: 6
+                // The dragged picture stays under the cursor, where the drop is.
+                drag.smoothed: false
+                onPressed: if (mouse.button === Qt.RightButton && spellList.ctrl) spellList.ctrl.onShowContextMenu()
+                onReleased: {
+                    if (spellIcon.Drag.active)
+                        spellIcon.Drag.drop()
+                    spellIcon.x = 1
+                    spellIcon.y = 1
+                }
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.RightButton
+        onPressed: if (spellList.ctrl) spellList.ctrl.onShowContextMenu()
+    }
+}

@@ -1,0 +1,586 @@
+// What a player assigns to an action button: the button's menu, the four
+// assignment dialogs and their requests, objects from the session's
+// appearances, drops, tutorial markers and the first button shown per
+// character.
+#include "dialogtestfixture.h"
+
+#include "appearances/appearancesmanager.h"
+#include "config/actionbaroptions.h"
+#include "config/characterconfigurationplaceholder.h"
+#include "config/clientoptions.h"
+#include "config/cyclopediamapconfiguration.h"
+#include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
+#include "container/stashstorages.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/outfitdialogstorage.h"
+#include "game/playerdata.h"
+#include "game/runes.h"
+#include "game/spellinfostorage.h"
+#include "game/statusbarsettingsstorage.h"
+#include "gamewindow/actionbarcontroller.h"
+#include "gamewindow/actionbuttoncontroller.h"
+#include "gamewindow/assignactiondialogcontrollers.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/passiveabilitylistdatamodel.h"
+#include "gamewindow/spelllistdatamodel.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
+#include "qmlservices/imageproviders.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/appearancetypebuilder.h"
+#include "support/nullgamesession.h"
+
+#include <QQmlContext>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using namespace orvan::config;
+using TTypeId = appearances::TObjectAppearanceInstanceTypeID;
+
+constexpr quint16 plainTypeId = 3100;
+constexpr quint16 cumulativeTypeId = 3101;
+constexpr quint16 armourTypeId = 3102;
+constexpr quint16 multiUseTypeId = 3103;
+constexpr quint16 fixedTypeId = 3104;
+constexpr quint16 upgradeableTypeId = 3105;
+
+appearances::TAppearanceType objectType(quint16 id, void (*setFlags)(orvan::test::pa::AppearanceFlags&))
+{
+    orvan::test::TAppearanceTypeBuilder builder(appearances::EAppearanceKind::Object, id);
+    setFlags(builder.flags());
+    return builder.build();
+}
+
+// A session with a player, the appearances of a few objects and a
+// character's configuration.
+class TAssignSession : public testsupport::TNullGameSession
+{
+public:
+    explicit TAssignSession(const QString& folder)
+        : m_pPlayer(std::make_shared<game::TPlayerData>())
+    {
+        auto pManager = std::make_shared<appearances::TAppearancesManager>();
+        const auto object = appearances::EAppearanceKind::Object;
+        pManager->addAppearanceType(object, plainTypeId, objectType(plainTypeId, [](auto& f) { f.set_take(true); }));
+        pManager->addAppearanceType(object, cumulativeTypeId, objectType(cumulativeTypeId, [](auto& f) {
+                                        f.set_take(true);
+                                        f.set_cumulative(true);
+                                    }));
+        pManager->addAppearanceType(object, armourTypeId, objectType(armourTypeId, [](auto& f) {
+                                        f.set_take(true);
+                                        f.mutable_clothes()->set_slot(4);
+                                    }));
+        pManager->addAppearanceType(object, multiUseTypeId, objectType(multiUseTypeId, [](auto& f) {
+                                        f.set_take(true);
+                                        f.set_multiuse(true);
+                                    }));
+        pManager->addAppearanceType(object, fixedTypeId, objectType(fixedTypeId, [](auto& f) { f.set_unmove(true); }));
+        pManager->addAppearanceType(object, upgradeableTypeId, objectType(upgradeableTypeId, [](auto& f) {
+                                        f.set_take(true);
+                                        f.mutable_upgradeclassification()->set_upgrade_classification(1);
+                                    }));
+        pManager->addAppearanceType(object, runeTypeId(), objectType(runeTypeId(), [](auto& f) {
+                                        f.set_take(true);
+                                        f.set_cumulative(true);
+                                    }));
+        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
+        const auto placeholder = [](const char* key) {
+            return std::make_shared<TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
+        };
+        m_pActionBars = std::make_shared<TActionBarOptions>();
+        m_pConfiguration = std::make_shared<TCharacterConfigurationManager>(
+            std::make_shared<shared::TOrvanFileSystemHelper>(QDir(folder),
+                                                             std::make_shared<::shared::TFileSystemHelper>()),
+            placeholder("itemprices"), placeholder("itemtracking"), placeholder("questtracking"),
+            placeholder("gainandwaste"), placeholder("impactanalyser"), placeholder("damageinputanalyser"),
+            placeholder("xpanalyser"), placeholder("huntingsessionanalyser"),
+            std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>(), std::make_shared<TSidebarOptions>(),
+            m_pActionBars, std::make_shared<game::TStatusbarStorage>(),
+            std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+            std::make_shared<game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
+    }
+    static quint16 runeTypeId() { return game::runeDefinitions().begin()->first; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override
+    {
+        return m_pObjectInfos;
+    }
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
+    {
+        return m_pFactory;
+    }
+    std::shared_ptr<TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return m_pConfiguration;
+    }
+
+    std::shared_ptr<game::TPlayerData> m_pPlayer;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfos =
+        std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::shared_ptr<TActionBarOptions> m_pActionBars;
+    std::shared_ptr<TCharacterConfigurationManager> m_pConfiguration;
+};
+
+// The first spell of the table with (or without) parameters.
+const game::TSpellInfo& spellWithParameters(bool withParameters)
+{
+    for (const auto& [id, info] : game::spellDefinitions())
+        if (info.parameterHints.isEmpty() != withParameters && !info.formulaRaw.isEmpty())
+            return info;
+    throw std::logic_error("no such spell in the table");
+}
+
+class ActionBarAssign : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        // The buttons' and the lists' icons.
+        orvan::shared::registerImageProviders(*m_pEngine);
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+        m_pOptions = std::make_shared<TClientOptions>();
+        m_pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+        setGlobalContextMenu(m_pMenu);
+        m_pBar = std::make_unique<TActionBarController>(1, false, actionBarBottomLocked, m_pOptions, nullptr,
+                                                        m_pEventFilterManager, &m_Spells, &m_Passives, 50,
+                                                        m_pEngine.get(), root(), root());
+        m_pSession = std::make_shared<TAssignSession>(m_Folder.path());
+    }
+    void TearDown() override
+    {
+        m_pBar.reset();
+        setGlobalContextMenu(nullptr);
+        m_pMenu.reset();
+        m_pSession.reset();
+        m_pOptions.reset();
+        TDialogTest::TearDown();
+    }
+    THotkeyActionSetting setting(quint32 button) const
+    {
+        const THotkeyOptions& options = m_pOptions->getHotkeyOptions();
+        const auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        const auto bar = mappings.find(1);
+        if (bar == mappings.end() || bar->second.count(button) == 0)
+            return {};
+        return bar->second.at(button);
+    }
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (QObject* pEntry : m_pMenu->entries()) {
+            const auto* pItem = qobject_cast<TContextMenuEntryItem*>(pEntry);
+            texts << (pItem && !pItem->isSeparator() ? pItem->text() : QStringLiteral("-"));
+        }
+        return texts;
+    }
+    void triggerMenuEntry(int index)
+    {
+        auto* pEntry = qobject_cast<TContextMenuEntryItem*>(m_pMenu->entries().at(index));
+        ASSERT_NE(pEntry, nullptr);
+        emit pEntry->triggered();
+    }
+    static QString entryText(const char* editOrAssign, const char* kind)
+    {
+        return shownText(QString::fromLatin1(editOrAssign)).arg(shownText(QString::fromLatin1(kind)));
+    }
+
+    QTemporaryDir m_Folder;
+    game::TSpellInfoStorage m_Spells;
+    game::TPassiveAbilityInfoStorage m_Passives;
+    std::shared_ptr<TClientOptions> m_pOptions;
+    std::shared_ptr<TContextMenuController> m_pMenu;
+    std::unique_ptr<TActionBarController> m_pBar;
+    std::shared_ptr<TAssignSession> m_pSession;
+};
+
+TEST_F(ActionBarAssign, TheMenuOffersEveryKindAndEditsWhatTheButtonHolds)
+{
+    const char* assign = "actionbar_contextmenu_assign";
+    const char* edit = "actionbar_contextmenu_edit";
+    m_pBar->button(1)->contextMenuRequested();
+    EXPECT_EQ(menuTexts(), (QStringList{entryText(assign, "actionbar_contextmenu_spell"),
+                                        entryText(assign, "actionbar_contextmenu_object"),
+                                        entryText(assign, "actionbar_contextmenu_text"),
+                                        entryText(assign, "actionbar_contextmenu_passiveability"),
+                                        entryText(assign, "actionbar_contextmenu_hotkey")}));
+
+    // A spell button with a key bound to it: spell and hotkey are edited.
+    const game::TSpellInfo& spell = spellWithParameters(false);
+    m_pBar->onRequestAssignSpell(2, spell.enumId, QString());
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    THotkeyActionSetting trigger;
+    trigger.action = TActionBarOptions::triggerActionButtonHotkeyName(1, 2);
+    options.setBinding(options.currentHotkeySetName, hotkeyChatModeOff, QKeySequence(Qt::Key_F5), trigger);
+    m_pOptions->setHotkeyOptions(options);
+    ASSERT_EQ(m_pBar->button(2)->type(), TActionButtonController::SPELL);
+    m_pBar->button(2)->contextMenuRequested();
+    EXPECT_EQ(menuTexts(), (QStringList{entryText(edit, "actionbar_contextmenu_spell"),
+                                        entryText(assign, "actionbar_contextmenu_object"),
+                                        entryText(assign, "actionbar_contextmenu_text"),
+                                        entryText(assign, "actionbar_contextmenu_passiveability"),
+                                        entryText(edit, "actionbar_contextmenu_hotkey"), QStringLiteral("-"),
+                                        shownText(QStringLiteral("actionbar_contextmenu_clear_action"))}));
+
+    // Editing the spell opens its dialog on that spell.
+    triggerMenuEntry(0);
+    EXPECT_TRUE(m_pBar->spellDialog().isShown());
+    EXPECT_EQ(m_pBar->spellDialog().selectedSpell(), spell.enumId);
+    EXPECT_EQ(m_pBar->spellDialog().buttonId(), 2u);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarAssign, TheTextDialogAssignsOverAnyEarlierSetting)
+{
+    THotkeyActionSetting old;
+    old.action = QStringLiteral("SomeAction");
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+    mappings[1][3] = old;
+    options.setActionBarMappings(options.currentHotkeySetName, mappings);
+    m_pOptions->setHotkeyOptions(options);
+
+    TAssignTextActionDialogController& dialog = m_pBar->textDialog();
+    // A new text is sent at once unless the player says otherwise.
+    m_pBar->onOpenAssignTextActionDialog(4);
+    EXPECT_TRUE(dialog.sendAutomatically());
+    EXPECT_TRUE(dialog.text().isEmpty());
+    // An action name shows as a text not sent at once.
+    m_pBar->onOpenAssignTextActionDialog(3);
+    ASSERT_TRUE(dialog.isShown());
+    EXPECT_EQ(dialog.text(), QStringLiteral("SomeAction"));
+    EXPECT_FALSE(dialog.sendAutomatically());
+    EXPECT_EQ(dialog.buttonName(),
+              shownText(QStringLiteral("actionbar_button_identifier")).arg(1).arg(QStringLiteral("03")));
+    QQuickItem* pCaption = findItem(dialog.dialogItem(), QStringLiteral("caption"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_TRUE(pCaption->property("text").toString().contains(dialog.buttonName()));
+
+    dialog.onApplyClicked(QStringLiteral("hello <b>"), false);
+    EXPECT_TRUE(dialog.isShown());
+    EXPECT_EQ(setting(3).chatText, QStringLiteral("hello <b>"));
+    EXPECT_FALSE(setting(3).sendAutomatically);
+    EXPECT_TRUE(setting(3).action.isEmpty());
+
+    dialog.onOkClicked(QStringLiteral("bye"), true);
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(setting(3).chatText, QStringLiteral("bye"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(3)->rawText() == QStringLiteral("bye"); }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
+{
+    const game::TSpellInfo& plain = spellWithParameters(false);
+    const game::TSpellInfo& withParameters = spellWithParameters(true);
+    m_pBar->setGameSession(m_pSession);
+    TAssignSpellActionDialogController& dialog = m_pBar->spellDialog();
+    // Nothing known: an empty list and nothing selected, so nothing to apply.
+    m_pBar->onOpenAssignSpellActionDialog(4);
+    EXPECT_EQ(dialog.spellListProxy().rowCount(), 0);
+    EXPECT_EQ(dialog.selectedSpell(), 0);
+    EXPECT_EQ(dialog.spellListIndex(), -1);
+    QSignalSpy requests(&dialog, &TAssignSpellActionDialogController::requestAssignSpell);
+    dialog.onApplyClicked(QString());
+    EXPECT_EQ(requests.count(), 0);
+
+    m_pSession->m_pPlayer->addKnownSpell(withParameters.enumId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.spellListProxy().rowCount() == 1; }));
+    dialog.close();
+    m_pBar->onOpenAssignSpellActionDialog(4);
+    EXPECT_EQ(dialog.selectedSpell(), withParameters.enumId);
+    EXPECT_EQ(dialog.spellListIndex(), 0);
+    EXPECT_TRUE(dialog.spellNeedsParameters());
+    EXPECT_EQ(dialog.spellName(), withParameters.name);
+
+    // Every spell once the filter admits unknown ones; a new selection
+    // clears the parameters typed for the last one.
+    dialog.setShowOnlyKnownSpells(false);
+    EXPECT_GT(dialog.spellListProxy().rowCount(), 1);
+    dialog.spellSelected(plain.enumId);
+    EXPECT_FALSE(dialog.spellNeedsParameters());
+    dialog.onOkClicked(QString());
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(setting(4).chatText, plain.formulaRaw);
+    EXPECT_TRUE(setting(4).sendAutomatically);
+
+    // A dropped spell that takes parameters opens the dialog; one without
+    // is assigned at once.
+    m_pBar->onSpellIconDropped(5, withParameters.enumId);
+    EXPECT_TRUE(dialog.isShown());
+    EXPECT_EQ(dialog.buttonId(), 5u);
+    EXPECT_TRUE(setting(5).isEmpty());
+    dialog.onOkClicked(QStringLiteral("  somebody "));
+    EXPECT_EQ(setting(5).chatText, m_Spells.spellFormula(withParameters.enumId, QStringLiteral("somebody")));
+    m_pBar->onSpellIconDropped(6, plain.enumId);
+    EXPECT_EQ(setting(6).chatText, plain.formulaRaw);
+    m_pBar->onSpellIconDropped(7, 272);
+    EXPECT_TRUE(setting(7).isEmpty());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarAssign, ThePassiveAbilityDialogAssignsTheSelection)
+{
+    ASSERT_GT(m_Passives.passiveAbilityCount(), 0u);
+    const game::EPassiveAbility first = m_Passives.begin()->first;
+    TAssignPassiveAbilityActionDialogController& dialog = m_pBar->passiveAbilityDialog();
+    // Without a session the list shows every ability, none usable.
+    EXPECT_EQ(static_cast<std::size_t>(dialog.passiveAbilityListProxy().rowCount()), m_Passives.passiveAbilityCount());
+    const QModelIndex row = dialog.passiveAbilityListProxy().index(0, 0);
+    EXPECT_FALSE(
+        dialog.passiveAbilityListProxy().data(row, TPassiveAbilityListDataModel::UsableByCurrentVocationRole).toBool());
+    m_pBar->onOpenAssignPassiveAbilityActionDialog(8);
+    EXPECT_EQ(dialog.selectedPassiveAbility(), first);
+    EXPECT_EQ(dialog.passiveAbilityListIndex(), 0);
+    EXPECT_EQ(dialog.passiveAbilityName(), m_Passives.passiveAbilityName(first));
+    dialog.onOkClicked();
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(setting(8).passiveAbility, first);
+    EXPECT_EQ(m_pBar->button(8)->type(), TActionButtonController::PASSIVEABILITY);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarAssign, ObjectsAreTakenFromTheTargetWithTheirDefaultUse)
+{
+    m_pBar->setGameSession(m_pSession);
+    TAssignObjectActionDialogController& dialog = m_pBar->objectDialog();
+    QSignalSpy published(m_pBar.get(), &TActionBarController::publishGameAction);
+
+    // A new assignment hides the dialog and asks for a target.
+    m_pBar->onOpenAssignObjectActionDialog(9);
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_TRUE(published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>()->hasType(
+        input::EGameActionType::StartTargetSelection));
+    EXPECT_TRUE(dialog.isWaitingForTarget());
+
+    struct TCase
+    {
+        quint16 typeId;
+        EHotkeyUseObjectType useType;
+        TTypeId::EDetailKind kind;
+        bool canBeEquiped;
+        bool canBeMultiUsed;
+    };
+    const TCase cases[] = {
+        {plainTypeId, EHotkeyUseObjectType::Use, TTypeId::Plain, false, false},
+        {cumulativeTypeId, EHotkeyUseObjectType::Use, TTypeId::Cumulative, false, false},
+        {armourTypeId, EHotkeyUseObjectType::Equip, TTypeId::Plain, true, false},
+        {multiUseTypeId, EHotkeyUseObjectType::SelectUseTarget, TTypeId::Plain, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        m_pBar->handleGameAction(std::make_shared<input::TGameActionTargetSelected>(
+            nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(c.typeId)));
+        EXPECT_TRUE(dialog.isShown());
+        EXPECT_EQ(dialog.objectID(), c.typeId);
+        EXPECT_EQ(dialog.objectType().m_DetailKind, c.kind);
+        EXPECT_EQ(static_cast<EHotkeyUseObjectType>(dialog.useObjectType()), c.useType);
+        EXPECT_EQ(dialog.canBeEquiped(), c.canBeEquiped);
+        EXPECT_EQ(dialog.canBeMultiUsed(), c.canBeMultiUsed);
+    }
+    // An object that cannot be taken is refused in the status line.
+    published.clear();
+    m_pBar->handleGameAction(std::make_shared<input::TGameActionTargetSelected>(
+        nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(fixedTypeId)));
+    ASSERT_EQ(published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(
+        published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>());
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->getText(), shownText(QStringLiteral("invalid_object")));
+    EXPECT_EQ(dialog.objectID(), multiUseTypeId);
+
+    // The end of the selection shows the hidden dialog again; later targets
+    // are not the dialog's.
+    dialog.hide();
+    m_pBar->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::TargetSelectionFinished));
+    EXPECT_FALSE(dialog.isWaitingForTarget());
+    EXPECT_TRUE(dialog.dialogItem()->isVisible());
+    m_pBar->handleGameAction(std::make_shared<input::TGameActionTargetSelected>(
+        nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(plainTypeId)));
+    EXPECT_EQ(dialog.objectID(), multiUseTypeId);
+
+    dialog.onOkClicked(static_cast<uint>(EHotkeyUseObjectType::UseOnYourself), false);
+    const THotkeyActionSetting stored = setting(9);
+    EXPECT_EQ(stored.objectTypeId, multiUseTypeId);
+    EXPECT_EQ(stored.useType, EHotkeyUseObjectType::UseOnYourself);
+    EXPECT_TRUE(stored.chatText.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(9)->type() == TActionButtonController::OBJECT; }));
+    EXPECT_EQ(m_pBar->button(9)->objectID(), multiUseTypeId);
+    EXPECT_EQ(m_pBar->button(9)->useType(), EHotkeyUseObjectType::UseOnYourself);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarAssign, ObjectSettingsShowOnlyWithASessionThatKnowsTheType)
+{
+    const auto store = [&](quint32 button, const THotkeyActionSetting& value) {
+        THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        mappings[1][button] = value;
+        options.setActionBarMappings(options.currentHotkeySetName, mappings);
+        m_pOptions->setHotkeyOptions(options);
+    };
+    THotkeyActionSetting tiered;
+    tiered.setUseObjectWithUpgradeTier(upgradeableTypeId, 2);
+    tiered.useType = EHotkeyUseObjectType::Equip;
+    store(1, tiered);
+    THotkeyActionSetting unknown;
+    unknown.setUseObject(4999);
+    store(2, unknown);
+    THotkeyActionSetting stack;
+    stack.setUseObject(cumulativeTypeId);
+    store(3, stack);
+    // Without a session an object waits.
+    EXPECT_EQ(m_pBar->button(1)->type(), TActionButtonController::EMPTY);
+
+    m_pBar->setGameSession(m_pSession);
+    EXPECT_EQ(m_pBar->button(1)->type(), TActionButtonController::OBJECT);
+    EXPECT_EQ(m_pBar->button(1)->objectUpgradeTier(), 2u);
+    EXPECT_TRUE(m_pBar->button(1)->isEquipeAction());
+    // A type the appearances do not know leaves the button empty.
+    EXPECT_EQ(m_pBar->button(2)->type(), TActionButtonController::EMPTY);
+    EXPECT_EQ(m_pBar->button(3)->type(), TActionButtonController::OBJECT);
+
+    // Editing the tiered object keeps its tier and use.
+    m_pBar->onOpenAssignObjectActionDialog(1);
+    TAssignObjectActionDialogController& dialog = m_pBar->objectDialog();
+    EXPECT_EQ(dialog.upgradeTier(), 2u);
+    EXPECT_EQ(static_cast<EHotkeyUseObjectType>(dialog.useObjectType()), EHotkeyUseObjectType::Equip);
+    dialog.onOkClicked(static_cast<uint>(EHotkeyUseObjectType::Use), false);
+    EXPECT_TRUE(setting(1).hasUpgradeTier());
+    EXPECT_EQ(setting(1).upgradeTier, 2);
+    EXPECT_EQ(setting(1).useType, EHotkeyUseObjectType::Use);
+    // A use type beyond the five is no request.
+    m_pBar->onOpenAssignObjectActionDialog(1);
+    QSignalSpy requests(&dialog, &TAssignObjectActionDialogController::requestAssignObject);
+    dialog.onApplyClicked(5, false);
+    EXPECT_EQ(requests.count(), 0);
+}
+
+TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
+{
+    const auto store = [&](quint32 button, quint16 typeId) {
+        THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        mappings[1][button].setUseObject(typeId);
+        options.setActionBarMappings(options.currentHotkeySetName, mappings);
+        m_pOptions->setHotkeyOptions(options);
+    };
+    const auto stackKey = TTypeId::cumulative(cumulativeTypeId, 1);
+    m_pSession->m_pObjectInfos->setOwnedCount(stackKey, 300);
+    m_pSession->m_pObjectInfos->setName(stackKey, QStringLiteral("<b>coin</b>"));
+    m_pBar->setGameSession(m_pSession);
+    store(1, cumulativeTypeId);
+    store(2, TAssignSession::runeTypeId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(2)->type() == TActionButtonController::OBJECT; }));
+    // The count is whole; the picture's identifier holds at most 255.
+    EXPECT_EQ(m_pBar->button(1)->objectCount(), 300u);
+    EXPECT_EQ(appearances::makeObjectIdentifier(m_pBar->button(1)->objectInstance()).m_Count, 255);
+    EXPECT_TRUE(m_pBar->button(1)->isEnabled());
+    EXPECT_TRUE(m_pBar->button(1)->tooltip().contains(QStringLiteral("&lt;b&gt;coin")));
+    // A rune the player has none of is disabled whatever else holds.
+    EXPECT_EQ(m_pBar->button(2)->objectCount(), 0u);
+    EXPECT_FALSE(m_pBar->button(2)->isEnabled());
+}
+
+TEST_F(ActionBarAssign, ADroppedObjectOpensTheDialogOrWithAltIsAssignedAtOnce)
+{
+    TDragAndDropController dragAndDrop(root(), nullptr, m_pSession->m_pFactory);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 &dragAndDrop);
+    const auto drag = [&](quint16 typeId) {
+        dragAndDrop.startDrag(nullptr,
+                              std::make_shared<input::TGameActionMoveObject>(
+                                  nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId), 1));
+    };
+    // Without a session a drop takes nothing.
+    drag(armourTypeId);
+    m_pBar->onDropped(10);
+    EXPECT_FALSE(m_pBar->objectDialog().isShown());
+
+    m_pBar->setGameSession(m_pSession);
+    m_pBar->onDropped(10);
+    ASSERT_TRUE(m_pBar->objectDialog().isShown());
+    EXPECT_EQ(m_pBar->objectDialog().objectID(), armourTypeId);
+    EXPECT_EQ(static_cast<EHotkeyUseObjectType>(m_pBar->objectDialog().useObjectType()), EHotkeyUseObjectType::Equip);
+    EXPECT_TRUE(setting(10).isEmpty());
+    m_pBar->objectDialog().onCloseClicked();
+
+    drag(multiUseTypeId);
+    dragAndDrop.onDragAndDropConfirmed(Qt::AltModifier);
+    m_pBar->onDropped(11);
+    EXPECT_FALSE(m_pBar->objectDialog().isShown());
+    EXPECT_EQ(setting(11).objectTypeId, multiUseTypeId);
+    EXPECT_EQ(setting(11).useType, EHotkeyUseObjectType::SelectUseTarget);
+    // The drag is taken: a second drop finds nothing.
+    m_pBar->onDropped(12);
+    EXPECT_TRUE(setting(12).isEmpty());
+    m_pBar->setGameSession(nullptr);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
+TEST_F(ActionBarAssign, TutorialMarkersReachOnlyTheNamedButtonOfThisBar)
+{
+    m_pBar->handleGameAction(std::make_shared<input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<input::TLocationActionButtonGameActionContext>(2, 4)));
+    EXPECT_EQ(m_pBar->button(4)->tutorialMarkerID(), 0u);
+    const auto pMarker = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<input::TLocationActionButtonGameActionContext>(1, 4));
+    m_pBar->handleGameAction(pMarker);
+    EXPECT_EQ(m_pBar->button(4)->tutorialMarkerID(), static_cast<quint32>(pMarker->getMarkerId()));
+    EXPECT_EQ(m_pBar->button(5)->tutorialMarkerID(), 0u);
+    QSignalSpy removed(m_pBar->button(4), &TActionButtonController::tutorialMarkerIDChanged);
+    m_pBar->handleGameAction(std::make_shared<input::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_EQ(m_pBar->button(4)->tutorialMarkerID(), 0u);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(ActionBarAssign, TheFirstVisibleButtonIsKeptPerCharacter)
+{
+    m_pBar->setGameSession(m_pSession);
+    m_pBar->setFirstVisibleButtonId(12);
+    EXPECT_EQ(m_pSession->m_pActionBars->firstVisibleButton(1), 12);
+    // While the game window is not shown the position is not saved.
+    m_pBar->setFirstVisibleButtonIdCanBeSaved(false);
+    m_pBar->setFirstVisibleButtonId(3);
+    EXPECT_EQ(m_pSession->m_pActionBars->firstVisibleButton(1), 12);
+    m_pBar->setFirstVisibleButtonIdCanBeSaved(true);
+
+    // Another character's value comes back on the next frame.
+    TActionBarOptions loaded;
+    loaded.fromJson(QJsonObject{{QStringLiteral("firstVisibleButtons"), QJsonObject{{QStringLiteral("1"), 20}}}});
+    m_pSession->m_pActionBars->fromJson(loaded.toJson());
+    emit m_pSession->m_pConfiguration->configurationLoadedForCharacter();
+    EXPECT_EQ(m_pBar->firstVisibleButtonId(), 3);
+    QSignalSpy changed(m_pBar.get(), &TActionBarController::firstVisibleButtonIdChanged);
+    m_pBar->updateWithTimestamp(1000);
+    EXPECT_EQ(m_pBar->firstVisibleButtonId(), 20);
+    EXPECT_EQ(changed.count(), 1);
+    m_pBar->updateWithTimestamp(1016);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
