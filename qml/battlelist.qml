@@ -192,6 +192,16 @@ OrvanSidebarWidget {
                         battleList.creatureClicked(id, mouse.button, mouse.modifiers)
                 }
             }
+            // A target picked here while an object is used with something.
+            OrvanTargetSelection {
+                objectName: "battleListTargetSelection"
+                anchors.fill: rowArea
+                onTargetSelected: {
+                    var id = rowArea.creatureAt(MouseX, MouseY)
+                    if (id !== 0)
+                        battleList.creatureTargetSelected(id)
+                }
+            }
         }
     }
 }

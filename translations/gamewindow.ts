@@ -569,5 +569,23 @@
 <message id="spelllist_free_account"><translation>Free spells</translation></message>
 <message id="spelllist_label_words"><translation>Words: %1</translation></message>
 <message id="spelllist_label_level_mana"><translation>Level %1, mana %2</translation></message>
+<message id="prey_caption"><translation>Prey</translation></message>
+<message id="quest_tracker_caption"><translation>Quest Tracker</translation></message>
+<message id="quest_tracker_options_tooltip"><translation>Options of the quest tracker</translation></message>
+<message id="bestiary_tracker_caption"><translation>Bestiary Tracker</translation></message>
+<message id="bosstiary_tracker_caption"><translation>Bosstiary Tracker</translation></message>
+<message id="bestiary_tracker_add_creature_tooltip"><translation>Track a creature of the bestiary</translation></message>
+<message id="bosstiary_tracker_add_creature_tooltip"><translation>Track a boss of the bosstiary</translation></message>
+<message id="bestiary_tracker_options_tooltip"><translation>Sort the tracked creatures</translation></message>
+<message id="huntinganalyser_caption"><translation>Hunting Session Analyser</translation></message>
+<message id="huntinganalyser_options_tooltip"><translation>Options of the hunting session analyser</translation></message>
+<message id="huntinganalyser_session"><translation>Session</translation></message>
+<message id="huntinganalyser_xp_gain"><translation>XP Gain</translation></message>
+<message id="huntinganalyser_xp_per_hour"><translation>XP/h</translation></message>
+<message id="huntinganalyser_loot"><translation>Loot</translation></message>
+<message id="huntinganalyser_supplies"><translation>Supplies</translation></message>
+<message id="huntinganalyser_balance"><translation>Balance</translation></message>
+<message id="huntinganalyser_damage"><translation>Damage</translation></message>
+<message id="huntinganalyser_healing"><translation>Healing</translation></message>
 </context>
 </TS>

@@ -334,7 +334,6 @@ private:
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);
     void wireGameActions();
-    void placeContainerWindowsAfterRampUp(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
     void showConfigurationOrRendererNotice();
     void showFirstStartOrOperatingSystemNotice();
 
@@ -379,9 +378,6 @@ private:
     std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<orvan::gamewindow::TContainerStorageController> m_pContainerStorageController;
-    // Until the sidebar widgets manager restores the layout: the session's
-    // end of the ramp-up places the container windows opened meanwhile.
-    ::shared::TQtConnectionManager m_ContainerPlacementConnections;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

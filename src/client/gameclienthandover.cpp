@@ -88,10 +88,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // areas, as do the sound services and the store helper.
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(pGameSession);
-    if (m_pContainerStorageController) {
+    if (m_pContainerStorageController)
         m_pContainerStorageController->setGameSession(pGameSession);
-        placeContainerWindowsAfterRampUp(pGameSession);
-    }
     if (m_pSidebarWidgetsManager)
         m_pSidebarWidgetsManager->setGameSession(pGameSession);
     if (m_pSidebarPanelsManager)
@@ -200,34 +198,6 @@ void TGameClient::onSessionTickTimer()
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The session's periodic network check failed:" << exception.what();
     }
-}
-
-void TGameClient::placeContainerWindowsAfterRampUp(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
-{
-    // The sidebar widgets manager replaces this with its layout restore: it
-    // places the saved windows, ends the ramp-up and queues the rest.
-    m_ContainerPlacementConnections.disconnectAll();
-    if (!pGameSession || !m_pContainerStorageController)
-        return;
-    const auto placeUnplaced = [this] {
-        try {
-            if (!m_pContainerStorageController)
-                return;
-            m_pContainerStorageController->setLoginRampUpFinished(true);
-            for (const auto& [containerId, pWindow] : m_pContainerStorageController->containerControllers()) {
-                if (pWindow->parentSidebarId() == orvan::gamewindow::noSidebarID)
-                    m_pContainerStorageController->enqueueContainerForDisplay(containerId);
-            }
-        } catch (const std::exception& e) {
-            qCWarning(lcGameClient) << "Placing the container windows failed:" << e.what();
-        }
-    };
-    if (pGameSession->isLoginRampUpFinished()) {
-        placeUnplaced();
-        return;
-    }
-    m_ContainerPlacementConnections.add(
-        connect(pGameSession.get(), &orvan::game::IGameSession::loginRampUpFinished, this, placeUnplaced));
 }
 
 } // namespace orvan::client

@@ -381,7 +381,8 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Row 64.
     m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(
-        m_pSidebarManager, m_pMouseInputToGameActionMapper, pDialogPlaceholder, m_pQmlEngine);
+        m_pSidebarManager, m_pContainerStorageController, m_pMouseInputToGameActionMapper, getOrvanFileSystemHelper(),
+        pDialogPlaceholder, m_pQmlEngine);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 

@@ -59,6 +59,9 @@ public:
     virtual std::uint32_t followTargetId() const;
     virtual void setAttackTarget(std::uint32_t id);
     virtual std::uint32_t attackTargetId() const;
+    // The creature the battle lists show as temporarily selected; 0 for none.
+    void setTemporarilySelectedCreature(std::uint32_t id) { m_TemporarilySelectedID = id; }
+    std::uint32_t temporarilySelectedCreatureId() const { return m_TemporarilySelectedID; }
     // The object lives on while others hold it.
     virtual std::size_t removeCreature(std::uint32_t id);
     virtual void setCreatureOnMap(std::uint32_t id);
@@ -81,6 +84,7 @@ private:
     std::uint32_t m_HoverID = 0;
     std::uint32_t m_FollowTargetID = 0;
     std::uint32_t m_AttackTargetID = 0;
+    std::uint32_t m_TemporarilySelectedID = 0;
 };
 
 } // namespace orvan::creatures

@@ -171,7 +171,7 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
         m_pClientOptions && (m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTragetFrame) ||
                              m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight));
     const TTargetFrameSwitch frameSwitch(framesShown);
-    const std::uint32_t selected = m_TemporarilySelected;
+    const std::uint32_t selected = m_pCreatureStorage->temporarilySelectedCreatureId();
     const std::uint32_t playerId = pPlayer->id();
 
     commands.reserve(creatures.size());

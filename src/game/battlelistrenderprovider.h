@@ -99,8 +99,6 @@ public:
     // Ascending creature identifier.
     virtual TBattleListDrawCommands createDrawCommands();
     std::map<std::uint32_t, std::int32_t>& tutorialMarkers() { return m_TutorialMarkers; }
-    // The creature the list shows as temporarily selected; 0 for none.
-    void setTemporarilySelectedCreature(std::uint32_t id) { m_TemporarilySelected = id; }
 
 signals:
     void publishGameAction(orvan::input::TGameActionPtr pAction);
@@ -111,7 +109,6 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::map<std::uint32_t, std::int32_t> m_TutorialMarkers;
     std::set<std::uint32_t> m_Seen;
-    std::uint32_t m_TemporarilySelected = 0;
 };
 
 // The first non-empty action of that type, else none.

@@ -12,6 +12,9 @@
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/spelllistwidgetcontroller.h"
+#include "gamewindow/containerstoragecontroller.h"
+#include "gamewindow/featurewidgetcontrollers.h"
+#include "gamewindow/skillswidgetcontroller.h"
 #include "gamewindow/unjustifiedpointswidgetcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
@@ -46,14 +49,39 @@ const W closingOrder[] = {W::Skills,
                           W::HuntingSessionAnalyser,
                           W::AnalyticsSelector,
                           W::PartyHuntAnalyser};
+// The single-instance kinds in the order the layout lists them, then the
+// kinds of the kind map in key order.
+const W layoutOrder[] = {W::Skills,
+                         W::UnjustifiedPoints,
+                         W::Prey,
+                         W::SpellList,
+                         W::BossCooldowns,
+                         W::QuestTracker,
+                         W::LootTracker,
+                         W::LootAnalyser,
+                         W::WasteAnalyser,
+                         W::ImpactAnalyser,
+                         W::DamageInputAnalyser,
+                         W::XpAnalyser,
+                         W::HuntingSessionAnalyser,
+                         W::AnalyticsSelector,
+                         W::PartyHuntAnalyser,
+                         W::Vip,
+                         W::BestiaryTracker,
+                         W::BosstiaryTracker,
+                         W::ImbuementTracker};
 
 } // namespace
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                               std::shared_ptr<TContainerStorageController> pContainerStorageController,
                                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                                               std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
                                                QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
     : m_pSidebarManager(std::move(pSidebarManager))
+    , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pMapper(std::move(pMapper))
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pGameWindowItem(pGameWindowItem)
     , m_pBattleLists(
           std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, m_pMapper, pGameWindowItem, pEngine))
@@ -61,6 +89,10 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
 {
     if (m_pSidebarManager)
         m_PermanentConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+                                           &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    if (m_pContainerStorageController)
+        m_PermanentConnections.add(connect(m_pContainerStorageController.get(),
+                                           &TContainerStorageController::containerRemovedFromStorage, this,
                                            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::publishGameAction, this,
                                        &TSidebarWidgetsManager::publishGameAction));
@@ -77,6 +109,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
 {
     m_PermanentConnections.disconnectAll();
     m_SessionConnections.disconnectAll();
+    m_PremiumConnections.disconnectAll();
     m_Widgets.clear();
 }
 
@@ -132,15 +165,35 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
 
 void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
+    m_PremiumConnections.disconnectAll();
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage)
+        m_PremiumConnections.add(connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
+                                         this, &TSidebarWidgetsManager::onPremiumTimeChanged));
+    onPremiumTimeChanged();
     m_pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (auto* pSelector = dynamic_cast<TAnalyticsSelectorWidgetController*>(widget(W::AnalyticsSelector)))
         pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    if (auto* pSkills = dynamic_cast<TSkillsWidgetController*>(widget(W::Skills)))
+        pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
+}
+
+void TSidebarWidgetsManager::onPremiumTimeChanged()
+{
+    try {
+        // The hunting session analyser is for premium accounts only.
+        if (m_pPremiumTimeStorage && !m_pPremiumTimeStorage->isPremium() && widget(W::HuntingSessionAnalyser))
+            closeWidget(W::HuntingSessionAnalyser, false);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: following the premium time failed:" << error.what();
+    }
 }
 
 void TSidebarWidgetsManager::closeSingleInstanceWidgets()
 {
     for (const W type : closingOrder)
+        closeWidget(type, false);
+    for (const W type : {W::Vip, W::BestiaryTracker, W::BosstiaryTracker, W::ImbuementTracker})
         closeWidget(type, false);
 }
 
@@ -164,8 +217,27 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
     QQuickItem* pItem = m_pGameWindowItem;
     switch (type) {
+    case W::Skills: {
+        auto pSkills = createSkillsWidget(pItem, m_pEngine);
+        pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        pWidget = std::move(pSkills);
+        break;
+    }
     case W::UnjustifiedPoints:
         pWidget = std::make_unique<TUnjustifiedPointsWidgetController>(pItem, m_pEngine);
+        break;
+    case W::Prey:
+        pWidget = std::make_unique<TPreyWidgetController>(pItem, m_pEngine);
+        break;
+    case W::QuestTracker:
+        pWidget = std::make_unique<TQuestTrackerWidgetController>(pItem, m_pEngine);
+        break;
+    case W::BestiaryTracker:
+    case W::BosstiaryTracker:
+        pWidget = std::make_unique<TCreatureTrackerWidgetController>(type == W::BestiaryTracker
+                                                                         ? TCreatureTrackerWidgetController::Bestiary
+                                                                         : TCreatureTrackerWidgetController::Bosstiary,
+                                                                     pItem, m_pEngine);
         break;
     case W::AnalyticsSelector: {
         auto pSelector = std::make_unique<TAnalyticsSelectorWidgetController>(pItem, m_pEngine);
@@ -193,11 +265,11 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
                                                                                      QColor(24, 114, 195)));
             return;
         }
-        [[fallthrough]];
+        pWidget = std::make_unique<THuntingSessionWidgetController>(m_pFileSystemHelper, pItem, m_pEngine);
+        break;
     default:
-        // The other kinds open here once their controllers exist: containers
-        // and the depot search with the container windows, skills and the
-        // inventory with the status bar, the feature widgets with their areas.
+        // The other kinds open here once their controllers exist: the spell
+        // list with the action bars, the feature widgets with their areas.
         qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(type) << "(kind" << static_cast<int>(type)
                            << ", sidebar" << target << ") is not available in this client yet";
         return;
@@ -245,8 +317,18 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
 
 void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
 {
-    Q_UNUSED(currentTimestamp)
-    m_pBattleLists->triggerUpdate();
+    try {
+        m_pBattleLists->triggerUpdate();
+        if (auto* pQuests = dynamic_cast<TQuestTrackerWidgetController*>(widget(W::QuestTracker)))
+            pQuests->triggerUpdate();
+        // The bosstiary tracker's cooldowns join with the session's game time.
+        if (m_pContainerStorageController) {
+            for (const auto& entry : m_pContainerStorageController->containerControllers())
+                entry.second->slotModel().updateWithTimestamp(currentTimestamp);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: the frame update failed:" << error.what();
+    }
 }
 
 config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() const
@@ -265,9 +347,14 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
     for (const auto& [id, pList] : m_pBattleLists->battleLists())
         groups[pList->parentSidebarId()].push_back(
             {pList->identifier(), {config::EWidgetType::BattleList, static_cast<qint32>(id)}});
-    for (const W type : closingOrder) {
+    for (const W type : layoutOrder) {
         if (const TSidebarWidgetControllerBase* pWidget = widget(type))
             groups[pWidget->parentSidebarId()].push_back({pWidget->identifier(), {type, 0}});
+    }
+    if (m_pContainerStorageController) {
+        for (const auto& [id, pWindow] : m_pContainerStorageController->containerControllers())
+            groups[pWindow->parentSidebarId()].push_back(
+                {pWindow->identifier(), {config::EWidgetType::Container, static_cast<qint32>(id)}});
     }
     layout.sidebars.clear();
     for (auto& [sidebar, placed] : groups) {
@@ -335,19 +422,41 @@ void TSidebarWidgetsManager::appendRestoreActions(std::vector<std::shared_ptr<in
 
 void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
 {
+    bool rebuilding = false;
     try {
         if (!m_pSidebarOptions) {
             m_bRestoring = false;
             return;
         }
         const config::TSidebarWidgetsManagerOptions stored = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
-        if (m_bRestoring || !config::TSidebarOptions::layoutDiffers(stored, currentLayout())) {
+        if (m_bRestoring) {
             m_bRestoring = false;
             return;
         }
+        if (!config::TSidebarOptions::layoutDiffers(stored, currentLayout())) {
+            // Nothing to rebuild; the windows the login opened still get
+            // their places once the character's settings are in.
+            const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
+            if (pManager && pManager->isConfigurationLoaded())
+                placeRemainingContainerWindows();
+            return;
+        }
         m_bRestoring = true;
+        rebuilding = true;
         m_pBattleLists->closeAllBattleLists();
         closeSingleInstanceWidgets();
+        // The container windows stay open and leave their sidebars; the
+        // layout puts them back or they are queued at the end.
+        if (m_pContainerStorageController) {
+            m_pContainerStorageController->setLoginRampUpFinished(false);
+            for (const auto& entry : m_pContainerStorageController->containerControllers()) {
+                TContainerController* pWindow = entry.second.get();
+                if (!m_pSidebarManager || !m_pSidebarManager->isValidSidebarId(pWindow->parentSidebarId()))
+                    continue;
+                if (const auto pSidebar = m_pSidebarManager->sidebar(pWindow->parentSidebarId()))
+                    pSidebar->removeWidget(pWindow);
+            }
+        }
 
         const qreal width = m_pGameWindowItem ? m_pGameWindowItem->width() : 0;
         const auto [right, left] = sidebarCountsForLayout(stored, width);
@@ -365,6 +474,13 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
             emit publishGameAction(pAction);
     } catch (const std::exception& error) {
         qCWarning(lcSidebars) << "Sidebar widgets: restoring the layout failed:" << error.what();
+    }
+    if (rebuilding) {
+        try {
+            placeRemainingContainerWindows();
+        } catch (const std::exception& error) {
+            qCWarning(lcSidebars) << "Sidebar widgets: placing the container windows failed:" << error.what();
+        }
     }
     m_bRestoring = false;
 }
@@ -396,6 +512,18 @@ void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
 void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
 {
     m_pDepotSearch.reset();
+}
+
+void TSidebarWidgetsManager::placeRemainingContainerWindows()
+    if (!m_pContainerStorageController)
+        return;
+    m_pContainerStorageController->setLoginRampUpFinished(true);
+    std::vector<container::TContainerID> unplaced;
+    for (const auto& [id, pWindow] : m_pContainerStorageController->containerControllers()) {
+        if (pWindow->parentSidebarId() == noSidebarID)
+            unplaced.push_back(id);
+    for (const container::TContainerID id : unplaced)
+        m_pContainerStorageController->enqueueContainerForDisplay(id);
 }
 
 } // namespace orvan::gamewindow

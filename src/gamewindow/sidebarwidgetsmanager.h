@@ -1,8 +1,8 @@
 // Creates, places and closes the movable widgets of the sidebars, saves
 // which widgets each sidebar shows in the character's sidebar options after
 // every change, and rebuilds that layout when the character's settings are
-// loaded. The battle lists live in their storage here; the other kinds join
-// with their controllers (see openWidget).
+// loaded. The battle lists live in their storage here and the container
+// windows in theirs; the manager places both when it restores the layout.
 #pragma once
 
 #include "config/sidebaroptionrecords.h"
@@ -29,10 +29,14 @@ namespace orvan::input {
 class IGameAction;
 class TMouseInputToGameActionMapper;
 } // namespace orvan::input
+namespace orvan::shared {
+class TOrvanFileSystemHelper;
+}
 
 namespace orvan::gamewindow {
 
 class TBattleListControllerStorage;
+class TContainerStorageController;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
@@ -46,8 +50,10 @@ public:
     static constexpr int maximumLeftSidebars = 155;
 
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-                           std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper, QQuickItem* pGameWindowItem,
-                           QQmlEngine* pEngine);
+                           std::shared_ptr<TContainerStorageController> pContainerStorageController,
+                           std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                           std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                           QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
     ~TSidebarWidgetsManager() override;
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
@@ -78,6 +84,9 @@ public slots:
     void onDepotSearchWidgetOpenRequest();
     void onDepotSearchWidgetCloseRequest();
 
+private slots:
+    void onPremiumTimeChanged();
+
 private:
     void closeAllWidgets();
     void closeSingleInstanceWidgets();
@@ -87,11 +96,16 @@ private:
     // Closes one kind, saving its options first when asked; stores the
     // layout unless a restore runs and reports the kind hidden either way.
     void closeWidget(config::EWidgetType type, bool saveWidgetOptions);
+    // Ends the container windows' ramp-up and queues every window that is
+    // in no sidebar for automatic placement.
+    void placeRemainingContainerWindows();
     void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions, config::TSidebarID sidebar,
                               const QList<config::TSidebarWidgetEntry>& entries) const;
 
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
     QPointer<QQuickItem> m_pGameWindowItem;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
@@ -102,6 +116,7 @@ private:
     std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     ::shared::TQtConnectionManager m_PermanentConnections;
     ::shared::TQtConnectionManager m_SessionConnections;
+    ::shared::TQtConnectionManager m_PremiumConnections;
     bool m_bRestoring = false;
 };
 

@@ -168,6 +168,18 @@ TEST_F(BattleListFixture, statusIconsAndSummonKinds)
     EXPECT_TRUE(command.m_Fiendish);
 }
 
+TEST_F(BattleListFixture, theStoragesTemporarilySelectedCreatureMarksItsRowOnly)
+{
+    add(20, 101, 100);
+    add(21, 102, 100);
+    EXPECT_FALSE(entry(20).m_TemporarilySelected);
+    m_pStorage->setTemporarilySelectedCreature(21);
+    EXPECT_FALSE(entry(20).m_TemporarilySelected);
+    EXPECT_TRUE(entry(21).m_TemporarilySelected);
+    m_pStorage->setTemporarilySelectedCreature(0);
+    EXPECT_FALSE(entry(21).m_TemporarilySelected);
+}
+
 TEST_F(BattleListFixture, becomesVisibleOrderOverLeaveAndReturn)
 {
     auto pA = add(20, 101, 100);

@@ -16,9 +16,11 @@
 #include "gamewindow/battlelistdatamodel.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/featurewidgetcontrollers.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/skillswidgetcontroller.h"
 #include "gamewindow/unjustifiedpointswidgetcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
@@ -398,8 +400,8 @@ protected:
         BattleLists::SetUp();
         orvan::shared::registerImageProviders(*m_pEngine);
         m_pStorage.reset();
-        m_pWidgets =
-            std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, item("dialogPlaceholder"), m_pEngine.get());
+        m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, nullptr, nullptr,
+                                                              item("dialogPlaceholder"), m_pEngine.get());
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          &TSidebarWidgetsManager::handleGameAction);
         m_pWidgets->setPremiumTimeStorage(m_pPremium);
@@ -596,13 +598,13 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
 {
     resizeWindow(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
-    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(0));
-    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(8));
+    for (const int kind : {3, 6, 8, 13, 14, 23})
+        m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
     EXPECT_TRUE(visible.isEmpty());
 
     config::TSidebarWidgetsManagerOptions layout = layoutOf({{254}}, 0);
     layout.sidebars[0].append({config::EWidgetType::UnjustifiedPoints, 0});
-    layout.sidebars[0].append({config::EWidgetType::Skills, 0});
+    layout.sidebars[0].append({config::EWidgetType::SpellList, 0});
     options().setSidebarWidgetsManagerOptions(layout);
     ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
     EXPECT_EQ(widgetOf(config::EWidgetType::UnjustifiedPoints)->parentSidebarId(), 0);
@@ -663,6 +665,72 @@ TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
 
     pSelector->saveWidgetOptions();
     EXPECT_EQ(options().getAnalyticsSelectorWidgetOptions().contentHeight, 0);
+}
+
+TEST_F(SidebarWidgets, theFeatureWidgetsOpenKeepTheirSizeAndTheAnalyserNeedsPremium)
+{
+    using W = config::EWidgetType;
+    resizeWindow(1200);
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    const auto toggle = [&](W kind) {
+        m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind)));
+    };
+    const W kinds[] = {
+        W::Skills, W::Prey, W::QuestTracker, W::BestiaryTracker, W::BosstiaryTracker, W::HuntingSessionAnalyser};
+    for (const W kind : kinds) {
+        toggle(kind);
+        TSidebarWidgetControllerBase* pWidget = widgetOf(kind);
+        ASSERT_TRUE(pWidget) << static_cast<int>(kind);
+        EXPECT_EQ(pWidget->widgetQuickItem()->property("widgetController").value<QObject*>(), pWidget);
+        EXPECT_NE(pWidget->parentSidebarId(), noSidebarID);
+    }
+    EXPECT_EQ(visible.count(), static_cast<int>(std::size(kinds)));
+    EXPECT_TRUE(dynamic_cast<TSkillsWidgetController*>(widgetOf(W::Skills)));
+    EXPECT_EQ(dynamic_cast<TCreatureTrackerWidgetController*>(widgetOf(W::BosstiaryTracker))->widgetMode(),
+              TCreatureTrackerWidgetController::Bosstiary);
+    EXPECT_EQ(dynamic_cast<TCreatureTrackerWidgetController*>(widgetOf(W::BestiaryTracker))->widgetMode(),
+              TCreatureTrackerWidgetController::Bestiary);
+
+    // The prey widget opens the prey dialog on either page.
+    auto* pPrey = dynamic_cast<TPreyWidgetController*>(widgetOf(W::Prey));
+    QSignalSpy preyActions(pPrey, &TPreyWidgetController::publishGameAction);
+    pPrey->requestOpenPreyDialog();
+    pPrey->requestOpenPreyHuntingTasksDialog();
+    ASSERT_EQ(preyActions.count(), 2);
+    for (int page = 0; page < 2; ++page) {
+        const auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenPreyDialog>(actionsOf(preyActions)[page]);
+        ASSERT_TRUE(pOpen);
+        EXPECT_EQ(pOpen->getValue(), page);
+    }
+
+    // Closing saves the size into the kind's own section; the next open
+    // during the login keeps it.
+    widgetOf(W::QuestTracker)->minimize();
+    widgetOf(W::BosstiaryTracker)->minimize();
+    toggle(W::QuestTracker);
+    toggle(W::BosstiaryTracker);
+    EXPECT_FALSE(widgetOf(W::QuestTracker));
+    EXPECT_FALSE(options().getQuestTrackerWidgetOptions().contentMaximized);
+    EXPECT_FALSE(options().getBosstiaryTrackerWidgetOptions().contentMaximized);
+    EXPECT_TRUE(options().getBestiaryTrackerWidgetOptions().contentMaximized);
+    toggle(W::QuestTracker);
+    ASSERT_TRUE(widgetOf(W::QuestTracker));
+    EXPECT_FALSE(widgetOf(W::QuestTracker)->isMaximized());
+
+    // Losing premium closes the hunting session analyser without saving it.
+    widgetOf(W::HuntingSessionAnalyser)->minimize();
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pPremium->setPremiumTime(false, 0);
+    EXPECT_FALSE(widgetOf(W::HuntingSessionAnalyser));
+    EXPECT_TRUE(options().getHuntingSessionAnalyserWidgetOptions().contentMaximized);
+    ASSERT_EQ(hidden.count(), 1);
+    EXPECT_EQ(hidden.front().front().toInt(), 20);
+
+    // A session change closes every kind, the trackers too.
+    m_pSession = makeSession();
+    m_pWidgets->setGameSession(m_pSession);
+    for (const W kind : kinds)
+        EXPECT_FALSE(widgetOf(kind)) << static_cast<int>(kind);
 }
 
 } // namespace

@@ -1,0 +1,286 @@
+// The container windows in the sidebar layout: the widgets manager stores
+// them with the other widgets, puts them back into their sidebars when it
+// restores a layout, and places the windows the login opened once the
+// character's settings are in. The manager's actions reach it and the
+// container windows as the client's router hands them on. Over the same
+// session a battle list's row attacks on a click and takes a picked target.
+#include "dialogtestfixture.h"
+#include "gamesession/testsession.h"
+
+#include "config/clientoptions.h"
+#include "config/sidebaroptions.h"
+#include "container/containerstorage.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/battlelistcontroller.h"
+#include "gamewindow/battlelistcontrollerstorage.h"
+#include "gamewindow/containercontroller.h"
+#include "gamewindow/containerstoragecontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
+#include "input/creaturegameactions.h"
+#include "input/gameaction.h"
+#include "input/gameactioncontext.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/objectgameactions.h"
+#include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlservices/imageproviders.h"
+#include "qmlservices/qmlcomponentcreation.h"
+#include "shared/clock/clockservice.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using W = config::EWidgetType;
+
+class SidebarContainers : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
+            root(), nullptr);
+        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
+                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
+                                                        item("leftSidebarManager"));
+        m_pOptions = std::make_shared<config::TClientOptions>();
+        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+        TMouseCursorController::setInstance(m_pCursor);
+        orvan::shared::registerImageProviders(*m_pEngine);
+        const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
+        m_pContainers =
+            std::make_shared<TContainerStorageController>(m_pSidebars, pMapper, m_pOptions, item("dialogPlaceholder"));
+        m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, pMapper, nullptr,
+                                                              item("dialogPlaceholder"), m_pEngine.get());
+        // The client's router: every published action reaches both.
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
+                         [this](const std::shared_ptr<input::IGameAction>& pAction) {
+                             m_pWidgets->handleGameAction(pAction);
+                             m_pContainers->handleGameAction(pAction);
+                         });
+        m_pWindow->resize(1200, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == 1200; }));
+        m_pSession = m_Services.makeSession();
+        m_pSession->initialize(orvan::test::makeMetaInfo());
+        m_pContainers->setGameSession(m_pSession);
+        m_pWidgets->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pWidgets.reset();
+        m_pContainers.reset();
+        m_pSidebars.reset();
+        delete m_pScene;
+        m_pSession.reset();
+        TMouseCursorController::setInstance(nullptr);
+        m_pCursor.reset();
+        TDialogTest::TearDown();
+    }
+
+    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
+    config::TSidebarOptions& options() const
+    {
+        return *m_pSession->getCharacterConfigurationManager()->sidebarOptions();
+    }
+    void open(container::TContainerID id) const
+    {
+        container::TContainer::TFields fields;
+        fields.m_ContainerId = id;
+        fields.m_Name = QStringLiteral("bag");
+        fields.m_NumberOfSlots = 4;
+        m_pSession->getContainerStorage()->addContainer(std::make_shared<container::TContainer>(fields));
+    }
+    TSidebarID sidebarOf(container::TContainerID id) const
+    {
+        return m_pContainers->containerControllers().at(id)->parentSidebarId();
+    }
+    bool allPlaced() const
+    {
+        for (const auto& entry : m_pContainers->containerControllers()) {
+            if (!m_pSidebars->isValidSidebarId(entry.second->parentSidebarId()))
+                return false;
+        }
+        return true;
+    }
+    // One list per sidebar of (kind, instance).
+    static config::TSidebarWidgetsManagerOptions layoutOf(const QList<QList<std::pair<W, int>>>& sidebars, int left)
+    {
+        config::TSidebarWidgetsManagerOptions layout;
+        for (const auto& widgets : sidebars) {
+            QList<config::TSidebarWidgetEntry> entries;
+            for (const auto& [kind, instance] : widgets)
+                entries.append({kind, instance});
+            layout.sidebars.append(entries);
+        }
+        layout.leftSidebarCount = left;
+        return layout;
+    }
+
+    QQuickItem* m_pScene = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::shared_ptr<TMouseCursorController> m_pCursor;
+    std::shared_ptr<TContainerStorageController> m_pContainers;
+    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
+    orvan::test::TSessionServices m_Services;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+};
+
+TEST_F(SidebarContainers, theLayoutPutsItsWindowsBackAndQueuesTheOthers)
+{
+    // The login's windows wait for the layout.
+    open(0);
+    open(1);
+    open(2);
+    EXPECT_FALSE(m_pContainers->isLoginRampUpFinished());
+    EXPECT_EQ(sidebarOf(0), noSidebarID);
+
+    options().setSidebarWidgetsManagerOptions(
+        layoutOf({{{W::BattleList, 254}, {W::Container, 1}}, {{W::Container, 0}}}, 0));
+    EXPECT_FALSE(m_pWidgets->isRestoring());
+    EXPECT_TRUE(m_pContainers->isLoginRampUpFinished());
+    EXPECT_EQ(sidebarOf(1), 0);
+    EXPECT_EQ(sidebarOf(0), 1);
+    // The window the layout does not name is queued.
+    EXPECT_EQ(sidebarOf(2), noSidebarID);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allPlaced(); }));
+
+    // The sidebars report the placements and the layout is stored as it is:
+    // the windows in their sidebars, top to bottom.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto& stored = options().getSidebarWidgetsManagerOptions();
+        return stored.sidebars.size() == 2 && stored.sidebars[0].size() + stored.sidebars[1].size() == 4 &&
+               stored.sidebars[0].value(1) == config::TSidebarWidgetEntry{W::Container, 1};
+    }));
+    const auto layout = m_pWidgets->currentLayout();
+    EXPECT_EQ(layout.sidebars[1].value(0), (config::TSidebarWidgetEntry{W::Container, 0}));
+
+    // A restore takes the windows out first: one the new layout names moves
+    // to its sidebar, the others are queued and placed again.
+    options().setSidebarWidgetsManagerOptions(layoutOf({{{W::Container, 2}}, {{W::BattleList, 254}}}, 0));
+    EXPECT_EQ(sidebarOf(2), 0);
+    EXPECT_EQ(sidebarOf(0), noSidebarID);
+    EXPECT_GE(m_pContainers->queuedForDisplay(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allPlaced(); }));
+}
+
+TEST_F(SidebarContainers, aLayoutEqualToTheSidebarsStillPlacesTheLoginsWindows)
+{
+    // The character's layout is one empty sidebar, just what a new session
+    // shows: the restore has nothing to rebuild.
+    options().setSidebarWidgetsManagerOptions(layoutOf({{}}, 0));
+    open(3);
+    EXPECT_EQ(sidebarOf(3), noSidebarID);
+    EXPECT_FALSE(m_pContainers->isLoginRampUpFinished());
+
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(0);
+    EXPECT_TRUE(m_pContainers->isLoginRampUpFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allPlaced(); }));
+    EXPECT_EQ(sidebarOf(3), 0);
+    // Windows that come later are placed as they come.
+    open(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allPlaced(); }));
+}
+
+TEST_F(SidebarContainers, aClosedContainerLeavesTheStoredLayout)
+{
+    options().setSidebarWidgetsManagerOptions(layoutOf({{{W::Container, 5}}}, 0));
+    open(5);
+    ASSERT_EQ(sidebarOf(5), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return options().getSidebarWidgetsManagerOptions() == layoutOf({{{W::Container, 5}}}, 0);
+    }));
+    m_pSession->getContainerStorage()->removeContainer(5);
+    EXPECT_EQ(options().getSidebarWidgetsManagerOptions(), layoutOf({{}}, 0));
+
+    // A session change leaves the character's layout as it was.
+    m_pContainers->setGameSession(nullptr);
+    m_pWidgets->setGameSession(nullptr);
+    EXPECT_EQ(options().getSidebarWidgetsManagerOptions(), layoutOf({{}}, 0));
+}
+
+TEST_F(SidebarContainers, aBattleListRowAttacksOnAClickAndTakesAPickedTarget)
+{
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const auto place = [&](std::uint32_t id, std::uint8_t type, qint32 x) {
+        auto pCreature = pCreatures->createCreature(id);
+        pCreature->setPosition(x, 100, 7);
+        pCreature->setHealthPercent(100);
+        pCreature->setType(type);
+        pCreature->setName(QStringLiteral("c%1").arg(id));
+        pCreature->setOnMap();
+    };
+    place(1, creatures::CREATURE_TYPE_PLAYER, 100);
+    pCreatures->setPlayerId(1);
+    place(20, creatures::CREATURE_TYPE_MONSTER, 102);
+    m_pSession->getWorldMapViewport()->setCenterCoordinate(worldmap::TWorldMapCoordinate(100, 100, 7));
+    // Without a stored primary record the list opens as a secondary one.
+    const auto pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
+    pPremium->setPremiumTime(true, 0);
+    m_pWidgets->setPremiumTimeStorage(pPremium);
+    // The character's settings are in: the default layout, the primary list.
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(0);
+    ASSERT_EQ(m_pWidgets->battleListStorage().battleLists().size(), 1u);
+    QQuickItem* pList = m_pWidgets->battleListStorage().battleLists().begin()->second->widgetQuickItem();
+    QQuickItem* pRows = findItem(pList, QStringLiteral("battleListRows"));
+    ASSERT_TRUE(pRows);
+    m_pWidgets->updateWithTimestamp(0);
+    // The row's delegate is made at the view's next layout.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* pRow = nullptr;
+        QMetaObject::invokeMethod(pRows, "forceLayout");
+        QMetaObject::invokeMethod(pRows, "itemAt", Q_RETURN_ARG(QQuickItem*, pRow), Q_ARG(qreal, 10), Q_ARG(qreal, 10));
+        return pRow && pRow->property("creatureId").toUInt() == 20 && pRows->height() > 22;
+    }));
+
+    QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    const auto lastOfType = [&](int type) -> std::shared_ptr<input::IGameAction> {
+        for (auto it = published.crbegin(); it != published.crend(); ++it) {
+            const auto pAction = it->front().value<std::shared_ptr<input::IGameAction>>();
+            if (pAction && pAction->type() == type)
+                return pAction;
+        }
+        return nullptr;
+    };
+    // A pick on the row names its creature; one below the rows names none.
+    auto* pPick = qobject_cast<qmlcomponents::TTargetSelectionQuickItem*>(findItem(pList, "battleListTargetSelection"));
+    ASSERT_TRUE(pPick);
+    emit pPick->targetSelected(10, static_cast<int>(pRows->height()) - 2);
+    EXPECT_FALSE(lastOfType(78));
+    emit pPick->targetSelected(10, 10);
+    const auto pTarget = std::dynamic_pointer_cast<input::TGameActionTargetSelected>(lastOfType(78));
+    ASSERT_TRUE(pTarget);
+    const auto pCreature = std::dynamic_pointer_cast<input::TObjectCreatureGameActionContext>(pTarget->getObject());
+    ASSERT_TRUE(pCreature);
+    EXPECT_EQ(pCreature->creatureId(), 20u);
+
+    // A left click on the row attacks it.
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, pRows->mapToScene(QPointF(30, 10)).toPoint());
+    const auto pAttack = std::dynamic_pointer_cast<input::TGameActionCreature>(lastOfType(33));
+    ASSERT_TRUE(pAttack);
+    EXPECT_EQ(pAttack->getCreatureId(), 20u);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
