@@ -183,5 +183,6 @@
 <message id="container_slot_wrappeditem_marker_tooltip"><translation>Wrapped decoration</translation></message>
 <message id="container_lenshelp_caption"><translation>Container</translation></message>
 <message id="container_lenshelp"><translation>The objects in an open container. Drag objects in or out, right-click an object for what you can do with it, and use the arrows below to turn the pages of a large container.</translation></message>
+<message id="back"><translation>Back</translation></message>
 </context>
 </TS>

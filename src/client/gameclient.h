@@ -121,6 +121,8 @@ class TSidebarPanelsManager;
 class TChatController;
 class TWhiteBlacklistDialogController;
 class TSidebarWidgetsManager;
+class TTutorialHintDialogController;
+class TTutorialOverlayController;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -370,6 +372,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<orvan::gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<orvan::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
+    std::shared_ptr<orvan::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     // Until the sidebar widgets manager restores the layout: the session's
     // end of the ramp-up places the container windows opened meanwhile.
     ::shared::TQtConnectionManager m_ContainerPlacementConnections;

@@ -16,6 +16,7 @@
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/tutorialoverlaycontroller.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
@@ -129,7 +130,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
                                                      m_pCurrentGameSession->getFrameCount(),
                                                      quality.m_RoundTripMilliseconds, quality.m_Measured);
         }
-        // The tutorial overlay joins here with its controller.
+        if (m_pTutorialOverlayController)
+            m_pTutorialOverlayController->refreshOverlay();
         if (m_pDeathDialogController)
             m_pDeathDialogController->tickPendingDeathDialog();
         wakeUpPlayerMovementIntentHandler();
