@@ -572,7 +572,7 @@ FocusScope {
                         textId: "tutorial_text_combat_attack"
                         script: attackScript
                         onResetRequested: { attackScene.reset() }
-                        MockScene { id: attackScene; parent: attackCard.scene }
+                        MockScene { id: attackScene; objectName: "tutorialScene_attack"; parent: attackCard.scene }
                         SequentialAnimation {
                             id: attackScript
                             ScriptAction { script: attackScene.cursorAt(attackScene.monsterPoint()) }
@@ -600,7 +600,7 @@ FocusScope {
                         textId: "tutorial_text_combat_healing"
                         script: healingScript
                         onResetRequested: { healingScene.reset() }
-                        MockScene { id: healingScene; parent: healingCard.scene }
+                        MockScene { id: healingScene; objectName: "tutorialScene_healing"; parent: healingCard.scene }
                         SequentialAnimation {
                             id: healingScript
                             ScriptAction { script: healingScene.hitPlayer(84, 0.6) }
@@ -631,7 +631,7 @@ FocusScope {
                         textId: "tutorial_text_combat_xp"
                         script: experienceScript
                         onResetRequested: { experienceScene.reset() }
-                        MockScene { id: experienceScene; parent: experienceCard.scene }
+                        MockScene { id: experienceScene; objectName: "tutorialScene_experience"; parent: experienceCard.scene }
                         SequentialAnimation {
                             id: experienceScript
                             ScriptAction { script: experienceScene.cursorAt(experienceScene.experiencePoint()) }
@@ -665,7 +665,7 @@ FocusScope {
                         textId: "tutorial_text_loot_looting"
                         script: lootingScript
                         onResetRequested: { lootingScene.reset(); lootingScene.monsterVisible = false; lootingScene.corpseVisible = true }
-                        MockScene { id: lootingScene; parent: lootingCard.scene }
+                        MockScene { id: lootingScene; objectName: "tutorialScene_looting"; parent: lootingCard.scene }
                         SequentialAnimation {
                             id: lootingScript
                             ScriptAction { script: lootingScene.cursorAt(lootingScene.monsterPoint()) }
@@ -695,7 +695,7 @@ FocusScope {
                         textId: "tutorial_text_loot_sell"
                         script: sellingScript
                         onResetRequested: { sellingScene.reset(); sellingScene.monsterVisible = false; sellingScene.npcVisible = true; sellingScene.helmetInBag = true }
-                        MockScene { id: sellingScene; parent: sellingCard.scene }
+                        MockScene { id: sellingScene; objectName: "tutorialScene_selling"; parent: sellingCard.scene }
                         SequentialAnimation {
                             id: sellingScript
                             ScriptAction { script: sellingScene.cursorAt(sellingScene.monsterPoint()) }
@@ -728,7 +728,7 @@ FocusScope {
                         textId: "tutorial_text_loot_bank"
                         script: bankScript
                         onResetRequested: { bankScene.reset(); bankScene.monsterVisible = false; bankScene.npcVisible = true; bankScene.gold = 30 }
-                        MockScene { id: bankScene; parent: bankCard.scene }
+                        MockScene { id: bankScene; objectName: "tutorialScene_bank"; parent: bankCard.scene }
                         SequentialAnimation {
                             id: bankScript
                             ScriptAction { script: bankScene.cursorAt(bankScene.monsterPoint()) }

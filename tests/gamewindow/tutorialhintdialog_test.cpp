@@ -157,5 +157,36 @@ TEST_F(TutorialHintDialog, TheWelcomeHintReplacesTheOpenPictureDialogWithThePopu
     ASSERT_NE(pictureDialog(), nullptr) << "a fresh picture dialog after the popup closed";
 }
 
+// The animated cards play their scenes one after another: on the combat
+// page the experience card's scene is reached (the level rises to 2), on
+// the loot page the bank's (the gold leaves the bag), without a script error.
+TEST_F(TutorialHintDialog, TheCardsOfAPagePlayTheirScenesInTurn)
+{
+    showHint(2);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    popup()->setProperty("currentIndex", 1);
+    QQuickItem* pExperience = findItem(popup(), QStringLiteral("tutorialScene_experience"));
+    ASSERT_NE(pExperience, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pExperience->property("level").toInt() == 2; }, 60000));
+    EXPECT_EQ(pExperience->property("pointsToGo").toInt(), 93);
+
+    popup()->setProperty("currentIndex", 2);
+    EXPECT_EQ(pExperience->property("level").toInt(), 1) << "a page change resets every card";
+    QQuickItem* pSelling = findItem(popup(), QStringLiteral("tutorialScene_selling"));
+    QQuickItem* pBank = findItem(popup(), QStringLiteral("tutorialScene_bank"));
+    ASSERT_NE(pBank, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pSelling->property("gold").toInt() == 30; }, 60000))
+        << "the helmet is sold for 30 gold";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pBank->property("typedText").toString() ==
+                   qtTrId("tutorial_text_loot_chat_bank_player_typed_text_yes");
+        },
+        60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pBank->property("gold").toInt() == 0; }, 60000));
+    key(Qt::Key_Return);
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
