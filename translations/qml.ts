@@ -425,5 +425,6 @@
 <message id="depot_search_filter_locker_only"><translation>In depot only</translation></message>
 <message id="depot_search_retrieve_displayed"><translation>Retrieve</translation></message>
 <message id="depot_search_no_containers_tooltip"><translation>Containers cannot be retrieved this way.</translation></message>
+<message id="back"><translation>Back</translation></message>
 </context>
 </TS>

@@ -125,6 +125,8 @@ class TSidebarPanelsManager;
 class TChatController;
 class TWhiteBlacklistDialogController;
 class TSidebarWidgetsManager;
+class TTutorialHintDialogController;
+class TTutorialOverlayController;
 } // namespace orvan::gamewindow
 
 namespace orvan::qmlcomponents {
@@ -378,6 +380,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<orvan::gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<orvan::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
+    std::shared_ptr<orvan::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

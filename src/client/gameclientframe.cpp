@@ -17,6 +17,7 @@
 #include "gamewindow/optionsmenudialogcontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/tutorialoverlaycontroller.h"
 #include "qmlcomponents/renderdriver.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
@@ -133,7 +134,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
                                                      m_pCurrentGameSession->getFrameCount(),
                                                      quality.m_RoundTripMilliseconds, quality.m_Measured);
         }
-        // The tutorial overlay joins here with its controller.
+        if (m_pTutorialOverlayController)
+            m_pTutorialOverlayController->refreshOverlay();
         if (m_pDeathDialogController)
             m_pDeathDialogController->tickPendingDeathDialog();
         wakeUpPlayerMovementIntentHandler();

@@ -26,6 +26,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/targetselectioncontroller.h"
+#include "gamewindow/tutorialhintdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
 #include "input/keyboardstatus.h"
@@ -353,8 +354,10 @@ void TGameClient::onGameSessionDisconnected()
             m_pConnectingMessageDialog->close();
         if (m_pLoginAdviceMessageDialog)
             m_pLoginAdviceMessageDialog->close();
-        // The minimap-marker, outfit, podium, white-and-black-list,
-        // move-to-stash and tutorial-hint dialogs close here once they exist.
+        if (m_pTutorialHintDialogController)
+            m_pTutorialHintDialogController->close();
+        // The minimap-marker, outfit, podium, white-and-black-list and
+        // move-to-stash dialogs close here once they exist.
         // Only the per-session keyboard connection is cut: the delayed check
         // is connected once for the client's life, and cutting it here would
         // lose it for every later session.
@@ -460,9 +463,22 @@ std::shared_ptr<orvan::game::IGameSession> TGameClient::createSessiondumpGameSes
 
 void TGameClient::startSessiondumpReplay(const orvan::input::TGameActionSessiondumpStart& action)
 {
-    // The tutorial's own session (replay kind 1) comes with the tutorial;
-    // until then every replay plays as a plain session dump.
-    auto pMetaInfo = std::make_shared<orvan::game::TSessiondumpGameSessionMetaInfo>();
+    // Replay kind 1 plays as the tutorial: hints, overlay and progress
+    // reports, for the character of the login flow when there is one.
+    std::shared_ptr<orvan::game::TSessiondumpGameSessionMetaInfo> pMetaInfo;
+    if (action.getReplayKind() == orvan::game::TSessiondumpGameSessionMetaInfo::tutorialReplayKind) {
+        auto pTutorial = std::make_shared<orvan::game::TTutorialSessiondumpGameSessionMetaInfo>();
+        const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+        if (!characters.empty()) {
+            pTutorial->characterName = characters.front().m_CharacterName;
+            pTutorial->male = characters.front().m_IsMale;
+        }
+        pTutorial->progressServiceUrl = m_pConfig->tutorialProgressWebServiceUrl();
+        pTutorial->clientSessionId = loginCredentials().m_SessionKey;
+        pMetaInfo = pTutorial;
+    } else {
+        pMetaInfo = std::make_shared<orvan::game::TSessiondumpGameSessionMetaInfo>();
+    }
     fillSessionSettings(*pMetaInfo);
     pMetaInfo->sessiondumpUrl = action.getSessiondumpUrl();
     pMetaInfo->hintsUrl = action.getHintsUrl();

@@ -47,6 +47,8 @@
 #include "gamewindow/sidebarwidgetsmanager.h"
 #include "gamewindow/stashdialogcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorialoverlaycontroller.h"
 #include "gamewindow/whiteblacklistdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
@@ -317,7 +319,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // Row 39.
     m_pWhiteBlacklistDialogController = std::make_shared<orvan::gamewindow::TWhiteBlacklistDialogController>(
         m_pQmlEngine, pDialogPlaceholder, m_pWhiteBlacklist);
-    // The amount dialog of stacks; rows 40-41 join with their areas. Row 42.
+    // Row 40.
+    m_pTutorialHintDialogController = std::make_shared<orvan::gamewindow::TTutorialHintDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, m_pGameWindowController->mapWindowPaneItem());
+    // The amount dialog of stacks; row 41 joins with its area. Row 42.
     m_pSelectObjectAmountDialogController =
         std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
@@ -338,7 +343,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
 
-    // Rows 52-59 (from the tutorial overlay on) join with their areas.
+    // Row 52: the overlay swallows input over the whole client window.
+    m_pTutorialOverlayController = std::make_shared<orvan::gamewindow::TTutorialOverlayController>(
+        m_pQmlEngine, m_pGameWindowController->tutorialOverlayItem(), m_pPlaceholderItem, m_pEventFilterManager);
+    // Rows 53-56 join with their areas.
     // Row 57.
     m_pStashDialogController = std::make_shared<orvan::gamewindow::TStashDialogController>(
         m_pMouseInputToGameActionMapper, getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine,
@@ -415,7 +423,8 @@ void TGameClient::wireGameActions()
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
-    // 23-27: tutorial overlay to the inspect player dialog.
+    router().connectPublisher(m_pTutorialOverlayController.get());
+    // 24-27: prey dialog to the inspect player dialog.
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
@@ -452,10 +461,10 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pClipboardGameActionHandler.get());
     router().connectReceiver(m_pLenshelpManager.get());
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
-    // 19: tutorial hint dialog.
+    router().connectReceiver(m_pTutorialHintDialogController.get());
     router().connectReceiver(m_pAuthenticationProcessController.get());
     router().connectReceiver(m_pLinkCopyWarningDialogController.get());
-    // 22: tutorial overlay.
+    router().connectReceiver(m_pTutorialOverlayController.get());
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
     router().connectReceiver(m_pClientOptionsModeSwitcher.get());
     // 25: prey dialog.

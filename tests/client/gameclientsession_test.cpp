@@ -496,6 +496,26 @@ TEST_F(GameClientSessionTest, SessiondumpStartReplacesTheQueueAndPlaysWithoutThe
     EXPECT_TRUE(client().sessions.empty());
 }
 
+TEST_F(GameClientSessionTest, ASessiondumpStartOfKindOnePlaysAsTheTutorial)
+{
+    const QUrl dump(QStringLiteral("qrc:/tutorial/tutorial.dump"));
+    const QUrl hints(QStringLiteral("qrc:/tutorial/tutorial-hints.json"));
+    client().handleGameAction(std::make_shared<orvan::input::TGameActionSessiondumpStart>(dump, hints, 99, 5000, 1, 3));
+    EXPECT_TRUE(client().replays.empty());
+    ASSERT_EQ(client().tutorials.size(), 1u);
+    const auto pTutorial = client().tutorials.front();
+    const auto pMetaInfo =
+        std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSessionMetaInfo>(pTutorial->metaInfo);
+    ASSERT_TRUE(pMetaInfo);
+    EXPECT_EQ(pMetaInfo->sessiondumpUrl, dump);
+    EXPECT_EQ(pMetaInfo->hintsUrl, hints);
+    EXPECT_EQ(pMetaInfo->replayKind, 1);
+    EXPECT_EQ(pMetaInfo->progressServiceUrl, m_pConfig->tutorialProgressWebServiceUrl());
+    EXPECT_TRUE(pMetaInfo->filled);
+    EXPECT_EQ(pTutorial->startCount, 1);
+    EXPECT_EQ(client().currentSession(), pTutorial);
+}
+
 TEST_F(GameClientSessionTest, ATutorialCharacterPlaysTheCataloguesFirstDumpBeforeEnteringTheWorld)
 {
     client().tutorialCatalog = R"({"sessiondumps": [

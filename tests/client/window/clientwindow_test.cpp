@@ -12,6 +12,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/playerdata.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -22,26 +23,37 @@
 #include "gamewindow/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorialoverlaycontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
+#include "input/sessiondumpgameactions.h"
 #include "qmlregistration/registerqmltypes.h"
+#include "sessiondump/sessiondumpcatalog.h"
+#include "sessiondump/sessiondumpplayer.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "shared/support/httptestserver.h"
 #include "support/fakegamesession.h"
+#include "tutorial/sessiondumphintcondition.h"
+#include "tutorial/sessiondumphintsprocessor.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +99,18 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TSidebarPanelsManager* sidebarPanelsManager(const TGameClient& client)
     {
         return client.m_pSidebarPanelsManager.get();
+    }
+    static std::shared_ptr<orvan::game::IGameSession> currentSession(const TGameClient& client)
+    {
+        return client.m_pCurrentGameSession;
+    }
+    static orvan::gamewindow::TTutorialOverlayController* tutorialOverlay(const TGameClient& client)
+    {
+        return client.m_pTutorialOverlayController.get();
+    }
+    static orvan::gamewindow::TTutorialHintDialogController* tutorialHintDialog(const TGameClient& client)
+    {
+        return client.m_pTutorialHintDialogController.get();
     }
     static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
     {
@@ -641,4 +665,137 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
     TGameClientTestPeer::setSession(*m_pClient, nullptr);
     pSession->pPlayerData->setHitpoints(5);
     EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
+}
+
+namespace {
+
+QQuickItem* findQuickChild(QQuickItem* pRoot, const char* objectName)
+{
+    return pRoot == nullptr
+               ? nullptr
+               : pRoot->findChild<QQuickItem*>(QString::fromLatin1(objectName), Qt::FindChildrenRecursively);
+}
+
+// Sent directly, as above: QTest's mouse helpers go through qApp.
+void leftClick(QQuickWindow* pWindow, const QPoint& point)
+{
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, pWindow->mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pWindow, &event);
+    }
+}
+
+} // namespace
+
+TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameAndTheSessionsEnd)
+{
+    showGameWindowWithoutAssets();
+    orvan::game::TInternalGameActionRouter* pRouter = m_pClient->getGameActionRouter()->getInternalRouter().get();
+    orvan::gamewindow::TTutorialOverlayController* pOverlay = TGameClientTestPeer::tutorialOverlay(*m_pClient);
+    ASSERT_NE(pOverlay, nullptr);
+    QQuickItem* pOverlayItem = gameWindowController()->tutorialOverlayItem();
+    ASSERT_NE(pOverlayItem, nullptr);
+    ASSERT_EQ(pOverlay->parentItem(), pOverlayItem);
+
+    pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionChangeTutorialModeEnabled>(true));
+    EXPECT_TRUE(pOverlay->isTutorialModeActive());
+    EXPECT_EQ(findQuickChild(pOverlayItem, "tutorialMouseFilter"), nullptr) << "enabling does not refresh";
+    // The frame's overlay step needs a session.
+    auto pSession = std::make_shared<orvan::test::TFakeGameSession>();
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    // The window's frames run the frame slot (paced by the frame-rate limit).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findQuickChild(pOverlayItem, "tutorialMouseFilter") != nullptr; }))
+        << "the frame refreshed the overlay";
+    QQuickItem* pFilter = findQuickChild(pOverlayItem, "tutorialMouseFilter");
+    EXPECT_EQ(QSizeF(pFilter->width(), pFilter->height()), QSizeF(m_pPlaceholder->width(), m_pPlaceholder->height()))
+        << "no marker: the whole client window swallows input";
+
+    pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionShowTutorialHint>(3));
+    orvan::gamewindow::TTutorialHintDialogController* pHints = TGameClientTestPeer::tutorialHintDialog(*m_pClient);
+    ASSERT_NE(pHints, nullptr);
+    ASSERT_TRUE(pHints->isShown());
+    ASSERT_NE(pHints->dialogItem(), nullptr);
+    EXPECT_EQ(pHints->dialogItem()->objectName(), QLatin1String("tutorialHintDialog"));
+    EXPECT_TRUE(pHints->dialogItem()->isVisible());
+
+    // The session's end closes the hint dialog.
+    emit pSession->disconnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
+    EXPECT_FALSE(pHints->isShown());
+    EXPECT_EQ(pHints->dialogItem(), nullptr);
+
+    pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionChangeTutorialModeEnabled>(false));
+    EXPECT_FALSE(pOverlay->isTutorialModeActive());
+    EXPECT_TRUE(pOverlay->mouseFilters().empty());
+}
+
+// The generated tutorial from the client's resources, started as a replay
+// of kind 1: the overlay goes on, the first condition (a walk to a marked
+// field) holds the replay, a click on the marked field fulfils it, and the
+// next hint reports the progress to the configured service.
+TEST_F(ClientWindowTest, TheTutorialReplayHoldsAtItsFirstConditionUntilTheMarkedFieldIsClicked)
+{
+    orvan::testsupport::THttpTestServer progressService(
+        [](const auto&) { return orvan::testsupport::THttpTestResponse::ok(QByteArrayLiteral("{}")); });
+    auto pSettings = std::make_shared<QSettings>(QDir(m_pUserFolder->path()).filePath(QStringLiteral("config.ini")),
+                                                 QSettings::IniFormat);
+    pSettings->setValue(QStringLiteral("URLS/tutorialProgressWebService"),
+                        progressService.url(QStringLiteral("/clientservices/tutorialprogress.php")).toString());
+    m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(pSettings);
+    copyGeneratedAssets();
+    createClient();
+    m_pClient->start(0);
+    ASSERT_TRUE(waitForGameWindow(30000));
+
+    QFile catalogFile(QString::fromLatin1(orvan::shared::tutorialCataloguePath));
+    ASSERT_TRUE(catalogFile.open(QIODevice::ReadOnly));
+    orvan::sessiondump::TSessiondumpCatalog catalog;
+    catalog.parse(QJsonDocument::fromJson(catalogFile.readAll()));
+    ASSERT_FALSE(catalog.entries().empty());
+    const orvan::sessiondump::TSessiondumpCatalogEntry& entry = catalog.entries().front();
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<orvan::input::TGameActionSessiondumpStart>(
+            entry.url, entry.hintsUrl, static_cast<quint32>(entry.fileSize), entry.duration, 1, 0));
+    const auto pSession = std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(
+        TGameClientTestPeer::currentSession(*m_pClient));
+    ASSERT_TRUE(pSession) << "replay kind 1 plays as the tutorial";
+
+    orvan::gamewindow::TTutorialOverlayController* pOverlay = TGameClientTestPeer::tutorialOverlay(*m_pClient);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pOverlay->isTutorialModeActive(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return gameWindowController()->gameWindowState() == QLatin1String("INGAME"); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return findQuickChild(gameWindowController()->tutorialOverlayItem(), "tutorialMouseFilter"); }, 30000));
+
+    // The walk at 2000 ms waits with its marked field framed.
+    const auto pProcessor = pSession->hintsProcessor();
+    const auto waitingCondition = [&]() -> std::shared_ptr<orvan::tutorial::TSessiondumpHintCondition> {
+        const auto pHint = pProcessor->currentHint();
+        if (!pHint || pHint->type() != orvan::tutorial::TSessiondumpHintBase::Condition)
+            return nullptr;
+        auto pCondition = std::static_pointer_cast<orvan::tutorial::TSessiondumpHintCondition>(pHint);
+        return pCondition->state() == orvan::tutorial::TSessiondumpHintCondition::Waiting ? pCondition : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waitingCondition() != nullptr; }, 30000));
+    const auto pWalk = waitingCondition();
+    EXPECT_EQ(pWalk->timestamp(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pOverlay->overlayItems().empty(); }, 30000));
+    QQuickItem* pMarked = pOverlay->overlayItems().begin()->second->item();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return pMarked->width() > 0 && pMarked->property("showBorder").toBool() == false;
+    })) << "the walk's text hint asks for no frame";
+    EXPECT_EQ(pMarked->property("htmlText").toString(), qtTrId("tutorial_hint_walk"));
+    EXPECT_EQ(pSession->sessiondumpPlayer()->getProgress(), 2000) << "the replay stands at the condition";
+    EXPECT_TRUE(progressService.requests().empty());
+
+    const QPoint centre = pMarked->mapToScene(QPointF(pMarked->width() / 2, pMarked->height() / 2)).toPoint();
+    leftClick(m_pWindow.get(), centre);
+    EXPECT_EQ(pWalk->state(), orvan::tutorial::TSessiondumpHintCondition::Fulfilled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSession->sessiondumpPlayer()->getProgress() > 2000; }, 30000));
+
+    // The next hints: the progress "walked" at 20,000 ms.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !progressService.requests().empty(); }, 60000));
+    const QJsonObject report = QJsonDocument::fromJson(progressService.requests().front().body).object();
+    EXPECT_EQ(report.value(QStringLiteral("progress")).toString(), QStringLiteral("walked"));
 }

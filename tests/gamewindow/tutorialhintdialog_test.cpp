@@ -1,0 +1,192 @@
+// The tutorial's picture dialog and welcome popup on their real pages: which
+// hints show what, a hint while a dialog is open, closing by button and keys,
+// and the popup's pages.
+#include "dialogtestfixture.h"
+
+#include "gamewindow/tutorialhintdialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "qmlservices/imageproviders.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+class TutorialHintDialog : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pPane = new QQuickItem(root());
+        m_pPane->setObjectName(QStringLiteral("mapWindowPane"));
+        m_pPane->setPosition(QPointF(100, 50));
+        m_pPane->setSize(QSizeF(600, 500));
+        m_pDialog = std::make_unique<TTutorialHintDialogController>(m_pEngine.get(), root(), m_pPane);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        delete m_pPane;
+        TDialogTest::TearDown();
+    }
+
+    void showHint(qint32 hint)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowTutorialHint>(hint));
+    }
+    QQuickItem* pictureDialog() const { return findItem(root(), QStringLiteral("tutorialHintDialog")); }
+    QQuickItem* popup() const { return findItem(root(), QStringLiteral("gullhaveTutorialPopup")); }
+    void key(Qt::Key key) { QTest::keyClick(m_pWindow.get(), key); }
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QQuickItem* m_pPane = nullptr;
+    std::unique_ptr<TTutorialHintDialogController> m_pDialog;
+};
+
+TEST_F(TutorialHintDialog, OnlyHintsOneToTenShowSomething)
+{
+    QSignalSpy changes(m_pDialog.get(), &TTutorialHintDialogController::displayDataChanged);
+    for (const qint32 hint : {0, 11, -1}) {
+        showHint(hint);
+        EXPECT_FALSE(m_pDialog->isShown()) << "hint " << hint;
+        EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "hint " << hint;
+    }
+    EXPECT_EQ(changes.count(), 0);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(true));
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "other actions are ignored";
+
+    showHint(7);
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_TRUE(m_pDialog->isShown());
+    QQuickItem* pDialog = pictureDialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("tutorialHintCaption"))->property("text").toString(),
+              qtTrId("tutorialhintdialog_caption_arrival_main"));
+    QQuickItem* pPicture = findItem(pDialog, QStringLiteral("tutorialHintPicture"));
+    EXPECT_EQ(pPicture->property("source").toUrl(),
+              QUrl(QStringLiteral("qrc:/images/tutorial/hint_07_arrivalmainknight.jpg")));
+    EXPECT_GT(pPicture->width(), 0) << "the painted picture loads";
+    const QPointF centre = pDialog->mapToItem(root(), QPointF(pDialog->width() / 2, pDialog->height() / 2));
+    EXPECT_NEAR(centre.x(), 400, 1) << "centred on the map window";
+    EXPECT_NEAR(centre.y(), 300, 1);
+}
+
+TEST_F(TutorialHintDialog, AHintWhileOpenReusesTheDialogAndEscapeClosesItLikeOk)
+{
+    showHint(1);
+    QQuickItem* pDialog = pictureDialog();
+    ASSERT_NE(pDialog, nullptr);
+    showHint(3);
+    EXPECT_EQ(pictureDialog(), pDialog);
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("tutorialHintCaption"))->property("text").toString(),
+              qtTrId("tutorialhintdialog_caption_vocation_change"));
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("tutorialHintPicture"))->property("source").toUrl(),
+              QUrl(QStringLiteral("qrc:/images/tutorial/hint_03_vocationknight.png")));
+
+    QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    showHint(4);
+    settle();
+    ASSERT_NE(pictureDialog(), nullptr);
+    key(Qt::Key_Return);
+    EXPECT_EQ(closed.count(), 2);
+
+    showHint(6);
+    settle();
+    clickItem(findItem(pictureDialog(), QStringLiteral("tutorialHintOkButton")));
+    EXPECT_EQ(closed.count(), 3);
+    settle();
+    EXPECT_EQ(pictureDialog(), nullptr);
+}
+
+TEST_F(TutorialHintDialog, TheWelcomeHintReplacesTheOpenPictureDialogWithThePopup)
+{
+    showHint(1);
+    ASSERT_NE(pictureDialog(), nullptr);
+    showHint(2);
+    settle();
+    EXPECT_EQ(pictureDialog(), nullptr);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->dialogUrl(), QUrl(TTutorialHintDialogController::welcomePopupUrl));
+
+    QQuickItem* pNext = findItem(popup(), QStringLiteral("tutorialPopupNextButton"));
+    QQuickItem* pBack = findItem(popup(), QStringLiteral("tutorialPopupBackButton"));
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(popup()->property("currentIndex").toInt(), 0);
+    EXPECT_FALSE(pBack->isEnabled());
+    EXPECT_EQ(pNext->property("label").toString(), qtTrId("next"));
+    EXPECT_TRUE(findItem(popup(), QStringLiteral("tutorialPopupPage_0"))->isVisible());
+
+    clickItem(pNext);
+    clickItem(pNext);
+    EXPECT_EQ(popup()->property("currentIndex").toInt(), 2);
+    EXPECT_TRUE(findItem(popup(), QStringLiteral("tutorialPopupPage_2"))->isVisible());
+    EXPECT_EQ(pNext->property("label").toString(), qtTrId("ok"));
+    clickItem(pBack);
+    EXPECT_EQ(popup()->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(findItem(popup(), QStringLiteral("tutorialPopupPage_1"))->isVisible());
+
+    // The popup also takes a picture hint while open, as it is.
+    showHint(5);
+    EXPECT_NE(popup(), nullptr);
+
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    showHint(5);
+    settle();
+    EXPECT_EQ(m_pDialog->dialogUrl(), QUrl(TTutorialHintDialogController::hintDialogUrl));
+    ASSERT_NE(pictureDialog(), nullptr) << "a fresh picture dialog after the popup closed";
+}
+
+// The animated cards play their scenes one after another: on the combat
+// page the experience card's scene is reached (the level rises to 2), on
+// the loot page the bank's (the gold leaves the bag), without a script error.
+TEST_F(TutorialHintDialog, TheCardsOfAPagePlayTheirScenesInTurn)
+{
+    showHint(2);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    popup()->setProperty("currentIndex", 1);
+    QQuickItem* pExperience = findItem(popup(), QStringLiteral("tutorialScene_experience"));
+    ASSERT_NE(pExperience, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pExperience->property("level").toInt() == 2; }, 60000));
+    EXPECT_EQ(pExperience->property("pointsToGo").toInt(), 93);
+
+    popup()->setProperty("currentIndex", 2);
+    EXPECT_EQ(pExperience->property("level").toInt(), 1) << "a page change resets every card";
+    QQuickItem* pSelling = findItem(popup(), QStringLiteral("tutorialScene_selling"));
+    QQuickItem* pBank = findItem(popup(), QStringLiteral("tutorialScene_bank"));
+    ASSERT_NE(pBank, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pSelling->property("gold").toInt() == 30; }, 60000))
+        << "the helmet is sold for 30 gold";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pBank->property("typedText").toString() ==
+                   qtTrId("tutorial_text_loot_chat_bank_player_typed_text_yes");
+        },
+        60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pBank->property("gold").toInt() == 0; }, 60000));
+    key(Qt::Key_Return);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
