@@ -108,18 +108,20 @@ QStringList qmlWarnings(const QString& text)
     return found;
 }
 
-// Fresh options with the renderer that ORVAN_ENDTOEND_RENDERER_INDEX names,
-// written by the client's own options before it starts; nothing without it.
-bool writeRendererOption(const QDir& baseFolder)
+// Fresh options, written by the client's own options before it starts: the
+// hit-point panel in the sidebar, private messages in tabs of their own, and
+// the renderer that ORVAN_ENDTOEND_RENDERER_INDEX names, if it names one.
+bool writeFreshOptions(const QDir& baseFolder)
 {
-    bool ok = false;
-    const int rendererIndex = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX", &ok);
-    if (!ok)
-        return true;
     auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
         baseFolder, std::make_shared<::shared::TFileSystemHelper>());
     orvan::config::TClientOptions options(pFileSystem);
-    options.setIntOption(orvan::config::EClientOption::rendererIndex, rendererIndex);
+    options.setBoolOption(orvan::config::EClientOption::statusPanelEnabled, true);
+    options.setBoolOption(orvan::config::EClientOption::openNewPrivateMessagesInNewTab, true);
+    bool ok = false;
+    const int rendererIndex = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX", &ok);
+    if (ok)
+        options.setIntOption(orvan::config::EClientOption::rendererIndex, rendererIndex);
     return options.saveToJsonFile();
 }
 
@@ -181,7 +183,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (!writeRendererOption(baseFolder)) {
+    if (!writeFreshOptions(baseFolder)) {
         std::fprintf(stderr, "FAILED: cannot write the client options into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }
