@@ -11,6 +11,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/standinprocess.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -31,6 +32,7 @@ namespace {
 orvan::client::TGameApplication* g_pApplication = nullptr;
 orvan::testsupport::TStandinProcess* g_pStandin = nullptr;
 QDir g_ArtefactFolder;
+qint64 g_StandinAnnouncedAt = 0;
 
 // The stand-in may run for the whole test; its own limit only catches a
 // test process that died without stopping it.
@@ -125,6 +127,25 @@ bool writeFreshOptions(const QDir& baseFolder)
     return options.saveToJsonFile();
 }
 
+// The mix goes to a WAV file in the artefact folder through OpenAL Soft's
+// wave back end, which writes it as it plays; set before the client opens
+// its sound device, as the back end is chosen once per process.
+bool writeSoundCaptureConfiguration()
+{
+    QFile file(g_ArtefactFolder.filePath(QStringLiteral("alsoft.conf")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString text = QStringLiteral("[general]\ndrivers = wave\nfrequency = %1\nchannels = mono\n"
+                                        "sample-type = int16\n\n[wave]\nfile = %2\n")
+                             .arg(orvan::endtoend::soundCaptureRate)
+                             .arg(orvan::endtoend::soundCapturePath());
+    if (file.write(text.toUtf8()) <= 0)
+        return false;
+    qputenv("ALSOFT_CONF", QFile::encodeName(file.fileName()));
+    qunsetenv("ALSOFT_DRIVERS");
+    return true;
+}
+
 } // namespace
 
 namespace orvan::endtoend {
@@ -147,6 +168,16 @@ QDir artefactFolder()
 QString transcriptPath()
 {
     return g_ArtefactFolder.filePath(QStringLiteral("standin-transcript.json"));
+}
+
+QString soundCapturePath()
+{
+    return g_ArtefactFolder.filePath(QStringLiteral("mix.wav"));
+}
+
+qint64 standinAnnouncedAt()
+{
+    return g_StandinAnnouncedAt;
 }
 
 } // namespace orvan::endtoend
@@ -177,9 +208,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;
     }
+    g_StandinAnnouncedAt = QDateTime::currentMSecsSinceEpoch();
     g_pStandin = &standinProcess;
     if (!writeConfiguration(baseFolder, standinProcess.loginUrl())) {
         std::fprintf(stderr, "FAILED: cannot write the configuration into %s\n", qPrintable(baseFolder.path()));
+        return 1;
+    }
+
+    if (!writeSoundCaptureConfiguration()) {
+        std::fprintf(stderr, "FAILED: cannot write the sound capture's configuration into %s\n",
+                     qPrintable(g_ArtefactFolder.path()));
         return 1;
     }
 

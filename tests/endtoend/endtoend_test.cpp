@@ -28,6 +28,7 @@
 #include "support/standinprocess.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -869,6 +870,82 @@ QQuickItem* markerOnMinimap(const QString& description)
     return nullptr;
 }
 
+// ---- The sound ------------------------------------------------------------
+
+// The level of the frequency in the samples (Goertzel's algorithm).
+double toneLevel(const std::vector<double>& samples, double frequency)
+{
+    const double k = 2.0 * std::cos(2.0 * M_PI * frequency / orvan::endtoend::soundCaptureRate);
+    double s1 = 0;
+    double s2 = 0;
+    for (const double sample : samples) {
+        const double s0 = sample + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+// The captured mix between the two wall-clock times (milliseconds), as far
+// as it holds them; the writer fills the data chunk's size in only when it
+// closes, and writes as it plays, so its last sample is now.
+std::vector<double> capturedSamples(qint64 from, qint64 to)
+{
+    QFile file(orvan::endtoend::soundCapturePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray bytes = file.readAll();
+    const int data = bytes.indexOf("data");
+    if (data < 0)
+        return {};
+    const auto* pFrames = reinterpret_cast<const qint16*>(bytes.constData() + data + 8);
+    const qint64 frames = (bytes.size() - data - 8) / 2;
+    const auto frameAt = [&](qint64 time) {
+        return std::clamp<qint64>(frames - (now - time) * orvan::endtoend::soundCaptureRate / 1000, 0, frames);
+    };
+    return std::vector<double>(pFrames + frameAt(from), pFrames + frameAt(to));
+}
+
+// The frequencies of the manifest's sound files, by name.
+double toneFrequency(const QString& soundFile)
+{
+    QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("sounds"))
+        .toObject()
+        .value(QLatin1String("tones"))
+        .toObject()
+        .value(soundFile)
+        .toObject()
+        .value(QLatin1String("frequency"))
+        .toDouble();
+}
+
+// The title music, the music template the stand-in triggers at world entry
+// and the loop of the ambience stream it triggers with it.
+const QString titleTone = QStringLiteral("title_theme.wav");
+const QString worldEntryMusicTone = QStringLiteral("town_theme.ogg");
+const QString worldEntryAmbienceTone = QStringLiteral("forest_loop.wav");
+
+// Whether the one tone is ten times as loud as the other in the samples.
+bool dominates(const std::vector<double>& samples, const QString& tone, const QString& other)
+{
+    return samples.size() >= orvan::endtoend::soundCaptureRate / 4 &&
+           toneLevel(samples, toneFrequency(tone)) > 10 * toneLevel(samples, toneFrequency(other));
+}
+
+std::string toneLevels(const std::vector<double>& samples)
+{
+    std::string levels = std::to_string(samples.size()) + " samples, levels:";
+    for (const QString& tone : {titleTone, worldEntryMusicTone, worldEntryAmbienceTone})
+        levels += " " + tone.toStdString() + " " + std::to_string(toneLevel(samples, toneFrequency(tone)));
+    return levels;
+}
+
 class EndToEnd : public ::testing::Test
 {
 protected:
@@ -902,6 +979,18 @@ TEST_F(EndToEnd, StartsWithTheLoginMaskOfTheStartScreen)
     EXPECT_TRUE(shownMessageDialogs(clientWindow).empty()) << describeScreen(clientWindow).toStdString();
     saveScreenshot(QStringLiteral("startscreen.png"));
     checkAtEachWindowSize(QStringLiteral("startscreen"), expectReadable);
+}
+
+TEST_F(EndToEnd, TheStartScreenPlaysTheTitleTone)
+{
+    ASSERT_GT(toneFrequency(titleTone), 0.0);
+    std::vector<double> lastHalfSecond;
+    EXPECT_TRUE(waitFor([&] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        lastHalfSecond = capturedSamples(now - 500, now);
+        return startScreenShown() && dominates(lastHalfSecond, titleTone, worldEntryMusicTone);
+    })) << toneLevels(lastHalfSecond)
+        << ": " << failure(QStringLiteral("titletone"));
 }
 
 TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
@@ -1315,6 +1404,28 @@ TEST_F(EndToEnd, AMarkerMadeWithTheMinimapsMenuAndDialogIsInTheMarkersFile)
     EXPECT_TRUE(written) << "the markers file holds" << found << " " << failure(QStringLiteral("markersfile"));
     EXPECT_TRUE(waitFor([] { return markerOnMinimap(markerDescription) != nullptr; }))
         << failure(QStringLiteral("markershown"));
+}
+
+// The stand-in's world entry triggers the ambience stream, whose loop plays
+// at once, and a music template, whose first track waits a random 10 to 120
+// seconds after the title by the client's design: the mix holds the loop's
+// tone once the title has faded out (two seconds), with a second of slack.
+TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
+{
+    ASSERT_GT(toneFrequency(worldEntryAmbienceTone), 0.0);
+    const QJsonArray events = transcript();
+    const QList<QJsonObject> entries = gameEvents(QStringLiteral("world_entered"));
+    ASSERT_FALSE(events.isEmpty() || entries.isEmpty());
+    // The transcript's clock started a moment before the stand-in announced
+    // itself, when it recorded its start.
+    const double started = events.first().toObject().value(QLatin1String("time")).toDouble();
+    const qint64 entered = orvan::endtoend::standinAnnouncedAt() +
+                           qRound64((entries.first().value(QLatin1String("time")).toDouble() - started) * 1000);
+    const qint64 from = entered + 3000;
+    const qint64 to = from + 1000;
+    ASSERT_TRUE(waitFor([&] { return QDateTime::currentMSecsSinceEpoch() > to; }));
+    const std::vector<double> samples = capturedSamples(from, to);
+    EXPECT_TRUE(dominates(samples, worldEntryAmbienceTone, titleTone)) << toneLevels(samples);
 }
 
 TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
