@@ -21,5 +21,11 @@ orvan::testsupport::TStandinProcess& standin();
 // Screenshots, the stand-in's transcript, the client's base folder and log.
 QDir artefactFolder();
 QString transcriptPath();
+// The client's sound mix, 16-bit mono at the rate, written as it plays.
+constexpr int soundCaptureRate = 22050;
+QString soundCapturePath();
+// The wall-clock milliseconds at which the stand-in had announced itself,
+// a moment after its transcript's clock started.
+qint64 standinAnnouncedAt();
 
 } // namespace orvan::endtoend

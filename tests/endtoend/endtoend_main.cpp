@@ -11,6 +11,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/standinprocess.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -31,6 +32,7 @@ namespace {
 orvan::client::TGameApplication* g_pApplication = nullptr;
 orvan::testsupport::TStandinProcess* g_pStandin = nullptr;
 QDir g_ArtefactFolder;
+qint64 g_StandinAnnouncedAt = 0;
 
 // The stand-in may run for the whole test; its own limit only catches a
 // test process that died without stopping it.
@@ -108,19 +110,40 @@ QStringList qmlWarnings(const QString& text)
     return found;
 }
 
-// Fresh options with the renderer that ORVAN_ENDTOEND_RENDERER_INDEX names,
-// written by the client's own options before it starts; nothing without it.
-bool writeRendererOption(const QDir& baseFolder)
+// Fresh options, written by the client's own options before it starts: the
+// hit-point panel in the sidebar, private messages in tabs of their own, and
+// the renderer that ORVAN_ENDTOEND_RENDERER_INDEX names, if it names one.
+bool writeFreshOptions(const QDir& baseFolder)
 {
-    bool ok = false;
-    const int rendererIndex = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX", &ok);
-    if (!ok)
-        return true;
     auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
         baseFolder, std::make_shared<::shared::TFileSystemHelper>());
     orvan::config::TClientOptions options(pFileSystem);
-    options.setIntOption(orvan::config::EClientOption::rendererIndex, rendererIndex);
+    options.setBoolOption(orvan::config::EClientOption::statusPanelEnabled, true);
+    options.setBoolOption(orvan::config::EClientOption::openNewPrivateMessagesInNewTab, true);
+    bool ok = false;
+    const int rendererIndex = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX", &ok);
+    if (ok)
+        options.setIntOption(orvan::config::EClientOption::rendererIndex, rendererIndex);
     return options.saveToJsonFile();
+}
+
+// The mix goes to a WAV file in the artefact folder through OpenAL Soft's
+// wave back end, which writes it as it plays; set before the client opens
+// its sound device, as the back end is chosen once per process.
+bool writeSoundCaptureConfiguration()
+{
+    QFile file(g_ArtefactFolder.filePath(QStringLiteral("alsoft.conf")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString text = QStringLiteral("[general]\ndrivers = wave\nfrequency = %1\nchannels = mono\n"
+                                        "sample-type = int16\n\n[wave]\nfile = %2\n")
+                             .arg(orvan::endtoend::soundCaptureRate)
+                             .arg(orvan::endtoend::soundCapturePath());
+    if (file.write(text.toUtf8()) <= 0)
+        return false;
+    qputenv("ALSOFT_CONF", QFile::encodeName(file.fileName()));
+    qunsetenv("ALSOFT_DRIVERS");
+    return true;
 }
 
 } // namespace
@@ -145,6 +168,16 @@ QDir artefactFolder()
 QString transcriptPath()
 {
     return g_ArtefactFolder.filePath(QStringLiteral("standin-transcript.json"));
+}
+
+QString soundCapturePath()
+{
+    return g_ArtefactFolder.filePath(QStringLiteral("mix.wav"));
+}
+
+qint64 standinAnnouncedAt()
+{
+    return g_StandinAnnouncedAt;
 }
 
 } // namespace orvan::endtoend
@@ -175,13 +208,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;
     }
+    g_StandinAnnouncedAt = QDateTime::currentMSecsSinceEpoch();
     g_pStandin = &standinProcess;
     if (!writeConfiguration(baseFolder, standinProcess.loginUrl())) {
         std::fprintf(stderr, "FAILED: cannot write the configuration into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }
 
-    if (!writeRendererOption(baseFolder)) {
+    if (!writeSoundCaptureConfiguration()) {
+        std::fprintf(stderr, "FAILED: cannot write the sound capture's configuration into %s\n",
+                     qPrintable(g_ArtefactFolder.path()));
+        return 1;
+    }
+
+    if (!writeFreshOptions(baseFolder)) {
         std::fprintf(stderr, "FAILED: cannot write the client options into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }

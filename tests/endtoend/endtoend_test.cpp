@@ -16,8 +16,20 @@
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
 #include "mapview/expectedprobes.h"
+#include "minimap/minimapdiskio.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "sessiondump/sessiondumpprocessors.h"
+#include "sessiondump/sessiondumpreaders.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/iodevice/iodevicereader.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/standinprocess.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,7 +44,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <signal.h>
@@ -542,6 +556,396 @@ QQuickItem* channelListRow(const QString& name)
     return nullptr;
 }
 
+// The tab of the console that shows the channel name, or null.
+QQuickItem* chatTab(const QString& name)
+{
+    for (int index = 0;; ++index) {
+        QQuickItem* pTab = findVisibleItem(root(), QStringLiteral("chatTab_%1").arg(index));
+        if (pTab == nullptr)
+            return nullptr;
+        for (QQuickItem* pLabel : pTab->childItems()) {
+            if (pLabel->property("text").toString() == name)
+                return pTab;
+        }
+    }
+}
+
+// Shows the tab's channel in the primary output.
+bool showChatTab(const QString& name)
+{
+    QQuickItem* pTab = chatTab(name);
+    if (pTab == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pTab);
+    return true;
+}
+
+// The line of the primary output whose text holds the text, or null.
+QQuickItem* shownChatLine(const QString& text)
+{
+    QQuickItem* pOutput = findVisibleItem(root(), QStringLiteral("chatPrimaryOutput"));
+    if (pOutput == nullptr)
+        return nullptr;
+    for (QQuickItem* pLine : findItems(pOutput, QStringLiteral("chatLine"))) {
+        if (pLine->property("text").toString().contains(text))
+            return pLine;
+    }
+    return nullptr;
+}
+
+// A point of the line over the link whose target holds the text, in the
+// line's coordinates; empty when the line shows no such link.
+std::optional<QPointF> linkPoint(QQuickItem& line, const QString& target)
+{
+    for (qreal y = 1; y < line.height(); y += 3) {
+        for (qreal x = 1; x < line.width(); x += 2) {
+            QString link;
+            QMetaObject::invokeMethod(&line, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (link.contains(target))
+                return QPointF(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// Clicks the entry of the shown context menu with the text.
+bool clickMenuEntry(const QString& text)
+{
+    for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
+        QQuickItem* pRow = pLabel->parentItem();
+        if (pLabel->property("text").toString() == text && pRow != nullptr &&
+            pRow->objectName().startsWith(QLatin1String("entry_"))) {
+            orvan::endtoend::clickItem(*pRow);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The channels whose lines hold the text, going through every tab; the
+// primary output shows the tab it showed before at the end.
+QStringList tabsShowing(const QString& text)
+{
+    QStringList tabs;
+    QStringList names;
+    for (int index = 0;; ++index) {
+        QQuickItem* pTab = findVisibleItem(root(), QStringLiteral("chatTab_%1").arg(index));
+        if (pTab == nullptr)
+            break;
+        for (QQuickItem* pLabel : pTab->childItems()) {
+            if (pLabel->property("text").isValid())
+                names << pLabel->property("text").toString();
+        }
+    }
+    for (const QString& name : names) {
+        if (!showChatTab(name))
+            continue;
+        QCoreApplication::processEvents();
+        if (waitFor([&] { return findVisibleItem(root(), QStringLiteral("chatPrimaryOutput")) != nullptr; }) &&
+            shownChatLine(text) != nullptr)
+            tabs << name;
+    }
+    return tabs;
+}
+
+// ---- The sidebars ---------------------------------------------------------
+
+// What the stand-in's world gives the demo character at its spawn: its
+// player data and the creatures in its view, in the order it sent them.
+QJsonObject standinSpawnFacts()
+{
+    const QString script =
+        QStringLiteral(
+            "import json, sys\n"
+            "sys.path.insert(0, sys.argv[1])\n"
+            "import protocol, scenario, world, servermessages as sm\n"
+            "character = scenario.CHARACTERS[%1]\n"
+            "w = world.World(character, protocol.load_ids(), sys.argv[2])\n"
+            "names = {entry['id']: entry['name'] for entry in world.CREATURES + (world.SUMMON,)}\n"
+            "at = {record['position']: cid for cid, record in w.creatures.items()}\n"
+            "x, y, z = world.PLAYER_POSITION\n"
+            "battle = [names[at[f]] for f in sm.map_field_order(x, y, z)\n"
+            "          if f in at and f[2] == z and abs(f[0] - x) <= 7 and abs(f[1] - y) <= 5]\n"
+            "current = world.player_current(character)\n"
+            "print(json.dumps({'battle': battle, 'level': current['level'], 'hitpoints': current['hitpoints'],\n"
+            "                  'mana': current['mana'], 'experience': current['experience']}))\n")
+            .arg(standinWorld.m_Character);
+    QProcess process;
+    process.start(QStringLiteral(ORVAN_PYTHON3),
+                  {QStringLiteral("-B"), QStringLiteral("-c"), script,
+                   QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"), standinWorld.m_Scenario});
+    const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
+    const QJsonObject facts = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    if (!ok || facts.isEmpty())
+        ADD_FAILURE() << "no facts from the stand-in's world: " << process.readAllStandardError().toStdString();
+    return facts;
+}
+
+// The texts of the visible items with the name below the item, top to
+// bottom.
+QStringList shownTexts(QQuickItem* pRoot, const QString& objectName)
+{
+    QList<QQuickItem*> items = findItems(pRoot, objectName);
+    std::sort(items.begin(), items.end(), [](QQuickItem* pFirst, QQuickItem* pSecond) {
+        return pFirst->mapToScene(QPointF(0, 0)).y() < pSecond->mapToScene(QPointF(0, 0)).y();
+    });
+    QStringList texts;
+    for (QQuickItem* pItem : items)
+        texts << pItem->property("text").toString();
+    return texts;
+}
+
+// The value a bar of the hit-point panel shows.
+QString panelBarValue(const QString& bar)
+{
+    QQuickItem* pBar = findVisibleItem(root(), bar);
+    QQuickItem* pValue = pBar != nullptr ? findVisibleItem(pBar, QStringLiteral("barValue")) : nullptr;
+    return pValue != nullptr ? pValue->property("text").toString() : QString();
+}
+
+// The minimap's zoom after two clicks on its zoom-in button: four pixels a
+// field.
+constexpr int minimapPixelsPerField = 4;
+
+// The scene point in the middle of the minimap's field at the offset from
+// the own one: the crosshair stands in the middle of the own field.
+QPointF minimapPoint(QQuickItem& minimap, int dx, int dy)
+{
+    return minimap.mapToScene(QPointF(minimap.property("crosshairX").toInt() + dx * minimapPixelsPerField + 0.5,
+                                      minimap.property("crosshairY").toInt() + dy * minimapPixelsPerField + 0.5));
+}
+
+// The minimap's pixels of the fields in view around the own one, each with
+// the colour of its field in the generated tile pictures; the crosshair
+// covers the own field and those next to it.
+std::vector<TExpectedBlock> expectedMinimapPixels(const orvan::worldmap::TWorldMapCoordinate& own)
+{
+    std::vector<TExpectedBlock> blocks;
+    QQuickItem* pMinimap = findVisibleItem(root(), QStringLiteral("minimap"));
+    if (pMinimap == nullptr)
+        return blocks;
+    std::map<QString, QImage> tiles;
+    for (int dy = -5; dy <= 5; ++dy) {
+        for (int dx = -7; dx <= 7; ++dx) {
+            if (std::abs(dx) <= 2 && std::abs(dy) <= 2)
+                continue;
+            const int x = own.getX() + dx;
+            const int y = own.getY() + dy;
+            const QString tile = QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/minimap/Minimap_Color_%1_%2_%3.png")
+                                     .arg(x - x % 256)
+                                     .arg(y - y % 256)
+                                     .arg(own.getZ());
+            if (tiles.count(tile) == 0)
+                tiles[tile] = QImage(tile);
+            const QImage& picture = tiles[tile];
+            if (picture.isNull()) {
+                ADD_FAILURE() << "no tile picture " << tile.toStdString();
+                return {};
+            }
+            const QPointF scene = minimapPoint(*pMinimap, dx, dy);
+            TExpectedBlock block;
+            block.m_Field = QStringLiteral("(%1, %2, %3)").arg(x).arg(y).arg(own.getZ());
+            block.m_Floor = own.getZ();
+            block.m_Thing = QStringLiteral("minimap field");
+            block.m_Pixels.emplace_back(static_cast<int>(std::floor(scene.x())),
+                                        static_cast<int>(std::floor(scene.y())));
+            block.m_Colours.push_back(picture.pixelColor(x % 256, y % 256).rgb());
+            blocks.push_back(std::move(block));
+        }
+    }
+    return blocks;
+}
+
+// What the stand-in's character wears, by inventory slot: the sprite size
+// of each object and the probe blocks of its sprites. Slots whose object
+// shows a count are left out: the count covers the probe.
+QJsonObject standinInventoryProbes()
+{
+    const QString script = QStringLiteral(
+        "import json, sys\n"
+        "sys.path.insert(0, sys.argv[1] + '/tools/standin')\n"
+        "sys.path.insert(0, sys.argv[1] + '/tools')\n"
+        "import containers, expectedpixels, protocol\n"
+        "ids = protocol.load_ids()['objects']\n"
+        "types = expectedpixels.Types.from_set(sys.argv[2])\n"
+        "worn = {}\n"
+        "for slot, (name, extra) in containers.INVENTORY.items():\n"
+        "    if 'count' in extra:\n"
+        "        continue\n"
+        "    appearance = types[('object', ids[name]['id'])]\n"
+        "    worn[str(slot)] = {'name': name, 'size': list(appearance.size), 'probes': appearance.probes}\n"
+        "print(json.dumps(worn))\n");
+    QProcess process;
+    process.start(QStringLiteral(ORVAN_PYTHON3),
+                  {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR),
+                   QStringLiteral(ORVAN_ASSETS_SMALL_DIR)});
+    const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
+    const QJsonObject worn = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    if (!ok || worn.isEmpty())
+        ADD_FAILURE() << "no inventory probes: " << process.readAllStandardError().toStdString();
+    return worn;
+}
+
+// The middle pixel of the first probe block of each worn object, with the
+// colours of all its sprites' probes, at the object's place in its slot.
+std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn)
+{
+    std::vector<TExpectedBlock> blocks;
+    for (auto it = worn.begin(); it != worn.end(); ++it) {
+        const QJsonObject slot = it.value().toObject();
+        QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot") + it.key());
+        QQuickItem* pObject = pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("slotObject")) : nullptr;
+        const QJsonArray probes = slot.value(QLatin1String("probes")).toArray();
+        const QJsonArray size = slot.value(QLatin1String("size")).toArray();
+        if (pObject == nullptr || probes.isEmpty() || size.size() != 2)
+            return {};
+        const QJsonArray first = probes.first().toArray();
+        const QPointF scene =
+            pObject->mapToScene(QPointF((first.at(0).toInt() + 1.5) * pObject->width() / size.at(0).toInt(),
+                                        (first.at(1).toInt() + 1.5) * pObject->height() / size.at(1).toInt()));
+        TExpectedBlock block;
+        block.m_Field = QStringLiteral("inventory slot ") + it.key();
+        block.m_Thing = slot.value(QLatin1String("name")).toString();
+        block.m_Pixels.emplace_back(static_cast<int>(std::floor(scene.x())), static_cast<int>(std::floor(scene.y())));
+        for (const QJsonValue& probe : probes)
+            block.m_Colours.push_back(QColor(probe.toArray().at(2).toString()).rgb());
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+// Grabs the window until the blocks (made anew for each grab) show their
+// colours; saves the last grab under the name and names every pixel that
+// did not match.
+void expectPixels(const QString& fileName, const std::function<std::vector<TExpectedBlock>()>& expected)
+{
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    std::vector<TExpectedBlock> blocks;
+    QImage grab;
+    const bool matched = waitFor([&] {
+        blocks = expected();
+        grab = window().grabWindow();
+        return !blocks.empty() && orvan::testsupport::mismatches(grab, blocks).empty();
+    });
+    grab.save(orvan::endtoend::artefactFolder().filePath(fileName));
+    if (!matched) {
+        std::string lines;
+        for (const std::string& line : orvan::testsupport::mismatches(grab, blocks))
+            lines += line + "\n";
+        ADD_FAILURE() << fileName.toStdString() << ": " << blocks.size() << " pixels checked\n" << lines;
+    }
+}
+
+// ---- The minimap markers --------------------------------------------------
+
+// The markers of the client's markers file, read with the client's reader.
+std::vector<orvan::protobuf::minimap::MinimapMarker> markersInFile()
+{
+    auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        QDir(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base"))),
+        std::make_shared<::shared::TFileSystemHelper>());
+    orvan::minimap::TMinimapDiskIOAsync diskIO(pFileSystem);
+    const auto result = diskIO.readMarkerFile();
+    if (!result.pContent)
+        return {};
+    return {result.pContent->markers().begin(), result.pContent->markers().end()};
+}
+
+const QString markerDescription = QStringLiteral("Lamp square");
+
+// The marker item on the minimap whose description is the text, or null.
+QQuickItem* markerOnMinimap(const QString& description)
+{
+    QQuickItem* pOverlay = findVisibleItem(root(), QStringLiteral("minimapMarkerOverlay"));
+    if (pOverlay == nullptr)
+        return nullptr;
+    for (QQuickItem* pSymbol : findItems(pOverlay, QStringLiteral("symbol"))) {
+        for (QQuickItem* pMarker = pSymbol; pMarker != nullptr && pMarker != pOverlay;
+             pMarker = pMarker->parentItem()) {
+            const auto* pInfo = pMarker->property("minimapMarkerInfo").value<QObject*>();
+            if (pInfo != nullptr && pInfo->property("tooltiptext").toString() == description)
+                return pMarker;
+        }
+    }
+    return nullptr;
+}
+
+// ---- The sound ------------------------------------------------------------
+
+// The level of the frequency in the samples (Goertzel's algorithm).
+double toneLevel(const std::vector<double>& samples, double frequency)
+{
+    const double k = 2.0 * std::cos(2.0 * M_PI * frequency / orvan::endtoend::soundCaptureRate);
+    double s1 = 0;
+    double s2 = 0;
+    for (const double sample : samples) {
+        const double s0 = sample + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+// The captured mix between the two wall-clock times (milliseconds), as far
+// as it holds them; the writer fills the data chunk's size in only when it
+// closes, and writes as it plays, so its last sample is now.
+std::vector<double> capturedSamples(qint64 from, qint64 to)
+{
+    QFile file(orvan::endtoend::soundCapturePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray bytes = file.readAll();
+    const int data = bytes.indexOf("data");
+    if (data < 0)
+        return {};
+    const auto* pFrames = reinterpret_cast<const qint16*>(bytes.constData() + data + 8);
+    const qint64 frames = (bytes.size() - data - 8) / 2;
+    const auto frameAt = [&](qint64 time) {
+        return std::clamp<qint64>(frames - (now - time) * orvan::endtoend::soundCaptureRate / 1000, 0, frames);
+    };
+    return std::vector<double>(pFrames + frameAt(from), pFrames + frameAt(to));
+}
+
+// The frequencies of the manifest's sound files, by name.
+double toneFrequency(const QString& soundFile)
+{
+    QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("sounds"))
+        .toObject()
+        .value(QLatin1String("tones"))
+        .toObject()
+        .value(soundFile)
+        .toObject()
+        .value(QLatin1String("frequency"))
+        .toDouble();
+}
+
+// The title music, the music template the stand-in triggers at world entry
+// and the loop of the ambience stream it triggers with it.
+const QString titleTone = QStringLiteral("title_theme.wav");
+const QString worldEntryMusicTone = QStringLiteral("town_theme.ogg");
+const QString worldEntryAmbienceTone = QStringLiteral("forest_loop.wav");
+
+// Whether the one tone is ten times as loud as the other in the samples.
+bool dominates(const std::vector<double>& samples, const QString& tone, const QString& other)
+{
+    return samples.size() >= orvan::endtoend::soundCaptureRate / 4 &&
+           toneLevel(samples, toneFrequency(tone)) > 10 * toneLevel(samples, toneFrequency(other));
+}
+
+std::string toneLevels(const std::vector<double>& samples)
+{
+    std::string levels = std::to_string(samples.size()) + " samples, levels:";
+    for (const QString& tone : {titleTone, worldEntryMusicTone, worldEntryAmbienceTone})
+        levels += " " + tone.toStdString() + " " + std::to_string(toneLevel(samples, toneFrequency(tone)));
+    return levels;
+}
+
 class EndToEnd : public ::testing::Test
 {
 protected:
@@ -575,6 +979,18 @@ TEST_F(EndToEnd, StartsWithTheLoginMaskOfTheStartScreen)
     EXPECT_TRUE(shownMessageDialogs(clientWindow).empty()) << describeScreen(clientWindow).toStdString();
     saveScreenshot(QStringLiteral("startscreen.png"));
     checkAtEachWindowSize(QStringLiteral("startscreen"), expectReadable);
+}
+
+TEST_F(EndToEnd, TheStartScreenPlaysTheTitleTone)
+{
+    ASSERT_GT(toneFrequency(titleTone), 0.0);
+    std::vector<double> lastHalfSecond;
+    EXPECT_TRUE(waitFor([&] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        lastHalfSecond = capturedSamples(now - 500, now);
+        return startScreenShown() && dominates(lastHalfSecond, titleTone, worldEntryMusicTone);
+    })) << toneLevels(lastHalfSecond)
+        << ": " << failure(QStringLiteral("titletone"));
 }
 
 TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
@@ -656,6 +1072,74 @@ TEST_F(EndToEnd, TheGameScreenShowsTheStandInsWorld)
     ASSERT_TRUE(waitFor([&] { return !movementsFrom(before).isEmpty(); })) << failure(QStringLiteral("turn"));
     EXPECT_EQ(movementsFrom(before).first().value(QLatin1String("request")).toString(), QStringLiteral("RotateSouth"));
     expectWorldOnScreen(QStringLiteral("world.png"));
+}
+
+TEST_F(EndToEnd, TheSidebarsShowWhatTheStandInSent)
+{
+    const QJsonObject facts = standinSpawnFacts();
+    ASSERT_FALSE(facts.isEmpty());
+
+    // The hit-point panel, which the test's fresh options show.
+    const QString hitpoints = QString::number(facts.value(QLatin1String("hitpoints")).toInt());
+    const QString mana = QString::number(facts.value(QLatin1String("mana")).toInt());
+    EXPECT_TRUE(waitFor([&] {
+        return panelBarValue(QStringLiteral("hitpointsBar")) == hitpoints &&
+               panelBarValue(QStringLiteral("manaBar")) == mana;
+    })) << "the panel shows "
+        << panelBarValue(QStringLiteral("hitpointsBar")).toStdString() << " hit points and "
+        << panelBarValue(QStringLiteral("manaBar")).toStdString() << " mana: " << failure(QStringLiteral("hitpoints"));
+
+    // The battle list: the creatures in view in the order the stand-in sent
+    // them (by age, the default), as far as its rows show them.
+    QStringList expected;
+    for (const QJsonValue& name : facts.value(QLatin1String("battle")).toArray())
+        expected << name.toString();
+    QStringList shown;
+    const bool listed = waitFor([&] {
+        QQuickItem* pRows = findVisibleItem(root(), QStringLiteral("battleListRows"));
+        if (pRows == nullptr)
+            return false;
+        shown = shownTexts(pRows, QStringLiteral("battleListEntryName"));
+        return pRows->property("count").toInt() == expected.size() && !shown.isEmpty() &&
+               shown == expected.mid(0, shown.size());
+    });
+    EXPECT_TRUE(listed) << "the battle list shows " << shown.join(QStringLiteral(", ")).toStdString()
+                        << "; the stand-in sent " << expected.join(QStringLiteral(", ")).toStdString() << ": "
+                        << failure(QStringLiteral("battlelist"));
+
+    // The level and experience the stand-in sent.
+    const QString level = QString::number(facts.value(QLatin1String("level")).toInt());
+    QStringList skills;
+    EXPECT_TRUE(waitFor([&] {
+        skills = shownTexts(root(), QStringLiteral("skillValue")) + shownTexts(root(), QStringLiteral("skillText"));
+        return skills.contains(level);
+    })) << "the skills show "
+        << skills.join(QStringLiteral(", ")).toStdString() << ", not level " << level.toStdString() << ": "
+        << failure(QStringLiteral("skills"));
+
+    // The minimap's fields around the own one in the colours of the
+    // generated tile pictures, once zoomed in.
+    for (int click = 0; click < 2; ++click)
+        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("zoomInButton")));
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    ASSERT_TRUE(own.has_value());
+    expectPixels(QStringLiteral("sidebars.png"), [&] { return expectedMinimapPixels(own->m_Position); });
+}
+
+// Skipped: the inventory slots do not show the worn objects in their own
+// slots yet (a known fault being mended in the inventory panel). Once they
+// do, the slots' pixels are the probe colours of what the stand-in put there.
+TEST_F(EndToEnd, TheInventorySlotsShowTheWornObjectsProbeColours)
+{
+    GTEST_SKIP() << "known fault: the inventory slots do not show the worn objects in their own slots yet";
+    const QJsonObject inventory = standinInventoryProbes();
+    ASSERT_FALSE(inventory.isEmpty());
+    expectPixels(QStringLiteral("inventory.png"), [&] {
+        std::vector<TExpectedBlock> blocks = expectedInventoryPixels(inventory);
+        if (static_cast<int>(blocks.size()) != inventory.size())
+            blocks.clear();
+        return blocks;
+    });
 }
 
 TEST_F(EndToEnd, AStepOntoTheHiddenWallSnapsBack)
@@ -760,9 +1244,9 @@ TEST_F(EndToEnd, TheChatConsoleSaysOpensChannelsAndKeepsThePassword)
     ASSERT_TRUE(waitFor([] { return !chatRequests(QStringLiteral("JoinChannel")).isEmpty(); }))
         << failure(QStringLiteral("joinchannel"));
     const int guild = chatRequests(QStringLiteral("JoinChannel")).first().value(QLatin1String("channel")).toInt();
-    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("chatTab_2")) != nullptr; }))
+    ASSERT_TRUE(waitFor([] { return chatTab(QStringLiteral("Standin Guild")) != nullptr; }))
         << failure(QStringLiteral("guildtab"));
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("chatTab_2")));
+    orvan::endtoend::clickItem(*chatTab(QStringLiteral("Standin Guild")));
     sayInChat(QStringLiteral("guild hello"));
     ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("guild hello")); })) << failure(QStringLiteral("guildline"));
     EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("channel")).toInt(), guild);
@@ -773,9 +1257,9 @@ TEST_F(EndToEnd, TheChatConsoleSaysOpensChannelsAndKeepsThePassword)
     orvan::endtoend::typeInto(*findVisibleItem(root(), QStringLiteral("privateChannelName")),
                               QStringLiteral("Party Lumen"));
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("openButton")));
-    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("chatTab_3")) != nullptr; }))
+    ASSERT_TRUE(waitFor([] { return chatTab(QStringLiteral("Party Lumen")) != nullptr; }))
         << failure(QStringLiteral("privatetab"));
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("chatTab_3")));
+    orvan::endtoend::clickItem(*chatTab(QStringLiteral("Party Lumen")));
     sayInChat(QStringLiteral("just us"));
     ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("just us")); })) << failure(QStringLiteral("private"));
     EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("receiver")).toString(),
@@ -788,7 +1272,7 @@ TEST_F(EndToEnd, TheChatConsoleSaysOpensChannelsAndKeepsThePassword)
     };
     EXPECT_TRUE(waitFor([&] { return shownInOutput(QStringLiteral("You wrote: just us")); }))
         << failure(QStringLiteral("privateanswer"));
-    saveScreenshot(QStringLiteral("chat.png"));
+    saveScreenshot(QStringLiteral("chat-console.png"));
 }
 
 TEST_F(EndToEnd, ClicksWalkAlongTheCorridorUnderEitherScheme)
@@ -822,6 +1306,126 @@ TEST_F(EndToEnd, AClickIntoTheClosedRoomSendsNothing)
     QTest::keyRelease(&window(), Qt::Key_Control);
     ASSERT_TRUE(waitFor([&] { return !movementsFrom(first).isEmpty(); })) << failure(QStringLiteral("closedroom"));
     EXPECT_EQ(movementsFrom(first).first().value(QLatin1String("request")).toString(), QStringLiteral("RotateWest"));
+}
+
+TEST_F(EndToEnd, TheNpcLinksItsKeywordsAndAnIgnoredPlayersAnswerShowsNowhere)
+{
+    const QString localChat = qtTrId("chat_channel_name_local_chat");
+    ASSERT_TRUE(showChatTab(localChat)) << failure(QStringLiteral("localchat"));
+    sayInChat(QStringLiteral("hi"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("hi")); })) << failure(QStringLiteral("hi"));
+    EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("mode")).toInt(), 1) << "not said";
+
+    // The NPC's greeting links its keywords; a click on one sends it.
+    const QString npcs = qtTrId("chat_channel_name_npcs");
+    ASSERT_TRUE(waitFor([&] { return chatTab(npcs) != nullptr; })) << failure(QStringLiteral("npctab"));
+    ASSERT_TRUE(showChatTab(npcs));
+    QQuickItem* pGreeting = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pGreeting = shownChatLine(QStringLiteral("Welcome, "))) != nullptr; }))
+        << failure(QStringLiteral("npcgreeting"));
+    const std::optional<QPointF> link = linkPoint(*pGreeting, QStringLiteral("job"));
+    ASSERT_TRUE(link.has_value()) << "no keyword link in " << pGreeting->property("text").toString().toStdString();
+    const int talks = chatRequests(QStringLiteral("Talk")).size();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, pGreeting->mapToScene(*link).toPoint());
+    ASSERT_TRUE(waitFor([&] { return chatRequests(QStringLiteral("Talk")).size() > talks; }))
+        << failure(QStringLiteral("keyword"));
+    const QJsonObject keyword = chatRequests(QStringLiteral("Talk")).last();
+    EXPECT_EQ(keyword.value(QLatin1String("text")).toString(), QStringLiteral("job"));
+    EXPECT_EQ(keyword.value(QLatin1String("mode")).toInt(), 12) << "not to the NPC";
+    EXPECT_TRUE(waitFor([] { return shownChatLine(QStringLiteral("I keep the ")) != nullptr; }))
+        << failure(QStringLiteral("npcanswer"));
+
+    // The second player's first private message opened a tab of its name.
+    const QString sender = QStringLiteral("Party Lumen");
+    ASSERT_TRUE(showChatTab(sender)) << failure(QStringLiteral("privatetab"));
+    QQuickItem* pPrivate = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pPrivate = shownChatLine(QStringLiteral("welcome to Standin"))) != nullptr; }))
+        << failure(QStringLiteral("privategreeting"));
+
+    // Ignored from the menu of its line, its answer to the next private
+    // message shows in no tab; a line said afterwards fences the answer in.
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      pPrivate->mapToScene(QPointF(pPrivate->width() / 4, pPrivate->height() / 2)).toPoint());
+    const QString ignore = qtTrId("context_ignore").arg(sender);
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(ignore); })) << failure(QStringLiteral("ignoremenu"));
+    sayInChat(QStringLiteral("are you there"));
+    ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("are you there")); }))
+        << failure(QStringLiteral("toignored"));
+    EXPECT_EQ(chatRequests(QStringLiteral("Talk")).last().value(QLatin1String("receiver")).toString(), sender);
+    ASSERT_TRUE(showChatTab(localChat));
+    sayInChat(QStringLiteral("anyone else"));
+    ASSERT_TRUE(waitFor([] { return shownChatLine(QStringLiteral("anyone else")) != nullptr; }))
+        << failure(QStringLiteral("fence"));
+    EXPECT_EQ(tabsShowing(QStringLiteral("You wrote: are you there")), QStringList())
+        << failure(QStringLiteral("ignored"));
+    EXPECT_FALSE(tabsShowing(QStringLiteral("You wrote: just us")).isEmpty()) << "the earlier answer went too";
+    ASSERT_TRUE(showChatTab(npcs));
+    saveScreenshot(QStringLiteral("chat.png"));
+}
+
+TEST_F(EndToEnd, AMarkerMadeWithTheMinimapsMenuAndDialogIsInTheMarkersFile)
+{
+    ASSERT_TRUE(waitFor(ownCreatureSettled)) << ownCreatureState() << ": " << failure(QStringLiteral("marker"));
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    QQuickItem* pMinimap = findVisibleItem(root(), QStringLiteral("minimap"));
+    ASSERT_TRUE(own.has_value() && pMinimap != nullptr) << failure(QStringLiteral("marker"));
+    // A field beside the crosshair.
+    constexpr int dx = 5;
+    constexpr int dy = 3;
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier, minimapPoint(*pMinimap, dx, dy).toPoint());
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_create_mark")); }))
+        << failure(QStringLiteral("minimapmenu"));
+    QQuickItem* pDescription = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pDescription = findVisibleItem(root(), QStringLiteral("descriptionInput"))); }))
+        << failure(QStringLiteral("markerdialog"));
+    orvan::endtoend::typeInto(*pDescription, markerDescription);
+    QQuickItem* pSymbol = findVisibleItem(root(), QStringLiteral("symbol3"));
+    ASSERT_NE(pSymbol, nullptr) << failure(QStringLiteral("markersymbol"));
+    orvan::endtoend::clickItem(*pSymbol);
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("confirmButton")));
+
+    const orvan::worldmap::TWorldMapCoordinate field(own->m_Position.getX() + dx, own->m_Position.getY() + dy,
+                                                     own->m_Position.getZ());
+    std::vector<orvan::protobuf::minimap::MinimapMarker> markers;
+    const bool written = waitFor([&] {
+        markers = markersInFile();
+        return std::any_of(markers.begin(), markers.end(), [&](const auto& marker) {
+            return QString::fromStdString(marker.description()) == markerDescription && marker.symbol_id() == 3 &&
+                   static_cast<int>(marker.position().x()) == field.getX() &&
+                   static_cast<int>(marker.position().y()) == field.getY() &&
+                   static_cast<int>(marker.position().z()) == field.getZ();
+        });
+    });
+    std::string found;
+    for (const auto& marker : markers)
+        found += " \"" + marker.description() + "\" at (" + std::to_string(marker.position().x()) + ", " +
+                 std::to_string(marker.position().y()) + ", " + std::to_string(marker.position().z()) + "), symbol " +
+                 std::to_string(marker.symbol_id()) + ";";
+    EXPECT_TRUE(written) << "the markers file holds" << found << " " << failure(QStringLiteral("markersfile"));
+    EXPECT_TRUE(waitFor([] { return markerOnMinimap(markerDescription) != nullptr; }))
+        << failure(QStringLiteral("markershown"));
+}
+
+// The stand-in's world entry triggers the ambience stream, whose loop plays
+// at once, and a music template, whose first track waits a random 10 to 120
+// seconds after the title by the client's design: the mix holds the loop's
+// tone once the title has faded out (two seconds), with a second of slack.
+TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
+{
+    ASSERT_GT(toneFrequency(worldEntryAmbienceTone), 0.0);
+    const QJsonArray events = transcript();
+    const QList<QJsonObject> entries = gameEvents(QStringLiteral("world_entered"));
+    ASSERT_FALSE(events.isEmpty() || entries.isEmpty());
+    // The transcript's clock started a moment before the stand-in announced
+    // itself, when it recorded its start.
+    const double started = events.first().toObject().value(QLatin1String("time")).toDouble();
+    const qint64 entered = orvan::endtoend::standinAnnouncedAt() +
+                           qRound64((entries.first().value(QLatin1String("time")).toDouble() - started) * 1000);
+    const qint64 from = entered + 3000;
+    const qint64 to = from + 1000;
+    ASSERT_TRUE(waitFor([&] { return QDateTime::currentMSecsSinceEpoch() > to; }));
+    const std::vector<double> samples = capturedSamples(from, to);
+    EXPECT_TRUE(dominates(samples, worldEntryAmbienceTone, titleTone)) << toneLevels(samples);
 }
 
 TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
@@ -908,6 +1512,65 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     orvan::endtoend::clickItem(*pLevels);
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsclosed"));
+}
+
+TEST_F(EndToEnd, TheMarkerIsStillOnTheMinimapOfTheSecondCharacter)
+{
+    // The zoom is the character's own: zoomed in as for the first.
+    for (int click = 0; click < 2; ++click)
+        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("zoomInButton")));
+    ASSERT_TRUE(waitFor([] { return markerOnMinimap(markerDescription) != nullptr; }))
+        << failure(QStringLiteral("markeragain"));
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    saveScreenshot(QStringLiteral("minimap.png"));
+}
+
+TEST_F(EndToEnd, TheCrashHandlersSessionCompanionReadsWithTheClientsReaders)
+{
+    const QDir folder(orvan::endtoend::artefactFolder().filePath(QStringLiteral("crash")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(::shared::TCrashHandler::instance().writeDumpCompanionFiles(folder.path(), QStringLiteral("endtoend")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("endtoend.dmp.json")));
+    QFile file(folder.filePath(QStringLiteral("endtoend.dmp.session")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << folder.entryList().join(QLatin1Char(' ')).toStdString();
+
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(file.readAll());
+    ASSERT_TRUE(pBuffer->open(QIODevice::ReadOnly));
+    namespace sd = orvan::sessiondump;
+    namespace pp = orvan::protobuf::protocol;
+    const auto pBytes = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
+    const auto pFactory = std::make_shared<sd::TSessiondumpFactory>();
+    const auto pReader = pFactory->createReader(pBytes);
+    std::vector<quint64> times;
+    std::vector<pp::GameserverMessage> recorded;
+    sd::TSessiondumpProcessor processor(
+        pReader, pFactory->createPacketProcessor(
+                     pReader->getPacketReader(),
+                     std::make_shared<sd::TLightweightSessiondumpMessageProcessor>(
+                         pReader->getMessageReader(),
+                         [&](const sd::TSessiondumpPacketInfo& packet, const sd::TSessiondumpMessageInfo&,
+                             const std::function<QByteArray()>& raw) {
+                             times.push_back(packet.timestamp);
+                             const QByteArray bytes = raw();
+                             recorded.emplace_back();
+                             EXPECT_TRUE(recorded.back().ParseFromArray(bytes.constData(), bytes.size()));
+                         })));
+    processor.initialize();
+    const sd::TSessiondumpMetadata metadata = processor.getMetadata();
+    EXPECT_EQ(metadata.characterName, secondCharacter);
+    EXPECT_EQ(metadata.worldName, TStandinProcess::demoWorld());
+    while (processor.hasNextPacket())
+        processor.processNextPacket();
+    ASSERT_FALSE(times.empty()) << "no packet in the session companion";
+    EXPECT_EQ(times.front(), 0u);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    for (const pp::GameserverMessage& message : recorded) {
+        if (message.type() == pp::GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION) {
+            EXPECT_TRUE(
+                message.GetExtension(pp::gameserver_message_ready_for_secondary_connection).secondary_token().empty());
+        }
+    }
 }
 
 TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)

@@ -196,6 +196,9 @@ class Chat:
         if mode in (SAY, WHISPER, YELL):
             # Echoed to the speaker as to everyone around.
             answer = sm.talk(self._statement(), self.name, self.level, mode, text, position=self.spawn)
+            # A greeting said aloud reaches the NPC as one in its channel does.
+            if mode == SAY and text.strip().lower() in GREETINGS:
+                answer += self._npc(text)
         elif mode in (CHANNEL, GAMEMASTER_CHANNEL):
             channel = fields["channel"]
             if channel in self.joined:

@@ -121,6 +121,18 @@ class ChatSession(unittest.TestCase):
                                  (11, answer.replace("{name}", self.character["name"])))
                 self.assertRegex(message[1]["text"], r"\{[a-z]+\}")
 
+    def test_a_greeting_said_in_local_chat_brings_the_npc_greeting_after_the_echo(self):
+        self.next_messages()
+        self.connection.send(talk_request(1, "hi"))
+        echo, greeting, _private = self.next_messages()
+        self.assertEqual((echo[1]["speaker"], echo[1]["mode"], echo[1]["text"]), (self.character["name"], 1, "hi"))
+        self.assertEqual((greeting[1]["speaker"], greeting[1]["mode"]), ("Ysolde", 10))
+        self.assertIn("{job}", greeting[1]["text"])
+        # Any other line said aloud is only echoed.
+        self.connection.send(talk_request(1, "hi there"))
+        (echo,) = self.next_messages()
+        self.assertEqual(echo[1]["text"], "hi there")
+
     def test_greeting_the_npc_by_a_click_brings_its_greeting(self):
         import world
         (npc,) = [creature for creature in world.CREATURES if creature["name"] == chat.NPC["name"]]
