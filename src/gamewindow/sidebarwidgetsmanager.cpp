@@ -515,6 +515,7 @@ void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
 }
 
 void TSidebarWidgetsManager::placeRemainingContainerWindows()
+{
     if (!m_pContainerStorageController)
         return;
     m_pContainerStorageController->setLoginRampUpFinished(true);
@@ -522,6 +523,7 @@ void TSidebarWidgetsManager::placeRemainingContainerWindows()
     for (const auto& [id, pWindow] : m_pContainerStorageController->containerControllers()) {
         if (pWindow->parentSidebarId() == noSidebarID)
             unplaced.push_back(id);
+    }
     for (const container::TContainerID id : unplaced)
         m_pContainerStorageController->enqueueContainerForDisplay(id);
 }
