@@ -10,6 +10,7 @@
 #include "container/marketcategoryname.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorages.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/stashdialogcontroller.h"
 #include "gamewindow/whiteblacklistqmlentry.h"
 #include "input/gameactioncontext.h"
