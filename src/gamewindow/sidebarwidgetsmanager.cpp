@@ -437,7 +437,8 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
             // Nothing to rebuild; the windows the login opened still get
             // their places once the character's settings are in.
             const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
-            if (pManager && pManager->isConfigurationLoaded())
+            if (pManager && pManager->isConfigurationLoaded() && m_pContainerStorageController &&
+                !m_pContainerStorageController->isLoginRampUpFinished())
                 placeRemainingContainerWindows();
             return;
         }

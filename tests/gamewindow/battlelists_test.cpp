@@ -733,5 +733,26 @@ TEST_F(SidebarWidgets, theFeatureWidgetsOpenKeepTheirSizeAndTheAnalyserNeedsPrem
         EXPECT_FALSE(widgetOf(kind)) << static_cast<int>(kind);
 }
 
+TEST_F(SidebarWidgets, closingTheSidebarOfTheSkillsWidgetSavesItOnceAndReportsItHiddenTwice)
+{
+    using W = config::EWidgetType;
+    resizeWindow(1200);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 2);
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(W::Skills), 1));
+    ASSERT_TRUE(widgetOf(W::Skills));
+    EXPECT_EQ(widgetOf(W::Skills)->parentSidebarId(), 1);
+    widgetOf(W::Skills)->minimize();
+    QSignalSpy saved(&options(), &config::TSidebarOptions::skillsWidgetOptionsChanged);
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hidden.count() == 2; }));
+    EXPECT_FALSE(widgetOf(W::Skills));
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_FALSE(options().getSkillsWidgetOptions().contentMaximized);
+    for (const auto& arguments : hidden)
+        EXPECT_EQ(arguments.front().toInt(), static_cast<int>(W::Skills));
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
