@@ -22,14 +22,16 @@ FocusScope {
         if (!parent)
             return
         const pane = controller ? controller.mapWindowPane() : null
+        let left = Math.round((parent.width - width) / 2)
+        let top = Math.round((parent.height - height) / 2)
         if (pane) {
             const centre = pane.mapToItem(parent, pane.width / 2, pane.height / 2)
-            x = Math.round(centre.x - width / 2)
-            y = Math.round(centre.y - height / 2)
-        } else {
-            x = Math.round((parent.width - width) / 2)
-            y = Math.round((parent.height - height) / 2)
+            left = Math.round(centre.x - width / 2)
+            top = Math.round(centre.y - height / 2)
         }
+        // Kept inside the window, the top edge first.
+        x = Math.max(0, Math.min(left, parent.width - width))
+        y = Math.max(0, Math.min(top, parent.height - height))
     }
     function cardsOfPage(index) {
         if (index === 1)
@@ -72,6 +74,13 @@ FocusScope {
     onControllerChanged: recentre()
     onVisibleChanged: if (visible) { recentre(); forceActiveFocus() }
     Component.onCompleted: { recentre(); forceActiveFocus(); restartCards() }
+
+    // A window resized while the dialog is open keeps it inside.
+    Connections {
+        target: popup.parent
+        function onWidthChanged() { popup.recentre() }
+        function onHeightChanged() { popup.recentre() }
+    }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -447,11 +456,12 @@ FocusScope {
             Item {
                 id: sceneArea
                 width: parent.width
-                height: card.animated ? 170 : 300
+                height: card.animated ? 170 : 240
                 clip: true
                 Image {
                     anchors.fill: parent
                     visible: !card.animated
+                    fillMode: Image.PreserveAspectCrop
                     source: card.backdropSource
                 }
             }

@@ -20,14 +20,16 @@ FocusScope {
         if (!parent)
             return
         const pane = controller ? controller.mapWindowPane() : null
+        let left = Math.round((parent.width - width) / 2)
+        let top = Math.round((parent.height - height) / 2)
         if (pane) {
             const centre = pane.mapToItem(parent, pane.width / 2, pane.height / 2)
-            x = Math.round(centre.x - width / 2)
-            y = Math.round(centre.y - height / 2)
-        } else {
-            x = Math.round((parent.width - width) / 2)
-            y = Math.round((parent.height - height) / 2)
+            left = Math.round(centre.x - width / 2)
+            top = Math.round(centre.y - height / 2)
         }
+        // Kept inside the window, the top edge first.
+        x = Math.max(0, Math.min(left, parent.width - width))
+        y = Math.max(0, Math.min(top, parent.height - height))
     }
 
     width: Math.max(picture.width, captionText.implicitWidth) + 2 * borderMargin
@@ -39,6 +41,13 @@ FocusScope {
     onControllerChanged: recentre()
     onVisibleChanged: if (visible) { recentre(); forceActiveFocus() }
     Component.onCompleted: { recentre(); forceActiveFocus() }
+
+    // A window resized while the dialog is open keeps it inside.
+    Connections {
+        target: dialog.parent
+        function onWidthChanged() { dialog.recentre() }
+        function onHeightChanged() { dialog.recentre() }
+    }
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Escape) {

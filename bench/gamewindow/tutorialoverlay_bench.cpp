@@ -10,6 +10,7 @@
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,24 @@ namespace {
 using namespace orvan;
 
 constexpr int overlayBenchMarkers = 20;
+
+// The demonstration cursor's icons; the client's painted strip is not needed.
+class TBlankIconProvider : public QQuickImageProvider
+{
+public:
+    TBlankIconProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+    QImage requestImage(const QString&, QSize* pSize, const QSize&) override
+    {
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        if (pSize != nullptr)
+            *pSize = image.size();
+        return image;
+    }
+};
 
 // A 1280 x 1024 window's content: the filter area, a marked pane with 20
 // markers in a grid, and the overlay's parent item above.
@@ -54,6 +73,7 @@ struct TOverlayBenchScene
 void BM_TutorialOverlayRefresh(benchmark::State& state)
 {
     QQmlEngine engine;
+    engine.addImageProvider(QStringLiteral("tutorial-mouse-hint-icons"), new TBlankIconProvider);
     TOverlayBenchScene scene;
     gamewindow::TTutorialOverlayController overlay(&engine, scene.m_pOverlayParent, &scene.m_Root, nullptr);
     overlay.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(true));

@@ -10,9 +10,9 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
-#include <set>
 
 namespace orvan::gamewindow {
 
@@ -29,14 +29,13 @@ QPointF itemCentre(const QQuickItem& item)
 
 } // namespace
 
-void subtractRectangleFromList(QList<QRectF>& rectangles, const QRectF& cut)
+void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut, std::vector<QRectF>& scratch)
 {
-    QList<QRectF> result;
-    result.reserve(rectangles.size() + 3);
+    scratch.clear();
     for (const QRectF& r : rectangles) {
         const QRectF i = r.intersected(cut);
         if (!(i.width() > 0.0) || !(i.height() > 0.0)) {
-            result.append(r);
+            scratch.push_back(r);
             continue;
         }
         const QRectF pieces[] = {
@@ -47,9 +46,15 @@ void subtractRectangleFromList(QList<QRectF>& rectangles, const QRectF& cut)
         };
         for (const QRectF& piece : pieces)
             if (piece.width() > 0.0 && piece.height() > 0.0)
-                result.append(piece);
+                scratch.push_back(piece);
     }
-    rectangles.swap(result);
+    rectangles.swap(scratch);
+}
+
+void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut)
+{
+    std::vector<QRectF> scratch;
+    subtractRectangleFromList(rectangles, cut, scratch);
 }
 
 TTutorialOverlayTemplateItem::TTutorialOverlayTemplateItem(const QUrl& url, QQmlEngine* pEngine,
@@ -93,6 +98,11 @@ void TTutorialOverlayItemController::applyHint(const TTutorialOverlayHint& hint)
 {
     if (!m_pItem)
         return;
+    if (m_bHintApplied && hint.text == m_AppliedHint.text && hint.textAnchor == m_AppliedHint.textAnchor &&
+        hint.showBorder == m_AppliedHint.showBorder)
+        return;
+    m_AppliedHint = hint;
+    m_bHintApplied = true;
     m_pItem->setProperty("htmlText", hint.text);
     m_pItem->setProperty("caption", qtTrId("tutorial_hint_caption"));
     m_pItem->setProperty("showBorder", hint.showBorder);
@@ -125,12 +135,26 @@ void TTutorialOverlayMouseTrailAnimationController::updateAnimation()
 {
     if (!m_pItem)
         return;
-    if (const auto pSource = m_pSource.lock(); pSource && pSource->item())
-        m_pItem->setProperty("sourcePoint", itemCentre(*pSource->item()));
-    if (const auto pDestination = m_pDestination.lock(); pDestination && pDestination->item())
-        m_pItem->setProperty("destinationPoint", itemCentre(*pDestination->item()));
+    if (const auto pSource = m_pSource.lock(); pSource && pSource->item()) {
+        const QPointF centre = itemCentre(*pSource->item());
+        if (centre != m_WrittenSource) {
+            m_WrittenSource = centre;
+            m_pItem->setProperty("sourcePoint", centre);
+        }
+    }
+    if (const auto pDestination = m_pDestination.lock(); pDestination && pDestination->item()) {
+        const QPointF centre = itemCentre(*pDestination->item());
+        if (centre != m_WrittenDestination) {
+            m_WrittenDestination = centre;
+            m_pItem->setProperty("destinationPoint", centre);
+        }
+    }
     const bool known = m_TrailType == dragAndDropTrail || m_TrailType == multiUseTrail;
-    m_pItem->setProperty("animationType", QString::fromLatin1(trailTypeNames[known ? m_TrailType : 0]));
+    const QString type = QString::fromLatin1(trailTypeNames[known ? m_TrailType : 0]);
+    if (type != m_WrittenType) {
+        m_WrittenType = type;
+        m_pItem->setProperty("animationType", type);
+    }
 }
 
 TTutorialOverlayController::TTutorialOverlayController(QQmlEngine* pEngine, QQuickItem* pParentItem,
@@ -248,33 +272,36 @@ void TTutorialOverlayController::refreshOverlay()
         return;
     QQuickItem* pParent = parentItem();
 
-    std::set<tutorial::TTutorialMarkerID> removalCandidates;
-    for (const auto& entry : m_OverlayItems)
-        removalCandidates.insert(entry.first);
-    const std::vector<qmlcomponents::TTutorialMarkerQuickItem*> markers =
-        qmlcomponents::TTutorialMarkerQuickItem::instances;
-
-    QList<QRectF> filterRectangles;
+    m_FilterRectangles.clear();
     if (m_pFilterAreaItem)
-        filterRectangles.append(QRectF(m_pFilterAreaItem->position(), m_pFilterAreaItem->boundingRect().size()));
+        m_FilterRectangles.emplace_back(m_pFilterAreaItem->position(), m_pFilterAreaItem->boundingRect().size());
 
-    for (qmlcomponents::TTutorialMarkerQuickItem* pMarker : markers) {
+    // A snapshot: creating an overlay item runs QML, which could make or
+    // drop markers.
+    m_LiveMarkerIds.clear();
+    m_MarkerSnapshot.assign(qmlcomponents::TTutorialMarkerQuickItem::instances.begin(),
+                            qmlcomponents::TTutorialMarkerQuickItem::instances.end());
+    for (qmlcomponents::TTutorialMarkerQuickItem* pMarker : m_MarkerSnapshot) {
         const tutorial::TTutorialMarkerID id = pMarker->markerID();
         std::shared_ptr<TTutorialOverlayItemController>& pOverlayItem = m_OverlayItems[id];
         if (!pOverlayItem)
             pOverlayItem = std::make_shared<TTutorialOverlayItemController>(engine(), pParent);
-        else
-            removalCandidates.erase(id);
+        m_LiveMarkerIds.push_back(id);
         const QPointF topLeft = pMarker->mapToItem(pParent, QPointF(0.0, 0.0));
         const QRectF markerRectangle(QPointF(std::floor(topLeft.x()), std::floor(topLeft.y())),
                                      pMarker->boundingRect().size());
         pOverlayItem->setGeometry(markerRectangle);
-        subtractRectangleFromList(filterRectangles, markerRectangle);
+        subtractRectangleFromList(m_FilterRectangles, markerRectangle, m_RectangleScratch);
     }
-    for (const tutorial::TTutorialMarkerID id : removalCandidates)
+    // Items whose marker items are gone.
+    m_GoneMarkerIds.clear();
+    for (const auto& entry : m_OverlayItems)
+        if (std::find(m_LiveMarkerIds.begin(), m_LiveMarkerIds.end(), entry.first) == m_LiveMarkerIds.end())
+            m_GoneMarkerIds.push_back(entry.first);
+    for (const tutorial::TTutorialMarkerID id : m_GoneMarkerIds)
         m_OverlayItems.erase(id);
 
-    updateMouseFilterAreas(filterRectangles);
+    updateMouseFilterAreas(m_FilterRectangles);
 
     std::shared_ptr<TTutorialOverlayItemController> pTrailSource;
     std::shared_ptr<TTutorialOverlayItemController> pTrailDestination;
@@ -296,7 +323,7 @@ void TTutorialOverlayController::refreshOverlay()
         m_pMouseTrail->setTrail(m_TrailType, pTrailSource, pTrailDestination);
 }
 
-void TTutorialOverlayController::updateMouseFilterAreas(const QList<QRectF>& rectangles)
+void TTutorialOverlayController::updateMouseFilterAreas(const std::vector<QRectF>& rectangles)
 {
     const auto wanted = static_cast<std::size_t>(rectangles.size());
     if (m_MouseFilterPool.size() > wanted)
@@ -313,7 +340,7 @@ void TTutorialOverlayController::updateMouseFilterAreas(const QList<QRectF>& rec
         QQuickItem* pItem = m_MouseFilterPool[i]->item();
         if (pItem == nullptr)
             continue;
-        const QRectF& rectangle = rectangles[static_cast<int>(i)];
+        const QRectF& rectangle = rectangles[i];
         pItem->setSize(rectangle.size());
         pItem->setPosition(rectangle.topLeft());
     }

@@ -8,7 +8,6 @@
 #include "gamewindow/dialogcontrollerbase.h"
 #include "input/tutorialmarkerid.h"
 
-#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -22,11 +21,18 @@ class IGameAction;
 class TEventFilterManager;
 } // namespace orvan::input
 
+namespace orvan::qmlcomponents {
+class TTutorialMarkerQuickItem;
+}
+
 namespace orvan::gamewindow {
 
 // Replaces every rectangle of the list, in order, by its pieces outside
 // `cut` (left, right, top, bottom; only pieces of positive width and height).
-void subtractRectangleFromList(QList<QRectF>& rectangles, const QRectF& cut);
+// `scratch` is working space, passed in so that a caller on every update
+// tick allocates nothing.
+void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut, std::vector<QRectF>& scratch);
+void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut);
 
 struct TTutorialOverlayHint
 {
@@ -65,7 +71,13 @@ public:
     // Floors each value, then sets the size and the position.
     void setGeometry(const QRectF& rectangle);
     QRectF geometry() const;
+    // Writes the four properties only when the hint differs from the last
+    // one applied: the overlay refreshes on every update tick.
     void applyHint(const TTutorialOverlayHint& hint);
+
+private:
+    TTutorialOverlayHint m_AppliedHint;
+    bool m_bHintApplied = false;
 };
 
 class TTutorialOverlayMouseFilterController : public TTutorialOverlayTemplateItem
@@ -99,6 +111,11 @@ private:
     std::weak_ptr<TTutorialOverlayItemController> m_pSource;
     std::weak_ptr<TTutorialOverlayItemController> m_pDestination;
     qint32 m_TrailType = 0;
+    // What the item holds, so that an unchanged trail writes nothing (each
+    // write restarts the animation).
+    QPointF m_WrittenSource;
+    QPointF m_WrittenDestination;
+    QString m_WrittenType;
 };
 
 class TTutorialOverlayController : public TDialogControllerBase
@@ -142,7 +159,7 @@ public slots:
 private:
     void enableTutorialMode();
     void disableTutorialMode();
-    void updateMouseFilterAreas(const QList<QRectF>& rectangles);
+    void updateMouseFilterAreas(const std::vector<QRectF>& rectangles);
 
     QPointer<QQuickItem> m_pFilterAreaItem;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
@@ -154,6 +171,12 @@ private:
     std::shared_ptr<TTutorialOverlayMouseTrailAnimationController> m_pMouseTrail;
     std::vector<std::shared_ptr<TTutorialOverlayMouseFilterController>> m_MouseFilterPool;
     bool m_bTutorialModeActive = false;
+    // Working space of the refresh, kept between ticks.
+    std::vector<QRectF> m_FilterRectangles;
+    std::vector<QRectF> m_RectangleScratch;
+    std::vector<qmlcomponents::TTutorialMarkerQuickItem*> m_MarkerSnapshot;
+    std::vector<tutorial::TTutorialMarkerID> m_LiveMarkerIds;
+    std::vector<tutorial::TTutorialMarkerID> m_GoneMarkerIds;
 };
 
 } // namespace orvan::gamewindow

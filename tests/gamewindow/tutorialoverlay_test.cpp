@@ -11,6 +11,7 @@
 #include "qmlservices/imageproviders.h"
 
 #include <QResource>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,9 +45,9 @@ TEST(TutorialOverlayRectangles, SubtractingKeepsExactlyWhatLiesOutsideTheCut)
     struct TCase
     {
         const char* name;
-        QList<QRectF> list;
+        std::vector<QRectF> list;
         QRectF cut;
-        QList<QRectF> expected;
+        std::vector<QRectF> expected;
     };
     const QRectF area(0, 0, 100, 80);
     const std::vector<TCase> cases = {
@@ -68,7 +69,7 @@ TEST(TutorialOverlayRectangles, SubtractingKeepsExactlyWhatLiesOutsideTheCut)
          {QRectF(0, 0, 20, 10), QRectF(30, 0, 20, 10), QRectF(0, 20, 20, 10), QRectF(30, 20, 20, 10)}},
     };
     for (const TCase& c : cases) {
-        QList<QRectF> list = c.list;
+        std::vector<QRectF> list = c.list;
         subtractRectangleFromList(list, c.cut);
         EXPECT_EQ(list, c.expected) << c.name;
     }
@@ -270,6 +271,13 @@ TEST_F(TutorialOverlay, TheTrailFollowsItsMarkersAndKeepsPointsOfMissingOnes)
     QQuickItem* pCursor = findItem(pTrail, QStringLiteral("tutorialDemonstrationCursor"));
     ASSERT_NE(pCursor, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCursor->isVisible(); }));
+    // The update tick refreshes all the time; an unchanged trail must not
+    // restart the demonstration.
+    QSignalSpy sourceChanges(pTrail, SIGNAL(sourcePointChanged()));
+    QSignalSpy typeChanges(pTrail, SIGNAL(animationTypeChanged()));
+    for (int i = 0; i < 3; ++i)
+        m_pOverlay->refreshOverlay();
+    EXPECT_EQ(sourceChanges.count() + typeChanges.count(), 0);
 
     act(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(1, 99, 2));
     EXPECT_EQ(pTrail->property("destinationPoint").toPointF(), QPointF(320, 220)) << "no marker 99: kept";
