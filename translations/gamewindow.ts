@@ -490,5 +490,7 @@
 <message id="actionbar_tooltip_object_name_dummy"><translation>an object</translation></message>
 <message id="actionbar_tooltip_object_name_with_tier"><translation>%1 (tier %2)</translation></message>
 <message id="actionbar_contextmenu_clear_action"><translation>Clear Action</translation></message>
+<message id="buttonbar_logout_warning"><translation>Do you really want to log out?</translation></message>
+<message id="buttonbarcontroller_contextmenu_manage_buttons"><translation>Manage Buttons</translation></message>
 </context>
 </TS>
