@@ -292,3 +292,52 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
 }
 
 } // namespace orvan::gamewindow::test
+
+#include "qmlservices/qmlcomponentcreation.h"
+
+#include <QQuickItem>
+#include <QResource>
+
+namespace orvan::gamewindow::test {
+
+// The page itself: one grid button per model row, shown while the drop-down
+// is open, each calling its controller.
+class ButtonBarPage : public ButtonBar
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    void SetUp() override
+    {
+        ButtonBar::SetUp();
+        QQuickItem* pItem = orvan::qmlcomponents::createQuickItemFromUrl(QUrl(TButtonBarController::panelUrl),
+                                                                         m_pEngine.get(), root(), nullptr);
+        m_pBar->setPanelQuickItem(pItem);
+    }
+    QQuickItem* find(const QString& name) const { return findItem(m_pBar->panelQuickItem(), name); }
+};
+
+TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)
+{
+    QQuickItem* pGrid = find(QStringLiteral("controlButtonGrid"));
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_FALSE(pGrid->isVisible());
+    m_pBar->onDropdownButtonClicked();
+    EXPECT_TRUE(pGrid->isVisible());
+    for (const int id : {0, 1, 4, 3, 22, 6, 13, 14, 23})
+        EXPECT_NE(find(QStringLiteral("controlButton%1").arg(id)), nullptr) << id;
+    EXPECT_EQ(find(QStringLiteral("controlButton2")), nullptr);
+
+    // The skills button toggles the skills widget; the news button opens the
+    // news through its own controller.
+    QMetaObject::invokeMethod(find(QStringLiteral("controlButton0")), "clicked");
+    QMetaObject::invokeMethod(find(QStringLiteral("controlButton13")), "clicked");
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_TRUE(m_Sent[0]->hasType(EGameActionType::ToggleWidget));
+    EXPECT_TRUE(m_Sent[1]->hasType(EGameActionType::OpenNewsDialog));
+}
+
+} // namespace orvan::gamewindow::test
