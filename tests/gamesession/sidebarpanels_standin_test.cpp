@@ -1,5 +1,5 @@
-// The inventory and premium panels on a live session with the stand-in: a
-// clicked stance goes out as the tactics, the stop button as a cancel, the
+// The inventory and premium panels on a live session with the stand-in: the
+// worn equipment fills the slots, a clicked stance goes out as the tactics, the stop button as a cancel, the
 // blessing button asks for the blessings, and the features the server
 // advertises fill the premium panel and light it.
 #include "standinlivesession.h"
@@ -30,6 +30,15 @@ TEST(SidebarPanelsStandinTest, StanceStopBlessingsAndPremiumFeatures)
         live.session().getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
     };
     gamewindow::TPlayerInventoryAndStatusController inventory(nullptr, nullptr);
+    // The page's signals without its look: the slot objects exist.
+    QQmlComponent page(&engine);
+    page.setData("import QtQuick 2.15\nItem { property var inventoryContainerSlotsModel\n"
+                 "signal slotClicked(int a, int b, int c); signal slotEntered(int a); signal slotExited(int a)\n"
+                 "signal slotStartDrag(int a, QtObject b); signal slotDragDropped(int a)\n"
+                 "signal slotTargetSelected(int a); signal stopClicked(); signal positionInSidebarChanged() }",
+                 QUrl());
+    inventory.setPanelQuickItem(qobject_cast<QQuickItem*>(page.create()));
+    ASSERT_EQ(inventory.slotModel().size(), 12) << page.errorString().toStdString();
     QObject::connect(&inventory, &gamewindow::TPlayerInventoryAndStatusController::publishGameAction, relay);
     gamewindow::TPremiumPanelController premium(nullptr);
     // A bare panel item: the premium panel only shows and hides it.
@@ -41,6 +50,14 @@ TEST(SidebarPanelsStandinTest, StanceStopBlessingsAndPremiumFeatures)
 
     live.session().connectToGameserver();
     ASSERT_TRUE(live.tickUntil([&] { return live.requests(QStringLiteral("EnterWorld")) == 1; }));
+    // The equipment arrives after the panel took the session: slots 1 to 10
+    // show it, the arrows with their count.
+    const auto objectIn = [&](int slot) { return inventory.slotModel()[slot]->property("objectID").toUInt(); };
+    ASSERT_TRUE(live.tickUntil([&] { return objectIn(10) != 0; }));
+    for (int slot = 1; slot <= 10; ++slot)
+        EXPECT_NE(objectIn(slot), 0u) << slot;
+    EXPECT_EQ(objectIn(3), 152u) << "the backpack";
+    EXPECT_EQ(inventory.slotModel()[10]->property("objectCount").toUInt(), 75u) << "the arrows";
     // The entry advertises two features: the list fills and the button lights.
     ASSERT_TRUE(live.tickUntil([&] { return premium.premiumMessages().size() == 2; }));
     EXPECT_TRUE(premium.highlightMaximizeButton());
