@@ -201,6 +201,21 @@ TEST_F(InventoryPage, SlotObjectsOutliveTheItemAndTheCollector)
     m_pPanel->updateWithTimestamp(2000);
 }
 
+TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
+{
+    QQuickItem* pWarning = findItem(m_pPanel->panelQuickItem(), QStringLiteral("capacityWarning"));
+    ASSERT_NE(pWarning, nullptr);
+    EXPECT_FALSE(pWarning->isVisible());
+    emit m_pPanel->showCapacityWarning();
+    EXPECT_TRUE(pWarning->property("visible").toBool());
+    pWarning->setProperty("visible", false);
+    emit m_pPanel->showCapacityWarning();
+    EXPECT_FALSE(pWarning->property("visible").toBool()) << "within 120 seconds";
+    emit m_pPanel->gamesessionDisconnected();
+    emit m_pPanel->showCapacityWarning();
+    EXPECT_TRUE(pWarning->property("visible").toBool());
+}
+
 } // namespace orvan::gamewindow::test
 
 #include "gamesession/testsession.h"
