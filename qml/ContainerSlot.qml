@@ -13,6 +13,9 @@ Rectangle {
     property int tutorialMarkerId: 0
     property bool isUpdatable: true
     property bool dragOver: false
+    // Container windows drop on an empty cell through their grid; the
+    // inventory's slots take drops whether they hold something or not.
+    property bool dropsWhenEmpty: false
     readonly property bool occupied: typeID > 0
 
     // The model's roles.
@@ -146,7 +149,7 @@ Rectangle {
     OrvanObjectDropArea {
         objectName: "slotDropArea"
         anchors.fill: parent
-        enabled: cell.occupied
+        enabled: cell.occupied || cell.dropsWhenEmpty
         onEntered: cell.dragOver = true
         onExited: cell.dragOver = false
         onDropped: {

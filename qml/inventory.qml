@@ -62,40 +62,34 @@ OrvanSidebarPanel {
         objectName: "inventorySlot" + slotIndex
         width: 32
         height: 32
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: root.panelController && root.panelController.adventurersBlessing ? "#d4af37" : "#3a4656"
-        }
         Image {
             anchors.fill: parent
             visible: !slot.slotObject || slot.slotObject.objectID === 0
             source: slot.slotObject ? slot.slotObject.backgroundImage : ""
         }
-        SingleObjecAppearanceInstanceRenderer {
-            objectName: "slotObject"
+        ContainerSlot {
+            objectName: "inventoryContainerSlot"
             anchors.fill: parent
-            visible: slot.slotObject !== null && slot.slotObject.objectID !== 0
-            typeid: slot.slotObject ? slot.slotObject.objectID : 0
+            color: "transparent"
+            border.color: dragOver ? "#ffffff"
+                          : root.panelController && root.panelController.adventurersBlessing ? "#d4af37" : "#3a4656"
+            dropsWhenEmpty: true
+            slotId: slot.slotIndex
+            tutorialMarkerId: slot.slotObject ? slot.slotObject.tutorialMarkerID : 0
+            typeID: slot.slotObject ? slot.slotObject.objectID : 0
             cumulativeCount: slot.slotObject ? slot.slotObject.objectCount : 0
-        }
-        Text {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
-            text: slot.slotObject ? slot.slotObject.text : ""
-            color: "#f0f0f0"
-            font.pixelSize: 9
-        }
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-            onClicked: root.slotClicked(slot.slotIndex, mouse.button, mouse.modifiers)
+            alternativeSlotString: slot.slotObject ? slot.slotObject.text : ""
+            liquideType: slot.slotObject ? slot.slotObject.liquidType : 0
+            hookDirection: slot.slotObject ? slot.slotObject.hookDirection : 0
+            managedContainerTooltip: slot.slotObject ? slot.slotObject.managedContainerTooltip : ""
+            upgradeTier: slot.slotObject ? slot.slotObject.upgradeTier : 0
+            decoItemObjectID: slot.slotObject ? slot.slotObject.decoItemObjectID : 0
+            onClicked: root.slotClicked(slot.slotIndex, mouseButton, modifiers)
             onEntered: root.slotEntered(slot.slotIndex)
             onExited: root.slotExited(slot.slotIndex)
-        }
-        DropArea {
-            anchors.fill: parent
+            onStartDrag: root.slotStartDrag(slot.slotIndex, source)
             onDropped: root.slotDragDropped(slot.slotIndex)
+            onTargetSelected: root.slotTargetSelected(slot.slotIndex)
         }
     }
 
@@ -185,11 +179,18 @@ OrvanSidebarPanel {
         visible: root.minimized
         width: 46
         height: 42
-        DropArea {
+        OrvanObjectDropArea {
             id: minimizedDrop
+            objectName: "minimizedDropArea"
+            property bool dragOver: false
             anchors.fill: parent
-            onDropped: root.slotDragDropped(0)
-            Rectangle { anchors.fill: parent; color: "transparent"; border.color: minimizedDrop.containsDrag ? "white" : "transparent" }
+            onEntered: dragOver = true
+            onExited: dragOver = false
+            onDropped: {
+                dragOver = false
+                root.slotDragDropped(0)
+            }
+            Rectangle { anchors.fill: parent; color: "transparent"; border.color: minimizedDrop.dragOver ? "white" : "transparent" }
         }
         Column {
             x: 2

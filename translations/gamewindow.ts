@@ -587,5 +587,7 @@
 <message id="huntinganalyser_balance"><translation>Balance</translation></message>
 <message id="huntinganalyser_damage"><translation>Damage</translation></message>
 <message id="huntinganalyser_healing"><translation>Healing</translation></message>
+<message id="buttonbar_logout_warning"><translation>Do you really want to log out?</translation></message>
+<message id="buttonbarcontroller_contextmenu_manage_buttons"><translation>Manage Buttons</translation></message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/optionsmenudialogcontroller.h"
+#include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
 #include "gamewindow/tutorialoverlaycontroller.h"
@@ -115,7 +116,10 @@ void TGameClient::onBeforeRenderFrameMainThread()
         wakeUpPlayerMovementIntentHandler();
         if (m_pContainerStorageController)
             m_pContainerStorageController->updateMouseCursorForCurrentSlots();
-        // The player's inventory cursor joins here with its controller.
+        if (m_pSidebarPanelsManager)
+            if (orvan::gamewindow::TPlayerInventoryAndStatusController* pInventory =
+                    m_pSidebarPanelsManager->inventoryPanel())
+                pInventory->updateMouseCursorForCurrentSlot();
         if (m_pMapWindowController)
             m_pMapWindowController->updateFrame();
         if (m_pSidebarWidgetsManager)

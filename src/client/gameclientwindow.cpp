@@ -17,6 +17,7 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/actionbarmanager.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/buttonbarcontroller.h"
 #include "gamewindow/chatcontroller.h"
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/containerstoragecontroller.h"
@@ -381,6 +382,11 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
         m_pClientOptions, m_pMouseInputToGameActionMapper);
     otherPanels.pInventory->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
         QUrl(orvan::gamewindow::TPlayerInventoryAndStatusController::panelUrl), m_pQmlEngine, nullptr, nullptr));
+    auto pButtonBar = std::make_unique<orvan::gamewindow::TButtonBarController>(m_pQmlEngine, pDialogPlaceholder,
+                                                                                nullptr, m_pClientOptions, nullptr);
+    pButtonBar->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+        QUrl(orvan::gamewindow::TButtonBarController::panelUrl), m_pQmlEngine, nullptr, nullptr));
+    otherPanels.pButtonBar = std::move(pButtonBar);
     otherPanels.pPremium = std::make_unique<orvan::gamewindow::TPremiumPanelController>(m_pClientOptions);
     otherPanels.pPremium->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
         QUrl(orvan::gamewindow::TPremiumPanelController::panelUrl), m_pQmlEngine, nullptr, nullptr));
@@ -392,6 +398,7 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
         m_pSidebarManager, m_pContainerStorageController, m_pMouseInputToGameActionMapper, getOrvanFileSystemHelper(),
         pDialogPlaceholder, m_pQmlEngine);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->connectWidgetsManager(m_pSidebarWidgetsManager.get());
 }
 
 void TGameClient::wireGameActions()

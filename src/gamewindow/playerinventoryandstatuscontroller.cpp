@@ -2,6 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "container/containergameactionprovider.h"
 #include "container/containerrenderprovider.h"
 #include "container/containerslotqmlinformation.h"
 #include "container/containerstorage.h"
@@ -13,15 +14,26 @@
 #include "game/playerdata.h"
 #include "input/creaturegameactions.h"
 #include "input/gameaction.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactionlists.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/objectgameactions.h"
 
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
+#include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/playerstateicons.h"
 
+#include <QGuiApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -41,6 +53,30 @@ const std::map<int, QString>& slotNames()
         {10, QStringLiteral("hip")},  {11, QStringLiteral("store-inbox")}};
     return names;
 }
+
+// A click on a slot: the first offered action of each kind, in this order;
+// 1 is a separator.
+const std::vector<qint32>& inventoryClickTypes()
+{
+    static const std::vector<qint32> types{9,   11, 242, 3,   4,   27, 2,   1,   144, 271,
+                                           194, 1,  246, 255, 256, 1,  267, 265, 1,   153};
+    return types;
+}
+
+// The click list without the context menu itself and the smart click.
+const std::vector<qint32>& inventoryContextMenuTypes()
+{
+    static const std::vector<qint32> types = [] {
+        std::vector<qint32> menu = inventoryClickTypes();
+        for (const qint32 dropped : {2, 194})
+            menu.erase(std::find(menu.begin(), menu.end(), dropped));
+        return menu;
+    }();
+    return types;
+}
+
+constexpr int storeInboxSlot = 11;
+using TCursorRegion = TMouseCursorController::EMouseCursorRegion;
 
 QString slotImage(int slot)
 {
@@ -110,6 +146,12 @@ void TPlayerInventoryAndStatusController::setGameSession(std::shared_ptr<orvan::
     if (const auto pPlayerData = m_pGameSession->getPlayerData())
         m_SessionConnections.add(connect(pPlayerData.get(), &orvan::game::TPlayerData::playerDataChanged, this,
                                          &TPlayerInventoryAndStatusController::onPlayerDataChanged));
+    // The equipment arrives after the session starts: without this link the
+    // slots would keep the contents they had when the session was set.
+    if (const auto pContainers = m_pGameSession->getContainerStorage())
+        if (const auto pInventory = pContainers->getInventoryContainer())
+            m_SessionConnections.add(connect(pInventory.get(), &orvan::container::TInventoryContainer::inventoryChanged,
+                                             this, &TPlayerInventoryAndStatusController::onInventoryChanged));
     if (auto* pSession = dynamic_cast<QObject*>(m_pGameSession.get()))
         m_SessionConnections.add(
             connect(pSession, SIGNAL(playerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature>)),
@@ -152,13 +194,24 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pItem)
     }
     onInventoryOptionsChanged();
     pItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_SlotModel));
-    m_ItemConnections.add(connect(pItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked())));
+    const auto link = [&](const char* signal, const char* slot) {
+        m_ItemConnections.add(connect(pItem, signal, this, slot));
+    };
+    link(SIGNAL(slotClicked(int, int, int)), SLOT(onSlotClicked(int, int, int)));
+    link(SIGNAL(slotEntered(int)), SLOT(onSlotEntered(int)));
+    link(SIGNAL(slotExited(int)), SLOT(onSlotExited(int)));
+    link(SIGNAL(slotStartDrag(int, QObject*)), SLOT(onSlotStartDrag(int, QObject*)));
+    link(SIGNAL(slotDragDropped(int)), SLOT(onSlotDragDropped(int)));
+    link(SIGNAL(slotTargetSelected(int)), SLOT(onSlotTargetSelected(int)));
+    link(SIGNAL(stopClicked()), SLOT(onStopButtonClicked()));
     onInventoryChanged();
 }
 
 void TPlayerInventoryAndStatusController::releasePanelQuickItem()
 {
     m_ItemConnections.disconnectAll();
+    m_HoveredSlot = -1;
+    leaveCursorRegion();
     TSidebarPanelControllerBase::releasePanelQuickItem();
     m_SlotModel.clear();
     m_SlotObjects.clear();
@@ -176,6 +229,7 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
             if (slot >= 0 && std::size_t(slot) < m_SlotObjects.size())
                 m_SlotObjects[std::size_t(slot)]->setSlotData(record);
         }
+        updateMouseCursorForCurrentSlot();
     } catch (const std::exception& e) {
         qCWarning(lcSidebars) << "Inventory panel: reading the inventory failed:" << e.what();
     }
@@ -458,8 +512,145 @@ void TPlayerInventoryAndStatusController::onBlessingsButtonClicked()
 
 void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
 {
-    // The store inbox opens through the inventory slot's open-in-new-window
-    // action, which the containers' slot actions provide.
+    try {
+        if (!m_pGameSession)
+            return;
+        if (auto pOpen = orvan::input::findGameActionOfType(slotActions(storeInboxSlot),
+                                                            qint32(EGameActionType::OpenInNewWindow)))
+            emit publishGameAction(std::move(pOpen));
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: opening the store inbox failed:" << e.what();
+    }
+}
+
+std::vector<std::shared_ptr<orvan::input::IGameAction>> TPlayerInventoryAndStatusController::slotActions(int slot) const
+{
+    const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
+    if (!pProvider)
+        return {};
+    return pProvider->getInventorySlotGameActions(slot);
+}
+
+void TPlayerInventoryAndStatusController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)
+{
+    try {
+        if (!m_pGameSession || !m_pMouseMapper)
+            return;
+        const auto candidates = orvan::input::createGameActions(slotActions(SlotIDRaw), inventoryClickTypes());
+        if (candidates.empty())
+            return;
+        actOnMouseClick(
+            *m_pMouseMapper, orvan::input::EMouseInputArea::OBJECT_SLOT, MouseButtonRaw, KeyboardModifiersRaw,
+            candidates, inventoryContextMenuTypes(),
+            [this](std::shared_ptr<orvan::input::IGameAction> pAction) { emit publishGameAction(pAction); });
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: a click on slot" << SlotIDRaw << "failed:" << e.what();
+    }
+}
+
+void TPlayerInventoryAndStatusController::onSlotEntered(int SlotIDRaw)
+{
+    try {
+        m_HoveredSlot = SlotIDRaw;
+        if (const auto pCursor = TMouseCursorController::instance(); pCursor && !m_bInCursorRegion) {
+            m_bInCursorRegion = true;
+            pCursor->onEnterRegion(TCursorRegion::CONTAINER);
+        }
+        updateMouseCursorForCurrentSlot();
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: entering slot" << SlotIDRaw << "failed:" << e.what();
+    }
+}
+
+void TPlayerInventoryAndStatusController::onSlotExited(int SlotIDRaw)
+{
+    if (m_HoveredSlot == SlotIDRaw)
+        m_HoveredSlot = -1;
+    leaveCursorRegion();
+}
+
+void TPlayerInventoryAndStatusController::leaveCursorRegion()
+{
+    if (!m_bInCursorRegion)
+        return;
+    m_bInCursorRegion = false;
+    if (const auto pCursor = TMouseCursorController::instance())
+        pCursor->onExitRegion(TCursorRegion::CONTAINER);
+}
+
+void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
+{
+    try {
+        if (m_HoveredSlot < 0 || !m_pGameSession || !m_bInCursorRegion)
+            return;
+        const auto pCursor = TMouseCursorController::instance();
+        if (!pCursor)
+            return;
+        const auto candidates = slotActions(m_HoveredSlot);
+        const auto pAction =
+            m_pMouseMapper && !candidates.empty()
+                ? m_pMouseMapper->gameActionFor(orvan::input::EMouseInputArea::OBJECT_SLOT, Qt::LeftButton,
+                                                int(QGuiApplication::queryKeyboardModifiers()), candidates)
+                : nullptr;
+        pCursor->setRegionCursor(TCursorRegion::CONTAINER,
+                                 pAction ? TMouseCursorController::cursorShapeForGameAction(pAction)
+                                         : TMouseCursorController::EMouseCursorKind::DEFAULT);
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: the cursor over slot" << m_HoveredSlot << "failed:" << e.what();
+    }
+}
+
+void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
+{
+    try {
+        if (!m_pGameSession)
+            return;
+        const auto pMove = std::dynamic_pointer_cast<orvan::input::TGameActionMoveObject>(
+            orvan::input::findGameActionOfType(slotActions(SlotIDRaw), qint32(EGameActionType::MoveObject)));
+        QQmlEngine* pEngine = panelQuickItem() ? qmlEngine(panelQuickItem()) : nullptr;
+        TDragAndDropController* pDragAndDrop =
+            pEngine ? TDragAndDropController::fromQmlContext(pEngine->rootContext()) : nullptr;
+        if (pMove && pDragAndDrop)
+            pDragAndDrop->startDrag(pSource, pMove);
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: a drag from slot" << SlotIDRaw << "failed:" << e.what();
+    }
+}
+
+void TPlayerInventoryAndStatusController::onSlotDragDropped(int SlotIDRaw)
+{
+    try {
+        if (!m_pGameSession)
+            return;
+        QQmlEngine* pEngine = panelQuickItem() ? qmlEngine(panelQuickItem()) : nullptr;
+        TDragAndDropController* pDragAndDrop =
+            pEngine ? TDragAndDropController::fromQmlContext(pEngine->rootContext()) : nullptr;
+        if (!pDragAndDrop)
+            return;
+        const Qt::KeyboardModifiers modifiers = pDragAndDrop->dropModifiers();
+        const std::shared_ptr<orvan::input::TGameActionMoveObject> pMove = pDragAndDrop->takeDragData();
+        if (!pMove)
+            return;
+        pMove->setDestinationLocation(std::make_shared<orvan::input::TLocationInventoryGameActionContext>(SlotIDRaw));
+        const bool moveAll = !m_pClientOptions || m_pClientOptions->getBoolOption(
+                                                      orvan::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
+        emit publishGameAction(applyStackModifiersToMoveAction(pMove, modifiers, moveAll));
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: a drop on slot" << SlotIDRaw << "failed:" << e.what();
+    }
+}
+
+void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
+{
+    try {
+        if (!m_pGameSession)
+            return;
+        if (auto pAction =
+                orvan::input::findGameActionOfType(slotActions(SlotIDRaw), qint32(EGameActionType::TargetSelected)))
+            emit publishGameAction(std::move(pAction));
+    } catch (const std::exception& e) {
+        qCWarning(lcSidebars) << "Inventory panel: a target selection on slot" << SlotIDRaw << "failed:" << e.what();
+    }
 }
 
 void TPlayerInventoryAndStatusController::onStopButtonClicked()

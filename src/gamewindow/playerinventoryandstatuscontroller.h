@@ -132,12 +132,19 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void updateMouseCursorForCurrentSlot();
     void applyPlayerTacticsAndInventorySizeFromOptions();
 
 private slots:
     void onPlayerCreatureAdded(std::weak_ptr<orvan::creatures::TCreature> pCreature);
     void onPlayerDataChanged();
     void onInventoryChanged();
+    void onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onSlotEntered(int SlotIDRaw);
+    void onSlotExited(int SlotIDRaw);
+    void onSlotStartDrag(int SlotIDRaw, QObject* pSource);
+    void onSlotDragDropped(int SlotIDRaw);
+    void onSlotTargetSelected(int SlotIDRaw);
     void onInventoryOptionsChanged();
     void onStopButtonClicked();
     void onRestingAreaStateChanged(bool InRestingArea, bool HasBonus, QString BonusText);
@@ -151,6 +158,9 @@ private:
     void storeTacticsInOptions();
     void sendTactics();
     void requestPvpMode(int mode);
+    // Every action the session offers for the object in the slot.
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> slotActions(int slot) const;
+    void leaveCursorRegion();
 
     std::shared_ptr<orvan::config::TSidebarOptions> m_pSidebarOptions;
     std::weak_ptr<orvan::creatures::TCreature> m_pPlayerCreature;
@@ -177,6 +187,10 @@ private:
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_PlayerStates;
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    int m_HoveredSlot = -1;
+    // Whether this panel holds the container cursor region, so that an exit
+    // without an entry leaves another panel's region alone.
+    bool m_bInCursorRegion = false;
     // Owned here, never by QML: the panels manager hands each of them the
     // frame's time every frame, also after QML dropped the item.
     std::vector<std::unique_ptr<orvan::container::TContainerSlotQmlInformation>> m_SlotObjects;

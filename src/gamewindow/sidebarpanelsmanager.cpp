@@ -4,12 +4,14 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/buttonbarcontroller.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/minimapcontroller.h"
 #include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "gamewindow/premiumpanelcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
 #include "input/gameaction.h"
 #include "qmlservices/qmlcomponentcreation.h"
 
@@ -49,6 +51,8 @@ TSidebarPanelsManager::TSidebarPanelsManager(
     if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
         connect(pInventory, &TPlayerInventoryAndStatusController::publishGameAction, this,
                 &TSidebarPanelsManager::publishGameAction);
+    if (TButtonBarController* pButtonBar = buttonBarPanel())
+        connect(pButtonBar, &TButtonBarController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
     if (TPremiumPanelController* pPremium = premiumPanel()) {
         connect(pPremium, &TPremiumPanelController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
         connect(pPremium, &TPremiumPanelController::isVisibleChanged, this,
@@ -134,6 +138,8 @@ void TSidebarPanelsManager::setGameSession(std::shared_ptr<orvan::game::IGameSes
         pInventory->setGameSession(m_pGameSession);
     if (TPremiumPanelController* pPremium = premiumPanel())
         pPremium->setGameSession(m_pGameSession);
+    if (TButtonBarController* pButtonBar = buttonBarPanel())
+        pButtonBar->connectToGameSession(m_pGameSession);
 }
 
 TMinimapController* TSidebarPanelsManager::minimapPanel() const
@@ -151,18 +157,34 @@ TPremiumPanelController* TSidebarPanelsManager::premiumPanel() const
     return qobject_cast<TPremiumPanelController*>(m_OtherPanels.pPremium.get());
 }
 
+TButtonBarController* TSidebarPanelsManager::buttonBarPanel() const
+{
+    return qobject_cast<TButtonBarController*>(m_OtherPanels.pButtonBar.get());
+}
+
+void TSidebarPanelsManager::connectWidgetsManager(TSidebarWidgetsManager* pWidgetsManager)
+{
+    TButtonBarController* pButtonBar = buttonBarPanel();
+    if (!pWidgetsManager || !pButtonBar)
+        return;
+    connect(pWidgetsManager, &TSidebarWidgetsManager::widgetVisible, pButtonBar,
+            &TButtonBarController::onWidgetVisible);
+    connect(pWidgetsManager, &TSidebarWidgetsManager::widgetHidden, pButtonBar, &TButtonBarController::onWidgetHidden);
+}
+
 void TSidebarPanelsManager::setPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage)
 {
-    TPremiumPanelController* pPremium = premiumPanel();
-    if (!pPremium)
-        return;
-    QObject::disconnect(m_PremiumStorageConnection);
-    pPremium->setPremiumTimeStorage(pStorage);
-    if (pStorage) {
-        pPremium->onPremiumTimeChanged();
-        m_PremiumStorageConnection = connect(pStorage.get(), &orvan::game::TPremiumTimeStorage::premiumTimeChanged,
-                                             pPremium, &TPremiumPanelController::onPremiumTimeChanged);
+    if (TPremiumPanelController* pPremium = premiumPanel()) {
+        QObject::disconnect(m_PremiumStorageConnection);
+        pPremium->setPremiumTimeStorage(pStorage);
+        if (pStorage) {
+            pPremium->onPremiumTimeChanged();
+            m_PremiumStorageConnection = connect(pStorage.get(), &orvan::game::TPremiumTimeStorage::premiumTimeChanged,
+                                                 pPremium, &TPremiumPanelController::onPremiumTimeChanged);
+        }
     }
+    if (TButtonBarController* pButtonBar = buttonBarPanel())
+        pButtonBar->connectToPremiumTimeStorage(std::move(pStorage));
 }
 
 void TSidebarPanelsManager::setMinimapServices(std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage,
@@ -186,6 +208,8 @@ void TSidebarPanelsManager::handleGameAction(std::shared_ptr<orvan::input::IGame
         pInventory->handleGameAction(pGameAction);
     if (TPremiumPanelController* pPremium = premiumPanel())
         pPremium->handleGameAction(pGameAction);
+    if (TButtonBarController* pButtonBar = buttonBarPanel())
+        pButtonBar->handleGameAction(pGameAction);
 }
 
 void TSidebarPanelsManager::reorderPanelsFromOptions()

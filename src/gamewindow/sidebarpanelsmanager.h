@@ -36,8 +36,10 @@ class TMinimapTileStorage;
 
 namespace orvan::gamewindow {
 
+class TButtonBarController;
 class TMinimapController;
 class TSidebarManager;
+class TSidebarWidgetsManager;
 class TPlayerInventoryAndStatusController;
 class TPremiumPanelController;
 
@@ -76,6 +78,8 @@ public:
     void updateWithTimestamp(qint64 timestamp);
     // Hands the storage to the premium panel, which shows the remaining days.
     void setPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage);
+    // The button bar shows which widgets are open.
+    void connectWidgetsManager(TSidebarWidgetsManager* pWidgetsManager);
     // Hands the client's minimap storages to the minimap panel.
     void setMinimapServices(std::shared_ptr<orvan::minimap::TMinimapTileStorage> pTileStorage,
                             std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> pMarkerStorage);
@@ -85,6 +89,7 @@ public:
     TMinimapController* minimapPanel() const;
     TPlayerInventoryAndStatusController* inventoryPanel() const;
     TPremiumPanelController* premiumPanel() const;
+    TButtonBarController* buttonBarPanel() const;
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

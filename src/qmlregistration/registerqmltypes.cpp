@@ -5,6 +5,7 @@
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/battlelistcontroller.h"
+#include "gamewindow/buttonbarcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -168,6 +169,9 @@ void registerQmlTypes()
         QStringLiteral("Made by the speech bubble overlay"));
     qmlRegisterUncreatableType<orvan::gamewindow::TBattleListController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "BattleListController",
+        QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TButtonBarController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ButtonBar",
         QStringLiteral("Only exported for enum values"));
 }
 

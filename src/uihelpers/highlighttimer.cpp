@@ -17,4 +17,11 @@ void THighlightTimer::start(bool isProtected)
     emit changed();
 }
 
+void THighlightTimer::stop()
+{
+    m_Protected = false;
+    m_Timer.stop();
+    emit changed();
+}
+
 } // namespace shared

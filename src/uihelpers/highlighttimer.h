@@ -16,6 +16,8 @@ public:
     explicit THighlightTimer(int intervalMilliseconds);
 
     void start(bool isProtected);
+    // Ends the highlight at once, protected or not, and clears the protection.
+    void stop();
     [[nodiscard]] bool isHighlighted() const { return m_Timer.isActive(); }
     [[nodiscard]] bool isProtected() const { return m_Protected; }
 

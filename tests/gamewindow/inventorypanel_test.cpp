@@ -201,4 +201,217 @@ TEST_F(InventoryPage, SlotObjectsOutliveTheItemAndTheCollector)
     m_pPanel->updateWithTimestamp(2000);
 }
 
+TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
+{
+    QQuickItem* pWarning = findItem(m_pPanel->panelQuickItem(), QStringLiteral("capacityWarning"));
+    ASSERT_NE(pWarning, nullptr);
+    EXPECT_FALSE(pWarning->isVisible());
+    emit m_pPanel->showCapacityWarning();
+    EXPECT_TRUE(pWarning->property("visible").toBool());
+    pWarning->setProperty("visible", false);
+    emit m_pPanel->showCapacityWarning();
+    EXPECT_FALSE(pWarning->property("visible").toBool()) << "within 120 seconds";
+    emit m_pPanel->gamesessionDisconnected();
+    emit m_pPanel->showCapacityWarning();
+    EXPECT_TRUE(pWarning->property("visible").toBool());
+}
+
+} // namespace orvan::gamewindow::test
+
+#include "gamesession/testsession.h"
+
+#include "container/containergameactionprovider.h"
+#include "container/containerstorage.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarpanelsmanager.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactiontype.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/objectgameactions.h"
+#include "qmlservices/imageproviders.h"
+#include "support/appearancetypebuilder.h"
+
+#include <QQmlContext>
+
+namespace orvan::gamewindow::test {
+
+// The inventory panel as the client builds it: inside the panels manager,
+// over a real session whose equipment arrives after the session started.
+class InventoryInSession : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pMapper->addControlScheme(orvan::input::EControlScheme::LEFT_SMART_CLICK,
+                                    orvan::input::builtinmousebindings::leftSmartClickTable);
+        m_pMapper->selectControlScheme(orvan::input::EControlScheme::LEFT_SMART_CLICK);
+        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
+        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
+        TMouseCursorController::setInstance(m_pCursor);
+        TSidebarPanelsManager::TOtherPanels panels;
+        auto pInventory = std::make_unique<TPlayerInventoryAndStatusController>(m_pOptions, m_pMapper);
+        pInventory->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl(TPlayerInventoryAndStatusController::panelUrl), m_pEngine.get(), root(), nullptr));
+        panels.pInventory = std::move(pInventory);
+        m_pPanels =
+            std::make_unique<TSidebarPanelsManager>(nullptr, m_pOptions, m_pEngine.get(), m_pMapper, std::move(panels));
+        QObject::connect(m_pPanels.get(), &TSidebarPanelsManager::publishGameAction,
+                         [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Sent.push_back(pAction); });
+    }
+    void TearDown() override
+    {
+        m_pPanels.reset();
+        m_Sessions.clear();
+        TMouseCursorController::setInstance(nullptr);
+        m_pCursor.reset();
+        TDialogTest::TearDown();
+    }
+
+    std::shared_ptr<orvan::test::TTestSession> newSession()
+    {
+        auto pSession = m_Services.makeSession();
+        pSession->initialize(orvan::test::makeMetaInfo());
+        m_Sessions.push_back(pSession);
+        return pSession;
+    }
+    // A backpack: a container the player can carry.
+    std::shared_ptr<appearances::TObjectAppearanceInstance> backpack()
+    {
+        orvan::test::TAppearanceTypeBuilder builder(appearances::EAppearanceKind::Object, 2854);
+        builder.flags().set_container(true);
+        builder.flags().set_take(true);
+        m_Types.push_back(std::make_unique<appearances::TAppearanceType>(builder.build()));
+        return std::make_shared<appearances::TObjectAppearanceInstance>(*m_Types.back(), appearances::TAnimationInfo());
+    }
+    static void wear(const std::shared_ptr<orvan::test::TTestSession>& pSession, int slot,
+                     std::shared_ptr<appearances::TObjectAppearanceInstance> pObject)
+    {
+        pSession->getContainerStorage()->getInventoryContainer()->setObject(slot, std::move(pObject));
+    }
+    TPlayerInventoryAndStatusController* panel() const { return m_pPanels->inventoryPanel(); }
+    uint objectIn(int slot) const { return panel()->slotModel()[slot]->property("objectID").toUInt(); }
+    QQuickItem* item() const { return panel()->panelQuickItem(); }
+
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+    std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<orvan::input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<TMouseCursorController> m_pCursor;
+    orvan::test::TSessionServices m_Services;
+    std::vector<std::shared_ptr<orvan::test::TTestSession>> m_Sessions;
+    std::vector<std::unique_ptr<appearances::TAppearanceType>> m_Types;
+    std::unique_ptr<TSidebarPanelsManager> m_pPanels;
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> m_Sent;
+};
+
+TEST_F(InventoryInSession, EquipmentFollowsTheCurrentSessionsInventory)
+{
+    const auto pFirst = newSession();
+    m_pPanels->setGameSession(pFirst);
+    ASSERT_EQ(panel()->slotModel().size(), 12);
+    EXPECT_EQ(objectIn(3), 0u);
+    // The inventory message comes after the session started.
+    wear(pFirst, 3, backpack());
+    EXPECT_EQ(objectIn(3), 2854u);
+    wear(pFirst, 3, nullptr);
+    EXPECT_EQ(objectIn(3), 0u);
+
+    // Equipment that was there before the panel got the session shows too.
+    const auto pSecond = newSession();
+    wear(pSecond, 1, backpack());
+    m_pPanels->setGameSession(pSecond);
+    EXPECT_EQ(objectIn(1), 2854u);
+    // The old session's inventory no longer reaches the panel.
+    wear(pFirst, 5, backpack());
+    EXPECT_EQ(objectIn(5), 0u);
+}
+
+TEST_F(InventoryInSession, ClicksHoverTargetsAndTheStoreInbox)
+{
+    const auto pSession = newSession();
+    m_pPanels->setGameSession(pSession);
+    wear(pSession, 3, backpack());
+    wear(pSession, 11, backpack());
+
+    // The default scheme: a left click is the smart click, Ctrl opens in a
+    // new window; an empty slot and a click without a binding do nothing.
+    QMetaObject::invokeMethod(item(), "slotClicked", Q_ARG(int, 3), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, Qt::NoModifier));
+    QMetaObject::invokeMethod(item(), "slotClicked", Q_ARG(int, 3), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, Qt::ControlModifier));
+    QMetaObject::invokeMethod(item(), "slotClicked", Q_ARG(int, 4), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, Qt::NoModifier));
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_TRUE(m_Sent[0]->hasType(orvan::input::EGameActionType::SmartClick));
+    EXPECT_TRUE(m_Sent[1]->hasType(orvan::input::EGameActionType::OpenInNewWindow));
+    const auto pLocation = std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(
+        std::dynamic_pointer_cast<orvan::input::TGameActionOpenInNewWindow>(m_Sent[1])->getLocation());
+    ASSERT_TRUE(pLocation);
+    EXPECT_EQ(pLocation->inventorySlot(), 3);
+
+    // The store-inbox button opens slot 11 in a new window.
+    m_Sent.clear();
+    panel()->onStoreInboxButtonClicked();
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_TRUE(m_Sent[0]->hasType(orvan::input::EGameActionType::OpenInNewWindow));
+
+    // Hovering holds the container cursor region only while over a slot.
+    using TRegion = TMouseCursorController::EMouseCursorRegion;
+    QMetaObject::invokeMethod(item(), "slotEntered", Q_ARG(int, 3));
+    EXPECT_EQ(m_pCursor->topRegion(), TRegion::CONTAINER);
+    QMetaObject::invokeMethod(item(), "slotExited", Q_ARG(int, 3));
+    EXPECT_NE(m_pCursor->topRegion(), TRegion::CONTAINER);
+    // An exit without an entry leaves the stack alone.
+    m_pCursor->onEnterRegion(TRegion::CONTAINER);
+    QMetaObject::invokeMethod(item(), "slotExited", Q_ARG(int, 2));
+    EXPECT_EQ(m_pCursor->topRegion(), TRegion::CONTAINER);
+    m_pCursor->onExitRegion(TRegion::CONTAINER);
+
+    // Without a session nothing goes out.
+    m_Sent.clear();
+    m_pPanels->setGameSession(nullptr);
+    QMetaObject::invokeMethod(item(), "slotClicked", Q_ARG(int, 3), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, Qt::NoModifier));
+    panel()->onStoreInboxButtonClicked();
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(InventoryInSession, DropsTargetTheSlotAndTheMinimisedPanelAnySlot)
+{
+    auto* pDragAndDrop = new TDragAndDropController(root(), nullptr, m_Services.m_pFactory, root());
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 pDragAndDrop);
+    m_pPanels->setGameSession(newSession());
+    const auto dropAt = [&](int slot) {
+        pDragAndDrop->startDrag(
+            root(), std::make_shared<orvan::input::TGameActionMoveObject>(
+                        std::make_shared<orvan::input::TLocationContainerWithSlotGameActionContext>(7, 0), nullptr, 1));
+        QMetaObject::invokeMethod(item(), "slotDragDropped", Q_ARG(int, slot));
+    };
+    dropAt(6);
+    dropAt(0);
+    // Without a payload nothing goes out.
+    QMetaObject::invokeMethod(item(), "slotDragDropped", Q_ARG(int, 4));
+    std::vector<qint32> targets;
+    for (const auto& pAction : m_Sent) {
+        const auto pMove = std::dynamic_pointer_cast<orvan::input::TGameActionMoveObject>(pAction);
+        ASSERT_TRUE(pMove);
+        const auto pTarget = std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(
+            pMove->getDestinationLocation());
+        ASSERT_TRUE(pTarget);
+        targets.push_back(pTarget->inventorySlot());
+    }
+    EXPECT_EQ(targets, (std::vector<qint32>{6, 0}));
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
 } // namespace orvan::gamewindow::test

@@ -1,0 +1,343 @@
+// The button bar: what each button publishes, the widget buttons' pressed
+// look, the drop-down kept per character, the log-out question, the model
+// following the options, and the five feature buttons' highlights.
+#include "dialogtestfixture.h"
+
+#include "charactersession.h"
+#include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/buttonbarcontroller.h"
+#include "input/containergameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactiontype.h"
+#include "input/mapgameactions.h"
+#include "input/socialgameactions.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::input::EGameActionType;
+
+class TStubSocialDialog : public TDialogControllerBase
+{
+public:
+    using TDialogControllerBase::TDialogControllerBase;
+    void createQmlObject() override {}
+    bool isShown() const override { return m_bShown; }
+    bool m_bShown = false;
+};
+
+class ButtonBar : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSocialDialog = std::make_shared<TStubSocialDialog>(m_pEngine.get(), root());
+        m_pBar = std::make_unique<TButtonBarController>(m_pEngine.get(), root(), nullptr, m_pOptions, m_pSocialDialog);
+        QObject::connect(m_pBar.get(), &TButtonBarController::publishGameAction,
+                         [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Sent.push_back(pAction); });
+    }
+    void TearDown() override
+    {
+        m_pBar.reset();
+        m_pSocialDialog.reset();
+        TDialogTest::TearDown();
+    }
+    std::shared_ptr<orvan::input::IGameAction> last() const { return m_Sent.empty() ? nullptr : m_Sent.back(); }
+    std::vector<int> modelIds() const
+    {
+        std::vector<int> ids;
+        for (int row = 0; row < m_pBar->model().rowCount(); ++row)
+            ids.push_back(m_pBar->model().data(m_pBar->model().index(row), TButtonBarModel::buttonIdRole).toInt());
+        return ids;
+    }
+
+    std::shared_ptr<orvan::config::TClientOptions> m_pOptions = std::make_shared<orvan::config::TClientOptions>();
+    std::shared_ptr<TStubSocialDialog> m_pSocialDialog;
+    std::unique_ptr<TButtonBarController> m_pBar;
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> m_Sent;
+};
+
+} // namespace
+
+TEST_F(ButtonBar, EachButtonPublishesItsAction)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TButtonBarController&)> click;
+        EGameActionType type;
+        // The widget type, page or tab the action carries; -1 when none.
+        qint32 value;
+    };
+    const std::vector<TCase> cases = {
+        {"skills", &TButtonBarController::onSkillButtonClicked, EGameActionType::ToggleWidget, 0},
+        {"battle", &TButtonBarController::onBattleListButtonClicked, EGameActionType::ToggleWidget, 1},
+        {"vip", &TButtonBarController::onVipWidgetButtonClicked, EGameActionType::ToggleWidget, 3},
+        {"unjustified", &TButtonBarController::onUnjustifiedPointsButtonClicked, EGameActionType::ToggleWidget, 4},
+        {"prey widget", &TButtonBarController::onPreyWidgetButtonClicked, EGameActionType::ToggleWidget, 5},
+        {"spells", &TButtonBarController::onSpellListWidgetButtonClicked, EGameActionType::ToggleWidget, 6},
+        {"quest tracker", &TButtonBarController::onQuestTrackerButtonClicked, EGameActionType::ToggleWidget, 10},
+        {"bestiary tracker", &TButtonBarController::onBestiaryTrackerButtonClicked, EGameActionType::ToggleWidget, 11},
+        {"bosstiary tracker", &TButtonBarController::onBosstiaryTrackerButtonClicked, EGameActionType::ToggleWidget,
+         12},
+        {"analytics", &TButtonBarController::onAnalyticsSelectorWidgetButtonClicked, EGameActionType::ToggleWidget, 21},
+        {"imbuements", &TButtonBarController::onImbuementTrackerWidgetClicked, EGameActionType::ToggleWidget, 23},
+        {"quest log", &TButtonBarController::onQuestLogButtonClicked, EGameActionType::ShowQuestlog, -1},
+        {"prey dialog", &TButtonBarController::onPreyDialogButtonClicked, EGameActionType::OpenPreyDialog, 0},
+        {"options", &TButtonBarController::onOptionsButtonClicked, EGameActionType::OpenOptionsMenuDialog, 0},
+        {"configure", &TButtonBarController::onConfigureButtonsClicked, EGameActionType::OpenOptionsMenuDialog, 2},
+        {"reward wall", &TButtonBarController::onRewardWallButtonClicked, EGameActionType::RequestOpenRewardWall, -1},
+        {"lens help", &TButtonBarController::onLenshelpButtonClicked, EGameActionType::ToggleLenshelp, -1},
+        {"highscores", &TButtonBarController::onHighscoresDialogButtonClicked, EGameActionType::OpenHighscoresDialog,
+         -1},
+        {"forge", &TButtonBarController::onExaltationForgeDialogButtonClicked,
+         EGameActionType::OpenExaltationForgeDialog, -1},
+        {"boss slots", &TButtonBarController::onBossSlotsDialogButtonClicked, EGameActionType::OpenCyclopedia, 7},
+        {"skill wheel", &TButtonBarController::onSkillWheelDialogButtonClicked, EGameActionType::OpenOwnSkillWheel, -1},
+    };
+    for (const TCase& c : cases) {
+        m_Sent.clear();
+        c.click(*m_pBar);
+        ASSERT_EQ(m_Sent.size(), 1u) << c.name;
+        EXPECT_TRUE(last()->hasType(c.type)) << c.name;
+        qint32 value = -1;
+        if (const auto* pToggle = dynamic_cast<const orvan::input::TGameActionToggleWidget*>(last().get())) {
+            value = pToggle->getWidgetType();
+            EXPECT_EQ(pToggle->getValue(), 255) << c.name;
+        } else if (const auto* pOptions =
+                       dynamic_cast<const orvan::input::TGameActionOpenOptionsMenuDialog*>(last().get())) {
+            value = pOptions->getValue();
+        } else if (const auto* pPrey = dynamic_cast<const orvan::input::TGameActionOpenPreyDialog*>(last().get())) {
+            value = pPrey->getValue();
+        } else if (const auto* pCyclopedia =
+                       dynamic_cast<const orvan::input::TGameActionOpenCyclopedia*>(last().get())) {
+            value = pCyclopedia->getTab();
+        }
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+}
+
+TEST_F(ButtonBar, ThePartyButtonWithoutPremiumOpensTheStoresPremiumTime)
+{
+    m_pBar->onPartyListButtonClicked();
+    const auto* pStore = dynamic_cast<const orvan::input::TGameActionOpenStore*>(last().get());
+    ASSERT_NE(pStore, nullptr) << "no storage counts as no premium";
+    EXPECT_EQ(pStore->getParameters(), orvan::store::TStoreOpenParameters(0, 0));
+    EXPECT_EQ(pStore->getParameters().kind, 1);
+    EXPECT_EQ(pStore->getParameters().kind1Value, 0);
+
+    auto pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+    auto pStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(pClock);
+    QSignalSpy premium(m_pBar.get(), &TButtonBarController::premiumTimeChanged);
+    m_pBar->connectToPremiumTimeStorage(pStorage);
+    m_pBar->onPartyListButtonClicked();
+    EXPECT_TRUE(last()->hasType(EGameActionType::OpenStore)) << "a free account";
+    pStorage->setPremiumTime(true, 0);
+    EXPECT_EQ(premium.count(), 2);
+    EXPECT_TRUE(m_pBar->hasPremiumStatus());
+    m_pBar->onPartyListButtonClicked();
+    const auto* pToggle = dynamic_cast<const orvan::input::TGameActionToggleWidget*>(last().get());
+    ASSERT_NE(pToggle, nullptr);
+    EXPECT_EQ(pToggle->getWidgetType(), 2);
+}
+
+TEST_F(ButtonBar, WidgetFlagsRewardHighlightAndTheModel)
+{
+    QSignalSpy down(m_pBar.get(), &TButtonBarController::buttonDownChanged);
+    m_pBar->onWidgetVisible(0);
+    m_pBar->onWidgetVisible(23);
+    EXPECT_TRUE(m_pBar->skillWidgetVisible());
+    EXPECT_TRUE(m_pBar->imbuementTrackerVisible());
+    m_pBar->onWidgetHidden(0);
+    EXPECT_FALSE(m_pBar->skillWidgetVisible());
+    m_pBar->onWidgetVisible(99);
+    EXPECT_EQ(down.count(), 4) << "a type without a button still notifies";
+
+    QSignalSpy reward(m_pBar.get(), &TButtonBarController::highlightRewardWallButtonChanged);
+    const auto simple = [](EGameActionType type) {
+        return std::make_shared<orvan::input::gameactions::TGameActionSimple>(type);
+    };
+    m_pBar->handleGameAction(simple(EGameActionType::DailyRewardCollectable));
+    m_pBar->handleGameAction(simple(EGameActionType::DailyRewardCollectable));
+    EXPECT_TRUE(m_pBar->highlightRewardWallButton());
+    m_pBar->handleGameAction(simple(EGameActionType::DailyRewardNotCollectable));
+    m_pBar->handleGameAction(simple(EGameActionType::ShowQuestlog));
+    EXPECT_FALSE(m_pBar->highlightRewardWallButton());
+    EXPECT_EQ(reward.count(), 2);
+
+    // The default list, then shorter and equal-length lists from the options.
+    EXPECT_EQ(modelIds(), (std::vector<int>{0, 1, 4, 3, 22, 6, 13, 14, 23}));
+    QSignalSpy removed(&m_pBar->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&m_pBar->model(), &QAbstractItemModel::dataChanged);
+    orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
+    buttons.enabledButtons = {5, 2, 99};
+    m_pOptions->setControlButtonsOptions(buttons);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(modelIds(), (std::vector<int>{5, 2})) << "an unknown id is left out";
+    buttons.enabledButtons = {7, 8};
+    const int changesBefore = changed.count();
+    m_pOptions->setControlButtonsOptions(buttons);
+    EXPECT_GT(changed.count(), changesBefore);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(modelIds(), (std::vector<int>{7, 8}));
+}
+
+TEST_F(ButtonBar, TheDropDownIsKeptPerCharacter)
+{
+    QTemporaryDir base;
+    auto pSession = std::make_shared<TCharacterSession>(base.path());
+    auto options = pSession->m_pSidebarOptions->getSidebarPanelsOptions();
+    options.controlButtonsVisible = true;
+    pSession->m_pSidebarOptions->setSidebarPanelsOptions(options);
+
+    QSignalSpy visible(m_pBar.get(), &TButtonBarController::controlButtonsVisibleChanged);
+    m_pBar->connectToGameSession(pSession);
+    EXPECT_TRUE(m_pBar->controlButtonsVisible()) << "the character's stored state";
+    m_pBar->onDropdownButtonClicked();
+    EXPECT_FALSE(m_pBar->controlButtonsVisible());
+    EXPECT_FALSE(pSession->m_pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
+    EXPECT_EQ(visible.count(), 2);
+
+    // Without a session the drop-down still toggles, storing nothing.
+    m_pBar->connectToGameSession(nullptr);
+    m_pBar->onDropdownButtonClicked();
+    EXPECT_TRUE(m_pBar->controlButtonsVisible());
+    EXPECT_FALSE(pSession->m_pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
+}
+
+TEST_F(ButtonBar, LoggingOutAsksFirst)
+{
+    m_pBar->onLogoutButtonClicked();
+    EXPECT_TRUE(m_Sent.empty());
+    m_pBar->logoutDialog().onDialogEscapeKeyPressed();
+    m_pBar->onLogoutButtonClicked();
+    m_pBar->logoutDialog().onDialogButtonClicked(QVariant(int(TMessageDialogButton::NO)), false);
+    EXPECT_TRUE(m_Sent.empty()) << "no and Escape send nothing";
+    m_pBar->onLogoutButtonClicked();
+    m_pBar->logoutDialog().onDialogReturnKeyPressed();
+    ASSERT_EQ(m_Sent.size(), 1u);
+    const auto* pQuit = dynamic_cast<const orvan::input::TGameActionQuitGame*>(last().get());
+    ASSERT_NE(pQuit, nullptr);
+    EXPECT_TRUE(pQuit->getValue());
+}
+
+TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
+{
+    auto& news = *qobject_cast<TNewsButtonController*>(m_pBar->newsButtonController());
+    news.onShowGameNewsMessage(3, true);
+    EXPECT_TRUE(news.highlighted());
+    EXPECT_TRUE(m_Sent.empty());
+    news.onOpenNewsButtonClicked();
+    news.onOpenNewsButtonClicked();
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenNewsDialog&>(*m_Sent[0]).getValue(), 3);
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenNewsDialog&>(*m_Sent[1]).getValue(), 0);
+    EXPECT_FALSE(news.highlighted());
+    // A notice that is more than a notification opens the dialog at once.
+    news.onShowGameNewsMessage(2, false);
+    EXPECT_EQ(m_Sent.size(), 3u);
+    EXPECT_FALSE(news.highlighted());
+
+    // Social: the last reason picks the tab; a shown dialog keeps it dark.
+    auto& social = *qobject_cast<TSocialButtonController*>(m_pBar->socialButtonController());
+    const auto socialTab = [&] {
+        return dynamic_cast<const orvan::input::TGameActionOpenSocialDialog&>(*last()).getTab();
+    };
+    social.onFriendsInviteReceived();
+    social.onTeamLisUpdateAvailable();
+    EXPECT_TRUE(social.highlighted());
+    social.onSocialButtonClicked();
+    EXPECT_EQ(socialTab(), 5);
+    EXPECT_FALSE(social.highlighted());
+    m_pSocialDialog->m_bShown = true;
+    social.onFriendsInviteReceived();
+    EXPECT_FALSE(social.highlighted());
+    m_pSocialDialog->m_bShown = false;
+    social.onFriendsInviteReceived();
+    m_pSocialDialog->m_bShown = true;
+    social.onSocialButtonClicked();
+    EXPECT_EQ(socialTab(), 1);
+    EXPECT_TRUE(social.highlighted()) << "the shown dialog keeps the highlight";
+
+    // Bosstiary without a highlighted boss: tab 6, race 0, no change.
+    auto& bosstiary = *qobject_cast<TBosstiaryButtonController*>(m_pBar->bosstiaryButtonController());
+    QSignalSpy bossChanged(&bosstiary, &TSidebarButtonControllerBase::changed);
+    bosstiary.onOpenBosstiaryButtonClicked();
+    const auto& open = dynamic_cast<const orvan::input::TGameActionOpenCyclopedia&>(*last());
+    EXPECT_EQ(open.getTab(), 6);
+    EXPECT_EQ(open.getValue(), 0);
+    EXPECT_EQ(bossChanged.count(), 0);
+
+    // The store keeps its highlight on a click; opening the store ends it.
+    auto& store = *qobject_cast<TStoreButtonController*>(m_pBar->storeButtonController());
+    store.onStoreDeeplinkChanged(orvan::store::TStoreOpenParameters(3, 1));
+    store.onOpenStoreButtonClicked();
+    EXPECT_TRUE(store.highlighted());
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenStore&>(*last()).getParameters(),
+              orvan::store::TStoreOpenParameters(3, 1));
+    store.onRequestOpenStoreDialog();
+    EXPECT_FALSE(store.highlighted());
+}
+
+} // namespace orvan::gamewindow::test
+
+#include "qmlservices/qmlcomponentcreation.h"
+
+#include <QQuickItem>
+#include <QResource>
+
+namespace orvan::gamewindow::test {
+
+// The page itself: one grid button per model row, shown while the drop-down
+// is open, each calling its controller.
+class ButtonBarPage : public ButtonBar
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    void SetUp() override
+    {
+        ButtonBar::SetUp();
+        QQuickItem* pItem = orvan::qmlcomponents::createQuickItemFromUrl(QUrl(TButtonBarController::panelUrl),
+                                                                         m_pEngine.get(), root(), nullptr);
+        m_pBar->setPanelQuickItem(pItem);
+    }
+    QQuickItem* find(const QString& name) const { return findItem(m_pBar->panelQuickItem(), name); }
+};
+
+TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)
+{
+    QQuickItem* pGrid = find(QStringLiteral("controlButtonGrid"));
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_FALSE(pGrid->isVisible());
+    m_pBar->onDropdownButtonClicked();
+    EXPECT_TRUE(pGrid->isVisible());
+    for (const int id : {0, 1, 4, 3, 22, 6, 13, 14, 23})
+        EXPECT_NE(find(QStringLiteral("controlButton%1").arg(id)), nullptr) << id;
+    EXPECT_EQ(find(QStringLiteral("controlButton2")), nullptr);
+
+    // The skills button toggles the skills widget; the news button opens the
+    // news through its own controller.
+    QMetaObject::invokeMethod(find(QStringLiteral("controlButton0")), "clicked");
+    QMetaObject::invokeMethod(find(QStringLiteral("controlButton13")), "clicked");
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_TRUE(m_Sent[0]->hasType(EGameActionType::ToggleWidget));
+    EXPECT_TRUE(m_Sent[1]->hasType(EGameActionType::OpenNewsDialog));
+}
+
+} // namespace orvan::gamewindow::test
