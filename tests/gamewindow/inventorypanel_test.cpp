@@ -220,6 +220,7 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 
 #include "gamesession/testsession.h"
 
+#include "animation/animationinfo.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerstorage.h"
 #include "gamewindow/draganddropcontroller.h"
