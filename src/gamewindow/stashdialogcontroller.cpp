@@ -59,6 +59,8 @@ TStashDialogController::TStashDialogController(std::shared_ptr<input::TMouseInpu
 
 TStashDialogController::~TStashDialogController()
 {
+    // The page goes before the slot objects it shows.
+    destroyQmlObject();
     qDeleteAll(m_StashContent);
 }
 
