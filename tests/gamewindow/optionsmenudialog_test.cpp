@@ -11,6 +11,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -51,6 +52,16 @@ public:
     }
 
     QStringList calls;
+};
+
+// Catches the folders the desktop is asked to open.
+class TUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
 };
 
 class OptionsMenuDialog : public TDialogTest
@@ -332,6 +343,18 @@ TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)
     EXPECT_EQ(storedOptions(), before);
 }
 
+TEST_F(OptionsMenuDialog, ScreenshotFolderOpensInTheDesktop)
+{
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    open(0);
+    orvan::gamewindow::test::clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("screenshotFolder")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(QDir(catcher.urls[0].toLocalFile()), m_pHelper->getScreenshotsFolder());
+    EXPECT_TRUE(m_pHelper->getScreenshotsFolder().exists());
+}
+
 TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
 {
     const QString archive = m_Base.filePath(QStringLiteral("broken.zip"));
@@ -349,3 +372,5 @@ TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
 
 } // namespace
 } // namespace orvan::gamewindow::test
+
+#include "optionsmenudialog_test.moc"
