@@ -75,10 +75,10 @@ Item {
                 x: 4
                 width: parent.width - 2 * 130 - 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: rowItem.row.descriptionText
+                text: rowItem.row ? rowItem.row.descriptionText : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : "#dcdcdc"
+                color: rowItem.row && rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : "#dcdcdc"
                 font.pixelSize: 13
                 MouseArea {
                     anchors.fill: parent
@@ -96,7 +96,7 @@ Item {
                     border.color: "#6f8aa6"
                     Text {
                         anchors.centerIn: parent
-                        text: index === 0 ? rowItem.row.firstHotkeyText : rowItem.row.secondHotkeyText
+                        text: !rowItem.row ? "" : index === 0 ? rowItem.row.firstHotkeyText : rowItem.row.secondHotkeyText
                         textFormat: Text.PlainText
                         color: "#f0f0f0"
                         font.pixelSize: 12

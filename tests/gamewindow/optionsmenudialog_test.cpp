@@ -172,6 +172,22 @@ TEST_F(OptionsMenuDialog, AClickOnAPageEditsItsCopyUntilOk)
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
 }
 
+TEST_F(OptionsMenuDialog, HotkeyRowsRebuiltWhileShownLeaveNoWarnings)
+{
+    open(1);
+    auto* pRows = findItem(pageItem(), QStringLiteral("hotkeyRows"));
+    ASSERT_NE(pRows, nullptr);
+    EXPECT_GT(pRows->property("count").toInt(), 0);
+    orvan::config::THotkeysQMLOptionsPage& page = m_pDialog->hotkeysPage();
+    page.setChatModeOn(!page.chatModeOn());
+    page.setNameFilter(QStringLiteral("Ctrl"));
+    m_pDialog->setDialogCategory(TCategory::ActionButtonsHotkeys);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(OptionsMenuDialog, SelectingTheCurrentCategoryOrAnUnknownOneEmitsNothing)
 {
     open(0);
