@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 
 // The hotkeys of the current set in one of three views: the standard
 // actions, the action-button triggers or the player's own hotkeys. A click on
@@ -46,7 +47,7 @@ Item {
                 onTextEdited: if (pageItem.page) pageItem.page.nameFilter = text
             }
             NoticeButton {
-                visible: pageItem.page ? pageItem.page.hotkeyMode === 2 : false
+                visible: pageItem.page ? pageItem.page.hotkeyMode === HotkeyOptions.CustomHotkeys : false
                 label: qsTrId("optionsmenu_hotkeys_new_custom")
                 onClicked: if (pageItem.page) pageItem.page.requestAddNewCustomHotkey()
             }

@@ -7,6 +7,7 @@
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hotkeysoptionspage.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimapquickitem.h"
 #include "gamewindow/outfitqmlmodel.h"
@@ -169,6 +170,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TBattleListController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "BattleListController",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<orvan::config::THotkeysQMLOptionsPage>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                      qmlModuleVersionMinor, "HotkeyOptions",
+                                                                      QStringLiteral("Only exported for enum values"));
 }
 
 } // namespace orvan::qmlcomponents
