@@ -297,6 +297,27 @@ TEST_F(OptionsMenuDialog, ResetAllLeavesHotkeysAndSoundPagesAlone)
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
 }
 
+TEST_F(OptionsMenuDialog, ApplyClearsTheMarkedActionBarsAssignments)
+{
+    orvan::config::THotkeyOptions hotkeys;
+    hotkeys.currentHotkeySetName = QStringLiteral("Mine");
+    orvan::config::THotkeyActionBarMappings mappings;
+    mappings[1][0].chatText = QStringLiteral("bottom");
+    mappings[5][0].chatText = QStringLiteral("left two");
+    hotkeys.setActionBarMappings(QStringLiteral("Mine"), mappings);
+    m_pOptions->setHotkeyOptions(hotkeys);
+    open(0);
+    QObject* pActionBars = m_pDialog->actionBarsOptions();
+    QMetaObject::invokeMethod(pActionBars, "onClearLeftActionBar2Clicked");
+    EXPECT_TRUE(pActionBars->property("clearLeftActionBar2").toBool());
+    m_pDialog->applyButtonClicked();
+    const orvan::config::THotkeyActionBarMappings stored =
+        m_pOptions->getHotkeyOptions().actionBarMappings(QStringLiteral("Mine"));
+    EXPECT_EQ(stored.count(5), 0u);
+    EXPECT_EQ(stored.count(1), 1u);
+    EXPECT_FALSE(pActionBars->property("clearLeftActionBar2").toBool());
+}
+
 TEST_F(OptionsMenuDialog, FrameRateShowsTwoDecimals)
 {
     QSignalSpy changed(m_pDialog.get(), &TOptionsMenuDialogController::frameRateChanged);
