@@ -193,7 +193,7 @@ Rectangle {
         id: exportSettingsDialog
         objectName: "exportSettingsDialog"
         fileMode: Platform.FileDialog.SaveFile
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-settings.zip"
         nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
         onAccepted: if (dialog.controller) dialog.controller.requestExportAllOptions(file.toString())
@@ -202,7 +202,7 @@ Rectangle {
         id: exportMinimapDialog
         objectName: "exportMinimapDialog"
         fileMode: Platform.FileDialog.SaveFile
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-minimap.zip"
         nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
         onAccepted: if (dialog.controller) dialog.controller.requestExportMinimap(file.toString())
@@ -211,7 +211,7 @@ Rectangle {
         id: importDialog
         objectName: "importDialog"
         fileMode: Platform.FileDialog.OpenFile
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
         onAccepted: if (dialog.controller) dialog.controller.requestImportAllOptions(file.toString())
     }

@@ -27,18 +27,24 @@ OptionsPageFrame {
             font.pixelSize: 13
         }
         Repeater {
-            model: ["Bottom", "Left", "Right"]
+            model: [
+                { place: "Bottom", text: "optionsmenu_actionbars_clear_bottom" },
+                { place: "Left", text: "optionsmenu_actionbars_clear_left" },
+                { place: "Right", text: "optionsmenu_actionbars_clear_right" }
+            ]
             delegate: Row {
-                property string place: modelData
+                id: placeRow
+                readonly property string place: modelData.place
+                readonly property string textId: modelData.text
                 spacing: 8
                 Repeater {
                     model: 3
                     delegate: NoticeButton {
-                        objectName: "clear" + place + "ActionBar" + (index + 1)
-                        readonly property bool marked: pageFrame.page ? pageFrame.page["clear" + place + "ActionBar" + (index + 1)] : false
-                        label: qsTrId("optionsmenu_actionbars_clear_" + place.toLowerCase()).arg(index + 1)
+                        objectName: "clear" + placeRow.place + "ActionBar" + (index + 1)
+                        readonly property bool marked: pageFrame.page ? pageFrame.page["clear" + placeRow.place + "ActionBar" + (index + 1)] : false
+                        label: qsTrId(placeRow.textId).arg(index + 1)
                         highlighted: marked
-                        onClicked: if (pageFrame.page) pageFrame.page["onClear" + place + "ActionBar" + (index + 1) + "Clicked"]()
+                        onClicked: if (pageFrame.page) pageFrame.page["onClear" + placeRow.place + "ActionBar" + (index + 1) + "Clicked"]()
                     }
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 
 // The hotkeys of the current set in one of three views: the standard
 // actions, the action-button triggers or the player's own hotkeys. A click on
@@ -46,7 +47,7 @@ Item {
                 onTextEdited: if (pageItem.page) pageItem.page.nameFilter = text
             }
             NoticeButton {
-                visible: pageItem.page ? pageItem.page.hotkeyMode === 2 : false
+                visible: pageItem.page ? pageItem.page.hotkeyMode === HotkeyOptions.CustomHotkeys : false
                 label: qsTrId("optionsmenu_hotkeys_new_custom")
                 onClicked: if (pageItem.page) pageItem.page.requestAddNewCustomHotkey()
             }
@@ -75,10 +76,10 @@ Item {
                 x: 4
                 width: parent.width - 2 * 130 - 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: rowItem.row.descriptionText
+                text: rowItem.row ? rowItem.row.descriptionText : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : "#dcdcdc"
+                color: rowItem.row && rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : "#dcdcdc"
                 font.pixelSize: 13
                 MouseArea {
                     anchors.fill: parent
@@ -96,7 +97,7 @@ Item {
                     border.color: "#6f8aa6"
                     Text {
                         anchors.centerIn: parent
-                        text: index === 0 ? rowItem.row.firstHotkeyText : rowItem.row.secondHotkeyText
+                        text: !rowItem.row ? "" : index === 0 ? rowItem.row.firstHotkeyText : rowItem.row.secondHotkeyText
                         textFormat: Text.PlainText
                         color: "#f0f0f0"
                         font.pixelSize: 12

@@ -157,6 +157,10 @@ void THotkeysQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 
 void THotkeysQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
+    // Custom rows without keys are not kept.
+    const QString& setName = m_Options.currentHotkeySetName;
+    if (m_Options.hotkeySets.count(setName) != 0)
+        m_Options.removeBinding(setName, chatMode(), QKeySequence());
     options.setHotkeyOptions(m_Options);
     rebuildHotkeyList();
 }

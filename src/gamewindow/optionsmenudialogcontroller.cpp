@@ -16,6 +16,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <exception>
@@ -148,6 +149,12 @@ bool TOptionsMenuDialogController::showAdvancedOptions() const
 QString TOptionsMenuDialogController::currentFrameRate() const
 {
     return QString::number(m_FrameRate, 'f', 2);
+}
+
+QUrl TOptionsMenuDialogController::fileDialogFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QDir(documents).exists() ? documents : QDir::homePath());
 }
 
 void TOptionsMenuDialogController::setDialogCategory(EDialogCategories Category)

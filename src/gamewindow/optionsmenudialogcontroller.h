@@ -12,6 +12,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -62,6 +63,7 @@ class TOptionsMenuDialogController : public TDialogControllerBase
     Q_PROPERTY(QObject* soundOptions READ soundOptions CONSTANT)
     Q_PROPERTY(QObject* battleSoundsOptions READ battleSoundsOptions CONSTANT)
     Q_PROPERTY(QObject* uiSoundsOptions READ uiSoundsOptions CONSTANT)
+    Q_PROPERTY(QUrl fileDialogFolder READ fileDialogFolder CONSTANT)
 
 public:
     enum EDialogCategories {
@@ -121,6 +123,9 @@ public:
     bool isInGame() const { return m_pGameSession != nullptr; }
     EDialogCategories dialogCategory() const { return m_Category; }
     QString currentFrameRate() const;
+    // Where the backup file dialogs start: the documents folder, or the home
+    // folder while there is none.
+    static QUrl fileDialogFolder();
 
     QObject* actionBarsOptions() { return &m_ActionBarsPage; }
     QObject* buttonBarOptions() { return &m_ButtonBarPage; }

@@ -8,6 +8,7 @@
 #include "gamewindow/buttonbarcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hotkeysoptionspage.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimapquickitem.h"
 #include "gamewindow/outfitqmlmodel.h"
@@ -173,6 +174,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::gamewindow::TButtonBarController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ButtonBar",
         QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<orvan::config::THotkeysQMLOptionsPage>(qmlModuleUri, qmlModuleVersionMajor,
+                                                                      qmlModuleVersionMinor, "HotkeyOptions",
+                                                                      QStringLiteral("Only exported for enum values"));
 }
 
 } // namespace orvan::qmlcomponents

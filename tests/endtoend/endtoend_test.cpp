@@ -30,7 +30,9 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +41,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1508,7 +1511,23 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
     ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
     EXPECT_EQ(pLevels->property("checked").toBool(), !levels);
-    // Back as it was, and away with Cancel.
+    // The export's file dialog starts in the documents folder (the home
+    // folder without one); cancelled, it writes nothing.
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("exportSettings")));
+    QFileDialog* pFileDialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            if (auto* pDialog = qobject_cast<QFileDialog*>(pWidget); pDialog && pDialog->isVisible())
+                pFileDialog = pDialog;
+        return pFileDialog != nullptr;
+    })) << failure(QStringLiteral("optionsfiledialog"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(pFileDialog->directory().absolutePath().toStdString(),
+              QDir(QDir(documents).exists() ? documents : QDir::homePath()).absolutePath().toStdString());
+    pFileDialog->reject();
+    ASSERT_TRUE(waitFor([&] { return !pFileDialog->isVisible(); }));
+    EXPECT_FALSE(QFile::exists(pFileDialog->directory().filePath(QStringLiteral("orvan-settings.zip"))));
+    // Back as it was.
     orvan::endtoend::clickItem(*pLevels);
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsclosed"));

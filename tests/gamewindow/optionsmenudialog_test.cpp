@@ -11,6 +11,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -51,6 +52,16 @@ public:
     }
 
     QStringList calls;
+};
+
+// Catches the folders the desktop is asked to open.
+class TUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
 };
 
 class OptionsMenuDialog : public TDialogTest
@@ -159,6 +170,22 @@ TEST_F(OptionsMenuDialog, AClickOnAPageEditsItsCopyUntilOk)
     clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton")));
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+}
+
+TEST_F(OptionsMenuDialog, HotkeyRowsRebuiltWhileShownLeaveNoWarnings)
+{
+    open(1);
+    auto* pRows = findItem(pageItem(), QStringLiteral("hotkeyRows"));
+    ASSERT_NE(pRows, nullptr);
+    EXPECT_GT(pRows->property("count").toInt(), 0);
+    orvan::config::THotkeysQMLOptionsPage& page = m_pDialog->hotkeysPage();
+    page.setChatModeOn(!page.chatModeOn());
+    page.setNameFilter(QStringLiteral("Ctrl"));
+    m_pDialog->setDialogCategory(TCategory::ActionButtonsHotkeys);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(OptionsMenuDialog, SelectingTheCurrentCategoryOrAnUnknownOneEmitsNothing)
@@ -270,6 +297,27 @@ TEST_F(OptionsMenuDialog, ResetAllLeavesHotkeysAndSoundPagesAlone)
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
 }
 
+TEST_F(OptionsMenuDialog, ApplyClearsTheMarkedActionBarsAssignments)
+{
+    orvan::config::THotkeyOptions hotkeys;
+    hotkeys.currentHotkeySetName = QStringLiteral("Mine");
+    orvan::config::THotkeyActionBarMappings mappings;
+    mappings[1][0].chatText = QStringLiteral("bottom");
+    mappings[5][0].chatText = QStringLiteral("left two");
+    hotkeys.setActionBarMappings(QStringLiteral("Mine"), mappings);
+    m_pOptions->setHotkeyOptions(hotkeys);
+    open(0);
+    QObject* pActionBars = m_pDialog->actionBarsOptions();
+    QMetaObject::invokeMethod(pActionBars, "onClearLeftActionBar2Clicked");
+    EXPECT_TRUE(pActionBars->property("clearLeftActionBar2").toBool());
+    m_pDialog->applyButtonClicked();
+    const orvan::config::THotkeyActionBarMappings stored =
+        m_pOptions->getHotkeyOptions().actionBarMappings(QStringLiteral("Mine"));
+    EXPECT_EQ(stored.count(5), 0u);
+    EXPECT_EQ(stored.count(1), 1u);
+    EXPECT_FALSE(pActionBars->property("clearLeftActionBar2").toBool());
+}
+
 TEST_F(OptionsMenuDialog, FrameRateShowsTwoDecimals)
 {
     QSignalSpy changed(m_pDialog.get(), &TOptionsMenuDialogController::frameRateChanged);
@@ -332,6 +380,18 @@ TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)
     EXPECT_EQ(storedOptions(), before);
 }
 
+TEST_F(OptionsMenuDialog, ScreenshotFolderOpensInTheDesktop)
+{
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    open(0);
+    orvan::gamewindow::test::clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("screenshotFolder")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(QDir(catcher.urls[0].toLocalFile()), m_pHelper->getScreenshotsFolder());
+    EXPECT_TRUE(m_pHelper->getScreenshotsFolder().exists());
+}
+
 TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
 {
     const QString archive = m_Base.filePath(QStringLiteral("broken.zip"));
@@ -349,3 +409,5 @@ TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
 
 } // namespace
 } // namespace orvan::gamewindow::test
+
+#include "optionsmenudialog_test.moc"
