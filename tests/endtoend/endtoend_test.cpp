@@ -1584,9 +1584,9 @@ const QString tutorialEMail = QStringLiteral("tutorial@standin.invalid");
 const QString tutorialPassword = QStringLiteral("tutorial-password");
 const QString tutorialCharacter = QStringLiteral("Dara Fennick");
 
-// The first condition of the generated tutorial's hints: its replay time in
-// milliseconds and its hint.
-std::pair<qint64, QJsonObject> firstTutorialCondition()
+// The first hint of the kind in the generated tutorial's hints after the
+// replay time (milliseconds): its time and the hint; -1 without one.
+std::pair<qint64, QJsonObject> firstTutorialHint(const QString& type, qint64 after = -1)
 {
     QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/sessiondumps/tutorial-hints.json"));
     if (!file.open(QIODevice::ReadOnly))
@@ -1597,7 +1597,7 @@ std::pair<qint64, QJsonObject> firstTutorialCondition()
     for (auto it = actions.begin(); it != actions.end(); ++it) {
         const qint64 time = it.key().toLongLong();
         for (const QJsonValue& hint : it.value().toArray()) {
-            if (hint.toObject().value(QLatin1String("type")).toString() == QLatin1String("CONDITION") &&
+            if (hint.toObject().value(QLatin1String("type")).toString() == type && time > after &&
                 (first.first < 0 || time < first.first))
                 first = {time, hint.toObject()};
         }
@@ -1651,7 +1651,7 @@ TEST_F(EndToEndTutorial, TheTutorialAccountLogsInWithoutTheCharacterList)
 
 TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
 {
-    const auto [conditionTime, condition] = firstTutorialCondition();
+    const auto [conditionTime, condition] = firstTutorialHint(QStringLiteral("CONDITION"));
     ASSERT_GE(conditionTime, 0) << "no condition in the generated hints";
     ASSERT_EQ(condition.value(QLatin1String("conditiontype")).toString(), QStringLiteral("AUTOWALK"));
 
@@ -1680,6 +1680,11 @@ TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
     ASSERT_TRUE(waitFor([] { return !tutorialProgressReports().isEmpty(); }))
         << "replay at " << tutorialReplayTime() << " ms: " << failure(QStringLiteral("tutorial-progress"));
     EXPECT_GT(tutorialReplayTime(), heldAt);
+    const QJsonObject progress = firstTutorialHint(QStringLiteral("TUTORIAL_PROGRESS"), conditionTime).second;
+    const QJsonObject report = tutorialProgressReports().first().value(QLatin1String("body")).toObject();
+    EXPECT_EQ(report.value(QLatin1String("progress")).toString(),
+              progress.value(QLatin1String("tutorialprogress")).toString());
+    EXPECT_EQ(report.value(QLatin1String("charactername")).toString(), tutorialCharacter);
     saveScreenshot(QStringLiteral("tutorial-progress.png"));
 }
 
