@@ -624,8 +624,8 @@ bool clickMenuEntry(const QString& text)
     return false;
 }
 
-// The channels whose lines hold the text, going through every tab; the
-// primary output shows the tab it showed before at the end.
+// The channels whose lines hold the text, showing every tab in turn; the
+// last tab stays shown.
 QStringList tabsShowing(const QString& text)
 {
     QStringList tabs;
@@ -670,7 +670,7 @@ QJsonObject standinSpawnFacts()
             "          if f in at and f[2] == z and abs(f[0] - x) <= 7 and abs(f[1] - y) <= 5]\n"
             "current = world.player_current(character)\n"
             "print(json.dumps({'battle': battle, 'level': current['level'], 'hitpoints': current['hitpoints'],\n"
-            "                  'mana': current['mana'], 'experience': current['experience']}))\n")
+            "                  'mana': current['mana']}))\n")
             .arg(standinWorld.m_Character);
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
@@ -909,7 +909,7 @@ std::vector<double> capturedSamples(qint64 from, qint64 to)
     return std::vector<double>(pFrames + frameAt(from), pFrames + frameAt(to));
 }
 
-// The frequencies of the manifest's sound files, by name.
+// The frequency of the sound file's tone in the manifest; 0 without one.
 double toneFrequency(const QString& soundFile)
 {
     QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
