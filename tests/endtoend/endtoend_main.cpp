@@ -38,18 +38,23 @@ qint64 g_StandinAnnouncedAt = 0;
 // test process that died without stopping it.
 constexpr char standinTimeLimitSeconds[] = "900";
 
-// The repository's default configuration with the stand-in's login address,
-// as the run command writes it.
-bool writeConfiguration(const QDir& baseFolder, const QUrl& loginUrl)
+// The repository's default configuration with the stand-in's login and
+// tutorial-progress addresses, as the run command writes them.
+bool writeConfiguration(const QDir& baseFolder, const orvan::testsupport::TStandinProcess& standin)
 {
     QFile defaults(QStringLiteral(ORVAN_SOURCE_DIR "/conf/config.ini"));
     if (!defaults.open(QIODevice::ReadOnly))
         return false;
     QString text = QString::fromUtf8(defaults.readAll());
-    const QRegularExpression line(QStringLiteral("^loginWebService=.*$"), QRegularExpression::MultilineOption);
-    if (!text.contains(line))
-        return false;
-    text.replace(line, QStringLiteral("loginWebService=") + loginUrl.toString());
+    const std::pair<QString, QUrl> addresses[] = {
+        {QStringLiteral("loginWebService"), standin.loginUrl()},
+        {QStringLiteral("tutorialProgressWebService"), standin.tutorialProgressUrl()}};
+    for (const auto& [key, url] : addresses) {
+        const QRegularExpression line(QStringLiteral("^%1=.*$").arg(key), QRegularExpression::MultilineOption);
+        if (!text.contains(line))
+            return false;
+        text.replace(line, key + QLatin1Char('=') + url.toString());
+    }
     if (!baseFolder.mkpath(QStringLiteral("conf")))
         return false;
     QFile file(baseFolder.filePath(QStringLiteral("conf/config.ini")));
@@ -185,12 +190,18 @@ qint64 standinAnnouncedAt()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The tutorial's steps run in a process of their own, the others
+    // without them.
+    const bool tutorial = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_TUTORIAL");
+    ::testing::GTEST_FLAG(filter) = tutorial ? "EndToEndTutorial.*" : "-EndToEndTutorial.*";
 
     // Emptied at every start: what is there belongs to this run.
-    // One folder per back end, so that both runs may go side by side.
+    // One folder per back end and for the tutorial, so that the runs may go
+    // side by side.
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
-                             (qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX") ? QStringLiteral("software")
-                                                                                         : QStringLiteral("opengl")));
+                             (tutorial                                                     ? QStringLiteral("tutorial")
+                              : qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX") ? QStringLiteral("software")
+                                                                                           : QStringLiteral("opengl")));
     g_ArtefactFolder.removeRecursively();
     if (!g_ArtefactFolder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "FAILED: cannot create the artefact folder %s\n", qPrintable(g_ArtefactFolder.path()));
@@ -210,7 +221,7 @@ int main(int argc, char** argv)
     }
     g_StandinAnnouncedAt = QDateTime::currentMSecsSinceEpoch();
     g_pStandin = &standinProcess;
-    if (!writeConfiguration(baseFolder, standinProcess.loginUrl())) {
+    if (!writeConfiguration(baseFolder, standinProcess)) {
         std::fprintf(stderr, "FAILED: cannot write the configuration into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }

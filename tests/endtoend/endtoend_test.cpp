@@ -15,11 +15,13 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
 #include "mapview/expectedprobes.h"
 #include "minimap/minimapdiskio.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "sessiondump/sessiondumpprocessors.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
 #include "sessiondump/sessiondumpreaders.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -625,8 +627,8 @@ bool clickMenuEntry(const QString& text)
     return false;
 }
 
-// The channels whose lines hold the text, going through every tab; the
-// primary output shows the tab it showed before at the end.
+// The channels whose lines hold the text, showing every tab in turn; the
+// last tab stays shown.
 QStringList tabsShowing(const QString& text)
 {
     QStringList tabs;
@@ -671,7 +673,7 @@ QJsonObject standinSpawnFacts()
             "          if f in at and f[2] == z and abs(f[0] - x) <= 7 and abs(f[1] - y) <= 5]\n"
             "current = world.player_current(character)\n"
             "print(json.dumps({'battle': battle, 'level': current['level'], 'hitpoints': current['hitpoints'],\n"
-            "                  'mana': current['mana'], 'experience': current['experience']}))\n")
+            "                  'mana': current['mana']}))\n")
             .arg(standinWorld.m_Character);
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
@@ -910,7 +912,7 @@ std::vector<double> capturedSamples(qint64 from, qint64 to)
     return std::vector<double>(pFrames + frameAt(from), pFrames + frameAt(to));
 }
 
-// The frequencies of the manifest's sound files, by name.
+// The frequency of the sound file's tone in the manifest; 0 without one.
 double toneFrequency(const QString& soundFile)
 {
     QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
@@ -947,6 +949,21 @@ std::string toneLevels(const std::vector<double>& samples)
     for (const QString& tone : {titleTone, worldEntryMusicTone, worldEntryAmbienceTone})
         levels += " " + tone.toStdString() + " " + std::to_string(toneLevel(samples, toneFrequency(tone)));
     return levels;
+}
+
+// Closes the window as its close button asks; the exit confirmation it
+// shows, or nothing (with a failure).
+std::optional<TShownMessageDialog> askToCloseTheWindow(const QString& step)
+{
+    window().close();
+    const QString exitLabel = qtTrId("quit_game_exit_button");
+    const auto exitConfirmation = [&](const TShownMessageDialog& dialog) {
+        return dialog.buttonLabels.contains(exitLabel);
+    };
+    std::optional<TShownMessageDialog> dialog;
+    if (!waitFor([&] { return (dialog = messageDialog(exitConfirmation)).has_value(); }))
+        ADD_FAILURE() << failure(step);
+    return dialog;
 }
 
 class EndToEnd : public ::testing::Test
@@ -1411,8 +1428,9 @@ TEST_F(EndToEnd, AMarkerMadeWithTheMinimapsMenuAndDialogIsInTheMarkersFile)
 
 // The stand-in's world entry triggers the ambience stream, whose loop plays
 // at once, and a music template, whose first track waits a random 10 to 120
-// seconds after the title by the client's design: the mix holds the loop's
-// tone once the title has faded out (two seconds), with a second of slack.
+// seconds after the title by the client's design: from the title's fade-out
+// (two seconds) and a second of slack after the entry on, the mix holds the
+// loop's tone, as soon as the client has loaded the loop.
 TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
 {
     ASSERT_GT(toneFrequency(worldEntryAmbienceTone), 0.0);
@@ -1424,11 +1442,12 @@ TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
     const double started = events.first().toObject().value(QLatin1String("time")).toDouble();
     const qint64 entered = orvan::endtoend::standinAnnouncedAt() +
                            qRound64((entries.first().value(QLatin1String("time")).toDouble() - started) * 1000);
-    const qint64 from = entered + 3000;
-    const qint64 to = from + 1000;
-    ASSERT_TRUE(waitFor([&] { return QDateTime::currentMSecsSinceEpoch() > to; }));
-    const std::vector<double> samples = capturedSamples(from, to);
-    EXPECT_TRUE(dominates(samples, worldEntryAmbienceTone, titleTone)) << toneLevels(samples);
+    std::vector<double> samples;
+    EXPECT_TRUE(waitFor([&] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        samples = capturedSamples(std::max(entered + 3000, now - 500), now);
+        return dominates(samples, worldEntryAmbienceTone, titleTone);
+    })) << toneLevels(samples);
 }
 
 TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
@@ -1596,15 +1615,7 @@ TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
 {
     QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
     QQuickWindow& clientWindow = window();
-    // As the window's close button asks.
-    clientWindow.close();
-
-    const QString exitLabel = qtTrId("quit_game_exit_button");
-    const auto exitConfirmation = [&](const TShownMessageDialog& dialog) {
-        return dialog.buttonLabels.contains(exitLabel);
-    };
-    ASSERT_TRUE(waitFor([&] { return messageDialog(exitConfirmation).has_value(); }))
-        << failure(QStringLiteral("exitconfirmation"));
+    ASSERT_TRUE(askToCloseTheWindow(QStringLiteral("exitconfirmation")).has_value());
     ASSERT_TRUE(clientWindow.isVisible()) << "the window closed without asking";
     saveScreenshot(QStringLiteral("exitconfirmation.png"));
     expectReadable(QStringLiteral("exitconfirmation"));
@@ -1624,6 +1635,132 @@ TEST_F(EndToEnd, ClosingTheWindowAndPressingEEndsTheClient)
         waypoint.replace(QStringLiteral("Color"), QStringLiteral("WaypointCost"));
         EXPECT_TRUE(minimap.exists(waypoint)) << name.toStdString();
     }
+}
+
+// ---- The tutorial -----------------------------------------------------------
+// The tutorial account's only character plays the tutorial first: its steps
+// run in the test "endtoend_tutorial", in a client of their own.
+
+const QString tutorialEMail = QStringLiteral("tutorial@standin.invalid");
+const QString tutorialPassword = QStringLiteral("tutorial-password");
+const QString tutorialCharacter = QStringLiteral("Dara Fennick");
+
+// The first hint of the kind in the generated tutorial's hints after the
+// replay time (milliseconds): its time and the hint; -1 without one.
+std::pair<qint64, QJsonObject> firstTutorialHint(const QString& type, qint64 after = -1)
+{
+    QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/sessiondumps/tutorial-hints.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {-1, {}};
+    const QJsonObject actions =
+        QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("actions")).toObject();
+    std::pair<qint64, QJsonObject> first{-1, {}};
+    for (auto it = actions.begin(); it != actions.end(); ++it) {
+        const qint64 time = it.key().toLongLong();
+        for (const QJsonValue& hint : it.value().toArray()) {
+            if (hint.toObject().value(QLatin1String("type")).toString() == type && time > after &&
+                (first.first < 0 || time < first.first))
+                first = {time, hint.toObject()};
+        }
+    }
+    return first;
+}
+
+// The replay's time of the tutorial session now showing, or -1.
+qint64 tutorialReplayTime()
+{
+    const auto* pClient = dynamic_cast<const orvan::client::TGameClient*>(application().gameClient());
+    const auto pSession = std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(
+        pClient != nullptr ? orvan::client::TGameClientTestPeer::session(*pClient) : nullptr);
+    return pSession && pSession->progressClockService() ? pSession->progressClockService()->getProgress() : -1;
+}
+
+QList<QJsonObject> tutorialProgressReports()
+{
+    QList<QJsonObject> reports;
+    for (const QJsonValue& value : transcript()) {
+        const QJsonObject event = value.toObject();
+        if (event.value(QLatin1String("kind")).toString() == QLatin1String("tutorial_progress"))
+            reports << event;
+    }
+    return reports;
+}
+
+class EndToEndTutorial : public EndToEnd
+{};
+
+TEST_F(EndToEndTutorial, TheTutorialAccountLogsInWithoutTheCharacterList)
+{
+    QQuickWindow& clientWindow = window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&clientWindow, stepTimeoutMilliseconds));
+    clientWindow.requestActivate();
+    static_cast<void>(QTest::qWaitForWindowActive(&clientWindow, stepTimeoutMilliseconds));
+    ASSERT_TRUE(waitFor(startScreenShown)) << failure(QStringLiteral("tutorial-startscreen"));
+    orvan::endtoend::typeInto(*findVisibleItem(root(), QStringLiteral("emailField")), tutorialEMail);
+    orvan::endtoend::typeInto(*findVisibleItem(root(), QStringLiteral("passwordField")), tutorialPassword);
+    QTest::keyClick(&window(), Qt::Key_Return);
+
+    bool listShown = false;
+    ASSERT_TRUE(waitFor([&] {
+        listShown = listShown || findVisibleItem(root(), QStringLiteral("characterTable")) != nullptr;
+        return gameWindowState() == QLatin1String("INGAME") && tutorialReplayTime() >= 0;
+    })) << failure(QStringLiteral("tutorial-entry"));
+    EXPECT_FALSE(listShown) << "the character list showed";
+    EXPECT_TRUE(waitFor([] { return window().title().endsWith(tutorialCharacter); }))
+        << "title \"" << window().title().toStdString() << "\"";
+}
+
+TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
+{
+    const auto [conditionTime, condition] = firstTutorialHint(QStringLiteral("CONDITION"));
+    ASSERT_GE(conditionTime, 0) << "no condition in the generated hints";
+    ASSERT_EQ(condition.value(QLatin1String("conditiontype")).toString(), QStringLiteral("AUTOWALK"));
+
+    // The marker's frame over the field, and the replay held at the
+    // condition's time, however many frames the window draws.
+    QQuickItem* pMarker = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pMarker = findVisibleItem(root(), QStringLiteral("tutorialMarker"));
+        return pMarker != nullptr && tutorialReplayTime() >= conditionTime;
+    })) << "replay at "
+        << tutorialReplayTime() << " ms: " << failure(QStringLiteral("tutorial-marker"));
+    const qint64 heldAt = tutorialReplayTime();
+    QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(waitFor([&] {
+        window().update();
+        return frames.count() >= 30;
+    }));
+    EXPECT_EQ(tutorialReplayTime(), heldAt) << "the replay went on past the condition";
+    EXPECT_TRUE(tutorialProgressReports().isEmpty()) << "progress reported before the condition was fulfilled";
+    saveScreenshot(QStringLiteral("tutorial.png"));
+
+    // A click on the marked field walks there; the replay goes on to the
+    // progress report after the condition.
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    orvan::endtoend::clickItem(*pMarker);
+    ASSERT_TRUE(waitFor([] { return !tutorialProgressReports().isEmpty(); }))
+        << "replay at " << tutorialReplayTime() << " ms: " << failure(QStringLiteral("tutorial-progress"));
+    EXPECT_GT(tutorialReplayTime(), heldAt);
+    const QJsonObject progress = firstTutorialHint(QStringLiteral("TUTORIAL_PROGRESS"), conditionTime).second;
+    const QJsonObject report = tutorialProgressReports().first().value(QLatin1String("body")).toObject();
+    EXPECT_EQ(report.value(QLatin1String("progress")).toString(),
+              progress.value(QLatin1String("tutorialprogress")).toString());
+    EXPECT_EQ(report.value(QLatin1String("charactername")).toString(), tutorialCharacter);
+    saveScreenshot(QStringLiteral("tutorial-progress.png"));
+}
+
+TEST_F(EndToEndTutorial, ClosingTheWindowOffersExitAndCancelAndExitEndsTheClient)
+{
+    QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
+    QQuickWindow& clientWindow = window();
+    const std::optional<TShownMessageDialog> dialog = askToCloseTheWindow(QStringLiteral("tutorial-exitconfirmation"));
+    ASSERT_TRUE(dialog.has_value());
+    // Exit and cancel: no logout from a tutorial.
+    EXPECT_EQ(dialog->buttonLabels.size(), 2) << dialog->buttonLabels.join(QStringLiteral(", ")).toStdString();
+    saveScreenshot(QStringLiteral("tutorial-exitconfirmation.png"));
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*dialog, qtTrId("quit_game_exit_button")));
+    ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
+        << failure(QStringLiteral("tutorial-exit"));
 }
 
 } // namespace

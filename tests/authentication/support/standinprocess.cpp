@@ -56,6 +56,11 @@ QUrl TStandinProcess::loginUrl() const
     return QUrl(m_Announcement.value(QLatin1String("login_url")).toString());
 }
 
+QUrl TStandinProcess::tutorialProgressUrl() const
+{
+    return QUrl(m_Announcement.value(QLatin1String("tutorial_progress_url")).toString());
+}
+
 QString TStandinProcess::sessionKey() const
 {
     return m_Announcement.value(QLatin1String("session_key")).toString();

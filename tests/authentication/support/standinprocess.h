@@ -23,6 +23,7 @@ public:
     void stop();
     QString errorText() const { return m_ErrorText; }
     QUrl loginUrl() const;
+    QUrl tutorialProgressUrl() const;
     QString sessionKey() const;
     quint16 protectedPort() const;
     quint16 unprotectedPort() const;
