@@ -23,6 +23,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/cyclopediadialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/editminimapmarkerdialogcontroller.h"
@@ -321,7 +322,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
 
-    // Rows 52-59 (from the tutorial overlay on) join with their areas.
+    // Rows 52-59 (from the tutorial overlay on) join with their areas; row
+    // 55, the cyclopedia, with its map tab.
+    m_pCyclopediaDialogController = std::make_shared<orvan::gamewindow::TCyclopediaDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper);
     // Row 60.
     m_pClientOptionsModeSwitcher = std::make_shared<orvan::config::TClientOptionsModeSwitcher>(m_pClientOptions);
 
@@ -393,7 +397,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
-    // 31-36: blessings dialog to the exiva options dialog.
+    // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
+    router().connectPublisher(m_pCyclopediaDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
     // 39-40: stash, confirm move to stash.
@@ -435,7 +440,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pBottomActionBarManager.get());
     router().connectReceiver(m_pLeftActionBarManager.get());
     router().connectReceiver(m_pRightActionBarManager.get());
-    // 30-36: reward wall dialog to the exiva options dialog.
+    // 30-36: reward wall dialog to the exiva options dialog; 32 the
+    // cyclopedia.
+    router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_pSelectObjectAmountDialogController.get());
