@@ -347,6 +347,10 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     };
     EXPECT_EQ(pressMoveRelease(3), (std::pair{true, false})) << "a 3-pixel move is a click";
     EXPECT_EQ(pressMoveRelease(4), (std::pair{false, true})) << "a 4-pixel move drags";
+
+    // Escape closes the dialog.
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_pDialog->dialogItem());
 }
 
 TEST_F(CyclopediaMap, donationsOutsideTheBalanceAreRefused)
