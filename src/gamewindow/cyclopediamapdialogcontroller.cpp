@@ -336,7 +336,9 @@ TCyclopediaDialogContext TCyclopediaMapDialogController::captureContext() const
     TMapInfoCyclopediaContext context;
     if (m_pRendererItem && m_pRenderInfoStorage) {
         const auto& pCamera = m_pRenderInfoStorage->getCamera();
-        context.cameraPosition = pCamera->getReferenceCoordinate();
+        // The centre of the view, which restoring centres on again.
+        context.cameraPosition = pCamera->viewPointToSubfieldCoordinate(
+            QPoint(qRound(pCamera->getViewportWidth() * 0.5), qRound(pCamera->getViewportHeight() * 0.5)));
         context.scaleFactor = pCamera->getScaleFactor();
     }
     return context;

@@ -386,6 +386,15 @@ TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)
     ASSERT_TRUE(QTest::qWaitFor([this] { return fieldAtCentre() == playerField; }));
     EXPECT_THROW(mapController().restoreContext(TBossSlotsCyclopediaContext{}), std::invalid_argument);
 
+    // A captured context brings back the view's centre and zoom.
+    const TWorldMapCoordinate elsewhere(960, 990, 7);
+    setScale(0.5f, elsewhere);
+    const TCyclopediaDialogContext captured = mapController().captureContext();
+    setScale(0.25f, playerField);
+    mapController().restoreContext(captured);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldAtCentre() == elsewhere; }));
+    EXPECT_FLOAT_EQ(camera().getScaleFactor(), 0.5f);
+
     EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(999), QStringLiteral("999"));
     EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(1000),
               QStringLiteral("1,000") + QChar(0x9c) + QStringLiteral("1 k") + QChar(0x9c) + QStringLiteral("1k"));
