@@ -33,10 +33,25 @@ void setCoordinate(orvan::protobuf::shared::Coordinate* pCoordinate, int x, int 
 }
 
 // 100 × 100 markers, one a field, all in view at scale 1 on a 3200 × 3200 view.
+std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> markerGrid()
+{
+    auto pMarkers = std::make_shared<orvan::minimap::TMinimapMarkerStorage>();
+    for (int y = 0; y < symbolSide; ++y) {
+        for (int x = 0; x < symbolSide; ++x) {
+            orvan::minimap::TMinimapMarker marker;
+            marker.coordinate =
+                TWorldMapCoordinate(symbolOrigin.getX() + x, symbolOrigin.getY() + y, symbolOrigin.getZ());
+            marker.symbol = std::uint8_t((x + y) % 20);
+            pMarkers->setMarker(marker);
+        }
+    }
+    return pMarkers;
+}
+
 struct TSymbolView
 {
-    std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> pMarkers =
-        std::make_shared<orvan::minimap::TMinimapMarkerStorage>();
+    // The markers are in place before the static data indexes them once.
+    std::shared_ptr<orvan::minimap::TMinimapMarkerStorage> pMarkers = markerGrid();
     std::shared_ptr<orvan::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData =
         std::make_shared<orvan::cyclopedia::TCyclopediaMapStaticDataStorage>(pMarkers);
     orvan::sprites::TResourceSpritesManager icons;
@@ -44,15 +59,6 @@ struct TSymbolView
 
     TSymbolView()
     {
-        for (int y = 0; y < symbolSide; ++y) {
-            for (int x = 0; x < symbolSide; ++x) {
-                orvan::minimap::TMinimapMarker marker;
-                marker.coordinate =
-                    TWorldMapCoordinate(symbolOrigin.getX() + x, symbolOrigin.getY() + y, symbolOrigin.getZ());
-                marker.symbol = std::uint8_t((x + y) % 20);
-                pMarkers->setMarker(marker);
-            }
-        }
         icons.getResourceSprite(orvan::sprites::RESOURCE_SPRITE_MINIMAP_MARKERS).m_CellSize = QSize(11, 11);
         storage.setStaticData(pStaticData);
         storage.setResourceSpritesManager(&icons);
