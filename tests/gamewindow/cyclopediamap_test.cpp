@@ -8,8 +8,10 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/minimapmanager.h"
 #include "cyclopedia/minimaprenderinfostorage.h"
+#include "game/playerdata.h"
 #include "gamewindow/areacaptioncontroller.h"
 #include "gamewindow/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediamapdialogcontroller.h"
@@ -20,6 +22,8 @@
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
@@ -60,9 +64,17 @@ class TCyclopediaSession : public testsupport::TNullGameSession
 public:
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override { return m_pStorage; }
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
+    {
+        return m_pHandler;
+    }
+    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
     std::shared_ptr<creatures::TCreature> m_pPlayer;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pStorage =
         std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pHandler =
+        std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(m_pStorage);
+    std::shared_ptr<orvan::game::TPlayerData> m_pPlayerData;
 };
 
 class CyclopediaMap : public TDialogTest
@@ -361,6 +373,88 @@ TEST_F(CyclopediaMap, donationsOutsideTheBalanceAreRefused)
     for (int value : {0, -1, 1, 1000})
         mapController().donateMoneyForArea(1, value);
     EXPECT_FALSE(mapController().confirmationDialog()->dialogItem());
+}
+
+TEST_F(CyclopediaMap, confirmationsAskAndSendExactlyWhatWasConfirmed)
+{
+    m_pSession->m_pPlayerData = std::make_shared<orvan::game::TPlayerData>();
+    m_pSession->m_pPlayerData->setBankGold(4000);
+    m_pSession->m_pPlayerData->setInventoryGold(1000);
+    m_pDialog->setGameSession(m_pSession);
+    openAtPlayer();
+    std::vector<std::pair<int, std::uint64_t>> sent;
+    QObject::connect(m_pSession->m_pHandler.get(),
+                     &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                     [&](const protobuf::protocol::GameclientMessageCyclopediaMapAction& request) {
+                         sent.emplace_back(request.has_reset_area_id() ? int(request.reset_area_id())
+                                                                       : int(request.donation_area_id()),
+                                           request.donation_amount());
+                     });
+    TMessageDialogController& dialog = *mapController().confirmationDialog();
+    const auto shownMessage = [&] { return dialog.dialogItem()->property("message").toString(); };
+
+    // Sub-area 11 asked while 10 is being explored and not complete names
+    // both; declining sends nothing.
+    protobuf::protocol::GameserverMessageCyclopediaMapData viewpoints;
+    viewpoints.mutable_viewpoints()->set_subarea_id(10);
+    viewpoints.mutable_viewpoints()->set_viewpoint_count(7);
+    m_pSession->m_pHandler->handleCyclopediaMapMessage(viewpoints);
+    mapController().startExploring(11);
+    ASSERT_TRUE(dialog.dialogItem());
+    EXPECT_EQ(
+        shownMessage(),
+        qtTrId("cyclopediamap_confirm_reset_viewpoints_other").arg(QStringLiteral("Shore"), QStringLiteral("Meadow")));
+    dialog.onDialogEscapeKeyPressed();
+    EXPECT_TRUE(sent.empty());
+
+    // The page's amount goes out exactly, once confirmed.
+    mapController().donateMoneyForArea(1, 4321);
+    ASSERT_TRUE(dialog.dialogItem());
+    EXPECT_EQ(shownMessage(),
+              qtTrId("cyclopediamap_confirm_donate_area").arg(QStringLiteral("Oakford Vale"), QStringLiteral("4,321")));
+    dialog.onDialogReturnKeyPressed();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), (std::pair<int, std::uint64_t>{1, 4321}));
+    // More than the 5,000 gold there is is refused without a question.
+    mapController().donateMoneyForArea(1, 5001);
+    EXPECT_FALSE(dialog.dialogItem());
+}
+
+TEST_F(CyclopediaMap, selectionInfosAreReusedByKindAndCountViewpoints)
+{
+    openAtPlayer();
+    mapController().selectSubArea(10);
+    auto* pFirst = mapController().selectedItem();
+    QSignalSpy selected(&mapController(), &TCyclopediaMapDialogController::selectedItemChanged);
+    mapController().selectSubArea(10);
+    EXPECT_EQ(mapController().selectedItem(), pFirst) << "the same kind keeps its object";
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst)->viewpointsCount(), 0);
+    mapController().selectArea(1);
+    EXPECT_NE(mapController().selectedItem(), pFirst) << "a sub-area info is no area info";
+    EXPECT_EQ(mapController().selectedItem()->selectionType(),
+              qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType::SelectionTypeArea);
+
+    // A fully explored area shows 7 of 7 viewpoints in each of its sub-areas.
+    protobuf::protocol::GameserverMessageCyclopediaMapData unlock;
+    auto* pArea = unlock.mutable_area_unlock()->add_unlocked_areas();
+    pArea->set_area_id(1);
+    pArea->set_explore_grade(protobuf::protocol::EExploreGrade(3));
+    pArea->set_explored_fraction(1.0f);
+    m_pSession->m_pHandler->handleCyclopediaMapMessage(unlock);
+    mapController().selectSubArea(11);
+    auto* pShore = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(mapController().selectedItem());
+    ASSERT_TRUE(pShore);
+    EXPECT_EQ(pShore->viewpointsCount(), 7);
+    EXPECT_EQ(pShore->viewpointsFound(), 7);
+
+    // Without a scale the zoom stays and nothing asks the page to rescale.
+    QSignalSpy rescaled(&mapController(), &TCyclopediaMapDialogController::requestSetScaleFactor);
+    const float before = camera().getScaleFactor();
+    mapController().centerAtWorldMapCoordinate({960, 960, 7});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fieldAtCentre() == TWorldMapCoordinate(960, 960, 7); }));
+    EXPECT_EQ(camera().getScaleFactor(), before);
+    EXPECT_EQ(rescaled.count(), 0);
 }
 
 TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)
