@@ -457,6 +457,21 @@ TEST_F(CyclopediaMap, selectionInfosAreReusedByKindAndCountViewpoints)
     EXPECT_EQ(rescaled.count(), 0);
 }
 
+TEST_F(CyclopediaMap, tooltipsNameThePassagesSubAreasAndShowTypedTextsAsText)
+{
+    openAtPlayer();
+    worldmap::TWorldMapRenderInfo passage;
+    passage.second = worldmap::TPassageMapAreaData{false, {10, 11}, TWorldMapCoordinate(990, 990, 7)};
+    EXPECT_EQ(mapController().tooltipForRenderInfo(passage),
+              qtTrId("passage_tooltip").arg(QStringLiteral("Meadow, Shore")));
+    worldmap::TWorldMapRenderInfo marker;
+    marker.second = worldmap::TMinimapMarkerWorldMapAreaData{3, QStringLiteral("<b>loot</b> & more")};
+    EXPECT_EQ(mapController().tooltipForRenderInfo(marker), QStringLiteral("&lt;b&gt;loot&lt;/b&gt; &amp; more"));
+    worldmap::TWorldMapRenderInfo area;
+    area.second = worldmap::TAreaWorldMapAreaData{};
+    EXPECT_TRUE(mapController().tooltipForRenderInfo(area).isEmpty());
+}
+
 TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)
 {
     QSignalSpy changed(m_pDialog.get(), &TCyclopediaDialogController::navigationBacklogChanged);
