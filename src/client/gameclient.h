@@ -103,6 +103,7 @@ class TContainerStorageController;
 class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
+class TCyclopediaDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -358,6 +359,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
+    std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;

@@ -19,6 +19,7 @@
 #include "gamewindow/clientoptionsmodeswitcher.h"
 #include "gamewindow/containerstoragecontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
+#include "gamewindow/cyclopediadialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/edittextcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
@@ -135,6 +136,12 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pCyclopediaDialogController) {
+        m_pCyclopediaDialogController->setGameSession(pGameSession);
+        m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
+                                                          getCyclopediaMapStaticDataStorage());
+    }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);
         // A channel the player muted keeps its sounds off.

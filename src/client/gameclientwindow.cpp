@@ -24,6 +24,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/cyclopediadialogcontroller.h"
 #include "gamewindow/deathdialogcontroller.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/editminimapmarkerdialogcontroller.h"
@@ -347,7 +348,10 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     // Row 52: the overlay swallows input over the whole client window.
     m_pTutorialOverlayController = std::make_shared<orvan::gamewindow::TTutorialOverlayController>(
         m_pQmlEngine, m_pGameWindowController->tutorialOverlayItem(), m_pPlaceholderItem, m_pEventFilterManager);
-    // Rows 53-56 join with their areas.
+    // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
+    m_pCyclopediaDialogController = std::make_shared<orvan::gamewindow::TCyclopediaDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    // Row 56 joins with its area.
     // Row 57.
     m_pStashDialogController = std::make_shared<orvan::gamewindow::TStashDialogController>(
         m_pMouseInputToGameActionMapper, getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine,
@@ -435,7 +439,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
-    // 31-36: blessings dialog to the exiva options dialog.
+    // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
+    router().connectPublisher(m_pCyclopediaDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
     router().connectPublisher(m_pManageLootContainerDialogController.get());
@@ -479,7 +484,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pBottomActionBarManager.get());
     router().connectReceiver(m_pLeftActionBarManager.get());
     router().connectReceiver(m_pRightActionBarManager.get());
-    // 30-36: reward wall dialog to the exiva options dialog.
+    // 30-36: reward wall dialog to the exiva options dialog; 32 the
+    // cyclopedia.
+    router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_pSelectObjectAmountDialogController.get());

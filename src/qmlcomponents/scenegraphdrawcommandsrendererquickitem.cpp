@@ -32,7 +32,7 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* pOld
         pRoot = new TQSGScenegraphDrawCommandsNode(m_pTextureProvider);
     }
     if (pRoot->syncDrawCommands(buildDrawCommands()))
-        update();
+        onIncompleteSync();
     return pRoot;
 }
 

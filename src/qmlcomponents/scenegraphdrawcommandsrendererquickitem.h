@@ -27,6 +27,9 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
+    // A sync that left the picture unfinished (render side): asks for
+    // another frame.
+    virtual void onIncompleteSync() { update(); }
 
 private:
     renderer::TSpriteTextureProvider* m_pTextureProvider = nullptr;

@@ -7,10 +7,13 @@
 #include "gamewindow/battlelistcontroller.h"
 #include "gamewindow/buttonbarcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediamapdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hotkeysoptionspage.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimapquickitem.h"
+#include "gamewindow/minimaprendererquickitem.h"
 #include "gamewindow/outfitqmlmodel.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -177,6 +180,16 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::config::THotkeysQMLOptionsPage>(qmlModuleUri, qmlModuleVersionMajor,
                                                                       qmlModuleVersionMinor, "HotkeyOptions",
                                                                       QStringLiteral("Only exported for enum values"));
+    qmlRegisterType<TMinimapRendererQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                               "MinimapRenderer");
+    qmlRegisterUncreatableType<orvan::gamewindow::TCyclopediaDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CyclopediaDialogController",
+        QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<orvan::gamewindow::TCyclopediaMapDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CyclopediaMapDialogController",
+        QStringLiteral("Made by the cyclopedia dialog"));
+    qRegisterMetaType<orvan::cyclopedia::TAreaData>();
+    qRegisterMetaType<orvan::gamewindow::ICyclopediaMapSelectionInfo*>();
 }
 
 } // namespace orvan::qmlcomponents

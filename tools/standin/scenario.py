@@ -123,7 +123,9 @@ Chat (chat.py; every scenario, once the world is entered)
 
 Entry (scenario "normal"): after the world packets one packet with SoundTrigger ambience stream 1 and
   music template 1, PlayerState states 1 and 4 (level 0), UnjustifiedPoints (20, 3) (45, 9) (10, 25) and
-  7 skull days, PremiumTrigger 2 and 5 (world.ENTRY_*); then the second player's talk (below). The
+  7 skull days, PremiumTrigger 2 and 5, CyclopediaMapData area unlock (area 1 grade 1 at 40 %, sub-area
+  10 fully explored, 11 unlockable) and player area 1 (world.ENTRY_*); then the second player's talk
+  (below). The
   counted ambience-object streams find their objects around the spawn: water of the lake (dx 5..14,
   dy 3..12; nearest (5, 3)) and flowers at (2, 2), (-3, 1), (3, -2) for stream 1, grass for stream 2.
 Scenario "sound-triggers": after the world packets one packet of SoundTrigger (kind, id) (0, 1),

@@ -369,10 +369,18 @@ def map_data_messages():
     return messages
 
 
+# The character's cyclopedia map at entry, so that the map names where it
+# stands: area 1 of the generated map ("Oakford Vale", around the spawn) 40 %
+# explored, its sub-area 10 fully explored and 11 (under the spawn)
+# unlockable.
+ENTRY_MAP_DATA = {"area_unlock": (((1, 1, 40),), (10,), (11,)), "player_area": 1}
+
+
 def entry_messages():
     data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
     return (data + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)
-            + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER))
+            + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER) + sm.map_area_unlock(*ENTRY_MAP_DATA["area_unlock"])
+            + sm.map_player_area(ENTRY_MAP_DATA["player_area"]))
 
 
 def sound_trigger_messages():

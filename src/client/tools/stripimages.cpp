@@ -73,6 +73,10 @@ std::vector<TStripImage> stripImages()
         {"images/latency/latency-medium.png", 16, 16, 1},
         {"images/latency/latency-high.png", 16, 16, 1},
         {"images/latency/optimized-connection-stability.png", 16, 16, 1},
+        // The cyclopedia map's filter button and caption icons.
+        {"images/icon-map-house.png", 16, 16, 1},
+        {"images/icon-imminentraid.png", 12, 12, 1},
+        {"images/icon-map-improvedrespawn.png", 12, 12, 1},
     };
 }
 

@@ -1,0 +1,144 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+
+// The cyclopedia: a tab bar over the current tab's page, the back and close
+// buttons, and the gold balances in the footer. Only the map tab is offered
+// so far; Escape closes the dialog.
+FocusScope {
+    id: dialog
+    objectName: "cyclopediaDialog"
+
+    property QtObject controller: null
+    readonly property int currentTab: controller ? controller.dialogTab : 0
+
+    width: parent ? Math.min(900, parent.width - 20) : 900
+    height: parent ? Math.min(620, parent.height - 20) : 620
+    anchors.centerIn: parent
+    focus: true
+
+    Keys.onEscapePressed: if (controller) controller.requestClose()
+    Component.onCompleted: forceActiveFocus()
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#1b2a3a"
+        border.color: "#6f8aa6"
+        radius: 2
+    }
+
+    Text {
+        id: captionText
+        x: 12
+        y: 8
+        text: qsTrId("cyclopedia_dialog_caption")
+        textFormat: Text.PlainText
+        color: "#f0f0f0"
+        font.pixelSize: 14
+        font.bold: true
+    }
+
+    Row {
+        id: tabBar
+        x: 12
+        y: captionText.y + captionText.height + 8
+        spacing: 4
+        Repeater {
+            model: [{ tab: 4, label: "cyclopedia_tab_map" }]
+            delegate: Rectangle {
+                objectName: "tab_" + modelData.tab
+                width: tabLabel.implicitWidth + 20
+                height: 22
+                color: dialog.currentTab === modelData.tab ? "#3a5573" : "#0d1824"
+                border.color: "#6f8aa6"
+                Text {
+                    id: tabLabel
+                    anchors.centerIn: parent
+                    text: qsTrId(modelData.label)
+                    textFormat: Text.PlainText
+                    color: "#f0f0f0"
+                    font.pixelSize: 12
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tab)
+                }
+            }
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 8
+        spacing: 6
+        Repeater {
+            model: [{ name: "backButton", label: "cyclopedia_back" }, { name: "closeButton", label: "cyclopedia_close" }]
+            delegate: Rectangle {
+                objectName: modelData.name
+                readonly property bool enabledState: modelData.name !== "backButton"
+                                                     || (dialog.controller !== null && dialog.controller.backPossible)
+                width: buttonLabel.implicitWidth + 16
+                height: 22
+                color: "#0d1824"
+                border.color: "#6f8aa6"
+                opacity: enabledState ? 1.0 : 0.4
+                Text {
+                    id: buttonLabel
+                    anchors.centerIn: parent
+                    text: qsTrId(modelData.label)
+                    textFormat: Text.PlainText
+                    color: "#f0f0f0"
+                    font.pixelSize: 12
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: parent.enabledState
+                    onClicked: {
+                        if (!dialog.controller)
+                            return
+                        if (modelData.name === "backButton")
+                            dialog.controller.requestBack()
+                        else
+                            dialog.controller.requestClose()
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: content
+        objectName: "cyclopediaContent"
+        x: 12
+        y: tabBar.y + tabBar.height + 8
+        width: parent.width - 24
+        height: footer.y - y - 8
+
+        Loader {
+            id: mapLoader
+            objectName: "mapLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 4 && dialog.controller !== null
+            source: "CyclopediaMapDialog.qml"
+            onLoaded: item.controller = dialog.controller.mapDialogController
+        }
+    }
+
+    Text {
+        id: footer
+        objectName: "goldBalance"
+        x: 12
+        y: parent.height - height - 10
+        text: qsTrId("cyclopedia_gold_balance").arg(dialog.controller ? dialog.controller.totalGoldBalanceString : "")
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        width: parent.width - 24
+        color: "#dcdcdc"
+        font.pixelSize: 12
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick 2.15
+
+// The text of a caption's icon, shown beside it while the mouse rests on it.
+MouseArea {
+    id: area
+
+    property string text: ""
+
+    anchors.fill: parent
+    hoverEnabled: true
+
+    Rectangle {
+        visible: area.containsMouse && area.text !== ""
+        x: area.width + 4
+        width: tipText.implicitWidth + 8
+        height: tipText.implicitHeight + 6
+        color: "#0d1824"
+        border.color: "#6f8aa6"
+        Text {
+            id: tipText
+            anchors.centerIn: parent
+            text: area.text
+            textFormat: Text.PlainText
+            color: "#f0f0f0"
+            font.pixelSize: 12
+        }
+    }
+}

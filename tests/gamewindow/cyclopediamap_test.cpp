@@ -1,0 +1,513 @@
+// The cyclopedia dialog with its map tab on the real pages: opening on the
+// map from the open-cyclopedia action, centred on the player's field and
+// naming the player's area; the map drawn from the small set's pictures at
+// the scale set; captions by zoom; selecting a sub-area by a click; the
+// floor and zoom limits; clicks and drags; the backlog; refused donations.
+#include "dialogtestfixture.h"
+
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/minimapmanager.h"
+#include "cyclopedia/minimaprenderinfostorage.h"
+#include "game/playerdata.h"
+#include "gamewindow/areacaptioncontroller.h"
+#include "gamewindow/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediamapdialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/minimaprendererquickitem.h"
+#include "input/dialoggameactions.h"
+#include "input/mapgameactions.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "qmlservices/imageproviders.h"
+#include "renderer/spriteresolver.h"
+#include "renderer/spritetextureprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "sprites/resourcespritesmanager.h"
+#include "sprites/sprite.h"
+#include "sprites/spriteidentifier.h"
+#include "sprites/spritesheetmanager.h"
+#include "support/generatedrendering.h"
+#include "support/nullgamesession.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using input::EGameActionType;
+using worldmap::TWorldMapCoordinate;
+
+const QString smallSet = QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
+// The small set's map: sub-area 10 "Meadow" at (936, 936, 7), 64 x 64
+// fields, in area 1 "Oakford Vale"; the map pictures cover (936, 936, 7)
+// with 128 x 128 fields.
+const TWorldMapCoordinate mapOrigin(936, 936, 7);
+const TWorldMapCoordinate playerField(1000, 1000, 7);
+
+class TCyclopediaSession : public testsupport::TNullGameSession
+{
+public:
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override { return m_pStorage; }
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
+    {
+        return m_pHandler;
+    }
+    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
+    std::shared_ptr<creatures::TCreature> m_pPlayer;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pStorage =
+        std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pHandler =
+        std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(m_pStorage);
+    std::shared_ptr<orvan::game::TPlayerData> m_pPlayerData;
+};
+
+class CyclopediaMap : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pWindow->resize(1000, 700);
+        // The map keeps its top-left corner when it grows: the page is made
+        // at its final size.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1000 && root()->height() == 700; }));
+        orvan::shared::registerImageProviders(*m_pEngine);
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+        m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);
+        ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
+
+        // The map pictures as the asset handler keeps them, under their names.
+        auto pSheets = orvan::test::generatedSpritesheets();
+        QFile manifestFile(QDir(smallSet).filePath(QStringLiteral("assets.json")));
+        ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly));
+        m_Manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
+        for (const QJsonValue& name : m_Manifest.value(QLatin1String("map_pictures")).toArray())
+            pSheets->storeSpritesheetData(name.toString(),
+                                          std::make_shared<::shared::TReadOnlyMemoryBlob>(
+                                              QDir(smallSet).filePath(QStringLiteral("assets/") + name.toString())));
+        m_pTextures = std::make_unique<renderer::TSpriteTextureProvider>(
+            m_pWindow.get(), std::make_shared<sprites::TSpriteResolver>(pSheets, nullptr));
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), m_pTextures.get());
+        m_pIcons = std::make_shared<sprites::TResourceSpritesManager>();
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"), m_pIcons.get());
+
+        m_pStaticData->setStaticMapData(
+            ::shared::TLZMACompressedReadOnlyMemoryBlob(QDir(smallSet).filePath(QStringLiteral("assets/map.dat.lzma")))
+                .getData());
+        resolveSubAreaMasks();
+        m_pMinimapManager = std::make_shared<minimap::TMinimapManager>(m_pStaticData);
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("MinimapManager"), m_pMinimapManager.get());
+
+        m_pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        m_pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
+        m_pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
+        m_pDialog = std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), nullptr, nullptr, m_pMapper);
+        // The router hands every published action back, as the client's does.
+        QObject::connect(m_pDialog.get(), &TCyclopediaDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) {
+                             m_Published.push_back(pAction);
+                             m_pDialog->handleGameAction(pAction);
+                         });
+        m_pSession->m_pPlayer = creatures::TCreature::create(1u);
+        m_pSession->m_pPlayer->setPosition(playerField.getX(), playerField.getY(), playerField.getZ());
+        m_pSession->m_pStorage->setStaticData(m_pStaticData);
+        m_pDialog->setGameSession(m_pSession);
+        m_pDialog->setMinimapStorages(m_pMarkers, m_pStaticData);
+    }
+
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("MinimapManager"), nullptr);
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"), nullptr);
+        m_pEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), nullptr);
+        TDialogTest::TearDown();
+        m_pTextures.reset();
+        m_pRendering.reset();
+    }
+
+    // The sub-area pictures are the masks: opaque where the sub-area is.
+    void resolveSubAreaMasks()
+    {
+        QSignalSpy published(m_pStaticData.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::publishGameAction);
+        m_pStaticData->onGameClientMainWindowInitialized();
+        for (const QList<QVariant>& arguments : published) {
+            const auto pRequest = arguments.at(0).value<std::shared_ptr<input::IGameAction>>();
+            const auto* pResolve = dynamic_cast<const input::TGameActionResolveSprite*>(pRequest.get());
+            if (!pResolve)
+                continue;
+            const auto& identifier =
+                dynamic_cast<const sprites::TAssetSpritesheetIdentifier&>(pResolve->getSpriteIdentifier());
+            const QImage picture(QDir(smallSet).filePath(QStringLiteral("assets/") + identifier.m_SpritesheetID));
+            m_pStaticData->handleGameAction(std::make_shared<input::TGameActionSpriteResolved>(
+                identifier.clone(), std::make_shared<sprites::TSingleSprite>(picture)));
+        }
+    }
+
+    void openAtPlayer(float scale = 0.0625f)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(4, 0, playerField, scale));
+        ASSERT_TRUE(m_pDialog->dialogItem());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return mapController().rendererItem() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return renderer().width() > 0; }));
+    }
+
+    TCyclopediaMapDialogController& mapController() const { return *m_pDialog->mapDialogController(); }
+    qmlcomponents::TMinimapRendererQuickItem& renderer() const { return *mapController().rendererItem(); }
+    renderer::TWorldMapCamera& camera() const { return *renderer().renderInfoStorage()->getCamera(); }
+    QQuickItem* page() const { return findItem(m_pDialog->dialogItem(), QStringLiteral("cyclopediaMapPage")); }
+    TWorldMapCoordinate fieldAtCentre() const
+    {
+        return camera().coordinateAtPoint(QPoint(int(renderer().width()) / 2, int(renderer().height()) / 2));
+    }
+    // The middle of a field in the renderer item's pixels.
+    QPointF pixelOfField(const TWorldMapCoordinate& field) const
+    {
+        return QRectF(camera().mapAreaToViewRect(worldmap::TWorldMapCuboid(field, worldmap::TWorldMapExtent(1, 1, 1))))
+            .center();
+    }
+    void setScale(float scale, const TWorldMapCoordinate& centre)
+    {
+        mapController().centerAtWorldMapCoordinate(centre, scale);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera().getScaleFactor() == scale && fieldAtCentre() == centre; }));
+    }
+    // Whether the window shows the colour at the field's middle.
+    bool showsColourAt(const TWorldMapCoordinate& field, QRgb colour, QString& seen)
+    {
+        const QPoint scenePoint = renderer().mapToScene(pixelOfField(field)).toPoint();
+        return QTest::qWaitFor([&] {
+            const QImage grab = m_pWindow->grabWindow();
+            if (!grab.valid(scenePoint))
+                return false;
+            seen = QColor(grab.pixel(scenePoint)).name();
+            return (grab.pixel(scenePoint) | 0xff000000u) == (colour | 0xff000000u);
+        });
+    }
+
+    std::unique_ptr<orvan::test::TGeneratedRendering> m_pRendering;
+    std::unique_ptr<renderer::TSpriteTextureProvider> m_pTextures;
+    std::shared_ptr<sprites::TResourceSpritesManager> m_pIcons;
+    QJsonObject m_Manifest;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticData =
+        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMarkers);
+    std::shared_ptr<minimap::TMinimapManager> m_pMinimapManager;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
+    std::shared_ptr<TCyclopediaSession> m_pSession = std::make_shared<TCyclopediaSession>();
+    std::unique_ptr<TCyclopediaDialogController> m_pDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(CyclopediaMap, opensOnThePlayersFieldAndNamesTheArea)
+{
+    QSignalSpy areaChanged(&mapController(), &TCyclopediaMapDialogController::currentPlayerAreaChanged);
+    m_pSession->m_pStorage->setPlayerArea(1);
+    EXPECT_EQ(areaChanged.count(), 1);
+    openAtPlayer();
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Map);
+    // The balances are asked for in this order before the page shows.
+    std::vector<qint32> balances;
+    for (const auto& pAction : m_Published)
+        if (const auto* p = dynamic_cast<const input::TGameActionRequestResourceBalance*>(pAction.get()))
+            balances.push_back(p->getValue());
+    EXPECT_EQ(balances, (std::vector<qint32>{30, 0, 1}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fieldAtCentre() == playerField; }))
+        << fieldAtCentre().getX() << "," << fieldAtCentre().getY();
+    EXPECT_FLOAT_EQ(camera().getScaleFactor(), 0.0625f);
+    QQuickItem* pName = findItem(page(), QStringLiteral("playerAreaName"));
+    ASSERT_TRUE(pName);
+    EXPECT_TRUE(pName->isVisible());
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Oakford Vale"));
+    EXPECT_EQ(mapController().currentPlayerAreaName(), QStringLiteral("Oakford Vale"));
+
+    // Closing through the action empties the backlog and the dialog.
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::CloseCyclopedia));
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
+    EXPECT_FALSE(m_pDialog->dialogItem());
+    // Another tab's selector is not offered yet and opens nothing.
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(1, 12));
+    EXPECT_FALSE(m_pDialog->dialogItem());
+}
+
+TEST_F(CyclopediaMap, drawsTheMapPicturesAtTheScaleSet)
+{
+    openAtPlayer();
+    // A field in the middle of a colour cell of the picture at each level.
+    for (const auto& [scale, name] :
+         {std::pair{0.25f, "satellite-0_25-7.png"}, std::pair{0.5f, "satellite-0_5-7.png"}}) {
+        const QImage picture(QDir(smallSet).filePath(QStringLiteral("assets/") + QLatin1String(name)));
+        ASSERT_FALSE(picture.isNull()) << name;
+        // Cells are 8 pixels of the picture; take the middle of cell (3, 2),
+        // away from the player's icon and the captions.
+        const QPoint pixel(3 * 8 + 4, 2 * 8 + 4);
+        const TWorldMapCoordinate field(mapOrigin.getX() + int(pixel.x() / scale),
+                                        mapOrigin.getY() + int(pixel.y() / scale), 7);
+        setScale(scale, field);
+        QString seen;
+        EXPECT_TRUE(showsColourAt(field, picture.pixel(pixel), seen))
+            << name << " expected " << QColor(picture.pixel(pixel)).name().toStdString() << " saw "
+            << seen.toStdString();
+    }
+}
+
+TEST_F(CyclopediaMap, captionsFollowTheZoom)
+{
+    openAtPlayer();
+    const auto captionKinds = [this] {
+        std::set<int> kinds;
+        for (const auto& entry : renderer().captions())
+            kinds.insert(entry.second->m_AreaData.kind);
+        return kinds;
+    };
+    setScale(0.0625f, playerField);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captionKinds() == std::set<int>{0}; }));
+    setScale(0.03125f, playerField);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captionKinds() == std::set<int>{1}; }));
+    // Captions become items once their incubation is done.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (const auto& entry : renderer().captions())
+            if (!entry.second->item())
+                return false;
+        return !renderer().captions().empty();
+    }));
+}
+
+TEST_F(CyclopediaMap, aClickOnAMaskedFieldSelectsItsSubArea)
+{
+    openAtPlayer();
+    const TWorldMapCoordinate inMeadow(950, 950, 7);
+    setScale(0.5f, inMeadow);
+    QQuickItem* pMouse = findItem(page(), QStringLiteral("mapMouseArea"));
+    ASSERT_TRUE(pMouse);
+    const QPoint at = renderer().mapToScene(pixelOfField(inMeadow)).toPoint();
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return mapController().selectedItem() != nullptr; }));
+    auto* pSubArea = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(mapController().selectedItem());
+    ASSERT_TRUE(pSubArea);
+    EXPECT_EQ(pSubArea->subAreaID(), 10);
+    EXPECT_EQ(pSubArea->subAreaName(), QStringLiteral("Meadow"));
+    EXPECT_EQ(pSubArea->areaName(), QStringLiteral("Oakford Vale"));
+    // Not explored: no viewpoints to count.
+    EXPECT_EQ(pSubArea->viewpointsCount(), 0);
+    EXPECT_EQ(renderer().renderInfoStorage()->getClickedAreaIds(), std::set<std::uint16_t>{10});
+}
+
+TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
+{
+    openAtPlayer();
+    QQuickItem* pPage = page();
+    pPage->forceActiveFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(m_pWindow.get(), Qt::Key_End);
+    EXPECT_FLOAT_EQ(camera().getScaleFactor(), 0.5f);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Home);
+    EXPECT_FLOAT_EQ(camera().getScaleFactor(), 1.0f / 64);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(m_pWindow.get(), Qt::Key_PageDown);
+    EXPECT_EQ(pPage->property("baseLayer").toInt(), 15);
+    EXPECT_EQ(camera().getTopLeftSubfieldCoordinate().getZ(), 15);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(m_pWindow.get(), Qt::Key_PageUp);
+    EXPECT_EQ(pPage->property("baseLayer").toInt(), 0);
+    // Underground the local minimap pictures are shown.
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(m_pWindow.get(), Qt::Key_PageDown);
+    EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::LocalMinimap);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_PageUp);
+    EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::Satellite);
+
+    // A right click opens nothing but the menu; count what the moves do.
+    const QPoint start = renderer().mapToScene(QPointF(200, 200)).toPoint();
+    const auto pressMoveRelease = [&](int dx) {
+        m_Published.clear();
+        const QPoint before = camera().getReferencePoint();
+        static_cast<void>(before);
+        const auto topLeft = camera().getTopLeftSubfieldCoordinate();
+        QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::ShiftModifier, start);
+        QTest::mouseMove(m_pWindow.get(), start + QPoint(dx, 0));
+        QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::ShiftModifier, start + QPoint(dx, 0));
+        const bool moved = camera().getTopLeftSubfieldCoordinate().getX() != topLeft.getX();
+        bool walked = false;
+        for (const auto& pAction : m_Published)
+            walked |= pAction->hasType(EGameActionType::PlayerMovementIntent);
+        return std::pair{walked, moved};
+    };
+    EXPECT_EQ(pressMoveRelease(3), (std::pair{true, false})) << "a 3-pixel move is a click";
+    EXPECT_EQ(pressMoveRelease(4), (std::pair{false, true})) << "a 4-pixel move drags";
+
+    // Escape closes the dialog.
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_pDialog->dialogItem());
+}
+
+TEST_F(CyclopediaMap, donationsOutsideTheBalanceAreRefused)
+{
+    openAtPlayer();
+    // Without player data the balance is 0: nothing can be donated, and a
+    // value below 1 never reaches the wire as a huge amount.
+    for (int value : {0, -1, 1, 1000})
+        mapController().donateMoneyForArea(1, value);
+    EXPECT_FALSE(mapController().confirmationDialog()->dialogItem());
+}
+
+TEST_F(CyclopediaMap, confirmationsAskAndSendExactlyWhatWasConfirmed)
+{
+    m_pSession->m_pPlayerData = std::make_shared<orvan::game::TPlayerData>();
+    m_pSession->m_pPlayerData->setBankGold(4000);
+    m_pSession->m_pPlayerData->setInventoryGold(1000);
+    m_pDialog->setGameSession(m_pSession);
+    openAtPlayer();
+    std::vector<std::pair<int, std::uint64_t>> sent;
+    QObject::connect(m_pSession->m_pHandler.get(),
+                     &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                     [&](const protobuf::protocol::GameclientMessageCyclopediaMapAction& request) {
+                         sent.emplace_back(request.has_reset_area_id() ? int(request.reset_area_id())
+                                                                       : int(request.donation_area_id()),
+                                           request.donation_amount());
+                     });
+    TMessageDialogController& dialog = *mapController().confirmationDialog();
+    const auto shownMessage = [&] { return dialog.dialogItem()->property("message").toString(); };
+
+    // Sub-area 11 asked while 10 is being explored and not complete names
+    // both; declining sends nothing.
+    protobuf::protocol::GameserverMessageCyclopediaMapData viewpoints;
+    viewpoints.mutable_viewpoints()->set_subarea_id(10);
+    viewpoints.mutable_viewpoints()->set_viewpoint_count(7);
+    m_pSession->m_pHandler->handleCyclopediaMapMessage(viewpoints);
+    mapController().startExploring(11);
+    ASSERT_TRUE(dialog.dialogItem());
+    EXPECT_EQ(
+        shownMessage(),
+        qtTrId("cyclopediamap_confirm_reset_viewpoints_other").arg(QStringLiteral("Shore"), QStringLiteral("Meadow")));
+    dialog.onDialogEscapeKeyPressed();
+    EXPECT_TRUE(sent.empty());
+
+    // The page's amount goes out exactly, once confirmed.
+    mapController().donateMoneyForArea(1, 4321);
+    ASSERT_TRUE(dialog.dialogItem());
+    EXPECT_EQ(shownMessage(),
+              qtTrId("cyclopediamap_confirm_donate_area").arg(QStringLiteral("Oakford Vale"), QStringLiteral("4,321")));
+    dialog.onDialogReturnKeyPressed();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), (std::pair<int, std::uint64_t>{1, 4321}));
+    // More than the 5,000 gold there is is refused without a question.
+    mapController().donateMoneyForArea(1, 5001);
+    EXPECT_FALSE(dialog.dialogItem());
+}
+
+TEST_F(CyclopediaMap, selectionInfosAreReusedByKindAndCountViewpoints)
+{
+    openAtPlayer();
+    mapController().selectSubArea(10);
+    auto* pFirst = mapController().selectedItem();
+    QSignalSpy selected(&mapController(), &TCyclopediaMapDialogController::selectedItemChanged);
+    mapController().selectSubArea(10);
+    EXPECT_EQ(mapController().selectedItem(), pFirst) << "the same kind keeps its object";
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst)->viewpointsCount(), 0);
+    mapController().selectArea(1);
+    EXPECT_NE(mapController().selectedItem(), pFirst) << "a sub-area info is no area info";
+    EXPECT_EQ(mapController().selectedItem()->selectionType(),
+              qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType::SelectionTypeArea);
+
+    // A fully explored area shows 7 of 7 viewpoints in each of its sub-areas.
+    protobuf::protocol::GameserverMessageCyclopediaMapData unlock;
+    auto* pArea = unlock.mutable_area_unlock()->add_unlocked_areas();
+    pArea->set_area_id(1);
+    pArea->set_explore_grade(protobuf::protocol::EExploreGrade(3));
+    pArea->set_explored_fraction(1.0f);
+    m_pSession->m_pHandler->handleCyclopediaMapMessage(unlock);
+    mapController().selectSubArea(11);
+    auto* pShore = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(mapController().selectedItem());
+    ASSERT_TRUE(pShore);
+    EXPECT_EQ(pShore->viewpointsCount(), 7);
+    EXPECT_EQ(pShore->viewpointsFound(), 7);
+
+    // Without a scale the zoom stays and nothing asks the page to rescale.
+    QSignalSpy rescaled(&mapController(), &TCyclopediaMapDialogController::requestSetScaleFactor);
+    const float before = camera().getScaleFactor();
+    mapController().centerAtWorldMapCoordinate({960, 960, 7});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fieldAtCentre() == TWorldMapCoordinate(960, 960, 7); }));
+    EXPECT_EQ(camera().getScaleFactor(), before);
+    EXPECT_EQ(rescaled.count(), 0);
+}
+
+TEST_F(CyclopediaMap, tooltipsNameThePassagesSubAreasAndShowTypedTextsAsText)
+{
+    openAtPlayer();
+    worldmap::TWorldMapRenderInfo passage;
+    passage.second = worldmap::TPassageMapAreaData{false, {10, 11}, TWorldMapCoordinate(990, 990, 7)};
+    EXPECT_EQ(mapController().tooltipForRenderInfo(passage),
+              qtTrId("passage_tooltip").arg(QStringLiteral("Meadow, Shore")));
+    worldmap::TWorldMapRenderInfo marker;
+    marker.second = worldmap::TMinimapMarkerWorldMapAreaData{3, QStringLiteral("<b>loot</b> & more")};
+    EXPECT_EQ(mapController().tooltipForRenderInfo(marker), QStringLiteral("&lt;b&gt;loot&lt;/b&gt; &amp; more"));
+    worldmap::TWorldMapRenderInfo area;
+    area.second = worldmap::TAreaWorldMapAreaData{};
+    EXPECT_TRUE(mapController().tooltipForRenderInfo(area).isEmpty());
+}
+
+TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)
+{
+    QSignalSpy changed(m_pDialog.get(), &TCyclopediaDialogController::navigationBacklogChanged);
+    for (int i = 0; i < 101; ++i) {
+        TMapInfoCyclopediaContext context;
+        context.cameraPosition = worldmap::TWorldMapSubfieldCoordinate(i + 1, 1, 7);
+        m_pDialog->pushContext(context);
+    }
+    ASSERT_EQ(m_pDialog->backlog().size(), 100u);
+    EXPECT_EQ(std::get<TMapInfoCyclopediaContext>(m_pDialog->backlog().front()).cameraPosition.getX(), 2);
+    const int before = changed.count();
+    m_pDialog->pushContext(m_pDialog->backlog().back());
+    EXPECT_EQ(changed.count(), before) << "an equal newest context is not pushed again";
+    EXPECT_TRUE(m_pDialog->backPossible());
+
+    // Back restores the newest map context; a map context at (0, 0, 0)
+    // centres on the player.
+    openAtPlayer(0.25f);
+    m_pDialog->pushContext(TMapInfoCyclopediaContext{});
+    m_pDialog->requestBack();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fieldAtCentre() == playerField; }));
+    EXPECT_THROW(mapController().restoreContext(TBossSlotsCyclopediaContext{}), std::invalid_argument);
+
+    // A captured context brings back the view's centre and zoom.
+    const TWorldMapCoordinate elsewhere(960, 990, 7);
+    setScale(0.5f, elsewhere);
+    const TCyclopediaDialogContext captured = mapController().captureContext();
+    setScale(0.25f, playerField);
+    mapController().restoreContext(captured);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldAtCentre() == elsewhere; }));
+    EXPECT_FLOAT_EQ(camera().getScaleFactor(), 0.5f);
+
+    EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(999), QStringLiteral("999"));
+    EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(1000),
+              QStringLiteral("1,000") + QChar(0x9c) + QStringLiteral("1 k") + QChar(0x9c) + QStringLiteral("1k"));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
