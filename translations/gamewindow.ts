@@ -527,5 +527,10 @@
 <message id="spelllist_free_account"><translation>Free spells</translation></message>
 <message id="spelllist_label_words"><translation>Words: %1</translation></message>
 <message id="spelllist_label_level_mana"><translation>Level %1, mana %2</translation></message>
+<message id="actionbar_button_no_scroll"><translation>No more buttons this way</translation></message>
+<message id="actionbar_button_left_tooltip"><translation>Scroll by one button</translation></message>
+<message id="actionbar_button_begin_tooltip"><translation>Scroll to the first button</translation></message>
+<message id="actionbar_button_right_tooltip"><translation>Scroll by one button</translation></message>
+<message id="actionbar_button_end_tooltip"><translation>Scroll to the last button</translation></message>
 </context>
 </TS>

@@ -100,29 +100,49 @@ QString TActionButtonController::hotkeyShort() const
     return m_Hotkeys.isEmpty() ? QString() : ::orvan::shared::formatKeySequenceShort(m_Hotkeys.first());
 }
 
-uint TActionButtonController::objectID() const
+uint objectTypeIdOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_TypeID : 0;
+    return pObject ? appearances::makeObjectIdentifier(pObject).m_TypeID : 0;
 }
 
-uint TActionButtonController::objectUpgradeTier() const
+uint objectUpgradeTierOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
 {
-    if (!m_pObject)
+    if (!pObject)
         return 0;
-    const auto identifier = appearances::makeObjectIdentifier(m_pObject);
+    const auto identifier = appearances::makeObjectIdentifier(pObject);
     return identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable
                ? identifier.m_UpgradeTier
                : 0;
 }
 
+int objectLiquidTypeOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
+{
+    return pObject ? appearances::makeObjectIdentifier(pObject).m_LiquidType : 0;
+}
+
+int objectHookDirectionOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
+{
+    return pObject ? appearances::makeObjectIdentifier(pObject).m_HookDirection : 0;
+}
+
+uint TActionButtonController::objectID() const
+{
+    return objectTypeIdOf(m_pObject);
+}
+
+uint TActionButtonController::objectUpgradeTier() const
+{
+    return objectUpgradeTierOf(m_pObject);
+}
+
 int TActionButtonController::liquidType() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_LiquidType : 0;
+    return objectLiquidTypeOf(m_pObject);
 }
 
 int TActionButtonController::hookDirection() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_HookDirection : 0;
+    return objectHookDirectionOf(m_pObject);
 }
 
 QString TActionButtonController::objectTooltipRows() const
