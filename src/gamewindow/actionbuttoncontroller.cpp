@@ -323,6 +323,8 @@ void TActionButtonController::setPassiveAbilityAction(std::uint8_t passiveAbilit
     if (const auto it = abilities.find(passiveAbility); it != abilities.end())
         m_ProgressType = it->second.flag ? COUNTER_COOLDOWN : ANCHORED_COOLDOWN;
     m_PassiveAbility = passiveAbility;
+    // The next frame shows the new kind's progress.
+    m_LastRemaining = -1;
     emit changed();
 }
 
@@ -386,6 +388,7 @@ void TActionButtonController::setAnchoredCooldown(const game::TAnchoredCooldown&
     if (m_AnchoredCooldown == cooldown)
         return;
     m_AnchoredCooldown = cooldown;
+    m_LastRemaining = -1;
     emit changed();
 }
 
@@ -395,6 +398,7 @@ void TActionButtonController::setCounterCooldown(qint32 value, qint32 maximum)
         return;
     m_CounterValue = value;
     m_CounterMaximum = maximum;
+    m_LastRemaining = -1;
     emit changed();
 }
 
@@ -430,12 +434,22 @@ void TActionButtonController::updateWithTimestamp(::shared::TMilliseconds now)
         setCooldownText(formatMillisecondsAsCountdown(remaining));
         break;
     }
-    case ANCHORED_COOLDOWN:
+    case ANCHORED_COOLDOWN: {
+        // The progress follows from the remaining time alone: an idle frame
+        // (nothing running, or a paused cooldown) does nothing.
+        const qint64 remaining = m_AnchoredCooldown.remainingAt(now);
+        if (remaining == m_LastRemaining)
+            return;
+        m_LastRemaining = remaining;
         setCooldownRemainingPercent(m_AnchoredCooldown.progressAt(now) * 100.0);
-        setCooldownText(formatMillisecondsAsCountdown(m_AnchoredCooldown.remainingAt(now)));
+        setCooldownText(formatMillisecondsAsCountdown(remaining));
         break;
+    }
     case COUNTER_COOLDOWN: {
         const qint32 left = m_CounterMaximum - m_CounterValue;
+        if (left == m_LastRemaining)
+            return;
+        m_LastRemaining = left;
         setCooldownRemainingPercent(
             m_CounterMaximum == 0 ? 0.0 : static_cast<double>(left) / static_cast<double>(m_CounterMaximum) * 100.0);
         setCooldownText(left > 0 ? QStringLiteral("%1").arg(left) : QString());
