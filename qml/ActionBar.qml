@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // One action bar: a row (bottom) or column (sides) of action buttons that
@@ -22,10 +23,97 @@ Item {
     implicitWidth: buttonSize
     implicitHeight: buttonSize
 
+    readonly property int scrollButtonSize: 12
+    readonly property bool atBegin: bar.vertical ? buttons.atYBeginning : buttons.atXBeginning
+    readonly property bool atEnd: bar.vertical ? buttons.atYEnd : buttons.atXEnd
+
+    // A scroll button: one step (with auto-repeat) or a skip to an end;
+    // disabled at its end.
+    component ScrollButton: Rectangle {
+        id: scrollButton
+        property string symbol: ""
+        property string tooltipId: ""
+        property bool atLimit: false
+        property bool repeats: false
+        signal activated()
+        width: bar.vertical ? bar.buttonSize : bar.scrollButtonSize
+        height: bar.vertical ? bar.scrollButtonSize : bar.buttonSize
+        color: scrollArea.pressed && !atLimit ? "#3d5673" : "#1b2a3a"
+        border.color: "#6f8aa6"
+        Text {
+            anchors.centerIn: parent
+            text: scrollButton.symbol
+            rotation: bar.vertical ? 90 : 0
+            color: scrollButton.atLimit ? "#606060" : "#f0f0f0"
+            font.pixelSize: 10
+        }
+        Timer {
+            id: repeatTimer
+            interval: 150
+            repeat: true
+            running: scrollButton.repeats && scrollArea.pressed && !scrollButton.atLimit
+            onTriggered: scrollButton.activated()
+        }
+        MouseArea {
+            id: scrollArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: if (!scrollButton.atLimit) scrollButton.activated()
+        }
+        ToolTip.visible: scrollArea.containsMouse
+        ToolTip.delay: 500
+        ToolTip.text: qsTrId(atLimit ? "actionbar_button_no_scroll" : tooltipId)
+    }
+
+    Flow {
+        id: leadingButtons
+        flow: bar.vertical ? Flow.TopToBottom : Flow.LeftToRight
+        ScrollButton {
+            objectName: "scrollBegin"
+            symbol: "\u00ab"
+            tooltipId: "actionbar_button_begin_tooltip"
+            atLimit: bar.atBegin
+            onActivated: buttons.showFrom(0)
+        }
+        ScrollButton {
+            objectName: "scrollBack"
+            symbol: "\u2039"
+            tooltipId: "actionbar_button_left_tooltip"
+            atLimit: bar.atBegin
+            repeats: true
+            onActivated: buttons.showFrom(buttons.firstShownIndex() - 1)
+        }
+    }
+    Flow {
+        id: trailingButtons
+        flow: bar.vertical ? Flow.TopToBottom : Flow.LeftToRight
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        ScrollButton {
+            objectName: "scrollForward"
+            symbol: "\u203a"
+            tooltipId: "actionbar_button_right_tooltip"
+            atLimit: bar.atEnd
+            repeats: true
+            onActivated: buttons.showFrom(buttons.firstShownIndex() + 1)
+        }
+        ScrollButton {
+            objectName: "scrollEnd"
+            symbol: "\u00bb"
+            tooltipId: "actionbar_button_end_tooltip"
+            atLimit: bar.atEnd
+            onActivated: buttons.showFrom(buttons.lastFirstIndex)
+        }
+    }
+
     ListView {
         id: buttons
         objectName: "actionButtonList"
         anchors.fill: parent
+        anchors.leftMargin: bar.vertical ? 0 : 2 * bar.scrollButtonSize + 1
+        anchors.rightMargin: bar.vertical ? 0 : 2 * bar.scrollButtonSize + 1
+        anchors.topMargin: bar.vertical ? 2 * bar.scrollButtonSize + 1 : 0
+        anchors.bottomMargin: bar.vertical ? 2 * bar.scrollButtonSize + 1 : 0
         clip: true
         spacing: 2
         orientation: bar.vertical ? ListView.Vertical : ListView.Horizontal

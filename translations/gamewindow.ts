@@ -589,5 +589,10 @@
 <message id="huntinganalyser_healing"><translation>Healing</translation></message>
 <message id="buttonbar_logout_warning"><translation>Do you really want to log out?</translation></message>
 <message id="buttonbarcontroller_contextmenu_manage_buttons"><translation>Manage Buttons</translation></message>
+<message id="actionbar_button_no_scroll"><translation>No more buttons this way</translation></message>
+<message id="actionbar_button_left_tooltip"><translation>Scroll by one button</translation></message>
+<message id="actionbar_button_begin_tooltip"><translation>Scroll to the first button</translation></message>
+<message id="actionbar_button_right_tooltip"><translation>Scroll by one button</translation></message>
+<message id="actionbar_button_end_tooltip"><translation>Scroll to the last button</translation></message>
 </context>
 </TS>

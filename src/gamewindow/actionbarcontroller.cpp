@@ -387,8 +387,10 @@ void TActionBarController::applyObjectSetting(TActionButtonController& button,
     // The options are a user file: a type the appearances do not know
     // leaves the button empty.
     if (!m_pAppearanceFactory->hasAppearanceType(appearances::EAppearanceKind::Object, setting.objectTypeId)) {
-        qCWarning(lcActionBar) << "Action bar" << m_ActionBarId << "button" << button.actionButtonID()
-                               << "names the unknown object type" << setting.objectTypeId;
+        // Once per type: the assignments are applied at every options change.
+        if (m_LoggedUnknownObjectTypes.insert(setting.objectTypeId).second)
+            qCWarning(lcActionBar) << "Action bar" << m_ActionBarId << "button" << button.actionButtonID()
+                                   << "names the unknown object type" << setting.objectTypeId;
         button.clearAction();
         return;
     }

@@ -194,6 +194,7 @@ private:
              appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
         m_ObjectInfoRequests;
     bool m_bGameLoginSucceeded = false;
+    std::set<quint16> m_LoggedUnknownObjectTypes;
     std::unique_ptr<TAssignSpellActionDialogController> m_pSpellDialog;
     std::unique_ptr<TAssignObjectActionDialogController> m_pObjectDialog;
     std::unique_ptr<TAssignTextActionDialogController> m_pTextDialog;

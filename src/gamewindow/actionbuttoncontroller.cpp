@@ -100,29 +100,49 @@ QString TActionButtonController::hotkeyShort() const
     return m_Hotkeys.isEmpty() ? QString() : ::orvan::shared::formatKeySequenceShort(m_Hotkeys.first());
 }
 
-uint TActionButtonController::objectID() const
+uint objectTypeIdOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_TypeID : 0;
+    return pObject ? appearances::makeObjectIdentifier(pObject).m_TypeID : 0;
 }
 
-uint TActionButtonController::objectUpgradeTier() const
+uint objectUpgradeTierOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
 {
-    if (!m_pObject)
+    if (!pObject)
         return 0;
-    const auto identifier = appearances::makeObjectIdentifier(m_pObject);
+    const auto identifier = appearances::makeObjectIdentifier(pObject);
     return identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable
                ? identifier.m_UpgradeTier
                : 0;
 }
 
+int objectLiquidTypeOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
+{
+    return pObject ? appearances::makeObjectIdentifier(pObject).m_LiquidType : 0;
+}
+
+int objectHookDirectionOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
+{
+    return pObject ? appearances::makeObjectIdentifier(pObject).m_HookDirection : 0;
+}
+
+uint TActionButtonController::objectID() const
+{
+    return objectTypeIdOf(m_pObject);
+}
+
+uint TActionButtonController::objectUpgradeTier() const
+{
+    return objectUpgradeTierOf(m_pObject);
+}
+
 int TActionButtonController::liquidType() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_LiquidType : 0;
+    return objectLiquidTypeOf(m_pObject);
 }
 
 int TActionButtonController::hookDirection() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_HookDirection : 0;
+    return objectHookDirectionOf(m_pObject);
 }
 
 QString TActionButtonController::objectTooltipRows() const
@@ -303,6 +323,8 @@ void TActionButtonController::setPassiveAbilityAction(std::uint8_t passiveAbilit
     if (const auto it = abilities.find(passiveAbility); it != abilities.end())
         m_ProgressType = it->second.flag ? COUNTER_COOLDOWN : ANCHORED_COOLDOWN;
     m_PassiveAbility = passiveAbility;
+    // The next frame shows the new kind's progress.
+    m_LastRemaining = -1;
     emit changed();
 }
 
@@ -366,6 +388,7 @@ void TActionButtonController::setAnchoredCooldown(const game::TAnchoredCooldown&
     if (m_AnchoredCooldown == cooldown)
         return;
     m_AnchoredCooldown = cooldown;
+    m_LastRemaining = -1;
     emit changed();
 }
 
@@ -375,6 +398,7 @@ void TActionButtonController::setCounterCooldown(qint32 value, qint32 maximum)
         return;
     m_CounterValue = value;
     m_CounterMaximum = maximum;
+    m_LastRemaining = -1;
     emit changed();
 }
 
@@ -410,12 +434,22 @@ void TActionButtonController::updateWithTimestamp(::shared::TMilliseconds now)
         setCooldownText(formatMillisecondsAsCountdown(remaining));
         break;
     }
-    case ANCHORED_COOLDOWN:
+    case ANCHORED_COOLDOWN: {
+        // The progress follows from the remaining time alone: an idle frame
+        // (nothing running, or a paused cooldown) does nothing.
+        const qint64 remaining = m_AnchoredCooldown.remainingAt(now);
+        if (remaining == m_LastRemaining)
+            return;
+        m_LastRemaining = remaining;
         setCooldownRemainingPercent(m_AnchoredCooldown.progressAt(now) * 100.0);
-        setCooldownText(formatMillisecondsAsCountdown(m_AnchoredCooldown.remainingAt(now)));
+        setCooldownText(formatMillisecondsAsCountdown(remaining));
         break;
+    }
     case COUNTER_COOLDOWN: {
         const qint32 left = m_CounterMaximum - m_CounterValue;
+        if (left == m_LastRemaining)
+            return;
+        m_LastRemaining = left;
         setCooldownRemainingPercent(
             m_CounterMaximum == 0 ? 0.0 : static_cast<double>(left) / static_cast<double>(m_CounterMaximum) * 100.0);
         setCooldownText(left > 0 ? QStringLiteral("%1").arg(left) : QString());

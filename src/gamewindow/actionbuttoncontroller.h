@@ -35,6 +35,12 @@ using TActionButtonID = quint32;
 // The countdown of a cooldown overlay: "7.4", "42", "3:05", "15m", "2h5".
 QString formatMillisecondsAsCountdown(qint64 milliseconds);
 
+// What a button or an assignment dialog shows of an object; 0 without one.
+uint objectTypeIdOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
+uint objectUpgradeTierOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
+int objectLiquidTypeOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
+int objectHookDirectionOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
+
 class TActionButtonController : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "gamewindow/assignactiondialogcontrollers.h"
 
 #include "creatures/appearanceinstancefactory.h"
+#include "gamewindow/actionbuttoncontroller.h"
+#include "gamewindow/gamewindowlogging.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
@@ -219,7 +221,8 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<orvan
                 show();
         }
     } catch (const std::exception& error) {
-        qWarning("The object assignment dialog could not take a game action: %s", error.what());
+        qCWarning(lcActionBar) << "The object assignment dialog of action bar" << m_ActionBarId
+                               << "could not take game action" << pGameAction->type() << ":" << error.what();
     }
 }
 
@@ -317,7 +320,7 @@ const appearances::TAppearanceType* TAssignObjectActionDialogController::objectA
 
 uint TAssignObjectActionDialogController::objectID() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_TypeID : 0;
+    return objectTypeIdOf(m_pObject);
 }
 
 uint TAssignObjectActionDialogController::objectCount() const
@@ -330,22 +333,17 @@ uint TAssignObjectActionDialogController::objectCount() const
 
 uint TAssignObjectActionDialogController::upgradeTier() const
 {
-    if (!m_pObject)
-        return 0;
-    const auto identifier = appearances::makeObjectIdentifier(m_pObject);
-    return identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable
-               ? identifier.m_UpgradeTier
-               : 0;
+    return objectUpgradeTierOf(m_pObject);
 }
 
 int TAssignObjectActionDialogController::liquidType() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_LiquidType : 0;
+    return objectLiquidTypeOf(m_pObject);
 }
 
 int TAssignObjectActionDialogController::hookDirection() const
 {
-    return m_pObject ? appearances::makeObjectIdentifier(m_pObject).m_HookDirection : 0;
+    return objectHookDirectionOf(m_pObject);
 }
 
 bool TAssignObjectActionDialogController::canBeEquiped() const

@@ -1,8 +1,5 @@
 #include "gamewindow/passiveabilitylistdatamodel.h"
 
-#include "game/gamesession.h"
-#include "game/playerdata.h"
-#include "gamewindow/spelllistdatamodel.h"
 #include "qmlservices/imageproviders.h"
 
 namespace orvan::gamewindow {
@@ -60,7 +57,7 @@ QHash<int, QByteArray> TPassiveAbilityListDataModel::roleNames() const
 TPassiveAbilityListDataModelSortFilterProxy::TPassiveAbilityListDataModelSortFilterProxy(
     const game::TPassiveAbilityInfoStorage* pStorage, std::shared_ptr<TPassiveAbilityListDataModel> pModel,
     QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TCharacterStateSortFilterProxy(pParent)
     , m_pStorage(pStorage)
     , m_pModel(pModel ? std::move(pModel) : std::make_shared<TPassiveAbilityListDataModel>(pStorage))
 {
@@ -71,7 +68,6 @@ TPassiveAbilityListDataModelSortFilterProxy::TPassiveAbilityListDataModelSortFil
 
 TPassiveAbilityListDataModelSortFilterProxy::~TPassiveAbilityListDataModelSortFilterProxy()
 {
-    m_Connections.disconnectAll();
     setSourceModel(nullptr);
 }
 
@@ -83,20 +79,6 @@ QVariant TPassiveAbilityListDataModelSortFilterProxy::data(const QModelIndex& in
                           ? m_pStorage->findPassiveAbilityInfo(m_pModel->passiveAbilityAt(mapToSource(index).row()))
                           : std::nullopt;
     return m_Vocation != 0 && info && info->allowedVocations.count(m_Vocation) != 0;
-}
-
-void TPassiveAbilityListDataModelSortFilterProxy::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
-{
-    m_Connections.disconnectAll();
-    m_pPlayerData.reset();
-    m_pGameSession = std::move(pGameSession);
-    if (m_pGameSession) {
-        m_pPlayerData = m_pGameSession->getPlayerData();
-        if (m_pPlayerData)
-            m_Connections.add(connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
-                                      &TPassiveAbilityListDataModelSortFilterProxy::onPlayerDataChanged));
-    }
-    onPlayerDataChanged();
 }
 
 int TPassiveAbilityListDataModelSortFilterProxy::rowOfPassiveAbility(game::EPassiveAbility ability) const
@@ -112,32 +94,6 @@ int TPassiveAbilityListDataModelSortFilterProxy::rowOfPassiveAbility(game::EPass
 game::EPassiveAbility TPassiveAbilityListDataModelSortFilterProxy::passiveAbilityAtRow(int row) const
 {
     return m_pModel->passiveAbilityAt(mapToSource(index(row, 0)).row());
-}
-
-QVariant TPassiveAbilityListDataModelSortFilterProxy::getDataWithRoleName(int row, const QByteArray& roleName) const
-{
-    return sourceDataWithRoleName(*this, row, roleName);
-}
-
-void TPassiveAbilityListDataModelSortFilterProxy::onPlayerDataChanged()
-{
-    if (!m_pPlayerData) {
-        m_Vocation = 0;
-        m_Level = 0;
-        invalidate();
-        return;
-    }
-    bool changed = false;
-    if (m_Vocation != m_pPlayerData->getVocation()) {
-        m_Vocation = m_pPlayerData->getVocation();
-        changed = true;
-    }
-    if (m_Level != m_pPlayerData->getLevel()) {
-        m_Level = m_pPlayerData->getLevel();
-        changed = true;
-    }
-    if (changed)
-        invalidate();
 }
 
 } // namespace orvan::gamewindow

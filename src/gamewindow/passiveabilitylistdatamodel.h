@@ -4,18 +4,12 @@
 #pragma once
 
 #include "game/spellinfostorage.h"
-#include "shared/qtconnection/qtconnectionmanager.h"
+#include "gamewindow/characterstateproxy.h"
 
 #include <QAbstractListModel>
-#include <QSortFilterProxyModel>
 
 #include <memory>
 #include <vector>
-
-namespace orvan::game {
-class IGameSession;
-class TPlayerData;
-} // namespace orvan::game
 
 namespace orvan::gamewindow {
 
@@ -47,7 +41,7 @@ private:
     std::vector<game::EPassiveAbility> m_Abilities;
 };
 
-class TPassiveAbilityListDataModelSortFilterProxy : public QSortFilterProxyModel
+class TPassiveAbilityListDataModelSortFilterProxy : public TCharacterStateSortFilterProxy
 {
     Q_OBJECT
 
@@ -59,26 +53,13 @@ public:
     ~TPassiveAbilityListDataModelSortFilterProxy() override;
 
     QVariant data(const QModelIndex& index, int role) const override;
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     // The proxy row whose ability is the one given; -1 without one.
     int rowOfPassiveAbility(game::EPassiveAbility ability) const;
     game::EPassiveAbility passiveAbilityAtRow(int row) const;
 
-signals:
-    void configChanged();
-
-public slots:
-    QVariant getDataWithRoleName(int row, const QByteArray& roleName) const;
-    void onPlayerDataChanged();
-
 private:
     const game::TPassiveAbilityInfoStorage* m_pStorage;
     std::shared_ptr<TPassiveAbilityListDataModel> m_pModel;
-    std::shared_ptr<game::IGameSession> m_pGameSession;
-    std::shared_ptr<game::TPlayerData> m_pPlayerData;
-    quint8 m_Vocation = 0;
-    quint16 m_Level = 0;
-    ::shared::TQtConnectionManager m_Connections;
 };
 
 } // namespace orvan::gamewindow

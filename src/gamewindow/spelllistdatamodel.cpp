@@ -1,7 +1,6 @@
 #include "gamewindow/spelllistdatamodel.h"
 
 #include "game/damagetypenames.h"
-#include "game/gamesession.h"
 #include "game/playerdata.h"
 #include "game/spells.h"
 #include "qmlservices/imageproviders.h"
@@ -11,21 +10,6 @@
 #include <QStringList>
 
 namespace orvan::gamewindow {
-
-QVariant sourceDataWithRoleName(const QSortFilterProxyModel& proxy, int row, const QByteArray& roleName)
-{
-    const QAbstractItemModel* pSource = proxy.sourceModel();
-    if (!pSource)
-        return {};
-    const QModelIndex sourceIndex = proxy.mapToSource(proxy.index(row, 0));
-    if (!sourceIndex.isValid())
-        return {};
-    const QHash<int, QByteArray> roles = pSource->roleNames();
-    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-        if (it.value() == roleName)
-            return QVariant(pSource->data(sourceIndex, it.key()).toString());
-    return {};
-}
 
 namespace {
 
@@ -188,7 +172,7 @@ void TSpellListDataModel::onSpellDataModificationsApplied()
 
 TSpellListDataModelSortFilterProxy::TSpellListDataModelSortFilterProxy(const game::TSpellInfoStorage* pStorage,
                                                                        QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TCharacterStateSortFilterProxy(pParent)
     , m_pStorage(pStorage)
     , m_pModel(std::make_shared<TSpellListDataModel>(pStorage))
 {
@@ -199,7 +183,6 @@ TSpellListDataModelSortFilterProxy::TSpellListDataModelSortFilterProxy(const gam
 
 TSpellListDataModelSortFilterProxy::~TSpellListDataModelSortFilterProxy()
 {
-    m_Connections.disconnectAll();
     setSourceModel(nullptr);
 }
 
@@ -211,20 +194,6 @@ QVariant TSpellListDataModelSortFilterProxy::data(const QModelIndex& index, int 
     const auto info = m_pStorage ? m_pStorage->findSpellInfo(spell) : std::nullopt;
     return info && m_KnownSpells.count(spell) != 0 && info->allowedVocations.count(m_Vocation) != 0 &&
            m_Level >= info->minimumCasterLevel;
-}
-
-void TSpellListDataModelSortFilterProxy::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
-{
-    m_Connections.disconnectAll();
-    m_pPlayerData.reset();
-    m_pGameSession = std::move(pGameSession);
-    if (m_pGameSession) {
-        m_pPlayerData = m_pGameSession->getPlayerData();
-        if (m_pPlayerData)
-            m_Connections.add(connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
-                                      &TSpellListDataModelSortFilterProxy::onPlayerDataChanged));
-    }
-    onPlayerDataChanged();
 }
 
 bool TSpellListDataModelSortFilterProxy::storeFilter(EFilter filter, bool value)
@@ -253,36 +222,19 @@ int TSpellListDataModelSortFilterProxy::rowOfSpell(game::ESpell spell) const
     return -1;
 }
 
-QVariant TSpellListDataModelSortFilterProxy::getDataWithRoleName(int row, const QByteArray& roleName) const
+bool TSpellListDataModelSortFilterProxy::takePlayerState(const game::TPlayerData* pPlayer)
 {
-    return sourceDataWithRoleName(*this, row, roleName);
-}
-
-void TSpellListDataModelSortFilterProxy::onPlayerDataChanged()
-{
-    if (!m_pPlayerData) {
+    bool changed = TCharacterStateSortFilterProxy::takePlayerState(pPlayer);
+    if (!pPlayer) {
         m_KnownSpells.clear();
-        m_Vocation = 0;
-        m_Level = 0;
-        invalidate();
-        return;
+        return changed;
     }
-    bool changed = false;
-    const std::unordered_set<quint16>& known = m_pPlayerData->getKnownSpells();
+    const std::unordered_set<quint16>& known = pPlayer->getKnownSpells();
     if (known != m_KnownSpells) {
         m_KnownSpells = known;
         changed = true;
     }
-    if (m_Vocation != m_pPlayerData->getVocation()) {
-        m_Vocation = m_pPlayerData->getVocation();
-        changed = true;
-    }
-    if (m_Level != m_pPlayerData->getLevel()) {
-        m_Level = m_pPlayerData->getLevel();
-        changed = true;
-    }
-    if (changed)
-        invalidate();
+    return changed;
 }
 
 bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

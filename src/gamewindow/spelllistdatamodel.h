@@ -5,25 +5,15 @@
 #pragma once
 
 #include "game/spellinfostorage.h"
-#include "shared/qtconnection/qtconnectionmanager.h"
+#include "gamewindow/characterstateproxy.h"
 
 #include <QAbstractListModel>
-#include <QSortFilterProxyModel>
 
 #include <array>
 #include <memory>
 #include <unordered_set>
 
-namespace orvan::game {
-class IGameSession;
-class TPlayerData;
-} // namespace orvan::game
-
 namespace orvan::gamewindow {
-
-// The value of a source-model role read by its name through a proxy row, as
-// a text (QML's detail views); invalid for an unknown row or name.
-QVariant sourceDataWithRoleName(const QSortFilterProxyModel& proxy, int row, const QByteArray& roleName);
 
 class TSpellListDataModel : public QAbstractListModel
 {
@@ -75,7 +65,7 @@ private:
     std::vector<game::ESpell> m_Spells;
 };
 
-class TSpellListDataModelSortFilterProxy : public QSortFilterProxyModel
+class TSpellListDataModelSortFilterProxy : public TCharacterStateSortFilterProxy
 {
     Q_OBJECT
 
@@ -102,8 +92,6 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Follows the session's player data; an empty session forgets it.
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     bool filter(EFilter filter) const { return m_Filters[filter]; }
     // On a change: stores, re-filters and emits configChanged.
     void setFilter(EFilter filter, bool value);
@@ -113,26 +101,16 @@ public:
     // The proxy row whose spell is the one given; -1 without one.
     int rowOfSpell(game::ESpell spell) const;
 
-signals:
-    void configChanged();
-
-public slots:
-    QVariant getDataWithRoleName(int row, const QByteArray& roleName) const;
-    void onPlayerDataChanged();
-
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Also the spells the character knows.
+    bool takePlayerState(const game::TPlayerData* pPlayer) override;
 
 private:
     const game::TSpellInfoStorage* m_pStorage;
     std::shared_ptr<TSpellListDataModel> m_pModel;
-    std::shared_ptr<game::IGameSession> m_pGameSession;
-    std::shared_ptr<game::TPlayerData> m_pPlayerData;
-    quint8 m_Vocation = 0;
-    quint16 m_Level = 0;
     std::unordered_set<quint16> m_KnownSpells;
     std::array<bool, FilterCount> m_Filters{false, false, false, true, true, true, true, true, true, true, true, true};
-    ::shared::TQtConnectionManager m_Connections;
 };
 
 } // namespace orvan::gamewindow

@@ -25,6 +25,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/passiveabilitylistdatamodel.h"
+#include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/spelllistdatamodel.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
@@ -248,6 +249,36 @@ TEST_F(ActionBarAssign, TheMenuOffersEveryKindAndEditsWhatTheButtonHolds)
     EXPECT_TRUE(m_pBar->spellDialog().isShown());
     EXPECT_EQ(m_pBar->spellDialog().selectedSpell(), spell.enumId);
     EXPECT_EQ(m_pBar->spellDialog().buttonId(), 2u);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(ActionBarAssign, ARecordedKeyReplacesTheButtonsHotkey)
+{
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    THotkeyActionSetting trigger;
+    trigger.action = TActionBarOptions::triggerActionButtonHotkeyName(1, 2);
+    options.setBinding(options.currentHotkeySetName, hotkeyChatModeOff, QKeySequence(Qt::Key_F5), trigger);
+    m_pOptions->setHotkeyOptions(options);
+    ASSERT_EQ(m_pBar->button(2)->hotkeys(), QList<QKeySequence>{QKeySequence(Qt::Key_F5)});
+
+    m_pBar->onAssignHotkey(2);
+    ASSERT_NE(m_pBar->recordDialog(), nullptr);
+    EXPECT_TRUE(m_pBar->recordDialog()->isShown());
+    emit m_pBar->recordDialog()->keySequenceSelected(QKeySequence(Qt::CTRL + Qt::Key_F9));
+    const THotkeyOptions& stored = m_pOptions->getHotkeyOptions();
+    EXPECT_EQ(stored.keySequencesForAction(hotkeyChatModeOff, trigger),
+              QList<QKeySequence>{QKeySequence(Qt::CTRL + Qt::Key_F9)});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return m_pBar->button(2)->hotkeys().size() == 1 &&
+               m_pBar->button(2)->hotkeys().first() == QKeySequence(Qt::CTRL + Qt::Key_F9);
+    }));
+    m_pBar->recordDialog()->close();
+
+    // An empty key removes the binding.
+    m_pBar->onAssignHotkey(2);
+    emit m_pBar->recordDialog()->keySequenceSelected(QKeySequence());
+    EXPECT_TRUE(m_pOptions->getHotkeyOptions().keySequencesForAction(hotkeyChatModeOff, trigger).isEmpty());
+    m_pBar->recordDialog()->close();
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 

@@ -641,6 +641,45 @@ TEST_F(ActionBarPage, ASpellDraggedFromTheSpellListIsAssigned)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+TEST_F(ActionBarPage, TheScrollButtonsMoveTheFirstVisibleButtonWithinTheBar)
+{
+    QQuickItem* pFirst = buttonArea(1);
+    ASSERT_NE(pFirst, nullptr);
+    QQuickItem* pBarItem = bar().quickItem();
+    const auto scrollButton = [&](const char* name) {
+        QList<QQuickItem*> found;
+        collect(pBarItem, QString::fromLatin1(name), found);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    ASSERT_NE(scrollButton("scrollEnd"), nullptr);
+    // At the start the backward buttons do nothing.
+    clickItem(scrollButton("scrollBack"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar().firstVisibleButtonId(), 0);
+    EXPECT_TRUE(scrollButton("scrollBack")->property("atLimit").toBool());
+
+    clickItem(scrollButton("scrollForward"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().firstVisibleButtonId() == 1; }));
+    clickItem(scrollButton("scrollEnd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().firstVisibleButtonId() > 1; }));
+    const int last = bar().firstVisibleButtonId();
+    // The last button is in view and nothing is shown past it.
+    const QQuickItem* pList = pBarItem->findChild<QQuickItem*>(QStringLiteral("actionButtonList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(last, 50 - pList->property("visibleCount").toInt());
+    EXPECT_TRUE(scrollButton("scrollForward")->property("atLimit").toBool());
+    clickItem(scrollButton("scrollForward"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar().firstVisibleButtonId(), last);
+
+    // A value set from outside (the character's stored one) is shown.
+    bar().setFirstVisibleButtonId(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scrollButton("scrollBack")->property("atLimit").toBool() == false; }));
+    clickItem(scrollButton("scrollBegin"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().firstVisibleButtonId() == 0; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(ActionBarPage, ACooldownShowsItsCellAndTheButtonsHotkey)
 {
     const game::TSpellInfo& spell = plainSpell();
