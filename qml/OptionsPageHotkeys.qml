@@ -72,9 +72,22 @@ Item {
             width: rows.width
             height: 22
             color: index % 2 ? "#14212f" : "#0d1824"
+            readonly property bool showsObject: rowItem.row ? rowItem.row.objectID !== 0 : false
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "hotkeyRowObject"
+                visible: rowItem.showsObject
+                x: 2
+                width: 20
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                typeid: rowItem.showsObject ? rowItem.row.objectID : 0
+                cumulativeCount: rowItem.showsObject ? rowItem.row.objectCount : 1
+                liquidType: rowItem.showsObject ? rowItem.row.liquidType : 0
+                hookDirection: rowItem.showsObject ? rowItem.row.hookDirection : 0
+            }
             Text {
-                x: 4
-                width: parent.width - 2 * 130 - 16
+                x: rowItem.showsObject ? 26 : 4
+                width: parent.width - 2 * 130 - 12 - x
                 anchors.verticalCenter: parent.verticalCenter
                 text: rowItem.row ? rowItem.row.descriptionText : ""
                 textFormat: Text.PlainText

@@ -263,6 +263,8 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     optionsMenuServices.pMinimapDiskIO = getMinimapTileDiskIO();
     optionsMenuServices.pMinimapTileStorage = getMinimapTileStorage();
     optionsMenuServices.soundEngineFlag = [] { return orvan::sound::soundEngineInitialized(); };
+    optionsMenuServices.pSpellInfoStorage = getSpellInfoStorage();
+    optionsMenuServices.pAppearanceInstanceFactory = getAppearanceInstanceFactory();
     m_pOptionsMenuDialogController = std::make_shared<orvan::gamewindow::TOptionsMenuDialogController>(
         std::move(optionsMenuServices), m_pQmlEngine, pDialogPlaceholder);
     // Rows 11-12 (sidebar panels and widgets) join with their areas. Row 13.

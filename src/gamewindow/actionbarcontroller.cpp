@@ -604,17 +604,7 @@ void TActionBarController::onRequestAssignObject(
     TActionButtonID ButtonId, appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
     config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode)
 {
-    config::THotkeyActionSetting setting;
-    const auto& identifier = ObjectAppearanceInstanceTypeID;
-    if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Liquid)
-        setting.setUseObjectWithLiquidType(identifier.m_TypeID, identifier.m_LiquidType);
-    else if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable)
-        setting.setUseObjectWithUpgradeTier(identifier.m_TypeID, identifier.m_UpgradeTier);
-    else
-        setting.setUseObject(identifier.m_TypeID);
-    setting.useType = UseObjectType;
-    setting.useEquipSmartMode = UseEquipSmartMode;
-    replaceSetting(ButtonId, setting);
+    replaceSetting(ButtonId, objectHotkeySetting(ObjectAppearanceInstanceTypeID, UseObjectType, UseEquipSmartMode));
 }
 
 void TActionBarController::onRequestAssignText(TActionButtonID ButtonId, QString Text, bool SendAutomatically)

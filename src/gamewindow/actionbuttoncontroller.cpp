@@ -125,6 +125,21 @@ int objectHookDirectionOf(const std::shared_ptr<appearances::TObjectAppearanceIn
     return pObject ? appearances::makeObjectIdentifier(pObject).m_HookDirection : 0;
 }
 
+config::THotkeyActionSetting objectHotkeySetting(const appearances::TObjectAppearanceInstanceTypeID& objectType,
+                                                 config::EHotkeyUseObjectType useType, bool useEquipSmartMode)
+{
+    config::THotkeyActionSetting setting;
+    if (objectType.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Liquid)
+        setting.setUseObjectWithLiquidType(objectType.m_TypeID, objectType.m_LiquidType);
+    else if (objectType.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable)
+        setting.setUseObjectWithUpgradeTier(objectType.m_TypeID, objectType.m_UpgradeTier);
+    else
+        setting.setUseObject(objectType.m_TypeID);
+    setting.useType = useType;
+    setting.useEquipSmartMode = useEquipSmartMode;
+    return setting;
+}
+
 uint TActionButtonController::objectID() const
 {
     return objectTypeIdOf(m_pObject);

@@ -19,7 +19,8 @@
 
 namespace orvan::appearances {
 class TObjectAppearanceInstance;
-}
+struct TObjectAppearanceInstanceTypeID;
+} // namespace orvan::appearances
 namespace orvan::game {
 class TPassiveAbilityInfoStorage;
 class TSpellInfoStorage;
@@ -40,6 +41,10 @@ uint objectTypeIdOf(const std::shared_ptr<appearances::TObjectAppearanceInstance
 uint objectUpgradeTierOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
 int objectLiquidTypeOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
 int objectHookDirectionOf(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
+// The setting of an object chosen in the object dialog: its liquid, else
+// its tier, with the use chosen there.
+config::THotkeyActionSetting objectHotkeySetting(const appearances::TObjectAppearanceInstanceTypeID& objectType,
+                                                 config::EHotkeyUseObjectType useType, bool useEquipSmartMode);
 
 class TActionButtonController : public QObject
 {

@@ -2,6 +2,9 @@
 
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/spellinfostorage.h"
+#include "gamewindow/actionbuttoncontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowlogging.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
@@ -19,6 +22,9 @@
 namespace orvan::config {
 
 namespace {
+
+// The assignment dialogs of the page stand for no action bar.
+constexpr quint8 hotkeysPageActionBarId = 255;
 
 QString shownKeyText(const QKeySequence& key)
 {
@@ -40,6 +46,55 @@ bool isMovementAction(const QString& actionName)
     return found != registry.end() && !found->second;
 }
 
+// Custom rows, then action-button triggers, then the other actions.
+int rowClass(const THotkeyActionSetting& setting)
+{
+    if (setting.action.isEmpty())
+        return 0;
+    const auto& registry = orvan::input::hotkeyActionRegistry();
+    const auto found = registry.find(setting.action);
+    return found != registry.end() && isActionButtonTrigger(found->second) ? 1 : 2;
+}
+
+// Fewer keys first, then the first differing key code, as signed numbers.
+bool keySequenceLess(const QKeySequence& a, const QKeySequence& b)
+{
+    if (a.count() != b.count())
+        return a.count() < b.count();
+    for (int position = 0; position < a.count(); ++position) {
+        const int codeA = a[static_cast<uint>(position)];
+        const int codeB = b[static_cast<uint>(position)];
+        if (codeA != codeB)
+            return codeA < codeB;
+    }
+    return false;
+}
+
+bool hotkeyRowLess(const TOrvanHotkeyActionSettingQmlWrapper* pA, const TOrvanHotkeyActionSettingQmlWrapper* pB)
+{
+    const int classA = rowClass(pA->actionSetting());
+    const int classB = rowClass(pB->actionSetting());
+    if (classA != classB)
+        return classA < classB;
+    if (classA != 0)
+        return pA->descriptionText() < pB->descriptionText();
+    if (pA->firstKey() == pB->firstKey())
+        return keySequenceLess(pA->secondKey(), pB->secondKey());
+    if (pA->firstKey().isEmpty() != pB->firstKey().isEmpty())
+        return pB->firstKey().isEmpty();
+    return keySequenceLess(pA->firstKey(), pB->firstKey());
+}
+
+appearances::TObjectAppearanceInstanceTypeID objectTypeOfSetting(const THotkeyActionSetting& setting)
+{
+    if (setting.hasLiquidType())
+        return appearances::TObjectAppearanceInstanceTypeID::liquid(
+            setting.objectTypeId, static_cast<appearances::ELiquidType>(setting.liquidType));
+    if (setting.hasUpgradeTier())
+        return appearances::TObjectAppearanceInstanceTypeID::upgradeable(setting.objectTypeId, setting.upgradeTier);
+    return appearances::TObjectAppearanceInstanceTypeID::plain(setting.objectTypeId);
+}
+
 const QStringList& vocationSetNames()
 {
     static const QStringList names{QStringLiteral("Knight"), QStringLiteral("Paladin"), QStringLiteral("Sorcerer"),
@@ -53,6 +108,90 @@ TOrvanHotkeyActionSettingQmlWrapper::TOrvanHotkeyActionSettingQmlWrapper(THotkey
     : QObject(pParent)
     , m_Setting(std::move(setting))
 {
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::setActionSetting(const THotkeyActionSetting& setting)
+{
+    replaceSetting(setting);
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::replaceSetting(const THotkeyActionSetting& setting)
+{
+    if (setting == m_Setting)
+        return;
+    m_Setting = setting;
+    emit changed();
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::setAppearanceInstance(
+    std::shared_ptr<appearances::TObjectAppearanceInstance> pInstance)
+{
+    m_pInstance = std::move(pInstance);
+    emit changed();
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::setChatText(const QString& text)
+{
+    THotkeyActionSetting setting = m_Setting;
+    setting.chatText = text;
+    if (!text.isEmpty()) {
+        setting.objectTypeId = 0;
+        setting.hasLiquid = false;
+        setting.liquidType = 0;
+    }
+    replaceSetting(setting);
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::setUseObjectType(int useType)
+{
+    const auto stored =
+        useType >= 1 && useType <= 4 ? static_cast<EHotkeyUseObjectType>(useType) : EHotkeyUseObjectType::Use;
+    if (stored == m_Setting.useType)
+        return;
+    m_Setting.useType = stored;
+    emit changed();
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::setSmartModeEnabled(bool enabled)
+{
+    if (enabled == m_Setting.useEquipSmartMode)
+        return;
+    m_Setting.useEquipSmartMode = enabled;
+    emit changed();
+}
+
+void TOrvanHotkeyActionSettingQmlWrapper::setSendAutomatically(bool sendAutomatically)
+{
+    THotkeyActionSetting setting = m_Setting;
+    setting.sendAutomatically = sendAutomatically;
+    replaceSetting(setting);
+}
+
+uint TOrvanHotkeyActionSettingQmlWrapper::objectID() const
+{
+    return orvan::gamewindow::objectTypeIdOf(m_pInstance);
+}
+
+uint TOrvanHotkeyActionSettingQmlWrapper::objectCount() const
+{
+    if (!m_pInstance)
+        return 1;
+    const auto identifier = appearances::makeObjectIdentifier(m_pInstance);
+    return identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative ? identifier.m_Count : 1;
+}
+
+orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType
+TOrvanHotkeyActionSettingQmlWrapper::liquidType() const
+{
+    return static_cast<orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType>(
+        orvan::gamewindow::objectLiquidTypeOf(m_pInstance));
+}
+
+orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection
+TOrvanHotkeyActionSettingQmlWrapper::hookDirection() const
+{
+    return static_cast<orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection>(
+        orvan::gamewindow::objectHookDirectionOf(m_pInstance));
 }
 
 void TOrvanHotkeyActionSettingQmlWrapper::setFirstKey(const QKeySequence& key)
@@ -109,6 +248,8 @@ QColor TOrvanHotkeyActionSettingQmlWrapper::descriptionColor() const
 
 THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine* pEngine, QQuickItem* pDialogParentItem,
                                                std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager,
+                                               const orvan::game::TSpellInfoStorage* pSpellInfoStorage,
+                                               std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> pFactory,
                                                QObject* pParent)
     : TOptionPageQMLWrapperBase(pParent)
     , m_pRecordDialog(std::make_unique<orvan::gamewindow::TRecordKeyboardShortcutDialogController>(
@@ -116,6 +257,14 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine* pEngine, QQuickItem* 
     , m_pPresetNameDialog(
           std::make_unique<orvan::gamewindow::TGenericEnterTextDialogController>(pEngine, pDialogParentItem))
     , m_pRemoveConfirmation(std::make_unique<orvan::gamewindow::TMessageDialogController>(pEngine, pDialogParentItem))
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pFactory(std::move(pFactory))
+    , m_pSpellDialog(std::make_unique<orvan::gamewindow::TAssignSpellActionDialogController>(
+          hotkeysPageActionBarId, pEngine, pDialogParentItem, pSpellInfoStorage))
+    , m_pObjectDialog(std::make_unique<orvan::gamewindow::TAssignObjectActionDialogController>(
+          hotkeysPageActionBarId, pEngine, pDialogParentItem))
+    , m_pTextDialog(std::make_unique<orvan::gamewindow::TAssignTextActionDialogController>(hotkeysPageActionBarId,
+                                                                                           pEngine, pDialogParentItem))
 {
     connect(m_pRecordDialog.get(), &orvan::gamewindow::TRecordKeyboardShortcutDialogController::keySequenceSelected,
             this, &THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting);
@@ -124,6 +273,19 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine* pEngine, QQuickItem* 
     connect(m_pRemoveConfirmation.get(), &orvan::gamewindow::TMessageDialogController::acceptClicked, this,
             &THotkeysQMLOptionsPage::onMessageDialogConfirmed);
     m_pRemoveConfirmation->setCloseOnClick(true);
+    using namespace orvan::gamewindow;
+    connect(m_pObjectDialog.get(), &TAssignObjectActionDialogController::publishGameAction, this,
+            &THotkeysQMLOptionsPage::publishGameAction);
+    connect(m_pObjectDialog.get(), &TAssignObjectActionDialogController::requestAssignObject, this,
+            &THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction);
+    connect(m_pTextDialog.get(), &TAssignTextActionDialogController::requestAssignText, this,
+            &THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction);
+    connect(m_pSpellDialog.get(), &TAssignSpellActionDialogController::requestAssignSpell, this,
+            &THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction);
+    for (TAssignActionDialogControllerBase* pDialog : std::initializer_list<TAssignActionDialogControllerBase*>{
+             m_pSpellDialog.get(), m_pObjectDialog.get(), m_pTextDialog.get()})
+        pDialog->setShowActionBarTarget(false);
+    m_pObjectDialog->setAppearanceInstanceFactory(m_pFactory);
 }
 
 THotkeysQMLOptionsPage::~THotkeysQMLOptionsPage()
@@ -131,6 +293,9 @@ THotkeysQMLOptionsPage::~THotkeysQMLOptionsPage()
     disconnect(m_pRecordDialog.get(), nullptr, this, nullptr);
     disconnect(m_pPresetNameDialog.get(), nullptr, this, nullptr);
     disconnect(m_pRemoveConfirmation.get(), nullptr, this, nullptr);
+    disconnect(m_pSpellDialog.get(), nullptr, this, nullptr);
+    disconnect(m_pObjectDialog.get(), nullptr, this, nullptr);
+    disconnect(m_pTextDialog.get(), nullptr, this, nullptr);
     TRows old;
     old.swap(m_Rows);
     emit hotkeyListModelChanged();
@@ -150,6 +315,7 @@ void THotkeysQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
     m_bRotateWithAlt = options.getBoolOption(rotateWithAlt);
     m_bRotateWithShift = options.getBoolOption(rotateWithShift);
     m_bRotateWithCtrl = options.getBoolOption(rotateWithCtrl);
+    m_pObjectDialog->setClientSettingSmoothFiltering(options.getAntialiasingMode() == EAntialiasingMode::Antialiasing);
     m_NameFilter.clear();
     m_pRecordedRow = nullptr;
     rebuildHotkeyList();
@@ -158,9 +324,7 @@ void THotkeysQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 void THotkeysQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
     // Custom rows without keys are not kept.
-    const QString& setName = m_Options.currentHotkeySetName;
-    if (m_Options.hotkeySets.count(setName) != 0)
-        m_Options.removeBinding(setName, chatMode(), QKeySequence());
+    writeBackHotkeyList(false);
     options.setHotkeyOptions(m_Options);
     rebuildHotkeyList();
 }
@@ -204,10 +368,15 @@ QList<QObject*> THotkeysQMLOptionsPage::hotkeyModel() const
 {
     QList<QObject*> visible;
     for (TOrvanHotkeyActionSettingQmlWrapper* pRow : m_Rows) {
-        if (rowMatchesFilter(*pRow))
+        if (pRow->isVisible())
             visible.append(pRow);
     }
     return visible;
+}
+
+void THotkeysQMLOptionsPage::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
+{
+    m_pSpellDialog->spellListProxy().setGameSession(std::move(pSession));
 }
 
 void THotkeysQMLOptionsPage::setNameFilter(const QString& filter)
@@ -247,6 +416,9 @@ void THotkeysQMLOptionsPage::closeDialogs()
     m_pRecordDialog->requestClose();
     m_pPresetNameDialog->close();
     m_pRemoveConfirmation->close();
+    m_pSpellDialog->close();
+    m_pObjectDialog->close();
+    m_pTextDialog->close();
 }
 
 THotkeysQMLOptionsPage::TRows THotkeysQMLOptionsPage::buildHotkeyList() const
@@ -258,44 +430,93 @@ THotkeysQMLOptionsPage::TRows THotkeysQMLOptionsPage::buildHotkeyList() const
         return found == tables.end() ? THotkeyTable() : found->second;
     }();
 
-    if (m_HotkeyMode == CustomHotkeys) {
-        // One row per distinct setting, with its first and last key.
-        for (const auto& [key, setting] : table) {
-            if (!setting.action.isEmpty() || setting.isEmpty())
-                continue;
-            const auto existing = std::find_if(rows.begin(), rows.end(),
-                                               [&](const auto* pRow) { return pRow->actionSetting() == setting; });
-            if (existing == rows.end()) {
-                auto* pRow = new TOrvanHotkeyActionSettingQmlWrapper(setting);
-                pRow->setFirstKey(key);
-                rows.push_back(pRow);
-            } else {
-                (*existing)->setSecondKey(key);
-            }
-        }
-        return rows;
-    }
-
+    // Every registered action, with the first two keys bound to it.
     for (const auto& [name, pAction] : orvan::input::hotkeyActionRegistry()) {
-        if (isActionButtonTrigger(pAction) != (m_HotkeyMode == ActionButtons))
-            continue;
         THotkeyActionSetting setting;
         setting.action = name;
         auto* pRow = new TOrvanHotkeyActionSettingQmlWrapper(setting);
-        int bound = 0;
         for (const auto& [key, bindingSetting] : table) {
             if (bindingSetting != setting)
                 continue;
-            if (bound == 0)
+            if (pRow->firstKey().isEmpty())
                 pRow->setFirstKey(key);
-            else
+            else if (pRow->secondKey().isEmpty())
                 pRow->setSecondKey(key);
-            if (++bound == 2)
-                break;
         }
+        pRow->setVisible(isActionButtonTrigger(pAction) ? m_HotkeyMode == ActionButtons
+                                                        : m_HotkeyMode == DefaultHotkeys);
+        if (pRow->isVisible())
+            pRow->setVisible(rowMatchesFilter(*pRow));
         rows.push_back(pRow);
     }
+
+    // One row per custom setting: its first key, and the last of the others.
+    for (const auto& [key, setting] : table) {
+        if (!setting.action.isEmpty())
+            continue;
+        const auto existing =
+            std::find_if(rows.begin(), rows.end(), [&](const auto* pRow) { return pRow->actionSetting() == setting; });
+        if (existing != rows.end()) {
+            (*existing)->setSecondKey(key);
+            continue;
+        }
+        auto* pRow = new TOrvanHotkeyActionSettingQmlWrapper(setting);
+        pRow->setFirstKey(key);
+        if (setting.objectTypeId != 0)
+            pRow->setAppearanceInstance(objectInstanceOf(setting));
+        rows.push_back(pRow);
+    }
+    for (TOrvanHotkeyActionSettingQmlWrapper* pRow : rows) {
+        if (pRow->actionSetting().action.isEmpty())
+            pRow->setVisible(m_HotkeyMode == CustomHotkeys && rowMatchesFilter(*pRow));
+    }
+
+    std::sort(rows.begin(), rows.end(), hotkeyRowLess);
     return rows;
+}
+
+void THotkeysQMLOptionsPage::writeBackHotkeyList(bool keepRowsWithoutKeys)
+{
+    THotkeyTable table;
+    // A key is bound once: a later row takes it.
+    const auto bind = [&table](const QKeySequence& key, const THotkeyActionSetting& setting) {
+        table.remove(key);
+        table.append(key, setting);
+    };
+    for (const TOrvanHotkeyActionSettingQmlWrapper* pRow : m_Rows) {
+        const THotkeyActionSetting& setting = pRow->actionSetting();
+        if (setting.isEmpty())
+            continue;
+        bool bound = false;
+        for (const QKeySequence& key : {pRow->firstKey(), pRow->secondKey()}) {
+            if (key.isEmpty())
+                continue;
+            bind(key, setting);
+            bound = true;
+        }
+        // Only a custom row needs a binding to be shown at all; a key-less
+        // binding of a named action would take the place of the player's
+        // new row.
+        if (!bound && keepRowsWithoutKeys && setting.action.isEmpty())
+            bind(QKeySequence(), setting);
+    }
+    m_Options.setChatModeTable(m_Options.currentHotkeySetName, chatMode(), table);
+}
+
+std::shared_ptr<appearances::TObjectAppearanceInstance>
+THotkeysQMLOptionsPage::objectInstanceOf(const THotkeyActionSetting& setting) const
+{
+    // The options are a user file: an unknown type shows no object.
+    if (!m_pFactory || !m_pFactory->hasAppearanceType(appearances::EAppearanceKind::Object, setting.objectTypeId))
+        return nullptr;
+    return m_pFactory->createObjectFromIdentifier(objectTypeOfSetting(setting), appearances::TAnimationInfo());
+}
+
+game::TSpellFormula THotkeysQMLOptionsPage::spellOfText(const QString& text) const
+{
+    if (text.isEmpty() || !m_pSpellInfoStorage)
+        return {};
+    return m_pSpellInfoStorage->parseSpellFormula(text);
 }
 
 void THotkeysQMLOptionsPage::rebuildHotkeyList()
@@ -312,7 +533,8 @@ bool THotkeysQMLOptionsPage::rowMatchesFilter(const TOrvanHotkeyActionSettingQml
 {
     if (m_NameFilter.isEmpty())
         return true;
-    return row.descriptionText().contains(m_NameFilter, Qt::CaseInsensitive) ||
+    const QString& text = row.actionSetting().action.isEmpty() ? row.actionSetting().chatText : row.descriptionText();
+    return text.contains(m_NameFilter, Qt::CaseInsensitive) ||
            row.firstHotkeyText().contains(m_NameFilter, Qt::CaseInsensitive) ||
            row.secondHotkeyText().contains(m_NameFilter, Qt::CaseInsensitive);
 }
@@ -323,7 +545,7 @@ TOrvanHotkeyActionSettingQmlWrapper* THotkeysQMLOptionsPage::visibleRow(int posi
         return nullptr;
     int visible = 0;
     for (TOrvanHotkeyActionSettingQmlWrapper* pRow : m_Rows) {
-        if (!rowMatchesFilter(*pRow))
+        if (!pRow->isVisible())
             continue;
         if (visible++ == position)
             return pRow;
@@ -355,35 +577,41 @@ void THotkeysQMLOptionsPage::requestEnterNewHotkeyForAction(int HotkeyActionSett
 void THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence NewKeySequence)
 {
     try {
-        if (!m_pRecordedRow)
+        TOrvanHotkeyActionSettingQmlWrapper* pRecorded = m_pRecordedRow;
+        if (!pRecorded)
             return;
-        const bool firstKey = m_pRecordedRow->firstKey() == m_RecordedKey;
-        if (!firstKey && m_pRecordedRow->secondKey() != m_RecordedKey)
+        const bool firstKey = pRecorded->firstKey() == m_RecordedKey;
+        if (!firstKey && pRecorded->secondKey() != m_RecordedKey)
             return;
-        writeKeyOfRecordedRow(m_RecordedKey, NewKeySequence);
+        // A key belongs to one row: whichever row had it loses it.
+        if (!NewKeySequence.isEmpty()) {
+            for (TOrvanHotkeyActionSettingQmlWrapper* pRow : m_Rows) {
+                if (pRow->firstKey() == NewKeySequence)
+                    pRow->setFirstKey(QKeySequence());
+                if (pRow->secondKey() == NewKeySequence)
+                    pRow->setSecondKey(QKeySequence());
+            }
+        }
+        if (firstKey)
+            pRecorded->setFirstKey(NewKeySequence);
+        else
+            pRecorded->setSecondKey(NewKeySequence);
+        // The rows stay in their order until the next rebuild.
+        writeBackHotkeyList(true);
     } catch (const std::exception& exception) {
         qCWarning(lcDialogControllerBase)
             << "Hotkeys page: cannot store the recorded key" << NewKeySequence << "-" << exception.what();
     }
 }
 
-void THotkeysQMLOptionsPage::writeKeyOfRecordedRow(const QKeySequence& oldKey, const QKeySequence& newKey)
-{
-    const QString& setName = m_Options.currentHotkeySetName;
-    const THotkeyActionSetting setting = m_pRecordedRow->actionSetting();
-    if (!oldKey.isEmpty())
-        m_Options.removeBinding(setName, chatMode(), oldKey);
-    // Binding a key again takes it from whichever row had it.
-    if (!newKey.isEmpty())
-        m_Options.setBinding(setName, chatMode(), newKey, setting);
-    rebuildHotkeyList();
-}
-
 void THotkeysQMLOptionsPage::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
-    // Object assignments complete a target selection here once the
-    // assignment dialogs join the page.
-    Q_UNUSED(pGameAction)
+    // The object dialog waits here for the result of a target selection.
+    try {
+        m_pObjectDialog->handleGameAction(std::move(pGameAction));
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase) << "Hotkeys page: a game action failed -" << exception.what();
+    }
 }
 
 void THotkeysQMLOptionsPage::askForPresetName(EPendingPresetOperation operation, const char* caption,
@@ -484,9 +712,8 @@ void THotkeysQMLOptionsPage::requestEditActionForHotkey(int HotkeyActionSettingI
         const int rowIndex = wholeListIndex(HotkeyActionSettingIndex);
         const TOrvanHotkeyActionSettingQmlWrapper* pRow =
             rowIndex < 0 ? nullptr : m_Rows[static_cast<std::size_t>(rowIndex)];
-        // Without the spell list a chat text counts as a text; the spell
-        // entry recognises spells when the assignment dialogs join.
-        const bool textRow = pRow && !pRow->actionSetting().chatText.isEmpty();
+        const bool spellRow = pRow && spellOfText(pRow->actionSetting().chatText).spell != 0;
+        const bool textRow = pRow && !pRow->actionSetting().chatText.isEmpty() && !spellRow;
         const bool objectRow = pRow && pRow->actionSetting().objectTypeId != 0;
         const auto entryText = [](bool edit, const char* kind) {
             return qtTrId(edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(kind));
@@ -500,10 +727,10 @@ void THotkeysQMLOptionsPage::requestEditActionForHotkey(int HotkeyActionSettingI
                     (pPage.data()->*command)(rowIndex);
             });
         };
-        addEntry(entryText(false, "actionbar_contextmenu_spell"), &THotkeysQMLOptionsPage::assignSpellToRow);
+        addEntry(entryText(spellRow, "actionbar_contextmenu_spell"), &THotkeysQMLOptionsPage::assignSpellToRow);
         addEntry(entryText(objectRow, "actionbar_contextmenu_object"), &THotkeysQMLOptionsPage::assignObjectToRow);
         addEntry(entryText(textRow, "actionbar_contextmenu_text"), &THotkeysQMLOptionsPage::assignTextToRow);
-        if (textRow || objectRow) {
+        if (spellRow || textRow || objectRow) {
             pMenu->addSeparator();
             addEntry(qtTrId("actionbar_contextmenu_clear_action"), &THotkeysQMLOptionsPage::clearRow);
         }
@@ -519,40 +746,144 @@ void THotkeysQMLOptionsPage::requestAddNewCustomHotkey()
     requestEditActionForHotkey(-1);
 }
 
-// The spell, object and text assignment dialogs are shared with the action
-// bars and open here once they are built; a new row (-1) opens them empty.
+// A menu built for a new row (-1 or past the rows) opens the dialogs empty;
+// what they return for that index becomes a new row.
 void THotkeysQMLOptionsPage::assignSpellToRow(int rowIndex)
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: the spell assignment dialog for row" << rowIndex
-                                   << "is not available yet";
+    try {
+        const auto index = static_cast<orvan::gamewindow::TActionButtonID>(rowIndex);
+        const bool existing = rowIndex >= 0 && rowIndex < static_cast<int>(m_Rows.size());
+        const game::TSpellFormula formula =
+            existing ? spellOfText(m_Rows[static_cast<std::size_t>(rowIndex)]->actionSetting().chatText)
+                     : game::TSpellFormula{};
+        if (formula.spell != 0)
+            m_pSpellDialog->openForEdit(index, formula.spell, formula.parameter);
+        else
+            m_pSpellDialog->openForNewAssignment(index);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase)
+            << "Hotkeys page: the spell dialog for row" << rowIndex << "failed -" << exception.what();
+    }
 }
 
 void THotkeysQMLOptionsPage::assignObjectToRow(int rowIndex)
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: the object assignment dialog for row" << rowIndex
-                                   << "is not available yet";
+    try {
+        const auto index = static_cast<orvan::gamewindow::TActionButtonID>(rowIndex);
+        const bool existing = rowIndex >= 0 && rowIndex < static_cast<int>(m_Rows.size());
+        const THotkeyActionSetting setting =
+            existing ? m_Rows[static_cast<std::size_t>(rowIndex)]->actionSetting() : THotkeyActionSetting();
+        if (setting.objectTypeId != 0)
+            m_pObjectDialog->openForEdit(index, objectTypeOfSetting(setting), setting.useType,
+                                         setting.useEquipSmartMode, false);
+        else
+            m_pObjectDialog->openForNewAssignment(index);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase)
+            << "Hotkeys page: the object dialog for row" << rowIndex << "failed -" << exception.what();
+    }
 }
 
 void THotkeysQMLOptionsPage::assignTextToRow(int rowIndex)
 {
-    qCInfo(lcDialogControllerBase) << "Hotkeys page: the text assignment dialog for row" << rowIndex
-                                   << "is not available yet";
+    try {
+        const auto index = static_cast<orvan::gamewindow::TActionButtonID>(rowIndex);
+        const bool existing = rowIndex >= 0 && rowIndex < static_cast<int>(m_Rows.size());
+        const THotkeyActionSetting setting =
+            existing ? m_Rows[static_cast<std::size_t>(rowIndex)]->actionSetting() : THotkeyActionSetting();
+        if (!setting.chatText.isEmpty())
+            m_pTextDialog->openForEdit(index, setting.chatText, setting.sendAutomatically);
+        else
+            m_pTextDialog->openForNewAssignment(index);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase)
+            << "Hotkeys page: the text dialog for row" << rowIndex << "failed -" << exception.what();
+    }
 }
 
 void THotkeysQMLOptionsPage::clearRow(int rowIndex)
 {
     if (rowIndex < 0 || rowIndex >= static_cast<int>(m_Rows.size()))
         return;
-    const THotkeyActionSetting setting = m_Rows[static_cast<std::size_t>(rowIndex)]->actionSetting();
-    const QString& setName = m_Options.currentHotkeySetName;
-    THotkeyTables tables = m_Options.bindings(setName);
-    THotkeyTable kept;
-    for (const auto& [key, bound] : tables[chatMode()]) {
-        if (bound != setting)
-            kept.append(key, bound);
-    }
-    m_Options.setChatModeTable(setName, chatMode(), kept);
+    const auto position = m_Rows.begin() + rowIndex;
+    TOrvanHotkeyActionSettingQmlWrapper* pRemoved = *position;
+    m_Rows.erase(position);
+    if (m_pRecordedRow == pRemoved)
+        m_pRecordedRow = nullptr;
+    writeBackHotkeyList(true);
     rebuildHotkeyList();
+    // QML may still hold it until the model change reaches the view.
+    pRemoved->deleteLater();
+}
+
+TOrvanHotkeyActionSettingQmlWrapper* THotkeysQMLOptionsPage::rowForAssignment(orvan::gamewindow::TActionButtonID index,
+                                                                              bool& created)
+{
+    created = index >= m_Rows.size();
+    if (!created)
+        return m_Rows[index];
+    auto* pRow = new TOrvanHotkeyActionSettingQmlWrapper(THotkeyActionSetting());
+    m_Rows.push_back(pRow);
+    return pRow;
+}
+
+void THotkeysQMLOptionsPage::finishAssignment(bool created)
+{
+    writeBackHotkeyList(true);
+    if (created)
+        rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction(
+    orvan::gamewindow::TActionButtonID HotkeyActionSettingIndex,
+    orvan::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+    orvan::config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode)
+{
+    try {
+        const THotkeyActionSetting setting =
+            orvan::gamewindow::objectHotkeySetting(ObjectAppearanceInstanceTypeID, UseObjectType, UseEquipSmartMode);
+        bool created = false;
+        TOrvanHotkeyActionSettingQmlWrapper* pRow = rowForAssignment(HotkeyActionSettingIndex, created);
+        pRow->setActionSetting(setting);
+        pRow->setAppearanceInstance(objectInstanceOf(setting));
+        finishAssignment(created);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase)
+            << "Hotkeys page: cannot assign an object to row" << HotkeyActionSettingIndex << "-" << exception.what();
+    }
+}
+
+void THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction(orvan::gamewindow::TActionButtonID HotkeyActionSettingIndex,
+                                                          QString Text, bool SendAutomatically)
+{
+    try {
+        THotkeyActionSetting setting;
+        setting.chatText = Text.left(THotkeyActionSetting::maxChatTextLength);
+        setting.sendAutomatically = SendAutomatically;
+        bool created = false;
+        rowForAssignment(HotkeyActionSettingIndex, created)->setActionSetting(setting);
+        finishAssignment(created);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase)
+            << "Hotkeys page: cannot assign a text to row" << HotkeyActionSettingIndex << "-" << exception.what();
+    }
+}
+
+void THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction(orvan::gamewindow::TActionButtonID HotkeyActionSettingIndex,
+                                                           quint16 Spell, QString Parameters)
+{
+    try {
+        const QString formula = m_pSpellInfoStorage ? m_pSpellInfoStorage->spellFormula(Spell, Parameters) : QString();
+        if (formula.isEmpty()) {
+            qCWarning(lcDialogControllerBase)
+                << "Hotkeys page: no spell" << Spell << "for row" << HotkeyActionSettingIndex;
+            return;
+        }
+        onTextAssignedToHotkeyAction(HotkeyActionSettingIndex, formula, true);
+    } catch (const std::exception& exception) {
+        qCWarning(lcDialogControllerBase) << "Hotkeys page: cannot assign spell" << Spell << "to row"
+                                          << HotkeyActionSettingIndex << "-" << exception.what();
+    }
 }
 
 } // namespace orvan::config

@@ -59,8 +59,9 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(TServices services, Q
                                                            QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_Services(std::move(services))
-    , m_pHotkeysPage(
-          std::make_unique<orvan::config::THotkeysQMLOptionsPage>(pEngine, pParentItem, m_Services.pEventFilterManager))
+    , m_pHotkeysPage(std::make_unique<orvan::config::THotkeysQMLOptionsPage>(
+          pEngine, pParentItem, m_Services.pEventFilterManager, m_Services.pSpellInfoStorage,
+          m_Services.pAppearanceInstanceFactory))
     , m_SoundPage(m_Services.soundEngineFlag)
     , m_pRuleViolationText(makeMessageDialog())
     , m_pRestartNotice(makeMessageDialog())
@@ -130,6 +131,7 @@ void TOptionsMenuDialogController::setGameSession(std::shared_ptr<orvan::game::I
 {
     close();
     m_pGameSession = std::move(pSession);
+    m_pHotkeysPage->setGameSession(m_pGameSession);
     emit gameSessionChanged();
 }
 

@@ -20,9 +20,14 @@ namespace orvan::config {
 class TClientOptions;
 }
 
+namespace orvan::appearances {
+class TAppearanceInstanceFactory;
+}
+
 namespace orvan::game {
 class IGameSession;
-}
+class TSpellInfoStorage;
+} // namespace orvan::game
 
 namespace orvan::input {
 class IGameAction;
@@ -103,6 +108,9 @@ public:
         std::shared_ptr<orvan::minimap::TMinimapDiskIO> pMinimapDiskIO;
         std::shared_ptr<orvan::minimap::TMinimapTileStorage> pMinimapTileStorage;
         orvan::config::TSoundQMLOptionsPage::TEngineFlag soundEngineFlag;
+        // For the hotkeys page: spells in chat texts, objects of object rows.
+        const orvan::game::TSpellInfoStorage* pSpellInfoStorage = nullptr;
+        std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory;
     };
 
     TOptionsMenuDialogController(TServices services, QQmlEngine* pEngine, QQuickItem* pParentItem,

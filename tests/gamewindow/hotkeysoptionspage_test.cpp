@@ -3,15 +3,28 @@
 // commands of its action menu.
 #include "dialogtestfixture.h"
 
+#include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/playerdata.h"
+#include "game/spellinfostorage.h"
+#include "gamewindow/assignactiondialogcontrollers.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hotkeysoptionspage.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
+#include "qmlservices/imageproviders.h"
+#include "support/appearancetypebuilder.h"
+#include "support/nullgamesession.h"
 
+#include <QResource>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <limits>
+#include <stdexcept>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -243,8 +256,384 @@ TEST_F(HotkeysPage, ActionMenuOffersAssignmentsAndClearsOnlyExistingRows)
     ASSERT_EQ(entries.size(), 5);
     emit static_cast<TContextMenuEntryItem*>(entries.last())->triggered();
     EXPECT_TRUE(m_pPage->hotkeyModel().isEmpty());
-    EXPECT_EQ(table(QStringLiteral("Mine"), config::hotkeyChatModeOn).size(), 3u);
+    // The table is written from the rows: the action's third key, which
+    // no row shows, goes with the edit.
+    const config::THotkeyTable shown = table(QStringLiteral("Mine"), config::hotkeyChatModeOn);
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.find(QKeySequence(QStringLiteral("F3"))), nullptr);
     setGlobalContextMenu(nullptr);
+}
+
+constexpr quint16 hotkeyPlainTypeId = 3100;
+constexpr quint16 hotkeyFluidTypeId = 3101;
+constexpr quint16 hotkeyUnknownTypeId = 3999;
+
+const game::TSpellInfo& hotkeySpellTakingParameters()
+{
+    for (const auto& [id, info] : game::spellDefinitions())
+        if (!info.parameterHints.isEmpty() && !info.formulaRaw.isEmpty())
+            return info;
+    throw std::logic_error("no spell with parameters in the table");
+}
+
+THotkeyActionSetting objectSetting(quint16 typeId, config::EHotkeyUseObjectType useType)
+{
+    THotkeyActionSetting setting;
+    setting.setUseObject(typeId);
+    setting.useType = useType;
+    return setting;
+}
+
+class THotkeysPageSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
+    std::shared_ptr<game::TPlayerData> m_pPlayer = std::make_shared<game::TPlayerData>();
+};
+
+// Custom rows of every kind: a text, a spell with its parameter, an object
+// and a fluid container holding a liquid (its setting also names a tier).
+class HotkeysPageRows : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        // The spell dialog's icons.
+        orvan::shared::registerImageProviders(*m_pEngine);
+        auto pManager = std::make_shared<appearances::TAppearancesManager>();
+        const auto kind = appearances::EAppearanceKind::Object;
+        orvan::test::TAppearanceTypeBuilder plain(kind, hotkeyPlainTypeId);
+        plain.flags().set_take(true);
+        pManager->addAppearanceType(kind, hotkeyPlainTypeId, plain.build());
+        orvan::test::TAppearanceTypeBuilder fluid(kind, hotkeyFluidTypeId);
+        fluid.flags().set_take(true);
+        fluid.flags().set_liquidcontainer(true);
+        pManager->addAppearanceType(kind, hotkeyFluidTypeId, fluid.build());
+        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
+
+        m_SpellText = m_Spells.spellFormula(hotkeySpellTakingParameters().enumId, QStringLiteral("somebody"));
+        THotkeyActionSetting fluidSetting = objectSetting(hotkeyFluidTypeId, config::EHotkeyUseObjectType::UseOnTarget);
+        fluidSetting.setUseObjectWithLiquidType(hotkeyFluidTypeId, 11);
+        fluidSetting.hasTier = true;
+        fluidSetting.upgradeTier = 2;
+        m_FluidSetting = fluidSetting;
+
+        config::THotkeyOptions hotkeys;
+        hotkeys.currentHotkeySetName = QStringLiteral("Mine");
+        const auto bind = [&](const char* key, const THotkeyActionSetting& setting) {
+            hotkeys.setBinding(QStringLiteral("Mine"), config::hotkeyChatModeOn, QKeySequence(QLatin1String(key)),
+                               setting);
+        };
+        bind("F4", text("hello"));
+        bind("F2", text(m_SpellText.toUtf8().constData()));
+        bind("Ctrl+F1", objectSetting(hotkeyPlainTypeId, config::EHotkeyUseObjectType::UseOnYourself));
+        bind("F3", m_FluidSetting);
+        bind("F9", action("ShowOptions"));
+        m_Options.setHotkeyOptions(hotkeys);
+        m_pPage = std::make_unique<THotkeysQMLOptionsPage>(m_pEngine.get(), root(), m_pEventFilterManager, &m_Spells,
+                                                           m_pFactory);
+        m_pPage->loadFromClientOptions(m_Options);
+        m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+        m_pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+        setGlobalContextMenu(m_pMenu);
+    }
+    void TearDown() override
+    {
+        setGlobalContextMenu(nullptr);
+        m_pMenu.reset();
+        m_pPage.reset();
+        TDialogTest::TearDown();
+    }
+    // The whole-list position of the row holding a setting; -1 without one.
+    int rowIndex(const THotkeyActionSetting& setting) const
+    {
+        const auto& rows = m_pPage->rows();
+        for (std::size_t position = 0; position < rows.size(); ++position)
+            if (rows[position]->actionSetting() == setting)
+                return static_cast<int>(position);
+        return -1;
+    }
+    TOrvanHotkeyActionSettingQmlWrapper* row(const THotkeyActionSetting& setting) const
+    {
+        const int position = rowIndex(setting);
+        return position < 0 ? nullptr : m_pPage->rows()[static_cast<std::size_t>(position)];
+    }
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (QObject* pEntry : m_pMenu->entries())
+            texts << static_cast<TContextMenuEntryItem*>(pEntry)->text();
+        return texts;
+    }
+    // Opens the menu of a row by its visible position and chooses an entry.
+    void chooseEntry(int visiblePosition, int entry)
+    {
+        m_pPage->requestEditActionForHotkey(visiblePosition);
+        ASSERT_LT(entry, m_pMenu->entries().size());
+        emit static_cast<TContextMenuEntryItem*>(m_pMenu->entries()[entry])->triggered();
+    }
+    int visiblePosition(const THotkeyActionSetting& setting) const
+    {
+        return m_pPage->hotkeyModel().indexOf(row(setting));
+    }
+    config::THotkeyTable shownTable() const
+    {
+        return m_pPage->hotkeyOptions().bindings(QStringLiteral("Mine")).at(config::hotkeyChatModeOn);
+    }
+    static QString entry(bool edit, const char* kind)
+    {
+        return qtTrId(edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(kind));
+    }
+
+    game::TSpellInfoStorage m_Spells;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    QString m_SpellText;
+    THotkeyActionSetting m_FluidSetting;
+    config::TClientOptions m_Options;
+    std::unique_ptr<THotkeysQMLOptionsPage> m_pPage;
+    std::shared_ptr<TContextMenuController> m_pMenu;
+};
+
+TEST_F(HotkeysPageRows, RowsAreOrderedCustomThenTriggersThenActionsAndCustomByKey)
+{
+    const auto& rows = m_pPage->rows();
+    ASSERT_GE(rows.size(), 5u);
+    // Custom rows by their first key: F2 < F3 < F4 by key code, and a key
+    // with a modifier carries a larger code.
+    EXPECT_EQ(rows[0]->firstKey(), QKeySequence(QStringLiteral("F2")));
+    EXPECT_EQ(rows[1]->firstKey(), QKeySequence(QStringLiteral("F3")));
+    EXPECT_EQ(rows[2]->firstKey(), QKeySequence(QStringLiteral("F4")));
+    EXPECT_EQ(rows[3]->firstKey(), QKeySequence(QStringLiteral("Ctrl+F1")));
+    EXPECT_EQ(m_pPage->hotkeyModel().size(), 4);
+    // Then every trigger, then every other action, each by description.
+    std::size_t firstStandard = 4;
+    while (firstStandard < rows.size() &&
+           rows[firstStandard]->actionSetting().action.startsWith(QStringLiteral("TriggerActionButton")))
+        ++firstStandard;
+    EXPECT_GT(firstStandard, 4u);
+    for (std::size_t position = firstStandard; position < rows.size(); ++position) {
+        EXPECT_FALSE(rows[position]->actionSetting().action.startsWith(QStringLiteral("TriggerActionButton")));
+        if (position > firstStandard) {
+            EXPECT_FALSE(rows[position]->descriptionText() < rows[position - 1]->descriptionText()) << position;
+        }
+    }
+
+    // A custom row without a key comes after those with one.
+    m_pPage->onTextAssignedToHotkeyAction(std::numeric_limits<TActionButtonID>::max(), QStringLiteral("later"), false);
+    EXPECT_EQ(rows[4]->actionSetting().chatText, QStringLiteral("later"));
+    EXPECT_TRUE(rows[4]->firstKey().isEmpty());
+}
+
+TEST_F(HotkeysPageRows, MenuKnowsSpellTextAndObjectRows)
+{
+    struct TCase
+    {
+        const char* m_pWhat;
+        THotkeyActionSetting m_Setting;
+        bool m_bSpell, m_bObject, m_bText;
+    };
+    const TCase cases[] = {
+        {"a spell's words with a parameter", text(m_SpellText.toUtf8().constData()), true, false, false},
+        {"a plain sentence", text("hello"), false, false, true},
+        {"an object", objectSetting(hotkeyPlainTypeId, config::EHotkeyUseObjectType::UseOnYourself), false, true,
+         false},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.m_pWhat);
+        m_pPage->requestEditActionForHotkey(visiblePosition(testCase.m_Setting));
+        EXPECT_EQ(menuTexts(), (QStringList{entry(testCase.m_bSpell, "actionbar_contextmenu_spell"),
+                                            entry(testCase.m_bObject, "actionbar_contextmenu_object"),
+                                            entry(testCase.m_bText, "actionbar_contextmenu_text"), QString(),
+                                            qtTrId("actionbar_contextmenu_clear_action")}));
+    }
+}
+
+TEST_F(HotkeysPageRows, SpellAndTextEntriesOpenTheirDialogsForTheRow)
+{
+    // The spell row: the spell dialog edits the spell with its parameter.
+    const int spellRow = rowIndex(text(m_SpellText.toUtf8().constData()));
+    chooseEntry(visiblePosition(text(m_SpellText.toUtf8().constData())), 0);
+    TAssignSpellActionDialogController& spells = m_pPage->spellDialog();
+    EXPECT_TRUE(spells.isShown());
+    EXPECT_FALSE(spells.showActionBarTarget());
+    EXPECT_EQ(spells.buttonId(), static_cast<uint>(spellRow));
+    EXPECT_EQ(spells.selectedSpell(), hotkeySpellTakingParameters().enumId);
+    EXPECT_EQ(spells.spellParameters().trimmed().remove(QLatin1Char('"')), QStringLiteral("somebody"));
+    spells.close();
+
+    // A plain sentence opens the spell dialog empty but the text dialog with
+    // the sentence.
+    const int sentence = visiblePosition(text("hello"));
+    chooseEntry(sentence, 0);
+    EXPECT_TRUE(spells.isShown());
+    EXPECT_EQ(spells.selectedSpell(), 0);
+    spells.close();
+    chooseEntry(sentence, 2);
+    TAssignTextActionDialogController& texts = m_pPage->textDialog();
+    EXPECT_TRUE(texts.isShown());
+    EXPECT_EQ(texts.text(), QStringLiteral("hello"));
+    EXPECT_TRUE(texts.sendAutomatically());
+
+    // Its answer replaces the row's setting and keeps its key.
+    texts.onOkClicked(QStringLiteral("bye"), false);
+    THotkeyActionSetting bye;
+    bye.chatText = QStringLiteral("bye");
+    ASSERT_NE(shownTable().find(QKeySequence(QStringLiteral("F4"))), nullptr);
+    EXPECT_EQ(*shownTable().find(QKeySequence(QStringLiteral("F4"))), bye);
+    EXPECT_EQ(m_Options.getHotkeyOptions()
+                  .bindings(QStringLiteral("Mine"))
+                  .at(config::hotkeyChatModeOn)
+                  .find(QKeySequence(QStringLiteral("F4")))
+                  ->chatText,
+              QStringLiteral("hello"));
+}
+
+TEST_F(HotkeysPageRows, ObjectEntryEditsTheObjectWithItsLiquidBeforeItsTier)
+{
+    chooseEntry(visiblePosition(m_FluidSetting), 1);
+    TAssignObjectActionDialogController& objects = m_pPage->objectDialog();
+    EXPECT_TRUE(objects.isShown());
+    EXPECT_EQ(objects.objectType(), appearances::TObjectAppearanceInstanceTypeID::liquid(
+                                        hotkeyFluidTypeId, static_cast<appearances::ELiquidType>(11)));
+    EXPECT_EQ(objects.useObjectType(), static_cast<uint>(config::EHotkeyUseObjectType::UseOnTarget));
+
+    // The answer for the row: a new object and use, the keys stay.
+    QSignalSpy model(m_pPage.get(), &THotkeysQMLOptionsPage::hotkeyListModelChanged);
+    emit objects.requestAssignObject(static_cast<TActionButtonID>(rowIndex(m_FluidSetting)),
+                                     appearances::TObjectAppearanceInstanceTypeID::plain(hotkeyPlainTypeId),
+                                     config::EHotkeyUseObjectType::Equip, true);
+    EXPECT_EQ(model.count(), 0);
+    const config::THotkeyActionSetting* pBound = shownTable().find(QKeySequence(QStringLiteral("F3")));
+    ASSERT_NE(pBound, nullptr);
+    EXPECT_EQ(pBound->objectTypeId, hotkeyPlainTypeId);
+    EXPECT_FALSE(pBound->hasLiquidType());
+    EXPECT_FALSE(pBound->hasUpgradeTier());
+    EXPECT_EQ(pBound->useType, config::EHotkeyUseObjectType::Equip);
+    EXPECT_TRUE(pBound->useEquipSmartMode);
+}
+
+TEST_F(HotkeysPageRows, ObjectRowsShowTheirObject)
+{
+    const TOrvanHotkeyActionSettingQmlWrapper* pFluid = row(m_FluidSetting);
+    ASSERT_NE(pFluid, nullptr);
+    EXPECT_EQ(pFluid->objectID(), hotkeyFluidTypeId);
+    EXPECT_EQ(static_cast<int>(pFluid->liquidType()), 11);
+    EXPECT_EQ(pFluid->objectCount(), 1u);
+    EXPECT_EQ(pFluid->hookDirection(), qmlcomponents::TObjectAppearanceInstanceInfoQmlType::NONE);
+
+    // A type the appearances do not know (the options are a user file)
+    // shows no object.
+    emit m_pPage->objectDialog().requestAssignObject(
+        static_cast<TActionButtonID>(rowIndex(m_FluidSetting)),
+        appearances::TObjectAppearanceInstanceTypeID::plain(hotkeyUnknownTypeId), config::EHotkeyUseObjectType::Use,
+        false);
+    const TOrvanHotkeyActionSettingQmlWrapper* pUnknown =
+        row(objectSetting(hotkeyUnknownTypeId, config::EHotkeyUseObjectType::Use));
+    ASSERT_NE(pUnknown, nullptr);
+    EXPECT_EQ(pUnknown->objectID(), 0u);
+    EXPECT_EQ(pUnknown->liquidType(), qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EMPTY);
+}
+
+TEST_F(HotkeysPageRows, RowPropertiesWriteTheirField)
+{
+    TOrvanHotkeyActionSettingQmlWrapper* pObject =
+        row(objectSetting(hotkeyPlainTypeId, config::EHotkeyUseObjectType::UseOnYourself));
+    ASSERT_NE(pObject, nullptr);
+    QSignalSpy changed(pObject, &TOrvanHotkeyActionSettingQmlWrapper::changed);
+    struct TCase
+    {
+        int m_Written;
+        int m_Read;
+        int m_Signals;
+    };
+    // Outside 1 .. 4 reads Use (0); an equal value emits nothing.
+    for (const TCase& testCase : {TCase{7, 0, 1}, TCase{-1, 0, 0}, TCase{4, 4, 1}, TCase{4, 4, 0}, TCase{1, 1, 1}}) {
+        changed.clear();
+        EXPECT_TRUE(pObject->setProperty("useObjectType", testCase.m_Written));
+        EXPECT_EQ(pObject->property("useObjectType").toInt(), testCase.m_Read) << testCase.m_Written;
+        EXPECT_EQ(changed.count(), testCase.m_Signals) << testCase.m_Written;
+    }
+    EXPECT_TRUE(pObject->property("isUseWithObject").toBool());
+    EXPECT_FALSE(pObject->property("canHaveSmartMode").toBool());
+    changed.clear();
+    pObject->setProperty("smartModeEnabled", true);
+    pObject->setProperty("smartModeEnabled", true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(pObject->actionSetting().useEquipSmartMode);
+
+    // A text takes the place of the object and of its liquid.
+    TOrvanHotkeyActionSettingQmlWrapper* pFluid = row(m_FluidSetting);
+    pFluid->setProperty("chatText", QStringLiteral("drink"));
+    EXPECT_EQ(pFluid->actionSetting().objectTypeId, 0);
+    EXPECT_FALSE(pFluid->actionSetting().hasLiquid);
+    EXPECT_TRUE(pFluid->property("isChatText").toBool());
+    EXPECT_FALSE(pFluid->property("isUseObject").toBool());
+}
+
+TEST_F(HotkeysPageRows, NewRowsComeFromTheMenuOfNoRow)
+{
+    // The new-row menu opens each dialog empty for a position past the rows.
+    m_pPage->requestAddNewCustomHotkey();
+    ASSERT_EQ(menuTexts().size(), 3);
+    emit static_cast<TContextMenuEntryItem*>(m_pMenu->entries()[0])->triggered();
+    TAssignSpellActionDialogController& spells = m_pPage->spellDialog();
+    EXPECT_TRUE(spells.isShown());
+    EXPECT_GE(spells.buttonId(), m_pPage->rows().size());
+
+    // A spell chosen there is a new custom row without keys, its words sent
+    // at once.
+    const game::TSpellInfo& spell = hotkeySpellTakingParameters();
+    emit spells.requestAssignSpell(spells.buttonId(), spell.enumId, QStringLiteral("friend"));
+    THotkeyActionSetting cast =
+        text(m_Spells.spellFormula(spell.enumId, QStringLiteral("friend")).toUtf8().constData());
+    TOrvanHotkeyActionSettingQmlWrapper* pNew = row(cast);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_TRUE(pNew->isVisible());
+    EXPECT_TRUE(pNew->firstKey().isEmpty());
+    ASSERT_NE(shownTable().find(QKeySequence()), nullptr);
+
+    // A second key-less row takes the place of the first.
+    m_pPage->onTextAssignedToHotkeyAction(static_cast<TActionButtonID>(-1), QStringLiteral("second"), true);
+    EXPECT_EQ(row(cast), nullptr);
+    ASSERT_NE(row(text("second")), nullptr);
+
+    // A key recorded for it keeps it; without one, store drops it.
+    m_pPage->requestEnterNewHotkeyForAction(visiblePosition(text("second")), 0);
+    m_pPage->onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence(QStringLiteral("Ctrl+F4")));
+    m_pPage->onTextAssignedToHotkeyAction(static_cast<TActionButtonID>(-1), QStringLiteral("dropped"), true);
+    m_pPage->storeToClientOptions(m_Options);
+    const config::THotkeyTable stored =
+        m_Options.getHotkeyOptions().bindings(QStringLiteral("Mine")).at(config::hotkeyChatModeOn);
+    ASSERT_NE(stored.find(QKeySequence(QStringLiteral("Ctrl+F4"))), nullptr);
+    EXPECT_EQ(*stored.find(QKeySequence(QStringLiteral("Ctrl+F4"))), text("second"));
+    EXPECT_EQ(stored.find(QKeySequence()), nullptr);
+    EXPECT_EQ(row(text("dropped")), nullptr);
+
+    // Clearing no row does nothing.
+    const std::size_t rows = m_pPage->rows().size();
+    m_pPage->clearRow(-1);
+    m_pPage->clearRow(static_cast<int>(rows));
+    EXPECT_EQ(m_pPage->rows().size(), rows);
+}
+
+TEST_F(HotkeysPageRows, SpellListFollowsTheSession)
+{
+    // Only known spells are listed: none without a player.
+    TAssignSpellActionDialogController& spells = m_pPage->spellDialog();
+    EXPECT_EQ(spells.spellListProxy().rowCount(), 0);
+    auto pSession = std::make_shared<THotkeysPageSession>();
+    pSession->m_pPlayer->addKnownSpell(hotkeySpellTakingParameters().enumId);
+    m_pPage->setGameSession(pSession);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spells.spellListProxy().rowCount() == 1; }));
+    m_pPage->setGameSession(nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spells.spellListProxy().rowCount() == 0; }));
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 
 #include "config/clientoptions.h"
 #include "config/configbackup.h"
+#include "game/playerdata.h"
+#include "game/spellinfostorage.h"
 #include "gamewindow/optionsmenudialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "minimap/minimapdiskio.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/nullgamesession.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -80,6 +83,7 @@ protected:
         services.soundEngineFlag = [] { return true; };
         m_pMinimapDiskIO = std::make_shared<TMinimapDiskIOProbe>(m_pHelper);
         services.pMinimapDiskIO = m_pMinimapDiskIO;
+        services.pSpellInfoStorage = &m_Spells;
         m_pDialog = std::make_unique<TOptionsMenuDialogController>(std::move(services), m_pEngine.get(), root());
         QObject::connect(
             m_pDialog.get(), &TOptionsMenuDialogController::publishGameAction,
@@ -110,6 +114,7 @@ protected:
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pHelper;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<TMinimapDiskIOProbe> m_pMinimapDiskIO;
+    game::TSpellInfoStorage m_Spells;
     std::unique_ptr<TOptionsMenuDialogController> m_pDialog;
     std::vector<qint32> m_Published;
 };
@@ -405,6 +410,34 @@ TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
     emit m_pDialog->importConfirmation().acceptClicked(false);
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
     EXPECT_EQ(storedOptions(), before);
+}
+
+class TOptionsDialogSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
+    std::shared_ptr<game::TPlayerData> m_pPlayer = std::make_shared<game::TPlayerData>();
+};
+
+TEST_F(OptionsMenuDialog, SessionHandOverClosesTheDialogAndReachesTheHotkeysSpellList)
+{
+    open(0);
+    ASSERT_TRUE(m_pDialog->isShown());
+    QSignalSpy sessions(m_pDialog.get(), &TOptionsMenuDialogController::gameSessionChanged);
+    auto pSession = std::make_shared<TOptionsDialogSession>();
+    const game::ESpell known = game::spellDefinitions().begin()->first;
+    pSession->m_pPlayer->addKnownSpell(known);
+    m_pDialog->setGameSession(pSession);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pDialog->isInGame());
+    EXPECT_EQ(sessions.count(), 1);
+    // The spell dialog of the hotkeys page lists the character's spells.
+    auto& spells = m_pDialog->hotkeysPage().spellDialog().spellListProxy();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spells.rowCount() == 1; }));
+
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_FALSE(m_pDialog->isInGame());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spells.rowCount() == 0; }));
 }
 
 } // namespace
