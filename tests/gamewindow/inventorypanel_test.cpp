@@ -416,3 +416,134 @@ TEST_F(InventoryInSession, DropsTargetTheSlotAndTheMinimisedPanelAnySlot)
 }
 
 } // namespace orvan::gamewindow::test
+
+#include "instances/appearanceinstance.h"
+
+#include <QMouseEvent>
+#include <QQmlComponent>
+
+namespace orvan::gamewindow::test {
+
+// The panel over the stand-in's worn equipment, driven with mouse events
+// sent to the window as the platform sends them: a drag leaves a slot for
+// a drop area beside the panel, clicks go through the real mapper.
+class InventoryWithEquipment : public InventoryInSession
+{
+protected:
+    void SetUp() override
+    {
+        InventoryInSession::SetUp();
+        m_pDragAndDrop = new TDragAndDropController(root(), nullptr, m_Services.m_pFactory, root());
+        m_pEngine->rootContext()->setContextProperty(
+            QString::fromLatin1(TDragAndDropController::contextPropertyName), m_pDragAndDrop);
+        QQmlComponent component(m_pEngine.get());
+        component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                          "OrvanObjectDropArea { x: 300; y: 20; width: 64; height: 64; property int drops: 0\n"
+                          "    onDropped: drops = drops + 1 }",
+                          QUrl());
+        m_pDropArea = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(m_pDropArea, nullptr) << component.errorString().toStdString();
+        m_pDropArea->setParentItem(root());
+
+        const auto& standIn = orvan::test::standInSession();
+        ASSERT_FALSE(standIn.m_Inventory.empty());
+        m_pSession = newSession();
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Login);
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_World);
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Inventory);
+        m_pPanels->setGameSession(m_pSession);
+        takeQmlWarnings();
+    }
+    void TearDown() override
+    {
+        m_pEngine->rootContext()->setContextProperty(
+            QString::fromLatin1(TDragAndDropController::contextPropertyName), nullptr);
+        delete m_pDropArea;
+        InventoryInSession::TearDown();
+    }
+
+    void send(QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, at, at, m_pWindow->mapToGlobal(at.toPoint()), button, buttons, modifiers);
+        QCoreApplication::sendEvent(m_pWindow.get(), &event);
+    }
+    void click(const QPointF& at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+        send(QEvent::MouseButtonPress, at, button, button, modifiers);
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+    }
+    QPointF slotCentre(int slot) const
+    {
+        QQuickItem* pSlot = findItem(item(), QStringLiteral("inventorySlot%1").arg(slot));
+        return pSlot ? pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)) : QPointF(-1, -1);
+    }
+    uint wornType(int slot) const
+    {
+        const auto pObject = m_pSession->getContainerStorage()->getInventoryContainer()->getObject(slot);
+        return pObject ? pObject->typeId() : 0;
+    }
+
+    TDragAndDropController* m_pDragAndDrop = nullptr;
+    QQuickItem* m_pDropArea = nullptr;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+};
+
+TEST_F(InventoryWithEquipment, EachSlotShowsItsOwnObject)
+{
+    for (int slot = 1; slot <= 10; ++slot) {
+        ASSERT_NE(wornType(slot), 0u) << "the stand-in wears something in slot " << slot;
+        QQuickItem* pCell = findItem(findItem(item(), QStringLiteral("inventorySlot%1").arg(slot)),
+                                     QStringLiteral("inventoryContainerSlot"));
+        ASSERT_NE(pCell, nullptr) << slot;
+        EXPECT_EQ(pCell->property("typeID").toUInt(), wornType(slot)) << "slot " << slot;
+    }
+    EXPECT_EQ(findItem(findItem(item(), QStringLiteral("inventorySlot10")), QStringLiteral("inventoryContainerSlot"))
+                  ->property("cumulativeCount")
+                  .toUInt(),
+              75u)
+        << "the arrows";
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
+}
+
+TEST_F(InventoryWithEquipment, AnObjectIsDraggedOutOfItsSlot)
+{
+    const QPointF from = slotCentre(6);
+    const QPointF to = m_pDropArea->mapToScene(QPointF(32, 32));
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPointF(2, 1), Qt::NoButton, Qt::LeftButton);
+    EXPECT_FALSE(m_pDragAndDrop->isDragging()) << "a small move is still a click";
+    send(QEvent::MouseMove, from + QPointF(12, 2), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(m_pDragAndDrop->isDragging()) << "the move starts the drag";
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDropArea->property("drops").toInt() == 1; }));
+    EXPECT_FALSE(m_pDragAndDrop->isDragging());
+
+    const auto pMove = m_pDragAndDrop->takeDragData();
+    ASSERT_TRUE(pMove);
+    const auto pFrom = std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pMove->getLocation());
+    ASSERT_TRUE(pFrom);
+    EXPECT_EQ(pFrom->inventorySlot(), 6);
+    EXPECT_TRUE(m_Sent.empty()) << "the drag itself sends nothing";
+}
+
+TEST_F(InventoryWithEquipment, ClicksGoThroughTheMapper)
+{
+    // The default scheme: the backpack's left click opens it, Ctrl opens it in
+    // a new window; a left click on the sword uses it.
+    click(slotCentre(3), Qt::LeftButton);
+    click(slotCentre(3), Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_TRUE(m_Sent[0]->hasType(orvan::input::EGameActionType::SmartClick));
+    EXPECT_TRUE(m_Sent[1]->hasType(orvan::input::EGameActionType::OpenInNewWindow));
+    const auto pLocation = std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(
+        std::dynamic_pointer_cast<orvan::input::TGameActionOpenInNewWindow>(m_Sent[1])->getLocation());
+    ASSERT_TRUE(pLocation);
+    EXPECT_EQ(pLocation->inventorySlot(), 3);
+    EXPECT_FALSE(m_pDragAndDrop->isDragging());
+}
+
+} // namespace orvan::gamewindow::test
