@@ -225,6 +225,7 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 #include "container/containerstorage.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactiontype.h"
@@ -263,8 +264,8 @@ protected:
         pInventory->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
             QUrl(TPlayerInventoryAndStatusController::panelUrl), m_pEngine.get(), root(), nullptr));
         panels.pInventory = std::move(pInventory);
-        m_pPanels =
-            std::make_unique<TSidebarPanelsManager>(nullptr, m_pOptions, m_pEngine.get(), m_pMapper, std::move(panels));
+        m_pPanels = std::make_unique<TSidebarPanelsManager>(sidebarManager(), m_pOptions, m_pEngine.get(), m_pMapper,
+                                                            std::move(panels));
         QObject::connect(m_pPanels.get(), &TSidebarPanelsManager::publishGameAction,
                          [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Sent.push_back(pAction); });
     }
@@ -276,6 +277,9 @@ protected:
         m_pCursor.reset();
         TDialogTest::TearDown();
     }
+
+    // Without one the panel stays where it was made.
+    virtual std::shared_ptr<TSidebarManager> sidebarManager() { return nullptr; }
 
     std::shared_ptr<orvan::test::TTestSession> newSession()
     {
@@ -424,12 +428,24 @@ TEST_F(InventoryInSession, DropsTargetTheSlotAndTheMinimisedPanelAnySlot)
 
 namespace orvan::gamewindow::test {
 
-// The panel over the stand-in's worn equipment, driven with mouse events
-// sent to the window as the platform sends them: a drag leaves a slot for
-// a drop area beside the panel, clicks go through the real mapper.
+// The panel in the first right sidebar, as the client places it, over the
+// stand-in's worn equipment, driven with mouse events sent to the window as
+// the platform sends them: a drag leaves a slot for a drop area beside the
+// sidebar, clicks go through the real mapper.
 class InventoryWithEquipment : public InventoryInSession
 {
 protected:
+    std::shared_ptr<TSidebarManager> sidebarManager() override
+    {
+        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
+            root(), nullptr);
+        const auto scene = [this](const char* name) { return findItem(m_pScene, QString::fromLatin1(name)); };
+        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), scene("rightSidebarPlaceholder"),
+                                                        scene("rightSidebarManager"), scene("leftSidebarPlaceholder"),
+                                                        scene("leftSidebarManager"));
+        return m_pSidebars;
+    }
     void SetUp() override
     {
         InventoryInSession::SetUp();
@@ -459,6 +475,9 @@ protected:
         m_pEngine->rootContext()->setContextProperty(
             QString::fromLatin1(TDragAndDropController::contextPropertyName), nullptr);
         delete m_pDropArea;
+        m_pPanels.reset();
+        m_pSidebars.reset();
+        delete m_pScene;
         InventoryInSession::TearDown();
     }
 
@@ -485,6 +504,8 @@ protected:
         return pObject ? pObject->typeId() : 0;
     }
 
+    QQuickItem* m_pScene = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
     TDragAndDropController* m_pDragAndDrop = nullptr;
     QQuickItem* m_pDropArea = nullptr;
     std::shared_ptr<orvan::test::TTestSession> m_pSession;
