@@ -450,8 +450,8 @@ protected:
     {
         InventoryInSession::SetUp();
         m_pDragAndDrop = new TDragAndDropController(root(), nullptr, m_Services.m_pFactory, root());
-        m_pEngine->rootContext()->setContextProperty(
-            QString::fromLatin1(TDragAndDropController::contextPropertyName), m_pDragAndDrop);
+        m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                     m_pDragAndDrop);
         QQmlComponent component(m_pEngine.get());
         component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
                           "OrvanObjectDropArea { x: 300; y: 20; width: 64; height: 64; property int drops: 0\n"
@@ -472,8 +472,8 @@ protected:
     }
     void TearDown() override
     {
-        m_pEngine->rootContext()->setContextProperty(
-            QString::fromLatin1(TDragAndDropController::contextPropertyName), nullptr);
+        m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                     nullptr);
         delete m_pDropArea;
         m_pPanels.reset();
         m_pSidebars.reset();
@@ -545,10 +545,32 @@ TEST_F(InventoryWithEquipment, AnObjectIsDraggedOutOfItsSlot)
 
     const auto pMove = m_pDragAndDrop->takeDragData();
     ASSERT_TRUE(pMove);
-    const auto pFrom = std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pMove->getLocation());
+    const auto pFrom =
+        std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pMove->getLocation());
     ASSERT_TRUE(pFrom);
     EXPECT_EQ(pFrom->inventorySlot(), 6);
     EXPECT_TRUE(m_Sent.empty()) << "the drag itself sends nothing";
+}
+
+TEST_F(InventoryWithEquipment, ADropOnTheMinimisedPanelGoesToAnySlot)
+{
+    item()->setProperty("state", QStringLiteral("MINIMIZED"));
+    QQuickItem* pDrop = findItem(item(), QStringLiteral("minimizedDropArea"));
+    ASSERT_NE(pDrop, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDrop->isVisible() && pDrop->width() > 0; }));
+    m_pDragAndDrop->startDrag(
+        root(), std::make_shared<orvan::input::TGameActionMoveObject>(
+                    std::make_shared<orvan::input::TLocationContainerWithSlotGameActionContext>(7, 0), nullptr, 1));
+    const QPointF at = pDrop->mapToScene(QPointF(pDrop->width() / 2, pDrop->height() / 2));
+    send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Sent.empty(); }));
+    const auto pMove = std::dynamic_pointer_cast<orvan::input::TGameActionMoveObject>(m_Sent.front());
+    ASSERT_TRUE(pMove);
+    const auto pTarget =
+        std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pMove->getDestinationLocation());
+    ASSERT_TRUE(pTarget);
+    EXPECT_EQ(pTarget->inventorySlot(), 0);
 }
 
 TEST_F(InventoryWithEquipment, ClicksGoThroughTheMapper)
