@@ -220,10 +220,10 @@ TEST_F(StatesBarPage, IconsFillTheGridByRowsOrColumnsAndWhatDoesNotFitIsHidden)
         };
         QImage shown;
         // Index 1 moves from the first row to the first column.
-        QTest::qWaitFor([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
             shown = m_pWindow->grabWindow();
             return QColor(shown.pixel(centreOf(1))) == paintedColour(m_Icons[1]->property("imageSource").toString());
-        });
+        }));
         for (int index = 0; index < m_Icons.size(); ++index) {
             const QString source = m_Icons[index]->property("imageSource").toString();
             const QColor expected = paintedColour(source);
