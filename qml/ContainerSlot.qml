@@ -102,10 +102,14 @@ Rectangle {
         color: "#f0f0f0"
         font.pixelSize: 10
     }
-    OrvanTutorialMarkerTemplate {
-        visible: cell.tutorialMarkerId > 0
-        markerID: cell.tutorialMarkerId
+    // Only a marked slot holds a marker: the tutorial overlay follows every
+    // live marker and lets input through each one, hidden or not.
+    Loader {
         anchors.fill: parent
+        active: cell.tutorialMarkerId > 0
+        sourceComponent: OrvanTutorialMarkerTemplate {
+            markerID: cell.tutorialMarkerId
+        }
     }
 
     MouseArea {

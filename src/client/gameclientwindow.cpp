@@ -399,8 +399,8 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Row 64.
     m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(
-        m_pSidebarManager, m_pContainerStorageController, m_pMouseInputToGameActionMapper, getOrvanFileSystemHelper(),
-        pDialogPlaceholder, m_pQmlEngine);
+        m_pSidebarManager, m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager,
+        m_pClientOptions, getOrvanFileSystemHelper(), pDialogPlaceholder, m_pQmlEngine);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->connectWidgetsManager(m_pSidebarWidgetsManager.get());
 }

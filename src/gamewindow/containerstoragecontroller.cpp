@@ -197,9 +197,16 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<input::IGameA
 
 void TContainerStorageController::openContainerInSidebar(TSidebarID sidebarId, container::TContainerID containerId)
 {
-    // 1.
-    if (m_Windows.count(containerId) == 0)
+    // 1. During the login a window waits for its container and the end of
+    // the ramp-up drops it if none came; later it would stay empty.
+    if (m_Windows.count(containerId) == 0) {
+        const bool open = m_pContainerStorage && m_pContainerStorage->getContainer(containerId);
+        if (!open && (!m_pGameSession || m_pGameSession->isLoginRampUpFinished())) {
+            qCDebug(lcGameWindowController) << "The layout's container" << containerId << "is not open";
+            return;
+        }
         createContainerController(containerId, true);
+    }
     TContainerController* pWindow = m_Windows.at(containerId).get();
     if (!m_pSidebarManager)
         return;

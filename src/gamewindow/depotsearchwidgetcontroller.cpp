@@ -110,6 +110,12 @@ TDepotSearchWidgetController::~TDepotSearchWidgetController()
     }
 }
 
+void TDepotSearchWidgetController::updateWithTimestamp(std::int64_t timestamp)
+{
+    m_pDepotModel->updateWithTimestamp(timestamp);
+    m_pInboxModel->updateWithTimestamp(timestamp);
+}
+
 QVariant TDepotSearchWidgetController::appearanceTypeListModel() const
 {
     return QVariant::fromValue(static_cast<QObject*>(m_pSearchProxy.get()));

@@ -77,6 +77,8 @@ public:
     ~TDepotSearchWidgetController() override;
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession) override;
+    // Once per frame: the depot and inbox grids' animations and expiry times.
+    void updateWithTimestamp(std::int64_t timestamp);
 
     QList<QObject*> categories() const { return m_Categories; }
     QVariant appearanceTypeListModel() const;

@@ -76,11 +76,15 @@ const W layoutOrder[] = {W::Skills,
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                                                std::shared_ptr<TContainerStorageController> pContainerStorageController,
                                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                                               std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                                               std::shared_ptr<config::TClientOptions> pClientOptions,
                                                std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
                                                QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
     : m_pSidebarManager(std::move(pSidebarManager))
     , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pMapper(std::move(pMapper))
+    , m_pEventFilterManager(std::move(pEventFilterManager))
+    , m_pClientOptions(std::move(pClientOptions))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pGameWindowItem(pGameWindowItem)
     , m_pBattleLists(
@@ -321,6 +325,8 @@ void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
         m_pBattleLists->triggerUpdate();
         if (auto* pQuests = dynamic_cast<TQuestTrackerWidgetController*>(widget(W::QuestTracker)))
             pQuests->triggerUpdate();
+        if (m_pDepotSearch)
+            m_pDepotSearch->updateWithTimestamp(currentTimestamp);
         // The bosstiary tracker's cooldowns join with the session's game time.
         if (m_pContainerStorageController) {
             for (const auto& entry : m_pContainerStorageController->containerControllers())
@@ -376,6 +382,11 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
     // Without the container windows the layout holds the other kinds only;
     // their entries join with the container storage.
     if (m_bRestoring || !m_pSidebarOptions)
+        return;
+    // Until the character's files are read the sidebars show what the last
+    // session left; storing that would replace the character's own layout.
+    const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
+    if (!pManager || !pManager->isConfigurationLoaded())
         return;
     m_pSidebarOptions->setSidebarWidgetsManagerOptions(currentLayout());
 }
@@ -491,11 +502,8 @@ void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
     try {
         if (m_pDepotSearch)
             return;
-        // The manager holds neither the event filters nor the client
-        // options: the widget keeps its own focus state and shows no loot
-        // values without them.
-        m_pDepotSearch =
-            std::make_unique<TDepotSearchWidgetController>(m_pMapper, nullptr, nullptr, m_pGameWindowItem, m_pEngine);
+        m_pDepotSearch = std::make_unique<TDepotSearchWidgetController>(m_pMapper, m_pEventFilterManager,
+                                                                        m_pClientOptions, m_pGameWindowItem, m_pEngine);
         connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::widgetClosed, this,
                 &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, Qt::QueuedConnection);
         connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::publishGameAction, this,

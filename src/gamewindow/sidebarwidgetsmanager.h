@@ -19,14 +19,16 @@ class QQmlEngine;
 class QQuickItem;
 
 namespace orvan::config {
+class TClientOptions;
 class TSidebarOptions;
-}
+} // namespace orvan::config
 namespace orvan::game {
 class IGameSession;
 class TPremiumTimeStorage;
 } // namespace orvan::game
 namespace orvan::input {
 class IGameAction;
+class TEventFilterManager;
 class TMouseInputToGameActionMapper;
 } // namespace orvan::input
 namespace orvan::shared {
@@ -37,6 +39,7 @@ namespace orvan::gamewindow {
 
 class TBattleListControllerStorage;
 class TContainerStorageController;
+class TDepotSearchWidgetController;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
@@ -52,6 +55,8 @@ public:
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                           std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                           std::shared_ptr<config::TClientOptions> pClientOptions,
                            std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
                            QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
     ~TSidebarWidgetsManager() override;
@@ -64,6 +69,7 @@ public:
     TBattleListControllerStorage& battleListStorage() const { return *m_pBattleLists; }
     // The open widget of a single-instance kind, or none.
     TSidebarWidgetControllerBase* widget(config::EWidgetType type) const;
+    TDepotSearchWidgetController* depotSearch() const { return m_pDepotSearch.get(); }
     bool isRestoring() const { return m_bRestoring; }
 
     // How many right and left sidebars a stored layout opens in a window of
@@ -105,13 +111,15 @@ private:
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
     std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
     QPointer<QQuickItem> m_pGameWindowItem;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::unique_ptr<TBattleListControllerStorage> m_pBattleLists;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pDepotSearch;
+    std::unique_ptr<TDepotSearchWidgetController> m_pDepotSearch;
     QQmlEngine* m_pEngine = nullptr;
     std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     ::shared::TQtConnectionManager m_PermanentConnections;

@@ -400,7 +400,7 @@ protected:
         BattleLists::SetUp();
         orvan::shared::registerImageProviders(*m_pEngine);
         m_pStorage.reset();
-        m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, nullptr, nullptr,
+        m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                               item("dialogPlaceholder"), m_pEngine.get());
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          &TSidebarWidgetsManager::handleGameAction);
@@ -445,6 +445,7 @@ protected:
 TEST_F(SidebarWidgets, restoreOpensTheStoredListsInTheirSidebars)
 {
     resizeWindow(1200);
+    m_pSession->m_pManager->loadConfigurationForCharacter(0);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1}, {2}, {3}}, 1));
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
@@ -532,6 +533,30 @@ TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSide
     const auto& oldOptions = *pOld->m_pManager->sidebarOptions();
     EXPECT_FALSE(config::TSidebarOptions::layoutDiffers(oldOptions.getSidebarWidgetsManagerOptions(), storedBefore));
     EXPECT_TRUE(oldOptions.getBattleListsOptions().at(1).filters.contains(EBattleListWidgetFilterKey::HideNPCs));
+}
+
+TEST_F(SidebarWidgets, nothingIsStoredForTheNextCharacterBeforeItsFilesAreRead)
+{
+    resizeWindow(1200);
+    m_pSession->m_pManager->loadConfigurationForCharacter(0);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 1));
+    ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
+
+    // The session change takes the sidebars back to one; they report it a
+    // moment later, while the next character's files are still unread.
+    QSignalSpy reported(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
+    m_pSession = makeSession();
+    m_pWidgets->setGameSession(m_pSession);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    EXPECT_FALSE(config::TSidebarOptions::layoutDiffers(options().getSidebarWidgetsManagerOptions(),
+                                                        config::TSidebarOptions::defaultSidebarLayout()));
+
+    // A character without a file starts with the primary list, and from
+    // then on the layout is stored.
+    m_pSession->m_pManager->loadConfigurationForCharacter(7);
+    ASSERT_EQ(lists().battleLists().size(), 1u);
+    EXPECT_TRUE(lists().battleLists().begin()->second->isPrimary());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return options().getSidebarWidgetsManagerOptions() == layoutOf({{0}}, 0); }));
 }
 
 TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)

@@ -15,6 +15,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,7 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlservices/imageproviders.h"
 #include "support/appearancetypebuilder.h"
 
@@ -337,6 +339,37 @@ TEST_F(InventoryInSession, EquipmentFollowsTheCurrentSessionsInventory)
     // The old session's inventory no longer reaches the panel.
     wear(pFirst, 5, backpack());
     EXPECT_EQ(objectIn(5), 0u);
+}
+
+// The tutorial overlay lets input through every live marker, hidden or not:
+// a slot holds one only while the tutorial marks it.
+TEST_F(InventoryInSession, OnlyAMarkedSlotHoldsATutorialMarker)
+{
+    using orvan::qmlcomponents::TTutorialMarkerQuickItem;
+    const auto markersInPanel = [&] {
+        std::vector<TTutorialMarkerQuickItem*> found;
+        for (TTutorialMarkerQuickItem* pMarker : TTutorialMarkerQuickItem::instances)
+            for (QQuickItem* pAncestor = pMarker->parentItem(); pAncestor; pAncestor = pAncestor->parentItem())
+                if (pAncestor == item()) {
+                    found.push_back(pMarker);
+                    break;
+                }
+        return found;
+    };
+    const auto pSession = newSession();
+    m_pPanels->setGameSession(pSession);
+    wear(pSession, 3, backpack());
+    EXPECT_TRUE(markersInPanel().empty());
+    const std::size_t unmarked = TTutorialMarkerQuickItem::instances.size();
+
+    pSession->getContainerStorage()->setInventoryTutorialMarker(9, 3);
+    const auto marked = markersInPanel();
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked.front()->markerID(), 9);
+    EXPECT_EQ(marked.front()->size(), marked.front()->parentItem()->size()) << "the marker covers its slot";
+
+    pSession->getContainerStorage()->removeAllTutorialMarkers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TTutorialMarkerQuickItem::instances.size() == unmarked; }));
 }
 
 TEST_F(InventoryInSession, ClicksHoverTargetsAndTheStoreInbox)

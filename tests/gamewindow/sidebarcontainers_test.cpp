@@ -9,7 +9,10 @@
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "container/containerstorage.h"
+#include "container/stashstorages.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
@@ -18,10 +21,13 @@
 #include "gamewindow/battlelistcontrollerstorage.h"
 #include "gamewindow/containercontroller.h"
 #include "gamewindow/containerstoragecontroller.h"
+#include "gamewindow/depotsearchwidgetcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarwidgetsmanager.h"
+#include "input/containergameactions.h"
 #include "input/creaturegameactions.h"
+#include "input/eventfiltermanager.h"
 #include "input/gameaction.h"
 #include "input/gameactioncontext.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
@@ -31,6 +37,7 @@
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
+#include "support/generatedappearances.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <QResource>
@@ -71,8 +78,9 @@ protected:
         pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
         m_pContainers =
             std::make_shared<TContainerStorageController>(m_pSidebars, pMapper, m_pOptions, item("dialogPlaceholder"));
-        m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, pMapper, nullptr,
-                                                              item("dialogPlaceholder"), m_pEngine.get());
+        m_pWidgets =
+            std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, pMapper, m_pEventFilterManager,
+                                                     m_pOptions, nullptr, item("dialogPlaceholder"), m_pEngine.get());
         // The client's router: every published action reaches both.
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          [this](const std::shared_ptr<input::IGameAction>& pAction) {
@@ -103,6 +111,7 @@ protected:
     {
         return *m_pSession->getCharacterConfigurationManager()->sidebarOptions();
     }
+    void loadSettings() const { m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(0); }
     void open(container::TContainerID id) const
     {
         container::TContainer::TFields fields;
@@ -155,6 +164,8 @@ TEST_F(SidebarContainers, theLayoutPutsItsWindowsBackAndQueuesTheOthers)
     open(2);
     EXPECT_FALSE(m_pContainers->isLoginRampUpFinished());
     EXPECT_EQ(sidebarOf(0), noSidebarID);
+    // The character's settings are in; no file, so the default layout.
+    loadSettings();
 
     options().setSidebarWidgetsManagerOptions(
         layoutOf({{{W::BattleList, 254}, {W::Container, 1}}, {{W::Container, 0}}}, 0));
@@ -194,7 +205,7 @@ TEST_F(SidebarContainers, aLayoutEqualToTheSidebarsStillPlacesTheLoginsWindows)
     EXPECT_EQ(sidebarOf(3), noSidebarID);
     EXPECT_FALSE(m_pContainers->isLoginRampUpFinished());
 
-    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(0);
+    loadSettings();
     EXPECT_TRUE(m_pContainers->isLoginRampUpFinished());
     ASSERT_TRUE(QTest::qWaitFor([&] { return allPlaced(); }));
     EXPECT_EQ(sidebarOf(3), 0);
@@ -205,6 +216,7 @@ TEST_F(SidebarContainers, aLayoutEqualToTheSidebarsStillPlacesTheLoginsWindows)
 
 TEST_F(SidebarContainers, aClosedContainerLeavesTheStoredLayout)
 {
+    loadSettings();
     options().setSidebarWidgetsManagerOptions(layoutOf({{{W::Container, 5}}}, 0));
     open(5);
     ASSERT_EQ(sidebarOf(5), 0);
@@ -218,6 +230,60 @@ TEST_F(SidebarContainers, aClosedContainerLeavesTheStoredLayout)
     m_pContainers->setGameSession(nullptr);
     m_pWidgets->setGameSession(nullptr);
     EXPECT_EQ(options().getSidebarWidgetsManagerOptions(), layoutOf({{}}, 0));
+}
+
+TEST_F(SidebarContainers, aContainerThatIsNotOpenGetsAWindowOnlyDuringTheLogin)
+{
+    // During the login a stored window waits for its container; the end of
+    // the ramp-up drops the one whose container never came.
+    options().setSidebarWidgetsManagerOptions(layoutOf({{{W::Container, 6}, {W::Container, 7}}}, 0));
+    open(6);
+    EXPECT_EQ(sidebarOf(6), 0);
+    EXPECT_EQ(m_pContainers->containerControllers().count(7), 1u);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pSession.get(), "onMessageAtEndOfLoginRampUpReceived"));
+    ASSERT_TRUE(m_pSession->isLoginRampUpFinished());
+    EXPECT_EQ(m_pContainers->containerControllers().count(7), 0u);
+
+    // Later a layout or an action naming a closed container makes no empty
+    // window; the open one still moves.
+    options().setSidebarWidgetsManagerOptions(layoutOf({{{W::Container, 9}}, {{W::Container, 6}}}, 0));
+    m_pContainers->handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(255, 10));
+    EXPECT_EQ(m_pContainers->containerControllers().size(), 1u);
+    EXPECT_EQ(sidebarOf(6), 1);
+}
+
+TEST_F(SidebarContainers, theDepotSearchTakesTheFocusAndItsGridsFollowTheFrames)
+{
+    const std::uint16_t expiring = orvan::test::TGeneratedAppearances::instance().role(QStringLiteral("expire")).second;
+    m_pOptions->setBoolOption(config::showExpireInContainers, true);
+    // Opened, its search field takes the keys from the hotkeys.
+    QSignalSpy taken(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus);
+    QSignalSpy released(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus);
+    emit m_pSession->getContainerProtocolMessageHandler()->requestOpenDepotSearchWidget();
+    TDepotSearchWidgetController* pSearch = m_pWidgets->depotSearch();
+    ASSERT_TRUE(pSearch);
+    EXPECT_TRUE(m_pSidebars->isValidSidebarId(pSearch->parentSidebarId()));
+    EXPECT_EQ(taken.count(), 1);
+    EXPECT_TRUE(m_pShortcutSource->dialogHasFocus());
+
+    // A search result shows the depot grid and gives the keys back; the
+    // frames count its expiring piece down, and its text changes only while
+    // the client options show it.
+    const auto pPiece = m_Services.m_pFactory->createExpireObject(expiring, std::chrono::minutes(90), false, false,
+                                                                  appearances::TAnimationInfo{0});
+    m_pSession->getDepotSearchDetailListStorage()->setDetailList(expiring, {}, {pPiece}, 1, {}, 0, {});
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_FALSE(m_pShortcutSource->dialogHasFocus());
+    QSignalSpy changed(&pSearch->depotList(), &QAbstractItemModel::dataChanged);
+    m_pWidgets->updateWithTimestamp(5000);
+    EXPECT_EQ(changed.count(), 1);
+    m_pOptions->setBoolOption(config::showExpireInContainers, false);
+    m_pWidgets->updateWithTimestamp(10000);
+    EXPECT_EQ(changed.count(), 1);
+
+    emit m_pSession->getContainerProtocolMessageHandler()->requestCloseDepotSearchWidget();
+    EXPECT_FALSE(m_pWidgets->depotSearch());
+    m_pWidgets->updateWithTimestamp(15000);
 }
 
 TEST_F(SidebarContainers, aBattleListRowAttacksOnAClickAndTakesAPickedTarget)

@@ -7,6 +7,7 @@ import importlib.util
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -246,25 +247,31 @@ class ClientSmoke(unittest.TestCase):
         self.assertTrue(build, "ORVAN_BUILD_DIR names the build folder")
         client = os.path.join(build, "bin", "orvan-client")
         self.assertTrue(os.access(client, os.X_OK), "build the target orvan-client first: " + client)
-        transcript = os.path.join(build, "log", helper.TRANSCRIPT_NAME)
-        if os.path.exists(transcript):
-            os.remove(transcript)
-        process = subprocess.Popen([sys.executable, "-B", HELPER, "--build-dir", build],
-                                   env=environment_without_display(ORVAN_EXIT_AFTER_MS="3000"),
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        try:
-            output, _ = process.communicate(timeout=400)
-        except subprocess.TimeoutExpired:
-            process.terminate()  # the helper still stops what it started
-            output, _ = process.communicate(timeout=60)
-            self.fail("the client did not end by itself:\n" + output)
-        self.assertEqual(process.returncode, 0, output)
-        # Neither while it runs nor while it tears its window down.
-        self.assertEqual(qml_warnings(output), [], output)
-        announced = assert_standin_gone(self, output, transcript)
-        self.assertIn(helper.DEMO_EMAIL, output)
-        with open(os.path.join(build, "conf", "config.ini")) as config:
-            self.assertIn("loginWebService=%s\n" % announced["login_url"], config.read())
+        # A copy of the client in a base folder of its own: the helper places
+        # the asset set there and the client writes its conf/ and log/ there,
+        # so tests reading the build folder's asset set in parallel never see
+        # it half rewritten.
+        with tempfile.TemporaryDirectory() as base:
+            shutil.copytree(os.path.join(build, "bin"), os.path.join(base, "bin"))
+            transcript = os.path.join(base, "log", helper.TRANSCRIPT_NAME)
+            environment = environment_without_display(
+                ORVAN_EXIT_AFTER_MS="3000", ORVAN_SOUNDENCODE=os.path.join(build, "tools", "orvan-soundencode"))
+            process = subprocess.Popen([sys.executable, "-B", HELPER, "--build-dir", base], env=environment,
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            try:
+                output, _ = process.communicate(timeout=400)
+            except subprocess.TimeoutExpired:
+                process.terminate()  # the helper still stops what it started
+                output, _ = process.communicate(timeout=60)
+                self.fail("the client did not end by itself:\n" + output)
+            self.assertEqual(process.returncode, 0, output)
+            # Neither while it runs nor while it tears its window down.
+            self.assertEqual(qml_warnings(output), [], output)
+            announced = assert_standin_gone(self, output, transcript)
+            self.assertIn(helper.DEMO_EMAIL, output)
+            with open(os.path.join(base, "conf", "config.ini")) as config:
+                self.assertIn("loginWebService=%s\n" % announced["login_url"], config.read())
+            self.assertTrue(os.path.isfile(os.path.join(base, "assets.json")), "the asset set was placed: " + output)
 
 
 if __name__ == "__main__":
