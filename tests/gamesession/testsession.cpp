@@ -156,6 +156,7 @@ TStandInSession readStandInSession(const QStringList& arguments = {})
     const QJsonArray moves = document.value(QLatin1String("moves")).toArray();
     for (const QJsonValue& round : moves)
         parts.push_back(fromHex(round));
+    parts.push_back(fromHex(document.value(QLatin1String("inventory"))));
     auto messages = translate(parts, categories);
     session.m_Login = std::move(messages.at(0));
     session.m_World = std::move(messages.at(1));
@@ -167,6 +168,7 @@ TStandInSession readStandInSession(const QStringList& arguments = {})
     }
     for (int i = 0; i < moves.size(); ++i)
         session.m_Moves.push_back(std::move(messages.at(static_cast<std::size_t>(walk.size() + i) + 2)));
+    session.m_Inventory = std::move(messages.back());
     return session;
 }
 

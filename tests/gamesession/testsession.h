@@ -97,6 +97,8 @@ struct TStandInSession
     std::vector<TStandInStep> m_Walk;
     // Rounds in which each walking creature steps once (standInScenario).
     std::vector<std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>> m_Moves;
+    // The worn equipment, slots 1 to 10, as the entry packet ends with it.
+    std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_Inventory;
 };
 
 // Read once per process; empty lists when the script failed (reported).

@@ -4,6 +4,7 @@
 
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -544,10 +545,20 @@ TEST_F(TGameWindowControllerTest, EachStatusBarEdgeLoadsItsComponentAndInvalidNo
         orvan::game::EStatusbarPosition position;
         const char* objectName;
         bool mirrored;
-    } edges[] = {{orvan::game::EStatusbarPosition::Top, "statusBar", false},
-                 {orvan::game::EStatusbarPosition::Bottom, "statusBar", false},
-                 {orvan::game::EStatusbarPosition::Left, "statusBarSide", false},
-                 {orvan::game::EStatusbarPosition::Right, "statusBarSide", true}};
+        const char* positionId;
+    } edges[] = {{orvan::game::EStatusbarPosition::Top, "statusBar", false, "statusbar_position_top"},
+                 {orvan::game::EStatusbarPosition::Bottom, "statusBar", false, "statusbar_position_bottom"},
+                 {orvan::game::EStatusbarPosition::Left, "statusBarSide", false, "statusbar_position_left"},
+                 {orvan::game::EStatusbarPosition::Right, "statusBarSide", true, "statusbar_position_right"}};
+    // A right click on the bar opens its menu, which never offers the edge it
+    // sits at.
+    setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+    const auto offered = [] {
+        QStringList texts;
+        for (QObject* pEntry : globalContextMenu()->entries())
+            texts << pEntry->property("text").toString();
+        return texts;
+    };
     for (const auto& edge : edges) {
         pSession->m_pStatusbar->setPosition(edge.position);
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() != nullptr; })) << edge.objectName;
@@ -556,7 +567,21 @@ TEST_F(TGameWindowControllerTest, EachStatusBarEdgeLoadsItsComponentAndInvalidNo
         if (edge.position == orvan::game::EStatusbarPosition::Right ||
             edge.position == orvan::game::EStatusbarPosition::Left)
             EXPECT_EQ(loaded()->property("mirrored").toBool(), edge.mirrored);
+
+        QMetaObject::invokeMethod(globalContextMenu().get(), "onRequestClose");
+        globalContextMenu()->clearEntries();
+        auto* pBar = qobject_cast<QQuickItem*>(loaded());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pBar->width() > 0 && pBar->height() > 0; })) << edge.objectName;
+        clickItem(pBar, Qt::RightButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !offered().isEmpty(); })) << edge.positionId;
+        EXPECT_FALSE(offered().contains(shownText(QString::fromLatin1(edge.positionId)))) << edge.positionId;
+        for (const auto& other : edges) {
+            if (&other != &edge)
+                EXPECT_TRUE(offered().contains(shownText(QString::fromLatin1(other.positionId)))) << other.positionId;
+        }
     }
+    QMetaObject::invokeMethod(globalContextMenu().get(), "onRequestClose");
+    setGlobalContextMenu(nullptr);
     // Switched off by its option, the bar goes.
     m_pOptions->setBoolOption(EClientOption::statusBarEnabled, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() == nullptr; }));

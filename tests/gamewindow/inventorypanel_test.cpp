@@ -226,6 +226,7 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 #include "container/containerstorage.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarmanager.h"
 #include "gamewindow/sidebarpanelsmanager.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactiontype.h"
@@ -265,8 +266,8 @@ protected:
         pInventory->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
             QUrl(TPlayerInventoryAndStatusController::panelUrl), m_pEngine.get(), root(), nullptr));
         panels.pInventory = std::move(pInventory);
-        m_pPanels =
-            std::make_unique<TSidebarPanelsManager>(nullptr, m_pOptions, m_pEngine.get(), m_pMapper, std::move(panels));
+        m_pPanels = std::make_unique<TSidebarPanelsManager>(sidebarManager(), m_pOptions, m_pEngine.get(), m_pMapper,
+                                                            std::move(panels));
         QObject::connect(m_pPanels.get(), &TSidebarPanelsManager::publishGameAction,
                          [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Sent.push_back(pAction); });
     }
@@ -278,6 +279,9 @@ protected:
         m_pCursor.reset();
         TDialogTest::TearDown();
     }
+
+    // Without one the panel stays where it was made.
+    virtual std::shared_ptr<TSidebarManager> sidebarManager() { return nullptr; }
 
     std::shared_ptr<orvan::test::TTestSession> newSession()
     {
@@ -446,6 +450,176 @@ TEST_F(InventoryInSession, DropsTargetTheSlotAndTheMinimisedPanelAnySlot)
     EXPECT_EQ(targets, (std::vector<qint32>{6, 0}));
     m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
                                                  nullptr);
+}
+
+} // namespace orvan::gamewindow::test
+
+#include "instances/appearanceinstance.h"
+
+#include <QMouseEvent>
+#include <QQmlComponent>
+
+namespace orvan::gamewindow::test {
+
+// The panel in the first right sidebar, as the client places it, over the
+// stand-in's worn equipment, driven with mouse events sent to the window as
+// the platform sends them: a drag leaves a slot for a drop area beside the
+// sidebar, clicks go through the real mapper.
+class InventoryWithEquipment : public InventoryInSession
+{
+protected:
+    std::shared_ptr<TSidebarManager> sidebarManager() override
+    {
+        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
+            root(), nullptr);
+        const auto scene = [this](const char* name) { return findItem(m_pScene, QString::fromLatin1(name)); };
+        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), scene("rightSidebarPlaceholder"),
+                                                        scene("rightSidebarManager"), scene("leftSidebarPlaceholder"),
+                                                        scene("leftSidebarManager"));
+        return m_pSidebars;
+    }
+    void SetUp() override
+    {
+        InventoryInSession::SetUp();
+        m_pDragAndDrop = new TDragAndDropController(root(), nullptr, m_Services.m_pFactory, root());
+        m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                     m_pDragAndDrop);
+        QQmlComponent component(m_pEngine.get());
+        component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                          "OrvanObjectDropArea { x: 300; y: 20; width: 64; height: 64; property int drops: 0\n"
+                          "    onDropped: drops = drops + 1 }",
+                          QUrl());
+        m_pDropArea = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(m_pDropArea, nullptr) << component.errorString().toStdString();
+        m_pDropArea->setParentItem(root());
+
+        const auto& standIn = orvan::test::standInSession();
+        ASSERT_FALSE(standIn.m_Inventory.empty());
+        m_pSession = newSession();
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Login);
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_World);
+        orvan::test::deliver(*m_pSession->getProtocolMessageQueue(), standIn.m_Inventory);
+        m_pPanels->setGameSession(m_pSession);
+        takeQmlWarnings();
+    }
+    void TearDown() override
+    {
+        m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                     nullptr);
+        delete m_pDropArea;
+        m_pPanels.reset();
+        m_pSidebars.reset();
+        delete m_pScene;
+        InventoryInSession::TearDown();
+    }
+
+    void send(QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, at, at, m_pWindow->mapToGlobal(at.toPoint()), button, buttons, modifiers);
+        QCoreApplication::sendEvent(m_pWindow.get(), &event);
+    }
+    void click(const QPointF& at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+        send(QEvent::MouseButtonPress, at, button, button, modifiers);
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+    }
+    QPointF slotCentre(int slot) const
+    {
+        QQuickItem* pSlot = findItem(item(), QStringLiteral("inventorySlot%1").arg(slot));
+        return pSlot ? pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)) : QPointF(-1, -1);
+    }
+    uint wornType(int slot) const
+    {
+        const auto pObject = m_pSession->getContainerStorage()->getInventoryContainer()->getObject(slot);
+        return pObject ? pObject->typeId() : 0;
+    }
+
+    QQuickItem* m_pScene = nullptr;
+    std::shared_ptr<TSidebarManager> m_pSidebars;
+    TDragAndDropController* m_pDragAndDrop = nullptr;
+    QQuickItem* m_pDropArea = nullptr;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+};
+
+TEST_F(InventoryWithEquipment, EachSlotShowsItsOwnObject)
+{
+    for (int slot = 1; slot <= 10; ++slot) {
+        ASSERT_NE(wornType(slot), 0u) << "the stand-in wears something in slot " << slot;
+        QQuickItem* pCell = findItem(findItem(item(), QStringLiteral("inventorySlot%1").arg(slot)),
+                                     QStringLiteral("inventoryContainerSlot"));
+        ASSERT_NE(pCell, nullptr) << slot;
+        EXPECT_EQ(pCell->property("typeID").toUInt(), wornType(slot)) << "slot " << slot;
+    }
+    EXPECT_EQ(findItem(findItem(item(), QStringLiteral("inventorySlot10")), QStringLiteral("inventoryContainerSlot"))
+                  ->property("cumulativeCount")
+                  .toUInt(),
+              75u)
+        << "the arrows";
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
+}
+
+TEST_F(InventoryWithEquipment, AnObjectIsDraggedOutOfItsSlot)
+{
+    const QPointF from = slotCentre(6);
+    const QPointF to = m_pDropArea->mapToScene(QPointF(32, 32));
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPointF(2, 1), Qt::NoButton, Qt::LeftButton);
+    EXPECT_FALSE(m_pDragAndDrop->isDragging()) << "a small move is still a click";
+    send(QEvent::MouseMove, from + QPointF(12, 2), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(m_pDragAndDrop->isDragging()) << "the move starts the drag";
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDropArea->property("drops").toInt() == 1; }));
+    EXPECT_FALSE(m_pDragAndDrop->isDragging());
+
+    const auto pMove = m_pDragAndDrop->takeDragData();
+    ASSERT_TRUE(pMove);
+    const auto pFrom =
+        std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pMove->getLocation());
+    ASSERT_TRUE(pFrom);
+    EXPECT_EQ(pFrom->inventorySlot(), 6);
+    EXPECT_TRUE(m_Sent.empty()) << "the drag itself sends nothing";
+}
+
+TEST_F(InventoryWithEquipment, ADropOnTheMinimisedPanelGoesToAnySlot)
+{
+    item()->setProperty("state", QStringLiteral("MINIMIZED"));
+    QQuickItem* pDrop = findItem(item(), QStringLiteral("minimizedDropArea"));
+    ASSERT_NE(pDrop, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDrop->isVisible() && pDrop->width() > 0; }));
+    m_pDragAndDrop->startDrag(
+        root(), std::make_shared<orvan::input::TGameActionMoveObject>(
+                    std::make_shared<orvan::input::TLocationContainerWithSlotGameActionContext>(7, 0), nullptr, 1));
+    const QPointF at = pDrop->mapToScene(QPointF(pDrop->width() / 2, pDrop->height() / 2));
+    send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Sent.empty(); }));
+    const auto pMove = std::dynamic_pointer_cast<orvan::input::TGameActionMoveObject>(m_Sent.front());
+    ASSERT_TRUE(pMove);
+    const auto pTarget =
+        std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pMove->getDestinationLocation());
+    ASSERT_TRUE(pTarget);
+    EXPECT_EQ(pTarget->inventorySlot(), 0);
+}
+
+TEST_F(InventoryWithEquipment, ClicksGoThroughTheMapper)
+{
+    // The default scheme: the backpack's left click opens it, Ctrl opens it in
+    // a new window; a left click on the sword uses it.
+    click(slotCentre(3), Qt::LeftButton);
+    click(slotCentre(3), Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_TRUE(m_Sent[0]->hasType(orvan::input::EGameActionType::SmartClick));
+    EXPECT_TRUE(m_Sent[1]->hasType(orvan::input::EGameActionType::OpenInNewWindow));
+    const auto pLocation = std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(
+        std::dynamic_pointer_cast<orvan::input::TGameActionOpenInNewWindow>(m_Sent[1])->getLocation());
+    ASSERT_TRUE(pLocation);
+    EXPECT_EQ(pLocation->inventorySlot(), 3);
+    EXPECT_FALSE(m_pDragAndDrop->isDragging());
 }
 
 } // namespace orvan::gamewindow::test

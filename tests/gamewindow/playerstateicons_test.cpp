@@ -1,10 +1,20 @@
 // The player state icons: which icons a set of inputs gives, in which
-// order, with which image and tooltip.
+// order, with which image and tooltip; and where the states bar draws them.
 #include "gamewindow/playerstateicons.h"
+
+#include "dialogtestfixture.h"
+#include "qmlservices/imageproviders.h"
 
 #include "common/idtranslator.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QResource>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +138,108 @@ TEST(PlayerStateIcons, RebuildingDeletesWhatTheListHeld)
     EXPECT_TRUE(pFirst.isNull());
     ASSERT_EQ(icons.size(), 1);
     qDeleteAll(icons);
+}
+
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// The states bar on its page: each icon in the cell the grid rule gives its
+// place in the list, drawn in the colour the painter gave its strip cell.
+class StatesBarPage : public TDialogTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    }
+    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qml/StatesBar.qml")));
+        m_pBar = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(m_pBar, nullptr) << component.errorString().toStdString();
+        m_pBar->setParentItem(root());
+        m_pBar->setPosition(QPointF(20, 30));
+    }
+    void TearDown() override
+    {
+        delete m_pBar;
+        qDeleteAll(m_Icons);
+        TDialogTest::TearDown();
+    }
+
+    // The painted colour of an icon's "image://id/cell".
+    static QColor paintedColour(const QString& imageSource)
+    {
+        static const std::map<QString, QJsonArray> colours = [] {
+            QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            std::map<QString, QJsonArray> byPath;
+            for (const QJsonValue& value :
+                 QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("strips")].toArray())
+                byPath[value.toObject()[QStringLiteral("path")].toString()] =
+                    value.toObject()[QStringLiteral("colours")].toArray();
+            std::map<QString, QJsonArray> byId;
+            for (const auto& registration : orvan::shared::imageProviderRegistrations()) {
+                QString path = QString::fromLatin1(registration.m_Path);
+                if (path.startsWith(QLatin1Char(':')) && !path.startsWith(QStringLiteral(":/")))
+                    path.insert(1, QLatin1Char('/'));
+                if (byPath.count(path) != 0)
+                    byId[QString::fromLatin1(registration.m_Id)] = byPath.at(path);
+            }
+            return byId;
+        }();
+        const QString id = imageSource.section(QLatin1Char('/'), 2, 2);
+        const int cell = imageSource.section(QLatin1Char('/'), 3).toInt();
+        const auto found = colours.find(id);
+        return found == colours.end() ? QColor() : QColor(found->second.at(cell).toString());
+    }
+
+    QQuickItem* m_pBar = nullptr;
+    QList<QObject*> m_Icons;
+};
+
+TEST_F(StatesBarPage, IconsFillTheGridByRowsOrColumnsAndWhatDoesNotFitIsHidden)
+{
+    // Nine icons from three strips, in key order; 4 columns and 2 rows fit.
+    buildPlayerStateIcons({0, 1, 2, 3, 4, 5, 6}, m_Icons, false, false, true, false, 4, QString());
+    ASSERT_EQ(m_Icons.size(), 9);
+    m_pBar->setSize(QSizeF(43, 23));
+    m_pBar->setProperty("playerStatesList", QVariant::fromValue(m_Icons));
+
+    for (const bool fillColumns : {false, true}) {
+        SCOPED_TRACE(fillColumns ? "by columns" : "by rows");
+        m_pBar->setProperty("fillColumns", fillColumns);
+        const auto centreOf = [&](int index) {
+            const int column = fillColumns ? index / 2 : index % 4;
+            const int row = fillColumns ? index % 2 : index / 4;
+            return m_pBar->mapToScene(QPointF(2 + column * 10 + 4, 2 + row * 10 + 4)).toPoint();
+        };
+        QImage shown;
+        // Index 1 moves from the first row to the first column.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            shown = m_pWindow->grabWindow();
+            return QColor(shown.pixel(centreOf(1))) == paintedColour(m_Icons[1]->property("imageSource").toString());
+        }));
+        for (int index = 0; index < m_Icons.size(); ++index) {
+            const QString source = m_Icons[index]->property("imageSource").toString();
+            const QColor expected = paintedColour(source);
+            ASSERT_TRUE(expected.isValid()) << source.toStdString();
+            if (index >= 8) {
+                // Beyond the grid: drawn nowhere in the bar.
+                for (int x = 2; x < 43; x += 10)
+                    for (int y = 2; y < 23; y += 10)
+                        EXPECT_NE(QColor(shown.pixel(m_pBar->mapToScene(QPointF(x + 4, y + 4)).toPoint())), expected)
+                            << index;
+                continue;
+            }
+            EXPECT_EQ(QColor(shown.pixel(centreOf(index))), expected) << index << " " << source.toStdString();
+        }
+    }
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
 }
 
 } // namespace orvan::gamewindow::test

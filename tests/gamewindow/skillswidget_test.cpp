@@ -74,6 +74,18 @@ TEST_F(SkillsWidget, ShowsThirtyTwoRowsAndHidesZeroCombatBonuses)
     EXPECT_FALSE(m_pWidget->row(row::onslaught)->entryVisible());
     EXPECT_TRUE(m_pWidget->row(row::ruse)->entryVisible());
     EXPECT_FALSE(m_pWidget->row(row::transcendence)->entryVisible());
+    // The page draws exactly the rows the model shows; hidden ones take no room.
+    int drawn = 0;
+    for (QQuickItem* pDelegate : pRows->childItems()) {
+        const auto* pEntry = qobject_cast<TSkillsWidgetEntryData*>(pDelegate->property("entryData").value<QObject*>());
+        if (!pEntry)
+            continue;
+        ++drawn;
+        EXPECT_EQ(pDelegate->isVisible(), pEntry->entryVisible()) << pEntry->type();
+        if (!pEntry->entryVisible())
+            EXPECT_EQ(pDelegate->height(), 0.0) << pEntry->type();
+    }
+    EXPECT_EQ(drawn, 32);
     // The tracker starts at 0: the first refresh blinks the gain, an
     // unchanged gain does not.
     EXPECT_TRUE(m_pWidget->row(row::experienceGain)->changeHighlight());

@@ -3,13 +3,15 @@
 by the stand-in's own message writer and world (tools/standin) without a
 connection: the login reply (login success, pending state), the
 messages of entering the world (world entered, full map, basic and current
-player data, ambient light), and the answers to a walk from the spawn east
+player data, ambient light), the worn equipment that ends the entry packet,
+and the answers to a walk from the spawn east
 along the path to the house's door and two fields into the house (the
 character's move and the map slices it brings, one step after another).
 
 Prints one JSON document: {"categories": {...}, "playerId": n,
 "position": [x, y, z], "login": hex, "world": hex, "walk": [{"to": [x, y,
-z], "direction": d, "bytes": hex}, ...], "moves": [hex, ...]}. The categories
+z], "direction": d, "bytes": hex}, ...], "moves": [hex, ...], "inventory":
+hex}. The categories
 are the object classes of the stand-in's id table, as the client's
 translator needs them.
 
@@ -26,6 +28,7 @@ import sys
 
 _ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 sys.path.insert(0, os.path.join(_ROOT, "tools", "standin"))
+import containers  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
@@ -85,7 +88,9 @@ def main(argv=None):
     json.dump({"categories": categories, "playerId": character["creature_id"],
                "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex(),
                "walk": walk, "moves": creature_moves(world.World(character, ids, arguments.scenario),
-                                                     arguments.moves)}, sys.stdout)
+                                                     arguments.moves),
+               "inventory": containers.Containers(ids, world.PLAYER_POSITION, lambda packet: None)
+               .inventory_messages().hex()}, sys.stdout)
     sys.stdout.write("\n")
 
 
