@@ -20,6 +20,7 @@
 #include "minimap/minimapdiskio.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "sessiondump/sessiondumpprocessors.h"
 #include "sessiondump/sessiondumpprogressclockservice.h"
 #include "sessiondump/sessiondumpreaders.h"
@@ -29,10 +30,12 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/standinprocess.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -761,10 +764,12 @@ std::vector<TExpectedBlock> expectedMinimapPixels(const orvan::worldmap::TWorldM
     return blocks;
 }
 
-// What the stand-in's character wears, by inventory slot: the sprite size
-// of each object and the probe blocks of its sprites. Slots whose object
-// shows a count are left out: the count covers the probe.
-QJsonObject standinInventoryProbes()
+// The objects of one of the stand-in's lists ("inventory": what the
+// character wears, by slot; "backpack": its backpack's first page and "bag":
+// the bag in it, by slot in the window): the sprite size of each object and
+// the probe blocks of its sprites. Inventory slots whose object shows a
+// count are left out: the count covers the probe.
+QJsonObject standinProbes(const QString& list)
 {
     const QString script = QStringLiteral(
         "import json, sys\n"
@@ -773,33 +778,39 @@ QJsonObject standinInventoryProbes()
         "import containers, expectedpixels, protocol\n"
         "ids = protocol.load_ids()['objects']\n"
         "types = expectedpixels.Types.from_set(sys.argv[2])\n"
-        "worn = {}\n"
-        "for slot, (name, extra) in containers.INVENTORY.items():\n"
-        "    if 'count' in extra:\n"
+        "lists = {'inventory': containers.INVENTORY.items(),\n"
+        "         'backpack': enumerate(containers.BACKPACK[:containers.BACKPACK_PAGE]),\n"
+        "         'bag': enumerate(containers.BAG)}\n"
+        "shown = {}\n"
+        "for slot, (name, extra) in lists[sys.argv[3]]:\n"
+        "    if sys.argv[3] == 'inventory' and 'count' in extra:\n"
         "        continue\n"
         "    appearance = types[('object', ids[name]['id'])]\n"
-        "    worn[str(slot)] = {'name': name, 'size': list(appearance.size), 'probes': appearance.probes}\n"
-        "print(json.dumps(worn))\n");
+        "    shown[str(slot)] = {'name': name, 'size': list(appearance.size), 'probes': appearance.probes}\n"
+        "print(json.dumps(shown))\n");
     QProcess process;
     process.start(QStringLiteral(ORVAN_PYTHON3),
                   {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR),
-                   QStringLiteral(ORVAN_ASSETS_SMALL_DIR)});
+                   QStringLiteral(ORVAN_ASSETS_SMALL_DIR), list});
     const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
-    const QJsonObject worn = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    if (!ok || worn.isEmpty())
-        ADD_FAILURE() << "no inventory probes: " << process.readAllStandardError().toStdString();
-    return worn;
+    const QJsonObject shown = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    if (!ok || shown.isEmpty())
+        ADD_FAILURE() << "no probes of the stand-in's " << list.toStdString() << ": "
+                      << process.readAllStandardError().toStdString();
+    return shown;
 }
 
-// The middle pixel of the first probe block of each worn object, with the
-// colours of all its sprites' probes, at the object's place in its slot.
-std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn)
+// The middle pixel of the first probe block of each shown object, with the
+// colours of all its sprites' probes, at the object's place in its slot
+// (objectOf: the slot's object item by the list's key, or null). A probe
+// under the slot's count is left out; nothing while a slot is missing.
+std::vector<TExpectedBlock> expectedSlotPixels(const QJsonObject& shown, const QString& where,
+                                               const std::function<QQuickItem*(const QString&)>& objectOf)
 {
     std::vector<TExpectedBlock> blocks;
-    for (auto it = worn.begin(); it != worn.end(); ++it) {
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
         const QJsonObject slot = it.value().toObject();
-        QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot") + it.key());
-        QQuickItem* pObject = pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("slotObject")) : nullptr;
+        QQuickItem* pObject = objectOf(it.key());
         const QJsonArray probes = slot.value(QLatin1String("probes")).toArray();
         const QJsonArray size = slot.value(QLatin1String("size")).toArray();
         if (pObject == nullptr || probes.isEmpty() || size.size() != 2)
@@ -808,8 +819,16 @@ std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn)
         const QPointF scene =
             pObject->mapToScene(QPointF((first.at(0).toInt() + 1.5) * pObject->width() / size.at(0).toInt(),
                                         (first.at(1).toInt() + 1.5) * pObject->height() / size.at(1).toInt()));
+        QQuickItem* pCount = pObject->parentItem() != nullptr
+                                 ? findVisibleItem(pObject->parentItem(), QStringLiteral("count"))
+                                 : nullptr;
+        if (pCount != nullptr && !pCount->property("text").toString().isEmpty() &&
+            pCount->mapRectToScene(QRectF(0, 0, pCount->width(), pCount->height()))
+                .adjusted(-1, -1, 1, 1)
+                .contains(scene))
+            continue;
         TExpectedBlock block;
-        block.m_Field = QStringLiteral("inventory slot ") + it.key();
+        block.m_Field = where + QLatin1Char(' ') + it.key();
         block.m_Thing = slot.value(QLatin1String("name")).toString();
         block.m_Pixels.emplace_back(static_cast<int>(std::floor(scene.x())), static_cast<int>(std::floor(scene.y())));
         for (const QJsonValue& probe : probes)
@@ -817,6 +836,37 @@ std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn)
         blocks.push_back(std::move(block));
     }
     return blocks;
+}
+
+std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn)
+{
+    return expectedSlotPixels(worn, QStringLiteral("inventory slot"), [](const QString& key) {
+        QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot") + key);
+        return pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("slotObject")) : nullptr;
+    });
+}
+
+// The open container window whose caption names the container, or null.
+QQuickItem* containerWindow(const QString& name)
+{
+    for (QQuickItem* pWidget : findItems(root(), QStringLiteral("containerWidget"))) {
+        if (pWidget->property("caption").toString().compare(name, Qt::CaseInsensitive) == 0)
+            return pWidget;
+    }
+    return nullptr;
+}
+
+// The object item of the window's slot with the number, or null.
+QQuickItem* containerSlotObject(const QString& container, const QString& slot)
+{
+    QQuickItem* pWidget = containerWindow(container);
+    if (pWidget == nullptr)
+        return nullptr;
+    for (QQuickItem* pObject : findItems(pWidget, QStringLiteral("slotObject"))) {
+        if (pObject->parentItem() != nullptr && pObject->parentItem()->property("slotId").toString() == slot)
+            return pObject;
+    }
+    return nullptr;
 }
 
 // Grabs the window until the blocks (made anew for each grab) show their
@@ -1146,13 +1196,10 @@ TEST_F(EndToEnd, TheSidebarsShowWhatTheStandInSent)
     expectPixels(QStringLiteral("sidebars.png"), [&] { return expectedMinimapPixels(own->m_Position); });
 }
 
-// Skipped: the inventory slots do not show the worn objects in their own
-// slots yet (a known fault being mended in the inventory panel). Once they
-// do, the slots' pixels are the probe colours of what the stand-in put there.
+// The slots' pixels are the probe colours of what the stand-in put there.
 TEST_F(EndToEnd, TheInventorySlotsShowTheWornObjectsProbeColours)
 {
-    GTEST_SKIP() << "known fault: the inventory slots do not show the worn objects in their own slots yet";
-    const QJsonObject inventory = standinInventoryProbes();
+    const QJsonObject inventory = standinProbes(QStringLiteral("inventory"));
     ASSERT_FALSE(inventory.isEmpty());
     expectPixels(QStringLiteral("inventory.png"), [&] {
         std::vector<TExpectedBlock> blocks = expectedInventoryPixels(inventory);
@@ -1160,6 +1207,51 @@ TEST_F(EndToEnd, TheInventorySlotsShowTheWornObjectsProbeColours)
             blocks.clear();
         return blocks;
     });
+}
+
+TEST_F(EndToEnd, TheBackpacksSlotOpensItsWindowAndTheBagInItASecondOne)
+{
+    const QJsonObject backpack = standinProbes(QStringLiteral("backpack"));
+    const QJsonObject bag = standinProbes(QStringLiteral("bag"));
+    ASSERT_FALSE(backpack.isEmpty() || bag.isEmpty());
+    const QString backpackName = QStringLiteral("backpack");
+    const QString bagName = QStringLiteral("bag");
+
+    // A left click on the backpack's slot opens it (the default scheme).
+    QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(pSlot, nullptr) << failure(QStringLiteral("backpackslot"));
+    orvan::endtoend::clickItem(*pSlot);
+    ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("0")) != nullptr; }))
+        << failure(QStringLiteral("backpackwindow"));
+    // Ctrl and a left click on the bag in its first slot open it in a window
+    // of its own beside it.
+    QQuickItem* pBag = containerSlotObject(backpackName, QStringLiteral("0"))->parentItem();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::ControlModifier,
+                      pBag->mapToScene(QPointF(pBag->width() / 2, pBag->height() / 2)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return containerWindow(bagName) != nullptr && containerWindow(backpackName); }))
+        << failure(QStringLiteral("bagwindow"));
+
+    const auto slotsOf = [](const QString& container) {
+        return [container](const QString& slot) { return containerSlotObject(container, slot); };
+    };
+    expectPixels(QStringLiteral("containers.png"), [&] {
+        std::vector<TExpectedBlock> blocks =
+            expectedSlotPixels(backpack, QStringLiteral("backpack slot"), slotsOf(backpackName));
+        const std::vector<TExpectedBlock> inBag = expectedSlotPixels(bag, QStringLiteral("bag slot"), slotsOf(bagName));
+        if (blocks.empty() || containerSlotObject(bagName, QStringLiteral("0")) == nullptr)
+            return std::vector<TExpectedBlock>();
+        blocks.insert(blocks.end(), inBag.begin(), inBag.end());
+        return blocks;
+    });
+
+    // Closed again, the sidebar is as the later steps expect it.
+    for (const QString& name : {bagName, backpackName}) {
+        QQuickItem* pWidget = containerWindow(name);
+        ASSERT_NE(pWidget, nullptr) << name.toStdString();
+        orvan::endtoend::clickItem(*findVisibleItem(pWidget, QStringLiteral("closeButton")));
+        ASSERT_TRUE(waitFor([&] { return containerWindow(name) == nullptr; }))
+            << failure(QStringLiteral("containerclosed"));
+    }
 }
 
 TEST_F(EndToEnd, AStepOntoTheHiddenWallSnapsBack)
@@ -1431,6 +1523,66 @@ TEST_F(EndToEnd, AMarkerMadeWithTheMinimapsMenuAndDialogIsInTheMarkersFile)
 // seconds after the title by the client's design: from the title's fade-out
 // (two seconds) and a second of slack after the entry on, the mix holds the
 // loop's tone, as soon as the client has loaded the loop.
+// The name the generated map data gives area 1, the player's area that the
+// stand-in sends at world entry.
+const QString playerAreaName = QStringLiteral("Oakford Vale");
+
+// The field in the middle of the cyclopedia map's renderer; empty without
+// one.
+std::optional<orvan::worldmap::TWorldMapCoordinate> cyclopediaMapCentre()
+{
+    QQuickItem* pRenderer = findVisibleItem(root(), QStringLiteral("minimapRenderer"));
+    auto* pCamera = pRenderer != nullptr ? qobject_cast<orvan::qmlcomponents::TWorldMapCameraQmlType*>(
+                                               pRenderer->property("camera").value<QObject*>())
+                                         : nullptr;
+    if (pCamera == nullptr)
+        return std::nullopt;
+    const std::unique_ptr<orvan::qmlcomponents::TWorldMapCoordinateQmlType> pField(pCamera->coordinateAtPoint(
+        QPoint(static_cast<int>(pRenderer->width() / 2), static_cast<int>(pRenderer->height() / 2))));
+    if (!pField)
+        return std::nullopt;
+    return orvan::worldmap::TWorldMapCoordinate(pField->x(), pField->y(), pField->z());
+}
+
+TEST_F(EndToEnd, TheCyclopediaMapFromTheMinimapCentresOnThePlayerAndNamesItsArea)
+{
+    ASSERT_TRUE(waitFor(ownCreatureSettled)) << ownCreatureState() << ": " << failure(QStringLiteral("cyclopedia"));
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    QQuickItem* pButton = findVisibleItem(root(), QStringLiteral("cyclopediaMapButton"));
+    ASSERT_TRUE(own.has_value() && pButton != nullptr) << failure(QStringLiteral("cyclopediabutton"));
+    orvan::endtoend::clickItem(*pButton);
+
+    std::optional<orvan::worldmap::TWorldMapCoordinate> centre;
+    QQuickItem* pArea = nullptr;
+    const bool shown = waitFor([&] {
+        centre = cyclopediaMapCentre();
+        pArea = findVisibleItem(root(), QStringLiteral("playerAreaName"));
+        return findVisibleItem(root(), QStringLiteral("cyclopediaDialog")) != nullptr &&
+               findVisibleItem(root(), QStringLiteral("cyclopediaMapPage")) != nullptr && pArea != nullptr &&
+               pArea->property("text").toString() == playerAreaName && centre == own->m_Position;
+    });
+    const auto field = [](const std::optional<orvan::worldmap::TWorldMapCoordinate>& coordinate) {
+        return coordinate ? QStringLiteral("(%1, %2, %3)")
+                                .arg(coordinate->getX())
+                                .arg(coordinate->getY())
+                                .arg(coordinate->getZ())
+                                .toStdString()
+                          : std::string("nothing");
+    };
+    EXPECT_TRUE(shown) << "the map centres on " << field(centre) << ", the player stands on " << field(own->m_Position)
+                       << "; the area shown: \""
+                       << (pArea != nullptr ? pArea->property("text").toString().toStdString() : std::string())
+                       << "\": " << failure(QStringLiteral("cyclopediamap"));
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    saveScreenshot(QStringLiteral("cyclopediamap.png"));
+
+    QQuickItem* pDialog = findVisibleItem(root(), QStringLiteral("cyclopediaDialog"));
+    ASSERT_NE(pDialog, nullptr);
+    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("cyclopediaDialog")) == nullptr; }))
+        << failure(QStringLiteral("cyclopediaclosed"));
+}
+
 TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
 {
     ASSERT_GT(toneFrequency(worldEntryAmbienceTone), 0.0);
@@ -1494,6 +1646,16 @@ TEST_F(EndToEnd, TheOpenChannelsAreRequestedAgainAtTheNextLogin)
               chatRequests(QStringLiteral("JoinChannel")).first().value(QLatin1String("channel")));
 }
 
+// The file dialog on screen, or null.
+QFileDialog* shownFileDialog()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pDialog = qobject_cast<QFileDialog*>(pWidget); pDialog && pDialog->isVisible())
+            return pDialog;
+    }
+    return nullptr;
+}
+
 TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
 {
     const auto dialogShown = [] { return findVisibleItem(root(), QStringLiteral("optionsMenuDialog")) != nullptr; };
@@ -1532,21 +1694,23 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     EXPECT_EQ(pLevels->property("checked").toBool(), !levels);
     // The export's file dialog starts in the documents folder (the home
     // folder without one); cancelled, it writes nothing.
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category15")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("help_about")) != nullptr; }))
+        << failure(QStringLiteral("optionshelp"));
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("exportSettings")));
     QFileDialog* pFileDialog = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (QWidget* pWidget : QApplication::topLevelWidgets())
-            if (auto* pDialog = qobject_cast<QFileDialog*>(pWidget); pDialog && pDialog->isVisible())
-                pFileDialog = pDialog;
-        return pFileDialog != nullptr;
-    })) << failure(QStringLiteral("optionsfiledialog"));
+    ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }))
+        << failure(QStringLiteral("optionsfiledialog"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(pFileDialog->directory().absolutePath().toStdString(),
               QDir(QDir(documents).exists() ? documents : QDir::homePath()).absolutePath().toStdString());
     pFileDialog->reject();
     ASSERT_TRUE(waitFor([&] { return !pFileDialog->isVisible(); }));
     EXPECT_FALSE(QFile::exists(pFileDialog->directory().filePath(QStringLiteral("orvan-settings.zip"))));
+
     // Back as it was.
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
+    ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
     orvan::endtoend::clickItem(*pLevels);
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsclosed"));
@@ -1686,6 +1850,34 @@ QList<QJsonObject> tutorialProgressReports()
     return reports;
 }
 
+// The tutorial overlay's item whose bubble shows the text hint of the
+// condition (its translated text), or null.
+QQuickItem* tutorialTextHintShown(const QJsonObject& condition)
+{
+    const QString id = condition.value(QLatin1String("conditiondata"))
+                           .toObject()
+                           .value(QLatin1String("texthint"))
+                           .toObject()
+                           .value(QLatin1String("text"))
+                           .toString();
+    const QString text = qtTrId(id.toUtf8().constData());
+    if (id.isEmpty() || text == id)
+        return nullptr;
+    for (QQuickItem* pItem : findItems(root(), QStringLiteral("tutorialOverlayItem"))) {
+        if (pItem->property("htmlText").toString() == text &&
+            findVisibleItem(pItem, QStringLiteral("tutorialTextBubble")) != nullptr)
+            return pItem;
+    }
+    return nullptr;
+}
+
+// Whether the overlay item's blinking frame is on (its hint's border flag).
+bool tutorialFrameShown(QQuickItem& item)
+{
+    QQuickItem* pFrame = findItems(&item, QStringLiteral("tutorialMarkerFrame"), false).value(0);
+    return pFrame != nullptr && pFrame->isVisible();
+}
+
 class EndToEndTutorial : public EndToEnd
 {};
 
@@ -1724,6 +1916,19 @@ TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
         return pMarker != nullptr && tutorialReplayTime() >= conditionTime;
     })) << "replay at "
         << tutorialReplayTime() << " ms: " << failure(QStringLiteral("tutorial-marker"));
+    // The overlay is on: the condition's text hint beside the field, framed
+    // as the hint says.
+    QQuickItem* pHint = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pHint = tutorialTextHintShown(condition)) != nullptr; }))
+        << failure(QStringLiteral("tutorial-overlay"));
+    EXPECT_NE(findVisibleItem(root(), QStringLiteral("tutorialOverlay")), nullptr);
+    const bool framed = condition.value(QLatin1String("conditiondata"))
+                            .toObject()
+                            .value(QLatin1String("texthint"))
+                            .toObject()
+                            .value(QLatin1String("border"))
+                            .toBool(true);
+    EXPECT_EQ(tutorialFrameShown(*pHint), framed);
     const qint64 heldAt = tutorialReplayTime();
     QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
     ASSERT_TRUE(waitFor([&] {
@@ -1747,6 +1952,19 @@ TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
               progress.value(QLatin1String("tutorialprogress")).toString());
     EXPECT_EQ(report.value(QLatin1String("charactername")).toString(), tutorialCharacter);
     saveScreenshot(QStringLiteral("tutorial-progress.png"));
+
+    // The replay goes on to the next condition's hint, framed.
+    const auto [nextTime, next] = firstTutorialHint(QStringLiteral("CONDITION"), conditionTime);
+    ASSERT_GT(nextTime, conditionTime) << "no second condition in the generated hints";
+    QQuickItem* pNext = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pNext = tutorialTextHintShown(next);
+        return pNext != nullptr && tutorialFrameShown(*pNext);
+    })) << "replay at "
+        << tutorialReplayTime() << " ms: " << failure(QStringLiteral("tutorial-next-hint"));
+    EXPECT_GE(tutorialReplayTime(), nextTime);
+    EXPECT_EQ(tutorialTextHintShown(condition), nullptr) << "the fulfilled condition's hint stayed";
+    saveScreenshot(QStringLiteral("tutorial-next-hint.png"));
 }
 
 TEST_F(EndToEndTutorial, ClosingTheWindowOffersExitAndCancelAndExitEndsTheClient)

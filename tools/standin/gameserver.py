@@ -418,6 +418,10 @@ class GameServer:
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages())
             session.chat.entered()
+        if scenario == "hidden-wall":
+            # The end-to-end run's world: what its sidebars and cyclopedia map
+            # show arrives as in "normal".
+            session.send(world.entry_map_messages() + session.containers.inventory_messages())
         if scenario == "sound-triggers":
             session.send(world.sound_trigger_messages())
         if scenario == "containers-edge":

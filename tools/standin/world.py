@@ -376,11 +376,15 @@ def map_data_messages():
 ENTRY_MAP_DATA = {"area_unlock": (((1, 1, 40),), (10,), (11,)), "player_area": 1}
 
 
+def entry_map_messages():
+    """The cyclopedia map's data at entry (ENTRY_MAP_DATA)."""
+    return sm.map_area_unlock(*ENTRY_MAP_DATA["area_unlock"]) + sm.map_player_area(ENTRY_MAP_DATA["player_area"])
+
+
 def entry_messages():
     data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
     return (data + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)
-            + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER) + sm.map_area_unlock(*ENTRY_MAP_DATA["area_unlock"])
-            + sm.map_player_area(ENTRY_MAP_DATA["player_area"]))
+            + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER) + entry_map_messages())
 
 
 def sound_trigger_messages():
