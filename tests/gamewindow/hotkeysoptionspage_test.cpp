@@ -510,7 +510,8 @@ TEST_F(HotkeysPageRows, ObjectEntryEditsTheObjectWithItsLiquidBeforeItsTier)
                                      appearances::TObjectAppearanceInstanceTypeID::plain(hotkeyPlainTypeId),
                                      config::EHotkeyUseObjectType::Equip, true);
     EXPECT_EQ(model.count(), 0);
-    const config::THotkeyActionSetting* pBound = shownTable().find(QKeySequence(QStringLiteral("F3")));
+    const config::THotkeyTable shown = shownTable();
+    const config::THotkeyActionSetting* pBound = shown.find(QKeySequence(QStringLiteral("F3")));
     ASSERT_NE(pBound, nullptr);
     EXPECT_EQ(pBound->objectTypeId, hotkeyPlainTypeId);
     EXPECT_FALSE(pBound->hasLiquidType());
