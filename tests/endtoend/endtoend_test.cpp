@@ -13,6 +13,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "config/configbackup.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
@@ -1708,8 +1709,38 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     ASSERT_TRUE(waitFor([&] { return !pFileDialog->isVisible(); }));
     EXPECT_FALSE(QFile::exists(pFileDialog->directory().filePath(QStringLiteral("orvan-settings.zip"))));
 
+    const auto captioned = [](const char* id) {
+        return [caption = qtTrId(id)](const TShownMessageDialog& dialog) { return dialog.caption == caption; };
+    };
+    const auto pressFirstButton = [](const TShownMessageDialog& dialog) {
+        ASSERT_FALSE(dialog.buttonLabels.isEmpty());
+        orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
+    };
+    const auto reopenOnPage = [&](const char* category) {
+        if (!dialogShown())
+            QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor(dialogShown)) << failure(QStringLiteral("optionsreopened"));
+        orvan::endtoend::clickItem(*findVisibleItem(root(), QLatin1String(category)));
+    };
+
+    // Exported to a chosen file, the backup holds the stored options.
+    const QString backup = orvan::endtoend::artefactFolder().filePath(QStringLiteral("settings-backup.zip"));
+    QFile::remove(backup);
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("exportSettings")));
+    ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }));
+    pFileDialog->selectFile(backup);
+    static_cast<QDialog*>(pFileDialog)->accept(); // as its Save button does
+    const auto exported = captioned("optionsmenu_file_export_success_caption");
+    ASSERT_TRUE(waitFor([&] { return messageDialog(exported).has_value(); })) << failure(QStringLiteral("optionsexport"));
+    ASSERT_TRUE(QFile::exists(backup));
+    EXPECT_TRUE(orvan::config::TConfigBackupReader(backup, {QStringLiteral("conf"), QStringLiteral("characterdata")})
+                    .entryNames()
+                    .contains(QStringLiteral("conf/clientoptions.json")));
+    pressFirstButton(*messageDialog(exported));
+    ASSERT_TRUE(waitFor([&] { return !messageDialog(exported).has_value(); }));
+
     // Back as it was.
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
+    reopenOnPage("category8");
     ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
     orvan::endtoend::clickItem(*pLevels);
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
