@@ -1,8 +1,10 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
+import com.quenmar.qmlcomponents 1.0
 
 // The creatures of one sub-area by occurrence (common, rare, dynamic): a
-// cell per race, greyed when the character does not know it; a click opens
-// the race in the cyclopedia.
+// cell per race with its picture, a silhouette when the character does not
+// know it; a click opens the race in the cyclopedia.
 Column {
     id: creatures
 
@@ -41,26 +43,32 @@ Column {
                 spacing: 2
                 Repeater {
                     model: modelData.list
+                    // A 32 x 32 button with the race's picture, named by its
+                    // tooltip; a race the character does not know is only
+                    // a silhouette and opens nothing.
                     delegate: Rectangle {
+                        objectName: "creatureCell"
+                        readonly property QtObject creature: modelData
                         width: 32
                         height: 32
                         color: "#0d1824"
                         border.color: "#6f8aa6"
-                        opacity: modelData.isUnknown ? 0.4 : 1.0
-                        Text {
+                        RaceAppearanceRenderer {
+                            objectName: "creaturePicture"
                             anchors.fill: parent
-                            anchors.margins: 2
-                            text: modelData.raceName
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideRight
-                            color: "#f0f0f0"
-                            font.pixelSize: 8
+                            anchors.margins: 1
+                            raceID: modelData.raceID
+                            isUnknown: modelData.isUnknown
                         }
-                        MouseArea {
+                        Tooltip {
                             anchors.fill: parent
-                            enabled: !modelData.isUnknown
-                            onClicked: if (creatures.controller) creatures.controller.onCreatureClicked(modelData.raceID)
+                            text: modelData.raceName
+                            useRichText: false
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: !modelData.isUnknown
+                                onClicked: if (creatures.controller) creatures.controller.onCreatureClicked(modelData.raceID)
+                            }
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 import com.quenmar.qmlcomponents 1.0
 
 // The cyclopedia's map tab: a side panel with the display, navigation and
@@ -291,33 +292,48 @@ FocusScope {
                     font.bold: true
                 }
                 Row {
-                    spacing: 4
-                    Repeater {
-                        model: [{ name: "floorUp", label: "▲" }, { name: "floorDown", label: "▼" },
-                                { name: "zoomIn", label: "+" }, { name: "zoomOut", label: "−" },
-                                { name: "centre", label: "◎" }]
-                        delegate: Rectangle {
-                            objectName: modelData.name
-                            width: 26
-                            height: 22
-                            color: "#0d1824"
-                            border.color: "#6f8aa6"
-                            Text {
-                                anchors.centerIn: parent
-                                text: modelData.label
-                                textFormat: Text.PlainText
-                                color: "#f0f0f0"
-                                font.pixelSize: 12
+                    spacing: 6
+                    // Its centre centres on the player; an edge moves the
+                    // view by 10 pixels that way.
+                    CompassRose {
+                        timeOfDay: page.controller ? page.controller.timeOfDayNormalized : 0
+                        onClicked: {
+                            if (offsetX === 0 && offsetY === 0) {
+                                if (page.controller)
+                                    page.controller.centerToPlayer()
+                            } else {
+                                page.move(offsetX, offsetY)
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: {
-                                    switch (modelData.name) {
-                                    case "floorUp": page.changeFloor(1); break
-                                    case "floorDown": page.changeFloor(-1); break
-                                    case "zoomIn": page.zoom(1); break
-                                    case "zoomOut": page.zoom(-1); break
-                                    default: if (page.controller) page.controller.centerToPlayer()
+                        }
+                    }
+                    Grid {
+                        columns: 2
+                        spacing: 4
+                        Repeater {
+                            model: [{ name: "floorUp", label: "▲" }, { name: "floorDown", label: "▼" },
+                                    { name: "zoomIn", label: "+" }, { name: "zoomOut", label: "−" }]
+                            delegate: Rectangle {
+                                objectName: modelData.name
+                                width: 26
+                                height: 22
+                                color: "#0d1824"
+                                border.color: "#6f8aa6"
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: modelData.label
+                                    textFormat: Text.PlainText
+                                    color: "#f0f0f0"
+                                    font.pixelSize: 12
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        switch (modelData.name) {
+                                        case "floorUp": page.changeFloor(1); break
+                                        case "floorDown": page.changeFloor(-1); break
+                                        case "zoomIn": page.zoom(1); break
+                                        default: page.zoom(-1)
+                                        }
                                     }
                                 }
                             }

@@ -107,66 +107,13 @@ OrvanSidebarPanel {
         }
     }
 
-    Item {
+    CompassRose {
         id: rose
-        objectName: "compassRose"
         // The right column fits the panel's content width beside the map.
         x: 110
         y: 0
-        width: 50
-        height: 50
-
-        property string hoveredCell: "idle"
-
-        function cellAt(px, py) {
-            var nx = px / Math.max(1, width - 1)
-            var ny = py / Math.max(1, height - 1)
-            var cx = nx * 2 - 1
-            var cy = ny * 2 - 1
-            if (Math.sqrt(cx * cx + cy * cy) <= 0.33)
-                return Qt.point(0, 0)
-            return Qt.point(nx >= 0.66 ? 1 : (nx <= 0.33 ? -1 : 0), ny >= 0.66 ? 1 : (ny <= 0.33 ? -1 : 0))
-        }
-
-        Item {
-            anchors.fill: parent
-            anchors.margins: 6
-            clip: true
-            Image {
-                id: timeDisplay
-                objectName: "timedisplay"
-                source: "/images/timedisplay-scroll.png"
-                y: (parent.height - height) / 2
-                x: panel.panelController && width > 0
-                   ? -(((panel.panelController.timeOfDayNormalized + 0.5) * width) % width + 6) : 0
-            }
-            Image {
-                anchors.centerIn: parent
-                source: "/images/timedisplay-glass.png"
-            }
-        }
-
-        Image {
-            anchors.fill: parent
-            source: "/images/automap-rose-" + rose.hoveredCell + ".png"
-            opacity: 0.6
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onPositionChanged: {
-                var cell = rose.cellAt(mouse.x, mouse.y)
-                var names = [["nw", "n", "ne"], ["w", "idle", "e"], ["sw", "s", "se"]]
-                rose.hoveredCell = names[cell.y + 1][cell.x + 1]
-            }
-            onExited: rose.hoveredCell = "idle"
-            onClicked: {
-                var cell = rose.cellAt(mouse.x, mouse.y)
-                if (panel.panelController)
-                    panel.panelController.onMinimapRoseButtonClicked(cell.x, cell.y)
-            }
-        }
+        timeOfDay: panel.panelController ? panel.panelController.timeOfDayNormalized : 0
+        onClicked: if (panel.panelController) panel.panelController.onMinimapRoseButtonClicked(offsetX, offsetY)
     }
 
     Grid {

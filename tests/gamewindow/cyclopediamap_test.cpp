@@ -2,7 +2,8 @@
 // map from the open-cyclopedia action, centred on the player's field and
 // naming the player's area; the map drawn from the small set's pictures at
 // the scale set; captions by zoom; selecting a sub-area by a click; the
-// floor and zoom limits; clicks and drags; the backlog; refused donations.
+// floor and zoom limits; clicks and drags; the compass rose; the creature
+// pictures of a selection; the backlog; refused donations.
 #include "dialogtestfixture.h"
 
 #include "creatures/creature.h"
@@ -45,6 +46,11 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -470,6 +476,141 @@ TEST_F(CyclopediaMap, tooltipsNameThePassagesSubAreasAndShowTypedTextsAsText)
     worldmap::TWorldMapRenderInfo area;
     area.second = worldmap::TAreaWorldMapAreaData{};
     EXPECT_TRUE(mapController().tooltipForRenderInfo(area).isEmpty());
+}
+
+TEST_F(CyclopediaMap, theCompassRoseCentresOnThePlayerAndItsEdgesMoveTheViewTenPixels)
+{
+    takeQmlWarnings();
+    openAtPlayer();
+    QQuickItem* pRose = findItem(page(), QStringLiteral("compassRose"));
+    QQuickItem* pPicture = findItem(pRose, QStringLiteral("compassRosePicture"));
+    ASSERT_TRUE(pRose && pPicture);
+    const auto roseAt = [&](qreal fx, qreal fy) {
+        return pRose->mapToScene(QPointF(fx * (pRose->width() - 1), fy * (pRose->height() - 1))).toPoint();
+    };
+    setScale(0.0625f, TWorldMapCoordinate(960, 990, 7));
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, roseAt(0.5, 0.5));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fieldAtCentre() == playerField; }))
+        << fieldAtCentre().getX() << "," << fieldAtCentre().getY();
+
+    struct Case
+    {
+        qreal fx, fy; // within the rose, 0..1
+        int dx, dy;
+        const char* picture;
+    };
+    // (0.25, 0.25) lies outside the centre circle, in the corner cell.
+    const Case cases[] = {{0.95, 0.5, 1, 0, "e"},    {0.05, 0.5, -1, 0, "w"}, {0.5, 0.05, 0, -1, "n"},
+                          {0.5, 0.95, 0, 1, "s"},    {0.9, 0.1, 1, -1, "ne"}, {0.1, 0.9, -1, 1, "sw"},
+                          {0.25, 0.25, -1, -1, "nw"}};
+    const QPoint probe(200, 200);
+    for (const Case& c : cases) {
+        QTest::mouseMove(m_pWindow.get(), roseAt(c.fx, c.fy));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return pPicture->property("source").toUrl().path().endsWith(
+                QStringLiteral("/automap-rose-%1.png").arg(QLatin1String(c.picture)));
+        })) << c.picture
+            << ": " << pPicture->property("source").toUrl().toString().toStdString();
+        // What showed 10 pixels towards the edge shows at the probe point.
+        const worldmap::TWorldMapSubfieldCoordinate expected =
+            camera().viewPointToSubfieldCoordinate(probe + QPoint(10 * c.dx, 10 * c.dy));
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, roseAt(c.fx, c.fy));
+        const worldmap::TWorldMapSubfieldCoordinate seen = camera().viewPointToSubfieldCoordinate(probe);
+        EXPECT_EQ(seen, expected) << c.picture << ": saw (" << seen.getX() << ", " << seen.getY() << "), expected ("
+                                  << expected.getX() << ", " << expected.getY() << ")";
+    }
+    QTest::mouseMove(m_pWindow.get(), renderer().mapToScene(QPointF(300, 300)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pPicture->property("source").toUrl().path().endsWith(QLatin1String("/automap-rose-idle.png")); }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(CyclopediaMap, creatureCellsDrawTheRacesPictureAndUnknownRacesAsASilhouette)
+{
+    takeQmlWarnings();
+    openAtPlayer();
+    // Race 1 is known, race 2 is not.
+    m_pSession->m_pStorage->setSubAreaCreatures(10, {{{1, 0}, true}, {{2, 1}, false}});
+    mapController().selectSubArea(10);
+    std::map<int, QQuickItem*> cells;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QLatin1String("creatureCell"))
+            if (auto* pCreature = pItem->property("creature").value<QObject*>())
+                cells[pCreature->property("raceID").toInt()] = pItem;
+        for (QQuickItem* pChild : pItem->childItems())
+            collect(pChild);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        cells.clear();
+        collect(page());
+        return cells.size() == 2;
+    }));
+    // The side panel scrolled so that the cell shows; its columns settle
+    // after the cells are made, so every look scrolls again.
+    QQuickItem* pSidebar = findItem(page(), QStringLiteral("cyclopediaMapSidebar"));
+    ASSERT_TRUE(pSidebar);
+    const auto scrollTo = [&](const QQuickItem& cell) {
+        const qreal top = cell.mapToItem(pSidebar, QPointF(0, 0)).y();
+        const qreal below = top + cell.height() - pSidebar->height();
+        const qreal contentY = pSidebar->property("contentY").toReal();
+        if (below > 0)
+            pSidebar->setProperty("contentY", contentY + below);
+        else if (top < 0)
+            pSidebar->setProperty("contentY", std::max(0.0, contentY + top));
+    };
+    const auto coloursOf = [&](const QQuickItem& cell) {
+        scrollTo(cell);
+        std::set<QRgb> colours;
+        const QImage grab = m_pWindow->grabWindow();
+        const QRect area = cell.mapRectToScene(QRectF(1, 1, cell.width() - 2, cell.height() - 2)).toRect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (grab.valid(x, y))
+                    colours.insert(grab.pixel(x, y) | 0xff000000u);
+        return colours;
+    };
+    const auto showsOneOf = [](const std::set<QRgb>& seen, const std::set<QRgb>& wanted) {
+        return std::any_of(wanted.begin(), wanted.end(), [&](QRgb colour) { return seen.count(colour) != 0; });
+    };
+
+    // The known race: its picture looking south, with its name as the tooltip.
+    const auto knownColours = orvan::test::probesOf("race", 1).at("2,0,0").second;
+    ASSERT_FALSE(knownColours.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsOneOf(coloursOf(*cells.at(1)), knownColours); }));
+    auto* pKnown = cells.at(1)->property("creature").value<QObject*>();
+    EXPECT_FALSE(pKnown->property("isUnknown").toBool());
+    EXPECT_EQ(findItem(cells.at(1), QStringLiteral("creaturePicture"))->property("isUnknown").toBool(), false);
+
+    // The unknown race: a silhouette without its picture's colours, and the
+    // unknown name.
+    QQuickItem* pUnknownPicture = findItem(cells.at(2), QStringLiteral("creaturePicture"));
+    ASSERT_TRUE(pUnknownPicture);
+    EXPECT_TRUE(pUnknownPicture->property("isUnknown").toBool());
+    EXPECT_EQ(cells.at(2)->property("creature").value<QObject*>()->property("raceName").toString(),
+              qtTrId("monsters_unknown_name"));
+    if (pUnknownPicture->property("rendererSupportsGraphicEffects").toBool()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return coloursOf(*cells.at(2)).count(qRgb(0x1c, 0x1c, 0x1c)) != 0; }));
+    }
+    const auto unknownColours = orvan::test::probesOf("race", 2).at("2,0,0").second;
+    ASSERT_FALSE(unknownColours.empty());
+    EXPECT_FALSE(showsOneOf(coloursOf(*cells.at(2)), unknownColours));
+
+    // A click on the known race opens it in the cyclopedia; the unknown one
+    // opens nothing.
+    const auto opened = [this] {
+        std::vector<qint32> races;
+        for (const auto& pAction : m_Published)
+            if (const auto* p = dynamic_cast<const input::TGameActionOpenCyclopedia*>(pAction.get()))
+                races.push_back(p->getValue());
+        return races;
+    };
+    m_Published.clear();
+    for (int race : {2, 1}) {
+        scrollTo(*cells.at(race));
+        clickItem(cells.at(race));
+    }
+    EXPECT_EQ(opened(), std::vector<qint32>{1});
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)

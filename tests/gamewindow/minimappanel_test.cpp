@@ -164,6 +164,36 @@ TEST_F(MinimapPanel, roseStepsAndHotkeys)
     EXPECT_EQ(area().getZoomLevel(), -1.0f);
 }
 
+TEST_F(MinimapPanel, roseCellsScrollByTheStepAndItsCentreCentresOnThePlayer)
+{
+    m_pController->setGameSession(sessionWithPlayerAt({1000, 1000, 7}));
+    QQuickItem* pRose = findItem(m_pPanel, QStringLiteral("compassRose"));
+    ASSERT_TRUE(pRose);
+    // The controller moves the time strip it finds inside the rose.
+    EXPECT_TRUE(m_pPanel->findChild<QQuickItem*>(QStringLiteral("timedisplay")));
+    const auto roseAt = [&](qreal fx, qreal fy) {
+        return pRose->mapToScene(QPointF(fx * (pRose->width() - 1), fy * (pRose->height() - 1))).toPoint();
+    };
+    const qint32 step = m_pController->roseStep();
+    struct Case
+    {
+        qreal fx, fy; // within the rose, 0..1
+        qint32 dx, dy;
+    };
+    for (const Case& c :
+         {Case{0.95, 0.5, 1, 0}, Case{0.5, 0.05, 0, -1}, Case{0.1, 0.9, -1, 1}, Case{0.62, 0.5, 0, 0}}) {
+        area().centerOn({32000, 32000, 7});
+        const TWorldMapCoordinate before = area().getOrigin();
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, roseAt(c.fx, c.fy));
+        if (c.dx == 0 && c.dy == 0)
+            EXPECT_EQ(area().getCenter(), TWorldMapCoordinate(1000, 1000, 7)) << "the centre cell centres";
+        else
+            EXPECT_EQ(area().getOrigin(),
+                      TWorldMapCoordinate(before.getX() + c.dx * step, before.getY() + c.dy * step, 7))
+                << c.fx << "," << c.fy;
+    }
+}
+
 TEST_F(MinimapPanel, dragRemaindersAccumulate)
 {
     for (int i = 0; i < 3; ++i)
