@@ -56,9 +56,8 @@ smartEquipFormIdentifier(const appearances::TAppearanceType& type,
     return TTypeId::plain(type.id());
 }
 
-// A form that animates is taken for the one that exists only while worn:
-// while neither form is worn, the button shows the other one.
-bool smartEquipPrefersLinkedForm(const appearances::TAppearanceType& type)
+// A form that animates is taken for the one that exists only while worn.
+bool smartEquipAnimates(const appearances::TAppearanceType& type)
 {
     for (const auto& group : type.frameGroups())
         if (group.second.isAnimated())
@@ -297,19 +296,23 @@ bool TActionBarController::showWornForm(TActionButtonController& button,
     if (!button.useEquipSmartMode() || !linked || !m_pAppearanceFactory ||
         !m_pAppearanceFactory->hasAppearanceType(appearances::EAppearanceKind::Object, *linked))
         return worn;
+    const appearances::TAppearanceType& linkedType =
+        m_pAppearanceFactory->getAppearanceType(appearances::EAppearanceKind::Object, *linked);
     std::uint16_t shownTypeId = identifier.m_TypeID;
     bool shownWorn = worn;
     if (!worn) {
         if (isWorn(*linked)) {
             shownTypeId = *linked;
             shownWorn = true;
-        } else if (smartEquipPrefersLinkedForm(type)) {
+        } else if (smartEquipAnimates(type) && !smartEquipAnimates(linkedType)) {
+            // With nothing worn the button shows the form that is not the
+            // worn one. When both forms animate neither is preferred: the
+            // button keeps its form instead of flipping at every change.
             shownTypeId = *linked;
         }
     }
-    const appearances::TObjectAppearanceInstanceTypeID shown = smartEquipFormIdentifier(
-        m_pAppearanceFactory->getAppearanceType(appearances::EAppearanceKind::Object, shownTypeId), identifier,
-        button.objectCount());
+    const appearances::TObjectAppearanceInstanceTypeID shown =
+        smartEquipFormIdentifier(shownTypeId == *linked ? linkedType : type, identifier, button.objectCount());
     if (shown == identifier)
         return shownWorn;
     // Both forms share one count and one enabled state; a new action would

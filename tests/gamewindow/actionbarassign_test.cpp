@@ -65,6 +65,9 @@ constexpr quint16 ringTypeId = 3106;
 constexpr quint16 wornRingTypeId = 3107;
 constexpr quint16 stackTypeId = 3108;
 constexpr quint16 linkedStackTypeId = 3109;
+// A pair whose forms both animate.
+constexpr quint16 amuletTypeId = 3110;
+constexpr quint16 otherAmuletTypeId = 3111;
 
 appearances::TAppearanceType objectType(quint16 id, void (*setFlags)(orvan::test::pa::AppearanceFlags&))
 {
@@ -121,6 +124,9 @@ public:
         pManager->addAppearanceType(object, wornRingTypeId, linkedType(wornRingTypeId, ringTypeId, true, false));
         pManager->addAppearanceType(object, stackTypeId, linkedType(stackTypeId, linkedStackTypeId, false, true));
         pManager->addAppearanceType(object, linkedStackTypeId, linkedType(linkedStackTypeId, stackTypeId, false, true));
+        pManager->addAppearanceType(object, amuletTypeId, linkedType(amuletTypeId, otherAmuletTypeId, true, false));
+        pManager->addAppearanceType(object, otherAmuletTypeId,
+                                    linkedType(otherAmuletTypeId, amuletTypeId, true, false));
         pManager->addAppearanceType(object, runeTypeId(), objectType(runeTypeId(), [](auto& f) {
                                         f.set_take(true);
                                         f.set_cumulative(true);
@@ -654,6 +660,8 @@ TEST_F(ActionBarAssign, SmartEquipShowsTheWornFormOrTheOneCarried)
         {"without smart mode the linked form is another object", ringTypeId, false, wornRingTypeId, ringTypeId, false},
         {"without smart mode an animated form stays", wornRingTypeId, false, 0, wornRingTypeId, false},
         {"an object without a linked form", armourTypeId, true, 0, armourTypeId, false},
+        {"neither worn, both forms animate", amuletTypeId, true, 0, amuletTypeId, false},
+        {"the other animated form worn", amuletTypeId, true, otherAmuletTypeId, otherAmuletTypeId, true},
     };
     const TActionButtonController& button = *m_pBar->button(1);
     for (const TCase& c : cases) {
@@ -668,6 +676,12 @@ TEST_F(ActionBarAssign, SmartEquipShowsTheWornFormOrTheOneCarried)
         EXPECT_TRUE(button.isEquipeAction());
         EXPECT_EQ(button.useEquipSmartMode(), c.smartMode);
     }
+    // When both forms animate, further changes of the inventory keep the
+    // form shown rather than flipping it.
+    m_pSession->wear(0);
+    EXPECT_EQ(m_pBar->button(1)->objectID(), otherAmuletTypeId);
+    m_pSession->wear(armourTypeId);
+    EXPECT_EQ(m_pBar->button(1)->objectID(), otherAmuletTypeId);
 }
 
 TEST_F(ActionBarAssign, ASmartButtonFollowsTheRingOnAndOffTheFinger)
