@@ -108,9 +108,14 @@ FocusScope {
                 objectName: "smartMode"
                 visible: dialog.controller ? dialog.controller.canHaveSmartMode : false
                 enabled: dialog.useType === 4
-                label: qsTrId("actionbar_assign_object_smart_mode")
+                label: qsTrId("hotkeys_equip_smart_mode")
                 checked: dialog.smartMode
                 onToggled: dialog.smartMode = checked
+                ToolTipArea {
+                    objectName: "smartModeToolTip"
+                    acceptedButtons: Qt.NoButton
+                    text: qsTrId("hotkeys_equip_smart_mode_toolitp")
+                }
             }
             Row {
                 anchors.right: parent.right

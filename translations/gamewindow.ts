@@ -555,7 +555,8 @@
 <message id="actionbar_assign_object_use_on_target"><translation>Use on target</translation></message>
 <message id="actionbar_assign_object_use_with_crosshair"><translation>Use with crosshair</translation></message>
 <message id="actionbar_assign_object_equip"><translation>Equip</translation></message>
-<message id="actionbar_assign_object_smart_mode"><translation>Smart mode</translation></message>
+<message id="hotkeys_equip_smart_mode"><translation>Smart mode</translation></message>
+<message id="hotkeys_equip_smart_mode_toolitp"><translation>Equips or takes off whichever form of the object you carry, also after it changed while worn.</translation></message>
 <message id="invalid_object"><translation>This object cannot be assigned.</translation></message>
 <message id="all"><translation>all</translation></message>
 <message id="spelllist_label_damage_type_none"><translation>none</translation></message>

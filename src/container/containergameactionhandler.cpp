@@ -219,14 +219,13 @@ void TContainerGameActionHandler::handleMoveObjectGameAction(
 void TContainerGameActionHandler::handleTryToEquipGameAction(
     const std::shared_ptr<input::TGameActionTryToEquip>& pAction)
 {
-    const TKey key = equipKeyOf(pAction->getObjectType());
-    // The appearance data names no alternative type, so the request object is
-    // the action's own key.
+    const TKey requested = equipKeyOf(pAction->getObjectType());
     if (!m_pAppearancesManager ||
-        !m_pAppearancesManager->hasAppearanceType(appearances::EAppearanceKind::Object, key.m_TypeID)) {
-        qCWarning(lcContainerGameActionHandler) << "Equip of unknown object type" << key.m_TypeID;
+        !m_pAppearancesManager->hasAppearanceType(appearances::EAppearanceKind::Object, requested.m_TypeID)) {
+        qCWarning(lcContainerGameActionHandler) << "Equip of unknown object type" << requested.m_TypeID;
         return;
     }
+    const TKey key = pAction->getEquipSmartMode() != 0 ? smartEquipKey(requested) : requested;
     if (!m_pObjectInfos || m_pObjectInfos->getOwnedCount(key) == 0)
         return;
     pp::GameclientMessageEquipObject message;
@@ -238,6 +237,41 @@ void TContainerGameActionHandler::handleTryToEquipGameAction(
         detail = key.m_UpgradeTier;
     message.mutable_object()->set_detail(detail);
     emit sendEquipObject(message);
+}
+
+TKey TContainerGameActionHandler::smartEquipKey(const TKey& requested) const
+{
+    // An object that expires while worn and the form it turns back into are
+    // linked both ways; either form named equips or takes off the other.
+    const appearances::TAppearanceType& type =
+        m_pAppearancesManager->getAppearanceType(appearances::EAppearanceKind::Object, requested.m_TypeID);
+    const auto& linked = type.expireCounterpart();
+    if (!linked || !m_pAppearancesManager->hasAppearanceType(appearances::EAppearanceKind::Object, *linked))
+        return requested;
+    const appearances::TAppearanceType& other =
+        m_pAppearancesManager->getAppearanceType(appearances::EAppearanceKind::Object, *linked);
+    TKey alternative = TKey::plain(*linked);
+    if (other.isLiquidPool() || other.isLiquidContainer())
+        alternative = TKey::liquid(*linked, static_cast<appearances::ELiquidType>(requested.m_LiquidType));
+    else if (other.upgradeClassification())
+        alternative = TKey::upgradeable(*linked, requested.m_UpgradeTier);
+    const auto inventory = m_pContainerStorage ? m_pContainerStorage->getInventoryContainer() : nullptr;
+    const auto isWorn = [&](std::uint16_t typeId) {
+        TEquipKey worn;
+        worn.m_TypeId = typeId;
+        worn.m_HasTier = type.upgradeClassification().has_value();
+        worn.m_Tier = requested.m_UpgradeTier;
+        return inventory && inventory->isEquipped(worn);
+    };
+    if (isWorn(requested.m_TypeID))
+        return requested;
+    if (isWorn(*linked))
+        return alternative;
+    if (m_pObjectInfos && m_pObjectInfos->getOwnedCount(requested) != 0)
+        return requested;
+    if (m_pObjectInfos && m_pObjectInfos->getOwnedCount(alternative) != 0)
+        return alternative;
+    return requested;
 }
 
 void TContainerGameActionHandler::handleRemoveAllTutorialMarkersGameAction()

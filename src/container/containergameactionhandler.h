@@ -30,7 +30,8 @@ class TGameActionContextHelper;
 
 namespace orvan::appearances {
 class TAppearancesManager;
-}
+struct TObjectAppearanceInstanceTypeID;
+} // namespace orvan::appearances
 
 namespace orvan::config {
 class TClientOptions;
@@ -112,6 +113,10 @@ private:
     void dispatch(const std::shared_ptr<input::IGameAction>& pGameAction);
     bool askBeforeStow() const;
     bool isContainerMovedOntoStash(const input::TGameActionMoveObject& action) const;
+    // The form of an object that expires while worn to equip: the worn one,
+    // else one the player owns, else the one asked for.
+    appearances::TObjectAppearanceInstanceTypeID
+    smartEquipKey(const appearances::TObjectAppearanceInstanceTypeID& requested) const;
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TContainerStorage> m_pContainerStorage;

@@ -1,5 +1,6 @@
 #include "gamewindow/actionbarcontroller.h"
 
+#include "appearances/appearancetype.h"
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
 #include "container/containerprotocolmessagehandler.h"
@@ -32,7 +33,39 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <algorithm>
+#include <optional>
+
 namespace orvan::gamewindow {
+
+namespace {
+
+// The identifier of one form of an equippable object, with the liquid, the
+// tier or the count of the form shown before.
+appearances::TObjectAppearanceInstanceTypeID
+smartEquipFormIdentifier(const appearances::TAppearanceType& type,
+                         const appearances::TObjectAppearanceInstanceTypeID& shown, quint32 count)
+{
+    using TTypeId = appearances::TObjectAppearanceInstanceTypeID;
+    if (type.isLiquidPool() || type.isLiquidContainer())
+        return TTypeId::liquid(type.id(), static_cast<appearances::ELiquidType>(shown.m_LiquidType));
+    if (type.upgradeClassification())
+        return TTypeId::upgradeable(type.id(), shown.m_UpgradeTier);
+    if (type.isCumulative())
+        return TTypeId::cumulative(type.id(), static_cast<std::uint8_t>(std::min<quint32>(count, 255)));
+    return TTypeId::plain(type.id());
+}
+
+// A form that animates is taken for the one that exists only while worn.
+bool smartEquipAnimates(const appearances::TAppearanceType& type)
+{
+    for (const auto& group : type.frameGroups())
+        if (group.second.isAnimated())
+            return true;
+    return false;
+}
+
+} // namespace
 
 TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertical, config::EClientOption lockOption,
                                            std::shared_ptr<config::TClientOptions> pClientOptions,
@@ -230,21 +263,80 @@ void TActionBarController::onObjectInfosChanged()
 
 void TActionBarController::onInventoryChanged()
 {
-    const auto pContainers = m_pGameSession ? m_pGameSession->getContainerStorage() : nullptr;
-    const auto pInventory = pContainers ? pContainers->getInventoryContainer() : nullptr;
-    if (!pInventory)
-        return;
-    for (const auto& pButton : m_Buttons) {
-        if (pButton->type() != TActionButtonController::OBJECT || !pButton->objectInstance() ||
-            pButton->useType() != config::EHotkeyUseObjectType::Equip)
-            continue;
-        const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
-        container::TEquipKey key;
-        key.m_TypeId = identifier.m_TypeID;
-        key.m_HasTier = identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable;
-        key.m_Tier = identifier.m_UpgradeTier;
-        pButton->setObjectIsEquiped(pInventory->isEquipped(key));
+    try {
+        const auto pContainers = m_pGameSession ? m_pGameSession->getContainerStorage() : nullptr;
+        const auto pInventory = pContainers ? pContainers->getInventoryContainer() : nullptr;
+        if (!pInventory)
+            return;
+        for (const auto& pButton : m_Buttons) {
+            if (pButton->type() != TActionButtonController::OBJECT || !pButton->objectInstance() ||
+                pButton->useType() != config::EHotkeyUseObjectType::Equip)
+                continue;
+            pButton->setObjectIsEquiped(showWornForm(*pButton, *pInventory));
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcActionBar) << "Action bar" << m_ActionBarId << "could not show what is worn:" << error.what();
     }
+}
+
+bool TActionBarController::showWornForm(TActionButtonController& button,
+                                        const container::TInventoryContainer& inventory)
+{
+    const appearances::TAppearanceType& type = button.objectInstance()->appearanceType();
+    const auto identifier = appearances::makeObjectIdentifier(button.objectInstance());
+    const auto isWorn = [&](std::uint16_t typeId) {
+        container::TEquipKey key;
+        key.m_TypeId = typeId;
+        key.m_HasTier = type.upgradeClassification().has_value();
+        key.m_Tier = identifier.m_UpgradeTier;
+        return inventory.isEquipped(key);
+    };
+    const bool worn = isWorn(identifier.m_TypeID);
+    const std::optional<std::uint16_t> linked = type.expireCounterpart();
+    if (!button.useEquipSmartMode() || !linked || !m_pAppearanceFactory ||
+        !m_pAppearanceFactory->hasAppearanceType(appearances::EAppearanceKind::Object, *linked))
+        return worn;
+    const appearances::TAppearanceType& linkedType =
+        m_pAppearanceFactory->getAppearanceType(appearances::EAppearanceKind::Object, *linked);
+    std::uint16_t shownTypeId = identifier.m_TypeID;
+    bool shownWorn = worn;
+    if (!worn) {
+        if (isWorn(*linked)) {
+            shownTypeId = *linked;
+            shownWorn = true;
+        } else if (smartEquipAnimates(type) && !smartEquipAnimates(linkedType)) {
+            // With nothing worn the button shows the form that is not the
+            // worn one. When both forms animate neither is preferred: the
+            // button keeps its form instead of flipping at every change.
+            shownTypeId = *linked;
+        }
+    }
+    const appearances::TObjectAppearanceInstanceTypeID shown =
+        smartEquipFormIdentifier(shownTypeId == *linked ? linkedType : type, identifier, button.objectCount());
+    if (shown == identifier)
+        return shownWorn;
+    // Both forms share one count and one enabled state; a new action would
+    // start from none until the next change of the player's values.
+    const quint16 count = button.objectCount();
+    const bool enabled = button.isEnabled();
+    button.setObjectAction(m_pAppearanceFactory->createObjectFromIdentifier(shown, appearances::TAnimationInfo()),
+                           config::EHotkeyUseObjectType::Equip, button.useEquipSmartMode());
+    button.setObjectCount(count);
+    button.setIsEnabled(enabled);
+    if (m_pObjectInfoStorage)
+        button.setObjectName(m_pObjectInfoStorage->getName(shown));
+    return shownWorn;
+}
+
+quint32 TActionBarController::ownedObjectCount(const appearances::TObjectAppearanceInstanceTypeID& identifier,
+                                               const appearances::TAppearanceType& type) const
+{
+    if (!m_pObjectInfoStorage)
+        return 0;
+    quint32 count = m_pObjectInfoStorage->getOwnedCount(identifier);
+    if (const auto& linked = type.expireCounterpart())
+        count += m_pObjectInfoStorage->getOwnedCount(appearances::TObjectAppearanceInstanceTypeID::plain(*linked));
+    return count;
 }
 
 void TActionBarController::onGameLoginSuccessful()
@@ -288,7 +380,7 @@ void TActionBarController::onEnableConditionsChanged()
             if (!m_pObjectInfoStorage || !pButton->objectInstance())
                 break;
             const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
-            const quint32 count = m_pObjectInfoStorage->getOwnedCount(identifier);
+            const quint32 count = ownedObjectCount(identifier, pButton->objectInstance()->appearanceType());
             if (count != pButton->objectCount())
                 pButton->setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
             bool runeUsable = true;
@@ -409,7 +501,7 @@ void TActionBarController::applyObjectSetting(TActionButtonController& button,
         identifier = appearances::TObjectAppearanceInstanceTypeID::plain(setting.objectTypeId);
     quint32 count = 0;
     if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative) {
-        count = m_pObjectInfoStorage ? m_pObjectInfoStorage->getOwnedCount(identifier) : 0;
+        count = ownedObjectCount(identifier, type);
         identifier.m_Count = static_cast<std::uint8_t>(std::min<quint32>(count, 255));
     }
     button.setObjectAction(m_pAppearanceFactory->createObjectFromIdentifier(identifier, appearances::TAnimationInfo()),
@@ -418,6 +510,15 @@ void TActionBarController::applyObjectSetting(TActionButtonController& button,
         button.setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
     if (!m_pObjectInfoStorage || m_pObjectInfoStorage->getName(identifier).isEmpty())
         m_ObjectInfoRequests.insert(identifier);
+    // Smart equipping may show the other form: its name is asked for too.
+    const auto& linked = type.expireCounterpart();
+    if (setting.useType == config::EHotkeyUseObjectType::Equip && setting.useEquipSmartMode && linked &&
+        m_pAppearanceFactory->hasAppearanceType(appearances::EAppearanceKind::Object, *linked)) {
+        const auto other = smartEquipFormIdentifier(
+            m_pAppearanceFactory->getAppearanceType(appearances::EAppearanceKind::Object, *linked), identifier, count);
+        if (!m_pObjectInfoStorage || m_pObjectInfoStorage->getName(other).isEmpty())
+            m_ObjectInfoRequests.insert(other);
+    }
 }
 
 void TActionBarController::onHotkeyOptionsChanged()

@@ -25,11 +25,13 @@ class QQuickItem;
 
 namespace orvan::appearances {
 class TAppearanceInstanceFactory;
+class TAppearanceType;
 class TObjectAppearanceInstance;
 } // namespace orvan::appearances
 namespace orvan::container {
+class TInventoryContainer;
 class TObjectAppearanceInstanceInfoStorage;
-}
+} // namespace orvan::container
 
 namespace orvan::chat {
 class TChatModeManager;
@@ -162,6 +164,13 @@ private:
     // Writes the button's setting as the one given, nothing of the old kept.
     void replaceSetting(TActionButtonID buttonId, const config::THotkeyActionSetting& setting);
     void applyObjectSetting(TActionButtonController& button, const config::THotkeyActionSetting& setting);
+    // The owned count of the object plus that of its linked type (the other
+    // form of an object that expires while worn).
+    quint32 ownedObjectCount(const appearances::TObjectAppearanceInstanceTypeID& identifier,
+                             const appearances::TAppearanceType& type) const;
+    // Smart equipping: which of the object's two forms the button shows.
+    // Returns whether the shown form is worn.
+    bool showWornForm(TActionButtonController& button, const container::TInventoryContainer& inventory);
     quint8 currentChatMode() const;
     void handleTutorialMarkerAction(const std::shared_ptr<input::IGameAction>& pGameAction);
 

@@ -363,8 +363,10 @@ bool TAssignObjectActionDialogController::canBeMultiUsed() const
 
 bool TAssignObjectActionDialogController::canHaveSmartMode() const
 {
-    // The appearances carry no linked second type, so no object offers it.
-    return false;
+    // An object that expires while worn is linked to the form it turns back
+    // into: smart mode equips whichever of the two the player has.
+    const appearances::TAppearanceType* pType = objectAppearanceType();
+    return pType && pType->expireCounterpart().has_value();
 }
 
 // Text dialog

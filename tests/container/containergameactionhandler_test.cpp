@@ -262,6 +262,50 @@ TEST_F(ContainerGameActions, EquipOwnedTypesOnly)
     EXPECT_EQ(equips[1].object().detail(), 2u);
 }
 
+TEST_F(ContainerGameActions, SmartEquipTakesTheFormWornOrOwned)
+{
+    // The generated set's pair: an object that expires while worn and the
+    // form it turns back into, linked both ways.
+    const std::uint16_t carried = idOf("expirestop");
+    const std::uint16_t expiring = idOf("expire");
+    struct TCase
+    {
+        const char* what;
+        std::uint16_t asked;
+        quint8 smart;
+        std::uint16_t worn;
+        std::uint16_t ownedCarried;
+        std::uint16_t ownedExpiring;
+        std::uint16_t sent;
+    };
+    const TCase cases[] = {
+        {"the form asked for is worn", carried, 1, carried, 1, 1, carried},
+        {"the other form is worn", carried, 1, expiring, 1, 1, expiring},
+        {"nothing worn, the form asked for owned", carried, 1, 0, 1, 1, carried},
+        {"nothing worn, only the other form owned", carried, 1, 0, 0, 1, expiring},
+        {"the other way round", expiring, 1, 0, 1, 0, carried},
+        {"neither owned", carried, 1, 0, 0, 0, 0},
+        {"without smart mode only the form asked for", carried, 0, expiring, 0, 1, 0},
+    };
+    const auto pInventory = pContainers->getInventoryContainer();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        equips.clear();
+        pInventory->setObject(InventorySlotFinger, c.worn ? objects.byId(c.worn) : nullptr);
+        pInfos->setOwnedCount(TKey::plain(carried), c.ownedCarried);
+        pInfos->setOwnedCount(TKey::plain(expiring), c.ownedExpiring);
+        handler.handleGameAction(std::make_shared<TGameActionTryToEquip>(
+            TEquipObjectType{c.asked, TObjectApperanceTypeGameActionContext::Plain, 0}, 0, c.smart));
+        if (c.sent == 0) {
+            EXPECT_TRUE(equips.empty());
+            continue;
+        }
+        ASSERT_EQ(equips.size(), 1u);
+        EXPECT_EQ(equips[0].object().type_id(), c.sent);
+        EXPECT_EQ(equips[0].object().detail(), 0u);
+    }
+}
+
 TEST_F(ContainerGameActions, TutorialMarkersByContext)
 {
     const auto inventory = std::make_shared<TGameActionAddGUITutorialMarker>(inventorySlot(4));

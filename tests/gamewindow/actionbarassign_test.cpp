@@ -11,6 +11,7 @@
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
 #include "config/sidebaroptions.h"
+#include "container/containerstorage.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
@@ -35,6 +36,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/appearancetypebuilder.h"
+#include "support/generatedappearances.h"
 #include "support/nullgamesession.h"
 
 #include <QQmlContext>
@@ -57,12 +59,37 @@ constexpr quint16 armourTypeId = 3102;
 constexpr quint16 multiUseTypeId = 3103;
 constexpr quint16 fixedTypeId = 3104;
 constexpr quint16 upgradeableTypeId = 3105;
+// Two forms of one ring: the one carried, and the one it turns into while
+// worn (animated, as a worn form may be). Two stacks linked the same way.
+constexpr quint16 ringTypeId = 3106;
+constexpr quint16 wornRingTypeId = 3107;
+constexpr quint16 stackTypeId = 3108;
+constexpr quint16 linkedStackTypeId = 3109;
+// A pair whose forms both animate.
+constexpr quint16 amuletTypeId = 3110;
+constexpr quint16 otherAmuletTypeId = 3111;
 
 appearances::TAppearanceType objectType(quint16 id, void (*setFlags)(orvan::test::pa::AppearanceFlags&))
 {
     orvan::test::TAppearanceTypeBuilder builder(appearances::EAppearanceKind::Object, id);
     setFlags(builder.flags());
     return builder.build();
+}
+
+// One of two linked forms, as the appearances manager links them.
+appearances::TAppearanceType linkedType(quint16 id, quint16 other, bool animated, bool cumulative)
+{
+    orvan::test::TAppearanceTypeBuilder builder(appearances::EAppearanceKind::Object, id);
+    builder.flags().set_take(true);
+    if (cumulative)
+        builder.flags().set_cumulative(true);
+    else
+        builder.flags().mutable_clothes()->set_slot(container::InventorySlotFinger);
+    if (animated)
+        builder.phases({{200, 200}, {200, 200}});
+    appearances::TAppearanceType type = builder.build();
+    type.setExpireCounterpart(other);
+    return type;
 }
 
 // A session with a player, the appearances of a few objects and a
@@ -93,6 +120,13 @@ public:
                                         f.set_take(true);
                                         f.mutable_upgradeclassification()->set_upgrade_classification(1);
                                     }));
+        pManager->addAppearanceType(object, ringTypeId, linkedType(ringTypeId, wornRingTypeId, false, false));
+        pManager->addAppearanceType(object, wornRingTypeId, linkedType(wornRingTypeId, ringTypeId, true, false));
+        pManager->addAppearanceType(object, stackTypeId, linkedType(stackTypeId, linkedStackTypeId, false, true));
+        pManager->addAppearanceType(object, linkedStackTypeId, linkedType(linkedStackTypeId, stackTypeId, false, true));
+        pManager->addAppearanceType(object, amuletTypeId, linkedType(amuletTypeId, otherAmuletTypeId, true, false));
+        pManager->addAppearanceType(object, otherAmuletTypeId,
+                                    linkedType(otherAmuletTypeId, amuletTypeId, true, false));
         pManager->addAppearanceType(object, runeTypeId(), objectType(runeTypeId(), [](auto& f) {
                                         f.set_take(true);
                                         f.set_cumulative(true);
@@ -128,11 +162,21 @@ public:
     {
         return m_pConfiguration;
     }
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return m_pContainers; }
+    // Puts an object of the type (none for 0) on the ring finger.
+    void wear(quint16 typeId) const
+    {
+        m_pContainers->getInventoryContainer()->setObject(
+            container::InventorySlotFinger,
+            typeId ? m_pFactory->createObjectFromIdentifier(TTypeId::plain(typeId), appearances::TAnimationInfo())
+                   : nullptr);
+    }
 
     std::shared_ptr<game::TPlayerData> m_pPlayer;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfos =
         std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::shared_ptr<container::TContainerStorage> m_pContainers = std::make_shared<container::TContainerStorage>();
     std::shared_ptr<TActionBarOptions> m_pActionBars;
     std::shared_ptr<TCharacterConfigurationManager> m_pConfiguration;
 };
@@ -201,6 +245,19 @@ protected:
         auto* pEntry = qobject_cast<TContextMenuEntryItem*>(m_pMenu->entries().at(index));
         ASSERT_NE(pEntry, nullptr);
         emit pEntry->triggered();
+    }
+    // An object on bar 1 used with Equip, replacing the button's setting.
+    void storeEquip(quint32 button, quint16 typeId, bool smartMode)
+    {
+        THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        THotkeyActionSetting value;
+        value.setUseObject(typeId);
+        value.useType = EHotkeyUseObjectType::Equip;
+        value.useEquipSmartMode = smartMode;
+        mappings[1][button] = value;
+        options.setActionBarMappings(options.currentHotkeySetName, mappings);
+        m_pOptions->setHotkeyOptions(options);
     }
     static QString entryText(const char* editOrAssign, const char* kind)
     {
@@ -533,6 +590,181 @@ TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
     // A rune the player has none of is disabled whatever else holds.
     EXPECT_EQ(m_pBar->button(2)->objectCount(), 0u);
     EXPECT_FALSE(m_pBar->button(2)->isEnabled());
+}
+
+TEST_F(ActionBarAssign, TheObjectDialogOffersSmartModeForLinkedFormsOnly)
+{
+    m_pBar->setGameSession(m_pSession);
+    TAssignObjectActionDialogController& dialog = m_pBar->objectDialog();
+    struct TCase
+    {
+        quint16 typeId;
+        bool smartMode;
+    };
+    const TCase cases[] = {{ringTypeId, true}, {wornRingTypeId, true}, {armourTypeId, false}, {plainTypeId, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        dialog.openForEdit(9, TTypeId::plain(c.typeId), EHotkeyUseObjectType::Equip, false, false);
+        EXPECT_EQ(dialog.canHaveSmartMode(), c.smartMode);
+        QQuickItem* pBox = findItem(dialog.dialogItem(), QStringLiteral("smartMode"));
+        ASSERT_NE(pBox, nullptr);
+        EXPECT_EQ(pBox->isVisible(), c.smartMode);
+    }
+
+    // The box ticked while Equip is chosen goes into the setting.
+    dialog.openForEdit(9, TTypeId::plain(ringTypeId), EHotkeyUseObjectType::Equip, false, false);
+    QQuickItem* pBox = findItem(dialog.dialogItem(), QStringLiteral("smartMode"));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_TRUE(pBox->isEnabled());
+    clickItem(pBox);
+    clickItem(findItem(dialog.dialogItem(), QStringLiteral("okButton")));
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(setting(9).objectTypeId, ringTypeId);
+    EXPECT_TRUE(setting(9).useEquipSmartMode);
+
+    // The generated set links its expiring ring and the form it turns back
+    // into when the appearances are read.
+    const orvan::test::TGeneratedAppearances& generated = orvan::test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(generated.error().isEmpty()) << generated.error().toStdString();
+    dialog.setAppearanceInstanceFactory(std::make_shared<appearances::TAppearanceInstanceFactory>(generated.manager()));
+    for (const auto& [role, smartMode] :
+         {std::pair{"expire", true}, std::pair{"expirestop", true}, std::pair{"wearout", false}}) {
+        SCOPED_TRACE(role);
+        dialog.openForEdit(9, TTypeId::plain(generated.role(QString::fromLatin1(role)).second),
+                           EHotkeyUseObjectType::Equip, false, false);
+        EXPECT_TRUE(dialog.canBeEquiped());
+        EXPECT_EQ(dialog.canHaveSmartMode(), smartMode);
+    }
+    dialog.close();
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(ActionBarAssign, SmartEquipShowsTheWornFormOrTheOneCarried)
+{
+    m_pBar->setGameSession(m_pSession);
+    struct TCase
+    {
+        const char* what;
+        quint16 assigned;
+        bool smartMode;
+        quint16 worn;
+        quint16 shown;
+        bool equipped;
+    };
+    const TCase cases[] = {
+        {"neither form worn", ringTypeId, true, 0, ringTypeId, false},
+        {"the assigned form worn", ringTypeId, true, ringTypeId, ringTypeId, true},
+        {"the linked form worn", ringTypeId, true, wornRingTypeId, wornRingTypeId, true},
+        {"neither worn, the assigned form animates", wornRingTypeId, true, 0, ringTypeId, false},
+        {"the animated form worn", wornRingTypeId, true, wornRingTypeId, wornRingTypeId, true},
+        {"without smart mode the linked form is another object", ringTypeId, false, wornRingTypeId, ringTypeId, false},
+        {"without smart mode an animated form stays", wornRingTypeId, false, 0, wornRingTypeId, false},
+        {"an object without a linked form", armourTypeId, true, 0, armourTypeId, false},
+        {"neither worn, both forms animate", amuletTypeId, true, 0, amuletTypeId, false},
+        {"the other animated form worn", amuletTypeId, true, otherAmuletTypeId, otherAmuletTypeId, true},
+    };
+    const TActionButtonController& button = *m_pBar->button(1);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pBar->onClearAction(1);
+        ASSERT_EQ(button.type(), TActionButtonController::EMPTY);
+        m_pSession->wear(c.worn);
+        storeEquip(1, c.assigned, c.smartMode);
+        ASSERT_EQ(button.type(), TActionButtonController::OBJECT);
+        EXPECT_EQ(button.objectID(), c.shown);
+        EXPECT_EQ(button.objectIsEquiped(), c.equipped);
+        EXPECT_TRUE(button.isEquipeAction());
+        EXPECT_EQ(button.useEquipSmartMode(), c.smartMode);
+    }
+    // When both forms animate, further changes of the inventory keep the
+    // form shown rather than flipping it.
+    m_pSession->wear(0);
+    EXPECT_EQ(m_pBar->button(1)->objectID(), otherAmuletTypeId);
+    m_pSession->wear(armourTypeId);
+    EXPECT_EQ(m_pBar->button(1)->objectID(), otherAmuletTypeId);
+}
+
+TEST_F(ActionBarAssign, ASmartButtonFollowsTheRingOnAndOffTheFinger)
+{
+    container::TObjectAppearanceInstanceInfoStorage& infos = *m_pSession->m_pObjectInfos;
+    infos.setOwnedCount(TTypeId::plain(ringTypeId), 1);
+    infos.setName(TTypeId::plain(ringTypeId), QStringLiteral("plain ring"));
+    infos.setName(TTypeId::plain(wornRingTypeId), QStringLiteral("glowing ring"));
+    m_pBar->setGameSession(m_pSession);
+    storeEquip(1, ringTypeId, true);
+    const TActionButtonController& button = *m_pBar->button(1);
+    EXPECT_EQ(button.objectID(), ringTypeId);
+    EXPECT_EQ(button.objectCount(), 1u);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_TRUE(button.tooltip().contains(QStringLiteral("plain ring")));
+
+    // Put on, the ring turns into its worn form: the button shows it, still
+    // counted and usable, named, and offering to take it off.
+    QSignalSpy appearance(&button, &TActionButtonController::appearanceChanged);
+    m_pSession->wear(wornRingTypeId);
+    EXPECT_EQ(button.objectID(), wornRingTypeId);
+    EXPECT_TRUE(button.objectIsEquiped());
+    EXPECT_EQ(button.objectCount(), 1u);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_TRUE(button.tooltip().contains(QStringLiteral("glowing ring")));
+    EXPECT_TRUE(button.tooltip().contains(
+        shownText(QStringLiteral("actionbar_tooltip_unequip_object")).arg(QStringLiteral("glowing ring"))));
+    EXPECT_GT(appearance.count(), 0);
+    // The server now counts the worn form instead: the pair's count holds.
+    infos.setOwnedCount(TTypeId::plain(ringTypeId), 0);
+    infos.setOwnedCount(TTypeId::plain(wornRingTypeId), 1);
+    QSignalSpy infosChanged(&infos, &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !infosChanged.isEmpty(); }));
+    EXPECT_EQ(button.objectCount(), 1u);
+    EXPECT_TRUE(button.isEnabled());
+
+    // Taken off, the animated worn form points back to the one carried.
+    m_pSession->wear(0);
+    EXPECT_EQ(button.objectID(), ringTypeId);
+    EXPECT_FALSE(button.objectIsEquiped());
+    EXPECT_EQ(button.objectCount(), 1u);
+    // The setting keeps the form assigned.
+    EXPECT_EQ(setting(1).objectTypeId, ringTypeId);
+}
+
+TEST_F(ActionBarAssign, ObjectCountsAddTheLinkedForm)
+{
+    container::TObjectAppearanceInstanceInfoStorage& infos = *m_pSession->m_pObjectInfos;
+    m_pBar->setGameSession(m_pSession);
+    struct TCase
+    {
+        quint16 typeId;
+        quint16 linkedTypeId;
+        quint32 owned;
+        quint32 linkedOwned;
+        quint32 count;
+        bool enabled;
+    };
+    const TCase cases[] = {
+        {ringTypeId, wornRingTypeId, 0, 0, 0, false},
+        {ringTypeId, wornRingTypeId, 0, 1, 1, true},
+        {ringTypeId, wornRingTypeId, 1, 1, 2, true},
+        {wornRingTypeId, ringTypeId, 1, 0, 1, true},
+        // The whole count shows; the picture's identifier holds at most 255.
+        {stackTypeId, linkedStackTypeId, 200, 100, 300, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        m_pBar->onClearAction(1);
+        infos.resetOwnedCounts();
+        infos.setOwnedCount(TTypeId::plain(c.typeId), c.owned);
+        infos.setOwnedCount(TTypeId::plain(c.linkedTypeId), c.linkedOwned);
+        THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+        mappings[1][1].setUseObject(c.typeId);
+        options.setActionBarMappings(options.currentHotkeySetName, mappings);
+        m_pOptions->setHotkeyOptions(options);
+        const TActionButtonController& button = *m_pBar->button(1);
+        EXPECT_EQ(button.objectCount(), c.count);
+        EXPECT_EQ(button.isEnabled(), c.enabled);
+        if (c.typeId == stackTypeId)
+            EXPECT_EQ(appearances::makeObjectIdentifier(button.objectInstance()).m_Count, 255);
+    }
 }
 
 TEST_F(ActionBarAssign, ADroppedObjectOpensTheDialogOrWithAltIsAssignedAtOnce)
