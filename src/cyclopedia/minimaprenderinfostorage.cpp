@@ -281,7 +281,10 @@ TWorldMapRenderInfos TMinimapRenderInfoStorage::getMapTileRenderInfos(int floorC
     if (tileType < 0 || tileType >= cyclopedia::TCyclopediaMapStaticDataStorage::MapTileKindCount)
         return result;
     const float level = levelOfDetailFor(m_pStaticData->getLevelsOfDetail(tileType), m_pCamera->getScaleFactor());
-    for (TWorldMapRenderInfo& info : m_pStaticData->getMapTilesIn(tileType, m_pCamera->getVisibleArea(), floorCount)) {
+    TWorldMapRenderInfos candidates = m_pStaticData->getMapTilesIn(tileType, m_pCamera->getVisibleArea(), floorCount);
+    // One level of detail among several stays: at most all of them.
+    result.reserve(candidates.size());
+    for (TWorldMapRenderInfo& info : candidates) {
         if (const auto* pTile = std::get_if<worldmap::TMapTileMapAreaData>(&info.second)) {
             if (pTile->levelOfDetail == level)
                 result.push_back(std::move(info));
