@@ -12,10 +12,16 @@
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "renderer/highlightpulse.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -434,6 +440,71 @@ TEST_F(MinimapDrawCommandsTest, zonesPulseOnlyWithHighlightedSubAreas)
 
     m_Storage.setTileType(static_cast<minimap::EMinimapTileType>(3));
     EXPECT_THROW(m_Provider.updateSpriteDrawCommands(), std::runtime_error);
+}
+
+// The small set's sub-area masks as the client takes them from their
+// pictures: every cell the manifest lists inside a mask lists its sub-area
+// under its fields, every cell outside (black) does not, though it lies in
+// the sub-area's picture box.
+TEST(MinimapViewOverTheSmallSet, subAreasUnderAFieldFollowTheGeneratedMasks)
+{
+    const QDir base(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
+    QFile manifestFile(base.filePath(QStringLiteral("assets.json")));
+    ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly));
+    const QJsonArray masks = QJsonDocument::fromJson(manifestFile.readAll())
+                                 .object()
+                                 .value(QStringLiteral("cyclopedia_map"))
+                                 .toObject()
+                                 .value(QStringLiteral("masks"))
+                                 .toArray();
+    ASSERT_EQ(masks.size(), 2);
+
+    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pStaticData->setStaticMapData(
+        ::shared::TFileSystemHelper().readMemoryBlob(base.filePath(QStringLiteral("assets/map.dat.lzma")))->getData());
+    for (const QJsonValue& mask : masks) {
+        const QString name = mask[QStringLiteral("file")].toString();
+        const QImage picture(base.filePath(QStringLiteral("assets/") + name));
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        pStaticData->handleGameAction(std::make_shared<input::TGameActionSpriteResolved>(
+            std::make_unique<sprites::TAssetSpritesheetIdentifier>(name, 0.03125f),
+            std::make_shared<sprites::TSingleSprite>(picture)));
+    }
+    sprites::TResourceSpritesManager icons;
+    TMinimapRenderInfoStorage storage;
+    storage.setStaticData(pStaticData);
+    storage.setResourceSpritesManager(&icons);
+    auto& camera = *storage.getCamera();
+    camera.setViewportSize(640, 480);
+    camera.setScaleFactor(1.0f / 16);
+    camera.centerAtSubfieldCoordinate(worldmap::TWorldMapSubfieldCoordinate(TWorldMapCoordinate(1000, 1000, 7)));
+
+    const auto listsSubArea = [&storage](const TWorldMapCoordinate& field, int subAreaId) {
+        for (const auto& info : storage.getRenderInfosAt(field))
+            if (const auto* p = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&info.second))
+                if (p->subAreaId == subAreaId)
+                    return true;
+        return false;
+    };
+    for (const QJsonValue& mask : masks) {
+        const int subAreaId = mask[QStringLiteral("subarea")].toInt();
+        const int floor = mask[QStringLiteral("origin")][2].toInt();
+        int outside = 0;
+        for (const QJsonValue& cell : mask[QStringLiteral("cells")].toArray()) {
+            const QJsonArray fields = cell[QStringLiteral("fields")].toArray();
+            const bool inside = cell[QStringLiteral("inside")].toBool();
+            outside += inside ? 0 : 1;
+            const int x = fields[0].toInt(), y = fields[1].toInt();
+            // The cell's first and last field.
+            for (const TWorldMapCoordinate& field :
+                 {TWorldMapCoordinate(x, y, floor),
+                  TWorldMapCoordinate(x + fields[2].toInt() - 1, y + fields[3].toInt() - 1, floor)})
+                EXPECT_EQ(listsSubArea(field, subAreaId), inside)
+                    << "sub-area " << subAreaId << " at " << field.getX() << "," << field.getY();
+        }
+        EXPECT_GT(outside, 0) << "a black mask pixel inside the box of sub-area " << subAreaId;
+    }
 }
 
 } // namespace
