@@ -279,7 +279,16 @@ TEST_F(CyclopediaMapStaticDataTest, smallSetMapAsset)
     EXPECT_EQ(vale.box, TWorldMapCuboid(TWorldMapCoordinate(936, 936, 7), TWorldMapExtent(128, 128, 1)));
     EXPECT_EQ(vale.label, TWorldMapCoordinate(1000, 1000, 7));
     EXPECT_TRUE(m_Storage.getAreas().at(2).rejectDonations);
-    EXPECT_EQ(m_Storage.getLevelsOfDetail(TCyclopediaMapStaticDataStorage::Satellite), (std::set<float>{0.25f, 0.5f}));
+    // Both kinds of map picture come at every level of detail the manifest lists.
+    std::set<float> levels;
+    for (const QJsonValue& level : manifest.value(QStringLiteral("cyclopedia_map"))
+                                       .toObject()
+                                       .value(QStringLiteral("levels_of_detail"))
+                                       .toArray())
+        levels.insert(float(level.toDouble()));
+    EXPECT_EQ(levels, (std::set<float>{0.25f, 0.5f, 1.0f}));
+    EXPECT_EQ(m_Storage.getLevelsOfDetail(TCyclopediaMapStaticDataStorage::Satellite), levels);
+    EXPECT_EQ(m_Storage.getLevelsOfDetail(TCyclopediaMapStaticDataStorage::Minimap), levels);
     const auto npcs = m_Storage.getMarkersNpcsAndHousesIn(
         TWorldMapCuboid(TWorldMapCoordinate(990, 990, 7), TWorldMapExtent(10, 10, 1)));
     ASSERT_EQ(npcs.size(), 1u);

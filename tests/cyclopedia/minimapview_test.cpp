@@ -1,6 +1,7 @@
 // The cyclopedia map's view data: which symbols, zones, map pictures and
 // captions the render-info storage lists for the camera, what lies under a
-// field, and the draw-command tree built from them.
+// field, and the draw-command tree built from them; over hand-made map data
+// and over the small set's map, masks and pictures.
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -12,10 +13,16 @@
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "renderer/highlightpulse.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -434,6 +441,117 @@ TEST_F(MinimapDrawCommandsTest, zonesPulseOnlyWithHighlightedSubAreas)
 
     m_Storage.setTileType(static_cast<minimap::EMinimapTileType>(3));
     EXPECT_THROW(m_Provider.updateSpriteDrawCommands(), std::runtime_error);
+}
+
+// The small set's map as the client takes it: the map asset, the sub-area
+// masks from their pictures, and a view over the whole map.
+class MinimapViewOverTheSmallSet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile manifestFile(m_Base.filePath(QStringLiteral("assets.json")));
+        ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly));
+        m_Map =
+            QJsonDocument::fromJson(manifestFile.readAll()).object().value(QStringLiteral("cyclopedia_map")).toObject();
+        m_pStaticData->setStaticMapData(::shared::TFileSystemHelper()
+                                            .readMemoryBlob(m_Base.filePath(QStringLiteral("assets/map.dat.lzma")))
+                                            ->getData());
+        for (const QJsonValue& mask : m_Map.value(QStringLiteral("masks")).toArray()) {
+            const QString name = mask[QStringLiteral("file")].toString();
+            const QImage picture(m_Base.filePath(QStringLiteral("assets/") + name));
+            ASSERT_FALSE(picture.isNull()) << name.toStdString();
+            m_pStaticData->handleGameAction(std::make_shared<input::TGameActionSpriteResolved>(
+                std::make_unique<sprites::TAssetSpritesheetIdentifier>(name, 0.03125f),
+                std::make_shared<sprites::TSingleSprite>(picture)));
+        }
+        m_Storage.setStaticData(m_pStaticData);
+        m_Storage.setResourceSpritesManager(&m_Icons);
+        camera().setViewportSize(640, 480);
+        lookAt(1.0f / 16);
+    }
+
+    renderer::TWorldMapCamera& camera() { return *m_Storage.getCamera(); }
+    void lookAt(float scale)
+    {
+        camera().setScaleFactor(scale);
+        camera().centerAtSubfieldCoordinate(worldmap::TWorldMapSubfieldCoordinate(TWorldMapCoordinate(1000, 1000, 7)));
+    }
+
+    const QDir m_Base{QStringLiteral(ORVAN_ASSETS_SMALL_DIR)};
+    QJsonObject m_Map;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticData =
+        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+            std::make_shared<minimap::TMinimapMarkerStorage>());
+    sprites::TResourceSpritesManager m_Icons;
+    TMinimapRenderInfoStorage m_Storage;
+};
+
+// Every cell the manifest lists inside a mask lists its sub-area under its
+// fields; every cell outside (black) does not, though it lies in the
+// sub-area's picture box.
+TEST_F(MinimapViewOverTheSmallSet, subAreasUnderAFieldFollowTheGeneratedMasks)
+{
+    const QJsonArray masks = m_Map.value(QStringLiteral("masks")).toArray();
+    ASSERT_EQ(masks.size(), 2);
+    const auto listsSubArea = [this](const TWorldMapCoordinate& field, int subAreaId) {
+        for (const auto& info : m_Storage.getRenderInfosAt(field))
+            if (const auto* p = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&info.second))
+                if (p->subAreaId == subAreaId)
+                    return true;
+        return false;
+    };
+    for (const QJsonValue& mask : masks) {
+        const int subAreaId = mask[QStringLiteral("subarea")].toInt();
+        const int floor = mask[QStringLiteral("origin")][2].toInt();
+        int outside = 0;
+        for (const QJsonValue& cell : mask[QStringLiteral("cells")].toArray()) {
+            const QJsonArray fields = cell[QStringLiteral("fields")].toArray();
+            const bool inside = cell[QStringLiteral("inside")].toBool();
+            outside += inside ? 0 : 1;
+            const int x = fields[0].toInt(), y = fields[1].toInt();
+            // The cell's first and last field.
+            for (const TWorldMapCoordinate& field :
+                 {TWorldMapCoordinate(x, y, floor),
+                  TWorldMapCoordinate(x + fields[2].toInt() - 1, y + fields[3].toInt() - 1, floor)})
+                EXPECT_EQ(listsSubArea(field, subAreaId), inside)
+                    << "sub-area " << subAreaId << " at " << field.getX() << "," << field.getY();
+        }
+        EXPECT_GT(outside, 0) << "a black mask pixel inside the box of sub-area " << subAreaId;
+    }
+}
+
+// The map pictures drawn at a scale are the manifest's pictures of the
+// level of detail that fits it, each of its kind.
+TEST_F(MinimapViewOverTheSmallSet, mapPicturesOfTheLevelOfDetailThatFitsTheScale)
+{
+    const auto pictureOf = [this](const QString& kind, double scale) {
+        for (const QJsonValue& picture : m_Map.value(QStringLiteral("pictures")).toArray())
+            if (picture[QStringLiteral("kind")].toString() == kind &&
+                picture[QStringLiteral("scale")].toDouble() == scale)
+                return picture.toObject();
+        return QJsonObject();
+    };
+    struct Case
+    {
+        float scale;
+        double level;
+    };
+    for (const auto& [tileType, kind] : {std::pair{minimap::EMinimapTileType::Satellite, "satellite"},
+                                         std::pair{minimap::EMinimapTileType::Minimap, "minimap"}}) {
+        m_Storage.setTileType(tileType);
+        for (const Case& c : {Case{0.1f, 0.25}, Case{0.3f, 0.25}, Case{0.5f, 0.5}, Case{0.75f, 0.5}, Case{1.0f, 1.0},
+                              Case{2.0f, 1.0}}) {
+            lookAt(c.scale);
+            const QJsonObject expected = pictureOf(QLatin1String(kind), c.level);
+            const TWorldMapRenderInfos tiles = m_Storage.getMapTileRenderInfos(1);
+            ASSERT_EQ(tiles.size(), 1u) << kind << " at " << c.scale;
+            const auto& tile = std::get<worldmap::TMapTileMapAreaData>(tiles.front().second);
+            EXPECT_EQ(tile.pictureFileName, expected[QStringLiteral("file")].toString()) << kind << " at " << c.scale;
+            const QJsonArray pixels = expected[QStringLiteral("pixels")].toArray();
+            EXPECT_EQ(tile.pictureSize, QSize(pixels[0].toInt(), pixels[1].toInt())) << kind << " at " << c.scale;
+        }
+    }
 }
 
 } // namespace

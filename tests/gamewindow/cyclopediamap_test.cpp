@@ -1,9 +1,10 @@
 // The cyclopedia dialog with its map tab on the real pages: opening on the
 // map from the open-cyclopedia action, centred on the player's field and
 // naming the player's area; the map drawn from the small set's pictures at
-// the scale set; captions by zoom; selecting a sub-area by a click; the
-// floor and zoom limits; clicks and drags; the compass rose; the creature
-// pictures of a selection; the backlog; refused donations.
+// the scale set, in the colours the manifest lists for their cells; captions
+// by zoom; selecting a sub-area by a click on its mask; the floor and zoom
+// limits; clicks and drags; the compass rose; the creature pictures of a
+// selection; the backlog; refused donations.
 #include "dialogtestfixture.h"
 
 #include "creatures/creature.h"
@@ -61,9 +62,38 @@ using worldmap::TWorldMapCoordinate;
 const QString smallSet = QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
 // The small set's map: sub-area 10 "Meadow" at (936, 936, 7), 64 x 64
 // fields, in area 1 "Oakford Vale"; the map pictures cover (936, 936, 7)
-// with 128 x 128 fields.
-const TWorldMapCoordinate mapOrigin(936, 936, 7);
+// with 128 x 128 fields. The manifest's "cyclopedia_map" lists the cells of
+// every picture and mask in fields.
 const TWorldMapCoordinate playerField(1000, 1000, 7);
+
+// One cell of a map picture or mask: its fields on the picture's floor.
+struct TMapCell
+{
+    QRect fields;
+    QRgb colour = 0;
+    bool inside = false;
+};
+
+std::vector<TMapCell> cellsOf(const QJsonObject& picture)
+{
+    std::vector<TMapCell> cells;
+    for (const QJsonValue& value : picture.value(QLatin1String("cells")).toArray()) {
+        const QJsonObject cell = value.toObject();
+        const QJsonArray fields = cell.value(QLatin1String("fields")).toArray();
+        cells.push_back({QRect(fields.at(0).toInt(), fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt()),
+                         QColor(cell.value(QLatin1String("colour")).toString()).rgb(),
+                         cell.value(QLatin1String("inside")).toBool()});
+    }
+    return cells;
+}
+
+const TMapCell* cellAt(const std::vector<TMapCell>& cells, const TWorldMapCoordinate& field)
+{
+    for (const TMapCell& cell : cells)
+        if (cell.fields.contains(field.getX(), field.getY()))
+            return &cell;
+    return nullptr;
+}
 
 class TCyclopediaSession : public testsupport::TNullGameSession
 {
@@ -200,10 +230,38 @@ protected:
         mapController().centerAtWorldMapCoordinate(centre, scale);
         ASSERT_TRUE(QTest::qWaitFor([&] { return camera().getScaleFactor() == scale && fieldAtCentre() == centre; }));
     }
-    // Whether the window shows the colour at the field's middle.
-    bool showsColourAt(const TWorldMapCoordinate& field, QRgb colour, QString& seen)
+    // The middle of a field in the renderer item's pixels, from the
+    // projection alone: 32 sub-field units a field, shifted one field a
+    // floor, scaled, with the middle of the centred field at the middle of
+    // the view.
+    QPointF projectedPixel(const TWorldMapCoordinate& field, const TWorldMapCoordinate& centre, float scale) const
     {
-        const QPoint scenePoint = renderer().mapToScene(pixelOfField(field)).toPoint();
+        const QPoint middle(qRound(int(renderer().width()) * 0.5), qRound(int(renderer().height()) * 0.5));
+        const auto projected = [](const TWorldMapCoordinate& c) {
+            return QPointF(32.0 * (c.getX() + c.getZ()) + 16, 32.0 * (c.getY() + c.getZ()) + 16);
+        };
+        return QPointF(middle) + (projected(field) - projected(centre)) * double(scale);
+    }
+    QJsonObject cyclopediaMap() const { return m_Manifest.value(QLatin1String("cyclopedia_map")).toObject(); }
+    QJsonObject mapPicture(const QString& kind, double scale) const
+    {
+        for (const QJsonValue& picture : cyclopediaMap().value(QLatin1String("pictures")).toArray())
+            if (picture[QLatin1String("kind")].toString() == kind &&
+                picture[QLatin1String("scale")].toDouble() == scale)
+                return picture.toObject();
+        return {};
+    }
+    QJsonObject subAreaMask(int subAreaId) const
+    {
+        for (const QJsonValue& mask : cyclopediaMap().value(QLatin1String("masks")).toArray())
+            if (mask[QLatin1String("subarea")].toInt() == subAreaId)
+                return mask.toObject();
+        return {};
+    }
+    // Whether the window shows the colour at a pixel of the renderer item.
+    bool showsColourAt(const QPointF& pixel, QRgb colour, QString& seen)
+    {
+        const QPoint scenePoint = renderer().mapToScene(pixel).toPoint();
         return QTest::qWaitFor([&] {
             const QImage grab = m_pWindow->grabWindow();
             if (!grab.valid(scenePoint))
@@ -262,21 +320,27 @@ TEST_F(CyclopediaMap, opensOnThePlayersFieldAndNamesTheArea)
 TEST_F(CyclopediaMap, drawsTheMapPicturesAtTheScaleSet)
 {
     openAtPlayer();
-    // A field in the middle of a colour cell of the picture at each level.
-    for (const auto& [scale, name] :
-         {std::pair{0.25f, "satellite-0_25-7.png"}, std::pair{0.5f, "satellite-0_5-7.png"}}) {
-        const QImage picture(QDir(smallSet).filePath(QStringLiteral("assets/") + QLatin1String(name)));
-        ASSERT_FALSE(picture.isNull()) << name;
-        // Cells are 8 pixels of the picture; take the middle of cell (3, 2),
-        // away from the player's icon and the captions.
-        const QPoint pixel(3 * 8 + 4, 2 * 8 + 4);
-        const TWorldMapCoordinate field(mapOrigin.getX() + int(pixel.x() / scale),
-                                        mapOrigin.getY() + int(pixel.y() / scale), 7);
-        setScale(scale, field);
-        QString seen;
-        EXPECT_TRUE(showsColourAt(field, picture.pixel(pixel), seen))
-            << name << " expected " << QColor(picture.pixel(pixel)).name().toStdString() << " saw "
-            << seen.toStdString();
+    // Centred on a corner of four cells of the picture of each level, away
+    // from the player's icon and the captions: the four fields around it
+    // show the colours of their own cells, so the picture of the scale is
+    // drawn where the projection puts its fields.
+    for (const auto& [scale, centre] :
+         {std::pair{0.25f, TWorldMapCoordinate(1032, 968, 7)}, std::pair{0.5f, TWorldMapCoordinate(1016, 952, 7)}}) {
+        const std::vector<TMapCell> cells = cellsOf(mapPicture(QStringLiteral("satellite"), double(scale)));
+        ASSERT_FALSE(cells.empty()) << scale;
+        setScale(scale, centre);
+        std::set<QRgb> colours;
+        for (const QPoint& offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(-1, 0), QPoint(0, 0)}) {
+            const TWorldMapCoordinate field(centre.getX() + offset.x(), centre.getY() + offset.y(), 7);
+            const TMapCell* pCell = cellAt(cells, field);
+            ASSERT_TRUE(pCell) << scale << ": " << field.getX() << "," << field.getY();
+            colours.insert(pCell->colour);
+            QString seen;
+            EXPECT_TRUE(showsColourAt(projectedPixel(field, centre, scale), pCell->colour, seen))
+                << scale << ": field " << field.getX() << "," << field.getY() << " expected "
+                << QColor(pCell->colour).name().toStdString() << " saw " << seen.toStdString();
+        }
+        EXPECT_EQ(colours.size(), 4u) << "the fields lie in four cells of their own colours";
     }
 }
 
@@ -305,13 +369,25 @@ TEST_F(CyclopediaMap, captionsFollowTheZoom)
 TEST_F(CyclopediaMap, aClickOnAMaskedFieldSelectsItsSubArea)
 {
     openAtPlayer();
+    // A field of a black cell of Meadow's mask, inside its picture's box,
+    // selects nothing; a field of a white cell selects Meadow.
+    const std::vector<TMapCell> mask = cellsOf(subAreaMask(10));
+    const auto outside = std::find_if(mask.begin(), mask.end(), [](const TMapCell& cell) { return !cell.inside; });
+    ASSERT_NE(outside, mask.end());
+    const TWorldMapCoordinate onBlack(outside->fields.center().x(), outside->fields.center().y(), 7);
     const TWorldMapCoordinate inMeadow(950, 950, 7);
-    setScale(0.5f, inMeadow);
+    ASSERT_TRUE(cellAt(mask, inMeadow) && cellAt(mask, inMeadow)->inside);
+    setScale(0.5f, TWorldMapCoordinate(960, 944, 7));
     QQuickItem* pMouse = findItem(page(), QStringLiteral("mapMouseArea"));
     ASSERT_TRUE(pMouse);
-    const QPoint at = renderer().mapToScene(pixelOfField(inMeadow)).toPoint();
-    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QSignalSpy selected(&mapController(), &TCyclopediaMapDialogController::selectedItemChanged);
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
+                      renderer().mapToScene(pixelOfField(onBlack)).toPoint());
+    EXPECT_FALSE(mapController().selectedItem());
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
+                      renderer().mapToScene(pixelOfField(inMeadow)).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([this] { return mapController().selectedItem() != nullptr; }));
+    EXPECT_EQ(selected.count(), 1) << "the click on the black cell selected nothing";
     auto* pSubArea = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(mapController().selectedItem());
     ASSERT_TRUE(pSubArea);
     EXPECT_EQ(pSubArea->subAreaID(), 10);

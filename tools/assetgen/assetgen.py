@@ -168,6 +168,46 @@ def minimap_backup_entries(tiles):
     return backups.minimap_files(dict(tiles, **{MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]}))
 
 
+def cyclopedia_map_pictures(seed, pictures):
+    """({relative path: bytes}, the manifest's "cyclopedia_map") of the
+    cyclopedia map's pictures: each picture's and mask's cells, in fields (x,
+    y, width, height on the picture's floor) and in pixels, with the colour
+    of a map picture's cell or whether a mask's cell is inside its sub-area."""
+    files, listed, masks = {}, [], []
+    for picture in pictures:
+        width, height = picture["pixels"]
+        scale, (x, y, z) = picture["scale"], picture["origin"]
+        if "subarea" in picture:
+            data = images.mask_picture(picture["inside"], width, height)
+            rows = [[images.MASK_INSIDE if picture["inside"](column, row) else images.MASK_OUTSIDE
+                     for column in range((width + images.MAP_CELL - 1) // images.MAP_CELL)]
+                    for row in range((height + images.MAP_CELL - 1) // images.MAP_CELL)]
+        else:
+            data = images.map_picture(seed, picture["file"], width, height)
+            rows = images.map_picture_cells(seed, picture["file"], width, height)
+        files["assets/" + picture["file"]] = data
+        cells = []
+        for row, colours in enumerate(rows):
+            for column, colour in enumerate(colours):
+                left, top = column * images.MAP_CELL, row * images.MAP_CELL
+                pixels = [left, top, min(images.MAP_CELL, width - left), min(images.MAP_CELL, height - top)]
+                cell = {"pixels": pixels, "colour": "#%06x" % (colour & 0xFFFFFF),
+                        "fields": [x + int(left / scale), y + int(top / scale), int(pixels[2] / scale),
+                                   int(pixels[3] / scale)]}
+                if "subarea" in picture:
+                    cell["inside"] = colour == images.MASK_INSIDE
+                cells.append(cell)
+        entry = {"file": picture["file"], "origin": [x, y, z], "fields": list(picture["fields"]),
+                 "pixels": [width, height], "scale": scale, "cells": cells}
+        if "subarea" in picture:
+            masks.append(dict(entry, subarea=picture["subarea"]))
+        else:
+            listed.append(dict(entry, kind=picture["kind"], file_type=picture["file_type"]))
+    return files, {"cell_pixels": images.MAP_CELL, "levels_of_detail": list(content.MAP_LEVELS_OF_DETAIL),
+                   "mask_argb": {"inside": "#%08x" % images.MASK_INSIDE, "outside": "#%08x" % images.MASK_OUTSIDE},
+                   "pictures": listed, "masks": masks}
+
+
 def small_files(plan):
     """Every file but the sheets: {relative path: bytes}."""
     files = {}
@@ -189,8 +229,8 @@ def small_files(plan):
     for kind, payload in payloads.items():
         # Only the ".lzma" twin of the name in the catalogue exists.
         files["assets/%s.lzma" % ASSET_FILES[kind]] = images.lzma_pack(payload, DATA_PRESET)
-    for name, width, height in plan.map_pictures:
-        files["assets/" + name] = images.map_picture(plan.seed, name, width, height)
+    map_files, plan.cyclopedia_map = cyclopedia_map_pictures(plan.seed, plan.map_pictures)
+    files.update(map_files)
     files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
                                                              DATA_PRESET)
     for name, data in minimap_marker_files().items():
@@ -332,7 +372,8 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["roles"] = {role: list(value) for role, value in sorted(plan.roles.items())}
     manifest["catalogues"] = {"content": "assets/catalog-content.json", "sound": "sounds/catalog-sound.json"}
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
-    manifest["map_pictures"] = [name for name, _, _ in plan.map_pictures]
+    manifest["map_pictures"] = [picture["file"] for picture in plan.map_pictures]
+    manifest["cyclopedia_map"] = plan.cyclopedia_map
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["hints"] = plan.hints

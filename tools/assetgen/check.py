@@ -402,5 +402,57 @@ def _check_static_and_map(assets, manifest, ids, appearances, problems):
             problems.add("map: picture kinds %s, expected all three", sorted(kinds))
         if not world_map.get("npcs"):
             problems.add("map: no NPCs")
+        _check_cyclopedia_map(assets, manifest.get("cyclopedia_map", {}), world_map, problems)
     except (OSError, ValueError, KeyError) as error:
         problems.add("static data or map: unreadable (%s)", error)
+
+
+def _check_cyclopedia_map(assets, listing, world_map, problems):
+    """The map's pictures against the manifest's "cyclopedia_map": each lies
+    where the map puts it, each cell is one flat colour (a map picture's
+    opaque, a mask's opaque white inside and transparent black outside), each
+    kind of map picture comes at every level of detail, and each mask has
+    cells inside and outside its sub-area."""
+    files = {picture.get("file_name"): picture for picture in world_map.get("resource_files", [])}
+    levels = {}
+    inside, outside = int(images.MASK_INSIDE), int(images.MASK_OUTSIDE)
+    for entry in listing.get("pictures", []) + listing.get("masks", []):
+        name, is_mask = entry["file"], "subarea" in entry
+        placed = files.get(name, {})
+        corner = placed.get("top_left_coordinate", {})
+        where = ([corner.get("x", 0), corner.get("y", 0), corner.get("z", 0)],
+                 [placed.get("fields_width", 0), placed.get("fields_height", 0)], placed.get("scale_factor", 0.0))
+        if where != (entry["origin"], entry["fields"], entry["scale"]):
+            problems.add("cyclopedia map: %s is not where the map puts it", name)
+        if is_mask and placed.get("area_id", 0) != entry["subarea"]:
+            problems.add("cyclopedia map: %s is no picture of sub-area %d", name, entry["subarea"])
+        if not is_mask:
+            levels.setdefault(entry["kind"], set()).add(entry["scale"])
+        try:
+            width, height, pixels = images.read_png_rgba(_read(assets, name))
+        except (OSError, ValueError) as error:
+            problems.add("cyclopedia map: %s unreadable (%s)", name, error)
+            continue
+        if [width, height] != entry["pixels"]:
+            problems.add("cyclopedia map: %s is %d x %d pixels, the manifest says %s", name, width, height,
+                         entry["pixels"])
+            continue
+        for cell in entry["cells"]:
+            if is_mask:
+                expected = inside if cell["inside"] else outside
+            else:
+                expected = 0xFF000000 | int(cell["colour"][1:], 16)
+            left, top, cell_width, cell_height = cell["pixels"]
+            seen = {pixels[row * width + column] for row in range(top, top + cell_height)
+                    for column in range(left, left + cell_width)}
+            if seen != {expected}:
+                problems.add("cyclopedia map: %s cell at %s holds %s, expected #%08x", name, cell["fields"],
+                             sorted("#%08x" % value for value in seen), expected)
+        if is_mask and {cell["inside"] for cell in entry["cells"]} != {True, False}:
+            problems.add("cyclopedia map: mask %s is not partly inside and partly outside", name)
+    for kind, scales in sorted(levels.items()):
+        if sorted(scales) != sorted(listing.get("levels_of_detail", [])):
+            problems.add("cyclopedia map: %s pictures at %s, expected every level of detail", kind, sorted(scales))
+    listed = {entry["file"] for entry in listing.get("pictures", []) + listing.get("masks", [])}
+    for name in sorted(set(files) - listed):
+        problems.add("cyclopedia map: %s has no cells in the manifest", name)

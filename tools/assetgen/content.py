@@ -29,6 +29,8 @@ TONE_SECONDS = {"effect": 0.2, "loop": 1.0, "music": 3.0}
 # only the first bytes of the "cut" one, so that no reader can decode it.
 ENCODED_SOUNDS = {"town_theme.ogg": "vorbis", "fire_burst.flac": "flac", "cut_effect.ogg": "cut"}
 CUT_SOUND_BYTES = 100
+# The scales the cyclopedia map's pictures come in, each kind of picture at each.
+MAP_LEVELS_OF_DETAIL = (0.25, 0.5, 1.0)
 SIZES = {
     # objects beyond the fixed ones, outfits, effects, missiles; static data scale
     "small": {"objects": 24, "outfits": 2, "effects": 6, "missiles": 2, "scale": 1},
@@ -617,28 +619,36 @@ class Plan:
     # --- cyclopedia map ------------------------------------------------------
     def _build_map(self):
         left, top, z = 1000 - 64, 1000 - 64, 7
+        # {"file", "pixels": (w, h), "origin": (x, y, z), "fields": (w, h), "scale", and "kind" with "file_type"
+        # for a map picture or "subarea" with "inside"(column, row) of its cells for a sub-area mask}
         self.map_pictures = []
 
-        def picture(name, width, height):
-            self.map_pictures.append((name, width, height))
+        def picture(name, origin, fields, scale, **what):
+            self.map_pictures.append(dict(what, file=name, origin=origin, fields=fields, scale=scale,
+                                          pixels=(int(fields[0] * scale), int(fields[1] * scale))))
             return name
 
-        subareas = [(10, "Meadow", (left, top), (64, 64)), (11, "Shore", (left + 64, top + 64), (64, 64))]
+        # Each mask leaves out the corner of its box away from the other: a
+        # staircase of 8 x 8-field cells.
+        subareas = [(10, "Meadow", (left, top), (64, 64), lambda column, row: column - row < 5),
+                    (11, "Shore", (left + 64, top + 64), (64, 64), lambda column, row: row - column < 5)]
         areas = [{"area_id": 1, "name": "Oakford Vale", "area_type": S.AREA_TYPE_AREA, "subarea_ids": [10, 11],
                   "alias": "Vale"},
                  {"area_id": 2, "name": "Far Hills", "area_type": S.AREA_TYPE_AREA, "subarea_ids": [],
                   "label_coordinate": {"x": left + 20, "y": top + 100, "z": z}, "reject_donations": True}]
         files = []
-        for area_id, name, (x, y), (w, h) in subareas:
+        for area_id, name, (x, y), (w, h), inside in subareas:
             areas.append({"area_id": area_id, "name": name, "area_type": S.AREA_TYPE_SUBAREA})
             files.append({"file_type": S.MAP_FILE_SUBAREA, "top_left_coordinate": {"x": x, "y": y, "z": z},
-                          "file_name": picture("subarea-%d.png" % area_id, w, h), "fields_width": w,
-                          "fields_height": h, "area_id": area_id, "scale_factor": 1.0})
+                          "file_name": picture("subarea-%d.png" % area_id, (x, y, z), (w, h), 1.0,
+                                               subarea=area_id, inside=inside),
+                          "fields_width": w, "fields_height": h, "area_id": area_id, "scale_factor": 1.0})
         for kind, stem in ((S.MAP_FILE_SATELLITE, "satellite"), (S.MAP_FILE_MINIMAP, "minimap")):
-            for scale in (0.25, 0.5):
+            for scale in MAP_LEVELS_OF_DETAIL:
+                name = "%s-%s-%d.png" % (stem, ("%g" % scale).replace(".", "_"), z)
                 files.append({"file_type": kind, "top_left_coordinate": {"x": left, "y": top, "z": z},
-                              "file_name": picture("%s-%s-%d.png" % (stem, str(scale).replace(".", "_"), z),
-                                                   int(128 * scale), int(128 * scale)),
+                              "file_name": picture(name, (left, top, z), (128, 128), scale, kind=stem,
+                                                   file_type=kind),
                               "fields_width": 128, "fields_height": 128, "scale_factor": scale})
         npcs = [{"name": "Ysolde", "tile_coordinate": {"x": 995, "y": 998, "z": z}, "subarea_id": 10},
                 {"name": "Brannoc", "tile_coordinate": {"x": 1070, "y": 1075, "z": z}, "subarea_id": 11}]

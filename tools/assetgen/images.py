@@ -220,15 +220,114 @@ def decode_bmp32(data):
     return width, height, row
 
 
-def map_picture(seed, name, width, height):
-    """A small PNG for the cyclopedia map: seeded flat regions."""
+MAP_CELL = 8  # pixels a side of a colour cell of a cyclopedia map picture
+MASK_INSIDE, MASK_OUTSIDE = 0xFFFFFFFF, 0x00000000
+
+
+def map_picture_cells(seed, name, width, height):
+    """The seeded colours of a cyclopedia map picture's cells, row by row:
+    [[0xRRGGBB]], each cell MAP_CELL pixels a side (cut at the right and
+    bottom edges)."""
     rng = random.Random("%s/picture/%s" % (seed, name))
-    cells = []
-    cell = 8
-    for _ in range((height + cell - 1) // cell):
-        row = b"".join(_bgra(0xFF000000 | rng.randrange(0x1000000)) * cell for _ in range((width + cell - 1) // cell))
-        cells.extend([row[:width * 4]] * min(cell, height - len(cells)))
-    return png_rgba(bytearray(b"".join(cells)), width, height)
+    return [[rng.randrange(0x1000000) for _ in range((width + MAP_CELL - 1) // MAP_CELL)]
+            for _ in range((height + MAP_CELL - 1) // MAP_CELL)]
+
+
+def _cell_png(cells, width, height):
+    rows = []
+    for cell_row in cells:
+        row = b"".join(_bgra(argb) * MAP_CELL for argb in cell_row)[:width * 4]
+        rows.extend([row] * min(MAP_CELL, height - len(rows)))
+    return png_rgba(bytearray(b"".join(rows)), width, height)
+
+
+def map_picture(seed, name, width, height):
+    """A small PNG for the cyclopedia map: seeded flat opaque cells."""
+    cells = map_picture_cells(seed, name, width, height)
+    return _cell_png([[0xFF000000 | colour for colour in row] for row in cells], width, height)
+
+
+def mask_picture(inside, width, height):
+    """A sub-area picture: opaque white on the cells where inside(column, row)
+    holds, transparent black elsewhere. The client keeps the picture's alpha as
+    the sub-area's mask, so the black cells are outside."""
+    columns, rows = (width + MAP_CELL - 1) // MAP_CELL, (height + MAP_CELL - 1) // MAP_CELL
+    return _cell_png([[MASK_INSIDE if inside(column, row) else MASK_OUTSIDE for column in range(columns)]
+                      for row in range(rows)], width, height)
+
+
+_PNG_BYTES_PER_PIXEL = {2: 3, 3: 1, 6: 4}  # 8-bit truecolour, indexed, truecolour with alpha
+
+
+def read_png(data):
+    """(width, height, bit depth, colour type, palette [(r, g, b)], pixel
+    bytes row by row with the row filters undone, or None for a picture other
+    than 8-bit truecolour, indexed or RGBA without interlacing); raises
+    ValueError on a broken file."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("no PNG signature")
+    position, chunks = 8, []
+    while True:
+        if position + 8 > len(data):
+            raise ValueError("cut before IEND")
+        length, kind = struct.unpack_from(">I4s", data, position)
+        body = data[position + 8:position + 8 + length]
+        crc = data[position + 8 + length:position + 12 + length]
+        if len(body) != length or len(crc) != 4 or struct.unpack(">I", crc)[0] != zlib.crc32(kind + body):
+            raise ValueError("chunk %r cut or damaged" % kind)
+        chunks.append((kind, body))
+        position += 12 + length
+        if kind == b"IEND":
+            break
+    if chunks[0][0] != b"IHDR" or len(chunks[0][1]) != 13:
+        raise ValueError("no IHDR first")
+    width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    palette_data = b"".join(body for kind, body in chunks if kind == b"PLTE")
+    palette = [tuple(palette_data[i:i + 3]) for i in range(0, len(palette_data), 3)]
+    step = _PNG_BYTES_PER_PIXEL.get(colour_type)
+    if depth != 8 or step is None or interlace:
+        return width, height, depth, colour_type, palette, None
+    try:
+        raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    except zlib.error as error:
+        raise ValueError("pixel data: %s" % error)
+    stride = width * step
+    if len(raw) != height * (stride + 1):
+        raise ValueError("pixel data of %d bytes, expected %d" % (len(raw), height * (stride + 1)))
+    pixels = bytearray()
+    previous = bytearray(stride)
+    for row in range(height):
+        start = row * (stride + 1)
+        method, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        if method > 4:
+            raise ValueError("row %d: filter %d" % (row, method))
+        for i in range(stride if method else 0):
+            left = line[i - step] if i >= step else 0
+            up = previous[i]
+            corner = previous[i - step] if i >= step else 0
+            if method == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif method == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif method == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            else:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        pixels += line
+        previous = line
+    return width, height, depth, colour_type, palette, bytes(pixels)
+
+
+def read_png_rgba(data):
+    """(width, height, pixels) of an 8-bit RGBA PNG, pixels [0xAARRGGBB] row by
+    row, top row first; raises ValueError on another kind or a broken file."""
+    width, height, _, colour_type, _, raw = read_png(data)
+    if colour_type != 6 or raw is None:
+        raise ValueError("not an 8-bit RGBA PNG without interlacing")
+    return width, height, [raw[i + 3] << 24 | raw[i] << 16 | raw[i + 1] << 8 | raw[i + 2]
+                           for i in range(0, len(raw), 4)]
 
 
 def base128(value):

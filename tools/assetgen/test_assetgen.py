@@ -256,18 +256,25 @@ class GeneratedSets(unittest.TestCase):
             ("former type", None, dangling_former_type, "former type 65000 is no object"),
         ]
         for label, change_files, change_appearances, expected in cases:
-            with self.subTest(label):
-                base = self._broken_copy(label.replace(" ", "-"))
-                if change_files:
-                    change_files(base)
-                if change_appearances:
-                    self._rewrite_appearances(base, change_appearances)
-                problems, _ = check.check(base, assetgen.DEFAULT_IDS)
-                self.assertTrue(any(expected in problem for problem in problems), problems)
+            self._check_reports(label, expected, change_files, appearances=change_appearances)
         base = self._broken_copy("unpacked")
         self._rewrite_appearances(base, unpack_sprite_ids)
         problems, _ = check.check(base, assetgen.DEFAULT_IDS)
         self.assertEqual([p for p in problems if "SHA-256" not in p], [])
+
+    def _check_reports(self, label, expected, files=None, appearances=None, manifest=None):
+        """The check of a copy of the set, changed by files(base) and in its
+        appearances and manifest, reports a problem holding expected."""
+        with self.subTest(label):
+            base = self._broken_copy(label.replace(" ", "-"))
+            if files:
+                files(base)
+            if appearances:
+                self._rewrite_appearances(base, appearances)
+            if manifest:
+                self._rewrite_manifest(base, manifest)
+            problems, _ = check.check(base, assetgen.DEFAULT_IDS)
+            self.assertTrue(any(expected in problem for problem in problems), problems)
 
     def _rewrite_manifest(self, base, change):
         path = os.path.join(base, assetgen.MANIFEST)
@@ -295,11 +302,55 @@ class GeneratedSets(unittest.TestCase):
         for label, change, expected in (("shared colour", share_colour, "share the probe colour"),
                                         ("moved probe", move_probe, "lacks its probe"),
                                         ("margin on a ground", call_textured_sprite_a_ground, "is not opaque")):
-            with self.subTest(label):
-                base = self._broken_copy(label.replace(" ", "-"))
-                self._rewrite_manifest(base, change)
-                problems, _ = check.check(base, assetgen.DEFAULT_IDS)
-                self.assertTrue(any(expected in problem for problem in problems), problems)
+            self._check_reports(label, expected, manifest=change)
+
+    def test_cyclopedia_map_cells_cover_each_picture_and_check_reports_pictures_that_leave_them(self):
+        listing = self.manifest["cyclopedia_map"]
+        world_map = pbwire.decode(S.MAP, images.lzma_unpack(self.read(self.first, "assets/map.dat.lzma")))
+        self.assertEqual(sorted(self.manifest["map_pictures"]),
+                         sorted(picture["file_name"] for picture in world_map["resource_files"]))
+        levels = {}
+        for entry in listing["pictures"] + listing["masks"]:
+            levels.setdefault(entry.get("kind", "mask"), []).append(entry["scale"])
+            # The cells tile the picture's fields without a gap or an overlap.
+            x, y, _ = entry["origin"]
+            width, height = entry["fields"]
+            covered = [(cx, cy) for cell in entry["cells"] for cx in range(cell["fields"][0], sum(cell["fields"][::2]))
+                       for cy in range(cell["fields"][1], sum(cell["fields"][1::2]))]
+            self.assertEqual(sorted(covered), [(cx, cy) for cx in range(x, x + width) for cy in range(y, y + height)],
+                             entry["file"])
+        self.assertEqual(levels, {"satellite": [0.25, 0.5, 1.0], "minimap": [0.25, 0.5, 1.0], "mask": [1.0, 1.0]})
+        # Each sub-area's NPC stands inside its mask, and each mask leaves a corner out.
+        for npc in world_map["npcs"][:1]:
+            mask = next(m for m in listing["masks"] if m["subarea"] == npc["subarea_id"])
+            at = npc["tile_coordinate"]
+            cell = next(c for c in mask["cells"] if c["fields"][0] <= at["x"] < c["fields"][0] + c["fields"][2]
+                        and c["fields"][1] <= at["y"] < c["fields"][1] + c["fields"][3])
+            self.assertTrue(cell["inside"], npc["name"])
+        for mask in listing["masks"]:
+            self.assertEqual({cell["inside"] for cell in mask["cells"]}, {True, False}, mask["file"])
+
+        satellite = next(p for p in listing["pictures"] if p["kind"] == "satellite" and p["scale"] == 1.0)
+        mask = listing["masks"][0]
+
+        def opaque_black_mask(base):
+            # Opaque everywhere, the client's alpha mask would take the whole box.
+            width, height = mask["pixels"]
+            with open(os.path.join(base, "assets", mask["file"]), "wb") as target:
+                target.write(images.png_rgba(bytearray(b"\x00\x00\x00\xff" * width * height), width, height))
+
+        def repaint_picture(base):
+            width, height = satellite["pixels"]
+            with open(os.path.join(base, "assets", satellite["file"]), "wb") as target:
+                target.write(images.map_picture(99, satellite["file"], width, height))
+
+        def drop_level(manifest):
+            manifest["cyclopedia_map"]["pictures"] = [p for p in manifest["cyclopedia_map"]["pictures"]
+                                                      if p["file"] != satellite["file"]]
+
+        self._check_reports("opaque mask", "expected #00000000", opaque_black_mask)
+        self._check_reports("other colours", "cell at [936, 936, 8, 8] holds", repaint_picture)
+        self._check_reports("missing level", "satellite pictures at [0.25, 0.5]", manifest=drop_level)
 
     def test_probes_of_every_sprite_but_the_masks(self):
         with open(os.path.join(self.first, "assets", "appearances.dat.lzma"), "rb") as source:

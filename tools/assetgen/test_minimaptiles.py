@@ -6,12 +6,10 @@ import json
 import os
 import re
 import shutil
-import struct
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -31,50 +29,10 @@ DEFAULT_TILE_NAME = re.compile(r"^Minimap_(Color|WaypointCost)_(\d{5})_(\d{5})_(
 
 def read_png(data):
     """(width, height, bit depth, colour type, palette [(r, g, b)], pixel
-    bytes row by row) of a PNG; raises ValueError on a broken file."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("no PNG signature")
-    position, chunks = 8, []
-    while True:
-        if position + 8 > len(data):
-            raise ValueError("cut before IEND")
-        length, kind = struct.unpack_from(">I4s", data, position)
-        body = data[position + 8:position + 8 + length]
-        crc = data[position + 8 + length:position + 12 + length]
-        if len(body) != length or len(crc) != 4 or struct.unpack(">I", crc)[0] != zlib.crc32(kind + body):
-            raise ValueError("chunk %r cut or damaged" % kind)
-        chunks.append((kind, body))
-        position += 12 + length
-        if kind == b"IEND":
-            break
-    width, height, depth, colour_type = struct.unpack(">IIBB", chunks[0][1][:10])
-    palette_data = b"".join(body for kind, body in chunks if kind == b"PLTE")
-    palette = [tuple(palette_data[i:i + 3]) for i in range(0, len(palette_data), 3)]
-    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
-    if depth != 8 or colour_type != 3:
-        return width, height, depth, colour_type, palette, None
-    pixels = bytearray()
-    previous = bytearray(width)
-    for row in range(height):
-        start = row * (width + 1)
-        method, line = raw[start], bytearray(raw[start + 1:start + 1 + width])
-        for i in range(width):
-            left = line[i - 1] if i else 0
-            up = previous[i]
-            corner = previous[i - 1] if i else 0
-            if method == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif method == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif method == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif method == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
-        pixels += line
-        previous = line
-    return width, height, depth, colour_type, palette, bytes(pixels)
+    bytes row by row, or None for a picture that is not 8-bit indexed); raises
+    ValueError on a broken file."""
+    width, height, depth, colour_type, palette, pixels = images.read_png(data)
+    return width, height, depth, colour_type, palette, pixels if colour_type == 3 else None
 
 
 def cube_colour(index):
