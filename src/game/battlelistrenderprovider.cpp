@@ -175,7 +175,8 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
     const std::uint32_t playerId = pPlayer->id();
 
     commands.reserve(creatures.size());
-    std::set<std::uint32_t> seenNow;
+    // Kept between frames: a list that stays the same allocates no set nodes.
+    m_SeenNow.clear();
     for (const auto* pEntry : creatures) {
         TCreature& creature = **pEntry;
         const std::uint32_t id = creature.id();
@@ -195,7 +196,7 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
         });
         if (m_Seen.insert(id).second)
             creature.renewSerialNumber();
-        seenNow.insert(id);
+        m_SeenNow.push_back(id);
         command.m_BecomesVisibleOrder = creature.serialNumber();
         command.m_Name = creature.displayName();
         command.m_HealthFraction = creature.healthFraction();
@@ -217,7 +218,9 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
         command.m_InViewport = creature.isOnMap() && battleListInArea(position, origin);
         commands.push_back(std::move(command));
     }
-    m_Seen = std::move(seenNow);
+    std::sort(m_SeenNow.begin(), m_SeenNow.end());
+    for (auto it = m_Seen.begin(); it != m_Seen.end();)
+        it = std::binary_search(m_SeenNow.begin(), m_SeenNow.end(), *it) ? std::next(it) : m_Seen.erase(it);
     return commands;
 }
 

@@ -108,7 +108,9 @@ private:
     std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::map<std::uint32_t, std::int32_t> m_TutorialMarkers;
+    // The creatures of the last list; m_SeenNow is this list's, reused.
     std::set<std::uint32_t> m_Seen;
+    std::vector<std::uint32_t> m_SeenNow;
 };
 
 // The first non-empty action of that type, else none.
