@@ -4,10 +4,13 @@
 // the tests' kind over the client's own services, fed the stand-in's "crowd"
 // through its message queue as BM_FullGameFrame feeds it. The window is the
 // game screen with the hit points and mana panel, the minimap, the
-// inventory, the primary battle list of the crowd's creatures, the skills,
-// a console of 1,000 lines in Local Chat, three filled bottom action bars and
-// light effects on. The client's own frame slot runs in each frame from the
-// window's afterAnimating, on a session clock that advances 16 ms a frame.
+// inventory, the primary battle list (drawn 330 pixels tall; it lists the
+// crowd's creatures inside the visible area, "battle_list_rows"), the
+// skills, a console of 1,000 lines in Local Chat, three filled bottom action
+// bars and light effects on. The client's own frame slot runs in each frame
+// from the window's afterAnimating, on a session clock that advances 16 ms
+// a frame; the pointer rests where Xvfb puts it, over the map, so the map's
+// hover step runs too.
 //  - BM_FullGameWindowFrame: the crowd walking as in BM_FullGameFrame;
 //    "median_ms" (goal 16.7 ms) and "ratio_to_full_game" (goal at most 1.5).
 //  - BM_IdleGameWindowFrame: the world standing still; "slot_allocs_per_frame"
@@ -192,6 +195,7 @@ private:
 };
 
 constexpr int consoleLines = 1000;
+constexpr int battleListContentHeight = 330;
 
 // As the application finds the client window's placeholder: by the items'
 // tree, which the QML objects' tree need not follow.
@@ -394,6 +398,9 @@ public:
         if (!QTest::qWaitFor([pWidgets] { return pWidgets->battleListStorage().primaryBattleList() != nullptr; },
                              30000))
             return fail("no battle list opened");
+        // Drawn taller, as a player drags it, so that it lists a screenful.
+        pWidgets->battleListStorage().primaryBattleList()->setMaximizedWithInitialContentHeight(battleListContentHeight,
+                                                                                                true);
         m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
             std::make_shared<input::TGameActionToggleWidget>(static_cast<qint32>(config::EWidgetType::Skills), 0));
         if (!QTest::qWaitFor([pWidgets] { return pWidgets->widget(config::EWidgetType::Skills) != nullptr; }, 30000))

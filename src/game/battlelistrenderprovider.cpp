@@ -151,15 +151,16 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
 
     // The storage's volume test allows for floor shearing; the list keeps
     // only the plain box, party members wherever they are.
-    const auto candidates = m_pCreatureStorage->creaturesInView(area);
-    std::vector<const std::shared_ptr<TCreature>*> creatures;
-    creatures.reserve(candidates.size());
-    for (const auto& entry : candidates) {
-        const TCreature& creature = *entry.second;
+    std::vector<std::shared_ptr<TCreature>>& candidates = m_Candidates;
+    m_pCreatureStorage->collectCreaturesInView(area, candidates);
+    std::vector<const std::shared_ptr<TCreature>*>& creatures = m_Listed;
+    creatures.clear();
+    for (const auto& pCandidate : candidates) {
+        const TCreature& creature = *pCandidate;
         if (creature.healthPercent() == 0)
             continue;
         if (isBattleListPartyMember(creature) || (creature.isOnMap() && battleListInArea(creature.position(), origin)))
-            creatures.push_back(&entry.second);
+            creatures.push_back(&pCandidate);
     }
 
     if (m_Seen.empty()) {
@@ -221,6 +222,8 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
     std::sort(m_SeenNow.begin(), m_SeenNow.end());
     for (auto it = m_Seen.begin(); it != m_Seen.end();)
         it = std::binary_search(m_SeenNow.begin(), m_SeenNow.end(), *it) ? std::next(it) : m_Seen.erase(it);
+    creatures.clear();
+    candidates.clear();
     return commands;
 }
 
