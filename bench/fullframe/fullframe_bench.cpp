@@ -22,130 +22,30 @@
 #include "qmlservices/imageproviders.h"
 #include "support/generatedrendering.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include "fullframe/framewindow.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
 #include <QSGSimpleTextureNode>
-#include <QSurfaceFormat>
-#include <QTimer>
-#include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
 using namespace orvan;
 
-constexpr int windowWidth = 1280;
-constexpr int windowHeight = 1024;
-constexpr int framesPerRun = 300;
-// The session clock's advance per frame, and the frames between two rounds
-// of the crowd's steps.
-constexpr qint64 frameMilliseconds = 16;
-constexpr int framesPerCreatureRound = 30;
-constexpr int creatureRounds = framesPerRun / framesPerCreatureRound + 1;
-
-// Medians of the runs so far, for the game frame's ratios.
-double g_EmptyMedian = 0;
-double g_QuadMedian = 0;
-
-// The basic render loop draws on this thread, and no swap waits for the
-// display: a frame takes what drawing it takes.
-void prepareRendering()
-{
-    static const bool prepared = [] {
-        qputenv("QSG_RENDER_LOOP", "basic");
-        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-        format.setSwapInterval(0);
-        QSurfaceFormat::setDefaultFormat(format);
-        return true;
-    }();
-    static_cast<void>(prepared);
-}
-
-class TFrameWindow
-{
-public:
-    TFrameWindow()
-    {
-        prepareRendering();
-        m_pWindow = std::make_unique<QQuickWindow>();
-        m_pWindow->resize(windowWidth, windowHeight);
-        m_pWindow->setColor(Qt::black);
-    }
-
-    bool show(benchmark::State& state)
-    {
-        m_pWindow->show();
-        if (!QTest::qWaitForWindowExposed(m_pWindow.get())) {
-            state.SkipWithError("the window was not exposed");
-            return false;
-        }
-        return true;
-    }
-
-    // Milliseconds from the start of the frame's own work to the swap;
-    // negative when no frame came.
-    double renderFrame(const std::function<void()>& frameWork)
-    {
-        QEventLoop loop;
-        const auto swapped = QObject::connect(m_pWindow.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-        QElapsedTimer timer;
-        timer.start();
-        if (frameWork)
-            frameWork();
-        m_pWindow->update();
-        giveUp.start(10000);
-        const int result = loop.exec();
-        const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
-        QObject::disconnect(swapped);
-        return result == 0 ? milliseconds : -1;
-    }
-
-    // Renders the frames of one run, each as one iteration; the median.
-    // Before each frame, untimed, what arrives from outside (the frame's
-    // index); then, timed, the frame's own work.
-    double run(benchmark::State& state, const std::function<void(int)>& beforeFrame = {},
-               const std::function<void()>& frameWork = {})
-    {
-        std::vector<double> times;
-        times.reserve(framesPerRun);
-        int frame = 0;
-        for (auto _ : state) {
-            if (beforeFrame)
-                beforeFrame(frame);
-            const double milliseconds = renderFrame(frameWork);
-            if (milliseconds < 0) {
-                state.SkipWithError("no frame was swapped within 10 s");
-                return 0;
-            }
-            state.SetIterationTime(milliseconds / 1000.0);
-            times.push_back(milliseconds);
-            ++frame;
-        }
-        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
-        const double median = times.empty() ? 0 : times[times.size() / 2];
-        state.counters["median_ms"] = median;
-        return median;
-    }
-
-    QQuickWindow& window() const { return *m_pWindow; }
-
-private:
-    std::unique_ptr<QQuickWindow> m_pWindow;
-};
+using bench::framesPerRun;
+using bench::TFrameWindow;
+constexpr int windowWidth = bench::frameWindowWidth;
+constexpr int windowHeight = bench::frameWindowHeight;
+using bench::creatureRounds;
+using bench::framesPerCreatureRound;
+constexpr qint64 frameMilliseconds = bench::sessionMillisecondsPerFrame;
 
 // One picture as one textured rectangle over the whole item.
 class TPictureItem : public QQuickItem
@@ -179,7 +79,7 @@ void BM_EmptyFrame(benchmark::State& state)
     TFrameWindow window;
     if (!window.show(state))
         return;
-    g_EmptyMedian = window.run(state);
+    bench::frameMedians().empty = window.run(state);
 }
 BENCHMARK(BM_EmptyFrame)->Iterations(framesPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -198,7 +98,7 @@ void BM_FullWindowTexturedQuad(benchmark::State& state)
     pItem->setParentItem(window.window().contentItem());
     if (!window.show(state))
         return;
-    g_QuadMedian = window.run(state);
+    bench::frameMedians().quad = window.run(state);
 }
 BENCHMARK(BM_FullWindowTexturedQuad)->Iterations(framesPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -279,10 +179,11 @@ void BM_FullGameFrame(benchmark::State& state)
             pSession->onPrepareNextFrameToRender(services.m_pClock->getMilliseconds());
             pController->updateFrame();
         });
-    if (g_QuadMedian > 0)
-        state.counters["ratio_to_quad"] = median / g_QuadMedian;
-    if (g_EmptyMedian > 0)
-        state.counters["ratio_to_empty"] = median / g_EmptyMedian;
+    bench::frameMedians().fullGame = median;
+    if (bench::frameMedians().quad > 0)
+        state.counters["ratio_to_quad"] = median / bench::frameMedians().quad;
+    if (bench::frameMedians().empty > 0)
+        state.counters["ratio_to_empty"] = median / bench::frameMedians().empty;
 
     pController.reset();
     pPane.reset();

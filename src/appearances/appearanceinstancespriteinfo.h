@@ -139,6 +139,7 @@ public:
     QSize spriteSize() const override { return QSize(32, 32); }
     // A copy, so that a drawer need not hold the info.
     virtual std::vector<QColor> colors() const { return m_Colors; }
+    bool hasColors(const std::vector<QColor>& colors) const { return m_Colors == colors; }
 
 private:
     std::vector<QColor> m_Colors;

@@ -565,13 +565,19 @@ bool TCreature::hasVisibleMarks() const
 std::vector<QColor> TCreature::markColors() const
 {
     std::vector<QColor> colors;
+    collectMarkColors(colors);
+    return colors;
+}
+
+void TCreature::collectMarkColors(std::vector<QColor>& colors) const
+{
+    colors.clear();
     if (targetMarkShown())
         colors.push_back(m_TargetMark);
     if (pvpFrameShown())
         colors.push_back(m_PvpFrame);
     if (temporaryMarkShown())
         colors.push_back(m_TemporaryMark);
-    return colors;
 }
 
 std::vector<QColor> TCreature::markFrameColors() const

@@ -234,6 +234,8 @@ public:
     virtual bool hasVisibleMarks() const;
     // Target mark, PvP frame, temporary mark: those that are shown.
     virtual std::vector<QColor> markColors() const;
+    // The same into a vector the caller keeps, so that a frame reuses it.
+    void collectMarkColors(std::vector<QColor>& colors) const;
     // markColors without a white target mark while the mouse highlights it.
     virtual std::vector<QColor> markFrameColors() const;
     virtual bool isDead() const;

@@ -85,9 +85,10 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
     const TAppearanceType* pType = &appearanceType();
 
     if (pCreature->hasVisibleMarks()) {
-        drawInfos.emplace_back(pType,
-                               std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(pCreature->markColors()),
-                               base, shift, offset, drawnPartMarks, partOfCreature);
+        pCreature->collectMarkColors(m_MarkColors);
+        if (!m_pMarkSpriteInfo || !m_pMarkSpriteInfo->hasColors(m_MarkColors))
+            m_pMarkSpriteInfo = std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(m_MarkColors);
+        drawInfos.emplace_back(pType, m_pMarkSpriteInfo, base, shift, offset, drawnPartMarks, partOfCreature);
     }
 
     const bool walking = pCreature->isOwnCharacter() ? showsWalkingAnimation(*pCreature) : pCreature->isMoving();

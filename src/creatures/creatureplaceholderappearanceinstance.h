@@ -5,6 +5,8 @@
 
 #include "instances/appearanceinstance.h"
 
+#include <QColor>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +16,8 @@ class TCreature;
 }
 
 namespace orvan::appearances {
+
+class TCreatureMarkAppearanceInstanceSpriteInfo;
 
 class TCreaturePlaceholderAppearanceInstance : public TWorldMapAppearanceInstance
 {
@@ -41,6 +45,10 @@ private:
     bool showsWalkingAnimation(const creatures::TCreature& creature) const;
 
     std::weak_ptr<creatures::TCreature> m_pCreature;
+    // The marks' colours of the last drawing and their sprite info, which
+    // the next drawing reuses while the colours stay.
+    mutable std::vector<QColor> m_MarkColors;
+    mutable std::shared_ptr<TCreatureMarkAppearanceInstanceSpriteInfo> m_pMarkSpriteInfo;
     bool m_bWalkingAnimationHold = false;
     bool m_bWalkingAnimationSuppressed = false;
     std::int64_t m_LastUpdateTime = 0;

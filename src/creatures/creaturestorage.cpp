@@ -67,14 +67,27 @@ std::shared_ptr<TCreature> TCreatureStorage::player() const
 TCreatureStorage::TCreatures TCreatureStorage::creaturesInView(const worldmap::TWorldMapCuboid& volume) const
 {
     TCreatures result;
-    for (const auto& [id, pCreature] : m_Creatures) {
-        if (pCreature->healthPercent() == 0 || id == m_PlayerID)
-            continue;
-        if (pCreature->isInOwnParty() ||
-            (volume.containsIncludingShearing(pCreature->position()) && pCreature->isOnMap()))
+    for (const auto& [id, pCreature] : m_Creatures)
+        if (isInView(id, *pCreature, volume))
             result.emplace(id, pCreature);
-    }
     return result;
+}
+
+void TCreatureStorage::collectCreaturesInView(const worldmap::TWorldMapCuboid& volume,
+                                              std::vector<std::shared_ptr<TCreature>>& creatures) const
+{
+    creatures.clear();
+    for (const auto& [id, pCreature] : m_Creatures)
+        if (isInView(id, *pCreature, volume))
+            creatures.push_back(pCreature);
+}
+
+bool TCreatureStorage::isInView(std::uint32_t id, const TCreature& creature,
+                                const worldmap::TWorldMapCuboid& volume) const
+{
+    if (creature.healthPercent() == 0 || id == m_PlayerID)
+        return false;
+    return creature.isInOwnParty() || (volume.containsIncludingShearing(creature.position()) && creature.isOnMap());
 }
 
 void TCreatureStorage::setHoverCreature(std::uint32_t id)

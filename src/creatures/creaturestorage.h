@@ -52,6 +52,10 @@ public:
     // Living creatures other than the player on the map inside the volume,
     // and the members of the player's party wherever they are.
     virtual TCreatures creaturesInView(const worldmap::TWorldMapCuboid& volume) const;
+    // The same in ascending identifier into a vector the caller keeps, so
+    // that a frame reuses it.
+    void collectCreaturesInView(const worldmap::TWorldMapCuboid& volume,
+                                std::vector<std::shared_ptr<TCreature>>& creatures) const;
     virtual void setHoverCreature(std::uint32_t id);
     virtual std::uint32_t hoverCreatureId() const;
     // Following and attacking exclude each other; 0 clears.
@@ -79,6 +83,8 @@ signals:
                                    orvan::creatures::ECreatureUpdateAppearanceType type);
 
 private:
+    bool isInView(std::uint32_t id, const TCreature& creature, const worldmap::TWorldMapCuboid& volume) const;
+
     TCreatures m_Creatures;
     std::uint32_t m_PlayerID = 0;
     std::uint32_t m_HoverID = 0;

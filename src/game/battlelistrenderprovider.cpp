@@ -151,15 +151,16 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
 
     // The storage's volume test allows for floor shearing; the list keeps
     // only the plain box, party members wherever they are.
-    const auto candidates = m_pCreatureStorage->creaturesInView(area);
-    std::vector<const std::shared_ptr<TCreature>*> creatures;
-    creatures.reserve(candidates.size());
-    for (const auto& entry : candidates) {
-        const TCreature& creature = *entry.second;
+    std::vector<std::shared_ptr<TCreature>>& candidates = m_Candidates;
+    m_pCreatureStorage->collectCreaturesInView(area, candidates);
+    std::vector<const std::shared_ptr<TCreature>*>& creatures = m_Listed;
+    creatures.clear();
+    for (const auto& pCandidate : candidates) {
+        const TCreature& creature = *pCandidate;
         if (creature.healthPercent() == 0)
             continue;
         if (isBattleListPartyMember(creature) || (creature.isOnMap() && battleListInArea(creature.position(), origin)))
-            creatures.push_back(&entry.second);
+            creatures.push_back(&pCandidate);
     }
 
     if (m_Seen.empty()) {
@@ -175,7 +176,8 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
     const std::uint32_t playerId = pPlayer->id();
 
     commands.reserve(creatures.size());
-    std::set<std::uint32_t> seenNow;
+    // Kept between frames: a list that stays the same allocates no set nodes.
+    m_SeenNow.clear();
     for (const auto* pEntry : creatures) {
         TCreature& creature = **pEntry;
         const std::uint32_t id = creature.id();
@@ -195,7 +197,7 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
         });
         if (m_Seen.insert(id).second)
             creature.renewSerialNumber();
-        seenNow.insert(id);
+        m_SeenNow.push_back(id);
         command.m_BecomesVisibleOrder = creature.serialNumber();
         command.m_Name = creature.displayName();
         command.m_HealthFraction = creature.healthFraction();
@@ -217,7 +219,11 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
         command.m_InViewport = creature.isOnMap() && battleListInArea(position, origin);
         commands.push_back(std::move(command));
     }
-    m_Seen = std::move(seenNow);
+    std::sort(m_SeenNow.begin(), m_SeenNow.end());
+    for (auto it = m_Seen.begin(); it != m_Seen.end();)
+        it = std::binary_search(m_SeenNow.begin(), m_SeenNow.end(), *it) ? std::next(it) : m_Seen.erase(it);
+    creatures.clear();
+    candidates.clear();
     return commands;
 }
 

@@ -108,7 +108,13 @@ private:
     std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::map<std::uint32_t, std::int32_t> m_TutorialMarkers;
+    // The creatures of the last list; m_SeenNow is this list's, reused.
     std::set<std::uint32_t> m_Seen;
+    std::vector<std::uint32_t> m_SeenNow;
+    // The creatures a list is built from, kept for their capacity only and
+    // emptied after each list so that no creature outlives it here.
+    std::vector<std::shared_ptr<TCreature>> m_Candidates;
+    std::vector<const std::shared_ptr<TCreature>*> m_Listed;
 };
 
 // The first non-empty action of that type, else none.

@@ -114,11 +114,16 @@ const TAppearanceInstances& TWorldMapField::getAppearanceInstancesInDrawOrder() 
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::getCreatures() const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> creatures;
+    appendCreatures(creatures);
+    return creatures;
+}
+
+void TWorldMapField::appendCreatures(std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const
+{
     for (const TAppearanceInstancePointer& pInstance : m_AppearanceInstances) {
         if (auto pCreature = creatureOf(pInstance))
             creatures.push_back(std::move(pCreature));
     }
-    return creatures;
 }
 
 void TWorldMapField::setAppearanceInstances(const TAppearanceInstances& instances)

@@ -54,6 +54,8 @@ public:
     virtual const TAppearanceInstances& getAppearanceInstancesInDrawOrder() const;
     // Of every creature placeholder, in stack order; gone creatures are left out.
     virtual std::vector<std::shared_ptr<creatures::TCreature>> getCreatures() const;
+    // The same appended to a vector the caller keeps.
+    void appendCreatures(std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const;
     // The stack becomes the given instances in order, at most the first 10.
     virtual void setAppearanceInstances(const TAppearanceInstances& instances);
     // Returns the instance pushed off the top of the stack, or null.

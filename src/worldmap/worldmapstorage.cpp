@@ -113,13 +113,18 @@ std::vector<std::shared_ptr<creatures::TCreature>>
 TWorldMapStorage::getCreaturesInCuboid(const TWorldMapCuboid& cuboid) const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> creatures;
-    for (const auto& entry : m_Fields) {
-        if (!cuboid.containsIncludingShearing(entry.first))
-            continue;
-        auto fieldCreatures = entry.second->getCreatures();
-        creatures.insert(creatures.end(), fieldCreatures.begin(), fieldCreatures.end());
-    }
+    collectCreaturesInCuboid(cuboid, creatures);
     return creatures;
+}
+
+void TWorldMapStorage::collectCreaturesInCuboid(const TWorldMapCuboid& cuboid,
+                                                std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const
+{
+    creatures.clear();
+    for (const auto& entry : m_Fields) {
+        if (cuboid.containsIncludingShearing(entry.first))
+            entry.second->appendCreatures(creatures);
+    }
 }
 
 TWorldMapFieldPointer TWorldMapStorage::getOrCreateField(const TWorldMapCoordinate& coordinate)

@@ -63,6 +63,9 @@ public:
     void collectFieldsInCuboid(const TWorldMapCuboid& cuboid, TWorldMapFields& fields) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>>
     getCreaturesInCuboid(const TWorldMapCuboid& cuboid) const;
+    // The same into a vector the caller keeps, so that a frame reuses it.
+    void collectCreaturesInCuboid(const TWorldMapCuboid& cuboid,
+                                  std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const;
     // Null outside the stored volume.
     virtual TWorldMapFieldPointer getOrCreateField(const TWorldMapCoordinate& coordinate);
     // Null removes the field; nothing happens outside the stored volume.

@@ -348,17 +348,14 @@ void TCreatureHUDOverlayController::updateHUDs()
             return;
         }
         const std::vector<TCreatureHUDRecord> records = m_pRenderProvider->buildHUDRecords();
-        std::unordered_map<std::uint32_t, bool, TCreatureIdHash> leftOver;
-        for (const auto& entry : m_Controllers)
-            leftOver.emplace(entry.first, true);
+        m_ShownIds.clear();
         const float scale = m_pCamera->getScaleFactor();
         const double fieldSize = static_cast<double>(scale) * 32.0;
         const QMatrix4x4& view = m_pCamera->getScaledViewMatrix();
         for (const TCreatureHUDRecord& record : records) {
+            m_ShownIds.push_back(record.m_CreatureId);
             auto found = m_Controllers.find(record.m_CreatureId);
-            if (found != m_Controllers.end()) {
-                leftOver.erase(record.m_CreatureId);
-            } else {
+            if (found == m_Controllers.end()) {
                 auto pIncubator = std::make_shared<QQmlIncubator>(QQmlIncubator::Asynchronous);
                 m_pComponent->create(*pIncubator);
                 found = m_Controllers
@@ -374,8 +371,11 @@ void TCreatureHUDOverlayController::updateHUDs()
             controller.record().m_Scale = scale;
             controller.refresh();
         }
-        for (const auto& entry : leftOver)
-            m_Controllers.erase(entry.first);
+        // The items of creatures without a record go.
+        std::sort(m_ShownIds.begin(), m_ShownIds.end());
+        for (auto it = m_Controllers.begin(); it != m_Controllers.end();)
+            it = std::binary_search(m_ShownIds.begin(), m_ShownIds.end(), it->first) ? std::next(it)
+                                                                                     : m_Controllers.erase(it);
     } catch (const std::exception& exception) {
         qCCritical(lcCreatureHUDOverlay) << "Failed to update the creature HUDs:" << exception.what();
     }

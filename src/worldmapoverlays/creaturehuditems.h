@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QQmlComponent;
 class QQmlIncubator;
@@ -198,6 +199,8 @@ private:
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     QQuickItem* m_pOverlayItem;
     std::unordered_map<std::uint32_t, std::shared_ptr<TCreatureHUDController>, TCreatureIdHash> m_Controllers;
+    // The creatures of the last update's records, kept for its capacity.
+    std::vector<std::uint32_t> m_ShownIds;
     std::shared_ptr<QQmlComponent> m_pComponent;
 };
 

@@ -101,8 +101,8 @@ std::vector<TCreatureHUDRecord> TCreatureHUDRenderProvider::buildHUDRecords()
     std::vector<TCreatureHUDRecord> records;
     if (!m_pStorage || !m_pViewport || !m_pCreatureStorage)
         return records;
-    std::vector<std::shared_ptr<creatures::TCreature>> candidates =
-        m_pStorage->getCreaturesInCuboid(m_pViewport->getStandardVisibleArea());
+    std::vector<std::shared_ptr<creatures::TCreature>>& candidates = m_Candidates;
+    m_pStorage->collectCreaturesInCuboid(m_pViewport->getStandardVisibleArea(), candidates);
     const bool ownListed = std::any_of(candidates.begin(), candidates.end(),
                                        [](const auto& pCreature) { return pCreature && pCreature->isOwnCharacter(); });
     if (!ownListed) {
@@ -123,6 +123,7 @@ std::vector<TCreatureHUDRecord> TCreatureHUDRenderProvider::buildHUDRecords()
         if (gets)
             records.push_back(buildHUDRecord(*pCreature, firstVisibleFloor));
     }
+    candidates.clear();
     return records;
 }
 

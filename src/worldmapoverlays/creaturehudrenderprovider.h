@@ -88,6 +88,9 @@ public slots:
 
 private:
     std::shared_ptr<TWorldMapStorage> m_pStorage;
+    // The creatures a build looks at; kept for its capacity only, emptied
+    // after each build so that no creature outlives its frame here.
+    std::vector<std::shared_ptr<creatures::TCreature>> m_Candidates;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orvan::appearances {
 namespace {
 
@@ -118,6 +120,58 @@ TEST_F(CreaturePlaceholderTest, DrawsMarksMountAndOutfitInLayers)
     EXPECT_EQ(pMarks->colors(), (std::vector<QColor>{Qt::red, Qt::blue}));
     EXPECT_EQ(spriteIdOf(infos[1].m_pSpriteInfo), mountIdleSprite) << "standing: idle, facing north";
     EXPECT_EQ(spriteIdOf(infos[2].m_pSpriteInfo), outfitIdleSprite + 4) << "the outfit's mounted row";
+}
+
+// Each drawing shows the marks of that moment: the info of an earlier
+// drawing serves again only while its colours are still the creature's.
+TEST_F(CreaturePlaceholderTest, MarksFollowEveryChangeBetweenDrawings)
+{
+    dressUp(false);
+    const auto marksOf = [this]() -> std::shared_ptr<IAppearanceInstanceSpriteInfo> {
+        const auto infos = drawInfos({100, 100, 7});
+        for (const TAppearanceInstanceDrawInfo& info : infos)
+            if (dynamic_cast<const TCreatureMarkAppearanceInstanceSpriteInfo*>(info.m_pSpriteInfo.get()))
+                return info.m_pSpriteInfo;
+        return nullptr;
+    };
+    const auto colorsOf = [](const std::shared_ptr<IAppearanceInstanceSpriteInfo>& pInfo) {
+        return static_cast<const TCreatureMarkAppearanceInstanceSpriteInfo&>(*pInfo).colors();
+    };
+
+    m_pCreature->setTargetMark(Qt::red);
+    const auto pFirst = marksOf();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(colorsOf(pFirst), std::vector<QColor>{Qt::red});
+    EXPECT_EQ(marksOf(), pFirst) << "unchanged marks keep their info";
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        std::vector<QColor> expected;
+    } steps[] = {
+        {"another target colour", [this] { m_pCreature->setTargetMark(Qt::green); }, {Qt::green}},
+        {"a frame added", [this] { m_pCreature->setPvpFrame(Qt::blue); }, {Qt::green, Qt::blue}},
+        {"the target cleared", [this] { m_pCreature->clearTargetMark(); }, {Qt::blue}},
+        {"the frame's colour again", [this] { m_pCreature->setTargetMark(Qt::green); }, {Qt::green, Qt::blue}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const auto pBefore = marksOf();
+        const std::vector<QColor> colorsBefore = colorsOf(pBefore);
+        step.change();
+        const auto pAfter = marksOf();
+        ASSERT_NE(pAfter, nullptr);
+        EXPECT_EQ(colorsOf(pAfter), step.expected);
+        EXPECT_EQ(colorsOf(pBefore), colorsBefore) << "an info handed out earlier stays as it was";
+    }
+
+    m_pCreature->clearTargetMark();
+    m_pCreature->clearPvpFrame();
+    EXPECT_EQ(marksOf(), nullptr) << "no marks, no mark drawing";
+    m_pCreature->setPvpFrame(Qt::blue);
+    ASSERT_NE(marksOf(), nullptr);
+    EXPECT_EQ(colorsOf(marksOf()), std::vector<QColor>{Qt::blue});
 }
 
 TEST_F(CreaturePlaceholderTest, UnmountedCreatureDrawsOnlyItsOutfitWithItsShift)

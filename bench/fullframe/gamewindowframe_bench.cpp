@@ -1,0 +1,541 @@
+// The whole game window as the client shows it: the client object builds its
+// game window in the client's window QML (clientwindow.qml) from the
+// generated small set, and its live session's place is taken by a session of
+// the tests' kind over the client's own services, fed the stand-in's "crowd"
+// through its message queue as BM_FullGameFrame feeds it. The window is the
+// game screen with the hit points and mana panel, the minimap, the
+// inventory, the primary battle list (drawn 330 pixels tall; it lists the
+// crowd's creatures inside the visible area, "battle_list_rows"), the
+// skills, a console of 1,000 lines in Local Chat, three filled bottom action
+// bars and light effects on. The client's own frame slot runs in each frame
+// from the window's afterAnimating, on a session clock that advances 16 ms
+// a frame; the pointer rests where Xvfb puts it, over the map, so the map's
+// hover step runs too.
+//  - BM_FullGameWindowFrame: the crowd walking as in BM_FullGameFrame;
+//    "median_ms" (goal 16.7 ms) and "ratio_to_full_game" (goal at most 1.5).
+//  - BM_IdleGameWindowFrame: the world standing still; "slot_allocs_per_frame"
+//    (the frame slot, between its afterAnimating neighbours; goal 0),
+//    "frame_allocs_per_frame" (the whole frame from the update request to
+//    the swap, reported), and the allocations per call of each of the slot's
+//    per-frame steps called on their own ("steps_*"; goal 0).
+#include "chat/chatmessagemode.h"
+#include "chat/chatmodeconverters.h"
+#include "client/gameclient.h"
+#include "common/allocationcounter.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
+#include "config/orvanconfig.h"
+#include "config/sidebaroptionrecords.h"
+#include "fullframe/framewindow.h"
+#include "game/spellinfostorage.h"
+#include "gamesession/gameserversession.h"
+#include "gamesession/testsession.h"
+#include "gamewindow/actionbarmanager.h"
+#include "gamewindow/battlelistcontroller.h"
+#include "gamewindow/battlelistcontrollerstorage.h"
+#include "gamewindow/battlelistdatamodel.h"
+#include "gamewindow/chatchannelcontroller.h"
+#include "gamewindow/chatcontroller.h"
+#include "gamewindow/containerstoragecontroller.h"
+#include "gamewindow/cooldownbarcontroller.h"
+#include "gamewindow/deathdialogcontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/playerinventoryandstatuscontroller.h"
+#include "gamewindow/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarwidgetsmanager.h"
+#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tutorialoverlaycontroller.h"
+#include "input/containergameactions.h"
+#include "input/gameactionrouter.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "qmlregistration/registerqmltypes.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/settableclockservice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest/QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvan::client {
+
+// The benchmark's access to the client's session hand-over and to the
+// controllers whose per-frame steps it counts; the members are the client's.
+struct TGameClientTestPeer
+{
+    // A session as the client makes its live one, over the client's services.
+    static std::shared_ptr<test::TTestSession> makeSession(const TGameClient& client)
+    {
+        return std::make_shared<test::TTestSession>(
+            client.m_pOrvanFileSystemHelper, client.getAppearancesManager(), client.getAppearanceInstanceFactory(),
+            client.m_pClientOptions, client.m_pOrvanClipboardHelper, client.m_pOrvanUrlTools, client.m_pClockService,
+            nullptr, client.m_pSoundController, client.m_pKeyboardShortcutHandler, client.m_pSpellInfoStorage.get(),
+            client.m_pPassiveAbilityInfoStorage.get());
+    }
+    // Queues one live session with the client's settings and opens it.
+    static void connectSession(TGameClient& client)
+    {
+        auto pMetaInfo = std::make_shared<game::TGameserverGameSessionMetaInfo>();
+        client.fillSessionSettings(*pMetaInfo);
+        client.m_GameSessionQueue.push_back(pMetaInfo);
+        client.autoconnectNextGameSessionInQueue();
+    }
+    static gamewindow::TGameWindowController* gameWindow(const TGameClient& client)
+    {
+        return client.m_pGameWindowController.get();
+    }
+    static std::shared_ptr<game::IGameSession> session(const TGameClient& client)
+    {
+        return client.m_pCurrentGameSession;
+    }
+    static gamewindow::TSidebarWidgetsManager* widgets(const TGameClient& client)
+    {
+        return client.m_pSidebarWidgetsManager.get();
+    }
+    static gamewindow::TChatController* chat(const TGameClient& client) { return client.m_pChatController.get(); }
+
+    // The frame slot's steps after the session's, each callable on its own
+    // (gameclientframe.cpp runs them in this order).
+    static std::vector<std::pair<const char*, std::function<void(qint64)>>> frameSteps(TGameClient& client)
+    {
+        TGameClient* pClient = &client;
+        return {
+            {"steps_session_prepare",
+             [pClient](qint64 now) { pClient->m_pCurrentGameSession->onPrepareNextFrameToRender(now); }},
+            {"steps_session_frame_hook", [pClient](qint64) { pClient->wakeUpPlayerMovementIntentHandler(); }},
+            {"steps_container_cursor",
+             [pClient](qint64) { pClient->m_pContainerStorageController->updateMouseCursorForCurrentSlots(); }},
+            {"steps_inventory_cursor",
+             [pClient](qint64) {
+                 if (auto* pInventory = pClient->m_pSidebarPanelsManager->inventoryPanel())
+                     pInventory->updateMouseCursorForCurrentSlot();
+             }},
+            {"steps_map_window", [pClient](qint64) { pClient->m_pMapWindowController->updateFrame(); }},
+            {"steps_sidebar_widgets",
+             [pClient](qint64 now) { pClient->m_pSidebarWidgetsManager->updateWithTimestamp(now); }},
+            {"steps_sidebar_panels",
+             [pClient](qint64 now) { pClient->m_pSidebarPanelsManager->updateWithTimestamp(now); }},
+            {"steps_cooldown_bar", [pClient](qint64 now) { pClient->m_pCooldownBarController->update(now); }},
+            {"steps_action_bars",
+             [pClient](qint64 now) {
+                 for (const auto& pManager : {pClient->m_pBottomActionBarManager, pClient->m_pLeftActionBarManager,
+                                              pClient->m_pRightActionBarManager})
+                     pManager->updateWithTimestamp(now);
+             }},
+            {"steps_fps_latency",
+             [pClient](qint64) {
+                 pClient->m_pFpsLatencyIndicatorController->update(
+                     60.0, pClient->m_pCurrentGameSession->getFrameCount(), 20, true);
+             }},
+            {"steps_tutorial_overlay", [pClient](qint64) { pClient->m_pTutorialOverlayController->refreshOverlay(); }},
+            {"steps_death_dialog", [pClient](qint64) { pClient->m_pDeathDialogController->tickPendingDeathDialog(); }},
+        };
+    }
+};
+
+} // namespace orvan::client
+
+namespace {
+
+using namespace orvan;
+using client::TGameClientTestPeer;
+
+// The client with the benchmark's session clock and its test session in
+// place of the live one; no first-start or system notice over the window.
+class TBenchGameClient : public client::TGameClient
+{
+public:
+    TBenchGameClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
+                     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                     std::shared_ptr<config::TClientOptions> pOptions, std::shared_ptr<config::TOrvanConfig> pConfig,
+                     std::shared_ptr<testsupport::TSettableClockService> pClock)
+        : TGameClient(pEngine, pPlaceholder, std::move(pFileSystemHelper), std::move(pOptions), std::move(pConfig),
+                      nullptr)
+        , m_pClock(std::move(pClock))
+    {
+    }
+
+protected:
+    std::shared_ptr<::shared::IClockService> createClockService() const override { return m_pClock; }
+    std::shared_ptr<game::IGameSession> createGameserverGameSession() override
+    {
+        return TGameClientTestPeer::makeSession(*this);
+    }
+    bool isFirstStart() const override { return false; }
+    client::TOperatingSystemInfo operatingSystemInfo() const override
+    {
+        return {QStringLiteral("debian"), QStringLiteral("x86_64"), QStringLiteral("12")};
+    }
+    bool startLauncher(int, const QString&) override { return false; }
+
+private:
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock;
+};
+
+constexpr int consoleLines = 1000;
+constexpr int battleListContentHeight = 330;
+
+// As the application finds the client window's placeholder: by the items'
+// tree, which the QML objects' tree need not follow.
+QQuickItem* findNamedItem(QQuickItem* pItem, const QString& objectName)
+{
+    if (pItem == nullptr || pItem->objectName() == objectName)
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems())
+        if (QQuickItem* pFound = findNamedItem(pChild, objectName))
+            return pFound;
+    return nullptr;
+}
+
+// Speech of a few speakers at the player's field, in Local Chat.
+std::vector<std::shared_ptr<protobuf::protocol::GameserverMessage>>
+consoleBacklog(const worldmap::TWorldMapCoordinate& position)
+{
+    namespace pp = protobuf::protocol;
+    const QStringList speakers{QStringLiteral("Ardent Vole"), QStringLiteral("Brisk Tamsin"),
+                               QStringLiteral("Cold Orrin"), QStringLiteral("Dusk Maelle")};
+    std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
+    messages.reserve(consoleLines);
+    for (int line = 0; line < consoleLines; ++line) {
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        pMessage->set_type(pp::GAMESERVER_MESSAGE_TYPE_TALK);
+        auto* pTalk = pMessage->MutableExtension(pp::gameserver_message_talk);
+        pTalk->set_statement_id(static_cast<quint32>(line + 1));
+        pTalk->set_speaker_name(speakers.at(line % speakers.size()).toStdString());
+        pTalk->set_speaker_level(static_cast<quint32>(20 + line % 80));
+        pTalk->set_mode(chat::toProtobufChatmessageMode(line % 5 == 4 ? chat::EChatmessageMode::YELL
+                                                                      : chat::EChatmessageMode::SAY));
+        pTalk->set_text(QStringLiteral("Line %1: who comes along to the bridge by the lake before the rain?")
+                            .arg(line)
+                            .toStdString());
+        pTalk->mutable_position()->set_x(static_cast<quint32>(position.getX()));
+        pTalk->mutable_position()->set_y(static_cast<quint32>(position.getY()));
+        pTalk->mutable_position()->set_z(static_cast<quint32>(position.getZ()));
+        messages.push_back(std::move(pMessage));
+    }
+    return messages;
+}
+
+// Bottom bars 1 to 3 with every button assigned: spells, passive abilities,
+// texts and actions, as a player fills them.
+void fillBottomActionBars(config::TClientOptions& options)
+{
+    std::vector<const game::TSpellInfo*> spells;
+    for (const auto& entry : game::spellDefinitions())
+        if (entry.second.parameterHints.isEmpty() && !entry.second.formulaRaw.isEmpty())
+            spells.push_back(&entry.second);
+    config::THotkeyOptions hotkeys = options.getHotkeyOptions();
+    config::THotkeyActionBarMappings mappings;
+    for (quint8 bar = 1; bar <= 3; ++bar)
+        for (quint32 button = 1; button <= 50; ++button) {
+            config::THotkeyActionSetting setting;
+            switch ((bar * 50 + button) % 4) {
+            case 0:
+            case 1:
+                if (!spells.empty()) {
+                    const game::TSpellInfo& spell = *spells[(bar * 50 + button) % spells.size()];
+                    setting.chatText = spell.formulaRaw;
+                    setting.sendAutomatically = true;
+                    break;
+                }
+                [[fallthrough]];
+            case 2:
+                setting.chatText = QStringLiteral("hello %1").arg(button);
+                break;
+            default:
+                setting.passiveAbility = 1;
+                break;
+            }
+            mappings[bar][button] = setting;
+        }
+    hotkeys.setActionBarMappings(hotkeys.currentHotkeySetName, mappings);
+    options.setHotkeyOptions(hotkeys);
+    for (const config::EClientOption option : {config::actionBarShowBottom1, config::actionBarShowBottom2,
+                                               config::actionBarShowBottom3, config::actionBarsShowBottom})
+        options.setBoolOption(option, true);
+}
+
+// The client, its window and its session, fed the crowd; null with the error
+// reported when any part could not be built.
+class TGameWindowScene
+{
+public:
+    explicit TGameWindowScene(benchmark::State& state)
+        : m_State(state)
+    {
+    }
+
+    ~TGameWindowScene()
+    {
+        // As the client's window test takes it apart: the game window's item
+        // leaves the tree first, so no binding runs on a controller half gone.
+        if (m_pClient) {
+            if (auto* pController = TGameClientTestPeer::gameWindow(*m_pClient)) {
+                if (QQuickItem* pItem = pController->gameWindowItem()) {
+                    pItem->setParentItem(nullptr);
+                    pItem->setParent(nullptr);
+                    pItem->deleteLater();
+                }
+            }
+        }
+        m_pClient.reset();
+        gamewindow::setGlobalDialogStack(nullptr);
+        gamewindow::setGlobalContextMenu(nullptr);
+        gamewindow::TMouseCursorController::setInstance(nullptr);
+        gamewindow::TTextCopyController::setInstance(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_pWindow.reset();
+        if (m_bResourcesRegistered)
+            QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
+        if (m_bTranslatorInstalled)
+            QCoreApplication::removeTranslator(&m_Translator);
+    }
+
+    bool build()
+    {
+        bench::prepareFrameRendering();
+        // No audio device: the client runs silent, as it does without one.
+        qputenv("ALSOFT_DRIVERS", "none");
+        if (!QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)))
+            return fail("the graphics resources are missing: build orvan_graphics_resources");
+        m_bResourcesRegistered = true;
+        if (m_Translator.load(QStringLiteral(ORVAN_TRANSLATION_FILE)))
+            m_bTranslatorInstalled = QCoreApplication::installTranslator(&m_Translator);
+        static const bool registered = [] {
+            qmlcomponents::registerQmlTypes();
+            qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+            return true;
+        }();
+        static_cast<void>(registered);
+
+        m_Crowd = test::standInScenario(QStringLiteral("crowd"), bench::creatureRounds);
+        if (m_Crowd.m_World.empty() || m_Crowd.m_Moves.size() != std::size_t(bench::creatureRounds))
+            return fail("no crowd from the stand-in's writer");
+        if (!copyGeneratedSet())
+            return fail("the generated small set could not be copied");
+
+        // The client's window from its QML, as the application makes it.
+        QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        std::unique_ptr<QQuickWindow> pWindow(qobject_cast<QQuickWindow*>(component.create()));
+        if (!pWindow)
+            return fail(component.errorString());
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"), pWindow->contentItem());
+        pWindow->setColor(QColor(QStringLiteral("#041020")));
+        QQuickItem* pPlaceholder = findNamedItem(pWindow->contentItem(), QStringLiteral("placeholder"));
+        if (pPlaceholder == nullptr)
+            return fail("the client window has no placeholder");
+        m_pWindow = std::make_unique<bench::TFrameWindow>(std::move(pWindow));
+        // Counts from the start of each afterAnimating: connected before the
+        // client's frame slot, which the game window connects after it.
+        QObject::connect(
+            &m_pWindow->window(), &QQuickWindow::afterAnimating, &m_pWindow->window(),
+            [this] { m_SlotStart = bench::allocationCount(); }, Qt::DirectConnection);
+        if (!m_pWindow->show(m_State))
+            return false;
+
+        auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        auto pOptions = std::make_shared<config::TClientOptions>(pFileSystemHelper);
+        pOptions->setBoolOption(config::lightEffectsEnabled, true);
+        pOptions->setBoolOption(config::statusPanelEnabled, true);
+        pOptions->setBoolOption(config::frameRateLimitEnabled, false);
+        fillBottomActionBars(*pOptions);
+        auto pConfig = std::make_shared<config::TOrvanConfig>(*pFileSystemHelper);
+        m_pClock->set(1'000'000);
+        m_pClient =
+            std::make_unique<TBenchGameClient>(&m_Engine, pPlaceholder, pFileSystemHelper, pOptions, pConfig, m_pClock);
+        m_pClient->setDefaultBaseDirectory(QDir(m_BaseFolder.path()));
+        m_pClient->start(0);
+        if (!QTest::qWaitFor([this] { return TGameClientTestPeer::gameWindow(*m_pClient) != nullptr; }, 60000))
+            return fail("the client built no game window");
+        // The appearances must be in before a session reads the crowd.
+        if (!QTest::qWaitFor([this] { return m_pClient->getAppearancesManager() != nullptr; }, 60000))
+            return fail("the client loaded no appearances");
+        QObject::connect(
+            &m_pWindow->window(), &QQuickWindow::afterAnimating, &m_pWindow->window(),
+            [this] { m_SlotAllocations += bench::allocationCount() - m_SlotStart; }, Qt::DirectConnection);
+
+        TGameClientTestPeer::connectSession(*m_pClient);
+        m_pSession = TGameClientTestPeer::session(*m_pClient);
+        if (!m_pSession)
+            return fail("the client opened no session");
+        protocol::TProtocolMessageQueue& queue = *m_pSession->getProtocolMessageQueue();
+        test::deliver(queue, m_Crowd.m_Login);
+        test::deliver(queue, m_Crowd.m_World);
+        test::deliver(queue, m_Crowd.m_Inventory);
+        if (!QTest::qWaitFor(
+                [this] {
+                    return TGameClientTestPeer::gameWindow(*m_pClient)->gameWindowState() == QLatin1String("INGAME");
+                },
+                30000))
+            return fail("the game screen did not show");
+
+        // The character's stored layout opens the primary battle list; the
+        // skills come as from the button bar.
+        gamewindow::TSidebarWidgetsManager* pWidgets = TGameClientTestPeer::widgets(*m_pClient);
+        if (!QTest::qWaitFor([pWidgets] { return pWidgets->battleListStorage().primaryBattleList() != nullptr; },
+                             30000))
+            return fail("no battle list opened");
+        // Drawn taller, as a player drags it, so that it lists a screenful.
+        pWidgets->battleListStorage().primaryBattleList()->setMaximizedWithInitialContentHeight(battleListContentHeight,
+                                                                                                true);
+        m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<input::TGameActionToggleWidget>(static_cast<qint32>(config::EWidgetType::Skills), 0));
+        if (!QTest::qWaitFor([pWidgets] { return pWidgets->widget(config::EWidgetType::Skills) != nullptr; }, 30000))
+            return fail("the skills did not open");
+
+        test::deliver(queue, consoleBacklog(m_Crowd.m_Position));
+        gamewindow::TChatChannelController* pConsole = TGameClientTestPeer::chat(*m_pClient)->primaryView();
+        if (pConsole == nullptr || pConsole->rowCount() < consoleLines)
+            return fail(QStringLiteral("the console shows %1 lines").arg(pConsole ? pConsole->rowCount() : -1));
+        // The backlog's speech bubbles have faded before the frames count.
+        m_pClock->set(m_pClock->getMilliseconds() + 60'000);
+
+        // The sheets are decoded on other threads as the first frames ask
+        // for their sprites: those frames are not what a frame of play costs.
+        for (int frame = 0; frame < 60; ++frame) {
+            advanceClock();
+            if (renderFrame() < 0)
+                return fail("no frame was swapped within 10 s while warming up");
+        }
+        m_State.counters["battle_list_rows"] = pWidgets->battleListStorage().primaryBattleList()->proxy()->rowCount();
+        return true;
+    }
+
+    // One frame: the session clock a frame on, then the frame timed to its
+    // swap, the client's slot running inside it.
+    double renderFrame() { return m_pWindow->renderFrame(); }
+    void advanceClock() { m_pClock->set(m_pClock->getMilliseconds() + bench::sessionMillisecondsPerFrame); }
+
+    bench::TFrameWindow& window() { return *m_pWindow; }
+    TBenchGameClient& client() { return *m_pClient; }
+    const test::TStandInSession& crowd() const { return m_Crowd; }
+    game::IGameSession& session() const { return *m_pSession; }
+    qint64 now() const { return m_pClock->getMilliseconds(); }
+    std::size_t slotAllocations() const { return m_SlotAllocations; }
+
+private:
+    bool fail(const QString& error)
+    {
+        m_State.SkipWithError(error.toUtf8().constData());
+        return false;
+    }
+
+    // The small set where the client looks for it, in its base folder.
+    bool copyGeneratedSet() const
+    {
+        const QDir source(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
+        const QDir target(m_BaseFolder.path());
+        for (const QString& folder : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+            if (!target.mkpath(folder))
+                return false;
+            for (const QString& name : QDir(source.filePath(folder)).entryList(QDir::Files))
+                if (!QFile::copy(source.filePath(folder + QLatin1Char('/') + name),
+                                 target.filePath(folder + QLatin1Char('/') + name)))
+                    return false;
+        }
+        return QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
+                           target.filePath(QStringLiteral("assets.json.sha256")));
+    }
+
+    benchmark::State& m_State;
+    QTemporaryDir m_UserFolder;
+    QTemporaryDir m_BaseFolder;
+    QTranslator m_Translator;
+    bool m_bTranslatorInstalled = false;
+    bool m_bResourcesRegistered = false;
+    QQmlEngine m_Engine;
+    std::unique_ptr<bench::TFrameWindow> m_pWindow;
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>();
+    std::unique_ptr<TBenchGameClient> m_pClient;
+    std::shared_ptr<game::IGameSession> m_pSession;
+    test::TStandInSession m_Crowd;
+    std::size_t m_SlotStart = 0;
+    std::size_t m_SlotAllocations = 0;
+};
+
+void BM_FullGameWindowFrame(benchmark::State& state)
+{
+    TGameWindowScene scene(state);
+    if (!scene.build())
+        return;
+    std::size_t round = 0;
+    const double median = scene.window().run(
+        state,
+        [&](int frame) {
+            // The crowd's steps arrive as from the network, between frames.
+            if (frame % bench::framesPerCreatureRound == 0 && round < scene.crowd().m_Moves.size())
+                test::deliver(*scene.session().getProtocolMessageQueue(), scene.crowd().m_Moves[round++]);
+        },
+        [&] { scene.advanceClock(); });
+    if (bench::frameMedians().fullGame > 0)
+        state.counters["ratio_to_full_game"] = median / bench::frameMedians().fullGame;
+}
+BENCHMARK(BM_FullGameWindowFrame)->Iterations(bench::framesPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_IdleGameWindowFrame(benchmark::State& state)
+{
+    TGameWindowScene scene(state);
+    if (!scene.build())
+        return;
+    // The walkers of the crowd's first view finish their steps.
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.advanceClock();
+        scene.renderFrame();
+    }
+    const std::size_t slotBefore = scene.slotAllocations();
+    scene.window().run(state, {}, [&] { scene.advanceClock(); });
+    state.counters["slot_allocs_per_frame"] =
+        static_cast<double>(scene.slotAllocations() - slotBefore) / static_cast<double>(bench::framesPerRun);
+
+    // The whole frame, request to swap, counted around single frames.
+    std::size_t whole = 0;
+    constexpr int countedFrames = 60;
+    for (int frame = 0; frame < countedFrames; ++frame) {
+        scene.advanceClock();
+        const std::size_t before = bench::allocationCount();
+        scene.renderFrame();
+        whole += bench::allocationCount() - before;
+    }
+    state.counters["frame_allocs_per_frame"] = static_cast<double>(whole) / countedFrames;
+
+    // Each of the slot's steps on its own, at the same standing world.
+    constexpr int stepCalls = 100;
+    for (const auto& [name, step] : TGameClientTestPeer::frameSteps(scene.client())) {
+        step(scene.now());
+        const std::size_t before = bench::allocationCount();
+        for (int call = 0; call < stepCalls; ++call)
+            step(scene.now());
+        state.counters[name] = static_cast<double>(bench::allocationCount() - before) / stepCalls;
+    }
+    const std::size_t before = bench::allocationCount();
+    for (int call = 0; call < stepCalls; ++call)
+        scene.client().onBeforeRenderFrameMainThread();
+    state.counters["steps_whole_slot"] = static_cast<double>(bench::allocationCount() - before) / stepCalls;
+}
+BENCHMARK(BM_IdleGameWindowFrame)->Iterations(bench::framesPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
