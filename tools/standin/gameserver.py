@@ -422,7 +422,7 @@ class GameServer:
             # The end-to-end run's world: what its sidebars and cyclopedia map
             # show and the music it plays arrive as in "normal".
             session.send(world.entry_sound_messages() + world.entry_map_messages()
-                         + session.containers.inventory_messages())
+                         + session.containers.inventory_messages() + session.containers.owned_counts())
         if scenario in ("normal", "hidden-wall"):
             self._record(role, "sound_triggers_sent",
                          triggers=[{"kind": kind, "id": sound_id} for kind, sound_id in world.ENTRY_SOUND_TRIGGERS])
