@@ -1666,7 +1666,54 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
     EXPECT_TRUE(waitFor([&] { return talked(words); }))
         << "no Talk \"" << words.toStdString() << "\" after " << hotkey.toString().toStdString() << ": "
         << failure(QStringLiteral("spellcast"));
+}
+
+// The light runes the stand-in reports the character owns (its PlayerInventory
+// at world entry: those in the backpack and in the bag inside it).
+const QString runesOwned = QStringLiteral("273");
+
+TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
+{
+    // The backpack's second slot holds a light rune.
+    const QString backpackName = QStringLiteral("backpack");
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("inventorySlot3")));
+    ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("1")) != nullptr; }))
+        << failure(QStringLiteral("runebackpack"));
+    QQuickItem* pSlot = actionButtonSlot(1, 2);
+    ASSERT_NE(pSlot, nullptr) << failure(QStringLiteral("runebutton"));
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    const QString assignObject = qtTrId("actionbar_contextmenu_assign").arg(qtTrId("actionbar_contextmenu_object"));
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(assignObject); })) << failure(QStringLiteral("runemenu"));
+
+    // The crosshair takes the rune; the dialog comes back with it.
+    orvan::endtoend::clickItem(*containerSlotObject(backpackName, QStringLiteral("1"))->parentItem());
+    QQuickItem* pDialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pDialog = findVisibleItem(root(), QStringLiteral("selectObjectButton"));
+        while (pDialog != nullptr && findVisibleItem(pDialog, QStringLiteral("okButton")) == nullptr)
+            pDialog = pDialog->parentItem();
+        return pDialog != nullptr;
+    })) << failure(QStringLiteral("runedialog"));
+    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("okButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectObjectButton")) == nullptr; }))
+        << failure(QStringLiteral("runedialogclosed"));
+
+    QQuickItem* pCount = nullptr;
+    EXPECT_TRUE(waitFor([&] {
+        pSlot = actionButtonSlot(1, 2);
+        pCount = pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("objectCount")) : nullptr;
+        return pCount != nullptr && pCount->property("text").toString() == runesOwned;
+    })) << "the rune button shows \""
+        << (pCount != nullptr ? pCount->property("text").toString().toStdString() : std::string("no count"))
+        << "\": " << failure(QStringLiteral("runecount"));
     saveScreenshot(QStringLiteral("actionbars.png"));
+
+    QQuickItem* pBackpack = containerWindow(backpackName);
+    ASSERT_NE(pBackpack, nullptr);
+    orvan::endtoend::clickItem(*findVisibleItem(pBackpack, QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([&] { return containerWindow(backpackName) == nullptr; }))
+        << failure(QStringLiteral("runebackpackclosed"));
 }
 
 // The wall-clock milliseconds of the transcript's event. The transcript's
