@@ -1603,6 +1603,25 @@ QQuickItem* actionButtonSlot(uint bar, uint button)
     return nullptr;
 }
 
+// The visible part of the action bar's button with the name, or null.
+QQuickItem* actionButtonPart(uint bar, uint button, const QString& objectName)
+{
+    QQuickItem* pSlot = actionButtonSlot(bar, button);
+    return pSlot != nullptr ? findVisibleItem(pSlot, objectName) : nullptr;
+}
+
+// Opens the button's menu with a right click and chooses "Assign <kind>".
+void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
+{
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pSlot = actionButtonSlot(bar, button)) != nullptr; }))
+        << failure(QStringLiteral("actionbar"));
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    const QString entry = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(entry); })) << failure(QStringLiteral("actionbarmenu"));
+}
+
 // The rows of the spell dialog's list, top first.
 QList<QQuickItem*> spellRows(QQuickItem& list)
 {
@@ -1620,13 +1639,7 @@ QList<QQuickItem*> spellRows(QQuickItem& list)
 
 TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
 {
-    QQuickItem* pSlot = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pSlot = actionButtonSlot(1, 1)) != nullptr; }))
-        << failure(QStringLiteral("actionbar"));
-    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                      pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
-    const QString assignSpell = qtTrId("actionbar_contextmenu_assign").arg(qtTrId("actionbar_contextmenu_spell"));
-    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(assignSpell); })) << failure(QStringLiteral("actionbarmenu"));
+    ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 1, "actionbar_contextmenu_spell"));
 
     // The demo character knows no spell: the list shows every spell once the
     // filter is off. The first that takes no parameters is chosen.
@@ -1655,9 +1668,8 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
     // The button shows its spell and its hotkey; the key casts it.
     QQuickItem* pHotkey = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        pSlot = actionButtonSlot(1, 1);
-        pHotkey = pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("hotkeyLabel")) : nullptr;
-        return pHotkey != nullptr && findVisibleItem(pSlot, QStringLiteral("spellIcon")) != nullptr;
+        pHotkey = actionButtonPart(1, 1, QStringLiteral("hotkeyLabel"));
+        return pHotkey != nullptr && actionButtonPart(1, 1, QStringLiteral("spellIcon")) != nullptr;
     })) << failure(QStringLiteral("spellbutton"));
     const QKeySequence hotkey(pHotkey->property("text").toString());
     ASSERT_EQ(hotkey.count(), 1) << pHotkey->property("text").toString().toStdString();
@@ -1679,12 +1691,7 @@ TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("inventorySlot3")));
     ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("1")) != nullptr; }))
         << failure(QStringLiteral("runebackpack"));
-    QQuickItem* pSlot = actionButtonSlot(1, 2);
-    ASSERT_NE(pSlot, nullptr) << failure(QStringLiteral("runebutton"));
-    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                      pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
-    const QString assignObject = qtTrId("actionbar_contextmenu_assign").arg(qtTrId("actionbar_contextmenu_object"));
-    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(assignObject); })) << failure(QStringLiteral("runemenu"));
+    ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 2, "actionbar_contextmenu_object"));
 
     // The crosshair takes the rune; the dialog comes back with it.
     orvan::endtoend::clickItem(*containerSlotObject(backpackName, QStringLiteral("1"))->parentItem());
@@ -1701,8 +1708,7 @@ TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
 
     QQuickItem* pCount = nullptr;
     EXPECT_TRUE(waitFor([&] {
-        pSlot = actionButtonSlot(1, 2);
-        pCount = pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("objectCount")) : nullptr;
+        pCount = actionButtonPart(1, 2, QStringLiteral("objectCount"));
         return pCount != nullptr && pCount->property("text").toString() == runesOwned;
     })) << "the rune button shows \""
         << (pCount != nullptr ? pCount->property("text").toString().toStdString() : std::string("no count"))
