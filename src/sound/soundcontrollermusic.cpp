@@ -43,6 +43,7 @@ TSoundControllerMusic::TSoundControllerMusic(std::shared_ptr<TSoundMetadataManag
                                              std::shared_ptr<TSoundConfiguration> pConfiguration)
     : TSoundControllerBase(std::move(pMetadata), std::move(pSoundManager), pPlayerManager, std::move(pConfiguration))
     , m_MusicPlayer(pPlayerManager)
+    , m_pRandom(::shared::TRandomNumberGenerator::instance())
 {
     m_MusicPlayer.setFadeSettings(m_pConfiguration->settings().musicFadeDuration,
                                   m_pConfiguration->settings().fadeSteps);
@@ -61,10 +62,15 @@ bool TSoundControllerMusic::musicEnabled() const
            m_pConfiguration->getMusicVolume() != 0;
 }
 
+void TSoundControllerMusic::setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
+{
+    if (pRandom)
+        m_pRandom = std::move(pRandom);
+}
+
 std::int64_t TSoundControllerMusic::randomSeconds(const TRange16& range) const
 {
-    return ::shared::TRandomNumberGenerator::instance()->getRandomNumber(static_cast<long long>(range.minimum),
-                                                                         static_cast<long long>(range.maximum));
+    return m_pRandom->getRandomNumber(static_cast<long long>(range.minimum), static_cast<long long>(range.maximum));
 }
 
 void TSoundControllerMusic::updateWithTimestamp(::shared::TMilliseconds now)

@@ -7,7 +7,12 @@
 
 #include <QHash>
 
+#include <memory>
 #include <optional>
+
+namespace shared {
+class TRandomNumberGenerator;
+}
 
 namespace orvan::sound {
 
@@ -36,6 +41,9 @@ public:
     void updateMusic();
     void stopMusic(bool immediately);
     void setPlayerInFight(bool inFight) { m_PlayerInFight = inFight; }
+    // The source of the random pauses: the shared one unless a test that
+    // needs known pauses sets its own.
+    void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pRandom);
 
     const std::optional<TMusicTemplateInfo>& currentMusic() const { return m_CurrentMusic; }
     const std::optional<TMusicTemplateInfo>& queuedMusic() const { return m_QueuedMusic; }
@@ -59,6 +67,7 @@ private:
     std::int64_t m_NextMusicStart = 0;
     QHash<TSoundEffectID, std::int64_t> m_EarliestTimes;
     TActiveSoundPlayer m_MusicPlayer;
+    std::shared_ptr<::shared::TRandomNumberGenerator> m_pRandom;
     bool m_WasPlaying = false;
     bool m_PlayerInFight = false;
 };

@@ -5,10 +5,14 @@
 #include "endtoend_environment.h"
 
 #include "client/gameapplication.h"
+#include "client/gameclient.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "shared/randomnumbergenerator/randomnumbergenerator.h"
+#include "sound/soundcontroller.h"
+#include "sound/soundcontrollermusic.h"
 #include "support/standinprocess.h"
 
 #include <QDateTime>
@@ -116,8 +120,9 @@ QStringList qmlWarnings(const QString& text)
 }
 
 // Fresh options, written by the client's own options before it starts: the
-// hit-point panel in the sidebar, private messages in tabs of their own, and
-// the renderer that ORVAN_ENDTOEND_RENDERER_INDEX names, if it names one.
+// hit-point panel in the sidebar, private messages in tabs of their own, the
+// login address remembered, and the renderer that
+// ORVAN_ENDTOEND_RENDERER_INDEX names, if it names one.
 bool writeFreshOptions(const QDir& baseFolder)
 {
     auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
@@ -125,6 +130,8 @@ bool writeFreshOptions(const QDir& baseFolder)
     orvan::config::TClientOptions options(pFileSystem);
     options.setBoolOption(orvan::config::EClientOption::statusPanelEnabled, true);
     options.setBoolOption(orvan::config::EClientOption::openNewPrivateMessagesInNewTab, true);
+    // The login address is remembered: the settings export has one to leave out.
+    options.setBoolOption(orvan::config::EClientOption::rememberLoginEmail, true);
     bool ok = false;
     const int rendererIndex = qEnvironmentVariableIntValue("ORVAN_ENDTOEND_RENDERER_INDEX", &ok);
     if (ok)
@@ -149,6 +156,25 @@ bool writeSoundCaptureConfiguration()
     qputenv("ALSOFT_CONF", QFile::encodeName(file.fileName()));
     qunsetenv("ALSOFT_DRIVERS");
     return true;
+}
+
+// Draws the least number of every range.
+class TLeastRandomNumbers : public ::shared::TRandomNumberGenerator
+{
+public:
+    using ::shared::TRandomNumberGenerator::getRandomNumber;
+    long long getRandomNumber(long long minimum, long long) override { return minimum; }
+};
+
+// The music's random pauses are the least the client allows, so that the
+// world entry's music follows the title music ten seconds after it ended,
+// not up to two minutes later.
+void useTheLeastMusicPauses(orvan::client::TGameApplication& application)
+{
+    auto* pClient = qobject_cast<orvan::client::TGameClient*>(application.gameClient());
+    if (pClient == nullptr || !pClient->getSoundController())
+        return;
+    pClient->getSoundController()->music().setRandomNumberGenerator(std::make_shared<TLeastRandomNumbers>());
 }
 
 } // namespace
@@ -248,6 +274,7 @@ int main(int argc, char** argv)
         orvan::client::TGameApplication application(argc, argv, settings);
         g_pApplication = &application;
         application.run();
+        useTheLeastMusicPauses(application);
         QTimer::singleShot(0, &application, [&result] {
             result = RUN_ALL_TESTS();
             // Already on its way out when the last step passed.

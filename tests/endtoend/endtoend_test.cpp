@@ -12,8 +12,8 @@
 #include "client/gameclient.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "creatures/creature.h"
 #include "config/configbackup.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
@@ -29,6 +29,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/iodevice/iodevicereader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sound/soundconfiguration.h"
 #include "support/standinprocess.h"
 
 #include <QAbstractItemView>
@@ -42,12 +43,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1584,23 +1588,207 @@ TEST_F(EndToEnd, TheCyclopediaMapFromTheMinimapCentresOnThePlayerAndNamesItsArea
         << failure(QStringLiteral("cyclopediaclosed"));
 }
 
+// ---- The action bars -------------------------------------------------------
+
+// The slot of the action bar's button (both counted from 1), or null.
+QQuickItem* actionButtonSlot(uint bar, uint button)
+{
+    for (QQuickItem* pArea : findItems(root(), QStringLiteral("actionButtonArea"))) {
+        QQuickItem* pSlot = pArea->parentItem();
+        const auto* pButton = pSlot != nullptr ? pSlot->property("modelData").value<QObject*>() : nullptr;
+        if (pButton != nullptr && pButton->property("actionBarID").toUInt() == bar &&
+            pButton->property("actionButtonID").toUInt() == button)
+            return pSlot;
+    }
+    return nullptr;
+}
+
+// The visible part of the action bar's button with the name, or null.
+QQuickItem* actionButtonPart(uint bar, uint button, const QString& objectName)
+{
+    QQuickItem* pSlot = actionButtonSlot(bar, button);
+    return pSlot != nullptr ? findVisibleItem(pSlot, objectName) : nullptr;
+}
+
+// Opens the button's menu with a right click and chooses "Assign <kind>".
+void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
+{
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pSlot = actionButtonSlot(bar, button)) != nullptr; }))
+        << failure(QStringLiteral("actionbar"));
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    const QString entry = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(entry); })) << failure(QStringLiteral("actionbarmenu"));
+}
+
+// The rows of the spell dialog's list, top first.
+QList<QQuickItem*> spellRows(QQuickItem& list)
+{
+    auto* pContent = list.property("contentItem").value<QQuickItem*>();
+    QList<QQuickItem*> rows;
+    if (pContent == nullptr)
+        return rows;
+    for (QQuickItem* pRow : pContent->childItems()) {
+        if (pRow->isVisible() && pRow->height() > 0)
+            rows << pRow;
+    }
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* pOne, QQuickItem* pOther) { return pOne->y() < pOther->y(); });
+    return rows;
+}
+
+TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
+{
+    ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 1, "actionbar_contextmenu_spell"));
+
+    // The demo character knows no spell: the list shows every spell once the
+    // filter is off. The first that takes no parameters is chosen.
+    QQuickItem* pList = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pList = findVisibleItem(root(), QStringLiteral("spellList"))) != nullptr; }))
+        << failure(QStringLiteral("spelldialog"));
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("showOnlyKnownSpells")));
+    ASSERT_TRUE(waitFor([&] { return !spellRows(*pList).isEmpty(); })) << failure(QStringLiteral("spelllist"));
+    QString words;
+    for (QQuickItem* pRow : spellRows(*pList)) {
+        if (pRow->y() + pRow->height() > pList->property("contentY").toReal() + pList->height())
+            break;
+        orvan::endtoend::clickItem(*pRow);
+        QQuickItem* pFormula = findVisibleItem(root(), QStringLiteral("selectedSpellFormula"));
+        if (waitFor([&] { return pFormula != nullptr && !pFormula->property("text").toString().isEmpty(); }) &&
+            findVisibleItem(root(), QStringLiteral("parameterField")) == nullptr) {
+            words = pFormula->property("text").toString();
+            break;
+        }
+    }
+    ASSERT_FALSE(words.isEmpty()) << failure(QStringLiteral("spellchosen"));
+    orvan::endtoend::clickItem(*findVisibleItem(pList->parentItem()->parentItem(), QStringLiteral("okButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("spellList")) == nullptr; }))
+        << failure(QStringLiteral("spelldialogclosed"));
+
+    // The button shows its spell and its hotkey; the key casts it.
+    QQuickItem* pHotkey = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pHotkey = actionButtonPart(1, 1, QStringLiteral("hotkeyLabel"));
+        return pHotkey != nullptr && actionButtonPart(1, 1, QStringLiteral("spellIcon")) != nullptr;
+    })) << failure(QStringLiteral("spellbutton"));
+    const QKeySequence hotkey(pHotkey->property("text").toString());
+    ASSERT_EQ(hotkey.count(), 1) << pHotkey->property("text").toString().toStdString();
+    QTest::keyClick(&window(), static_cast<Qt::Key>(hotkey[0] & ~Qt::KeyboardModifierMask),
+                    static_cast<Qt::KeyboardModifiers>(hotkey[0] & Qt::KeyboardModifierMask));
+    EXPECT_TRUE(waitFor([&] { return talked(words); }))
+        << "no Talk \"" << words.toStdString() << "\" after " << hotkey.toString().toStdString() << ": "
+        << failure(QStringLiteral("spellcast"));
+}
+
+// The light runes the stand-in reports the character owns (its PlayerInventory
+// at world entry: those in the backpack and in the bag inside it).
+const QString runesOwned = QStringLiteral("273");
+
+TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
+{
+    // The backpack's second slot holds a light rune.
+    const QString backpackName = QStringLiteral("backpack");
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("inventorySlot3")));
+    ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("1")) != nullptr; }))
+        << failure(QStringLiteral("runebackpack"));
+    ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 2, "actionbar_contextmenu_object"));
+
+    // The crosshair takes the rune; the dialog comes back with it.
+    orvan::endtoend::clickItem(*containerSlotObject(backpackName, QStringLiteral("1"))->parentItem());
+    QQuickItem* pDialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pDialog = findVisibleItem(root(), QStringLiteral("selectObjectButton"));
+        while (pDialog != nullptr && findVisibleItem(pDialog, QStringLiteral("okButton")) == nullptr)
+            pDialog = pDialog->parentItem();
+        return pDialog != nullptr;
+    })) << failure(QStringLiteral("runedialog"));
+    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("okButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectObjectButton")) == nullptr; }))
+        << failure(QStringLiteral("runedialogclosed"));
+
+    QQuickItem* pCount = nullptr;
+    EXPECT_TRUE(waitFor([&] {
+        pCount = actionButtonPart(1, 2, QStringLiteral("objectCount"));
+        return pCount != nullptr && pCount->property("text").toString() == runesOwned;
+    })) << "the rune button shows \""
+        << (pCount != nullptr ? pCount->property("text").toString().toStdString() : std::string("no count"))
+        << "\": " << failure(QStringLiteral("runecount"));
+    saveScreenshot(QStringLiteral("actionbars.png"));
+
+    QQuickItem* pBackpack = containerWindow(backpackName);
+    ASSERT_NE(pBackpack, nullptr);
+    orvan::endtoend::clickItem(*findVisibleItem(pBackpack, QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([&] { return containerWindow(backpackName) == nullptr; }))
+        << failure(QStringLiteral("runebackpackclosed"));
+}
+
+// The wall-clock milliseconds of the transcript's event. The transcript's
+// clock started a moment before the stand-in announced itself, when it
+// recorded its start.
+qint64 wallClockTimeOf(const QJsonObject& event)
+{
+    const double started = transcript().first().toObject().value(QLatin1String("time")).toDouble();
+    return orvan::endtoend::standinAnnouncedAt() +
+           qRound64((event.value(QLatin1String("time")).toDouble() - started) * 1000);
+}
+
 TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
 {
     ASSERT_GT(toneFrequency(worldEntryAmbienceTone), 0.0);
-    const QJsonArray events = transcript();
     const QList<QJsonObject> entries = gameEvents(QStringLiteral("world_entered"));
-    ASSERT_FALSE(events.isEmpty() || entries.isEmpty());
-    // The transcript's clock started a moment before the stand-in announced
-    // itself, when it recorded its start.
-    const double started = events.first().toObject().value(QLatin1String("time")).toDouble();
-    const qint64 entered = orvan::endtoend::standinAnnouncedAt() +
-                           qRound64((entries.first().value(QLatin1String("time")).toDouble() - started) * 1000);
+    ASSERT_FALSE(entries.isEmpty());
+    const qint64 entered = wallClockTimeOf(entries.first());
     std::vector<double> samples;
     EXPECT_TRUE(waitFor([&] {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         samples = capturedSamples(std::max(entered + 3000, now - 500), now);
         return dominates(samples, worldEntryAmbienceTone, titleTone);
     })) << toneLevels(samples);
+}
+
+TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
+{
+    const double frequency = toneFrequency(worldEntryMusicTone);
+    ASSERT_GT(frequency, 0.0);
+    const QList<QJsonObject> sent = gameEvents(QStringLiteral("sound_triggers_sent"));
+    ASSERT_FALSE(sent.isEmpty());
+    const QJsonObject musicTrigger{{QStringLiteral("kind"), 1}, {QStringLiteral("id"), 1}};
+    ASSERT_TRUE(sent.first().value(QLatin1String("triggers")).toArray().contains(musicTrigger));
+
+    // The trigger fades the title music out (it may end sooner on its own);
+    // the first track then waits its pause, the least of its range in this
+    // run (endtoend_main.cpp), counted in whole seconds. It starts within a
+    // second of that.
+    const orvan::sound::TSoundSettingsRecord settings;
+    const qint64 trigger = wallClockTimeOf(sent.first());
+    const qint64 pause = qint64{settings.musicRandomDelayFirstTrackSeconds.minimum} * 1000;
+    const qint64 earliest = trigger + pause - 1000;
+    const qint64 latest = trigger + settings.musicFadeDuration + pause + 1000;
+    constexpr qint64 window = 500;
+    ASSERT_TRUE(waitFor([&] {
+        return capturedSamples(latest, latest + window).size() >= orvan::endtoend::soundCaptureRate * window / 1000;
+    })) << "the capture does not reach the music's latest start";
+
+    // The music's tone in the quiet after the title music, in half seconds:
+    // the loops and clicks leave a little of it in any mix.
+    std::vector<double> quiet;
+    for (qint64 from = trigger + settings.musicFadeDuration + window; from + window <= earliest - window;
+         from += window)
+        quiet.push_back(toneLevel(capturedSamples(from, from + window), frequency));
+    ASSERT_FALSE(quiet.empty());
+    std::nth_element(quiet.begin(), quiet.begin() + quiet.size() / 2, quiet.end());
+    const double quietLevel = quiet[quiet.size() / 2];
+    // The music plays where its tone is a hundred times the quiet's and ten
+    // times the title music's, its neighbour.
+    std::optional<qint64> start;
+    for (qint64 from = earliest - 2 * window; from <= latest && !start; from += window / 2) {
+        const std::vector<double> samples = capturedSamples(from, from + window);
+        if (toneLevel(samples, frequency) > 100 * quietLevel && dominates(samples, worldEntryMusicTone, titleTone))
+            start = from;
+    }
+    ASSERT_TRUE(start.has_value()) << "no music from " << earliest - trigger << " to " << latest - trigger
+                                   << " ms after its trigger; quiet level " << quietLevel;
+    EXPECT_GE(*start + window, earliest) << "the music began " << *start - trigger << " ms after its trigger";
 }
 
 TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheList)
@@ -1655,6 +1843,49 @@ QFileDialog* shownFileDialog()
             return pDialog;
     }
     return nullptr;
+}
+
+// Enters the path into the file dialog's name field at once, as pasted, and
+// presses Return. Typed key by key into a field without the keyboard focus
+// (the test's keys reach it without it), the dialog would keep every folder
+// the path passes ("/", "/tmp", ...) selected and choose the first of them;
+// a person's focused field lets go of them as the path grows. Then the
+// client's window takes the keys again.
+void chooseFileInDialog(QFileDialog& dialog, const QString& path)
+{
+    auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pName, nullptr) << "the file dialog has no name field";
+    pName->setText(path);
+    if (QCompleter* pCompleter = pName->completer(); pCompleter != nullptr && pCompleter->popup()->isVisible())
+        pCompleter->popup()->hide();
+    QTest::keyClick(pName, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }))
+        << "the file dialog stayed open with \"" << pName->text().toStdString() << "\" entered, choosing \""
+        << dialog.selectedFiles().join(QStringLiteral("\", \"")).toStdString() << "\"";
+    window().requestActivate();
+    static_cast<void>(QTest::qWaitForWindowActive(&window(), stepTimeoutMilliseconds));
+}
+
+// The options a backup archive holds, restored into a folder of their own.
+QJsonObject optionsInBackup(const QString& archive)
+{
+    QTemporaryDir folder;
+    const QDir userFolder(folder.path());
+    orvan::config::TConfigBackupReader(archive, {QStringLiteral("conf"), QStringLiteral("characterdata")})
+        .restore(userFolder, userFolder);
+    QFile file(userFolder.filePath(QStringLiteral("conf/clientoptions.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("options")).toObject();
+}
+
+// The options the client stored last.
+QJsonObject storedOptions()
+{
+    QFile file(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base/conf/clientoptions.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("options")).toObject();
 }
 
 TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
@@ -1723,26 +1954,71 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
         orvan::endtoend::clickItem(*findVisibleItem(root(), QLatin1String(category)));
     };
 
-    // Exported to a chosen file, the backup holds the stored options.
+    // Exported to a file whose path is typed into the dialog, the backup
+    // holds the stored options without the remembered login address.
+    const QString loginAddress = QStringLiteral("loginEmailAddress");
+    EXPECT_EQ(storedOptions().value(loginAddress).toString(), TStandinProcess::demoEMail());
     const QString backup = orvan::endtoend::artefactFolder().filePath(QStringLiteral("settings-backup.zip"));
     QFile::remove(backup);
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("exportSettings")));
     ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }));
-    pFileDialog->selectFile(backup);
-    static_cast<QDialog*>(pFileDialog)->accept(); // as its Save button does
+    ASSERT_NO_FATAL_FAILURE(chooseFileInDialog(*pFileDialog, backup));
     const auto exported = captioned("optionsmenu_file_export_success_caption");
-    ASSERT_TRUE(waitFor([&] { return messageDialog(exported).has_value(); })) << failure(QStringLiteral("optionsexport"));
+    ASSERT_TRUE(waitFor([&] { return messageDialog(exported).has_value(); }))
+        << failure(QStringLiteral("optionsexport"));
     ASSERT_TRUE(QFile::exists(backup));
     EXPECT_TRUE(orvan::config::TConfigBackupReader(backup, {QStringLiteral("conf"), QStringLiteral("characterdata")})
                     .entryNames()
                     .contains(QStringLiteral("conf/clientoptions.json")));
+    const QJsonObject backedUp = optionsInBackup(backup);
+    EXPECT_EQ(backedUp.value(QLatin1String("consoleShowLevels")), QJsonValue(!levels));
+    EXPECT_TRUE(backedUp.contains(loginAddress));
+    EXPECT_EQ(backedUp.value(loginAddress), QJsonValue(QString()));
     pressFirstButton(*messageDialog(exported));
     ASSERT_TRUE(waitFor([&] { return !messageDialog(exported).has_value(); }));
 
-    // Back as it was.
+    // The option changed and applied; the import, confirmed, brings the
+    // backup's value back.
+    const auto levelsShown = [] {
+        return application().clientOptions()->getBoolOption(orvan::config::EClientOption::consoleShowLevels);
+    };
+    const auto setLevels = [&](bool shown) {
+        reopenOnPage("category8");
+        ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
+        if (pLevels->property("checked").toBool() != shown)
+            orvan::endtoend::clickItem(*pLevels);
+        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("applyButton")));
+        ASSERT_TRUE(waitFor([&] { return levelsShown() == shown; })) << failure(QStringLiteral("optionsapplied"));
+    };
+    ASSERT_NO_FATAL_FAILURE(setLevels(levels));
+    reopenOnPage("category15");
+    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("importSettings")));
+    ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }))
+        << failure(QStringLiteral("optionsimportdialog"));
+    ASSERT_NO_FATAL_FAILURE(chooseFileInDialog(*pFileDialog, backup));
+    const auto confirmation = captioned("optionsmenu_confirm_options_import_caption");
+    ASSERT_TRUE(waitFor([&] {
+        const std::optional<TShownMessageDialog> shown = messageDialog(confirmation);
+        return shown.has_value() && orvan::endtoend::dialogButtonsPlaced(*shown);
+    })) << failure(QStringLiteral("optionsimportconfirmation"));
+    QQuickItem* pConfirm = orvan::endtoend::dialogButton(*messageDialog(confirmation), qtTrId("ok"));
+    ASSERT_NE(pConfirm, nullptr) << describeScreen(window()).toStdString();
+    orvan::endtoend::clickItem(*pConfirm);
+    const auto imported = captioned("optionsmenu_file_import_success_caption");
+    ASSERT_TRUE(waitFor([&] { return messageDialog(imported).has_value(); }))
+        << failure(QStringLiteral("optionsimport"));
+    pressFirstButton(*messageDialog(imported));
+    ASSERT_TRUE(waitFor([&] { return !messageDialog(imported).has_value(); }));
     reopenOnPage("category8");
-    ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
-    orvan::endtoend::clickItem(*pLevels);
+    ASSERT_TRUE(waitFor([&] {
+        pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"));
+        return pLevels != nullptr && pLevels->property("checked").toBool() == !levels;
+    })) << failure(QStringLiteral("optionsimported"));
+    EXPECT_EQ(levelsShown(), !levels);
+    saveScreenshot(QStringLiteral("options.png"));
+
+    // Back as it was.
+    ASSERT_NO_FATAL_FAILURE(setLevels(levels));
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsclosed"));
 }

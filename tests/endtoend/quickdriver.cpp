@@ -88,6 +88,24 @@ QQuickItem* dialogButton(const TShownMessageDialog& dialog, const QString& label
     return index < 0 ? nullptr : findVisibleItem(dialog.pDialog, QStringLiteral("button_%1").arg(index));
 }
 
+bool dialogButtonsPlaced(const TShownMessageDialog& dialog)
+{
+    std::vector<QRectF> areas;
+    for (int index = 0; index < dialog.buttonLabels.size(); ++index) {
+        QQuickItem* pButton =
+            dialog.pDialog ? findVisibleItem(dialog.pDialog, QStringLiteral("button_%1").arg(index)) : nullptr;
+        if (pButton == nullptr)
+            return false;
+        const QRectF area = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        for (const QRectF& other : areas) {
+            if (area.intersects(other))
+                return false;
+        }
+        areas.push_back(area);
+    }
+    return true;
+}
+
 void clickItem(QQuickItem& item)
 {
     QTest::mouseClick(item.window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));

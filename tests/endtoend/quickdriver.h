@@ -31,6 +31,10 @@ struct TShownMessageDialog
 std::vector<TShownMessageDialog> shownMessageDialogs(QQuickWindow& window);
 // The button of a shown dialog with the label, or null.
 QQuickItem* dialogButton(const TShownMessageDialog& dialog, const QString& label);
+// Whether the dialog's row has placed its buttons: before the first frame
+// after it was shown they lie on one another, and a click meant for one
+// lands on the last.
+bool dialogButtonsPlaced(const TShownMessageDialog& dialog);
 
 void clickItem(QQuickItem& item);
 void doubleClickItem(QQuickItem& item);

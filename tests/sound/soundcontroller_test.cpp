@@ -271,6 +271,31 @@ TEST_F(SoundControllerTest, MusicPausesAndEarliestRepetition)
     EXPECT_TRUE(music.earliestTimesToPlay().isEmpty());
 }
 
+// Draws the greatest number of every range.
+class TGreatestRandomNumbers : public ::shared::TRandomNumberGenerator
+{
+public:
+    using ::shared::TRandomNumberGenerator::getRandomNumber;
+    long long getRandomNumber(long long, long long maximum) override { return maximum; }
+};
+
+TEST_F(SoundControllerTest, EveryMusicPauseIsDrawnFromTheSourceSetForIt)
+{
+    auto& music = m_pController->music();
+    music.setRandomNumberGenerator(std::make_shared<TGreatestRandomNumbers>());
+    showStartScreen(false);
+    EXPECT_EQ(music.nextMusicStart(), 120);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    frame(120 * 1000);
+    frame(120 * 1000 + 16);
+    frame(120 * 1000 + 32);
+    ASSERT_TRUE(music.musicPlayer().isPlaying());
+    music.stopMusic(true);
+    frame(121 * 1000);
+    EXPECT_EQ(music.earliestTimesToPlay().value(1), 121 + 1200);
+    EXPECT_EQ(music.nextMusicStart(), 121 + 600);
+}
+
 // A catalogue of its own: a delayed effect of 0 s and a volume spread to 300 %.
 QByteArray zeroDelayCatalogue()
 {

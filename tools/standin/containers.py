@@ -184,6 +184,23 @@ class Containers:
     def inventory_messages(self):
         return b"".join(sm.set_inventory(slot, self.inventory[slot]) for slot in sorted(self.inventory))
 
+    def owned_counts(self):
+        """PlayerInventory of what the character owns: the inventory's
+        objects and everything inside the backpack, counted by type."""
+        counts = {}
+
+        def add(thing):
+            counts[thing.type_id] = counts.get(thing.type_id, 0) + thing.extra.get("count", 1)
+
+        def walk(node):
+            add(node.thing)
+            for entry in node.contents:
+                walk(entry) if isinstance(entry, Node) else add(entry)
+
+        for slot, thing in self.inventory.items():
+            walk(self.backpack) if slot == 3 else add(thing)
+        return sm.player_inventory([(type_id, 0, min(count, 65535)) for type_id, count in sorted(counts.items())])
+
     def name_of(self, type_id):
         for name, entry in self.ids["objects"].items():
             if entry["id"] == type_id:

@@ -420,8 +420,12 @@ class GameServer:
             session.chat.entered()
         if scenario == "hidden-wall":
             # The end-to-end run's world: what its sidebars and cyclopedia map
-            # show arrives as in "normal".
-            session.send(world.entry_map_messages() + session.containers.inventory_messages())
+            # show and the music it plays arrive as in "normal".
+            session.send(world.entry_sound_messages() + world.entry_map_messages()
+                         + session.containers.inventory_messages() + session.containers.owned_counts())
+        if scenario in ("normal", "hidden-wall"):
+            self._record(role, "sound_triggers_sent",
+                         triggers=[{"kind": kind, "id": sound_id} for kind, sound_id in world.ENTRY_SOUND_TRIGGERS])
         if scenario == "sound-triggers":
             session.send(world.sound_trigger_messages())
         if scenario == "containers-edge":

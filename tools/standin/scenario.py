@@ -192,8 +192,11 @@ Tutorial files (every scenario): GET "/tutorial/<file>" serves the file of that 
   "tutorial_progress" (path, body, reply) events. The announcement gives "tutorial_progress_url" and
   "tutorial_url"; tools/run-with-standin.py writes "tutorialProgressWebService" beside "loginWebService".
 Scenario "hidden-wall": the field east of the spawn looks as in the world and refuses every step;
-  after the world packets one packet with the entry's CyclopediaMapData (world.ENTRY_MAP_DATA) and the
-  inventory of scenario "normal" (SetInventory of slots 1 to 10), whose backpack opens as there.
+  after the world packets one packet with the entry's SoundTriggers (world.ENTRY_SOUND_TRIGGERS), its
+  CyclopediaMapData (world.ENTRY_MAP_DATA), the inventory of scenario "normal" (SetInventory of slots
+  1 to 10), whose backpack opens as there, and PlayerInventory: what the inventory and the backpack
+  with the bag in it hold, counted by type (273 light runes). In it and in "normal" the transcript's event
+  "sound_triggers_sent" ("triggers": kind and id each) follows the entry's packet.
 Scenario "effects": after the world packets one packet: GraphicalEffects from (-2, -2): effect 13 at
   (-2, -2) delay 0, effect 2 at (0, -1) delay 500, missile 1 from (0, -1) to (3, 1), sound 101 at (1, 0)
   (record 7, source 2, kind 0); then RemoveGraphicalEffect 13 at (-2, -2). (world.EFFECTS)

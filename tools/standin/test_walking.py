@@ -240,6 +240,20 @@ class Walking(unittest.TestCase):
         (event,) = running.wait_for("movement")
         self.assertTrue(event["refused"].startswith("malformed"))
 
+    def test_hidden_wall_enters_with_the_entrys_sound_triggers_map_data_and_inventory(self):
+        running, connection = self.start("hidden-wall")
+        entry = connection.read_packet()[1]
+        self.assertEqual([op for op, _ in entry], [sm.OP_SOUND_TRIGGER] * 2 + [sm.OP_CYCLOPEDIA_MAP_DATA] * 2
+                         + [sm.OP_SET_INVENTORY] * 10 + [sm.OP_PLAYER_INVENTORY])
+        self.assertEqual([body for _, body in entry[:2]], [{"kind": 0, "id": 1}, {"kind": 1, "id": 1}])
+        owned = {type_id: count for type_id, _, count in entry[-1][1]["owned"]}
+        objects = IDS["objects"]
+        self.assertEqual(owned[objects["light_rune"]["id"]], 1 + 50 + 100 + sum(range(3, 16)) + 5)
+        self.assertEqual(owned[objects["gold_coin"]["id"]], 100 + 7)
+        self.assertEqual(owned[objects["backpack"]["id"]], 1)
+        (sent,) = running.wait_for("sound_triggers_sent")
+        self.assertEqual(sent["triggers"], [{"kind": 0, "id": 1}, {"kind": 1, "id": 1}])
+
     def test_hidden_wall_looks_free_and_refuses_every_step(self):
         running, connection = self.start("hidden-wall")
         east = at(1, 0)

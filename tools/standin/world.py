@@ -381,9 +381,13 @@ def entry_map_messages():
     return sm.map_area_unlock(*ENTRY_MAP_DATA["area_unlock"]) + sm.map_player_area(ENTRY_MAP_DATA["player_area"])
 
 
+def entry_sound_messages():
+    """The entry's sound triggers (ENTRY_SOUND_TRIGGERS)."""
+    return b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
+
+
 def entry_messages():
-    data = b"".join(sm.sound_trigger(kind, sound_id) for kind, sound_id in ENTRY_SOUND_TRIGGERS)
-    return (data + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)
+    return (entry_sound_messages() + sm.player_state(*ENTRY_PLAYER_STATE) + sm.unjustified_points(*ENTRY_UNJUSTIFIED_POINTS)
             + sm.premium_trigger(ENTRY_PREMIUM_TRIGGER) + entry_map_messages())
 
 
