@@ -241,7 +241,8 @@ CREATURE_DEFAULTS = {
     "second_type": None,     # the type byte after the guild; None repeats creature_type
     "second_master": 0,      # after a second type 3
     "vocation": 0,           # after a second type 0
-    "npc_category": 0, "mark": 0, "inspection": 0,
+    "npc_category": 0, "inspection": 0,
+    "mark": 255,             # PvP frame colour; 255 draws no frame
     "unpassable": True,
 }
 

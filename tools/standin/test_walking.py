@@ -315,6 +315,8 @@ class Scenarios(unittest.TestCase):
         creatures = [item for items in fields.values() for item in items if isinstance(item, dict)]
         crowd = [creature for creature in creatures if creature["name"].startswith("Crowd")]
         self.assertEqual(len(crowd), 50)
+        # No creature comes with a PvP frame (255): a 0 would frame each in black.
+        self.assertEqual({creature["mark"] for creature in creatures}, {255})
         stacks = sorted(len(items) for where, items in fields.items() if where[2] == 7)
         self.assertGreaterEqual(stacks[len(stacks) // 2], 9)    # most fields hold nine things or more
         self.assertLessEqual(stacks[-1], 10)                    # the most a field holds
