@@ -1835,6 +1835,31 @@ TEST_F(EndToEnd, TheOpenChannelsAreRequestedAgainAtTheNextLogin)
               chatRequests(QStringLiteral("JoinChannel")).first().value(QLatin1String("channel")));
 }
 
+TEST_F(EndToEnd, TheAssignedRunesInformationIsAskedForAfterTheNextLogin)
+{
+    // The new session knows no object's name yet; the rune on bar 1 asks.
+    const auto askedAfterTheLastEntry = [] {
+        bool entered = false;
+        bool asked = false;
+        for (const QJsonValue& value : transcript()) {
+            const QJsonObject event = value.toObject();
+            if (event.value(QLatin1String("service")).toString() != QLatin1String("game"))
+                continue;
+            const QString kind = event.value(QLatin1String("kind")).toString();
+            if (kind == QLatin1String("world_entered")) {
+                entered = true;
+                asked = false;
+            } else if (entered && kind == QLatin1String("request") &&
+                       event.value(QLatin1String("name")).toString() == QLatin1String("GetObjectInfo")) {
+                asked = true;
+            }
+        }
+        return asked;
+    };
+    ASSERT_GE(charactersThatEnteredTheWorld().size(), 2);
+    EXPECT_TRUE(waitFor(askedAfterTheLastEntry)) << failure(QStringLiteral("objectinfoagain"));
+}
+
 // The file dialog on screen, or null.
 QFileDialog* shownFileDialog()
 {
