@@ -624,14 +624,25 @@ std::optional<QPointF> linkPoint(QQuickItem& line, const QString& target)
 // Clicks the entry of the shown context menu with the text.
 bool clickMenuEntry(const QString& text)
 {
+    // A menu sizes its rows to the widest and then places itself: a click
+    // before that lands beside the entry and closes the menu. The entry is
+    // clicked once its place on screen held still between two looks.
+    static QRectF lastPlace;
     for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
         QQuickItem* pRow = pLabel->parentItem();
         if (pLabel->property("text").toString() == text && pRow != nullptr &&
             pRow->objectName().startsWith(QLatin1String("entry_"))) {
+            const QRectF place = pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height()));
+            if (place.isEmpty() || place != lastPlace) {
+                lastPlace = place;
+                return false;
+            }
+            lastPlace = QRectF();
             orvan::endtoend::clickItem(*pRow);
             return true;
         }
     }
+    lastPlace = QRectF();
     return false;
 }
 
@@ -1465,6 +1476,9 @@ TEST_F(EndToEnd, TheNpcLinksItsKeywordsAndAnIgnoredPlayersAnswerShowsNowhere)
                       pPrivate->mapToScene(QPointF(pPrivate->width() / 4, pPrivate->height() / 2)).toPoint());
     const QString ignore = qtTrId("context_ignore").arg(sender);
     ASSERT_TRUE(waitFor([&] { return clickMenuEntry(ignore); })) << failure(QStringLiteral("ignoremenu"));
+    const QString ignoring = qtTrId("ignoring_player_log_message").arg(sender);
+    ASSERT_TRUE(waitFor([&] { return !tabsShowing(ignoring).isEmpty(); })) << failure(QStringLiteral("ignoring"));
+    ASSERT_TRUE(showChatTab(sender));
     sayInChat(QStringLiteral("are you there"));
     ASSERT_TRUE(waitFor([] { return talked(QStringLiteral("are you there")); }))
         << failure(QStringLiteral("toignored"));
