@@ -50,8 +50,10 @@ Column {
         width: parent.width
         spacing: 4
         Text {
+            width: parent.width
             text: qsTrId("area_donation_text")
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             color: "#dcdcdc"
             font.pixelSize: 11
         }
