@@ -82,14 +82,19 @@ void TRenderInfoIndex::insert(const TWorldMapRenderInfo& info)
 
 TWorldMapRenderInfos TRenderInfoIndex::query(const TWorldMapCuboid& cuboid, int floors) const
 {
-    TWorldMapRenderInfos result;
     const QRect queried = projectedRect(cuboid);
     const qint32 firstFloor = cuboid.highestTopLeftCoordinate.getZ();
-    for (const TEntry& entry : m_Entries) {
+    const auto matches = [&](const TEntry& entry) {
         const qint32 floor = entry.info.first.highestTopLeftCoordinate.getZ();
-        if (floor >= firstFloor && floor < firstFloor + floors && meets(entry.rect, queried))
+        return floor >= firstFloor && floor < firstFloor + floors && meets(entry.rect, queried);
+    };
+    // Counting first is cheap beside copying the records, which hold names:
+    // the list is sized once instead of growing by steps.
+    TWorldMapRenderInfos result;
+    result.reserve(static_cast<std::size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), matches)));
+    for (const TEntry& entry : m_Entries)
+        if (matches(entry))
             result.push_back(entry.info);
-    }
     return result;
 }
 

@@ -1,10 +1,12 @@
 // The cyclopedia dialog with its map tab on the real pages: opening on the
 // map from the open-cyclopedia action, centred on the player's field and
 // naming the player's area; the map drawn from the small set's pictures at
-// the scale set, in the colours the manifest lists for their cells; captions
-// by zoom; selecting a sub-area by a click on its mask; the floor and zoom
-// limits; clicks and drags; the compass rose; the creature pictures of a
-// selection; the backlog; refused donations.
+// the scale set, in the colours the manifest lists for their cells, with the
+// NPC icons in their painted colour on their fields; captions by zoom;
+// selecting a sub-area by a click on its mask; the floor and zoom limits;
+// clicks and drags; the compass rose; the creature pictures of a selection;
+// the backlog; refused donations.
+#include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
 
 #include "creatures/creature.h"
@@ -30,7 +32,9 @@
 #include "renderer/spriteresolver.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"
@@ -46,9 +50,11 @@
 #include <QQmlProperty>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -95,6 +101,30 @@ const TMapCell* cellAt(const std::vector<TMapCell>& cells, const TWorldMapCoordi
     return nullptr;
 }
 
+// A client image as the graphics painter's manifest lists it: one cell's
+// size and the colour of its first cell.
+struct TPaintedImage
+{
+    QSize cell;
+    QRgb colour = 0;
+};
+
+TPaintedImage paintedImage(const QString& path)
+{
+    QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue& value :
+         QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("strips")).toArray()) {
+        const QJsonObject strip = value.toObject();
+        if (strip.value(QLatin1String("path")).toString() == path)
+            return {QSize(strip.value(QLatin1String("cellWidth")).toInt(),
+                          strip.value(QLatin1String("cellHeight")).toInt()),
+                    QColor(strip.value(QLatin1String("colours")).toArray().at(0).toString()).rgb()};
+    }
+    return {};
+}
+
 class TCyclopediaSession : public testsupport::TNullGameSession
 {
 public:
@@ -105,12 +135,17 @@ public:
         return m_pHandler;
     }
     std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return m_pConfiguration;
+    }
     std::shared_ptr<creatures::TCreature> m_pPlayer;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pStorage =
         std::make_shared<cyclopedia::TCyclopediaMapStorage>();
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pHandler =
         std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(m_pStorage);
     std::shared_ptr<orvan::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pConfiguration;
 };
 
 class CyclopediaMap : public TDialogTest
@@ -251,6 +286,17 @@ protected:
                 return picture.toObject();
         return {};
     }
+    // The manifest's NPCs: name and field.
+    std::vector<std::pair<QString, TWorldMapCoordinate>> npcs() const
+    {
+        std::vector<std::pair<QString, TWorldMapCoordinate>> found;
+        for (const QJsonValue& value : cyclopediaMap().value(QLatin1String("npcs")).toArray()) {
+            const QJsonArray field = value[QLatin1String("field")].toArray();
+            found.emplace_back(value[QLatin1String("name")].toString(),
+                               TWorldMapCoordinate(field.at(0).toInt(), field.at(1).toInt(), field.at(2).toInt()));
+        }
+        return found;
+    }
     QJsonObject subAreaMask(int subAreaId) const
     {
         for (const QJsonValue& mask : cyclopediaMap().value(QLatin1String("masks")).toArray())
@@ -341,6 +387,89 @@ TEST_F(CyclopediaMap, drawsTheMapPicturesAtTheScaleSet)
                 << QColor(pCell->colour).name().toStdString() << " saw " << seen.toStdString();
         }
         EXPECT_EQ(colours.size(), 4u) << "the fields lie in four cells of their own colours";
+    }
+}
+
+TEST_F(CyclopediaMap, drawsTheNpcIconsOnTheirFieldsAtTheScaleSet)
+{
+    // NPC icons show once the player turns them on, in areas past the first
+    // explore grade.
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    m_pSession->m_pConfiguration =
+        makeTestCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    m_pDialog->setGameSession(m_pSession);
+    protobuf::protocol::GameserverMessageCyclopediaMapData unlock;
+    auto* pArea = unlock.mutable_area_unlock()->add_unlocked_areas();
+    pArea->set_area_id(1);
+    pArea->set_explore_grade(protobuf::protocol::EXPLORE_GRADE_ONE);
+    m_pSession->m_pHandler->handleCyclopediaMapMessage(unlock);
+    openAtPlayer();
+    QQuickItem* pShowNpcs = findItem(page(), QStringLiteral("show_npc"));
+    ASSERT_TRUE(pShowNpcs);
+    clickItem(pShowNpcs);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return renderer().showNPCMarkers(); }));
+
+    const TPaintedImage icon = paintedImage(QStringLiteral(":/images/icon-map-npc.png"));
+    ASSERT_FALSE(icon.cell.isEmpty()) << "the painter's manifest lists no NPC icon";
+    const auto people = npcs();
+    ASSERT_EQ(people.size(), 2u);
+    for (const float scale : {0.25f, 0.5f}) {
+        for (const auto& [name, field] : people) {
+            // The view centred a few fields off the NPC, so that his icon
+            // lies where only the projection puts it.
+            const TWorldMapCoordinate centre(field.getX() + 3, field.getY() + 2, field.getZ());
+            setScale(scale, centre);
+            // The icon keeps its painted size at every scale, centred on the
+            // middle of the NPC's field.
+            const QPointF middle = projectedPixel(field, centre, scale);
+            const QRect drawn(int(std::trunc(middle.x() - icon.cell.width() / 2)),
+                              int(std::trunc(middle.y() - icon.cell.height() / 2)), icon.cell.width(),
+                              icon.cell.height());
+            struct TProbe
+            {
+                QPoint pixel;
+                bool onIcon;
+            };
+            const QPoint c = drawn.center();
+            const std::vector<TProbe> probes = {{c, true},
+                                                {drawn.topLeft() + QPoint(1, 1), true},
+                                                {drawn.topRight() + QPoint(-1, 1), true},
+                                                {drawn.bottomLeft() + QPoint(1, -1), true},
+                                                {drawn.bottomRight() + QPoint(-1, -1), true},
+                                                {QPoint(drawn.left() - 2, c.y()), false},
+                                                {QPoint(drawn.right() + 2, c.y()), false},
+                                                {QPoint(c.x(), drawn.top() - 2), false},
+                                                {QPoint(c.x(), drawn.bottom() + 2), false}};
+            const auto shownAt = [&](const QImage& grab, const TProbe& probe) {
+                return grab.pixel(renderer().mapToScene(QPointF(probe.pixel)).toPoint()) | 0xff000000u;
+            };
+            const auto matches = [&](const QImage& grab, const TProbe& probe) {
+                const QPoint scenePoint = renderer().mapToScene(QPointF(probe.pixel)).toPoint();
+                return grab.valid(scenePoint) && (shownAt(grab, probe) == (icon.colour | 0xff000000u)) == probe.onIcon;
+            };
+            QImage grab;
+            const bool shown = QTest::qWaitFor([&] {
+                grab = m_pWindow->grabWindow();
+                return std::all_of(probes.begin(), probes.end(),
+                                   [&](const TProbe& probe) { return matches(grab, probe); });
+            });
+            if (shown)
+                continue;
+            const QString saved = QDir::current().filePath(
+                QStringLiteral("cyclopediamap-npc-%1-%2.png").arg(name, QString::number(double(scale))));
+            grab.save(saved);
+            for (const TProbe& probe : probes)
+                EXPECT_TRUE(matches(grab, probe))
+                    << "scale " << scale << ", " << name.toStdString() << " at " << field.getX() << "," << field.getY()
+                    << ": pixel (" << probe.pixel.x() << ", " << probe.pixel.y() << ") expected "
+                    << (probe.onIcon ? "" : "anything but ") << QColor(icon.colour).name().toStdString() << ", found "
+                    << (grab.valid(renderer().mapToScene(QPointF(probe.pixel)).toPoint())
+                            ? QColor(shownAt(grab, probe)).name().toStdString()
+                            : std::string("nothing (outside the grab)"))
+                    << "; the grab is " << saved.toStdString();
+        }
     }
 }
 

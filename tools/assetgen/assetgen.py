@@ -168,11 +168,12 @@ def minimap_backup_entries(tiles):
     return backups.minimap_files(dict(tiles, **{MARKERS_FILE: minimap_marker_files()[MARKERS_FILE]}))
 
 
-def cyclopedia_map_pictures(seed, pictures):
+def cyclopedia_map_pictures(seed, pictures, npcs):
     """({relative path: bytes}, the manifest's "cyclopedia_map") of the
     cyclopedia map's pictures: each picture's and mask's cells, in fields (x,
     y, width, height on the picture's floor) and in pixels, with the colour
-    of a map picture's cell or whether a mask's cell is inside its sub-area."""
+    of a map picture's cell or whether a mask's cell is inside its sub-area;
+    and the map's NPCs with their fields and sub-areas."""
     files, listed, masks = {}, [], []
     for picture in pictures:
         width, height = picture["pixels"]
@@ -205,7 +206,9 @@ def cyclopedia_map_pictures(seed, pictures):
             listed.append(dict(entry, kind=picture["kind"], file_type=picture["file_type"]))
     return files, {"cell_pixels": images.MAP_CELL, "levels_of_detail": list(content.MAP_LEVELS_OF_DETAIL),
                    "mask_argb": {"inside": "#%08x" % images.MASK_INSIDE, "outside": "#%08x" % images.MASK_OUTSIDE},
-                   "pictures": listed, "masks": masks}
+                   "pictures": listed, "masks": masks,
+                   "npcs": [{"name": npc["name"], "subarea": npc["subarea_id"],
+                             "field": [npc["tile_coordinate"][axis] for axis in ("x", "y", "z")]} for npc in npcs]}
 
 
 def small_files(plan):
@@ -229,7 +232,7 @@ def small_files(plan):
     for kind, payload in payloads.items():
         # Only the ".lzma" twin of the name in the catalogue exists.
         files["assets/%s.lzma" % ASSET_FILES[kind]] = images.lzma_pack(payload, DATA_PRESET)
-    map_files, plan.cyclopedia_map = cyclopedia_map_pictures(plan.seed, plan.map_pictures)
+    map_files, plan.cyclopedia_map = cyclopedia_map_pictures(plan.seed, plan.map_pictures, plan.map["npcs"])
     files.update(map_files)
     files["sounds/%s.lzma" % SOUNDS_FILE] = images.lzma_pack(pbwire.encode(S.SOUNDS, plan.sound_catalogue),
                                                              DATA_PRESET)

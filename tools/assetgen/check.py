@@ -411,8 +411,9 @@ def _check_cyclopedia_map(assets, listing, world_map, problems):
     """The map's pictures against the manifest's "cyclopedia_map": each lies
     where the map puts it, each cell is one flat colour (a map picture's
     opaque, a mask's opaque white inside and transparent black outside), each
-    kind of map picture comes at every level of detail, and each mask has
-    cells inside and outside its sub-area."""
+    kind of map picture comes at every level of detail, each mask has cells
+    inside and outside its sub-area, and each NPC, listed as the map places
+    him, stands inside his sub-area's mask."""
     files = {picture.get("file_name"): picture for picture in world_map.get("resource_files", [])}
     levels = {}
     inside, outside = int(images.MASK_INSIDE), int(images.MASK_OUTSIDE)
@@ -456,3 +457,22 @@ def _check_cyclopedia_map(assets, listing, world_map, problems):
     listed = {entry["file"] for entry in listing.get("pictures", []) + listing.get("masks", [])}
     for name in sorted(set(files) - listed):
         problems.add("cyclopedia map: %s has no cells in the manifest", name)
+    _check_npcs_in_their_masks(listing, world_map, problems)
+
+
+def _check_npcs_in_their_masks(listing, world_map, problems):
+    placed = [{"name": npc.get("name", ""), "subarea": npc.get("subarea_id", 0),
+               "field": [npc.get("tile_coordinate", {}).get(axis, 0) for axis in ("x", "y", "z")]}
+              for npc in world_map.get("npcs", [])]
+    if listing.get("npcs") != placed:
+        problems.add("cyclopedia map: the manifest's NPCs are not the map's")
+    masks = {mask["subarea"]: mask for mask in listing.get("masks", [])}
+    for npc in placed:
+        x, y, z = npc["field"]
+        mask = masks.get(npc["subarea"], {})
+        cell = next((c for c in mask.get("cells", []) if mask["origin"][2] == z
+                     and c["fields"][0] <= x < c["fields"][0] + c["fields"][2]
+                     and c["fields"][1] <= y < c["fields"][1] + c["fields"][3]), None)
+        if not cell or not cell["inside"]:
+            problems.add("cyclopedia map: NPC %s at %s stands outside the mask of sub-area %d", npc["name"],
+                         npc["field"], npc["subarea"])

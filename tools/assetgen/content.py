@@ -650,8 +650,10 @@ class Plan:
                               "file_name": picture(name, (left, top, z), (128, 128), scale, kind=stem,
                                                    file_type=kind),
                               "fields_width": 128, "fields_height": 128, "scale_factor": scale})
+        # Each NPC stands inside his sub-area's mask, clear of its caption
+        # (the middle of its box) and of the player's field.
         npcs = [{"name": "Ysolde", "tile_coordinate": {"x": 995, "y": 998, "z": z}, "subarea_id": 10},
-                {"name": "Brannoc", "tile_coordinate": {"x": 1070, "y": 1075, "z": z}, "subarea_id": 11}]
+                {"name": "Brannoc", "tile_coordinate": {"x": 1044, "y": 1018, "z": z}, "subarea_id": 11}]
         self.map = {"areas": areas, "npcs": npcs, "resource_files": files,
                     "top_left_tile_coordinate": {"x": left, "y": top, "z": z},
                     "bottom_right_tile_coordinate": {"x": left + 127, "y": top + 127, "z": z}}

@@ -320,8 +320,11 @@ class GeneratedSets(unittest.TestCase):
             self.assertEqual(sorted(covered), [(cx, cy) for cx in range(x, x + width) for cy in range(y, y + height)],
                              entry["file"])
         self.assertEqual(levels, {"satellite": [0.25, 0.5, 1.0], "minimap": [0.25, 0.5, 1.0], "mask": [1.0, 1.0]})
-        # Each sub-area's NPC stands inside its mask, and each mask leaves a corner out.
-        for npc in world_map["npcs"][:1]:
+        # Each NPC stands inside his sub-area's mask, as the manifest lists
+        # him, and each mask leaves a corner out.
+        self.assertEqual([(npc["name"], npc["subarea"]) for npc in listing["npcs"]],
+                         [("Ysolde", 10), ("Brannoc", 11)])
+        for npc in world_map["npcs"]:
             mask = next(m for m in listing["masks"] if m["subarea"] == npc["subarea_id"])
             at = npc["tile_coordinate"]
             cell = next(c for c in mask["cells"] if c["fields"][0] <= at["x"] < c["fields"][0] + c["fields"][2]
@@ -348,6 +351,25 @@ class GeneratedSets(unittest.TestCase):
             manifest["cyclopedia_map"]["pictures"] = [p for p in manifest["cyclopedia_map"]["pictures"]
                                                       if p["file"] != satellite["file"]]
 
+        def move_npc(to):
+            def move(base):
+                path = os.path.join(base, "assets", "map.dat.lzma")
+                data = pbwire.decode(S.MAP, images.lzma_unpack(self.read(base, "assets/map.dat.lzma")))
+                data["npcs"][1]["tile_coordinate"].update(to)
+                with open(path, "wb") as target:
+                    target.write(images.lzma_pack(pbwire.encode(S.MAP, data)))
+
+            def relist(manifest):
+                manifest["cyclopedia_map"]["npcs"][1]["field"][:2] = [to["x"], to["y"]]
+            return move, relist
+
+        # Outside his sub-area's box, and inside it on a black cell of its mask.
+        for label, to in (("npc beyond the box", {"x": 1070, "y": 1075}),
+                          ("npc on a black cell", {"x": 1001, "y": 1060})):
+            move, relist = move_npc(to)
+            self._check_reports(label, "NPC Brannoc at [%d, %d, 7] stands outside" % (to["x"], to["y"]), move,
+                                manifest=relist)
+        self._check_reports("npc not listed", "the manifest's NPCs are not the map's", move_npc({"x": 1045})[0])
         self._check_reports("opaque mask", "expected #00000000", opaque_black_mask)
         self._check_reports("other colours", "cell at [936, 936, 8, 8] holds", repaint_picture)
         self._check_reports("missing level", "satellite pictures at [0.25, 0.5]", manifest=drop_level)
