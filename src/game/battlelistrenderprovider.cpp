@@ -6,6 +6,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace orvan::creatures {
@@ -47,18 +48,23 @@ private:
     bool m_bOld;
 };
 
+bool sameBattleListIcons(const std::vector<TCreatureOtherIcon>& a, const std::vector<TCreatureOtherIcon>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].m_Icon != b[i].m_Icon || a[i].m_Value != b[i].m_Value)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TBattleListStatusRecord::operator==(const TBattleListStatusRecord& other) const
 {
-    if (m_SummonKind != other.m_SummonKind || m_Reserved != other.m_Reserved || m_Guild != other.m_Guild ||
-        m_Party != other.m_Party || m_Skull != other.m_Skull || m_Icons.size() != other.m_Icons.size())
-        return false;
-    for (std::size_t i = 0; i < m_Icons.size(); ++i) {
-        if (m_Icons[i].m_Icon != other.m_Icons[i].m_Icon || m_Icons[i].m_Value != other.m_Icons[i].m_Value)
-            return false;
-    }
-    return true;
+    return m_SummonKind == other.m_SummonKind && m_Reserved == other.m_Reserved && m_Guild == other.m_Guild &&
+           m_Party == other.m_Party && m_Skull == other.m_Skull && sameBattleListIcons(m_Icons, other.m_Icons);
 }
 
 QColor createColorForHealthPercent(float fraction)
@@ -139,12 +145,17 @@ TBattleListRenderProvider::TBattleListRenderProvider(std::shared_ptr<TCreatureSt
 
 TBattleListRenderProvider::~TBattleListRenderProvider() = default;
 
-TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
+const TBattleListDrawCommands& TBattleListRenderProvider::createDrawCommands()
 {
-    TBattleListDrawCommands commands;
+    // The last list's rows are rebuilt in place: a row that shows the same
+    // creature keeps its strings and vectors, and its icon URLs and colour
+    // names are made again only when what they show has changed.
+    TBattleListDrawCommands& commands = m_Commands;
     const auto pPlayer = m_pCreatureStorage ? m_pCreatureStorage->player() : nullptr;
-    if (!pPlayer || !m_pViewport)
+    if (!pPlayer || !m_pViewport) {
+        commands.clear();
         return commands;
+    }
     const worldmap::TWorldMapCoordinate playerPosition = pPlayer->position();
     const worldmap::TWorldMapCuboid area = m_pViewport->getStandardVisibleArea();
     const worldmap::TWorldMapCoordinate origin = area.highestTopLeftCoordinate;
@@ -175,13 +186,21 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
     const std::uint32_t selected = m_pCreatureStorage->temporarilySelectedCreatureId();
     const std::uint32_t playerId = pPlayer->id();
 
+    if (commands.size() > creatures.size())
+        commands.resize(creatures.size());
     commands.reserve(creatures.size());
     // Kept between frames: a list that stays the same allocates no set nodes.
     m_SeenNow.clear();
+    std::size_t row = 0;
     for (const auto* pEntry : creatures) {
         TCreature& creature = **pEntry;
         const std::uint32_t id = creature.id();
-        TBattleListDrawCommand command;
+        if (row == commands.size())
+            commands.emplace_back();
+        TBattleListDrawCommand& command = commands[row++];
+        const bool sameCreature = command.m_CreatureID == id;
+        const std::array<std::uint8_t, 4> previousFlags{command.m_Status.m_SummonKind, command.m_Status.m_Guild,
+                                                        command.m_Status.m_Party, command.m_Status.m_Skull};
         command.m_CreatureID = id;
         const std::uint8_t type = creature.type();
         command.m_Status.m_SummonKind =
@@ -207,17 +226,26 @@ TBattleListDrawCommands TBattleListRenderProvider::createDrawCommands()
         command.m_InSharedXPDistance = creature.isInSharedXPDistance();
         command.m_HealthColor = createColorForHealthPercent(command.m_HealthFraction);
         command.m_ShowMana = isBattleListPartyMember(creature) && type == CREATURE_TYPE_PLAYER;
-        command.m_FrameColors = creature.markFrameColors();
-        for (const QColor& color : command.m_FrameColors)
-            command.m_FrameColorNames.append(color.name(QColor::HexRgb));
+        std::vector<QColor> frameColors = creature.markFrameColors();
+        if (!sameCreature || frameColors != command.m_FrameColors) {
+            command.m_FrameColors = std::move(frameColors);
+            command.m_FrameColorNames.clear();
+            for (const QColor& color : command.m_FrameColors)
+                command.m_FrameColorNames.append(color.name(QColor::HexRgb));
+        }
         command.m_TemporarilySelected = selected != 0 && id == selected;
         command.m_Status.m_Guild = creature.guildFlag();
         command.m_Status.m_Party = creature.partyFlag();
         command.m_Status.m_Skull = creature.playerKillerFlag();
-        command.m_Status.m_Icons = icons;
-        command.m_StatusIcons = battleListStatusIcons(command.m_Status);
+        const std::array<std::uint8_t, 4> flags{command.m_Status.m_SummonKind, command.m_Status.m_Guild,
+                                                command.m_Status.m_Party, command.m_Status.m_Skull};
+        const bool statusChanged =
+            !sameCreature || flags != previousFlags || !sameBattleListIcons(command.m_Status.m_Icons, icons);
+        if (statusChanged) {
+            command.m_Status.m_Icons = icons;
+            command.m_StatusIcons = battleListStatusIcons(command.m_Status);
+        }
         command.m_InViewport = creature.isOnMap() && battleListInArea(position, origin);
-        commands.push_back(std::move(command));
     }
     std::sort(m_SeenNow.begin(), m_SeenNow.end());
     for (auto it = m_Seen.begin(); it != m_Seen.end();)

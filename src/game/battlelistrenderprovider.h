@@ -96,8 +96,9 @@ public:
                               std::shared_ptr<config::TClientOptions> pClientOptions);
     ~TBattleListRenderProvider() override;
 
-    // Ascending creature identifier.
-    virtual TBattleListDrawCommands createDrawCommands();
+    // Ascending creature identifier; the list stays the provider's and is
+    // rebuilt in place by the next call.
+    virtual const TBattleListDrawCommands& createDrawCommands();
     std::map<std::uint32_t, std::int32_t>& tutorialMarkers() { return m_TutorialMarkers; }
 
 signals:
@@ -115,6 +116,7 @@ private:
     // emptied after each list so that no creature outlives it here.
     std::vector<std::shared_ptr<TCreature>> m_Candidates;
     std::vector<const std::shared_ptr<TCreature>*> m_Listed;
+    TBattleListDrawCommands m_Commands;
 };
 
 // The first non-empty action of that type, else none.

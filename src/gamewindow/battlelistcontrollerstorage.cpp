@@ -238,7 +238,11 @@ void TBattleListControllerStorage::triggerUpdate()
 {
     try {
         const auto pProvider = m_pGameSession ? m_pGameSession->getBattleListRenderProvider() : nullptr;
-        m_pModel->setEntries(pProvider ? pProvider->createDrawCommands() : creatures::TBattleListDrawCommands{});
+        // The provider's list is handed on as it is, not copied.
+        if (pProvider)
+            m_pModel->setEntries(pProvider->createDrawCommands());
+        else
+            m_pModel->setEntries({});
     } catch (const std::exception& error) {
         qCWarning(lcBattleList) << "Battle lists: update failed:" << error.what();
     }

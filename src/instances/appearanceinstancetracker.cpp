@@ -95,7 +95,11 @@ void TAppearanceInstanceTracker::decreaseInstanceCount(const TAppearanceType& ap
 
 void TAppearanceInstanceTracker::requestSpritesheets(const TAppearanceTypeSet& appearanceTypes)
 {
+    // The buffer is kept between frames; taken out while in use, so that a
+    // call from a receiver of the signal gets a buffer of its own.
     std::vector<sprites::TSpritesheetID> sheets;
+    sheets.swap(m_RequestedSheets);
+    sheets.clear();
     for (const TAppearanceType& type : appearanceTypes) {
         const sprites::TSpritesheetIDSet& ofType = spritesheetsOf(type);
         sheets.insert(sheets.end(), ofType.begin(), ofType.end());
@@ -104,6 +108,7 @@ void TAppearanceInstanceTracker::requestSpritesheets(const TAppearanceTypeSet& a
     sheets.erase(std::unique(sheets.begin(), sheets.end()), sheets.end());
     for (const sprites::TSpritesheetID& sheet : sheets)
         emit loadSpritesheetWithID(sheet);
+    m_RequestedSheets.swap(sheets);
 }
 
 std::int32_t TAppearanceInstanceTracker::instanceCount(const TAppearanceType& appearanceType)

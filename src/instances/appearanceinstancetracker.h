@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace orvan::appearances {
 
@@ -85,6 +86,7 @@ private:
     std::map<sprites::TSpritesheetID, std::int32_t> m_SpritesheetCounts;
     std::recursive_mutex m_SpritesheetCountMutex;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
+    std::vector<sprites::TSpritesheetID> m_RequestedSheets;
 };
 
 } // namespace orvan::appearances

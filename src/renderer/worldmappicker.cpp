@@ -24,16 +24,33 @@ TWorldMapPicker::~TWorldMapPicker() = default;
 
 TWorldMapFieldPick TWorldMapPicker::pickField(std::int32_t px, std::int32_t py) const
 {
-    return firstFieldWithGroundOrBottom(candidateCoordinates(px, py));
+    // The candidates of candidateCoordinates, walked without a list: the
+    // hover asks this every frame.
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    const std::int32_t top = volume.highestTopLeftCoordinate.getZ();
+    for (std::int32_t z = top; z < top + volume.extent.getZ(); ++z) {
+        TWorldMapFieldPick pick = groundOrBottomAt(fieldOnFloor(px, py, z));
+        if (pick.found)
+            return pick;
+    }
+    return {};
+}
+
+TWorldMapFieldPick TWorldMapPicker::groundOrBottomAt(const TWorldMapCoordinate& coordinate) const
+{
+    auto pField = m_pStorage->getField(coordinate);
+    if (pField && pField->hasGroundOrBottomObject())
+        return {true, coordinate, std::move(pField)};
+    return {};
 }
 
 TWorldMapFieldPick
 TWorldMapPicker::firstFieldWithGroundOrBottom(const std::vector<TWorldMapCoordinate>& coordinates) const
 {
     for (const TWorldMapCoordinate& coordinate : coordinates) {
-        auto pField = m_pStorage->getField(coordinate);
-        if (pField && pField->hasGroundOrBottomObject())
-            return {true, coordinate, std::move(pField)};
+        TWorldMapFieldPick pick = groundOrBottomAt(coordinate);
+        if (pick.found)
+            return pick;
     }
     return {};
 }
@@ -93,7 +110,12 @@ std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TWorldMapPi
     const std::int32_t z = area.highestTopLeftCoordinate.getZ();
     const std::int64_t qx = static_cast<std::int64_t>(px) - static_cast<std::int64_t>(subfieldsPerField) * z;
     const std::int64_t qy = static_cast<std::int64_t>(py) - static_cast<std::int64_t>(subfieldsPerField) * z;
-    for (const auto& [coordinate, pField] : m_pStorage->getFieldsInCuboid(area)) {
+    // The list is kept for its memory and emptied before returning, so that
+    // no field outlives its storage here.
+    TWorldMapFields& fields = m_FieldsInArea;
+    m_pStorage->collectFieldsInCuboid(area, fields);
+    std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> pFound;
+    for (const auto& [coordinate, pField] : fields) {
         if (!pField)
             continue;
         auto pPlaceholder =
@@ -102,10 +124,13 @@ std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TWorldMapPi
         if (!pCreature)
             continue;
         const TWorldMapSubfieldCoordinate drawn = pCreature->drawPosition();
-        if (qx >= drawn.getX() && qx <= drawn.getX() + 31 && qy >= drawn.getY() && qy <= drawn.getY() + 31)
-            return pPlaceholder;
+        if (qx >= drawn.getX() && qx <= drawn.getX() + 31 && qy >= drawn.getY() && qy <= drawn.getY() + 31) {
+            pFound = std::move(pPlaceholder);
+            break;
+        }
     }
-    return nullptr;
+    fields.clear();
+    return pFound;
 }
 
 } // namespace orvan::worldmap

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,9 +72,14 @@ public:
                                                                                             std::int32_t py) const;
 
 private:
+    // The field at the coordinate when it holds ground or a bottom object.
+    TWorldMapFieldPick groundOrBottomAt(const TWorldMapCoordinate& coordinate) const;
+
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapStorage> m_pStorage;
+    // creatureAt's list of the area's fields, kept for its memory only.
+    mutable TWorldMapFields m_FieldsInArea;
 };
 
 } // namespace orvan::worldmap

@@ -402,7 +402,10 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const std::vec
 {
     if (!m_pClientOptions || !m_pStorage)
         return nullptr;
-    std::map<std::int32_t, std::vector<const TWorldMapLightSource*>> lightsByFloor;
+    // Kept between frames, emptied here: the floors' lists keep their memory.
+    auto& lightsByFloor = m_LightsByFloor;
+    for (auto& floor : lightsByFloor)
+        floor.second.clear();
     for (const TWorldMapLightSource& light : lightSources)
         lightsByFloor[light.m_Position.getZ()].push_back(&light);
 
@@ -419,9 +422,18 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const std::vec
     const TWorldMapCoordinate origin(v.getX() - lift, v.getY() - lift, v.getZ() + lift);
     const std::int32_t width = volume.extent.getX();
     const std::int32_t height = volume.extent.getY();
-    auto pLightMap =
-        std::make_shared<TLightMap>(origin, width, height, ambientLevel, separator, clouds, clouds, ambientColor,
-                                    currentFloor <= highestGroundFloor, m_EpochMilliseconds());
+    // The last frame's map is started anew in place while no one else holds
+    // it; a map someone still reads stays as it is.
+    std::shared_ptr<TLightMap> pLightMap;
+    if (m_pLightMap && m_pLightMap.use_count() == 1) {
+        pLightMap = std::move(m_pLightMap);
+        pLightMap->reset(origin, width, height, ambientLevel, separator, clouds, clouds, ambientColor,
+                         currentFloor <= highestGroundFloor, m_EpochMilliseconds());
+    } else {
+        pLightMap =
+            std::make_shared<TLightMap>(origin, width, height, ambientLevel, separator, clouds, clouds, ambientColor,
+                                        currentFloor <= highestGroundFloor, m_EpochMilliseconds());
+    }
 
     if (!m_pGroundCache)
         m_pGroundCache = std::make_shared<TCacheForWorldmapStorageLookupMembers>(

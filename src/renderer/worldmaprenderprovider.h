@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -254,6 +255,7 @@ private:
     TFieldEntries m_Fields;
     TWorldMapDrawRecords m_Unsorted;
     std::vector<TWorldMapLightSource> m_LightSources;
+    std::map<std::int32_t, std::vector<const TWorldMapLightSource*>> m_LightsByFloor;
     TOcclusionGrid m_Grid;
     TDrawnTypes m_DrawnTypes;
     std::vector<const appearances::TAppearanceType*> m_DrawnTypePointers;

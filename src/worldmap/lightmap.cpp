@@ -39,23 +39,32 @@ QColor scaledColor(const QColor& color, double factor)
 TLightMap::TLightMap(const TWorldMapCoordinate& origin, std::int32_t width, std::int32_t height, float ambientLevel,
                      float levelSeparator, float cloudAttenuation, float indoorFactor, const QColor& ambientColor,
                      bool aboveGround, std::int64_t epochMilliseconds)
-    : m_Origin(origin)
-    , m_SubfieldOrigin(subfieldsPerField * origin.getX(), subfieldsPerField * origin.getY(), origin.getZ())
-    , m_Width(std::max(width, 0))
-    , m_Height(std::max(height, 0))
-    , m_CloudWidth(m_Width + 8)
-    , m_CloudHeight(m_Height + 8)
-    , m_CloudOriginX(origin.getX() + origin.getZ() - 7)
-    , m_CloudOriginY(origin.getY() + origin.getZ() - 7)
-    // An option outside 0..1 is held to the range rather than wrapping.
-    , m_MinimumLight(static_cast<std::uint8_t>(std::clamp(static_cast<std::int32_t>(ambientLevel * 127), 0, 255)))
-    , m_Tint(aboveGround ? QColor(200, 200, 255) : QColor(255, 255, 255))
-    , m_LevelSeparator(levelSeparator)
-    , m_CloudAttenuation(cloudAttenuation)
-    , m_IndoorAttenuation(cloudAttenuation * indoorFactor)
-    , m_AmbientColor(ambientColor)
-    , m_AboveGround(aboveGround)
 {
+    reset(origin, width, height, ambientLevel, levelSeparator, cloudAttenuation, indoorFactor, ambientColor,
+          aboveGround, epochMilliseconds);
+}
+
+void TLightMap::reset(const TWorldMapCoordinate& origin, std::int32_t width, std::int32_t height, float ambientLevel,
+                      float levelSeparator, float cloudAttenuation, float indoorFactor, const QColor& ambientColor,
+                      bool aboveGround, std::int64_t epochMilliseconds)
+{
+    m_Origin = origin;
+    m_SubfieldOrigin = TWorldMapSubfieldCoordinate(subfieldsPerField * origin.getX(), subfieldsPerField * origin.getY(),
+                                                   origin.getZ());
+    m_Width = std::max(width, 0);
+    m_Height = std::max(height, 0);
+    m_CloudWidth = m_Width + 8;
+    m_CloudHeight = m_Height + 8;
+    m_CloudOriginX = origin.getX() + origin.getZ() - 7;
+    m_CloudOriginY = origin.getY() + origin.getZ() - 7;
+    // An option outside 0..1 is held to the range rather than wrapping.
+    m_MinimumLight = static_cast<std::uint8_t>(std::clamp(static_cast<std::int32_t>(ambientLevel * 127), 0, 255));
+    m_Tint = aboveGround ? QColor(200, 200, 255) : QColor(255, 255, 255);
+    m_LevelSeparator = levelSeparator;
+    m_CloudAttenuation = cloudAttenuation;
+    m_IndoorAttenuation = cloudAttenuation * indoorFactor;
+    m_AmbientColor = ambientColor;
+    m_AboveGround = aboveGround;
     m_Colors.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height),
                     ambientCellColor(aboveGround));
     m_CloudGrid.assign(static_cast<std::size_t>(m_CloudWidth) * static_cast<std::size_t>(m_CloudHeight),

@@ -1,8 +1,8 @@
 // The light of one drawn frame: one colour per field-sized cell of the view,
 // which the map view multiplies over the drawn map. It starts from the
 // ambient light lifted by the minimum light, takes the light sources of the
-// frame and, outdoors, a drifting cloud shadow. A light map is made for one
-// frame and replaced by the next one's.
+// frame and, outdoors, a drifting cloud shadow. A light map holds one
+// frame; the next frame's starts it anew with reset or replaces it.
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
@@ -45,6 +45,11 @@ public:
               float levelSeparator, float cloudAttenuation, float indoorFactor, const QColor& ambientColor,
               bool aboveGround, std::int64_t epochMilliseconds);
     virtual ~TLightMap();
+    // Starts the map anew as the constructor does with these values, keeping
+    // its buffers: the next frame's map reuses the last one's memory.
+    void reset(const TWorldMapCoordinate& origin, std::int32_t width, std::int32_t height, float ambientLevel,
+               float levelSeparator, float cloudAttenuation, float indoorFactor, const QColor& ambientColor,
+               bool aboveGround, std::int64_t epochMilliseconds);
 
     virtual TWorldMapCoordinate coordinate() const;
     virtual const QColor* colorCellAt(const TWorldMapCoordinate& field) const;
@@ -80,24 +85,24 @@ private:
     // -1 outside the map.
     std::int64_t cellIndex(const TWorldMapCoordinate& field) const;
 
-    TWorldMapCoordinate m_Origin;
-    TWorldMapSubfieldCoordinate m_SubfieldOrigin;
-    std::int32_t m_Width;
-    std::int32_t m_Height;
-    std::int32_t m_CloudWidth;
-    std::int32_t m_CloudHeight;
-    std::int32_t m_CloudOriginX;
-    std::int32_t m_CloudOriginY;
-    std::uint8_t m_MinimumLight;
+    TWorldMapCoordinate m_Origin{0, 0, 0};
+    TWorldMapSubfieldCoordinate m_SubfieldOrigin{0, 0, 0};
+    std::int32_t m_Width = 0;
+    std::int32_t m_Height = 0;
+    std::int32_t m_CloudWidth = 0;
+    std::int32_t m_CloudHeight = 0;
+    std::int32_t m_CloudOriginX = 0;
+    std::int32_t m_CloudOriginY = 0;
+    std::uint8_t m_MinimumLight = 0;
     QColor m_Tint;
-    float m_LevelSeparator;
-    float m_CloudAttenuation;
-    float m_IndoorAttenuation;
+    float m_LevelSeparator = 0.0f;
+    float m_CloudAttenuation = 1.0f;
+    float m_IndoorAttenuation = 1.0f;
     QColor m_AmbientColor;
     // Index 0 without daylight, 1 with.
     std::array<QColor, 2> m_CellColorsByDaylight;
     QColor m_IndoorDaylightColor;
-    bool m_AboveGround;
+    bool m_AboveGround = false;
     std::vector<QColor> m_Colors;
     std::vector<float> m_CloudGrid;
 };

@@ -207,6 +207,60 @@ TEST_F(BattleListFixture, becomesVisibleOrderOverLeaveAndReturn)
     EXPECT_NE(orderA, renewedA);
 }
 
+// The provider rebuilds its last list in place; after each change its rows
+// must equal those of a provider that builds the list for the first time.
+TEST_F(BattleListFixture, aListRebuiltInPlaceFollowsEveryChange)
+{
+    const auto sameRows = [this](const char* step) {
+        TBattleListRenderProvider fresh(m_pStorage, m_pViewport, m_pOptions);
+        const TBattleListDrawCommands expected = fresh.createDrawCommands();
+        const TBattleListDrawCommands& rows = m_pProvider->createDrawCommands();
+        ASSERT_EQ(rows.size(), expected.size()) << step;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TBattleListDrawCommand& a = rows[i];
+            const TBattleListDrawCommand& b = expected[i];
+            EXPECT_EQ(a.m_CreatureID, b.m_CreatureID) << step;
+            EXPECT_EQ(a.m_Name, b.m_Name) << step;
+            EXPECT_EQ(a.m_HealthFraction, b.m_HealthFraction) << step;
+            EXPECT_EQ(a.m_HealthColor, b.m_HealthColor) << step;
+            EXPECT_EQ(a.m_FrameColors, b.m_FrameColors) << step;
+            EXPECT_EQ(a.m_FrameColorNames, b.m_FrameColorNames) << step;
+            EXPECT_TRUE(a.m_Status == b.m_Status) << step;
+            EXPECT_EQ(a.m_StatusIcons, b.m_StatusIcons) << step;
+            EXPECT_EQ(a.m_Distance, b.m_Distance) << step;
+            EXPECT_EQ(a.m_Fiendish, b.m_Fiendish) << step;
+            EXPECT_EQ(a.m_TemporarilySelected, b.m_TemporarilySelected) << step;
+            EXPECT_EQ(a.m_InViewport, b.m_InViewport) << step;
+        }
+    };
+    m_pOptions->setBoolOption(config::EClientOption::gameWindowShowTragetFrame, true);
+    auto pA = add(20, 101, 100);
+    auto pB = add(21, 102, 100, 100, CREATURE_TYPE_PLAYER);
+    sameRows("first list");
+    sameRows("unchanged");
+    pA->setHealthPercent(30);
+    sameRows("health");
+    m_pStorage->setAttackTarget(20);
+    sameRows("frame colour");
+    m_pStorage->setAttackTarget(0);
+    sameRows("frame gone");
+    pB->setPartyFlag(PARTY_FLAG_LEADER);
+    sameRows("party flag");
+    pB->addOtherIcon(TCreatureIcon(PLAYERICON_DOVE), 0);
+    sameRows("icon");
+    pB->setName(QStringLiteral("renamed"));
+    sameRows("name");
+    // 21 takes the row 20 had: nothing of 20's may stay in it.
+    m_pStorage->setAttackTarget(20);
+    pA->setOffMap();
+    sameRows("a row's creature changes");
+    pA->setOnMap();
+    add(22, 103, 101);
+    sameRows("rows added");
+    pB->setOffMap();
+    sameRows("a row removed");
+}
+
 TEST(BattleListContextMenu, separatorsOnlyBetweenOfferedActions)
 {
     const std::vector<input::TGameActionPtr> offered = {

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvan::appearances {
@@ -115,6 +116,24 @@ TEST_F(AppearanceInstanceTracker, RequestedSheetsAreSortedAndDistinct)
     m_pTracker->requestSpritesheets({m_SharesSheet, m_TwoSheets, m_OneSheet});
     EXPECT_EQ(emitted(spy), (QStringList{QStringLiteral("sheet-10"), QStringLiteral("sheet-11")}));
     EXPECT_EQ(m_pTracker->spritesheetCount(QStringLiteral("sheet-10")), 0);
+
+    // The next frame's request starts empty, and a receiver that asks again
+    // while the first request is sent gets its own sheets.
+    spy.clear();
+    m_pTracker->requestSpritesheets({m_OneSheet});
+    EXPECT_EQ(emitted(spy), (QStringList{QStringLiteral("sheet-10")}));
+    spy.clear();
+    bool asked = false;
+    const auto connection = QObject::connect(m_pTracker.get(), &TAppearanceInstanceTracker::loadSpritesheetWithID,
+                                             [this, &asked](const sprites::TSpritesheetID&) {
+                                                 if (std::exchange(asked, true))
+                                                     return;
+                                                 m_pTracker->requestSpritesheets({m_OneSheet});
+                                             });
+    m_pTracker->requestSpritesheets({m_TwoSheets});
+    QObject::disconnect(connection);
+    EXPECT_EQ(emitted(spy),
+              (QStringList{QStringLiteral("sheet-10"), QStringLiteral("sheet-10"), QStringLiteral("sheet-11")}));
 }
 
 TEST_F(AppearanceInstanceTracker, ReleasesOnWorkerThreadsAreCounted)

@@ -253,4 +253,37 @@ TEST_F(WorldMapLightMapTest, NoLightMapWithoutLightEffectsOrUnderTheSoftwareRend
     EXPECT_NE(m_Provider.lightMap(), nullptr);
 }
 
+// The next frame's map reuses the last one's only while no one else holds
+// it: a map a reader kept stays as that frame left it.
+TEST_F(WorldMapLightMapTest, ANextFrameLeavesAHeldMapAsItWas)
+{
+    const TAppearanceType& lit = groundType(false, 5);
+    const TAppearanceType& plain = groundType(false);
+    for (int x = 96; x < 102; ++x)
+        for (int y = 90; y < 95; ++y)
+            putGround({x, y, 7}, plain);
+    putGround({98, 91, 7}, lit);
+    m_Provider.updateFrame();
+    const std::shared_ptr<TLightMap> held = m_Provider.lightMap();
+    ASSERT_NE(held, nullptr);
+    const QImage litImage = held->toImage();
+
+    putGround({98, 91, 7}, plain);
+    m_Provider.updateFrame();
+    EXPECT_NE(m_Provider.lightMap(), held);
+    EXPECT_EQ(held->toImage(), litImage) << "the held map was changed";
+    const QImage darkImage = m_Provider.lightMap()->toImage();
+    EXPECT_NE(darkImage, litImage);
+
+    // No one holds the map now: the next frames build into it and still
+    // show what their frame has.
+    const TLightMap* pReused = m_Provider.lightMap().get();
+    m_Provider.updateFrame();
+    EXPECT_EQ(m_Provider.lightMap().get(), pReused);
+    EXPECT_EQ(m_Provider.lightMap()->toImage(), darkImage);
+    putGround({98, 91, 7}, lit);
+    m_Provider.updateFrame();
+    EXPECT_EQ(m_Provider.lightMap()->toImage(), litImage);
+}
+
 } // namespace

@@ -171,4 +171,23 @@ TEST_F(WorldMapPickerTest, ACreatureBetweenTwoFieldsIsFoundWhereItIsDrawn)
     EXPECT_EQ(m_Picker.creatureAt(drawn.getX() + shift + 32, drawn.getY() + shift + 5), nullptr);
 }
 
+// The picker keeps its list of the area's fields between calls for its
+// memory only: a field the storage drops is gone, and the next call sees
+// the storage as it is now.
+TEST_F(WorldMapPickerTest, CreatureAtKeepsNoFieldAndFollowsTheStorage)
+{
+    putGround({100, 100, 7});
+    putGround({101, 100, 7});
+    auto pCreature = orvan::creatures::TCreature::create(7);
+    m_pStorage->placeCreature(pCreature->placeholderInstance(), {101, 100, 7});
+    const auto [px, py] = pointIn({101, 100, 7});
+    EXPECT_EQ(m_Picker.creatureAt(px, py), pCreature->placeholderInstance());
+    EXPECT_EQ(m_Picker.creatureAt(px - 32, py), nullptr);
+
+    const std::weak_ptr<TWorldMapField> dropped = m_pStorage->getField({101, 100, 7});
+    m_pStorage->setField({101, 100, 7}, nullptr);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(m_Picker.creatureAt(px, py), nullptr);
+}
+
 } // namespace

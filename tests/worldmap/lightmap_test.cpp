@@ -194,4 +194,48 @@ TEST(LightMap, EdgeCopiesAndImage)
 }
 
 } // namespace
+// A map started anew in place, after a frame's light, equals a new map of
+// the same values, whatever its last size, floor, clouds and light were.
+TEST(LightMap, AResetMapEqualsANewOne)
+{
+    struct TCase
+    {
+        TWorldMapCoordinate origin;
+        std::int32_t width;
+        std::int32_t height;
+        float ambientLevel;
+        float clouds;
+        QColor ambient;
+        bool aboveGround;
+        std::int64_t epoch;
+    };
+    const TCase cases[] = {
+        {origin, 6, 5, 0.0f, 1.0f, QColor(0, 0, 0), true, 0},
+        {TWorldMapCoordinate(90, 210, 6), 9, 7, 0.3f, 0.6f, QColor(40, 60, 200), true, 123456},
+        {TWorldMapCoordinate(120, 190, 9), 3, 2, 0.8f, 0.4f, QColor(255, 128, 0), false, 98765432},
+    };
+    for (const TCase& c : cases) {
+        TLightMap used = makeMap(0.2f, 0.5f, 0.5f, QColor(10, 20, 30), true, 5000);
+        used.addLightSource(TWorldMapSubfieldCoordinate(32 * 102, 32 * 202, 7), 4, QColor(255, 200, 100), nullptr);
+        used.reset(c.origin, c.width, c.height, c.ambientLevel, 0.5f, c.clouds, c.clouds, c.ambient, c.aboveGround,
+                   c.epoch);
+        const TLightMap fresh(c.origin, c.width, c.height, c.ambientLevel, 0.5f, c.clouds, c.clouds, c.ambient,
+                              c.aboveGround, c.epoch);
+        EXPECT_EQ(used.coordinate(), fresh.coordinate()) << c.width;
+        EXPECT_EQ(used.width(), fresh.width());
+        EXPECT_EQ(used.height(), fresh.height());
+        EXPECT_EQ(used.minimumLight(), fresh.minimumLight());
+        EXPECT_EQ(used.indoorAttenuation(), fresh.indoorAttenuation());
+        EXPECT_EQ(used.toImage(), fresh.toImage()) << c.width;
+        ASSERT_EQ(used.cloudGrid().size(), fresh.cloudGrid().size());
+        // A grid left unread holds NaN: equal to NaN here.
+        const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        for (std::size_t i = 0; i < fresh.cloudGrid().size(); ++i)
+            EXPECT_TRUE(same(used.cloudGrid()[i], fresh.cloudGrid()[i])) << c.width << " cell " << i;
+        const TWorldMapCoordinate inside(c.origin.getX() + 1, c.origin.getY() + 1, c.origin.getZ());
+        EXPECT_TRUE(same(used.cloudFactorAt(inside), fresh.cloudFactorAt(inside))) << c.width;
+        EXPECT_EQ(used.attenuationAt(inside, true), fresh.attenuationAt(inside, true));
+    }
+}
+
 } // namespace orvan::worldmap
