@@ -3,6 +3,7 @@
 // appearances, drops, tutorial markers and the first button shown per
 // character.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "appearances/appearancesmanager.h"
 #include "config/actionbaroptions.h"
@@ -190,15 +191,9 @@ const game::TSpellInfo& spellWithParameters(bool withParameters)
     throw std::logic_error("no such spell in the table");
 }
 
-class ActionBarAssign : public TDialogTest
+class ActionBarAssign : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

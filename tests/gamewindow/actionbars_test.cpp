@@ -2,6 +2,7 @@
 // bars a manager builds from the client options and in which order, the
 // toggle actions, the lock button and the game session handed to new bars.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "config/actionbaroptions.h"
 #include "config/clientoption.h"
@@ -48,15 +49,9 @@ TEST(ActionBarNumbering, OptionsAndTablesGiveTheFixedBarIds)
     EXPECT_TRUE(TActionBarManager::containsActionBarId(TActionBarManager::actionBarsOfPosition(2), 7));
 }
 
-class ActionBars : public TDialogTest
+class ActionBars : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

@@ -3,6 +3,7 @@
 // storage, and one window's properties, cursor regions, drops, filter menu
 // and close request.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
 
 #include "config/clientoptions.h"
@@ -39,15 +40,9 @@ namespace {
 
 using TRegion = TMouseCursorController::EMouseCursorRegion;
 
-class ContainerWindows : public TDialogTest
+class ContainerWindows : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

@@ -8,6 +8,7 @@
 // the backlog; refused donations.
 #include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -148,15 +149,9 @@ public:
     std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pConfiguration;
 };
 
-class CyclopediaMap : public TDialogTest
+class CyclopediaMap : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

@@ -2,6 +2,7 @@
 // and its filters, search and retrieve requests, the detail list, closing,
 // and the number texts of its totals.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
 
 #include "container/appearancelistmodels.h"
@@ -45,15 +46,9 @@ TEST(NumberSearchAliases, Variants)
         EXPECT_EQ(::shared::createNumberSearchAliases(count), variants.join(separator)) << count;
 }
 
-class DepotSearch : public TDialogTest
+class DepotSearch : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

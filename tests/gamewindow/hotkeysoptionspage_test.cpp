@@ -2,6 +2,7 @@
 // key recording, filter, chat modes, reset, the set operations and the row
 // commands of its action menu.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
@@ -293,15 +294,9 @@ public:
 
 // Custom rows of every kind: a text, a spell with its parameter, an object
 // and a fluid container holding a liquid (its setting also names a tier).
-class HotkeysPageRows : public TDialogTest
+class HotkeysPageRows : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

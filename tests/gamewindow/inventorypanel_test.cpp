@@ -1,6 +1,7 @@
 // The inventory and status panel's model: tactics sent only on a change,
 // capacity, blessings and the game actions it answers.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
@@ -149,14 +150,9 @@ namespace orvan::gamewindow::test {
 
 // The inventory page itself: its slot objects outlive the item and QML's
 // collector, since the panels manager refreshes them every frame.
-class InventoryPage : public TDialogTest
+class InventoryPage : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();
@@ -243,14 +239,9 @@ namespace orvan::gamewindow::test {
 
 // The inventory panel as the client builds it: inside the panels manager,
 // over a real session whose equipment arrives after the session started.
-class InventoryInSession : public TDialogTest
+class InventoryInSession : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();

@@ -1,6 +1,7 @@
 // The loot-container dialog on its page over a test session: the category
 // rows, the container selection flow, the fallback switch, the loot list.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
 
 #include "config/lootblackwhitelist.h"
@@ -34,15 +35,9 @@ std::uint16_t idOf(const char* role)
     return orvan::test::TGeneratedAppearances::instance().role(QString::fromLatin1(role)).second;
 }
 
-class ManageLootContainer : public TDialogTest
+class ManageLootContainer : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

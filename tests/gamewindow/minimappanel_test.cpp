@@ -3,6 +3,7 @@
 // and markers, the cyclopedia-map button and the cursor; the marker overlay's
 // items; the drawn tiles; and the edit-minimap-marker dialog.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -36,14 +37,9 @@ using worldmap::TWorldMapCoordinate;
 
 // The panel's pictures and the marker symbols, registered for the whole
 // suite: pictures load after a test's last event.
-class TDialogTestWithGraphics : public TDialogTest
+class TDialogTestWithGraphics : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
 };
 
 class TPlayerSession : public testsupport::TNullGameSession

@@ -3,6 +3,7 @@
 // cursor of a game action, and the link cursor of a real page under the
 // mouse. The images are the client's generated graphics resources.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "support/fakeclock.h"
 
@@ -50,15 +51,9 @@ QImage imageOf(const QCursor& cursor)
     return cursor.pixmap().toImage();
 }
 
-class MouseCursor : public TDialogTest
+class MouseCursor : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

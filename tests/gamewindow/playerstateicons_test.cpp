@@ -3,6 +3,7 @@
 #include "gamewindow/playerstateicons.h"
 
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "qmlservices/imageproviders.h"
 
 #include "common/idtranslator.h"
@@ -146,14 +147,9 @@ namespace orvan::gamewindow::test {
 
 // The states bar on its page: each icon in the cell the grid rule gives its
 // place in the list, drawn in the colour the painter gave its strip cell.
-class StatesBarPage : public TDialogTest
+class StatesBarPage : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();

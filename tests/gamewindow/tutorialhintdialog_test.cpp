@@ -2,6 +2,7 @@
 // hints show what, a hint while a dialog is open, closing by button and keys,
 // and the popup's pages.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "gamewindow/tutorialhintdialogcontroller.h"
 #include "input/dialoggameactions.h"
@@ -16,15 +17,9 @@
 namespace orvan::gamewindow::test {
 namespace {
 
-class TutorialHintDialog : public TDialogTest
+class TutorialHintDialog : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();

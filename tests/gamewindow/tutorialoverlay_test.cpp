@@ -2,6 +2,7 @@
 // markers, the clicks it swallows and passes, its reuse of items, the
 // demonstration cursor's points, tutorial mode's filters and cursor.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "config/clientoptions.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -75,15 +76,9 @@ TEST(TutorialOverlayRectangles, SubtractingKeepsExactlyWhatLiesOutsideTheCut)
     }
 }
 
-class TutorialOverlay : public TDialogTest
+class TutorialOverlay : public TGraphicsDialogTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();
