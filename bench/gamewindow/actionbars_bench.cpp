@@ -12,9 +12,9 @@
 #include "game/cooldownstorage.h"
 #include "game/playerdata.h"
 #include "game/spellinfostorage.h"
-#include "gamewindow/actionbarcontroller.h"
-#include "gamewindow/actionbarmanager.h"
-#include "gamewindow/actionbuttoncontroller.h"
+#include "hotkeysui/actionbarcontroller.h"
+#include "hotkeysui/actionbarmanager.h"
+#include "hotkeysui/actionbuttoncontroller.h"
 #include "support/nullgamesession.h"
 #include "support/settableclockservice.h"
 

@@ -14,7 +14,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/battlelistrenderprovider.h"
-#include "gamewindow/battlelistdatamodel.h"
+#include "sidebarwidgets/battlelistdatamodel.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <benchmark/benchmark.h>

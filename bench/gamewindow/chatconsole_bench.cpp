@@ -11,7 +11,7 @@
 #include "chat/chatentry.h"
 #include "chatsession/chatchannel.h"
 #include "chatsession/chatchannelstorage.h"
-#include "gamewindow/chatchannelcontroller.h"
+#include "chatui/chatchannelcontroller.h"
 
 #include <QTextDocument>
 

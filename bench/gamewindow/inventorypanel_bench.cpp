@@ -6,8 +6,8 @@
 #include "common/allocationcounter.h"
 #include "common/generatedappearances.h"
 #include "container/containerslotqmlinformation.h"
-#include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "instances/objectappearanceinstances.h"
+#include "sidebarpanels/playerinventoryandstatuscontroller.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -16,7 +16,7 @@
 #include "game/gameactions/worldmapgameactionprovider.h"
 #include "game/playerdata.h"
 #include "gamewindow/mapwindowcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/genericchatgameactionprovider.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"

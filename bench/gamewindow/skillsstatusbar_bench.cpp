@@ -7,11 +7,11 @@
 //  - The goal for the time: at most 1.5 x BM_SkillsAndStatusBarPlainTexts.
 #include "game/skillswidgetentry.h"
 #include "gamewindow/charactersession.h"
-#include "gamewindow/skillswidgetcontroller.h"
-#include "gamewindow/statusbarcontroller.h"
 #include "shared/experience/experiencetracking.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
+#include "sidebarpanels/statusbarcontroller.h"
+#include "sidebarwidgets/skillswidgetcontroller.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -5,7 +5,7 @@
 //  - BM_MarkerGeometryAlone: mapping the 20 markers' rectangles into the
 //    overlay and setting 20 items' geometry; the refresh is to take at most
 //    3 times as long, and under 1 ms.
-#include "gamewindow/tutorialoverlaycontroller.h"
+#include "dialogs/tutorialoverlaycontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 

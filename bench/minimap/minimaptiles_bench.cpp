@@ -1,10 +1,10 @@
 // A tile's two pictures written and read as PNG (what the disk side does for
 // every tile it saves and loads) against zlib over the same 128 KiB, and an
 // idle frame of the minimap item: nine tiles on screen, none changed.
-#include "gamewindow/minimapquickitem.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimaptilestorage.h"
 #include "minimap/minimapvisiblearea.h"
+#include "minimapui/minimapquickitem.h"
 
 #include <QBuffer>
 #include <QQuickWindow>

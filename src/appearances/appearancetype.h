@@ -5,6 +5,7 @@
 #pragma once
 
 #include "appearances/appearancetypespritesinfo.h"
+#include "appearances/objectcategory.h"
 
 #include <QColor>
 #include <QString>
@@ -36,38 +37,6 @@ enum class EFrameGroup : std::int32_t {
     Initial = 0,
     Idle = 1,
     Moving = 2,
-};
-
-// 1 to 25 are the market categories of the asset file.
-enum class EObjectCategory : std::int32_t {
-    None = 0,
-    Armors = 1,
-    Amulets = 2,
-    Boots = 3,
-    Containers = 4,
-    Decoration = 5,
-    Food = 6,
-    HelmetsHats = 7,
-    Legs = 8,
-    Others = 9,
-    Potions = 10,
-    Rings = 11,
-    Runes = 12,
-    Shields = 13,
-    Tools = 14,
-    Valuables = 15,
-    Ammunition = 16,
-    Axes = 17,
-    Clubs = 18,
-    DistanceWeapons = 19,
-    Swords = 20,
-    WandsRods = 21,
-    PremiumScrolls = 22,
-    OrvanCoins = 23,
-    CreatureProducts = 24,
-    Quiver = 25,
-    Unsorted = 28,
-    Gold = 30,
 };
 
 struct TAppearanceMarketProperties

@@ -8,12 +8,12 @@
 
 #include "authentication/characterlogindata.h"
 #include "authentication/logincredentials.h"
-#include "gamewindow/charactertradeduepaymentdialogcontroller.h"
-#include "gamewindow/disconnectreactiontargets.h"
-#include "gamewindow/emergencydialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/returnerrewarddialogcontroller.h"
-#include "gamewindow/surveyinvitationdialogcontroller.h"
+#include "authenticationui/charactertradeduepaymentdialogcontroller.h"
+#include "authenticationui/emergencydialogcontroller.h"
+#include "authenticationui/returnerrewarddialogcontroller.h"
+#include "authenticationui/surveyinvitationdialogcontroller.h"
+#include "gamewindowbase/disconnectreactiontargets.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 
 #include <QFinalState>
 #include <QState>

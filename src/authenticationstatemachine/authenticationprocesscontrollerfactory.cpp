@@ -4,8 +4,8 @@
 #include "authentication/loginrequestuploader.h"
 #include "authentication/loginwebservicerecords.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "authenticationui/characterselectioncontroller.h"
 #include "game/premiumprotocolmessagehandler.h"
-#include "gamewindow/characterselectioncontroller.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 
 namespace orvan::authentication {

@@ -11,7 +11,7 @@
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "hotkeys/hotkeyactionregistry.h"
 #include "qmlregistration/registerqmltypes.h"
 #include "shared/crashhandler/crashannotationkeys.h"

@@ -9,7 +9,7 @@
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/operatingsystemwarning.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QMutex>

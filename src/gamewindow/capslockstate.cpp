@@ -1,6 +1,6 @@
 #include "gamewindow/capslockstate.h"
 
-#include "gamewindow/gamewindowlogging.h"
+#include "gamewindowbase/gamewindowlogging.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -4,12 +4,11 @@
 
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
-#include "gamewindow/draganddropcontroller.h"
-#include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/statusbarcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
+#include "gamewindowbase/draganddropcontroller.h"
+#include "gamewindowbase/gamewindowlogging.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameaction.h"
@@ -18,6 +17,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
+#include "sidebarpanels/statusbarcontroller.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "config/clientoption.h"
-#include "gamewindow/disconnectreactiontargets.h"
+#include "gamewindowbase/disconnectreactiontargets.h"
 #include "qmlservices/orvanenums.h"
 #include "shared/hints.h"
 

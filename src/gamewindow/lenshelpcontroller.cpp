@@ -1,7 +1,7 @@
 #include "gamewindow/lenshelpcontroller.h"
 
-#include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindowbase/gamewindowlogging.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/gameaction.h"
 #include "input/mapgameactions.h"
 #include "qmlcomponents/lenshelpquickitem.h"

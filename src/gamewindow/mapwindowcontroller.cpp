@@ -5,12 +5,12 @@
 #include "config/clientoptions.h"
 #include "game/gameactions/worldmapgameactionprovider.h"
 #include "game/gamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/draganddropcontroller.h"
-#include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/dialogstackcontroller.h"
+#include "gamewindowbase/draganddropcontroller.h"
+#include "gamewindowbase/gamewindowlogging.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"
 #include "input/mapgameactions.h"
@@ -70,25 +70,6 @@ bool dialogOnStack()
 }
 
 } // namespace
-
-std::shared_ptr<input::IGameAction>
-applyStackModifiersToMoveAction(const std::shared_ptr<input::TGameActionMoveObject>& pMoveAction,
-                                Qt::KeyboardModifiers modifiers, bool moveAllByDefault)
-{
-    if (!pMoveAction)
-        return nullptr;
-    const auto pSource = pMoveAction->getSourceLocation();
-    const auto pDestination = pMoveAction->getDestinationLocation();
-    if (pMoveAction->getAmount() == 1 || (pSource && pDestination && pSource->matches(*pDestination)))
-        return pMoveAction;
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-        pMoveAction->setAmount(1);
-        return pMoveAction;
-    }
-    if (modifiers.testFlag(Qt::ControlModifier) != moveAllByDefault)
-        return pMoveAction;
-    return std::make_shared<input::TGameActionShowSplitStackDialog>(pMoveAction);
-}
 
 const std::vector<qint32>& mapContextMenuTypes()
 {

@@ -47,12 +47,6 @@ class TWorldMapTutorialMarkerOverlayController;
 
 namespace orvan::gamewindow {
 
-// What a drop of a stack does with the modifiers held: the move unchanged
-// (full amount), one object, or the amount dialog (80) around the move.
-std::shared_ptr<input::IGameAction>
-applyStackModifiersToMoveAction(const std::shared_ptr<input::TGameActionMoveObject>& pMoveAction,
-                                Qt::KeyboardModifiers modifiers, bool moveAllByDefault);
-
 // The order in which a map context menu offers the candidates; 1 is a
 // separator.
 const std::vector<qint32>& mapContextMenuTypes();

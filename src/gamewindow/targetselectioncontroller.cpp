@@ -1,9 +1,9 @@
 #include "gamewindow/targetselectioncontroller.h"
 
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/gamewindowlogging.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/dialogstackcontroller.h"
+#include "gamewindowbase/gamewindowlogging.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/gameaction.h"
 #include "qmlcomponents/itemsearch.h"
 #include "qmlcomponents/targetselectionquickitem.h"

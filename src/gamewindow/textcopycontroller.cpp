@@ -1,6 +1,6 @@
 #include "gamewindow/textcopycontroller.h"
 
-#include "gamewindow/gamewindowlogging.h"
+#include "gamewindowbase/gamewindowlogging.h"
 #include "input/chatgameactions.h"
 
 #include <QMetaObject>

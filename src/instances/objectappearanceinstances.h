@@ -1,10 +1,12 @@
 // The object variants: each computes its pattern position once from what it
 // shows (map position, hook side, stack size, liquid) and keeps the values an
-// object carries (charges, lifetime, loot categories). Also the identifier
-// that names what an object shows without the instance.
+// object carries (charges, lifetime, loot categories). The identifier that
+// names what an object shows without the instance is a value of its own
+// (objectappearanceinstancetypeid.h).
 #pragma once
 
 #include "instances/appearanceinstance.h"
+#include "instances/objectappearanceinstancetypeid.h"
 
 #include <QString>
 
@@ -16,28 +18,6 @@
 namespace orvan::appearances {
 
 class TFieldEffectInstance;
-
-enum class ELiquidType : std::uint8_t {
-    EMPTY = 0,
-    WATER = 1,
-    WINE = 2,
-    BEER = 3,
-    MUD = 4,
-    BLOOD = 5,
-    SLIME = 6,
-    OIL = 7,
-    URINE = 8,
-    MILK = 9,
-    MANAFLUID = 10,
-    LIFEFLUID = 11,
-    LEMONADE = 12,
-    RUM = 13,
-    FRUIT_JUICE = 14,
-    COCONUT_MILK = 15,
-    MEAD = 16,
-    TEA = 17,
-    INK = 18,
-};
 
 // An object whose pattern follows its map position (ground, walls); also the
 // base of the effects.
@@ -200,54 +180,6 @@ public:
 
 private:
     std::uint16_t m_DecorationObjectID;
-};
-
-// What an object instance shows, without the instance (hotkeys, action
-// buttons, object-info requests, quick-loot lists). Members the detail kind
-// does not use are 0.
-struct TObjectAppearanceInstanceTypeID
-{
-    enum EDetailKind : std::int32_t {
-        Plain = 0,
-        Liquid = 1,
-        Cumulative = 2,
-        Hangable = 3,
-        Upgradeable = 4,
-        DecorationKit = 5,
-    };
-
-    static TObjectAppearanceInstanceTypeID plain(std::uint16_t typeID);
-    static TObjectAppearanceInstanceTypeID liquid(std::uint16_t typeID, ELiquidType liquidType);
-    static TObjectAppearanceInstanceTypeID cumulative(std::uint16_t typeID, std::uint8_t count);
-    static TObjectAppearanceInstanceTypeID hangable(std::uint16_t typeID, std::int32_t hookDirection);
-    static TObjectAppearanceInstanceTypeID upgradeable(std::uint16_t typeID, std::uint8_t tier);
-    // The type id is the decoration object id when that is not 0.
-    static TObjectAppearanceInstanceTypeID decorationKit(std::uint16_t typeID, std::uint16_t decorationObjectID);
-
-    bool operator==(const TObjectAppearanceInstanceTypeID& other) const;
-    bool operator!=(const TObjectAppearanceInstanceTypeID& other) const { return !(*this == other); }
-
-    // Orders by type id, liquid kind and tier: two identifiers that differ
-    // only in kind or count are one key (object-info requests, owned counts).
-    struct TCompareWithoutCount
-    {
-        bool operator()(const TObjectAppearanceInstanceTypeID& a, const TObjectAppearanceInstanceTypeID& b) const
-        {
-            if (a.m_TypeID != b.m_TypeID)
-                return a.m_TypeID < b.m_TypeID;
-            if (a.m_LiquidType != b.m_LiquidType)
-                return a.m_LiquidType < b.m_LiquidType;
-            return a.m_UpgradeTier < b.m_UpgradeTier;
-        }
-    };
-
-    std::uint16_t m_TypeID = 0;
-    EDetailKind m_DetailKind = Plain;
-    std::uint8_t m_LiquidType = 0;
-    std::uint8_t m_Count = 0;
-    std::int32_t m_HookDirection = 0;
-    std::uint8_t m_UpgradeTier = 0;
-    std::uint16_t m_DecorationObjectID = 0;
 };
 
 // A plain identifier for an empty pointer.

@@ -1,21 +1,15 @@
 #include "qmlregistration/registerqmltypes.h"
 
+#include "authenticationui/authenticationui.h"
 #include "chatsession/speechbubbleoverlay.h"
+#include "cyclopediaui/cyclopediaui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
-#include "gamewindow/actionbuttoncontroller.h"
-#include "gamewindow/battlelistcontroller.h"
-#include "gamewindow/buttonbarcontroller.h"
-#include "gamewindow/characterselectioncontroller.h"
-#include "gamewindow/cyclopediadialogcontroller.h"
-#include "gamewindow/cyclopediamapdialogcontroller.h"
-#include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/hotkeysoptionspage.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/minimapquickitem.h"
-#include "gamewindow/minimaprendererquickitem.h"
-#include "gamewindow/outfitqmlmodel.h"
-#include "gamewindow/statusbarcontroller.h"
+#include "gamewindow/gamewindow.h"
+#include "gamewindowbase/gamewindowbase.h"
+#include "hotkeysui/hotkeysui.h"
+#include "minimapui/minimapui.h"
+#include "optionsui/optionsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/globalconstants.h"
@@ -33,6 +27,8 @@
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "sidebarpanels/sidebarpanels.h"
+#include "sidebarwidgets/sidebarwidgets.h"
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
 
@@ -83,28 +79,18 @@ QObject* createSoundHelper(QQmlEngine*, QJSEngine*)
 
 void registerQmlTypes()
 {
-    // The native types of the renderer, world map, dialogs and widgets join
-    // this table as they are built; the order of registration is kept.
-    qmlRegisterUncreatableType<orvan::gamewindow::TCharacterInformationModelData>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CharacterInformationModelData",
-        QStringLiteral("Only exported for enum values"));
+    // The native types of the renderer and the world map here; each UI area
+    // registers those of its dialogs and widgets through its own function,
+    // called where the area's first type stood.
+    orvan::gamewindow::registerAuthenticationQmlTypes();
     qmlRegisterUncreatableType<TOrvanEnumsQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                    "OrvanEnums",
                                                    QStringLiteral("can not instantiate OrvanEnums in qml"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TMessageDialogController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MessageDialogController",
-        QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TGameWindowController>(qmlModuleUri, qmlModuleVersionMajor,
-                                                                         qmlModuleVersionMinor, "GameWindowController",
-                                                                         QStringLiteral("Created by the client"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TStatusBarController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "StatusBarController",
-        QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TActionButtonController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ActionButton",
-        QStringLiteral("Only exported for enum values"));
-    qmlRegisterType<orvan::minimap::TMinimapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                                       "Minimap");
+    orvan::gamewindow::registerGameWindowBaseQmlTypes();
+    orvan::gamewindow::registerGameWindowQmlTypes();
+    orvan::gamewindow::registerSidebarPanelsQmlTypes();
+    orvan::gamewindow::registerHotkeysQmlTypes();
+    orvan::gamewindow::registerMinimapQmlTypes();
     qmlRegisterType<orvan::game::TSkillsWidgetEntryData>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "SkillsWidgetEntryData");
     qmlRegisterType<TTargetSelectionQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
@@ -143,8 +129,6 @@ void registerQmlTypes()
     qmlRegisterType<TRenderDriver>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "RenderDriver");
     qmlRegisterType<TOutfitColorQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitColor");
     qmlRegisterType<TOutfitPresetQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitPreset");
-    qmlRegisterType<orvan::gamewindow::TOutfitQmlModel>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                                        "Outfit");
     qmlRegisterSingletonType<TTextHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                     "TextHelper", &createTextHelper);
     qmlRegisterSingletonType<TOrvanObjectCreatorQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
@@ -171,25 +155,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<orvan::worldmap::TSpeechBubbleController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "SpeechBubbleController",
         QStringLiteral("Made by the speech bubble overlay"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TBattleListController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "BattleListController",
-        QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TButtonBarController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ButtonBar",
-        QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<orvan::config::THotkeysQMLOptionsPage>(qmlModuleUri, qmlModuleVersionMajor,
-                                                                      qmlModuleVersionMinor, "HotkeyOptions",
-                                                                      QStringLiteral("Only exported for enum values"));
-    qmlRegisterType<TMinimapRendererQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
-                                               "MinimapRenderer");
-    qmlRegisterUncreatableType<orvan::gamewindow::TCyclopediaDialogController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CyclopediaDialogController",
-        QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<orvan::gamewindow::TCyclopediaMapDialogController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CyclopediaMapDialogController",
-        QStringLiteral("Made by the cyclopedia dialog"));
-    qRegisterMetaType<orvan::cyclopedia::TAreaData>();
-    qRegisterMetaType<orvan::gamewindow::ICyclopediaMapSelectionInfo*>();
+    orvan::gamewindow::registerSidebarWidgetsQmlTypes();
+    orvan::gamewindow::registerOptionsQmlTypes();
+    orvan::gamewindow::registerCyclopediaQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

@@ -2,18 +2,17 @@
 // of the client imports for its native types and singletons.
 #pragma once
 
+#include "qmlservices/qmlmodule.h"
+
 class QJSEngine;
 class QObject;
 class QQmlEngine;
 
 namespace orvan::qmlcomponents {
 
-inline constexpr char qmlModuleUri[] = "com.quenmar.qmlcomponents";
-inline constexpr int qmlModuleVersionMajor = 1;
-inline constexpr int qmlModuleVersionMinor = 0;
-
 // Registration is process-wide; call it once on the GUI thread, after the
-// QML engine exists and before any QML file is loaded.
+// QML engine exists and before any QML file is loaded. It registers the
+// types of the lower areas itself and calls each UI area's register…QmlTypes().
 void registerQmlTypes();
 
 // Providers of the "TextHelper", "ColorHelper" and "ClipboardHelper"

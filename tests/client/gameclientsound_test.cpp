@@ -6,9 +6,9 @@
 
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"

@@ -5,8 +5,8 @@
 #include "config/clientoptions.h"
 #include "game/gamesession.h"
 #include "game/spellinfostorage.h"
-#include "gamewindow/actionbarcontroller.h"
-#include "gamewindow/actionbuttoncontroller.h"
+#include "hotkeysui/actionbarcontroller.h"
+#include "hotkeysui/actionbuttoncontroller.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

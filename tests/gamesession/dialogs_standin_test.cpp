@@ -4,10 +4,10 @@
 #include "standinlivesession.h"
 
 #include "creatures/creature.h"
+#include "dialogs/bugreportdialogcontroller.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "gamewindow/bugreportdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"

@@ -5,9 +5,9 @@
 #include "standinlivesession.h"
 
 #include "game/gamesession.h"
-#include "gamewindow/playerinventoryandstatuscontroller.h"
-#include "gamewindow/premiumpanelcontroller.h"
 #include "input/gameactionrouter.h"
+#include "sidebarpanels/playerinventoryandstatuscontroller.h"
+#include "sidebarpanels/premiumpanelcontroller.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

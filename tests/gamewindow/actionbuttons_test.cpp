@@ -4,7 +4,7 @@
 #include "dialogtestfixture.h"
 
 #include "game/spellinfostorage.h"
-#include "gamewindow/actionbuttoncontroller.h"
+#include "hotkeysui/actionbuttoncontroller.h"
 #include "input/dialoggameactions.h"
 
 #include <QSignalSpy>

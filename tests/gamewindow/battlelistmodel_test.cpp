@@ -1,6 +1,6 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "gamewindow/battlelistdatamodel.h"
+#include "sidebarwidgets/battlelistdatamodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -6,12 +6,12 @@
 #include "charactersession.h"
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/buttonbarcontroller.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactiontype.h"
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
+#include "sidebarpanels/buttonbarcontroller.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>

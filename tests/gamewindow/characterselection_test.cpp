@@ -6,8 +6,8 @@
 #include "common/testtranslator.h"
 
 #include "authentication/characterlogindata.h"
+#include "authenticationui/characterselectioncontroller.h"
 #include "config/clientoptions.h"
-#include "gamewindow/characterselectioncontroller.h"
 #include "input/gameaction.h"
 #include "shared/clock/clockservice.h"
 #include "shared/hashhelper/hashhelper.h"

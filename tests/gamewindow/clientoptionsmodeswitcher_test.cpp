@@ -1,4 +1,4 @@
-#include "gamewindow/clientoptionsmodeswitcher.h"
+#include "optionsui/clientoptionsmodeswitcher.h"
 
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"

@@ -3,8 +3,8 @@
 // opens and closes.
 #include "dialogtestfixture.h"
 
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"

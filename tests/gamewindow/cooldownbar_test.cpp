@@ -3,7 +3,7 @@
 // without an icon left out, and the end of the session.
 #include "game/cooldownstorage.h"
 #include "game/spellinfostorage.h"
-#include "gamewindow/cooldownbarcontroller.h"
+#include "hotkeysui/cooldownbarcontroller.h"
 #include "qmlservices/imageproviders.h"
 #include "support/nullgamesession.h"
 #include "support/settableclockservice.h"

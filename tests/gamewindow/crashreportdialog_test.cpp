@@ -3,7 +3,7 @@
 // driven by clicks and keys.
 #include "dialogtestfixture.h"
 
-#include "gamewindow/crashreportdialogcontroller.h"
+#include "dialogs/crashreportdialogcontroller.h"
 #include "shared/crashhandler/crashreportdata.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "dialogsession.h"
 #include "dialogtestfixture.h"
 
-#include "gamewindow/deathdialogcontroller.h"
+#include "dialogs/deathdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"

@@ -3,10 +3,10 @@
 #include "dialogtestfixture.h"
 #include "readability.h"
 
-#include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
+#include "dialogs/crashreportdialogcontroller.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/waitdialogcontroller.h"
 #include "shared/crashhandler/crashreportdata.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 // stays on the stack after it is gone.
 #include "dialogtestfixture.h"
 
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindowbase/dialogstackcontroller.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "dialogtestfixture.h"
 
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindowbase/dialogstackcontroller.h"
 #include "input/keyboardstatus.h"
 #include "input/keyeventhandler.h"
 #include "qmlregistration/registerqmltypes.h"

@@ -3,7 +3,7 @@
 // about meanwhile.
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

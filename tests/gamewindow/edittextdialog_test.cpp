@@ -4,7 +4,7 @@
 #include "dialogtestfixture.h"
 
 #include "appearances/appearancetype.h"
-#include "gamewindow/edittextcontroller.h"
+#include "dialogs/edittextcontroller.h"
 #include "input/socialgameactions.h"
 #include "instances/appearanceinstance.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"

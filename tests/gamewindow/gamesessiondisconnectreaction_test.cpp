@@ -5,9 +5,9 @@
 
 #include "common/testtranslator.h"
 
+#include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "game/gamesession.h"
-#include "gamewindow/disconnectreactiontargets.h"
-#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindowbase/disconnectreactiontargets.h"
 #include "input/dialoggameactions.h"
 #include "support/nullgamesession.h"
 

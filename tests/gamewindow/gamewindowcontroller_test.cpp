@@ -4,17 +4,17 @@
 
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/statusbarcontroller.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
 #include "shared/support/httptestserver.h"
+#include "sidebarpanels/statusbarcontroller.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>

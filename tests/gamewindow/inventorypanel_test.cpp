@@ -5,10 +5,10 @@
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
-#include "gamewindow/playerinventoryandstatuscontroller.h"
 #include "input/creaturegameactions.h"
 #include "input/gameaction.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "sidebarpanels/playerinventoryandstatuscontroller.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -220,10 +220,9 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 #include "animation/animationinfo.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerstorage.h"
-#include "gamewindow/draganddropcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/sidebarmanager.h"
-#include "gamewindow/sidebarpanelsmanager.h"
+#include "gamewindowbase/draganddropcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
+#include "gamewindowbase/sidebarmanager.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactiontype.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
@@ -231,6 +230,7 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 #include "input/objectgameactions.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlservices/imageproviders.h"
+#include "sidebarpanels/sidebarpanelsmanager.h"
 #include "support/appearancetypebuilder.h"
 
 #include <QQmlContext>

@@ -4,7 +4,7 @@
 #include "dialogtestfixture.h"
 
 #include "gamewindow/lenshelpcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/mapgameactions.h"
 #include "qmlcomponents/lenshelpquickitem.h"
 

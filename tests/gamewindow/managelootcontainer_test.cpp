@@ -6,9 +6,9 @@
 
 #include "config/lootblackwhitelist.h"
 #include "container/appearancelistmodels.h"
+#include "containerui/managelootcontainerdialogcontroller.h"
 #include "game/characterconfigurationmanager.h"
-#include "gamewindow/managelootcontainerdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"

@@ -3,8 +3,8 @@
 // walk, and only web links leave the client.
 #include "dialogtestfixture.h"
 
-#include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindowbase/dialogstackcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 
 #include <QDesktopServices>
 #include <QImage>

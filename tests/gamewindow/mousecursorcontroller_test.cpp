@@ -7,9 +7,9 @@
 
 #include "support/fakeclock.h"
 
+#include "authenticationui/emergencydialogcontroller.h"
 #include "config/clientoptions.h"
-#include "gamewindow/emergencydialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/gameaction.h"
 #include "input/objectgameactions.h"
 #include "shared/clock/clockservice.h"

@@ -1,6 +1,6 @@
 // The player state icons: which icons a set of inputs gives, in which
 // order, with which image and tooltip; and where the states bar draws them.
-#include "gamewindow/playerstateicons.h"
+#include "sidebarpanels/playerstateicons.h"
 
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"

@@ -1,8 +1,8 @@
 // The premium panel: who sees it at a session start, its highlight rules and
 // the toggle and tutorial actions.
 #include "game/premiumtimestorage.h"
-#include "gamewindow/premiumpanelcontroller.h"
 #include "input/dialoggameactions.h"
+#include "sidebarpanels/premiumpanelcontroller.h"
 #include "support/nullgamesession.h"
 #include "support/settableclockservice.h"
 

@@ -7,7 +7,7 @@
 #include "container/containerstorage.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorages.h"
-#include "gamewindow/selectobjectamountdialogcontroller.h"
+#include "containerui/selectobjectamountdialogcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameserver_containers.pb.h"

@@ -1,10 +1,10 @@
 // The shortcut recording dialog and the about dialog on their real pages.
 #include "dialogtestfixture.h"
 
-#include "gamewindow/aboutdialogcontroller.h"
-#include "gamewindow/edittextcontroller.h"
-#include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
+#include "dialogs/edittextcontroller.h"
+#include "hotkeysui/recordkeyboardshortcutdialogcontroller.h"
 #include "input/gameaction.h"
+#include "optionsui/aboutdialogcontroller.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 

@@ -3,10 +3,10 @@
 #include "dialogtestfixture.h"
 
 #include "charactersession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/skillswidgetcontroller.h"
+#include "gamewindowbase/contextmenucontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
+#include "sidebarwidgets/skillswidgetcontroller.h"
 
 #include <QResource>
 

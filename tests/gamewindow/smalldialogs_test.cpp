@@ -1,8 +1,8 @@
 // The enter-text and wait dialogs on their real pages.
 #include "dialogtestfixture.h"
 
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
+#include "gamewindowbase/waitdialogcontroller.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -12,13 +12,13 @@
 #include "game/playerdata.h"
 #include "game/spellinfostorage.h"
 #include "game/statusbarsettingsstorage.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/passiveabilitylistdatamodel.h"
-#include "gamewindow/spelllistdatamodel.h"
-#include "gamewindow/spelllistwidgetcontroller.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "hotkeysui/passiveabilitylistdatamodel.h"
+#include "hotkeysui/spelllistdatamodel.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sidebarwidgets/spelllistwidgetcontroller.h"
 #include "support/nullgamesession.h"
 
 #include <QResource>

@@ -5,8 +5,8 @@
 #include "charactersession.h"
 #include "config/clientoptions.h"
 #include "game/skillswidgetentry.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/statusbarcontroller.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "sidebarpanels/statusbarcontroller.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "dialogtestfixture.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "qmlcomponents/targetselectionquickitem.h"

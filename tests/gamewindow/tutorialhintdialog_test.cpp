@@ -4,7 +4,7 @@
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
-#include "gamewindow/tutorialhintdialogcontroller.h"
+#include "dialogs/tutorialhintdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 

@@ -5,8 +5,8 @@
 #include "graphicsdialogtest.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/tutorialoverlaycontroller.h"
+#include "dialogs/tutorialoverlaycontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlservices/imageproviders.h"

@@ -2,7 +2,7 @@
 // camera wrapper, outfit colours and presets with their JSON form, the object
 // factory, and the observable outfit model. Signals are checked by order and
 // count, since QML bindings react to each one.
-#include "gamewindow/outfitqmlmodel.h"
+#include "gamewindowbase/outfitqmlmodel.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/outfitqmltypes.h"
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"

@@ -4,7 +4,7 @@
 #include "dialogtestfixture.h"
 
 #include "creatures/creature.h"
-#include "gamewindow/bugreportdialogcontroller.h"
+#include "dialogs/bugreportdialogcontroller.h"
 #include "input/socialgameactions.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/types_general.pb.h"

@@ -4,7 +4,7 @@
 #include "dialogsession.h"
 #include "dialogtestfixture.h"
 
-#include "gamewindow/reportviolationcontroller.h"
+#include "dialogs/reportviolationcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/socialgameactions.h"
 #include "protobuf/protocol/gameclient_social.pb.h"

@@ -11,7 +11,7 @@
 #include "client/preventcloseeventfilter.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/logging/logging.h"

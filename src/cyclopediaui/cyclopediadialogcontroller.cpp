@@ -1,0 +1,283 @@
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopediaui/cyclopediamapdialogcontroller.h"
+#include "game/gamesession.h"
+#include "game/playerdata.h"
+#include "input/dialoggameactions.h"
+#include "input/gameactiontype.h"
+#include "input/mapgameactions.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+
+namespace orvan::gamewindow {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCyclopediaDialog, "orvan.gamewindow.cyclopediadialog")
+
+using input::EGameActionType;
+
+constexpr qint32 resourceBonusEffectPoints = 30;
+constexpr qint32 resourceBankGold = 0;
+constexpr qint32 resourceInventoryGold = 1;
+constexpr qint32 mapSelector = 4;
+
+QString grouped(quint64 value)
+{
+    return QLocale(QLocale::English).toString(static_cast<qulonglong>(value));
+}
+
+} // namespace
+
+TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                                         std::shared_ptr<appearances::TAppearancesManager>,
+                                                         std::shared_ptr<config::TClientOptions>,
+                                                         std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                                                         QObject* pParent)
+    : TDialogControllerBase(pEngine, pParentItem, pParent)
+    , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
+{
+    connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
+}
+
+TCyclopediaDialogController::~TCyclopediaDialogController()
+{
+    m_Connections.disconnectAll();
+    clearBacklog();
+    closeDialog();
+}
+
+QObject* TCyclopediaDialogController::mapDialogControllerObject() const
+{
+    return m_pMapTab.get();
+}
+
+ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) const
+{
+    return tab == Map ? m_pMapTab.get() : nullptr;
+}
+
+TCyclopediaDialogController::DialogTab
+TCyclopediaDialogController::tabOfContext(const TCyclopediaDialogContext& context)
+{
+    static constexpr DialogTab tabs[] = {ItemInfo, Monsters,      BonusEffects, Map,
+                                         Houses,   CharacterInfo, Bosstiary,    BossSlots};
+    return tabs[context.index()];
+}
+
+void TCyclopediaDialogController::createQmlObject()
+{
+    if (dialogItem())
+        return;
+    createQmlObjectFromUrl(QUrl(QString::fromLatin1(qmlUrl)));
+}
+
+void TCyclopediaDialogController::setMinimapStorages(
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkers,
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData)
+{
+    m_pMapTab->setMinimapMarkerStorage(std::move(pMarkers));
+    m_pMapTab->setStaticData(std::move(pStaticData));
+}
+
+void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
+{
+    clearBacklog();
+    closeDialog();
+    m_pMapTab->setGameSession(pSession);
+    m_Connections.disconnectAll();
+    m_pSession = std::move(pSession);
+    if (m_pSession) {
+        if (const auto pPlayerData = m_pSession->getPlayerData())
+            m_Connections.add(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
+                                      &TCyclopediaDialogController::goldBalanceChanged));
+    }
+    emit goldBalanceChanged();
+}
+
+void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>)
+{
+    // Only the item, charms and character tabs read it.
+}
+
+void TCyclopediaDialogController::switchToTab(DialogTab tab)
+{
+    // The page of the tab shown stays when it is asked for again (going back
+    // within one tab), so the tab keeps its view.
+    if (tab != m_CurrentTab) {
+        if (ICyclopediaDialogTab* pCurrent = tabController(m_CurrentTab))
+            pCurrent->hideDialogTab();
+        if (ICyclopediaDialogTab* pNext = tabController(tab))
+            pNext->showDialogTab();
+        else
+            tab = NoTabInitialState;
+    }
+    m_CurrentTab = tab;
+    emit dialogTabChanged();
+}
+
+void TCyclopediaDialogController::pushContext(const TCyclopediaDialogContext& context)
+{
+    if (!m_Backlog.empty() && m_Backlog.back() == context)
+        return;
+    m_Backlog.push_back(context);
+    if (m_Backlog.size() > backlogLimit)
+        m_Backlog.pop_front();
+    emit navigationBacklogChanged();
+}
+
+void TCyclopediaDialogController::clearBacklog()
+{
+    m_Backlog.clear();
+    emit navigationBacklogChanged();
+}
+
+void TCyclopediaDialogController::requestTabSwitch(DialogTab Tab)
+{
+    try {
+        if (Tab == m_CurrentTab)
+            return;
+        if (ICyclopediaDialogTab* pCurrent = tabController(m_CurrentTab))
+            pushContext(pCurrent->captureContext());
+        switchToTab(Tab);
+    } catch (const std::exception& error) {
+        qCWarning(lcCyclopediaDialog) << "Switching to tab" << Tab << "failed:" << error.what();
+    }
+}
+
+void TCyclopediaDialogController::captureNavigationBacklogContextIfNeedAndShowDialog(DialogTab Tab)
+{
+    if (Tab != m_CurrentTab)
+        if (ICyclopediaDialogTab* pCurrent = tabController(m_CurrentTab))
+            pushContext(pCurrent->captureContext());
+    showDialog(Tab);
+}
+
+void TCyclopediaDialogController::showDialog(DialogTab Tab)
+{
+    closeDialog();
+    for (qint32 resource : {resourceBonusEffectPoints, resourceBankGold, resourceInventoryGold})
+        emit publishGameAction(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
+    if (!dialogItem()) {
+        createQmlObject();
+        show();
+    }
+    switchToTab(Tab);
+}
+
+void TCyclopediaDialogController::closeDialog()
+{
+    switchToTab(NoTabInitialState);
+    destroyQmlObject();
+    emit dialogClosed();
+}
+
+void TCyclopediaDialogController::requestClose()
+{
+    clearBacklog();
+    closeDialog();
+}
+
+void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
+{
+    clearBacklog();
+    closeDialog();
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
+}
+
+void TCyclopediaDialogController::requestBack()
+{
+    try {
+        if (m_Backlog.empty())
+            return;
+        const TCyclopediaDialogContext context = m_Backlog.back();
+        m_Backlog.pop_back();
+        const DialogTab tab = tabOfContext(context);
+        switchToTab(tab);
+        if (ICyclopediaDialogTab* pTab = tabController(tab))
+            pTab->restoreContext(context);
+        emit navigationBacklogChanged();
+    } catch (const std::exception& error) {
+        qCWarning(lcCyclopediaDialog) << "Going back in the cyclopedia failed:" << error.what();
+    }
+}
+
+void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    try {
+        if (pGameAction->hasType(EGameActionType::OpenCyclopedia)) {
+            const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(pGameAction.get());
+            if (pOpen && pOpen->getTab() == mapSelector) {
+                captureNavigationBacklogContextIfNeedAndShowDialog(Map);
+                const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
+                if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
+                    m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
+            } else if (pOpen) {
+                qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << pOpen->getTab() << "is not offered yet";
+            }
+        } else if (pGameAction->hasType(EGameActionType::CloseCyclopedia)) {
+            requestClose();
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcCyclopediaDialog) << "Handling game action" << pGameAction->type() << "failed:" << error.what();
+    }
+    m_pMapTab->handleGameAction(pGameAction);
+}
+
+QString TCyclopediaDialogController::bankGoldBalanceString() const
+{
+    const auto pPlayerData = m_pSession ? m_pSession->getPlayerData() : nullptr;
+    return pPlayerData ? grouped(static_cast<quint64>(pPlayerData->getBankGold())) : qtTrId("dummy_unknown");
+}
+
+QString TCyclopediaDialogController::inventoryGoldBalanceString() const
+{
+    const auto pPlayerData = m_pSession ? m_pSession->getPlayerData() : nullptr;
+    return pPlayerData ? grouped(static_cast<quint64>(pPlayerData->getInventoryGold())) : qtTrId("dummy_unknown");
+}
+
+qulonglong TCyclopediaDialogController::totalGoldBalance() const
+{
+    const auto pPlayerData = m_pSession ? m_pSession->getPlayerData() : nullptr;
+    if (!pPlayerData)
+        return 0;
+    return static_cast<qulonglong>(pPlayerData->getBankGold()) +
+           static_cast<qulonglong>(pPlayerData->getInventoryGold());
+}
+
+QString TCyclopediaDialogController::totalGoldBalanceString() const
+{
+    if (!m_pSession || !m_pSession->getPlayerData())
+        return qtTrId("dummy_unknown");
+    return lengthVariantString(totalGoldBalance());
+}
+
+QString TCyclopediaDialogController::lengthVariantString(quint64 value)
+{
+    static const struct
+    {
+        quint64 divisor;
+        const char* suffix;
+    } levels[] = {{1000ull, "k"},
+                  {1000000ull, "kk"},
+                  {1000000000ull, "kkk"},
+                  {1000000000000ull, "kkkk"},
+                  {1000000000000000ull, "kkkkk"},
+                  {1000000000000000000ull, "kkkkkk"}};
+    QStringList renderings{grouped(value)};
+    for (const auto& level : levels) {
+        if (value < level.divisor)
+            break;
+        const QString number = grouped(value / level.divisor);
+        renderings << number + QLatin1Char(' ') + QLatin1String(level.suffix) << number + QLatin1String(level.suffix);
+    }
+    return renderings.join(QChar(0x9c));
+}
+
+} // namespace orvan::gamewindow

@@ -1,0 +1,30 @@
+#include "cyclopediaui/cyclopediaui.h"
+
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/cyclopediamapdialogcontroller.h"
+#include "cyclopediaui/minimaprendererquickitem.h"
+#include "qmlservices/qmlmodule.h"
+
+#include <QQmlEngine>
+
+namespace orvan::gamewindow {
+
+void registerCyclopediaQmlTypes()
+{
+    using qmlcomponents::qmlModuleUri;
+    using qmlcomponents::qmlModuleVersionMajor;
+    using qmlcomponents::qmlModuleVersionMinor;
+
+    qmlRegisterType<qmlcomponents::TMinimapRendererQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
+                                                              qmlModuleVersionMinor, "MinimapRenderer");
+    qmlRegisterUncreatableType<TCyclopediaDialogController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                            "CyclopediaDialogController",
+                                                            QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<TCyclopediaMapDialogController>(qmlModuleUri, qmlModuleVersionMajor,
+                                                               qmlModuleVersionMinor, "CyclopediaMapDialogController",
+                                                               QStringLiteral("Made by the cyclopedia dialog"));
+    qRegisterMetaType<cyclopedia::TAreaData>();
+    qRegisterMetaType<ICyclopediaMapSelectionInfo*>();
+}
+
+} // namespace orvan::gamewindow

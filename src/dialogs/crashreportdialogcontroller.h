@@ -1,0 +1,64 @@
+// The offer to send a report of a crash of an earlier run: shows what a
+// basic report carries and the last minute of log messages, takes the
+// player's comment and choice (full or basic) into the report's metadata
+// and asks the client to send it. Cancelling still sends a basic report.
+#pragma once
+
+#include "gamewindowbase/dialogcontrollerbase.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace shared {
+struct TCrashReportData;
+}
+
+namespace orvan::gamewindow {
+
+class TCrashReportDialogController : public TDialogControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString submittedInformation READ submittedInformation CONSTANT)
+    Q_PROPERTY(QString logMessages READ logMessages CONSTANT)
+
+public:
+    inline static const QString qmlUrl = QStringLiteral("qrc:/qml/CrashReportDialog.qml");
+
+    // Metadata keys this dialog reads or writes.
+    inline static const QString logMessagesKey = QStringLiteral("LogMessages");
+    inline static const QString commentKey = QStringLiteral("Comment");
+    inline static const QString reportTypeKey = QStringLiteral("ReportType");
+
+    TCrashReportDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    ~TCrashReportDialogController() override;
+
+    void createQmlObject() override;
+
+    // Every metadata entry but the log messages, one "key: value" line each
+    // in key order.
+    [[nodiscard]] QString submittedInformation() const;
+    // One "date, time: message" line per stored log message, oldest first.
+    [[nodiscard]] QString logMessages() const;
+
+    [[nodiscard]] const std::shared_ptr<::shared::TCrashReportData>& crashReportData() const
+    {
+        return m_pCrashReportData;
+    }
+
+    // Writes the comment and the report type into the metadata (a basic
+    // report loses its log messages), closes and asks for the upload.
+    Q_INVOKABLE void sendReport(QString PlayerComment, bool FullReport);
+
+signals:
+    void requestSendCrashReport(bool SendFullReport);
+
+public slots:
+    // Replaces any report shown before.
+    void showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData);
+
+private:
+    std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
+};
+
+} // namespace orvan::gamewindow

@@ -1,0 +1,98 @@
+#include "dialogs/servermodaldialogcontroller.h"
+
+#include "game/gamesession.h"
+#include "gamewindowbase/gamewindowlogging.h"
+
+#include <exception>
+
+namespace orvan::gamewindow {
+
+namespace {
+
+QStringList labelsOf(const std::vector<orvan::game::TServerModalDialogData::TEntry>& entries)
+{
+    QStringList labels;
+    for (const auto& entry : entries)
+        labels << entry.second;
+    return labels;
+}
+
+} // namespace
+
+TServerModalDialogController::TServerModalDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                                           QObject* pParent)
+    : TDialogControllerBase(pEngine, pParentItem, pParent)
+{
+    qRegisterMetaType<orvan::game::TServerModalDialogData>("orvan::game::TServerModalDialogData");
+}
+
+TServerModalDialogController::~TServerModalDialogController()
+{
+    m_Connections.disconnectAll();
+}
+
+void TServerModalDialogController::createQmlObject()
+{
+    createQmlObjectFromUrl(QUrl(qmlUrl));
+}
+
+void TServerModalDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
+{
+    if (pSession || !m_Data.m_DialogFlag)
+        close();
+    m_Connections.disconnectAll();
+    m_pSession = std::move(pSession);
+    if (!m_pSession)
+        return;
+    if (const auto pHandler = m_pSession->getServerModalDialogProtocolMessageHandler()) {
+        m_Connections.add(connect(pHandler.get(), &game::TServerModalDialogProtocolMessageHandler::openModalDialog,
+                                  this, &TServerModalDialogController::showDialog));
+    }
+}
+
+QStringList TServerModalDialogController::selectionList() const
+{
+    return labelsOf(m_Data.m_Choices);
+}
+
+QStringList TServerModalDialogController::answerButtons() const
+{
+    return labelsOf(m_Data.m_Buttons);
+}
+
+int TServerModalDialogController::buttonIndexOf(std::int32_t buttonID) const
+{
+    for (std::size_t index = 0; index < m_Data.m_Buttons.size(); ++index) {
+        if (m_Data.m_Buttons[index].first == buttonID)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogData ModalDialogData)
+{
+    try {
+        close();
+        m_Data = std::move(ModalDialogData);
+        createQmlObject();
+        show();
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase) << "Server modal dialog: failed to show -" << exception.what();
+    }
+}
+
+void TServerModalDialogController::answerButtonClicked(int ButtonIndex, int SelectionIndex)
+{
+    try {
+        const std::uint32_t choiceID = m_Data.choiceIDAt(SelectionIndex);
+        const std::uint32_t buttonID = m_Data.buttonIDAt(ButtonIndex);
+        const auto pHandler = m_pSession ? m_pSession->getServerModalDialogProtocolMessageHandler() : nullptr;
+        if (pHandler)
+            pHandler->answerModalDialog(m_Data.m_DialogID, buttonID, choiceID);
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase) << "Server modal dialog: failed to answer -" << exception.what();
+    }
+    close();
+}
+
+} // namespace orvan::gamewindow

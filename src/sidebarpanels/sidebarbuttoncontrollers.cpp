@@ -1,0 +1,205 @@
+#include "sidebarpanels/sidebarbuttoncontrollers.h"
+
+#include "gamewindowbase/dialogcontrollerbase.h"
+#include "input/dialoggameactions.h"
+#include "input/mapgameactions.h"
+#include "input/socialgameactions.h"
+
+namespace orvan::gamewindow {
+
+namespace {
+
+// The cyclopedia's bosstiary tab.
+constexpr qint32 bosstiaryTab = 6;
+
+} // namespace
+
+TTimedSidebarButtonControllerBase::TTimedSidebarButtonControllerBase(QObject* pParent)
+    : TSidebarButtonControllerBase(pParent)
+{
+    connect(&m_HighlightTimer, &::shared::THighlightTimer::changed, this, &TSidebarButtonControllerBase::changed);
+    connect(&m_HighlightTimer, &::shared::THighlightTimer::timeout, this,
+            [this](bool isProtected) { onHighlightTimeout(isProtected); });
+}
+
+void TTimedSidebarButtonControllerBase::endHighlight()
+{
+    if (!m_HighlightTimer.isProtected())
+        m_HighlightTimer.stop();
+}
+
+// ---- news ---------------------------------------------------------------
+
+void TNewsButtonController::onOpenNewsButtonClicked()
+{
+    emit publishGameAction(std::make_shared<orvan::input::TGameActionOpenNewsDialog>(m_PendingNewsType));
+    endHighlight();
+    m_PendingNewsType = 0;
+}
+
+void TNewsButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    // The news handler joins the session with the news area; until then the
+    // button only opens the dialog.
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TNewsButtonController::onShowGameNewsMessage(qint32 NewsType, bool NotificationOnly)
+{
+    m_PendingNewsType = NewsType;
+    startHighlight();
+    if (!NotificationOnly && NewsType != 0)
+        onOpenNewsButtonClicked();
+}
+
+void TNewsButtonController::onHighlightNewsButtonEnds()
+{
+    endHighlight();
+    m_PendingNewsType = 0;
+}
+
+void TNewsButtonController::onHighlightTimeout(bool)
+{
+    onHighlightNewsButtonEnds();
+}
+
+// ---- store --------------------------------------------------------------
+
+void TStoreButtonController::onOpenStoreButtonClicked()
+{
+    emit publishGameAction(std::make_shared<orvan::input::TGameActionOpenStore>(m_StoreDeeplink));
+}
+
+void TStoreButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    // The store handler's deeplink and indicators join with the store area.
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TStoreButtonController::onStoreDeeplinkChanged(orvan::store::TStoreOpenParameters StoreDeeplink)
+{
+    m_StoreDeeplink = StoreDeeplink;
+    startHighlight();
+}
+
+void TStoreButtonController::onStoreButtonIndicatorsChanged(bool SaleFlag, bool NewFlag)
+{
+    if (SaleFlag == m_bSaleFlag && NewFlag == m_bNewFlag)
+        return;
+    m_bSaleFlag = SaleFlag;
+    m_bNewFlag = NewFlag;
+    emit changed();
+}
+
+void TStoreButtonController::onHighlightStoreButtonEnds(bool Protected)
+{
+    // Opening the store ends even a protected highlight.
+    if (Protected)
+        m_HighlightTimer.stop();
+    else
+        endHighlight();
+}
+
+void TStoreButtonController::onRequestOpenStoreDialog()
+{
+    onHighlightStoreButtonEnds(true);
+}
+
+// ---- cyclopedia ---------------------------------------------------------
+
+void TCyclopediaButtonController::onCyclopediaButtonClicked()
+{
+    // Without a pending target the cyclopedia opens at its first tab.
+    emit publishGameAction(std::make_shared<orvan::input::TGameActionOpenCyclopedia>(0));
+    endHighlight();
+}
+
+void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TCyclopediaButtonController::onHighlightCyclopediaButtonEnds()
+{
+    endHighlight();
+}
+
+void TCyclopediaButtonController::onHighlightTimeout(bool)
+{
+    onHighlightCyclopediaButtonEnds();
+}
+
+// ---- bosstiary ----------------------------------------------------------
+
+void TBosstiaryButtonController::onOpenBosstiaryButtonClicked()
+{
+    emit publishGameAction(
+        std::make_shared<orvan::input::TGameActionOpenCyclopedia>(bosstiaryTab, qint32(m_HighlightedBossRace)));
+    if (m_HighlightedBossRace != 0) {
+        m_HighlightedBossRace = 0;
+        emit changed();
+    }
+}
+
+void TBosstiaryButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    m_Connections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+    if (m_HighlightedBossRace != 0) {
+        m_HighlightedBossRace = 0;
+        emit changed();
+    }
+}
+
+void TBosstiaryButtonController::onHighlightRequested(quint16 BossRaceID)
+{
+    if (BossRaceID == m_HighlightedBossRace)
+        return;
+    m_HighlightedBossRace = BossRaceID;
+    emit changed();
+}
+
+// ---- social -------------------------------------------------------------
+
+TSocialButtonController::TSocialButtonController(std::shared_ptr<TDialogControllerBase> pSocialDialog, QObject* pParent)
+    : TSidebarButtonControllerBase(pParent)
+    , m_pSocialDialog(std::move(pSocialDialog))
+{
+}
+
+TSocialButtonController::~TSocialButtonController()
+{
+    m_Connections.disconnectAll();
+}
+
+void TSocialButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession>)
+{
+    // The friends and team-finder handlers join with the social area.
+    m_Connections.disconnectAll();
+}
+
+bool TSocialButtonController::socialDialogShown() const
+{
+    return m_pSocialDialog && m_pSocialDialog->isShown();
+}
+
+void TSocialButtonController::onSocialButtonClicked()
+{
+    static constexpr qint32 tabByReason[] = {5, 1, 0, 6, 5};
+    const qint32 tab = tabByReason[m_Reason];
+    if (m_Reason != NoReason && !socialDialogShown()) {
+        m_Reason = NoReason;
+        emit changed();
+    }
+    emit publishGameAction(std::make_shared<orvan::input::TGameActionOpenSocialDialog>(tab));
+}
+
+void TSocialButtonController::noteReason(EReason reason)
+{
+    if (reason == m_Reason || socialDialogShown())
+        return;
+    m_Reason = reason;
+    emit changed();
+}
+
+} // namespace orvan::gamewindow

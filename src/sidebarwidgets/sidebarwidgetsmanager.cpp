@@ -1,0 +1,540 @@
+#include "sidebarwidgets/sidebarwidgetsmanager.h"
+
+#include "config/sidebaroptions.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "containerui/containerstoragecontroller.h"
+#include "containerui/depotsearchwidgetcontroller.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/gamesession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/gamewindowlogging.h"
+#include "gamewindowbase/sidebarmanager.h"
+#include "input/chatgameactions.h"
+#include "input/containergameactions.h"
+#include "input/gameactiontype.h"
+#include "sidebarwidgets/analyticsselectorwidgetcontroller.h"
+#include "sidebarwidgets/battlelistcontroller.h"
+#include "sidebarwidgets/battlelistcontrollerstorage.h"
+#include "sidebarwidgets/featurewidgetcontrollers.h"
+#include "sidebarwidgets/skillswidgetcontroller.h"
+#include "sidebarwidgets/spelllistwidgetcontroller.h"
+#include "sidebarwidgets/unjustifiedpointswidgetcontroller.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace orvan::gamewindow {
+
+namespace {
+
+constexpr TSidebarID firstLeftWidgetsSidebarID = 100;
+
+using W = config::EWidgetType;
+// The single-instance kinds in the order they close.
+const W closingOrder[] = {W::Skills,
+                          W::UnjustifiedPoints,
+                          W::Prey,
+                          W::SpellList,
+                          W::LootTracker,
+                          W::LootAnalyser,
+                          W::WasteAnalyser,
+                          W::BossCooldowns,
+                          W::QuestTracker,
+                          W::ImpactAnalyser,
+                          W::DamageInputAnalyser,
+                          W::XpAnalyser,
+                          W::HuntingSessionAnalyser,
+                          W::AnalyticsSelector,
+                          W::PartyHuntAnalyser};
+// The single-instance kinds in the order the layout lists them, then the
+// kinds of the kind map in key order.
+const W layoutOrder[] = {W::Skills,
+                         W::UnjustifiedPoints,
+                         W::Prey,
+                         W::SpellList,
+                         W::BossCooldowns,
+                         W::QuestTracker,
+                         W::LootTracker,
+                         W::LootAnalyser,
+                         W::WasteAnalyser,
+                         W::ImpactAnalyser,
+                         W::DamageInputAnalyser,
+                         W::XpAnalyser,
+                         W::HuntingSessionAnalyser,
+                         W::AnalyticsSelector,
+                         W::PartyHuntAnalyser,
+                         W::Vip,
+                         W::BestiaryTracker,
+                         W::BosstiaryTracker,
+                         W::ImbuementTracker};
+
+} // namespace
+
+TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                               std::shared_ptr<TContainerStorageController> pContainerStorageController,
+                                               std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
+                                               std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                                               std::shared_ptr<config::TClientOptions> pClientOptions,
+                                               std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                                               QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
+    : m_pSidebarManager(std::move(pSidebarManager))
+    , m_pContainerStorageController(std::move(pContainerStorageController))
+    , m_pMapper(std::move(pMapper))
+    , m_pEventFilterManager(std::move(pEventFilterManager))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pGameWindowItem(pGameWindowItem)
+    , m_pBattleLists(
+          std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, m_pMapper, pGameWindowItem, pEngine))
+    , m_pEngine(pEngine)
+{
+    if (m_pSidebarManager)
+        m_PermanentConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+                                           &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    if (m_pContainerStorageController)
+        m_PermanentConnections.add(connect(m_pContainerStorageController.get(),
+                                           &TContainerStorageController::containerRemovedFromStorage, this,
+                                           &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::publishGameAction, this,
+                                       &TSidebarWidgetsManager::publishGameAction));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::widgetVisible, this,
+                                       &TSidebarWidgetsManager::widgetVisible));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::widgetHidden, this,
+                                       &TSidebarWidgetsManager::widgetHidden));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(),
+                                       &TBattleListControllerStorage::battleListRemovedFromStorage, this,
+                                       &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+}
+
+TSidebarWidgetsManager::~TSidebarWidgetsManager()
+{
+    m_PermanentConnections.disconnectAll();
+    m_SessionConnections.disconnectAll();
+    m_PremiumConnections.disconnectAll();
+    m_Widgets.clear();
+}
+
+TSidebarWidgetControllerBase* TSidebarWidgetsManager::widget(config::EWidgetType type) const
+{
+    const auto found = m_Widgets.find(type);
+    return found != m_Widgets.end() ? found->second.get() : nullptr;
+}
+
+void TSidebarWidgetsManager::closeWidget(config::EWidgetType type, bool saveWidgetOptions)
+{
+    const auto found = m_Widgets.find(type);
+    if (found != m_Widgets.end()) {
+        std::unique_ptr<TSidebarWidgetControllerBase> pWidget = std::move(found->second);
+        m_Widgets.erase(found);
+        if (pWidget && saveWidgetOptions)
+            pWidget->saveWidgetOptions();
+    }
+    saveCurrentOpenWidgets();
+    emit widgetHidden(static_cast<int>(type));
+}
+
+void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    m_pSidebarOptions.reset();
+    // The battle lists save into the character being left before they close.
+    m_pBattleLists->setGameSession(nullptr);
+    m_pGameSession = std::move(pGameSession);
+    closeAllWidgets();
+    if (m_pGameSession) {
+        const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+        if (pManager) {
+            m_pSidebarOptions = pManager->sidebarOptions();
+            m_SessionConnections.add(connect(pManager.get(),
+                                             &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                                             this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+        if (m_pSidebarOptions)
+            m_SessionConnections.add(connect(m_pSidebarOptions.get(),
+                                             &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
+                                             &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        if (const auto pContainers = m_pGameSession->getContainerProtocolMessageHandler()) {
+            using THandler = container::TContainerProtocolMessageHandler;
+            m_SessionConnections.add(connect(pContainers.get(), &THandler::requestOpenDepotSearchWidget, this,
+                                             &TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest));
+            m_SessionConnections.add(connect(pContainers.get(), &THandler::requestCloseDepotSearchWidget, this,
+                                             &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest));
+        }
+    }
+    m_pBattleLists->setGameSession(m_pGameSession);
+}
+
+void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_PremiumConnections.disconnectAll();
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage)
+        m_PremiumConnections.add(connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
+                                         this, &TSidebarWidgetsManager::onPremiumTimeChanged));
+    onPremiumTimeChanged();
+    m_pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    if (auto* pSelector = dynamic_cast<TAnalyticsSelectorWidgetController*>(widget(W::AnalyticsSelector)))
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    if (auto* pSkills = dynamic_cast<TSkillsWidgetController*>(widget(W::Skills)))
+        pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
+}
+
+void TSidebarWidgetsManager::onPremiumTimeChanged()
+{
+    try {
+        // The hunting session analyser is for premium accounts only.
+        if (m_pPremiumTimeStorage && !m_pPremiumTimeStorage->isPremium() && widget(W::HuntingSessionAnalyser))
+            closeWidget(W::HuntingSessionAnalyser, false);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: following the premium time failed:" << error.what();
+    }
+}
+
+void TSidebarWidgetsManager::closeSingleInstanceWidgets()
+{
+    for (const W type : closingOrder)
+        closeWidget(type, false);
+    for (const W type : {W::Vip, W::BestiaryTracker, W::BosstiaryTracker, W::ImbuementTracker})
+        closeWidget(type, false);
+}
+
+void TSidebarWidgetsManager::closeAllWidgets()
+{
+    m_pDepotSearch.reset();
+    m_pBattleLists->closeAllBattleLists();
+    closeSingleInstanceWidgets();
+    if (m_pSidebarManager) {
+        m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+        m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LEFT, 0);
+    }
+}
+
+void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSidebarID target)
+{
+    if (m_Widgets.count(type) != 0) {
+        closeWidget(type, true);
+        return;
+    }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
+    QQuickItem* pItem = m_pGameWindowItem;
+    switch (type) {
+    case W::Skills: {
+        auto pSkills = createSkillsWidget(pItem, m_pEngine);
+        pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        pWidget = std::move(pSkills);
+        break;
+    }
+    case W::UnjustifiedPoints:
+        pWidget = std::make_unique<TUnjustifiedPointsWidgetController>(pItem, m_pEngine);
+        break;
+    case W::Prey:
+        pWidget = std::make_unique<TPreyWidgetController>(pItem, m_pEngine);
+        break;
+    case W::QuestTracker:
+        pWidget = std::make_unique<TQuestTrackerWidgetController>(pItem, m_pEngine);
+        break;
+    case W::BestiaryTracker:
+    case W::BosstiaryTracker:
+        pWidget = std::make_unique<TCreatureTrackerWidgetController>(type == W::BestiaryTracker
+                                                                         ? TCreatureTrackerWidgetController::Bestiary
+                                                                         : TCreatureTrackerWidgetController::Bosstiary,
+                                                                     pItem, m_pEngine);
+        break;
+    case W::AnalyticsSelector: {
+        auto pSelector = std::make_unique<TAnalyticsSelectorWidgetController>(pItem, m_pEngine);
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        connect(this, &TSidebarWidgetsManager::widgetVisible, pSelector.get(),
+                &TAnalyticsSelectorWidgetController::onWidgetVisible);
+        connect(this, &TSidebarWidgetsManager::widgetHidden, pSelector.get(),
+                &TAnalyticsSelectorWidgetController::onWidgetHidden);
+        for (const W shown :
+             {W::LootTracker, W::LootAnalyser, W::WasteAnalyser, W::ImpactAnalyser, W::DamageInputAnalyser,
+              W::XpAnalyser, W::HuntingSessionAnalyser, W::PartyHuntAnalyser, W::BossCooldowns}) {
+            if (widget(shown))
+                pSelector->setWidgetVisibility(static_cast<int>(shown), true);
+        }
+        pWidget = std::move(pSelector);
+        break;
+    }
+    case W::SpellList:
+        pWidget = std::make_unique<TSpellListWidgetController>(
+            m_pGameSession ? m_pGameSession->getSpellInfoStorage() : nullptr, pItem, m_pEngine);
+        break;
+    case W::HuntingSessionAnalyser:
+        if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
+            emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),
+                                                                                     QColor(24, 114, 195)));
+            return;
+        }
+        pWidget = std::make_unique<THuntingSessionWidgetController>(m_pFileSystemHelper, pItem, m_pEngine);
+        break;
+    default:
+        // The other kinds open here once their controllers exist: the spell
+        // list with the action bars, the feature widgets with their areas.
+        qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(type) << "(kind" << static_cast<int>(type)
+                           << ", sidebar" << target << ") is not available in this client yet";
+        return;
+    }
+    TSidebarWidgetControllerBase* pRaw = pWidget.get();
+    m_Widgets[type] = std::move(pWidget);
+    connect(
+        pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, type, pRaw] {
+            // A widget whose sidebar went reports twice; the second finds
+            // its kind closed or opened anew.
+            if (widget(type) == pRaw)
+                closeWidget(type, true);
+            else
+                closeWidget(type, false);
+        },
+        Qt::QueuedConnection);
+    connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
+    pRaw->setGameSession(m_pGameSession);
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+        pRaw->maximize();
+    if (m_pSidebarManager)
+        m_pSidebarManager->addWidget(target, pRaw);
+    emit widgetVisible(static_cast<int>(type));
+}
+
+void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    try {
+        if (pGameAction->type() == static_cast<qint32>(input::EGameActionType::ToggleWidget)) {
+            if (const auto pToggle = std::dynamic_pointer_cast<input::TGameActionToggleWidget>(pGameAction)) {
+                const auto type = static_cast<config::EWidgetType>(pToggle->getWidgetType());
+                if (type != config::EWidgetType::BattleList && pToggle->getWidgetType() != 2)
+                    toggleWidget(type, pToggle->getValue());
+            }
+        }
+        m_pBattleLists->handleGameAction(pGameAction);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: handling game action" << pGameAction->type()
+                              << "failed:" << error.what();
+    }
+}
+
+void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
+{
+    try {
+        m_pBattleLists->triggerUpdate();
+        if (auto* pQuests = dynamic_cast<TQuestTrackerWidgetController*>(widget(W::QuestTracker)))
+            pQuests->triggerUpdate();
+        if (m_pDepotSearch)
+            m_pDepotSearch->updateWithTimestamp(currentTimestamp);
+        // The bosstiary tracker's cooldowns join with the session's game time.
+        if (m_pContainerStorageController) {
+            for (const auto& entry : m_pContainerStorageController->containerControllers())
+                entry.second->slotModel().updateWithTimestamp(currentTimestamp);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: the frame update failed:" << error.what();
+    }
+}
+
+config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() const
+{
+    config::TSidebarWidgetsManagerOptions layout = config::TSidebarOptions::defaultSidebarLayout();
+    if (m_bRestoring || !m_pSidebarOptions || !m_pSidebarManager)
+        return layout;
+    struct TPlaced
+    {
+        int m_Identifier;
+        config::TSidebarWidgetEntry m_Entry;
+    };
+    std::map<TSidebarID, std::vector<TPlaced>> groups;
+    for (const auto& entry : m_pSidebarManager->sidebars())
+        groups[entry.first];
+    for (const auto& [id, pList] : m_pBattleLists->battleLists())
+        groups[pList->parentSidebarId()].push_back(
+            {pList->identifier(), {config::EWidgetType::BattleList, static_cast<qint32>(id)}});
+    for (const W type : layoutOrder) {
+        if (const TSidebarWidgetControllerBase* pWidget = widget(type))
+            groups[pWidget->parentSidebarId()].push_back({pWidget->identifier(), {type, 0}});
+    }
+    if (m_pContainerStorageController) {
+        for (const auto& [id, pWindow] : m_pContainerStorageController->containerControllers())
+            groups[pWindow->parentSidebarId()].push_back(
+                {pWindow->identifier(), {config::EWidgetType::Container, static_cast<qint32>(id)}});
+    }
+    layout.sidebars.clear();
+    for (auto& [sidebar, placed] : groups) {
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const TPlaced& a, const TPlaced& b) { return a.m_Identifier < b.m_Identifier; });
+        QList<config::TSidebarWidgetEntry> entries;
+        for (const TPlaced& widget : placed) {
+            if (widget.m_Identifier > 0)
+                entries.append(widget.m_Entry);
+        }
+        layout.sidebars.append(entries);
+    }
+    layout.leftSidebarCount = m_pSidebarManager->sidebarCount(TSidebarManager::LEFT);
+    return layout;
+}
+
+void TSidebarWidgetsManager::saveCurrentOpenWidgets()
+{
+    // Without the container windows the layout holds the other kinds only;
+    // their entries join with the container storage.
+    if (m_bRestoring || !m_pSidebarOptions)
+        return;
+    // Until the character's files are read the sidebars show what the last
+    // session left; storing that would replace the character's own layout.
+    const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
+    if (!pManager || !pManager->isConfigurationLoaded())
+        return;
+    m_pSidebarOptions->setSidebarWidgetsManagerOptions(currentLayout());
+}
+
+std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
+                                                                   qreal windowWidth)
+{
+    const qint64 stored = layout.sidebars.size();
+    qint64 total = std::max<qint64>(stored, 1);
+    qint64 left = layout.leftSidebarCount >= 0 && layout.leftSidebarCount < total ? layout.leftSidebarCount : 0;
+    // A damaged layout opens no more sidebars than a side can hold.
+    qint64 right = std::min<qint64>(total - left, maximumRightSidebars);
+    left = std::min<qint64>(left, maximumLeftSidebars);
+    total = right + left;
+    if (windowWidth > 0 && windowWidth < 240.0 + 176.0 * static_cast<qreal>(total)) {
+        right = 1;
+        left = 0;
+    }
+    return {static_cast<int>(right), static_cast<int>(left)};
+}
+
+void TSidebarWidgetsManager::appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions,
+                                                  config::TSidebarID sidebar,
+                                                  const QList<config::TSidebarWidgetEntry>& entries) const
+{
+    const auto sidebarByte = static_cast<quint8>(sidebar);
+    for (const auto& entry : entries) {
+        switch (entry.widgetType) {
+        case config::EWidgetType::BattleList:
+            actions.push_back(std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+                sidebarByte, static_cast<quint8>(entry.instance)));
+            break;
+        case config::EWidgetType::Container:
+            actions.push_back(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(
+                sidebarByte, static_cast<quint8>(entry.instance)));
+            break;
+        default:
+            actions.push_back(
+                std::make_shared<input::TGameActionToggleWidget>(static_cast<qint32>(entry.widgetType), sidebarByte));
+            break;
+        }
+    }
+}
+
+void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
+{
+    bool rebuilding = false;
+    try {
+        if (!m_pSidebarOptions) {
+            m_bRestoring = false;
+            return;
+        }
+        const config::TSidebarWidgetsManagerOptions stored = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
+        if (m_bRestoring) {
+            m_bRestoring = false;
+            return;
+        }
+        if (!config::TSidebarOptions::layoutDiffers(stored, currentLayout())) {
+            // Nothing to rebuild; the windows the login opened still get
+            // their places once the character's settings are in.
+            const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
+            if (pManager && pManager->isConfigurationLoaded() && m_pContainerStorageController &&
+                !m_pContainerStorageController->isLoginRampUpFinished())
+                placeRemainingContainerWindows();
+            return;
+        }
+        m_bRestoring = true;
+        rebuilding = true;
+        m_pBattleLists->closeAllBattleLists();
+        closeSingleInstanceWidgets();
+        // The container windows stay open and leave their sidebars; the
+        // layout puts them back or they are queued at the end.
+        if (m_pContainerStorageController) {
+            m_pContainerStorageController->setLoginRampUpFinished(false);
+            for (const auto& entry : m_pContainerStorageController->containerControllers()) {
+                TContainerController* pWindow = entry.second.get();
+                if (!m_pSidebarManager || !m_pSidebarManager->isValidSidebarId(pWindow->parentSidebarId()))
+                    continue;
+                if (const auto pSidebar = m_pSidebarManager->sidebar(pWindow->parentSidebarId()))
+                    pSidebar->removeWidget(pWindow);
+            }
+        }
+
+        const qreal width = m_pGameWindowItem ? m_pGameWindowItem->width() : 0;
+        const auto [right, left] = sidebarCountsForLayout(stored, width);
+        if (m_pSidebarManager) {
+            m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RIGHT, right);
+            m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LEFT, left);
+        }
+        std::vector<std::shared_ptr<input::IGameAction>> actions;
+        const int lists = stored.sidebars.size();
+        for (int i = 0; i < right && i < lists; ++i)
+            appendRestoreActions(actions, i, stored.sidebars.at(i));
+        for (int j = 0; j < left && right + j < lists; ++j)
+            appendRestoreActions(actions, firstLeftWidgetsSidebarID + j, stored.sidebars.at(right + j));
+        for (const auto& pAction : actions)
+            emit publishGameAction(pAction);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "Sidebar widgets: restoring the layout failed:" << error.what();
+    }
+    if (rebuilding) {
+        try {
+            placeRemainingContainerWindows();
+        } catch (const std::exception& error) {
+            qCWarning(lcSidebars) << "Sidebar widgets: placing the container windows failed:" << error.what();
+        }
+    }
+    m_bRestoring = false;
+}
+
+void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
+{
+    try {
+        if (m_pDepotSearch)
+            return;
+        m_pDepotSearch = std::make_unique<TDepotSearchWidgetController>(m_pMapper, m_pEventFilterManager,
+                                                                        m_pClientOptions, m_pGameWindowItem, m_pEngine);
+        connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::widgetClosed, this,
+                &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, Qt::QueuedConnection);
+        connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+        m_pDepotSearch->setGameSession(m_pGameSession);
+        m_pDepotSearch->maximize();
+        if (m_pSidebarManager)
+            m_pSidebarManager->addWidgetToSidebarWithSpace(m_pDepotSearch.get());
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "The depot search window could not be opened:" << error.what();
+        m_pDepotSearch.reset();
+    }
+}
+
+void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
+{
+    m_pDepotSearch.reset();
+}
+
+void TSidebarWidgetsManager::placeRemainingContainerWindows()
+{
+    if (!m_pContainerStorageController)
+        return;
+    m_pContainerStorageController->setLoginRampUpFinished(true);
+    std::vector<container::TContainerID> unplaced;
+    for (const auto& [id, pWindow] : m_pContainerStorageController->containerControllers()) {
+        if (pWindow->parentSidebarId() == noSidebarID)
+            unplaced.push_back(id);
+    }
+    for (const container::TContainerID id : unplaced)
+        m_pContainerStorageController->enqueueContainerForDisplay(id);
+}
+
+} // namespace orvan::gamewindow
