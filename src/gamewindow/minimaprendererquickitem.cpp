@@ -11,6 +11,7 @@
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/logging/slotborder.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QLoggingCategory>
@@ -29,16 +30,6 @@ Q_LOGGING_CATEGORY(lcMinimapRenderer, "orvan.gamewindow.minimaprenderer")
 
 constexpr float subAreaCaptionsFullAt = 0.0625f;
 constexpr float subAreaCaptionsGoneAt = 0.03125f;
-
-template <typename Function>
-void guarded(const char* what, Function function)
-{
-    try {
-        function();
-    } catch (const std::exception& error) {
-        qCWarning(lcMinimapRenderer) << what << "failed:" << error.what();
-    }
-}
 
 } // namespace
 
@@ -266,7 +257,7 @@ void TMinimapRendererQuickItem::setUserSelectedTileType(EMinimapTileType tileTyp
 
 void TMinimapRendererQuickItem::applyCharacterConfiguration()
 {
-    guarded("Applying the cyclopedia map settings", [this] {
+    ::shared::runLoggingExceptions(lcMinimapRenderer, "Applying the cyclopedia map settings", [this] {
         const auto pConfiguration = configuration();
         minimap::TMinimapRenderInfoStorage& storage = *m_pRenderInfoStorage;
         const bool npc = pConfiguration && pConfiguration->showNpcMarkers;
@@ -359,8 +350,10 @@ void TMinimapRendererQuickItem::updatePolish()
 {
     if (!m_CommandsPending.exchange(false))
         return;
-    guarded("Building the cyclopedia map's draw commands", [this] { m_pProvider->updateSpriteDrawCommands(); });
-    guarded("Placing the cyclopedia map's captions", [this] { updateAreaCaptions(); });
+    ::shared::runLoggingExceptions(lcMinimapRenderer, "Building the cyclopedia map's draw commands",
+                                   [this] { m_pProvider->updateSpriteDrawCommands(); });
+    ::shared::runLoggingExceptions(lcMinimapRenderer, "Placing the cyclopedia map's captions",
+                                   [this] { updateAreaCaptions(); });
     update();
 }
 
