@@ -12,6 +12,7 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmapcamera.h"
 #include "shared/logging/slotborder.h"
+#include "shared/names/qmlcontextnames.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QLoggingCategory>
@@ -322,7 +323,7 @@ void TMinimapRendererQuickItem::componentComplete()
     }
     if (pEngine) {
         if (auto* pManager = minimap::TMinimapManager::fromVariant(
-                pEngine->rootContext()->contextProperty(QStringLiteral("MinimapManager"))))
+                pEngine->rootContext()->contextProperty(QString::fromLatin1(orvan::shared::qmlMinimapManager))))
             m_pRenderInfoStorage->setStaticData(pManager->getStaticDataStorage());
         m_pRenderInfoStorage->setResourceSpritesManager(
             sprites::TResourceSpritesManager::fromQmlContext(pEngine->rootContext()));
