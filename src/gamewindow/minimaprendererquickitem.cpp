@@ -11,6 +11,7 @@
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/enummirror.h"
 #include "shared/logging/slotborder.h"
 #include "shared/names/qmlcontextnames.h"
 #include "sprites/resourcespritesmanager.h"
@@ -24,6 +25,11 @@
 #include <set>
 
 namespace orvan::qmlcomponents {
+
+// TMinimapRendererQuickItem::EMinimapTileType mirrors minimap::EMinimapTileType by number.
+static_assert(::shared::sameNumber(TMinimapRendererQuickItem::Satellite, minimap::EMinimapTileType::Satellite));
+static_assert(::shared::sameNumber(TMinimapRendererQuickItem::Minimap, minimap::EMinimapTileType::Minimap));
+static_assert(::shared::sameNumber(TMinimapRendererQuickItem::LocalMinimap, minimap::EMinimapTileType::LocalMinimap));
 
 namespace {
 
