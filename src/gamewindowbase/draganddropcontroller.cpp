@@ -6,6 +6,7 @@
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "qmlcomponents/itemsearch.h"
+#include "shared/names/qmlcontextnames.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -197,7 +198,7 @@ void TDragAndDropControllerEventFilter::onLastFoundDropAreaDestroyed()
     forgetDropArea();
 }
 
-const char* const TDragAndDropController::contextPropertyName = "orvanDragAndDropController";
+const char* const TDragAndDropController::contextPropertyName = orvan::shared::qmlDragAndDropController;
 
 TDragAndDropController::TDragAndDropController(
     QQuickItem* pRootItem, QQuickItem* pDragIconItem,
