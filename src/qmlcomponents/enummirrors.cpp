@@ -4,7 +4,7 @@
 // mirror covers the whole schema enumeration, grows.
 
 #include "coordinates/creaturelookdirection.h"
-#include "instances/objectappearanceinstances.h"
+#include "instances/objectappearanceinstancetypeid.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/enummirror.h"
 
@@ -19,7 +19,7 @@ static_assert(sameNumber(qmlcomponents::TOutfitAppearanceInstanceQmlType::EAST, 
 static_assert(sameNumber(qmlcomponents::TOutfitAppearanceInstanceQmlType::SOUTH, creatures::SOUTH));
 static_assert(sameNumber(qmlcomponents::TOutfitAppearanceInstanceQmlType::WEST, creatures::WEST));
 
-// qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType mirrors ELiquidType (instances/objectappearanceinstances.h).
+// qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType mirrors ELiquidType (instances/objectappearanceinstancetypeid.h).
 static_assert(sameNumber(qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EMPTY, appearances::ELiquidType::EMPTY));
 static_assert(sameNumber(qmlcomponents::TObjectAppearanceInstanceInfoQmlType::WATER, appearances::ELiquidType::WATER));
 static_assert(sameNumber(qmlcomponents::TObjectAppearanceInstanceInfoQmlType::WINE, appearances::ELiquidType::WINE));
