@@ -13,8 +13,8 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
-#include "game/characterconfigurationmanager.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
 #include "game/gameactions/genericgameactionhandler.h"
@@ -54,6 +54,7 @@
 #include "protocol/messageprocessors/protocolservermessageprocessor.h"
 #include "protocol/messageprocessors/protocolserverpacketprocessor.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
@@ -504,40 +505,32 @@ void TGameserverGameSession::connectSignals()
                      [this] { refreshCrashSessionDump(false); });
     recordMadeRow(ESessionRowList::SignalConnections, "receivedMessage → TClientSessiondumpRecorder::handleAnyMessage");
     TGameSessionBase::connectSignals();
-    static const TLiveRow rows[] = {
+    connectLoginSignals();
+    connectGameAndPingSignals();
+    connectActionRequests();
+    connectCreatureAndPlayerRequests();
+    // 20: entering the world.
+    protocol::routes::connectPlayerLiveRoutes(*getProtocolMessageQueue(), getPlayerProtocolMessageHandler().get(),
+                                              signalConnectionRecorder());
+    connectChatAndDialogRequests();
+    connectLaterRequests();
+    connectMovementSignals();
+}
+
+void TGameserverGameSession::connectLoginSignals()
+{
+    static const TLiveRow replyRows[] = {
         // 3: the login replies.
         {"receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
                               s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleAnyMessage);
          }},
-        {"receivedLoginErrorMessage → TLoginProtocolMessageHandler::handleLoginErrorMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginErrorMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginErrorMessage);
-         }},
-        {"receivedLoginWaitMessage → TLoginProtocolMessageHandler::handleLoginWaitMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginWaitMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginWaitMessage);
-         }},
-        {"receivedLoginAdviceMessage → TLoginProtocolMessageHandler::handleLoginAdviceMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginAdviceMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginAdviceMessage);
-         }},
-        {"receivedLoginSuccessMessage → TLoginProtocolMessageHandler::handleLoginSuccessMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginSuccessMessage);
-         }},
-        {"receivedReadyForSecondaryConnectionMessage → "
-         "TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedReadyForSecondaryConnectionMessage,
-                              s.m_pLoginProtocolMessageHandler.get(),
-                              &TLoginHandler::handleReadyForSecondaryConnectionMessage);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, replyRows);
+    protocol::routes::connectLoginRoutes(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
+                                         signalConnectionRecorder());
+    static const TLiveRow requestRows[] = {
         // 4: the login requests.
         {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
          [](TGameserverGameSession& s) {
@@ -549,46 +542,34 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
                               s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
          }},
-        // 5 and 6: the pending state and death, and entering the world.
-        {"receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPendingStateEnteredMessage,
-                              s.getGameProtocolMessageHandler().get(),
-                              &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
-         }},
-        {"receivedDeadMessage → TGameProtocolMessageHandler::handleDeadMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedDeadMessage,
-                              s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::handleDeadMessage);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, requestRows);
+}
+
+void TGameserverGameSession::connectGameAndPingSignals()
+{
+    // 5 and 6: the pending state and death, and entering the world.
+    protocol::routes::connectGameLiveRoutes(*getProtocolMessageQueue(), getGameProtocolMessageHandler().get(),
+                                            signalConnectionRecorder());
+    static const TLiveRow gameRows[] = {
         {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getGameProtocolMessageHandler().get(),
-                              &TGameProtocolMessageHandler::sendEnterWorldMessage, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEnterWorld);
-         }},
+         &connectRequest<&TGameSessionBase::getGameProtocolMessageHandler,
+                         &TGameProtocolMessageHandler::sendEnterWorldMessage, &TQueue::sendEnterWorld>},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, gameRows);
+    static const TLiveRow pingRows[] = {
         // 7 to 9: the ping supervision.
         {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
                               s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handleAnyMessage);
          }},
-        {"receivedPingMessage → TNetworkQualityProtocolMessageHandler::handlePingMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingMessage,
-                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingMessage);
-         }},
-        {"receivedPingBackMessage → TNetworkQualityProtocolMessageHandler::handlePingBackMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingBackMessage,
-                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingBackMessage);
-         }},
-        {"receivedLoginSuccessMessage → TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
-                              s.m_pNetworkQualityProtocolMessageHandler.get(),
-                              &TQualityHandler::handleLoginSuccessMessage);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, pingRows);
+    protocol::routes::connectNetworkQualityRoutes(*getProtocolMessageQueue(),
+                                                  m_pNetworkQualityProtocolMessageHandler.get(),
+                                                  signalConnectionRecorder());
+    static const TLiveRow pingRequestRows[] = {
         {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
          [](TGameserverGameSession& s) {
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
@@ -615,397 +596,273 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
                               &s, &IGameSession::pingTimeoutRecovered);
          }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, pingRequestRows);
+}
+
+void TGameserverGameSession::connectActionRequests()
+{
+    static const TLiveRow containerAndGenericRows[] = {
         // 10: the container handler's requests.
         {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendCloseContainerMessage, &TQueue::sendCloseContainer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                         &TContainerHandler::sendCloseContainerMessage, &TQueue::sendCloseContainer>},
         {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendUpContainerMessage, &TQueue::sendUpContainer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                         &TContainerHandler::sendUpContainerMessage, &TQueue::sendUpContainer>},
         {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendSeekInContainerMessage, &TQueue::sendSeekInContainer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                         &TContainerHandler::sendSeekInContainerMessage, &TQueue::sendSeekInContainer>},
         {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendGetObjectInfoMessage, &TQueue::sendGetObjectInfo>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
+                         &TContainerHandler::sendGetObjectInfoMessage, &TQueue::sendGetObjectInfo>},
         // 11 to 13: the generic game-action handler.
         {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
-                            &TQueue::sendToggleWrapState>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
+                         &TQueue::sendToggleWrapState>},
         {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
-                            &TQueue::sendTurnObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
+                         &TQueue::sendTurnObject>},
         {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
-                            &TGenericHandler::sendConfigureShowOffSocket, &TQueue::sendConfigureShowOffSocket>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendConfigureShowOffSocket,
+                         &TQueue::sendConfigureShowOffSocket>},
         {"TGenericGameActionHandler::sendUseObject → sendUseObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
-                            &TQueue::sendUseObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
+                         &TQueue::sendUseObject>},
         {"TGenericGameActionHandler::sendLook → sendLook",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendLook,
-                            &TQueue::sendLook>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendLook,
+                         &TQueue::sendLook>},
         {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
-                            &TQueue::sendBrowseField>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
+                         &TQueue::sendBrowseField>},
         {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
-                            &TQueue::sendMoveObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
+                         &TQueue::sendMoveObject>},
         {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
-                            &TQueue::sendQuitGame>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
+                         &TQueue::sendQuitGame>},
         {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getGenericGameActionHandler().get(), &TGenericHandler::showCharacterSelectionDialog, &s,
                               &IGameSession::showCharacterSelectionDialog);
          }},
         {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
-                            &TGenericHandler::sendRequestResourceBalance, &TQueue::sendRequestResourceBalance>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendRequestResourceBalance,
+                         &TQueue::sendRequestResourceBalance>},
         {"TGenericGameActionHandler::sendTeleport → sendTeleport",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
-                            &TQueue::sendTeleport>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
+                         &TQueue::sendTeleport>},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, containerAndGenericRows);
+}
+
+void TGameserverGameSession::connectCreatureAndPlayerRequests()
+{
+    static const TLiveRow creatureAndPlayerRows[] = {
         // 14: the creatures game-action handler.
         {"TCreaturesGameActionHandler::sendAttack → sendAttack",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
-                            &TQueue::sendAttack>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
+                         &TQueue::sendAttack>},
         {"TCreaturesGameActionHandler::sendFollow → sendFollow",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
-                            &TQueue::sendFollow>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
+                         &TQueue::sendFollow>},
         {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
-                            &TQueue::sendLookAtCreature>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
+                         &TQueue::sendLookAtCreature>},
         {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
-                            &TQueue::sendInspectPlayer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
+                         &TQueue::sendInspectPlayer>},
         {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
-                            &TQueue::sendInviteToParty>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
+                         &TQueue::sendInviteToParty>},
         {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
-                            &TQueue::sendJoinParty>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
+                         &TQueue::sendJoinParty>},
         {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
-                            &TQueue::sendRevokeInvitation>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
+                         &TQueue::sendRevokeInvitation>},
         {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
-                            &TQueue::sendPassLeadership>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
+                         &TQueue::sendPassLeadership>},
         {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
-                            &TQueue::sendLeaveParty>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
+                         &TQueue::sendLeaveParty>},
         {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
-                            &TQueue::sendShareExperience>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
+                         &TQueue::sendShareExperience>},
         {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
-                            &TQueue::sendJoinAggression>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
+                         &TQueue::sendJoinAggression>},
         {"TCreaturesGameActionHandler::sendGreet → sendGreet",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet,
-                            &TQueue::sendGreet>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet,
+                         &TQueue::sendGreet>},
         // 15: the player game-action handler.
         {"TPlayerGameActionHandler::sendMount → sendMount",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount,
-                            &TQueue::sendMount>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount,
+                         &TQueue::sendMount>},
         {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
-                            &TQueue::sendGetOutfit>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
+                         &TQueue::sendGetOutfit>},
         {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
-                            &TQueue::sendSetOutfit>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
+                         &TQueue::sendSetOutfit>},
         {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler,
-                            &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
-                            &TQueue::sendSetCreaturePodiumConfiguration>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler,
+                         &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
+                         &TQueue::sendSetCreaturePodiumConfiguration>},
         {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
-                            &TQueue::sendInspectPlayer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
+                         &TQueue::sendInspectPlayer>},
         {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
-                            &TQueue::sendSetHirelingName>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
+                         &TQueue::sendSetHirelingName>},
         // 16: the container game-action handler.
         {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendMoveObject,
-                            &TQueue::sendMoveObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendMoveObject,
+                         &TQueue::sendMoveObject>},
         {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendEquipObject,
-                            &TQueue::sendEquipObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendEquipObject,
+                         &TQueue::sendEquipObject>},
         {"TContainerGameActionHandler::sendStashAction → sendStashAction",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendStashAction,
-                            &TQueue::sendStashAction>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendStashAction,
+                         &TQueue::sendStashAction>},
         {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendOpenDepotSearch, &TQueue::sendOpenDepotSearch>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                         &TContainerActionHandler::sendOpenDepotSearch, &TQueue::sendOpenDepotSearch>},
         {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendCloseDepotSearch, &TQueue::sendCloseDepotSearch>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                         &TContainerActionHandler::sendCloseDepotSearch, &TQueue::sendCloseDepotSearch>},
         {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendDepotSearchType, &TQueue::sendDepotSearchType>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                         &TContainerActionHandler::sendDepotSearchType, &TQueue::sendDepotSearchType>},
         {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendOpenParentContainer, &TQueue::sendOpenParentContainer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                         &TContainerActionHandler::sendOpenParentContainer, &TQueue::sendOpenParentContainer>},
         {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendDepotSearchRetrieve, &TQueue::sendDepotSearchRetrieve>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
+                         &TContainerActionHandler::sendDepotSearchRetrieve, &TQueue::sendDepotSearchRetrieve>},
         // 17 and 18: the world-map and use-with game-action handlers.
         {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
-                            &TQueue::sendMoveObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
+                         &TQueue::sendMoveObject>},
         {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
-                            &TQueue::sendUseTwoObjects>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
+                         &TQueue::sendUseTwoObjects>},
         {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
-                            &TQueue::sendUseOnCreature>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
+                         &TQueue::sendUseOnCreature>},
         // 19: the tactics.
         {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
-                            &TQueue::sendSetTactics>(s);
-         }},
-        // 20: entering the world.
-        {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedWorldEnteredMessage,
-                              s.getPlayerProtocolMessageHandler().get(),
-                              &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
+                         &TQueue::sendSetTactics>},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, creatureAndPlayerRows);
+}
+
+void TGameserverGameSession::connectChatAndDialogRequests()
+{
+    static const TLiveRow chatRows[] = {
         // 21: the chat game-action handler.
         {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGetChanneList,
-                            &TQueue::sendGetChanneList>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGetChanneList,
+                         &TQueue::sendGetChanneList>},
         {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendJoinChannel,
-                            &TQueue::sendJoinChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendJoinChannel,
+                         &TQueue::sendJoinChannel>},
         {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendOpenChannel,
-                            &TQueue::sendOpenChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendOpenChannel,
+                         &TQueue::sendOpenChannel>},
         {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendPrivateChannel,
-                            &TQueue::sendPrivateChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendPrivateChannel,
+                         &TQueue::sendPrivateChannel>},
         {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendCloseNPCChannel,
-                            &TQueue::sendCloseNPCChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendCloseNPCChannel,
+                         &TQueue::sendCloseNPCChannel>},
         {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendLeaveChannel,
-                            &TQueue::sendLeaveChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendLeaveChannel,
+                         &TQueue::sendLeaveChannel>},
         {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendInviteToChannel,
-                            &TQueue::sendInviteToChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendInviteToChannel,
+                         &TQueue::sendInviteToChannel>},
         {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendExcludeFromChannel,
-                            &TQueue::sendExcludeFromChannel>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendExcludeFromChannel,
+                         &TQueue::sendExcludeFromChannel>},
         {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGuildMessage,
-                            &TQueue::sendGuildMessage>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGuildMessage,
+                         &TQueue::sendGuildMessage>},
         {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendTalkMessage,
-                            &TQueue::sendTalkMessage>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendTalkMessage,
+                         &TQueue::sendTalkMessage>},
         // 22 to 26 and 28 to 30 are open with their areas (market, trade,
         // VIP and quest log), 23 and 24 with the movement handlers.
         // 27: the player-trade game-action handler.
         {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
-                            &TQueue::sendTradeObject>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
+                         &TQueue::sendTradeObject>},
         {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),
-                              &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
-         }},
+         &connectRequest<&TGameSessionBase::getServerModalDialogProtocolMessageHandler,
+                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                         &TQueue::sendAnswerModalDialog>},
         {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
-                              &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendRuleViolationReport);
-         }},
+         &connectRequest<&TGameSessionBase::getRuleViolationProtocolMessageHandler,
+                         &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+                         &TQueue::sendRuleViolationReport>},
         {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
-                              &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendGetTextForReport);
-         }},
+         &connectRequest<&TGameSessionBase::getRuleViolationProtocolMessageHandler,
+                         &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
+                         &TQueue::sendGetTextForReport>},
         {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getBugReportProtocolMessageHandler().get(),
-                              &reporting::TBugReportProtocolMessageHandler::sendBugReport,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendBugReport);
-         }},
+         &connectRequest<&TGameSessionBase::getBugReportProtocolMessageHandler,
+                         &reporting::TBugReportProtocolMessageHandler::sendBugReport, &TQueue::sendBugReport>},
         {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
-                              &TEditTextProtocolMessageHandler::sendEditText, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEditText);
-         }},
+         &connectRequest<&TGameSessionBase::getEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditText, &TQueue::sendEditText>},
         {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
-                              &TEditTextProtocolMessageHandler::sendEditList, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEditList);
-         }},
+         &connectRequest<&TGameSessionBase::getEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditList, &TQueue::sendEditList>},
         {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
-                              &TEditTextProtocolMessageHandler::sendEditGuildMessage, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEditGuildMessage);
-         }},
+         &connectRequest<&TGameSessionBase::getEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditGuildMessage, &TQueue::sendEditGuildMessage>},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, chatRows);
+}
+
+void TGameserverGameSession::connectLaterRequests()
+{
+    static const TLiveRow laterRows[] = {
         // 35 and 36 are open with their areas (store, news).
         {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendInspectObject);
-         }},
+         &connectRequest<&TGameSessionBase::getGameProtocolMessageHandler,
+                         &TGameProtocolMessageHandler::sendInspectObject, &TQueue::sendInspectObject>},
         // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
         {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getBlessingsProtocolMessageHandler().get(),
-                              &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendBlessingsDialog);
-         }},
+         &connectRequest<&TGameSessionBase::getBlessingsProtocolMessageHandler,
+                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog, &TQueue::sendBlessingsDialog>},
         // 42 is open with its area; of 43 only the cyclopedia map's request
         // exists.
         {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getCyclopediaProtocolMessageHandler().get(),
-                              &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendCyclopediaMapAction);
-         }},
+         &connectRequest<&TGameSessionBase::getCyclopediaProtocolMessageHandler,
+                         &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                         &TQueue::sendCyclopediaMapAction>},
         // 44 is open with its area. 45: quick loot and managed containers.
         {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLoot,
-                            &TQueue::sendQuickLoot>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                         &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLoot, &TQueue::sendQuickLoot>},
         {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                            &quickloot::TManagedContainersProtocolMessageHandler::sendManagedContainer,
-                            &TQueue::sendManagedContainer>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                         &quickloot::TManagedContainersProtocolMessageHandler::sendManagedContainer,
+                         &TQueue::sendManagedContainer>},
         {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
-                            &TQueue::sendQuickLootBlackWhitelist>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
+                         &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
+                         &TQueue::sendQuickLootBlackWhitelist>},
         // 46 to 52 are open with their areas. 53: gather-all.
         {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGatherAllProtocolMessageHandler,
-                            &input::TGatherAllProtocolMessageHandler::sendGatherAll, &TQueue::sendGatherAll>(s);
-         }},
+         &connectRequest<&TGameSessionBase::getGatherAllProtocolMessageHandler,
+                         &input::TGatherAllProtocolMessageHandler::sendGatherAll, &TQueue::sendGatherAll>},
         // 54 is open with its area.
     };
-    makeLiveRows(ESessionRowList::SignalConnections, rows);
-    connectMovementSignals();
+    makeLiveRows(ESessionRowList::SignalConnections, laterRows);
 }
 
 std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::getPlayerMovementIntentHandler() const
