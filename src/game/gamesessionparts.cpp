@@ -126,42 +126,42 @@ void makeSessionConstructorParts(game::TSessionParts& parts, game::TSessionRowLo
 {
     static const game::TSessionRow rows[] = {
         {"TWorldMapViewport",
-                                 [](TSessionParts& s) {
-                                     s.m_pWorldMapViewport = std::make_shared<worldmap::TWorldMapViewport>();
-                                     return true;
-                                 }},
+         [](TSessionParts& s) {
+             s.m_pWorldMapViewport = std::make_shared<worldmap::TWorldMapViewport>();
+             return true;
+         }},
         {"TCreatureMovementSpeedCalculator",
-                                 [](TSessionParts& s) {
-                                     s.m_pCreatureMovementSpeedCalculator =
-                                         std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
-                                     return true;
-                                 }},
+         [](TSessionParts& s) {
+             s.m_pCreatureMovementSpeedCalculator = std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+             return true;
+         }},
         {"TWorldMapCamera",
-                                 [](TSessionParts& s) {
-                                     s.m_pWorldMapCamera = std::make_shared<renderer::TWorldMapCamera>();
-                                     return true;
-                                 }},
+         [](TSessionParts& s) {
+             s.m_pWorldMapCamera = std::make_shared<renderer::TWorldMapCamera>();
+             return true;
+         }},
         {"TPlayerData",
-                                 [](TSessionParts& s) {
-                                     s.m_pPlayerData = std::make_shared<TPlayerData>();
-                                     return true;
-                                 }},
+         [](TSessionParts& s) {
+             s.m_pPlayerData = std::make_shared<TPlayerData>();
+             return true;
+         }},
         {"TOutfitDialogStorage",
-                                 [](TSessionParts& s) {
-                                     s.m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
-                                     return true;
-                                 }},
+         [](TSessionParts& s) {
+             s.m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
+             return true;
+         }},
         {"TGameActionRouter",
-                                 [](TSessionParts& s) {
-                                     s.m_pGameActionRouter = std::make_shared<TGameActionRouter>();
-                                     return true;
-                                 }},
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter = std::make_shared<TGameActionRouter>();
+             return true;
+         }},
         // With these margins the visible area is 18 by 14 fields.
-        {"TWorldMapViewport margins 1/2, 1/2", [](TSessionParts& s) {
-                                     s.m_pWorldMapViewport->setHorizontalMargins(1, 2);
-                                     s.m_pWorldMapViewport->setVerticalMargins(1, 2);
-                                     return true;
-                                 }},
+        {"TWorldMapViewport margins 1/2, 1/2",
+         [](TSessionParts& s) {
+             s.m_pWorldMapViewport->setHorizontalMargins(1, 2);
+             s.m_pWorldMapViewport->setVerticalMargins(1, 2);
+             return true;
+         }},
     };
     log.make(game::ESessionRowList::Constructor, parts, rows);
 }
@@ -638,7 +638,8 @@ void connectWorldMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
     protocol::routes::connectWorldmapRoutes(queue, parts.m_pWorldmapProtocolMessageHandler.get(), record);
     protocol::routes::connectCreaturesRoutes(queue, parts.m_pCreatureProtocolMessageHandler.get(), record);
-    protocol::routes::connectUnjustifiedPointsRoutes(queue, parts.m_pUnjustifiedPointsProtocolMessageHandler.get(), record);
+    protocol::routes::connectUnjustifiedPointsRoutes(queue, parts.m_pUnjustifiedPointsProtocolMessageHandler.get(),
+                                                     record);
     protocol::routes::connectPlayerRoutes(queue, parts.m_pPlayerProtocolMessageHandler.get(), record);
 }
 

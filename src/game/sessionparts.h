@@ -220,7 +220,6 @@ struct TSessionParts
     std::shared_ptr<sound::TGameSessionSoundProvider> m_pSoundProvider;
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
 
-
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
@@ -257,7 +256,6 @@ struct TSessionParts
     std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
     std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
-
 };
 
 // One row that makes a component or a connection from the parts and says

@@ -566,9 +566,8 @@ void TGameserverGameSession::connectGameAndPingSignals()
          }},
     };
     makeLiveRows(ESessionRowList::SignalConnections, pingRows);
-    protocol::routes::connectNetworkQualityRoutes(*getProtocolMessageQueue(),
-                                                  m_pNetworkQualityProtocolMessageHandler.get(),
-                                                  signalConnectionRecorder());
+    protocol::routes::connectNetworkQualityRoutes(
+        *getProtocolMessageQueue(), m_pNetworkQualityProtocolMessageHandler.get(), signalConnectionRecorder());
     static const TLiveRow pingRequestRows[] = {
         {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
          [](TGameserverGameSession& s) {

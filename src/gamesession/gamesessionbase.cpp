@@ -1,5 +1,8 @@
 #include "gamesession/gamesessionbase.h"
 
+#include "chat/whiteblacklist.h"
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatprotocolmessagehandler.h"
 #include "chatsession/chatsessionparts.h"
 #include "container/containersessionparts.h"
 #include "container/containerstorage.h"
@@ -19,10 +22,8 @@
 #include "gamesession/nextframeupdater.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/genericchatgameactionprovider.h"
-#include "chatsession/chatgameactionhandler.h"
-#include "chatsession/chatprotocolmessagehandler.h"
-#include "chat/whiteblacklist.h"
 #include "minimap/minimapmarkerhandlers.h"
+#include "minimap/minimapsessionparts.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
@@ -122,15 +123,7 @@ void TGameSessionBase::setMinimapServices(
         m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
     if (m_pCreatureProtocolMessageHandler)
         m_pCreatureProtocolMessageHandler->setFieldListener(pTileStorage);
-    // The old handler's connection ends with it.
-    m_pMinimapProtocolMessageHandler.reset();
-    if (pMarkerStorage && m_pProtocolMessageQueue) {
-        m_pMinimapProtocolMessageHandler =
-            std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_pClock);
-        // Not one of the labelled rows: the client makes it after the phases.
-        protocol::routes::connectMinimapRoutes(*m_pProtocolMessageQueue, m_pMinimapProtocolMessageHandler.get(),
-                                               [](const char*) {});
-    }
+    minimap::handOverMinimapMarkers(parts(), pMarkerStorage);
 }
 
 std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileStorage() const

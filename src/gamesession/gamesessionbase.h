@@ -26,9 +26,7 @@
 
 namespace orvan::game {
 
-class TGameSessionBase : public IGameSession,
-                         public std::enable_shared_from_this<IGameSession>,
-                         protected TSessionParts
+class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession>, protected TSessionParts
 {
     Q_OBJECT
 

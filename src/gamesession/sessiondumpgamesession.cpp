@@ -41,8 +41,7 @@ TSessiondumpGameSession::TSessiondumpGameSession(const TGameSessionServices& ser
 }
 
 TSessiondumpGameSession::TSessiondumpGameSession(
-    std::shared_ptr<sessiondump::TSessiondumpProgressClockService> pProgressClock,
-    const TGameSessionServices& services)
+    std::shared_ptr<sessiondump::TSessiondumpProgressClockService> pProgressClock, const TGameSessionServices& services)
     // Every component the base makes reads the replayed time.
     : TGameSessionBase(withClock(services, pProgressClock))
     , m_pProgressClock(std::move(pProgressClock))

@@ -63,7 +63,8 @@ void connectQuickLootMessages(game::TSessionParts& parts, game::TSessionRowLog& 
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectManagedContainersRoutes(queue, parts.m_pManagedContainersProtocolMessageHandler.get(), record);
+    protocol::routes::connectManagedContainersRoutes(queue, parts.m_pManagedContainersProtocolMessageHandler.get(),
+                                                     record);
 }
 
 void routeQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
