@@ -29,5 +29,7 @@ void routeChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
 void publishChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The chat protocol handler publishes.
 void publishChatMessageGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the chat game-action handler's requests.
+void connectChatRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::chat

@@ -22,5 +22,9 @@ void connectContainerMessages(game::TSessionParts& parts, game::TSessionRowLog& 
 void routeContainerGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The container game-action handler publishes.
 void publishContainerGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the container handler's requests (a live session's only).
+void connectContainerRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the container game-action handler's requests.
+void connectContainerGameActionRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::container

@@ -57,4 +57,15 @@ void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog&
     protocol::routes::connectCyclopediaRoutes(queue, parts.m_pCyclopediaProtocolMessageHandler.get(), record);
 }
 
+void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
+         &game::connectRequest<&game::TSessionParts::m_pCyclopediaProtocolMessageHandler,
+                               &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                               &protocol::TProtocolMessageQueue::sendCyclopediaMapAction>},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
 } // namespace orvan::cyclopedia

@@ -15,5 +15,7 @@ void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, game::TSe
 // The cyclopedia handler's received kinds, before the minimap's handler,
 // which connects when the client hands over its minimap.
 void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the cyclopedia map's request.
+void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::cyclopedia

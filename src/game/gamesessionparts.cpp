@@ -874,4 +874,211 @@ void publishWorldGameActions(game::TSessionParts& parts, game::TSessionRowLog& l
     log.make(game::ESessionRowList::GameActionRouting, parts, rows);
 }
 
+void connectEnterWorldRequest(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+         &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler,
+                         &TGameProtocolMessageHandler::sendEnterWorldMessage,
+                         &protocol::TProtocolMessageQueue::sendEnterWorld>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGenericRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendToggleWrapState,
+                         &protocol::TProtocolMessageQueue::sendToggleWrapState>},
+        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendTurnObject,
+                         &protocol::TProtocolMessageQueue::sendTurnObject>},
+        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendConfigureShowOffSocket,
+                         &protocol::TProtocolMessageQueue::sendConfigureShowOffSocket>},
+        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendUseObject,
+                         &protocol::TProtocolMessageQueue::sendUseObject>},
+        {"TGenericGameActionHandler::sendLook → sendLook",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendLook,
+                         &protocol::TProtocolMessageQueue::sendLook>},
+        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendBrowseField,
+                         &protocol::TProtocolMessageQueue::sendBrowseField>},
+        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendMoveObject,
+                         &protocol::TProtocolMessageQueue::sendMoveObject>},
+        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendQuitGame,
+                         &protocol::TProtocolMessageQueue::sendQuitGame>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGenericAccountRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendRequestResourceBalance,
+                         &protocol::TProtocolMessageQueue::sendRequestResourceBalance>},
+        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendTeleport,
+                         &protocol::TProtocolMessageQueue::sendTeleport>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectCreatureAndPlayerRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendAttack,
+                         &protocol::TProtocolMessageQueue::sendAttack>},
+        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendFollow,
+                         &protocol::TProtocolMessageQueue::sendFollow>},
+        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendLookAtCreature,
+                         &protocol::TProtocolMessageQueue::sendLookAtCreature>},
+        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendInspectPlayer,
+                         &protocol::TProtocolMessageQueue::sendInspectPlayer>},
+        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendInviteToParty,
+                         &protocol::TProtocolMessageQueue::sendInviteToParty>},
+        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendJoinParty,
+                         &protocol::TProtocolMessageQueue::sendJoinParty>},
+        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendRevokeInvitation,
+                         &protocol::TProtocolMessageQueue::sendRevokeInvitation>},
+        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendPassLeadership,
+                         &protocol::TProtocolMessageQueue::sendPassLeadership>},
+        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendLeaveParty,
+                         &protocol::TProtocolMessageQueue::sendLeaveParty>},
+        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendShareExperience,
+                         &protocol::TProtocolMessageQueue::sendShareExperience>},
+        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendJoinAggression,
+                         &protocol::TProtocolMessageQueue::sendJoinAggression>},
+        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendGreet,
+                         &protocol::TProtocolMessageQueue::sendGreet>},
+        {"TPlayerGameActionHandler::sendMount → sendMount",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendMount,
+                         &protocol::TProtocolMessageQueue::sendMount>},
+        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendGetOutfit,
+                         &protocol::TProtocolMessageQueue::sendGetOutfit>},
+        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetOutfit,
+                         &protocol::TProtocolMessageQueue::sendSetOutfit>},
+        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler,
+                         &TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration,
+                         &protocol::TProtocolMessageQueue::sendSetCreaturePodiumConfiguration>},
+        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendInspectPlayer,
+                         &protocol::TProtocolMessageQueue::sendInspectPlayer>},
+        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetHirelingName,
+                         &protocol::TProtocolMessageQueue::sendSetHirelingName>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectMapAndTacticsRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
+         &connectRequest<&TSessionParts::m_pWorldMapGameActionHandler,
+                         &worldmap::TWorldMapGameActionHandler::sendMoveObject,
+                         &protocol::TProtocolMessageQueue::sendMoveObject>},
+        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
+         &connectRequest<&TSessionParts::m_pUseWithGameActionHandler,
+                         &input::TUseWithGameActionHandler::sendUseTwoObjects,
+                         &protocol::TProtocolMessageQueue::sendUseTwoObjects>},
+        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
+         &connectRequest<&TSessionParts::m_pUseWithGameActionHandler,
+                         &input::TUseWithGameActionHandler::sendUseOnCreature,
+                         &protocol::TProtocolMessageQueue::sendUseOnCreature>},
+        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetTactics,
+                         &protocol::TProtocolMessageQueue::sendSetTactics>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectTradeAndDialogRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
+         &connectRequest<&TSessionParts::m_pPlayerTradeGameActionHandler,
+                         &trade::TPlayerTradeGameActionHandler::sendTradeObject,
+                         &protocol::TProtocolMessageQueue::sendTradeObject>},
+        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+         &connectRequest<&TSessionParts::m_pServerModalDialogProtocolMessageHandler,
+                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                         &protocol::TProtocolMessageQueue::sendAnswerModalDialog>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectTextInspectionAndBlessingsRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
+         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditText,
+                         &protocol::TProtocolMessageQueue::sendEditText>},
+        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
+         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditList,
+                         &protocol::TProtocolMessageQueue::sendEditList>},
+        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
+         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditGuildMessage,
+                         &protocol::TProtocolMessageQueue::sendEditGuildMessage>},
+        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+         &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler, &TGameProtocolMessageHandler::sendInspectObject,
+                         &protocol::TProtocolMessageQueue::sendInspectObject>},
+        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+         &connectRequest<&TSessionParts::m_pBlessingsProtocolMessageHandler,
+                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
+                         &protocol::TProtocolMessageQueue::sendBlessingsDialog>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGatherAllRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
+         &connectRequest<&TSessionParts::m_pGatherAllProtocolMessageHandler,
+                         &input::TGatherAllProtocolMessageHandler::sendGatherAll,
+                         &protocol::TProtocolMessageQueue::sendGatherAll>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
 } // namespace orvan::game

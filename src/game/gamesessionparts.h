@@ -82,5 +82,21 @@ void publishBattleListGameActions(game::TSessionParts& parts, game::TSessionRowL
 void publishPlayerDataGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The world-map handler, the battle list and the effect storage publish.
 void publishWorldGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the request to enter the world once the pending state ends.
+void connectEnterWorldRequest(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the generic game-action handler's requests on objects and the game.
+void connectGenericRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the generic game-action handler's resource and teleport requests.
+void connectGenericAccountRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the creatures' and the player's game-action requests.
+void connectCreatureAndPlayerRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the map's, the use-with and the tactics requests.
+void connectMapAndTacticsRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the player trade's and the modal dialog's requests.
+void connectTradeAndDialogRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the edit-text, object inspection and blessings requests.
+void connectTextInspectionAndBlessingsRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the gather-all request.
+void connectGatherAllRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::game

@@ -7,12 +7,15 @@
 #include "authentication/loginpublickey.h"
 #include "chat/statusmessagedisplay.h"
 #include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatsessionparts.h"
 #include "chatsession/textstorage.h"
 #include "config/orvanconfig.h"
 #include "container/containergameactionhandler.h"
 #include "container/containerprotocolmessagehandler.h"
+#include "container/containersessionparts.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/cyclopediasessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -24,6 +27,7 @@
 #include "game/gameactions/worldmapgameactionhandler.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/gamesessionparts.h"
 #include "game/playermovementgameactionhandler.h"
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -59,7 +63,9 @@
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "quickloot/managedcontainers.h"
+#include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/reportingsessionparts.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/clock/clockservice.h"
@@ -89,22 +95,6 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TLoginHandler = authentication::TLoginProtocolMessageHandler;
 using TQualityHandler = network::TNetworkQualityProtocolMessageHandler;
 using TGenericHandler = input::TGenericGameActionHandler;
-using TCreaturesHandler = creatures::TCreaturesGameActionHandler;
-using TPlayerActionHandler = TPlayerGameActionHandler;
-using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
-using TUseWithHandler = input::TUseWithGameActionHandler;
-using TTradeHandler = trade::TPlayerTradeGameActionHandler;
-using TChatActionHandler = chat::TChatGameActionHandler;
-using TContainerHandler = container::TContainerProtocolMessageHandler;
-using TContainerActionHandler = container::TContainerGameActionHandler;
-
-// One request connection from a handler the session hands out to the
-// queue's request slot.
-template <auto Getter, auto Signal, auto Slot>
-void connectRequest(TGameserverGameSession& session)
-{
-    QObject::connect((session.*Getter)().get(), Signal, session.getProtocolMessageQueue().get(), Slot);
-}
 using TIntentHandler = input::TPlayerMovementIntentHandler;
 using TPlayerHandler = TPlayerProtocolMessageHandler;
 
@@ -508,15 +498,14 @@ void TGameserverGameSession::connectSignals()
     connectLoginSignals();
     connectGameAndPingSignals();
     connectActionRequests();
-    connectCreatureAndPlayerRequests();
     // 20: entering the world.
     protocol::routes::connectPlayerLiveRoutes(*getProtocolMessageQueue(), getPlayerProtocolMessageHandler().get(),
                                               signalConnectionRecorder());
-    connectChatAndDialogRequests();
     connectLaterRequests();
     connectMovementSignals();
 }
 
+// 3 and 4: the login replies and requests.
 void TGameserverGameSession::connectLoginSignals()
 {
     static const TLiveRow replyRows[] = {
@@ -546,17 +535,13 @@ void TGameserverGameSession::connectLoginSignals()
     makeLiveRows(ESessionRowList::SignalConnections, requestRows);
 }
 
+// 5 and 6: the pending state and death, and entering the world; 7 to 9: the
+// ping supervision.
 void TGameserverGameSession::connectGameAndPingSignals()
 {
-    // 5 and 6: the pending state and death, and entering the world.
     protocol::routes::connectGameLiveRoutes(*getProtocolMessageQueue(), getGameProtocolMessageHandler().get(),
                                             signalConnectionRecorder());
-    static const TLiveRow gameRows[] = {
-        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
-         &connectRequest<&TGameSessionBase::getGameProtocolMessageHandler,
-                         &TGameProtocolMessageHandler::sendEnterWorldMessage, &TQueue::sendEnterWorld>},
-    };
-    makeLiveRows(ESessionRowList::SignalConnections, gameRows);
+    connectEnterWorldRequest(parts(), rowLog());
     static const TLiveRow pingRows[] = {
         // 7 to 9: the ping supervision.
         {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
@@ -599,269 +584,37 @@ void TGameserverGameSession::connectGameAndPingSignals()
     makeLiveRows(ESessionRowList::SignalConnections, pingRequestRows);
 }
 
+// 10 to 19: the container handler's and the game-action handlers' requests.
 void TGameserverGameSession::connectActionRequests()
 {
-    static const TLiveRow containerAndGenericRows[] = {
-        // 10: the container handler's requests.
-        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
-         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                         &TContainerHandler::sendCloseContainerMessage, &TQueue::sendCloseContainer>},
-        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
-         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                         &TContainerHandler::sendUpContainerMessage, &TQueue::sendUpContainer>},
-        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
-         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                         &TContainerHandler::sendSeekInContainerMessage, &TQueue::sendSeekInContainer>},
-        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
-         &connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                         &TContainerHandler::sendGetObjectInfoMessage, &TQueue::sendGetObjectInfo>},
-        // 11 to 13: the generic game-action handler.
-        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
-                         &TQueue::sendToggleWrapState>},
-        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
-                         &TQueue::sendTurnObject>},
-        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendConfigureShowOffSocket,
-                         &TQueue::sendConfigureShowOffSocket>},
-        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
-                         &TQueue::sendUseObject>},
-        {"TGenericGameActionHandler::sendLook → sendLook",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendLook,
-                         &TQueue::sendLook>},
-        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
-                         &TQueue::sendBrowseField>},
-        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
-                         &TQueue::sendMoveObject>},
-        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
-                         &TQueue::sendQuitGame>},
+    container::connectContainerRequests(parts(), rowLog());
+    connectGenericRequests(parts(), rowLog());
+    static const TLiveRow characterSelectionRows[] = {
         {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getGenericGameActionHandler().get(), &TGenericHandler::showCharacterSelectionDialog, &s,
                               &IGameSession::showCharacterSelectionDialog);
          }},
-        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendRequestResourceBalance,
-                         &TQueue::sendRequestResourceBalance>},
-        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
-         &connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
-                         &TQueue::sendTeleport>},
     };
-    makeLiveRows(ESessionRowList::SignalConnections, containerAndGenericRows);
+    makeLiveRows(ESessionRowList::SignalConnections, characterSelectionRows);
+    connectGenericAccountRequests(parts(), rowLog());
+    connectCreatureAndPlayerRequests(parts(), rowLog());
+    container::connectContainerGameActionRequests(parts(), rowLog());
+    connectMapAndTacticsRequests(parts(), rowLog());
 }
 
-void TGameserverGameSession::connectCreatureAndPlayerRequests()
-{
-    static const TLiveRow creatureAndPlayerRows[] = {
-        // 14: the creatures game-action handler.
-        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
-                         &TQueue::sendAttack>},
-        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
-                         &TQueue::sendFollow>},
-        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
-                         &TQueue::sendLookAtCreature>},
-        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
-                         &TQueue::sendInspectPlayer>},
-        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
-                         &TQueue::sendInviteToParty>},
-        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
-                         &TQueue::sendJoinParty>},
-        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
-                         &TQueue::sendRevokeInvitation>},
-        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
-                         &TQueue::sendPassLeadership>},
-        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
-                         &TQueue::sendLeaveParty>},
-        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
-                         &TQueue::sendShareExperience>},
-        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
-                         &TQueue::sendJoinAggression>},
-        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
-         &connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet,
-                         &TQueue::sendGreet>},
-        // 15: the player game-action handler.
-        {"TPlayerGameActionHandler::sendMount → sendMount",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount,
-                         &TQueue::sendMount>},
-        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
-                         &TQueue::sendGetOutfit>},
-        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
-                         &TQueue::sendSetOutfit>},
-        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler,
-                         &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
-                         &TQueue::sendSetCreaturePodiumConfiguration>},
-        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
-                         &TQueue::sendInspectPlayer>},
-        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
-                         &TQueue::sendSetHirelingName>},
-        // 16: the container game-action handler.
-        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendMoveObject,
-                         &TQueue::sendMoveObject>},
-        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendEquipObject,
-                         &TQueue::sendEquipObject>},
-        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendStashAction,
-                         &TQueue::sendStashAction>},
-        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                         &TContainerActionHandler::sendOpenDepotSearch, &TQueue::sendOpenDepotSearch>},
-        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                         &TContainerActionHandler::sendCloseDepotSearch, &TQueue::sendCloseDepotSearch>},
-        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                         &TContainerActionHandler::sendDepotSearchType, &TQueue::sendDepotSearchType>},
-        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                         &TContainerActionHandler::sendOpenParentContainer, &TQueue::sendOpenParentContainer>},
-        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
-         &connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                         &TContainerActionHandler::sendDepotSearchRetrieve, &TQueue::sendDepotSearchRetrieve>},
-        // 17 and 18: the world-map and use-with game-action handlers.
-        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
-         &connectRequest<&TGameSessionBase::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
-                         &TQueue::sendMoveObject>},
-        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
-         &connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
-                         &TQueue::sendUseTwoObjects>},
-        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
-         &connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
-                         &TQueue::sendUseOnCreature>},
-        // 19: the tactics.
-        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
-         &connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
-                         &TQueue::sendSetTactics>},
-    };
-    makeLiveRows(ESessionRowList::SignalConnections, creatureAndPlayerRows);
-}
-
-void TGameserverGameSession::connectChatAndDialogRequests()
-{
-    static const TLiveRow chatRows[] = {
-        // 21: the chat game-action handler.
-        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGetChanneList,
-                         &TQueue::sendGetChanneList>},
-        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendJoinChannel,
-                         &TQueue::sendJoinChannel>},
-        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendOpenChannel,
-                         &TQueue::sendOpenChannel>},
-        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendPrivateChannel,
-                         &TQueue::sendPrivateChannel>},
-        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendCloseNPCChannel,
-                         &TQueue::sendCloseNPCChannel>},
-        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendLeaveChannel,
-                         &TQueue::sendLeaveChannel>},
-        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendInviteToChannel,
-                         &TQueue::sendInviteToChannel>},
-        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendExcludeFromChannel,
-                         &TQueue::sendExcludeFromChannel>},
-        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGuildMessage,
-                         &TQueue::sendGuildMessage>},
-        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
-         &connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendTalkMessage,
-                         &TQueue::sendTalkMessage>},
-        // 22 to 26 and 28 to 30 are open with their areas (market, trade,
-        // VIP and quest log), 23 and 24 with the movement handlers.
-        // 27: the player-trade game-action handler.
-        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
-         &connectRequest<&TGameSessionBase::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
-                         &TQueue::sendTradeObject>},
-        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
-         &connectRequest<&TGameSessionBase::getServerModalDialogProtocolMessageHandler,
-                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                         &TQueue::sendAnswerModalDialog>},
-        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
-         &connectRequest<&TGameSessionBase::getRuleViolationProtocolMessageHandler,
-                         &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
-                         &TQueue::sendRuleViolationReport>},
-        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
-         &connectRequest<&TGameSessionBase::getRuleViolationProtocolMessageHandler,
-                         &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
-                         &TQueue::sendGetTextForReport>},
-        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
-         &connectRequest<&TGameSessionBase::getBugReportProtocolMessageHandler,
-                         &reporting::TBugReportProtocolMessageHandler::sendBugReport, &TQueue::sendBugReport>},
-        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
-         &connectRequest<&TGameSessionBase::getEditTextProtocolMessageHandler,
-                         &TEditTextProtocolMessageHandler::sendEditText, &TQueue::sendEditText>},
-        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
-         &connectRequest<&TGameSessionBase::getEditTextProtocolMessageHandler,
-                         &TEditTextProtocolMessageHandler::sendEditList, &TQueue::sendEditList>},
-        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
-         &connectRequest<&TGameSessionBase::getEditTextProtocolMessageHandler,
-                         &TEditTextProtocolMessageHandler::sendEditGuildMessage, &TQueue::sendEditGuildMessage>},
-    };
-    makeLiveRows(ESessionRowList::SignalConnections, chatRows);
-}
-
+// 21 to 54, of which the areas built so far have requests: chat, player
+// trade, modal dialog, reports, edit text, inspection, blessings, cyclopedia
+// map, quick loot and gather-all.
 void TGameserverGameSession::connectLaterRequests()
 {
-    static const TLiveRow laterRows[] = {
-        // 35 and 36 are open with their areas (store, news).
-        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &connectRequest<&TGameSessionBase::getGameProtocolMessageHandler,
-                         &TGameProtocolMessageHandler::sendInspectObject, &TQueue::sendInspectObject>},
-        // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
-        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
-         &connectRequest<&TGameSessionBase::getBlessingsProtocolMessageHandler,
-                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog, &TQueue::sendBlessingsDialog>},
-        // 42 is open with its area; of 43 only the cyclopedia map's request
-        // exists.
-        {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
-         &connectRequest<&TGameSessionBase::getCyclopediaProtocolMessageHandler,
-                         &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
-                         &TQueue::sendCyclopediaMapAction>},
-        // 44 is open with its area. 45: quick loot and managed containers.
-        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
-         &connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                         &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLoot, &TQueue::sendQuickLoot>},
-        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
-         &connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                         &quickloot::TManagedContainersProtocolMessageHandler::sendManagedContainer,
-                         &TQueue::sendManagedContainer>},
-        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
-         &connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                         &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
-                         &TQueue::sendQuickLootBlackWhitelist>},
-        // 46 to 52 are open with their areas. 53: gather-all.
-        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
-         &connectRequest<&TGameSessionBase::getGatherAllProtocolMessageHandler,
-                         &input::TGatherAllProtocolMessageHandler::sendGatherAll, &TQueue::sendGatherAll>},
-        // 54 is open with its area.
-    };
-    makeLiveRows(ESessionRowList::SignalConnections, laterRows);
+    chat::connectChatRequests(parts(), rowLog());
+    connectTradeAndDialogRequests(parts(), rowLog());
+    reporting::connectReportingRequests(parts(), rowLog());
+    connectTextInspectionAndBlessingsRequests(parts(), rowLog());
+    cyclopedia::connectCyclopediaRequests(parts(), rowLog());
+    quickloot::connectQuickLootRequests(parts(), rowLog());
+    connectGatherAllRequests(parts(), rowLog());
 }
 
 std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::getPlayerMovementIntentHandler() const

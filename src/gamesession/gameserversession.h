@@ -157,8 +157,6 @@ private:
     void connectLoginSignals();
     void connectGameAndPingSignals();
     void connectActionRequests();
-    void connectCreatureAndPlayerRequests();
-    void connectChatAndDialogRequests();
     void connectLaterRequests();
     void connectMovementSignals();
     // Starts the timed-callback timer for the wanted time (at once when it

@@ -167,6 +167,9 @@ protected:
     void recordMadeRow(ESessionRowList list, const char* label);
     // What the generated routing functions record a session kind's rows with.
     auto signalConnectionRecorder() { return m_RowLog.recorder(ESessionRowList::SignalConnections); }
+    // What the areas' session functions take.
+    TSessionParts& parts() { return *this; }
+    TSessionRowLog& rowLog() { return m_RowLog; }
     const std::shared_ptr<config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
     const std::shared_ptr<input::TKeyboardShortcutHandler>& keyboardShortcutHandler() const
     {
@@ -187,7 +190,6 @@ private:
     {
         m_RowLog.make(list, *this, rows);
     }
-    TSessionParts& parts() { return *this; }
     static const std::array<TFrameRow, 9>& frameRows();
 
     bool m_LoginRampUpFinished = false;

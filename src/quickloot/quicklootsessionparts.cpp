@@ -91,4 +91,23 @@ void publishQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLo
     log.make(game::ESessionRowList::GameActionRouting, parts, rows);
 }
 
+void connectQuickLootRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
+         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
+                               &TManagedContainersProtocolMessageHandler::sendQuickLoot,
+                               &protocol::TProtocolMessageQueue::sendQuickLoot>},
+        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
+         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
+                               &TManagedContainersProtocolMessageHandler::sendManagedContainer,
+                               &protocol::TProtocolMessageQueue::sendManagedContainer>},
+        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
+         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
+                               &TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
+                               &protocol::TProtocolMessageQueue::sendQuickLootBlackWhitelist>},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
 } // namespace orvan::quickloot

@@ -18,5 +18,7 @@ void connectQuickLootMessages(game::TSessionParts& parts, game::TSessionRowLog& 
 void routeQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The quick-loot handler publishes.
 void publishQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the quick loot's and the managed containers' requests.
+void connectQuickLootRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::quickloot

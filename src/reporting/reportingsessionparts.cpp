@@ -73,4 +73,23 @@ void publishRuleViolationGameActions(game::TSessionParts& parts, game::TSessionR
     log.make(game::ESessionRowList::GameActionRouting, parts, rows);
 }
 
+void connectReportingRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
+         &game::connectRequest<&game::TSessionParts::m_pRuleViolationProtocolMessageHandler,
+                               &TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+                               &protocol::TProtocolMessageQueue::sendRuleViolationReport>},
+        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
+         &game::connectRequest<&game::TSessionParts::m_pRuleViolationProtocolMessageHandler,
+                               &TRuleViolationProtocolMessageHandler::sendGetTextForReport,
+                               &protocol::TProtocolMessageQueue::sendGetTextForReport>},
+        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
+         &game::connectRequest<&game::TSessionParts::m_pBugReportProtocolMessageHandler,
+                               &TBugReportProtocolMessageHandler::sendBugReport,
+                               &protocol::TProtocolMessageQueue::sendBugReport>},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
 } // namespace orvan::reporting

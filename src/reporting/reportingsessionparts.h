@@ -16,5 +16,7 @@ void connectRuleViolationMessages(game::TSessionParts& parts, game::TSessionRowL
 void connectBugReportMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The rule-violation handler publishes.
 void publishRuleViolationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the rule-violation and bug-report requests.
+void connectReportingRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::reporting
