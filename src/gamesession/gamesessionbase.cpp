@@ -35,12 +35,12 @@
 #include "reporting/reportingsessionparts.h"
 #include "screenshot/screenshotsessionparts.h"
 #include "shared/clock/clockservice.h"
+#include "shared/logging/slotborder.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 #include "sound/soundsessionparts.h"
 #include "tutorial/tutorialsessionparts.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
-#include "worldmap/protocolslotborder.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapviewport.h"
 #include "worldmapoverlays/worldmapoverlayssessionparts.h"
@@ -579,7 +579,7 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool canChangePvPFrame)
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 {
-    worldmap::runAtSlotBorder(lcGameSession, "PlayerDataCurrent", [this] {
+    ::shared::runLoggingExceptions(lcGameSession, "PlayerDataCurrent", [this] {
         QObject::disconnect(m_LoginRampUpConnection);
         m_LoginRampUpFinished = true;
         emit loginRampUpFinished();
