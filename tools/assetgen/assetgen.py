@@ -377,6 +377,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [picture["file"] for picture in plan.map_pictures]
     manifest["cyclopedia_map"] = plan.cyclopedia_map
+    manifest["static_data"] = plan.static_listing
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["hints"] = plan.hints

@@ -9,6 +9,7 @@ import random
 import images
 import pbwire
 import schemas as S
+import staticcontent
 
 RESERVED_OBJECT_IDS = {0, 97, 98, 99}
 FIRST_RESERVED_HIGH_ID = 0xFF00
@@ -615,6 +616,12 @@ class Plan:
                           "area": {"origin": dict(origin), "extent": {"width": width, "height": height, "depth": 1},
                                    "field_data": {"raw_fields": pbwire.encode(S.MAP_FIELDS, {"fields": fields})}}})
         self.static_map_data = {"house_map_areas": areas}
+
+        def outfit_from(source, index):
+            return {"look_type": outfits[index % len(outfits)],
+                    "colors": {part: source.randrange(133) for part in ("head", "torso", "legs", "detail")},
+                    "addons": index % 4}
+        self.static_listing = staticcontent.build(self, outfit_from)
 
     # --- cyclopedia map ------------------------------------------------------
     def _build_map(self):
