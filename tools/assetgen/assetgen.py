@@ -378,6 +378,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["map_pictures"] = [picture["file"] for picture in plan.map_pictures]
     manifest["cyclopedia_map"] = plan.cyclopedia_map
     manifest["static_data"] = plan.static_listing
+    manifest["trade_types"] = content.trade_types_listing(plan)
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["hints"] = plan.hints

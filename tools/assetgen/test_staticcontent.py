@@ -118,6 +118,11 @@ class StaticContent(unittest.TestCase):
                 return images.lzma_unpack(source.read())
         cls.static = read_static_data(asset("staticdata.dat"))
         cls.areas = [walk_area(raw) for raw in fields(asset("staticmapdata.dat")).get(1, [])]
+        # Appearances: 1 objects, 2 outfits; Appearance 1 id, 2 frame groups, 3 flags.
+        root = fields(asset("appearances.dat"))
+        cls.types = {kind: {one(fields(raw), 1, 0): fields(raw) for raw in root.get(number, [])}
+                     for kind, number in (("object", 1), ("outfit", 2))}
+        cls.special = fields(one(root, 5, b""))
         with open(os.path.join(HERE, "..", "standin", "ids.json")) as source:
             cls.ids = json.load(source)
 
@@ -215,6 +220,44 @@ class StaticContent(unittest.TestCase):
         for entry in secret:
             self.assertNotIn(entry["id"], ids)
             self.assertTrue(1 <= entry["grade"] <= 5 and entry["name"])
+
+
+    def flags(self, type_id):
+        return fields(one(self.types["object"][type_id], 3, b""))
+
+    def test_trade_types_carry_their_flags(self):
+        listing = self.manifest["trade_types"]
+        for classification, type_id in listing["tiered"].items():
+            upgrade = fields(one(self.flags(type_id), 48, b""))        # upgradeclassification
+            self.assertEqual(one(upgrade, 1), int(classification))
+            self.assertTrue(one(self.flags(type_id), 34))               # clothes
+        for type_id in listing["imbuable"]:
+            self.assertEqual(one(self.flags(type_id), 18), 1)           # take
+            self.assertIsNotNone(one(self.flags(type_id), 34))
+        coins = listing["coins"]
+        self.assertEqual([one(self.special, n) for n in (1, 2, 3)], [coins["gold"], coins["platinum"],
+                                                                     coins["crystal"]])
+        sold = bought = 0
+        kinds = set()
+        for role, type_id in listing["npc_goods"].items():
+            offers = [fields(raw) for raw in self.flags(type_id).get(40, [])]  # npcsaledata
+            self.assertTrue(offers, role)
+            for offer in offers:
+                self.assertEqual(text(offer, 1), listing["npc_name"])
+                sold += one(offer, 3, 0) > 0
+                bought += one(offer, 4, 0) > 0
+                kinds.add("gold" if one(offer, 5) == coins["gold"] else "other" if one(offer, 5) else
+                          "flag" if one(offer, 6) else "none")
+            if one(self.flags(type_id), 6):
+                kinds.add("stackable")
+            if one(self.flags(type_id), 19):
+                kinds.add("liquid")
+        self.assertTrue(sold and bought)
+        self.assertEqual(kinds, {"gold", "other", "flag", "stackable", "liquid"})
+        self.assertEqual(one(self.flags(listing["podium"]), 46), 1)     # show-off socket
+        self.assertEqual(one(self.flags(listing["decoration_kit"]), 57), 1)
+        groups = [one(fields(raw), 1, 0) for raw in self.types["outfit"][listing["outfit_without_moving_group"]][2]]
+        self.assertEqual(groups, [0])                                   # the idle group alone
 
 
 if __name__ == "__main__":
