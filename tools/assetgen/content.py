@@ -17,6 +17,7 @@ CLASSES = ("cumulative", "liquid", "container", "showoffsocket", "upgradeable", 
            "expirestop", "decokit")
 # ids.json "class" attribute -> appearance flag
 ID_TABLE_CLASS_FLAGS = {"cumulative": "cumulative", "liquid": "liquidcontainer", "container": "container"}
+VIP_LOGIN_SOUND, VIP_LOGOUT_SOUND = 2807, 2806
 INTERFACE_SOUND_IDS = (2773, 2774, 2775, 2780, 2781, 2782, 2783, 2784, 2785, 2806, 2807)
 # The interface sounds whose type is not the plain interface type 12.
 INTERFACE_SOUND_TYPES = {2782: 14, 2783: 13, 2806: 16, 2807: 16}

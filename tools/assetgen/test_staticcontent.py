@@ -1,6 +1,7 @@
 """The generated static data and house areas, read back by a reader written
 here from the file format's field numbers (not from schemas.py), against the
 manifest and the stand-in's world."""
+import atexit
 import json
 import os
 import shutil
@@ -72,6 +73,20 @@ def read_static_data(data):
             "quests": [quest(raw) for raw in root.get(5, [])]}
 
 
+_SET = []
+
+
+def generated_set():
+    """The folder of one small set of seed 1, made once for the test modules
+    that only read it, and removed at exit."""
+    if not _SET:
+        folder = tempfile.mkdtemp(prefix="assetgen-read-")
+        atexit.register(shutil.rmtree, folder, True)
+        assetgen.generate(folder, 1, "small", log=lambda *_: None)
+        _SET.append(folder)
+    return _SET[0]
+
+
 class SkipPastEnd(Exception):
     pass
 
@@ -107,8 +122,7 @@ def walk_area(data):
 class StaticContent(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="assetgen-static-")
-        assetgen.generate(cls.tmp, 1, "small", log=lambda *_: None)
+        cls.tmp = generated_set()
         with open(os.path.join(cls.tmp, assetgen.MANIFEST)) as source:
             cls.manifest = json.load(source)
         cls.listing = cls.manifest["static_data"]
@@ -125,10 +139,6 @@ class StaticContent(unittest.TestCase):
         cls.special = fields(one(root, 5, b""))
         with open(os.path.join(HERE, "..", "standin", "ids.json")) as source:
             cls.ids = json.load(source)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def test_races_have_seeded_names_with_one_case_pair_and_one_with_digits(self):
         races = self.listing["races"]
