@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a complete, seeded set of client assets for tests, benchmarks and
 the demo: catalogues, spritesheets, appearances, static data, static map data,
-the cyclopedia map with its pictures, and the sound catalogue with its files.
+the cyclopedia map with its pictures, the sound catalogue with its files, and
+user files (character parts, skill-wheel codes, the news cache).
 
     assetgen.py --out DIR [--seed N] [--size small|large] [--jobs N] [--keep-current]
     assetgen.py --out DIR --check
