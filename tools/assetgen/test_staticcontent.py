@@ -87,6 +87,11 @@ def generated_set():
     return _SET[0]
 
 
+def generated_manifest():
+    with open(os.path.join(generated_set(), assetgen.MANIFEST)) as source:
+        return json.load(source)
+
+
 class SkipPastEnd(Exception):
     pass
 
@@ -122,9 +127,7 @@ def walk_area(data):
 class StaticContent(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = generated_set()
-        with open(os.path.join(cls.tmp, assetgen.MANIFEST)) as source:
-            cls.manifest = json.load(source)
+        cls.tmp, cls.manifest = generated_set(), generated_manifest()
         cls.listing = cls.manifest["static_data"]
 
         def asset(name):

@@ -12,10 +12,9 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import assetgen  # noqa: E402
 import wheelcodes as W  # noqa: E402
 from test_assetgen import goertzel  # noqa: E402
-from test_staticcontent import generated_set  # noqa: E402
+from test_staticcontent import generated_manifest, generated_set  # noqa: E402
 
 
 def json_type(value):
@@ -26,9 +25,7 @@ def json_type(value):
 class UserFiles(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.tmp = generated_set()
-        with open(os.path.join(cls.tmp, assetgen.MANIFEST)) as source:
-            cls.manifest = json.load(source)
+        cls.tmp, cls.manifest = generated_set(), generated_manifest()
         cls.listing = cls.manifest["userfiles"]
         cls.codes = {entry["name"]: entry for entry in cls.listing["wheel_codes"]}
 
