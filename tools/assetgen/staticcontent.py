@@ -34,17 +34,19 @@ KINDS = ("Lurker", "Crawler", "Stalker", "Hound", "Wisp", "Beetle", "Serpent", "
 # Houses: the stand-in world's house, a second town, a 100 x 100 house and a bad one.
 TOWNS = ("Oakford", "Saltmere")
 WORLD_HOUSE_ID = 200
+SALTMERE_FIRST_ID = 410
 BIG_HOUSE_ID, BIG_HOUSE_SIDE = 300, 100
 BAD_HOUSE_ID = 301
 BAD_AREA_OVERRUN = 2                       # the last skip runs this many fields past the end
 
 # Quests and achievements.
-QUESTS = ((10, "Alpha"), (11, "alpha"), (12, "beta"), (13, "The Lost Lantern"), (14, "Grain for Oakford"),
-          (4464, "Low Echo"), (70000, "Far Echo"), (15, "Salt Roads"), (15, "Salt Roads (again)"))
-ACHIEVEMENT_IDS = (10, 11, 12, 15, 16, 20, 21, 22, 40, 41, 42, 100, 101, 250, 251)
-SECRET_ACHIEVEMENTS = ((13, "Hidden Path", "Found what was not to be found.", 3),
-                       (30, "Quiet Feet", "Walked a mile unheard.", 5),
-                       (31, "Night Owl", "Stayed awake.", 1))
+# (Ids above those of the first records of the large set.)
+QUESTS = ((100, "Alpha"), (101, "alpha"), (102, "beta"), (103, "The Lost Lantern"), (104, "Grain for Oakford"),
+          (4464, "Low Echo"), (70000, "Far Echo"), (105, "Salt Roads"), (105, "Salt Roads (again)"))
+ACHIEVEMENT_IDS = (100, 101, 102, 105, 106, 110, 111, 112, 140, 141, 142, 200, 201, 250, 251)
+SECRET_ACHIEVEMENTS = ((103, "Hidden Path", "Found what was not to be found.", 3),
+                       (130, "Quiet Feet", "Walked a mile unheard.", 5),
+                       (131, "Night Owl", "Stayed awake.", 1))
 
 
 def race_names(seed, count):
@@ -159,7 +161,7 @@ def build(plan, outfit_of):
     listed_areas.append(dict(area_listing(WORLD_HOUSE_ID, origin, extent, entries), world_house=True))
 
     for index in range(8):
-        house_id = 110 + index
+        house_id = SALTMERE_FIRST_ID + index
         x, y = 1100 + 8 * index, 1100 + 4 * (index % 2)
         guild, shop = index in (1, 5), index in (2, 6)
         width, height = 3 + index % 3, 2 + index % 2

@@ -222,7 +222,7 @@ class StaticContent(unittest.TestCase):
     def test_quests_and_achievements(self):
         quests = self.static["quests"]
         self.assertIn((70000, "Far Echo"), quests)
-        self.assertEqual([name for quest_id, name in quests if quest_id == 15], ["Salt Roads", "Salt Roads (again)"])
+        self.assertEqual([name for quest_id, name in quests if quest_id == 105], ["Salt Roads", "Salt Roads (again)"])
         self.assertTrue({"Alpha", "alpha", "beta"} <= {name for _, name in quests})
         ids = [a["id"] for a in self.static["achievements"]]
         self.assertEqual(len(ids), len(set(ids)))
