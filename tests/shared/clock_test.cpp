@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QThread>
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <memory>
 
@@ -56,7 +57,10 @@ TEST(ClockService, RealClockStartsAtTheEpochTimeAndNeverRunsBackwards)
         ASSERT_GE(reading, previous);
         previous = reading;
     }
-    QThread::msleep(2);
+    // Once a monotonic timer of its own has seen 2 ms pass, the clock has too.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elapsed.elapsed() >= 2; }));
     EXPECT_GE(clock.getMilliseconds() - first / 1'000'000, 2);
     EXPECT_TRUE(clock.getCurrentDateTime().isValid());
 }
