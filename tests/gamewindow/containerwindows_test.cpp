@@ -28,7 +28,6 @@
 #include "support/appearancetypebuilder.h"
 
 #include <QQmlContext>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -6,6 +6,7 @@
 // session a battle list's row attacks on a click and takes a picked target.
 #include "dialogtestfixture.h"
 #include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
@@ -40,7 +41,6 @@
 #include "support/generatedappearances.h"
 #include "worldmap/worldmapviewport.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,15 +51,14 @@ namespace {
 
 using W = config::EWidgetType;
 
-class SidebarContainers : public TDialogTest
+class SidebarContainers : public TGraphicsDialogTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+        TGraphicsDialogTest::SetUpTestSuite();
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
 
     void SetUp() override
     {
