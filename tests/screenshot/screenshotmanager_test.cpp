@@ -13,6 +13,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/logcapture.h"
+#include "support/settableclockservice.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,15 +35,6 @@ namespace {
 using config::EClientOption;
 using input::TGameActionPtr;
 
-class TFixedClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_DateTime.toMSecsSinceEpoch() * 1000000; }
-    QDateTime getCurrentDateTime() const override { return m_DateTime; }
-
-private:
-    QDateTime m_DateTime{QDate(2026, 12, 14), QTime(9, 30, 15, 123)};
-};
 const QString stamp = QStringLiteral("2026-12-14_093015123");
 
 // Refuses every picture after counting it.
@@ -80,7 +72,7 @@ protected:
         if (!pFiles)
             pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
                 QDir(m_BaseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
-        m_pManager = std::make_shared<TScreenshotManager>(m_pOptions, pFiles, std::make_shared<TFixedClock>(),
+        m_pManager = std::make_shared<TScreenshotManager>(m_pOptions, pFiles, orvan::testsupport::TSettableClockService::at(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 15, 123))),
                                                           m_View.contentItem(), m_View.rootObject());
         QObject::connect(m_pManager.get(), &TScreenshotManager::publishGameAction, &m_Receiver,
                          [this](const TGameActionPtr& pAction) { m_Actions.push_back(pAction); });

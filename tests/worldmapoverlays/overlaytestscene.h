@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/clientoptions.h"
@@ -28,14 +29,6 @@
 #include <memory>
 
 namespace orvan::test {
-
-class TOverlayTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 0;
-};
 
 class TOverlayTestSession : public testsupport::TNullGameSession
 {
@@ -72,7 +65,8 @@ public:
 
     std::deque<appearances::TAppearanceType> m_Types;
     std::uint16_t m_NextId = 100;
-    std::shared_ptr<TOverlayTestClock> m_pClock = std::make_shared<TOverlayTestClock>();
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>(0);
     std::shared_ptr<worldmap::TWorldMapStorage> m_pStorage;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport = std::make_shared<worldmap::TWorldMapViewport>();
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pVolume;

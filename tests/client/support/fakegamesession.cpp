@@ -5,7 +5,7 @@
 namespace orvan::test {
 
 TFakeGameSession::TFakeGameSession(qint64 clockMicroseconds)
-    : clock(std::make_shared<TFakeMicrosecondClock>(clockMicroseconds))
+    : clock(orvan::testsupport::TSettableClockService::atMicroseconds(clockMicroseconds))
     , router(std::make_shared<game::TGameActionRouter>())
 {
 }

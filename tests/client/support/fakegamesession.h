@@ -6,6 +6,7 @@
 #include "game/gamesession.h"
 #include "shared/clock/clockservice.h"
 #include "support/nullgamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QObject>
 
@@ -13,23 +14,6 @@
 #include <vector>
 
 namespace orvan::test {
-
-// Microseconds that move only when a test moves them.
-class TFakeMicrosecondClock : public ::shared::IClockService
-{
-public:
-    explicit TFakeMicrosecondClock(qint64 microseconds = 0)
-        : m_Microseconds(microseconds)
-    {
-    }
-    qint64 getNanoseconds() const override { return m_Microseconds * 1000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Microseconds / 1000); }
-    void setMicroseconds(qint64 microseconds) { m_Microseconds = microseconds; }
-    void advanceMicroseconds(qint64 microseconds) { m_Microseconds += microseconds; }
-
-private:
-    qint64 m_Microseconds;
-};
 
 class TFakeGameSession : public orvan::testsupport::TNullGameSession
 {
@@ -51,7 +35,7 @@ public:
     bool holdsMinimapServices = false;
     int minimapServicesCalls = 0;
     int whiteBlacklistCalls = 0;
-    std::shared_ptr<TFakeMicrosecondClock> clock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> clock;
     std::shared_ptr<game::TGameActionRouter> router;
 
     void setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,

@@ -37,7 +37,8 @@ public:
     using TGameClient::setCurrentGameSession;
     using TGameClient::TGameClient;
 
-    std::shared_ptr<TFakeMicrosecondClock> clock = std::make_shared<TFakeMicrosecondClock>(1'000'000'000);
+    std::shared_ptr<orvan::testsupport::TSettableClockService> clock =
+        orvan::testsupport::TSettableClockService::atMicroseconds(1'000'000'000);
     std::vector<qint64> sleeps;
     std::vector<::shared::TMilliseconds> updates;
 
