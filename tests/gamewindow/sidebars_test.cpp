@@ -3,8 +3,9 @@
 // item's heights, drags and resizing with the mouse, the space sharing of
 // the widget pane, the hit-point and mana panel and the panels manager's
 // order. The widgets and most panels are test ones of their own.
-#include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+#include "support/characterconfiguration.h"
 
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
@@ -34,10 +35,9 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include <QPointer>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,27 +104,9 @@ public:
     int closed = 0;
 };
 
-class TSessionWithSettings : public orvan::testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pManager;
-    std::shared_ptr<orvan::game::TPlayerData> m_pPlayerData = std::make_shared<orvan::game::TPlayerData>();
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pManager;
-    }
-    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
-};
-
-class Sidebars : public TDialogTest
+class Sidebars : public TGraphicsDialogTest
 {
 protected:
-    // The client's own images: the game window's sidebar buttons show them.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();
@@ -188,12 +170,13 @@ protected:
         point = start + offset;
     }
 
-    std::shared_ptr<TSessionWithSettings> makeSession()
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> makeSession()
     {
         m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
             QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
-        auto pSession = std::make_shared<TSessionWithSettings>();
-        pSession->m_pManager = makeTestCharacterConfigurationManager(m_pFiles);
+        auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
+        pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+        pSession->characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(m_pFiles);
         return pSession;
     }
 
@@ -237,7 +220,7 @@ protected:
     std::unique_ptr<TWidgetOwner> m_pOwner;
     QTemporaryDir m_Base;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles;
-    std::shared_ptr<TSessionWithSettings> m_pSession;
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<TSidebarPanelsManager> m_pPanels;
     TSidebarPanelControllerBase* m_pMinimap = nullptr;
@@ -611,10 +594,10 @@ TEST_F(Sidebars, TheHitpointPanelShowsItsValuesAndSwitchesBothBarsFromItsMenu)
     ASSERT_TRUE(pItem->isVisible());
 
     m_pSession = makeSession();
-    m_pSession->m_pPlayerData->setHitpoints(150);
-    m_pSession->m_pPlayerData->setMaxHitpoints(0);
-    m_pSession->m_pPlayerData->setMana(40);
-    m_pSession->m_pPlayerData->setMaxMana(80);
+    m_pSession->playerData->setHitpoints(150);
+    m_pSession->playerData->setMaxHitpoints(0);
+    m_pSession->playerData->setMana(40);
+    m_pSession->playerData->setMaxMana(80);
     m_pPanels->setGameSession(m_pSession);
     QQuickItem* pHitpoints = findItem(pItem, QStringLiteral("hitpointsBar"));
     QQuickItem* pMana = findItem(pItem, QStringLiteral("manaBar"));
@@ -651,7 +634,7 @@ TEST_F(Sidebars, SavedPanelOrdersAreRepairedAndThePremiumPanelComesLast)
 {
     makePanelsManager();
     m_pSession = makeSession();
-    auto pOptions = m_pSession->m_pManager->sidebarOptions();
+    auto pOptions = m_pSession->characterConfigurationManager->sidebarOptions();
     const std::vector<std::pair<orvan::config::TPanelsOrder, std::vector<TSidebarPanelControllerBase*>>> cases = {
         {{EPanelType::HitpointsMana, EPanelType::Minimap},
          {m_pPanels->hitpointManaPanel(), m_pMinimap, m_pInventory, m_pButtons, m_pPremium}},
@@ -669,7 +652,7 @@ TEST_F(Sidebars, DraggingAPanelAboveAnotherSavesTheOrderOnce)
 {
     makePanelsManager();
     m_pSession = makeSession();
-    auto pOptions = m_pSession->m_pManager->sidebarOptions();
+    auto pOptions = m_pSession->characterConfigurationManager->sidebarOptions();
     m_pPanels->setGameSession(m_pSession);
     QSignalSpy saved(pOptions.get(), &orvan::config::TSidebarOptions::sidebarPanelsManagerOptionsChanged);
 

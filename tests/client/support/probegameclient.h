@@ -4,14 +4,15 @@
 #pragma once
 
 #include "client/gameclient.h"
+#include "clientsession.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
-#include "fakegamesession.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QDir>

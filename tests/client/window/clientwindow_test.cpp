@@ -38,7 +38,7 @@
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
-#include "support/fakegamesession.h"
+#include "support/clientsession.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
@@ -650,20 +650,15 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
 
     // A session handed over reaches the hit points and mana; dropping it
     // keeps the last values.
-    class TSessionWithPlayer : public orvan::test::TFakeGameSession
-    {
-    public:
-        std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
-        std::shared_ptr<orvan::game::TPlayerData> pPlayerData = std::make_shared<orvan::game::TPlayerData>();
-    };
-    auto pSession = std::make_shared<TSessionWithPlayer>();
-    pSession->pPlayerData->setMaxHitpoints(200);
-    pSession->pPlayerData->setHitpoints(77);
+    auto pSession = orvan::test::makeClientSession();
+    pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+    pSession->playerData->setMaxHitpoints(200);
+    pSession->playerData->setHitpoints(77);
     TGameClientTestPeer::setSession(*m_pClient, pSession);
     EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
     EXPECT_EQ(pPanels->hitpointManaPanel()->maxHitpoints(), 200);
     TGameClientTestPeer::setSession(*m_pClient, nullptr);
-    pSession->pPlayerData->setHitpoints(5);
+    pSession->playerData->setHitpoints(5);
     EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
 }
 
@@ -702,7 +697,7 @@ TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameA
     EXPECT_TRUE(pOverlay->isTutorialModeActive());
     EXPECT_EQ(findQuickChild(pOverlayItem, "tutorialMouseFilter"), nullptr) << "enabling does not refresh";
     // The frame's overlay step needs a session.
-    auto pSession = std::make_shared<orvan::test::TFakeGameSession>();
+    auto pSession = orvan::test::makeClientSession();
     TGameClientTestPeer::setSession(*m_pClient, pSession);
     // The window's frames run the frame slot (paced by the frame-rate limit).
     ASSERT_TRUE(QTest::qWaitFor([&] { return findQuickChild(pOverlayItem, "tutorialMouseFilter") != nullptr; }))
