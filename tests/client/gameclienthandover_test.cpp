@@ -5,6 +5,7 @@
 #include "creatures/creature.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
+#include "support/clientfixture.h"
 #include "support/probegameclient.h"
 
 #include <QSignalSpy>
@@ -230,8 +231,7 @@ TEST_F(HandOverRouting, ActionsCrossBetweenClientAndCurrentSessionOnceEachWay)
 
 TEST_F(HandOverRouting, AHandOverBeforeInitializeThrowsTheRouterMessage)
 {
-    auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-        QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+    auto pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
     orvan::test::TProbeGameClient client(&m_Engine, nullptr, pFileSystemHelper, m_pOptions,
                                          std::make_shared<orvan::config::TOrvanConfig>(*pFileSystemHelper), nullptr);
     auto a = makeClientSession();

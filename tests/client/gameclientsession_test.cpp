@@ -27,6 +27,7 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
+#include "support/clientfixture.h"
 #include "support/fakegamesession.h"
 
 #include <QCoreApplication>
@@ -187,8 +188,7 @@ protected:
     {
         m_pClient.reset();
         m_Published.clear();
-        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
         m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
         m_pPlaceholder = std::make_unique<QQuickItem>();
@@ -203,14 +203,7 @@ protected:
                          [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Published << pAction; });
     }
 
-    void TearDown() override
-    {
-        m_pClient.reset();
-        orvan::gamewindow::setGlobalDialogStack(nullptr);
-        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
-        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { orvan::test::releaseClient(m_pClient); }
 
     TSessionSwitchingClient& client() { return *m_pClient; }
     QString windowTitleExtension() const { return m_pPlaceholder->property("windowTitleExtension").toString(); }

@@ -41,10 +41,8 @@ bool TStandinLiveSession::start()
     qRegisterMetaType<std::vector<game::EPremiumFeature>>("std::vector<orvan::game::EPremiumFeature>");
     if (!m_Standin.isRunning())
         return false;
-    m_pSession = std::make_shared<game::TGameserverGameSession>(
-        m_bKeepCharacterFiles ? m_Services.m_pFileSystemHelper : nullptr, m_Services.m_pAppearancesManager,
-        m_Services.m_pFactory, m_pClientOptions, nullptr, nullptr, std::make_shared<::shared::TClockService>(), nullptr,
-        m_pSoundController, nullptr, m_Services.m_pSpellInfoStorage.get(), m_Services.m_pPassiveAbilityInfoStorage.get());
+    m_pSession = m_Services.makeSession<game::TGameserverGameSession>(
+        {m_pClientOptions, m_pSoundController, std::make_shared<::shared::TClockService>(), !m_bKeepCharacterFiles});
     auto pMetaInfo = std::make_shared<game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

@@ -51,16 +51,6 @@ TSessionServices::TSessionServices()
 
 TSessionServices::~TSessionServices() = default;
 
-std::shared_ptr<TTestSession>
-TSessionServices::makeSession(const std::shared_ptr<sound::TSoundController>& pSoundController) const
-{
-    // No item prices and no keyboard shortcuts: their areas are not part of
-    // a session yet.
-    return std::make_shared<TTestSession>(m_pFileSystemHelper, m_pAppearancesManager, m_pFactory, nullptr, nullptr,
-                                          nullptr, m_pClock, nullptr, pSoundController, nullptr,
-                                          m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
-}
-
 std::shared_ptr<game::TGameSessionMetaInfo> makeMetaInfo()
 {
     auto pMetaInfo = std::make_shared<game::TGameSessionMetaInfo>();

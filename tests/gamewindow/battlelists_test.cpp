@@ -2,7 +2,7 @@
 // premium rule, primary and party bookkeeping and session change, and one
 // list's options, menu and rename.
 #include "dialogtestfixture.h"
-#include "graphicsdialogtest.h"
+#include "sidebarscenetest.h"
 #include "support/characterconfiguration.h"
 
 #include "config/sidebaroptions.h"
@@ -54,24 +54,19 @@ std::vector<std::shared_ptr<input::IGameAction>> actionsOf(const QSignalSpy& spy
     return actions;
 }
 
-class BattleLists : public TGraphicsDialogTest
+class BattleLists : public TSidebarSceneTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        TGraphicsDialogTest::SetUpTestSuite();
+        TSidebarSceneTest::SetUpTestSuite();
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     }
 
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
-                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
-                                                        item("leftSidebarManager"));
+        loadSidebarScene();
         m_pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
         m_pPremium->setPremiumTime(true, 0);
         m_pStorage = std::make_unique<TBattleListControllerStorage>(m_pSidebars, nullptr, item("dialogPlaceholder"),
@@ -83,8 +78,7 @@ protected:
     void TearDown() override
     {
         m_pStorage.reset();
-        m_pSidebars.reset();
-        delete m_pScene;
+        dropSidebarScene();
         m_pSession.reset();
         TDialogTest::TearDown();
     }
@@ -100,7 +94,6 @@ protected:
         return pSession;
     }
 
-    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
     config::TSidebarOptions& options() const { return *m_pSession->characterConfigurationManager->sidebarOptions(); }
 
     void openSecondary(quint8 id) const
@@ -125,8 +118,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->battleLists().count(id) == 0; }));
     }
 
-    QQuickItem* m_pScene = nullptr;
-    std::shared_ptr<TSidebarManager> m_pSidebars;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
     std::unique_ptr<TBattleListControllerStorage> m_pStorage;
     std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;

@@ -2,6 +2,7 @@
 // capacity, blessings and the game actions it answers.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "sidebarscenetest.h"
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
@@ -460,13 +461,8 @@ class InventoryWithEquipment : public InventoryInSession
 protected:
     std::shared_ptr<TSidebarManager> sidebarManager() override
     {
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        const auto scene = [this](const char* name) { return findItem(m_pScene, QString::fromLatin1(name)); };
-        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), scene("rightSidebarPlaceholder"),
-                                                        scene("rightSidebarManager"), scene("leftSidebarPlaceholder"),
-                                                        scene("leftSidebarManager"));
+        m_pScene = createSidebarScene(*m_pEngine, root());
+        m_pSidebars = createSidebarManager(*m_pEngine, m_pScene);
         return m_pSidebars;
     }
     void SetUp() override

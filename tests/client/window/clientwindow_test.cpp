@@ -38,6 +38,7 @@
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
+#include "support/clientfixture.h"
 #include "support/clientsession.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphintsprocessor.h"
@@ -293,19 +294,7 @@ protected:
         return QTest::qWaitFor([this] { return gameWindowController() != nullptr && controllersExist(); }, timeout);
     }
 
-    void copyGeneratedAssets()
-    {
-        const QDir source(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
-        const QDir target(m_pBaseFolder->path());
-        for (const QString& folder : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-            ASSERT_TRUE(target.mkpath(folder));
-            for (const QString& name : QDir(source.filePath(folder)).entryList(QDir::Files))
-                ASSERT_TRUE(QFile::copy(source.filePath(folder + QLatin1Char('/') + name),
-                                        target.filePath(folder + QLatin1Char('/') + name)));
-        }
-        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
-                                target.filePath(QStringLiteral("assets.json.sha256"))));
-    }
+    void copyGeneratedAssets() { orvan::test::copyGeneratedAssets(m_pBaseFolder->path()); }
 
     orvan::gamewindow::TGameWindowController* gameWindowController() const
     {
