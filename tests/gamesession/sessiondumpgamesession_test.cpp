@@ -140,7 +140,7 @@ struct ReplaySession : test::TReplaySessionTest
     template <class TSession = TSessiondumpGameSession>
     std::shared_ptr<TSession> makeSession() const
     {
-        return m_Services.makeSession<TSession>();
+        return std::make_shared<TSession>(m_Services.gameSessionServices());
     }
 
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo(const QByteArray& dump, std::uint32_t characterId = 0)

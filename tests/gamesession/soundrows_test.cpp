@@ -54,7 +54,7 @@ TEST_F(SessionSoundRows, WithoutASoundControllerTheStorageWaits100Milliseconds)
 TEST_F(SessionSoundRows, WithASoundControllerTriggersAndDelayedSoundsArrive)
 {
     const auto pController = makeSoundController();
-    const auto pSession = m_Services.makeSession({nullptr, pController});
+    const auto pSession = m_Services.makeSession(pController);
     pSession->initialize(test::makeMetaInfo());
     const auto pStorage = pSession->getSoundStorage();
     ASSERT_TRUE(pStorage);
@@ -105,7 +105,7 @@ TEST_F(SessionSoundRows, AFightSilencesMusicOnlyWithBattleSignVolumeZero)
         const auto pController = std::make_shared<sound::TSoundController>(
             engine.pMetadata, engine.pManager, engine.pPool,
             std::make_shared<sound::TSoundConfiguration>(record, std::make_shared<config::TClientOptions>()));
-        const auto pSession = m_Services.makeSession({nullptr, pController});
+        const auto pSession = m_Services.makeSession(pController);
         pSession->initialize(test::makeMetaInfo());
         pController->setGameSession(pSession);
         const auto pPlayerData = pSession->getPlayerData();

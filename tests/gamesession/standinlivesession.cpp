@@ -41,8 +41,13 @@ bool TStandinLiveSession::start()
     qRegisterMetaType<std::vector<game::EPremiumFeature>>("std::vector<orvan::game::EPremiumFeature>");
     if (!m_Standin.isRunning())
         return false;
-    m_pSession = m_Services.makeSession<game::TGameserverGameSession>(
-        {m_pClientOptions, m_pSoundController, std::make_shared<::shared::TClockService>(), !m_bKeepCharacterFiles});
+    game::TGameSessionServices services = m_Services.gameSessionServices();
+    if (!m_bKeepCharacterFiles)
+        services.pFileSystemHelper = nullptr;
+    services.pClientOptions = m_pClientOptions;
+    services.pClock = std::make_shared<::shared::TClockService>();
+    services.pSoundController = m_pSoundController;
+    m_pSession = std::make_shared<game::TGameserverGameSession>(services);
     auto pMetaInfo = std::make_shared<game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

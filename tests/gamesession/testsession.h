@@ -23,10 +23,6 @@ namespace orvan::sound {
 class TSoundController;
 }
 
-namespace orvan::config {
-class TClientOptions;
-}
-
 namespace orvan::game {
 class TSpellInfoStorage;
 class TPassiveAbilityInfoStorage;
@@ -59,30 +55,13 @@ struct TSessionServices
     TSessionServices();
     ~TSessionServices();
 
-    // What a session may be given beyond these services.
-    struct TExtras
-    {
-        std::shared_ptr<config::TClientOptions> pClientOptions;
-        std::shared_ptr<sound::TSoundController> pSoundController;
-        // Another clock than the services' settable one.
-        std::shared_ptr<::shared::IClockService> pClock;
-        // Without the user folder: the character's files are neither read
-        // nor written.
-        bool withoutCharacterFiles = false;
-    };
-
-    // A constructed session of the kind over these services, not
-    // initialised. No item prices and no keyboard shortcuts: their areas are
-    // not part of a session yet.
-    template <class TSession = TTestSession>
-    std::shared_ptr<TSession> makeSession(const TExtras& extras = {}) const
-    {
-        return std::make_shared<TSession>(
-            extras.withoutCharacterFiles ? nullptr : m_pFileSystemHelper, m_pAppearancesManager, m_pFactory,
-            extras.pClientOptions, nullptr, nullptr,
-            extras.pClock ? extras.pClock : std::shared_ptr<::shared::IClockService>(m_pClock), nullptr,
-            extras.pSoundController, nullptr, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
-    }
+    // A constructed session over these services, not initialised; with the
+    // client's sound controller when one is given.
+    std::shared_ptr<TTestSession>
+    makeSession(const std::shared_ptr<sound::TSoundController>& pSoundController = nullptr) const;
+    // The services record of such a session (without sound), for the
+    // session kinds.
+    game::TGameSessionServices gameSessionServices() const;
 
     std::shared_ptr<testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;

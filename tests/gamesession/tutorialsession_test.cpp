@@ -55,7 +55,7 @@ struct TutorialSession : test::TReplaySessionTest
 
     std::shared_ptr<TTutorialSessiondumpGameSession> makeSession()
     {
-        auto pSession = m_Services.makeSession<TTutorialSessiondumpGameSession>();
+        auto pSession = std::make_shared<TTutorialSessiondumpGameSession>(m_Services.gameSessionServices());
         QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
                          &TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
                          [this](const std::shared_ptr<input::IGameAction>& pAction) {

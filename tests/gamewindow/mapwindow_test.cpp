@@ -82,6 +82,8 @@ const char* targetName(ETarget target)
     return "?";
 }
 
+// The graphics resources give the pictures of the creature HUDs' flags and of
+// the cursors, for the whole suite: pictures load after a test's last event.
 class MapWindow : public TGraphicsDialogTest
 {
 protected:
@@ -730,7 +732,9 @@ protected:
         m_pSessionOptions = std::make_shared<config::TClientOptions>();
         m_pSessionOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
         m_pSessionOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
-        return m_Services.makeSession({m_pSessionOptions});
+        game::TGameSessionServices services = m_Services.gameSessionServices();
+        services.pClientOptions = m_pSessionOptions;
+        return std::make_shared<orvan::test::TTestSession>(services);
     }
 
     std::shared_ptr<config::TClientOptions> m_pSessionOptions;
