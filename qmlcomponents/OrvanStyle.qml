@@ -4,6 +4,10 @@ import QtQuick 2.15
 // Sizes and colours shared by the client's QML.
 QtObject {
     readonly property color clientWindowColor: "#041020"
+    // Dialogs: the frame's background and border, and the caption's text.
+    readonly property color dialogBackgroundColor: "#1b2a3a"
+    readonly property color borderColor: "#6f8aa6"
+    readonly property color textColor: "#f0f0f0"
     // Texts and links drawn straight on the dark start screen.
     readonly property color lightTextColor: "#e0e0e0"
     readonly property color linkColor: "#8fc0ff"
