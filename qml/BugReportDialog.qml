@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The bug report: the classification (the fitting one preselected), a
 // comment of at most 1024 characters and, while the server does not allow
 // reports, the reason why. Send goes out once per selected row; Return
 // presses it when it is enabled, Escape cancels.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -21,9 +22,8 @@ NoticeFrame {
     width: 420
     caption: qsTrId("bugreport_caption")
 
-    Keys.onReturnPressed: send()
-    Keys.onEnterPressed: send()
-    Keys.onEscapePressed: if (controller) controller.requestClose()
+    onAccepted: send()
+    onRejected: if (controller) controller.requestClose()
 
     function preselect() {
         var index = controller ? controller.preselectedClassificationIndex : -1
@@ -33,10 +33,8 @@ NoticeFrame {
         }
     }
     onControllerChanged: preselect()
-    Component.onCompleted: {
-        preselect()
-        comment.edit.forceActiveFocus()
-    }
+    initialFocusItem: comment.edit
+    Component.onCompleted: preselect()
 
     Text {
         width: parent.width
@@ -81,9 +79,7 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "sendButton"
             label: qsTrId("send")
@@ -91,11 +87,11 @@ NoticeFrame {
             enabled: dialog.canSend
             opacity: enabled ? 1 : 0.5
             onClicked: dialog.send()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: if (dialog.controller) dialog.controller.requestClose()
         }
-    }
+    ]
 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // Creates or edits a minimap marker: a description of at most 100
 // characters and one of 20 symbols. OK (and Return) stores it, cancel (and
 // Escape) leaves the marker as it was.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -17,11 +18,10 @@ NoticeFrame {
     width: 285
     caption: qsTrId("editminimapmark_caption")
 
-    Keys.onEscapePressed: abort()
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
+    onRejected: abort()
+    onAccepted: confirm()
 
-    Component.onCompleted: descriptionInput.forceActiveFocus()
+    initialFocusItem: descriptionInput
 
     Text {
         width: parent.width
@@ -82,19 +82,17 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "confirmButton"
             label: qsTrId("ok")
             highlighted: true
             onClicked: dialog.confirm()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: dialog.abort()
         }
-    }
+    ]
 }

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The balancing notice: an introduction, one row per rebalanced creature
 // with its changed drop chance and experience, a closing text, "Don't show
 // again" and "close". The notice's texts are the operator's rich text; links
 // open in the system's browser.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -31,9 +32,8 @@ NoticeFrame {
     width: 640
     caption: "Important Balancing News"
 
-    Keys.onReturnPressed: closeNotice()
-    Keys.onEnterPressed: closeNotice()
-    Keys.onEscapePressed: closeNotice()
+    onAccepted: closeNotice()
+    onRejected: closeNotice()
 
     Text {
         objectName: "prefixText"
@@ -144,13 +144,10 @@ NoticeFrame {
         onToggled: if (dialog.controller) dialog.controller.showAgain = !checked
     }
 
-    Row {
-        anchors.right: parent.right
-        NoticeButton {
-            objectName: "closeButton"
-            label: qsTrId("close")
-            highlighted: true
-            onClicked: dialog.closeNotice()
-        }
+    dialogButtons: NoticeButton {
+        objectName: "closeButton"
+        label: qsTrId("close")
+        highlighted: true
+        onClicked: dialog.closeNotice()
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Records a key combination for a hotkey action. Every key goes to the
 // recorder while the dialog is up, Return and Escape included, so the
 // dialog offers no keys of its own; the focus stays on it.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -11,6 +12,8 @@ NoticeFrame {
 
     width: 400
     caption: qsTrId("edit_hotkey_caption").arg(description)
+    returnAccepts: false
+    escapeRejects: false
 
     Keys.onTabPressed: forceActiveFocus()
     Keys.onBacktabPressed: forceActiveFocus()
@@ -62,9 +65,7 @@ NoticeFrame {
         font.pixelSize: 13
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "okButton"
             label: qsTrId("ok")
@@ -72,16 +73,16 @@ NoticeFrame {
             enabled: !(dialog.controller && dialog.controller.keySequenceHardcoded)
             opacity: enabled ? 1 : 0.5
             onClicked: if (dialog.controller && enabled) dialog.controller.onOkButtonClicked()
-        }
+        },
         NoticeButton {
             objectName: "clearButton"
             label: qsTrId("clear")
             onClicked: if (dialog.controller) dialog.controller.onClearButtonClicked()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: if (dialog.controller) dialog.controller.onCancelButtonClicked()
         }
-    }
+    ]
 }

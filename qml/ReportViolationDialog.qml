@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The rule-violation report in three steps: the violated rule, the details
 // (the reported text, a translation where the kind has one, a comment) and
 // a summary to send. Escape cancels; Return presses "next" while it shows
 // and is enabled, else "send".
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -33,9 +34,8 @@ NoticeFrame {
     width: 545
     caption: qsTrId("report_violation_caption").arg(kindText)
 
-    Keys.onEscapePressed: cancel()
-    Keys.onReturnPressed: step < 3 ? next() : send()
-    Keys.onEnterPressed: step < 3 ? next() : send()
+    onRejected: cancel()
+    onAccepted: step < 3 ? next() : send()
 
     Text {
         objectName: "stepText"
@@ -187,15 +187,13 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "previousButton"
             label: qsTrId("previous")
             visible: dialog.step > 1
             onClicked: dialog.step -= 1
-        }
+        },
         NoticeButton {
             objectName: "nextButton"
             label: qsTrId("next")
@@ -204,18 +202,18 @@ NoticeFrame {
             enabled: dialog.canGoNext
             opacity: enabled ? 1 : 0.5
             onClicked: dialog.next()
-        }
+        },
         NoticeButton {
             objectName: "sendButton"
             label: qsTrId("send")
             highlighted: true
             visible: dialog.step === 3
             onClicked: dialog.send()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: dialog.cancel()
         }
-    }
+    ]
 }

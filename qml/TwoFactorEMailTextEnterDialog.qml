@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The prompt for the e-mail login code: the controller pushes the texts in
 // as properties; the answer to a new-code request appears below the field.
 // Return confirms, Escape cancels.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -26,12 +27,10 @@ NoticeFrame {
     }
 
     width: 380
-    onVisibleChanged: if (visible) textField.forceActiveFocus()
-    Component.onCompleted: textField.forceActiveFocus()
+    initialFocusItem: textField
 
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
-    Keys.onEscapePressed: cancel()
+    onAccepted: confirm()
+    onRejected: cancel()
 
     Text {
         objectName: "description"
@@ -117,19 +116,17 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "confirmButton"
             label: qsTrId("ok")
             highlighted: true
             onClicked: dialog.confirm()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: dialog.cancel()
         }
-    }
+    ]
 }
