@@ -55,8 +55,9 @@ FocusScope {
     anchors.centerIn: parent
     focus: true
 
+    // A dialog created below the top one waits until it is shown.
     onVisibleChanged: if (visible) takeFocus()
-    Component.onCompleted: takeFocus()
+    Component.onCompleted: if (visible) takeFocus()
 
     Keys.onReturnPressed: if (returnAccepts) accepted(); else event.accepted = false
     Keys.onEnterPressed: if (returnAccepts) accepted(); else event.accepted = false
