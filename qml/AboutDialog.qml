@@ -30,7 +30,7 @@ OrvanDialogFrame {
             text: modelData
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: index === 0 ? "#f0f0f0" : "#dcdcdc"
+            color: index === 0 ? OrvanStyle.textColor : OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
     }
@@ -41,7 +41,7 @@ OrvanDialogFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("aboutdialog_website")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         NoticeButton {
@@ -57,7 +57,7 @@ OrvanDialogFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("aboutdialog_licenses")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         NoticeButton {

@@ -38,8 +38,8 @@ AssignActionDialogFrame {
         Rectangle {
             width: 36
             height: 36
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             SingleObjecAppearanceInstanceRenderer {
                 objectName: "object"
                 anchors.centerIn: parent

@@ -23,8 +23,8 @@ AssignActionDialogFrame {
     Rectangle {
         width: parent.width
         height: 120
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         ListView {
             id: abilityList
             objectName: "passiveAbilityList"
@@ -36,7 +36,7 @@ AssignActionDialogFrame {
             delegate: Rectangle {
                 width: abilityList.width
                 height: 34
-                color: ListView.isCurrentItem ? "#3d5673" : "transparent"
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                 opacity: model.usableByCurrentVocation ? 1.0 : 0.6
                 Image {
                     x: 1
@@ -50,7 +50,7 @@ AssignActionDialogFrame {
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.name
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 13
                 }
                 MouseArea {
@@ -74,7 +74,7 @@ AssignActionDialogFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.controller ? dialog.controller.passiveAbilityName : ""
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 13
         }
     }

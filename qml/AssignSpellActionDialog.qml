@@ -25,8 +25,8 @@ AssignActionDialogFrame {
     Rectangle {
         width: parent.width
         height: 200
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         ListView {
             id: spellList
             objectName: "spellList"
@@ -38,7 +38,7 @@ AssignActionDialogFrame {
             delegate: Rectangle {
                 width: spellList.width
                 height: 34
-                color: ListView.isCurrentItem ? "#3d5673" : "transparent"
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                 Image {
                     x: 1
                     anchors.verticalCenter: parent.verticalCenter
@@ -51,7 +51,7 @@ AssignActionDialogFrame {
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.name
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 13
                 }
                 MouseArea {
@@ -83,14 +83,14 @@ AssignActionDialogFrame {
                 objectName: "selectedSpellName"
                 text: dialog.controller ? dialog.controller.spellName : ""
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             Text {
                 objectName: "selectedSpellFormula"
                 text: dialog.controller ? dialog.controller.spellFormula : ""
                 textFormat: Text.PlainText
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
             }
         }
@@ -100,7 +100,7 @@ AssignActionDialogFrame {
         visible: parameterBox.visible
         text: dialog.controller ? dialog.controller.spellParameterHints : ""
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
@@ -109,15 +109,15 @@ AssignActionDialogFrame {
         visible: dialog.controller ? dialog.controller.spellNeedsParameters : false
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: parameterField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: parameterField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
         TextInput {
             id: parameterField
             objectName: "parameterField"
             anchors.fill: parent
             anchors.margins: 4
             clip: true
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             selectByMouse: true
             font.pixelSize: 13
             maximumLength: 200

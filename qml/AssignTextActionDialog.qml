@@ -23,15 +23,15 @@ AssignActionDialogFrame {
     Rectangle {
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: textField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: textField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
         TextInput {
             id: textField
             objectName: "textField"
             anchors.fill: parent
             anchors.margins: 4
             clip: true
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             selectByMouse: true
             font.pixelSize: 13
             maximumLength: 255

@@ -41,7 +41,7 @@ OrvanDialogFrame {
         text: qsTrId("bugreport_description")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -67,13 +67,13 @@ OrvanDialogFrame {
             objectName: "notAllowedText"
             text: qsTrId("bugreport_not_allowed")
             textFormat: Text.PlainText
-            color: "#ff6060"
+            color: OrvanStyle.warningTextColor
             font.pixelSize: 13
         }
         Text {
             objectName: "notAllowedReason"
             text: "(?)"
-            color: "#a9c4e0"
+            color: OrvanStyle.accentColor
             font.pixelSize: 13
             ToolTipArea { text: dialog.notAllowedReason }
         }

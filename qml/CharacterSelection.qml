@@ -124,8 +124,8 @@ OrvanDialogFrame {
                     width: dialog.columnWidth(modelData.column)
                     visible: width > 0
                     height: header.height
-                    color: "#2c4158"
-                    border.color: "#6f8aa6"
+                    color: OrvanStyle.buttonColor
+                    border.color: OrvanStyle.borderColor
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: 4
@@ -135,7 +135,7 @@ OrvanDialogFrame {
                                  ? (dialog.controller.sortOrder === Qt.AscendingOrder ? " \u25b2" : " \u25bc")
                                  : "")
                         textFormat: Text.PlainText
-                        color: "#f0f0f0"
+                        color: OrvanStyle.textColor
                         font.pixelSize: 12
                         elide: Text.ElideRight
                     }
@@ -162,7 +162,7 @@ OrvanDialogFrame {
                 readonly property QtObject entry: modelData
                 width: list.width
                 height: dialog.rowHeight
-                color: index === dialog.selectedIndex ? "#2f4a66" : (index % 2 ? "#16222f" : "#1b2a3a")
+                color: index === dialog.selectedIndex ? "#2f4a66" : (index % 2 ? "#16222f" : OrvanStyle.dialogBackgroundColor)
                 MouseArea {
                     anchors.fill: parent
                     onClicked: { dialog.selectedIndex = index; dialog.forceActiveFocus() }
@@ -206,7 +206,7 @@ OrvanDialogFrame {
                             height: 14
                             radius: 7
                             color: row.entry && row.entry.isPinned ? "#e0c040" : "transparent"
-                            border.color: "#a9c4e0"
+                            border.color: OrvanStyle.accentColor
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: if (dialog.controller && row.entry)
@@ -222,7 +222,7 @@ OrvanDialogFrame {
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.entry ? row.entry.characterName + (row.entry.isMainCharacter ? " \u2605" : "") : ""
                             textFormat: Text.PlainText
-                            color: "#f0f0f0"
+                            color: OrvanStyle.textColor
                             font.pixelSize: 13
                             elide: Text.ElideRight
                         }
@@ -237,7 +237,7 @@ OrvanDialogFrame {
                                  : (row.entry.dailyRewardState === OrvanEnums.DailyRewardStateCollected ? "\u2713" : ""))
                                 + (row.entry.isHidden ? " \u25cc" : "")
                         textFormat: Text.PlainText
-                        color: "#f0f0f0"
+                        color: OrvanStyle.textColor
                         // The marks need the size to stand out.
                         font.pixelSize: 18
                     }
@@ -247,7 +247,7 @@ OrvanDialogFrame {
                         verticalAlignment: Text.AlignVCenter
                         text: row.entry ? row.entry.level : ""
                         textFormat: Text.PlainText
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                     Text {
@@ -256,7 +256,7 @@ OrvanDialogFrame {
                         verticalAlignment: Text.AlignVCenter
                         text: row.entry ? row.entry.vocation : ""
                         textFormat: Text.PlainText
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                         elide: Text.ElideRight
                     }
@@ -267,7 +267,7 @@ OrvanDialogFrame {
                             width: parent.width
                             text: row.entry ? row.entry.world : ""
                             textFormat: Text.PlainText
-                            color: "#dcdcdc"
+                            color: OrvanStyle.bodyTextColor
                             font.pixelSize: 12
                             elide: Text.ElideRight
                         }
@@ -290,7 +290,7 @@ OrvanDialogFrame {
         Text {
             text: qsTrId("characterselection_accountstatus_caption")
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 12
             font.bold: true
         }
@@ -306,7 +306,7 @@ OrvanDialogFrame {
             objectName: "accountStatus"
             text: dialog.controller ? dialog.controller.accountPremiumStatus : ""
             textFormat: Text.StyledText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
     }
@@ -319,7 +319,7 @@ OrvanDialogFrame {
         Text {
             text: qsTrId("characterselection_premium_benefits_caption")
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 12
         }
         Row {
@@ -335,7 +335,7 @@ OrvanDialogFrame {
                         text: modelData ? modelData.message : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 11
                     }
                 }
@@ -393,7 +393,7 @@ OrvanDialogFrame {
     Rectangle {
         width: parent.width
         height: 1
-        color: "#6f8aa6"
+        color: OrvanStyle.borderColor
     }
 
     Item {
@@ -427,14 +427,14 @@ OrvanDialogFrame {
         signal activated()
         width: Math.max(80, buttonLabel.implicitWidth + 20)
         height: 26
-        color: buttonArea.containsMouse ? "#3d5673" : "#2c4158"
-        border.color: "#6f8aa6"
+        color: buttonArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+        border.color: OrvanStyle.borderColor
         Text {
             id: buttonLabel
             anchors.centerIn: parent
             text: parent.label
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 13
         }
         MouseArea {
@@ -453,12 +453,12 @@ OrvanDialogFrame {
         Rectangle {
             width: 14
             height: 14
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             Text {
                 anchors.centerIn: parent
                 text: parent.parent.checked ? "\u2713" : ""
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
             MouseArea {
@@ -469,7 +469,7 @@ OrvanDialogFrame {
         Text {
             text: parent.label
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
     }

@@ -25,7 +25,7 @@ OrvanDialogFrame {
         text: qsTrId("chartrade_duepayment_info")
         textFormat: Text.StyledText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -43,7 +43,7 @@ OrvanDialogFrame {
                 text: qsTrId("chartrade_duepayment_entry").arg(characterName).arg(dueAmountString).arg(dueDateString)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
         }

@@ -29,7 +29,7 @@ OrvanDialogFrame {
         text: qsTrId("confirm_move_to_stash_text")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 

@@ -34,14 +34,14 @@ OrvanDialogFrame {
         text: qsTrId("crashreport_dialog_description")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Text {
         text: qsTrId("crashreport_dialog_basic_report_caption")
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
         font.bold: true
     }
@@ -51,15 +51,15 @@ OrvanDialogFrame {
         text: qsTrId("crashreport_dialog_basic_report_description")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
     Rectangle {
         width: parent.width
         height: submittedText.contentHeight + 8
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         TextEdit {
             id: submittedText
             objectName: "submittedInformation"
@@ -69,8 +69,8 @@ OrvanDialogFrame {
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
-            color: "#dcdcdc"
-            selectionColor: "#3d5673"
+            color: OrvanStyle.bodyTextColor
+            selectionColor: OrvanStyle.highlightColor
             font.pixelSize: 12
             text: dialog.controller ? dialog.controller.submittedInformation : ""
         }
@@ -79,23 +79,23 @@ OrvanDialogFrame {
     Text {
         text: qsTrId("crashreport_dialog_user_comment")
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: commentField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: commentField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
         TextInput {
             id: commentField
             objectName: "commentField"
             anchors.fill: parent
             anchors.margins: 4
             clip: true
-            color: "#f0f0f0"
-            selectionColor: "#3d5673"
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
             selectByMouse: true
             font.pixelSize: 13
             Text {
@@ -112,7 +112,7 @@ OrvanDialogFrame {
     Text {
         text: qsTrId("crashreport_dialog_full_report_caption")
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
         font.bold: true
     }
@@ -122,15 +122,15 @@ OrvanDialogFrame {
         text: qsTrId("crashreport_dialog_full_report_description")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
     Rectangle {
         width: parent.width
         height: 70
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Flickable {
             id: logFlickable
             anchors.fill: parent
@@ -147,8 +147,8 @@ OrvanDialogFrame {
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
-                color: "#dcdcdc"
-                selectionColor: "#3d5673"
+                color: OrvanStyle.bodyTextColor
+                selectionColor: OrvanStyle.highlightColor
                 font.pixelSize: 12
                 text: dialog.controller ? dialog.controller.logMessages : ""
             }
@@ -160,14 +160,14 @@ OrvanDialogFrame {
             objectName: "sendFullReportButton"
             width: Math.max(80, sendLabel.implicitWidth + 20)
             height: 26
-            color: sendArea.containsMouse ? "#3d5673" : "#2c4158"
-            border.color: "#a9c4e0"
+            color: sendArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.accentColor
             Text {
                 id: sendLabel
                 anchors.centerIn: parent
                 text: qsTrId("crashreport_dialog_send_full_report")
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             MouseArea {
@@ -181,14 +181,14 @@ OrvanDialogFrame {
             objectName: "cancelButton"
             width: Math.max(80, cancelLabel.implicitWidth + 20)
             height: 26
-            color: cancelArea.containsMouse ? "#3d5673" : "#2c4158"
-            border.color: "#6f8aa6"
+            color: cancelArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
             Text {
                 id: cancelLabel
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             MouseArea {

@@ -31,15 +31,15 @@ OrvanDialogFrame {
                                                  || (dialog.controller !== null && dialog.controller.backPossible)
             width: buttonLabel.implicitWidth + 16
             height: 22
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             opacity: enabledState ? 1.0 : 0.4
             Text {
                 id: buttonLabel
                 anchors.centerIn: parent
                 text: qsTrId(modelData.label)
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
             MouseArea {
@@ -66,14 +66,14 @@ OrvanDialogFrame {
                 objectName: "tab_" + modelData.tab
                 width: tabLabel.implicitWidth + 20
                 height: 22
-                color: dialog.currentTab === modelData.tab ? "#3a5573" : "#0d1824"
-                border.color: "#6f8aa6"
+                color: dialog.currentTab === modelData.tab ? "#3a5573" : OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 Text {
                     id: tabLabel
                     anchors.centerIn: parent
                     text: qsTrId(modelData.label)
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                 }
                 MouseArea {
@@ -107,7 +107,7 @@ OrvanDialogFrame {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         width: parent.width
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 }

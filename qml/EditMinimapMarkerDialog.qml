@@ -27,15 +27,15 @@ OrvanDialogFrame {
         width: parent.width
         text: qsTrId("editminimapmark_description")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 22
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         TextInput {
             id: descriptionInput
             objectName: "descriptionInput"
@@ -43,7 +43,7 @@ OrvanDialogFrame {
             anchors.margins: 4
             text: dialog.text
             maximumLength: 100
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 13
             clip: true
             onTextChanged: dialog.text = text
@@ -54,7 +54,7 @@ OrvanDialogFrame {
         width: parent.width
         text: qsTrId("editminimapmark_select_type")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -68,8 +68,8 @@ OrvanDialogFrame {
                 objectName: "symbol" + index
                 width: 19
                 height: 19
-                color: dialog.symbolID === index ? "#6f8aa6" : "#0d1824"
-                border.color: "#6f8aa6"
+                color: dialog.symbolID === index ? OrvanStyle.borderColor : OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 Image {
                     anchors.centerIn: parent
                     source: "image://minimap-markers/" + index

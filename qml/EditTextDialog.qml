@@ -39,8 +39,8 @@ OrvanDialogFrame {
             visible: dialog.uiData ? dialog.uiData.hasDisplaySprite : false
             width: 32
             height: 32
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             SingleObjecAppearanceInstanceRenderer {
                 objectName: "objectRenderer"
                 anchors.fill: parent
@@ -56,7 +56,7 @@ OrvanDialogFrame {
             text: dialog.uiData ? dialog.uiData.editDescription : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
     }
@@ -68,7 +68,7 @@ OrvanDialogFrame {
         text: qsTrId("edit_phishing_warning")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ff6060"
+        color: OrvanStyle.warningTextColor
         font.pixelSize: 13
     }
 
@@ -79,7 +79,7 @@ OrvanDialogFrame {
         text: qsTrId("edit_recently_traded_warning")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ff6060"
+        color: OrvanStyle.warningTextColor
         font.pixelSize: 13
     }
 

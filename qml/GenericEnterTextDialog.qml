@@ -48,23 +48,23 @@ OrvanDialogFrame {
         text: dialog.controller ? dialog.controller.description : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: textField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: textField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
         TextInput {
             id: textField
             objectName: "textField"
             anchors.fill: parent
             anchors.margins: 4
             clip: true
-            color: "#f0f0f0"
-            selectionColor: "#3d5673"
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
             selectByMouse: true
             font.pixelSize: 13
             text: dialog.initialText
@@ -87,14 +87,14 @@ OrvanDialogFrame {
             objectName: "confirmButton"
             width: Math.max(80, confirmLabel.implicitWidth + 20)
             height: 26
-            color: confirmArea.containsMouse ? "#3d5673" : "#2c4158"
-            border.color: "#a9c4e0"
+            color: confirmArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.accentColor
             Text {
                 id: confirmLabel
                 anchors.centerIn: parent
                 text: dialog.controller ? dialog.controller.confirmLable : ""
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             MouseArea {
@@ -108,14 +108,14 @@ OrvanDialogFrame {
             objectName: "cancelButton"
             width: Math.max(80, cancelLabel.implicitWidth + 20)
             height: 26
-            color: cancelArea.containsMouse ? "#3d5673" : "#2c4158"
-            border.color: "#6f8aa6"
+            color: cancelArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
             Text {
                 id: cancelLabel
                 anchors.centerIn: parent
                 text: qsTrId("cancel")
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             MouseArea {

@@ -107,7 +107,7 @@ FocusScope {
             x: -10
             y: 25
             text: demoCursor.captionId.length > 0 ? qsTrId(demoCursor.captionId) : ""
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             style: Text.Outline
             styleColor: "black"
             font.pixelSize: 11
@@ -137,8 +137,8 @@ FocusScope {
         property real cooldown: 0
         width: 52
         height: 32
-        color: "#2c4158"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.buttonColor
+        border.color: OrvanStyle.borderColor
         Text {
             anchors.fill: parent
             anchors.margins: 2
@@ -146,7 +146,7 @@ FocusScope {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 8
         }
         Rectangle {
@@ -238,7 +238,7 @@ FocusScope {
         }
         function type(textId) {
             typedText = qsTrId(textId)
-            chatLines.append({ line: typedText, lineColour: "#f0f0f0" })
+            chatLines.append({ line: typedText, lineColour: String(OrvanStyle.textColor) })
         }
         function monsterPoint() { return Qt.point(creature.x + 12, creature.y + 12) }
         function buttonPoint(index) { return Qt.point(actionBar.x + index * 56 + 26, actionBar.y + 16) }
@@ -271,7 +271,7 @@ FocusScope {
                 height: 24
                 color: "#4060c0"
                 Bar { y: -12; width: parent.width; value: scene.playerHealth; fill: "#30c030" }
-                Bar { y: -6; width: parent.width; value: scene.playerMana; fill: "#3060e0" }
+                Bar { y: -6; width: parent.width; value: scene.playerMana; fill: OrvanStyle.manaColor }
             }
             Rectangle {
                 id: creature
@@ -298,7 +298,7 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 4
                 text: scene.message
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
             Column {
@@ -335,13 +335,13 @@ FocusScope {
             spacing: 2
             Text {
                 text: "Level " + scene.level + " (" + Math.round(scene.experience * 100) + " %)"
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Bar { id: experienceBar; width: parent.width; value: scene.experience; fill: "#e0c040" }
             Text {
                 text: scene.tooltip.length > 0 ? scene.pointsToGo + " to the next level" : ""
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Rectangle {
@@ -349,12 +349,12 @@ FocusScope {
                 width: parent.width
                 height: 18
                 color: "#2a2418"
-                border.color: "#6f8aa6"
+                border.color: OrvanStyle.borderColor
                 Text {
                     anchors.centerIn: parent
                     text: "96 blank rune" + (scene.helmetInBag ? ", brass helmet" : "")
                           + (scene.gold > 0 ? ", " + scene.gold + " gold coins" : "")
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 8
                 }
             }
@@ -367,13 +367,13 @@ FocusScope {
             height: 40
             visible: scene.corpseOpen
             color: "#2a2418"
-            border.color: "#6f8aa6"
+            border.color: OrvanStyle.borderColor
             Text {
                 anchors.fill: parent
                 anchors.margins: 3
                 text: "2 insectoid eggs" + (scene.helmetInBag ? "" : ", brass helmet")
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
         }
@@ -384,13 +384,13 @@ FocusScope {
             width: 144
             height: 60
             visible: scene.tradeVisible
-            color: "#1b2a3a"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.dialogBackgroundColor
+            border.color: OrvanStyle.borderColor
             Text {
                 x: 4
                 y: 4
                 text: "brass helmet: 30 gold"
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Rectangle {
@@ -398,7 +398,7 @@ FocusScope {
                 width: 32
                 height: 16
                 color: "#2f5f2f"
-                Text { anchors.centerIn: parent; text: "OK"; color: "#f0f0f0"; font.pixelSize: 9 }
+                Text { anchors.centerIn: parent; text: "OK"; color: OrvanStyle.textColor; font.pixelSize: 9 }
             }
         }
 
@@ -465,7 +465,7 @@ FocusScope {
                 text: card.textId.length > 0 ? qsTrId(card.textId) : ""
                 textFormat: Text.MarkdownText
                 wrapMode: Text.Wrap
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
             }
         }
@@ -516,12 +516,12 @@ FocusScope {
                     Rectangle {
                         anchors.fill: parent
                         color: "transparent"
-                        border.color: index === popup.currentIndex ? "#f0d080" : "#6f8aa6"
+                        border.color: index === popup.currentIndex ? "#f0d080" : OrvanStyle.borderColor
                     }
                     Text {
                         anchors.centerIn: parent
                         text: modelData.number + "  " + modelData.label
-                        color: "#f0f0f0"
+                        color: OrvanStyle.textColor
                         style: Text.Outline
                         styleColor: "black"
                         font.pixelSize: 14

@@ -41,8 +41,8 @@ OrvanDialogFrame {
         text: dialog.notice.prefixText !== undefined ? String(dialog.notice.prefixText) : ""
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
-        linkColor: "#8fc0ff"
+        color: OrvanStyle.bodyTextColor
+        linkColor: OrvanStyle.linkColor
         font.pixelSize: 13
         onLinkActivated: Qt.openUrlExternally(link)
         onHoveredLinkChanged: dialog.setLinkCursor(hoveredLink !== "")
@@ -64,7 +64,7 @@ OrvanDialogFrame {
                     text: modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                     font.bold: true
                 }
@@ -102,7 +102,7 @@ OrvanDialogFrame {
                         text: entry.race !== undefined ? racePicture.getRaceName(entry.race) : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                 }
@@ -116,7 +116,7 @@ OrvanDialogFrame {
                         text: entry[modelData] !== undefined ? String(entry[modelData]) : ""
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                 }
@@ -130,8 +130,8 @@ OrvanDialogFrame {
         text: dialog.notice.postfixText !== undefined ? String(dialog.notice.postfixText) : ""
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
-        linkColor: "#8fc0ff"
+        color: OrvanStyle.bodyTextColor
+        linkColor: OrvanStyle.linkColor
         font.pixelSize: 13
         onLinkActivated: Qt.openUrlExternally(link)
         onHoveredLinkChanged: dialog.setLinkCursor(hoveredLink !== "")

@@ -122,8 +122,8 @@ OrvanDialogFrame {
             Row {
                 spacing: 4
                 Item { width: 110; height: 1 }
-                Text { width: 105; text: qsTrId("managecontainer_group_loot"); color: "#dcdcdc"; font.pixelSize: 11 }
-                Text { width: 105; text: qsTrId("managecontainer_group_obtain"); color: "#dcdcdc"; font.pixelSize: 11 }
+                Text { width: 105; text: qsTrId("managecontainer_group_loot"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                Text { width: 105; text: qsTrId("managecontainer_group_obtain"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
             }
             ListView {
                 id: containerList
@@ -136,7 +136,7 @@ OrvanDialogFrame {
                 delegate: Rectangle {
                     width: containerList.width
                     height: 38
-                    color: index % 2 ? "#22344a" : "#1b2a3a"
+                    color: index % 2 ? "#22344a" : OrvanStyle.dialogBackgroundColor
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
@@ -146,7 +146,7 @@ OrvanDialogFrame {
                             text: modelData.categoryName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#f0f0f0"
+                            color: OrvanStyle.textColor
                             font.pixelSize: 11
                         }
                         ContainerChoice { width: 105; row: modelData; loot: true }
@@ -164,7 +164,7 @@ OrvanDialogFrame {
                 text: qsTrId("managecontainer_blacklist_whitelist_caption")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.bold: true
                 font.pixelSize: 12
             }
@@ -215,7 +215,7 @@ OrvanDialogFrame {
                 textFormat: Text.RichText
                 text: qsTrId(dialog.premium ? "managecontainer_loot_container_for_premium"
                                             : "managecontainer_loot_container_for_free")
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 11
             }
             Text {
@@ -224,7 +224,7 @@ OrvanDialogFrame {
                 textFormat: Text.RichText
                 text: qsTrId(dialog.premium ? "managecontainer_filter_options_for_premium"
                                             : "managecontainer_filter_options_for_free")
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 11
             }
             ImageButton {
@@ -264,7 +264,7 @@ OrvanDialogFrame {
                 delegate: Rectangle {
                     width: itemList.width
                     height: 38
-                    color: index % 2 ? "#22344a" : "#1b2a3a"
+                    color: index % 2 ? "#22344a" : OrvanStyle.dialogBackgroundColor
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
@@ -281,7 +281,7 @@ OrvanDialogFrame {
                             text: model.typeName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#f0f0f0"
+                            color: OrvanStyle.textColor
                             font.pixelSize: 11
                         }
                         ImageButton {

@@ -35,15 +35,15 @@ OrvanDialogFrame {
         text: qsTrId("openchannel_description")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
     Rectangle {
         width: parent.width
         height: 180
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         ListView {
             id: list
             objectName: "channelList"
@@ -57,14 +57,14 @@ OrvanDialogFrame {
             delegate: Rectangle {
                 width: list.width
                 height: 18
-                color: ListView.isCurrentItem ? "#3d5673" : "transparent"
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                 Text {
                     objectName: "channelName"
                     anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                     // Names the server gave: plain text.
                     text: modelData
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                 }
                 MouseArea {
@@ -79,21 +79,21 @@ OrvanDialogFrame {
     Text {
         text: qsTrId("openchannel_private_channel_name")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
     Rectangle {
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: nameField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: nameField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
         TextInput {
             id: nameField
             objectName: "privateChannelName"
             anchors { fill: parent; margins: 4 }
             clip: true
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             maximumLength: 29
             font.pixelSize: 13
         }

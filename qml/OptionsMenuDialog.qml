@@ -78,8 +78,8 @@ OrvanDialogFrame {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 2
             width: 210
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
 
             ListView {
                 id: categoryList
@@ -92,14 +92,14 @@ OrvanDialogFrame {
                     objectName: "category" + modelData.number
                     width: categoryList.width
                     height: 24
-                    color: modelData.number === dialog.category ? "#3d5673" : "transparent"
+                    color: modelData.number === dialog.category ? OrvanStyle.highlightColor : "transparent"
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: 6
                         verticalAlignment: Text.AlignVCenter
                         text: qsTrId(modelData.text)
                         textFormat: Text.PlainText
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 13
                     }
                     MouseArea {
@@ -150,7 +150,7 @@ OrvanDialogFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("optionsmenu_frame_rate").arg(dialog.controller ? dialog.controller.currentFrameRate : "")
             textFormat: Text.PlainText
-            color: "#a9c4e0"
+            color: OrvanStyle.accentColor
             font.pixelSize: 12
         }
     }

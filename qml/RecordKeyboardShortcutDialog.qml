@@ -23,21 +23,21 @@ OrvanDialogFrame {
         width: parent.width
         text: qsTrId("edit_hotkey_chatmode").arg(dialog.controller && dialog.controller.chatModeOn ? "Chat On" : "Chat Off")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 28
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Text {
             objectName: "keySequenceText"
             anchors.centerIn: parent
             text: dialog.controller ? dialog.controller.keySequence : ""
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 14
         }
     }
@@ -48,7 +48,7 @@ OrvanDialogFrame {
               + (dialog.controller && dialog.controller.onlySingleKey ? "\n\n" + qsTrId("only_single_keys_allowed") : "")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -61,7 +61,7 @@ OrvanDialogFrame {
         visible: text !== ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ff6060"
+        color: OrvanStyle.warningTextColor
         font.pixelSize: 13
     }
 

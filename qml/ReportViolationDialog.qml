@@ -42,7 +42,7 @@ OrvanDialogFrame {
         width: parent.width
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
         text: {
             var stepText
@@ -89,7 +89,7 @@ OrvanDialogFrame {
             visible: reasonList.currentIndex < 0
             text: qsTrId("select_reason")
             textFormat: Text.PlainText
-            color: "#ff6060"
+            color: OrvanStyle.warningTextColor
             font.pixelSize: 13
         }
     }
@@ -103,7 +103,7 @@ OrvanDialogFrame {
             visible: dialog.hasStatement
             text: dialog.kind === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         DialogTextArea {
@@ -118,7 +118,7 @@ OrvanDialogFrame {
             visible: dialog.hasTranslation
             text: qsTrId("give_translation_caption")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         DialogTextArea {
@@ -134,13 +134,13 @@ OrvanDialogFrame {
             visible: dialog.hasTranslation
             text: qsTrId("characters_left").arg(translation.remaining)
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
         Text {
             text: qsTrId("more_details_caption")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         DialogTextArea {
@@ -155,7 +155,7 @@ OrvanDialogFrame {
             objectName: "commentHint"
             text: comment.text.length === 0 ? qsTrId("enter_comment") : qsTrId("characters_left").arg(comment.remaining)
             textFormat: Text.PlainText
-            color: comment.text.length === 0 ? "#ff6060" : "#dcdcdc"
+            color: comment.text.length === 0 ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
     }
@@ -181,7 +181,7 @@ OrvanDialogFrame {
                 text: modelData.caption + " " + modelData.value
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
         }

@@ -32,7 +32,7 @@ OrvanDialogFrame {
         text: dialog.controller ? dialog.controller.dialogText : qsTrId("returner_reward_notification_text")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 

@@ -89,8 +89,8 @@ OrvanDialogFrame {
         Rectangle {
             width: 36
             height: 36
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             SingleObjecAppearanceInstanceRenderer {
                 objectName: "slot"
                 anchors.centerIn: parent
@@ -109,7 +109,7 @@ OrvanDialogFrame {
                 elide: Text.ElideRight
                 width: parent.width - 4
                 horizontalAlignment: Text.AlignRight
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 10
             }
         }
@@ -120,7 +120,7 @@ OrvanDialogFrame {
             text: dialog.controller ? dialog.controller.message : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
     }

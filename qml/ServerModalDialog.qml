@@ -28,7 +28,7 @@ OrvanDialogFrame {
         text: dialog.controller ? dialog.controller.dialogText : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 

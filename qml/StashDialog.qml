@@ -73,7 +73,7 @@ OrvanDialogFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("search") + ":"
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
         OrvanTextField {
@@ -90,9 +90,9 @@ OrvanDialogFrame {
             objectName: "clearSearchButton"
             width: 22
             height: 22
-            color: clearArea.containsMouse ? "#3d5673" : "#2c4158"
-            border.color: "#6f8aa6"
-            Text { anchors.centerIn: parent; text: "\u00D7"; color: "#f0f0f0" }
+            color: clearArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
+            Text { anchors.centerIn: parent; text: "\u00D7"; color: OrvanStyle.textColor }
             MouseArea {
                 id: clearArea
                 anchors.fill: parent
@@ -107,8 +107,8 @@ OrvanDialogFrame {
     Rectangle {
         width: parent.width
         height: Math.floor(dialog.cell * 8.5) + dialog.gap * 9 + 2
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         GridView {
             id: grid
             objectName: "stashGrid"
@@ -145,7 +145,7 @@ OrvanDialogFrame {
             visible: dialog.controller ? !dialog.controller.hasUnlimitedSize : false
             text: dialog.controller ? qsTrId("stash_free_slots").arg(dialog.controller.freeSlots) : ""
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
         Row {

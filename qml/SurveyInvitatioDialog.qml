@@ -24,7 +24,7 @@ OrvanDialogFrame {
         text: dialog.controller ? dialog.controller.invitationText : "Dummy Invitation"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
     }
 
@@ -35,7 +35,7 @@ OrvanDialogFrame {
               .arg(dialog.controller ? dialog.controller.dateString : "some point in the future")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -44,7 +44,7 @@ OrvanDialogFrame {
         text: qsTrId("take_survey_now")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 

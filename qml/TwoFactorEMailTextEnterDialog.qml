@@ -38,15 +38,15 @@ OrvanDialogFrame {
         text: dialog.description
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: textField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: textField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
 
         TextInput {
             id: textField
@@ -54,8 +54,8 @@ OrvanDialogFrame {
             anchors.fill: parent
             anchors.margins: 4
             clip: true
-            color: "#f0f0f0"
-            selectionColor: "#3d5673"
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
             selectByMouse: true
             font.pixelSize: 13
             text: dialog.enteredText
@@ -97,14 +97,14 @@ OrvanDialogFrame {
             width: tooltipText.implicitWidth + 12
             height: tooltipText.implicitHeight + 8
             z: 10
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             Text {
                 id: tooltipText
                 anchors.centerIn: parent
                 text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
         }

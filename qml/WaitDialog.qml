@@ -30,7 +30,7 @@ OrvanDialogFrame {
         text: dialog.controller ? dialog.controller.dialogText : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -38,8 +38,8 @@ OrvanDialogFrame {
         objectName: "progressBar"
         width: parent.width
         height: 12
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Rectangle {
             objectName: "progressFill"
             x: 1
@@ -57,7 +57,7 @@ OrvanDialogFrame {
         text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : qsTrId("please_wait")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
@@ -66,8 +66,8 @@ OrvanDialogFrame {
         objectName: "abortButton"
         width: Math.max(80, abortLabel.implicitWidth + 20)
         height: 26
-        color: abortArea.containsMouse ? "#3d5673" : "#2c4158"
-        border.color: activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: abortArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+        border.color: activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
         focus: true
         Keys.onEscapePressed: dialog.abortWait()
         Keys.onReturnPressed: dialog.abortWait()
@@ -77,7 +77,7 @@ OrvanDialogFrame {
             anchors.centerIn: parent
             text: qsTrId("abort")
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 13
         }
         MouseArea {

@@ -52,7 +52,7 @@ OrvanDialogFrame {
                 Text {
                     text: qsTrId(side.black ? "blacklist_cpation" : "whitelist_cpation")
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 12
                 }
                 OrvanWhiteBlacklistTableView {
@@ -97,7 +97,7 @@ OrvanDialogFrame {
                 Text {
                     text: qsTrId(side.black ? "gloabl_blacklisting_settings" : "gloabl_whitelisting_settings")
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 12
                 }
                 NoticeCheckBox {

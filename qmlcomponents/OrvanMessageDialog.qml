@@ -68,7 +68,7 @@ OrvanDialogFrame {
         textFormat: dialog.qtTextFormat(dialog.messageTextFormat)
         wrapMode: Text.Wrap
         horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         linkColor: "#8fc4ff"
         font.pixelSize: 13
         onLinkActivated: if (dialog.controller) dialog.controller.onDialogLinkActivated(link)
@@ -87,8 +87,8 @@ OrvanDialogFrame {
             Rectangle {
                 width: 14
                 height: 14
-                color: "#0d1824"
-                border.color: "#6f8aa6"
+                color: OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 Rectangle {
                     anchors.centerIn: parent
                     width: 8
@@ -100,7 +100,7 @@ OrvanDialogFrame {
             Text {
                 text: dialog.checkBoxText
                 textFormat: Text.PlainText
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 13
             }
         }
@@ -117,14 +117,14 @@ OrvanDialogFrame {
             width: Math.max(80, buttonLabel.implicitWidth + 20)
             height: 26
             radius: 2
-            color: buttonArea.containsMouse ? "#3d5673" : "#2c4158"
-            border.color: "#6f8aa6"
+            color: buttonArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
             Text {
                 id: buttonLabel
                 anchors.centerIn: parent
                 text: modelData ? modelData.label : ""
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             MouseArea {
