@@ -5,6 +5,8 @@
 #include "userfolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +39,16 @@ class TNoRenameFileSystem : public ::shared::TFileSystemHelper
 {
 public:
     void renameFile(const QString&, const QString&) override { throw std::runtime_error("rename refused"); }
+};
+
+// Writes always fail, as on a full disk.
+class TNoWriteFileSystem : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& path, const QByteArray&) override
+    {
+        throw std::runtime_error("I/O error on file '" + path.toStdString() + "': write refused");
+    }
 };
 
 } // namespace
@@ -195,6 +207,40 @@ TEST(ClientOptionsFileTest, CorruptFileIsKeptAsideAndDefaultsStart)
     EXPECT_EQ(folder.read(backups.first()), corrupt);
 }
 
+// QFile::readAll gives nothing for a file of 2 GiB or more; the file must
+// not be taken for a missing one and replaced by the defaults.
+TEST(ClientOptionsFileTest, FileTooLargeToReadIsKeptAside)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, R"({"options": {"frameRateLimit": 30}})");
+    {
+        QFile huge(folder.confPath(optionsFile));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
+                         << huge.errorString().toStdString();
+    }
+    TClientOptions options(folder.helper());
+    EXPECT_TRUE(options.hasLoadingFailed());
+    const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(QFileInfo(folder.confPath(backups.first())).size(), qint64(3) * 1024 * 1024 * 1024);
+    EXPECT_TRUE(options.saveToJsonFile());
+    EXPECT_EQ(QFileInfo(folder.confPath(backups.first())).size(), qint64(3) * 1024 * 1024 * 1024);
+}
+
+// A folder in the file's place cannot be read: it is no missing file.
+TEST(ClientOptionsFileTest, FolderInTheFilesPlaceIsAReadFailure)
+{
+    TUserFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.confPath(optionsFile) + QStringLiteral("/inside")));
+    TClientOptions options(folder.helper());
+    EXPECT_TRUE(options.hasLoadingFailed());
+    const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(QDir(folder.confPath(backups.first())).exists(QStringLiteral("inside")));
+}
+
 // The save error is shown to the player: its texts come from the catalogue.
 orvan::testsupport::TScopedTranslator::TTexts saveErrorTexts(const QString& caption)
 {
@@ -223,10 +269,8 @@ TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
 TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
 {
     const orvan::testsupport::TScopedTranslator texts{saveErrorTexts(QStringLiteral("Not saved:"))};
-    TUserFolder folder;
-    // Tests run as root, so a folder of the file's name blocks the write
-    // where permissions would not.
-    ASSERT_TRUE(QDir().mkpath(folder.confPath(optionsFile)));
+    // Tests run as root, so permissions would not block the write.
+    TUserFolder folder(std::make_shared<TNoWriteFileSystem>());
     TClientOptions options(folder.helper());
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
 

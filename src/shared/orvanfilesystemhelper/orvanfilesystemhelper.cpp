@@ -399,7 +399,13 @@ QString TOrvanFileSystemHelper::getAllLicenseTexts()
     QStringList texts;
     m_pFileSystemHelper->forEachLocalFile(
         getThirdPartyLicencesFolder().absolutePath(),
-        [&](const ::shared::TLocalFileInfo& info) { texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath)); });
+        [&](const ::shared::TLocalFileInfo& info) {
+            try {
+                texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath));
+            } catch (const std::runtime_error& error) {
+                qCWarning(lcOrvanFileSystemHelper) << "Reading a licence text failed:" << error.what();
+            }
+        });
     return texts.join(QStringLiteral("\n\n"));
 }
 
