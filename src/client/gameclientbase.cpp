@@ -428,8 +428,10 @@ void TGameClientBase::onAssetsComplete()
 {
 }
 
-void TGameClientBase::onAssetsError()
+void TGameClientBase::onAssetsError(const QString& reason, const QString& fileName)
 {
+    Q_UNUSED(reason)
+    Q_UNUSED(fileName)
 }
 
 void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& TimestampMilliseconds)
