@@ -332,6 +332,51 @@ TEST_F(GameClientQuit, WithoutACrashDumpNoReportIsOffered)
     EXPECT_EQ(TGameClientTestPeer::sender(*m_pClient), nullptr);
 }
 
+QStringList g_QuitWarnings;
+QtMessageHandler g_PreviousQuitHandler = nullptr;
+
+void collectQuitWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_QuitWarnings << message;
+    else if (g_PreviousQuitHandler)
+        g_PreviousQuitHandler(type, context, message);
+}
+
+// Annotations that cannot serve still let the report be offered, without
+// metadata, and say why in the log.
+TEST_F(GameClientQuit, DamagedCrashDumpAnnotationsAreLoggedAndTheReportOfferedWithout)
+{
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        bool folder;
+    } cases[] = {
+        {"garbage", "\x01\x02 not json", false},
+        {"an array", "[1, 2]", false},
+        {"a folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QDir(QDir(m_BaseFolder.path()).filePath(QStringLiteral("crashdump"))).removeRecursively();
+        writeCrashFile(QStringLiteral("x.dmp"), "DUMP", QDateTime::currentDateTime());
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(crashDumpPath(QStringLiteral("x.dmp.json"))));
+        else
+            writeCrashFile(QStringLiteral("x.dmp.json"), c.bytes, QDateTime::currentDateTime());
+        auto pDialog =
+            std::make_shared<orvan::gamewindow::TCrashReportDialogController>(&m_Engine, m_pPlaceholder.get());
+        TGameClientTestPeer::setCrashReportDialog(*m_pClient, pDialog);
+        g_QuitWarnings.clear();
+        g_PreviousQuitHandler = qInstallMessageHandler(collectQuitWarnings);
+        TGameClientTestPeer::checkForCrashReport(*m_pClient);
+        qInstallMessageHandler(g_PreviousQuitHandler);
+        EXPECT_TRUE(pDialog->isShown());
+        EXPECT_EQ(g_QuitWarnings.filter(QStringLiteral("annotations")).size(), 1) << g_QuitWarnings.join('\n').toStdString();
+    }
+}
+
 TEST_F(GameClientQuit, TheOldestDumpIsOfferedAndTheChosenReportIsPostedThenEveryDumpRemoved)
 {
     struct TCase

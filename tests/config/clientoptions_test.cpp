@@ -281,6 +281,54 @@ TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
     EXPECT_GT(text.size(), QStringLiteral("Not saved:\n").size());
 }
 
+QStringList g_OptionsWarnings;
+QtMessageHandler g_PreviousOptionsHandler = nullptr;
+
+void collectOptionsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_OptionsWarnings << message;
+    else if (g_PreviousOptionsHandler)
+        g_PreviousOptionsHandler(type, context, message);
+}
+
+// Valid JSON of another shape is treated like broken JSON: kept aside.
+TEST(ClientOptionsFileTest, JsonThatIsNoObjectIsKeptAsideAndDefaultsStart)
+{
+    for (const QByteArray& bytes : {QByteArray("[1, 2, 3]"), QByteArray("\"text\""), QByteArray("7")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        TUserFolder folder;
+        folder.write(optionsFile, bytes);
+        TClientOptions options(folder.helper());
+        EXPECT_TRUE(options.hasLoadingFailed());
+        // Qt reads a bare scalar as malformed JSON, an array as JSON.
+        if (bytes.startsWith('['))
+            EXPECT_TRUE(options.getLoadingErrorString().contains(QStringLiteral("not a JSON object")));
+        const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+        ASSERT_EQ(backups.size(), 1);
+        EXPECT_EQ(folder.read(backups.first()), bytes);
+    }
+}
+
+// A value of the wrong type is not used, and the log says which.
+TEST(ClientOptionsFileTest, ValuesOfTheWrongTypeAreLogged)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": "thirty"},
+                                  "chatOptions": [1], "pinnedCharacters": {}})");
+    g_OptionsWarnings.clear();
+    g_PreviousOptionsHandler = qInstallMessageHandler(collectOptionsWarnings);
+    TClientOptions options(folder.helper());
+    qInstallMessageHandler(g_PreviousOptionsHandler);
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
+    const QString log = g_OptionsWarnings.join(QLatin1Char('\n'));
+    for (const char* expected : {"frameRateLimit holds a string where a number belongs",
+                                 "chatOptions holds an array where an object belongs",
+                                 "pinnedCharacters holds an object where an array belongs"})
+        EXPECT_TRUE(log.contains(QLatin1String(expected))) << expected << "\n" << log.toStdString();
+}
+
 TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)
 {
     TUserFolder folder;
