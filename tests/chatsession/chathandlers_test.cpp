@@ -184,6 +184,31 @@ TEST(ChatProtocolMessageHandlerTest, TalkModesReachChatAndMap)
     }
 }
 
+QStringList g_ChatWarnings;
+QtMessageHandler g_PreviousChatHandler = nullptr;
+
+void collectChatWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_ChatWarnings << message;
+    else if (g_PreviousChatHandler)
+        g_PreviousChatHandler(type, context, message);
+}
+
+// Talk in a channel the client never opened is dropped with a warning that
+// names the message kind.
+TEST(ChatProtocolMessageHandlerTest, TalkInAChannelNeverOpenedIsLogged)
+{
+    HandlerFixture f;
+    g_ChatWarnings.clear();
+    g_PreviousChatHandler = qInstallMessageHandler(collectChatWarnings);
+    f.pProtocol->handleTalkMessage(
+        HandlerFixture::talk(EChatmessageMode::CHANNEL, QStringLiteral("Ann"), QStringLiteral("hello"), 4321));
+    qInstallMessageHandler(g_PreviousChatHandler);
+    const QStringList dropped = g_ChatWarnings.filter(QStringLiteral("GameserverMessageTalk: talk in the channel 4321"));
+    EXPECT_EQ(dropped.size(), 1) << g_ChatWarnings.join('\n').toStdString();
+}
+
 TEST(ChatProtocolMessageHandlerTest, OptionsGateTheMapTexts)
 {
     HandlerFixture f;

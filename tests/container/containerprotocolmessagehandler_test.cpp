@@ -180,6 +180,44 @@ TEST_F(ContainerHandlerQueue, ObjectChangesInAContainer)
     EXPECT_EQ(pContainer->getTotalNumberOfObjects(), 3u);
 }
 
+QStringList g_ContainerWarnings;
+QtMessageHandler g_PreviousContainerHandler = nullptr;
+
+void collectContainerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_ContainerWarnings << message;
+    else if (g_PreviousContainerHandler)
+        g_PreviousContainerHandler(type, context, message);
+}
+
+// Changes to and the closing of a container never opened leave a warning
+// that names the message kind.
+TEST_F(ContainerHandlerQueue, MessagesForAContainerNeverOpenedAreLogged)
+{
+    openContainer(containerMessage(1, "bag", 4, 2));
+    pp::GameserverMessageCreateInContainer create;
+    create.set_container_id(5);
+    pp::GameserverMessageChangeInContainer change;
+    change.set_container_id(5);
+    pp::GameserverMessageDeleteInContainer remove;
+    remove.set_container_id(5);
+    pp::GameserverMessageCloseContainer close;
+    close.set_container_id(5);
+    g_ContainerWarnings.clear();
+    g_PreviousContainerHandler = qInstallMessageHandler(collectContainerWarnings);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER, pp::gameserver_message_create_in_container, create);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_CHANGEINCONTAINER, pp::gameserver_message_change_in_container, change);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, pp::gameserver_message_delete_in_container, remove);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER, pp::gameserver_message_close_container, close);
+    qInstallMessageHandler(g_PreviousContainerHandler);
+    const QStringList notOpen = g_ContainerWarnings.filter(QStringLiteral("the container 5 is not open"));
+    ASSERT_EQ(notOpen.size(), 4) << g_ContainerWarnings.join('\n').toStdString();
+    for (const char* kind : {"CreateInContainer", "ChangeInContainer", "DeleteInContainer", "CloseContainer"})
+        EXPECT_EQ(notOpen.filter(QLatin1String(kind)).size(), 1) << kind;
+    EXPECT_EQ(pContainers->getContainers().size(), 1u);
+}
+
 TEST_F(ContainerHandlerQueue, InventoryPositions)
 {
     const auto pInventory = pContainers->getInventoryContainer();
