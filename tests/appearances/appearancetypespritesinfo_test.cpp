@@ -1,6 +1,7 @@
 #include "appearances/appearancetypespritesinfo.h"
 
 #include "appearancestestsupport.h"
+#include "common/warningcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -301,17 +302,6 @@ TEST(SpriteLayout, RecordsOfAGroupLieInOneBlockThatOutlivesTheLayout)
     EXPECT_EQ(kept[1]->m_Rect, QRect(32, 64, 32, 64));
 }
 
-QStringList g_LayoutWarnings;
-QtMessageHandler g_PreviousLayoutHandler = nullptr;
-
-void collectLayoutWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_LayoutWarnings << message;
-    else if (g_PreviousLayoutHandler)
-        g_PreviousLayoutHandler(type, context, message);
-}
-
 TEST(SpriteLayout, BoxWhoseEdgesLeaveTheIntRangeGivesTheFallbackLayout)
 {
     struct Case
@@ -337,20 +327,19 @@ TEST(SpriteLayout, BoxWhoseEdgesLeaveTheIntRangeGivesTheFallbackLayout)
         pBox->set_y(c.y);
         pBox->set_width(c.width);
         pBox->set_height(c.height);
-        g_LayoutWarnings.clear();
-        g_PreviousLayoutHandler = qInstallMessageHandler(collectLayoutWarnings);
+        orvan::testsupport::TWarningCapture capture;
         const auto layout = createSpritesInfo(info, pMetadata);
-        qInstallMessageHandler(g_PreviousLayoutHandler);
+        const QStringList warnings = capture.warnings();
         if (c.refused) {
             EXPECT_EQ(layout, TAppearanceTypeSpritesInfo::fallback()) << c.why;
-            ASSERT_EQ(g_LayoutWarnings.size(), 1) << c.why;
-            EXPECT_TRUE(g_LayoutWarnings.front().contains(QStringLiteral("Bounding box"))) << c.why;
+            ASSERT_EQ(warnings.size(), 1) << c.why;
+            EXPECT_TRUE(warnings.front().contains(QStringLiteral("Bounding box"))) << c.why;
         } else {
             EXPECT_EQ(layout.boundingBox(1),
                       QRect(static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
                             static_cast<int>(c.height)))
                 << c.why;
-            EXPECT_TRUE(g_LayoutWarnings.isEmpty()) << c.why;
+            EXPECT_TRUE(warnings.isEmpty()) << c.why;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "chatsession/clientchatentryfactory.h"
 #include "chatsession/textstorage.h"
 #include "common/testtranslator.h"
+#include "common/warningcapture.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "effects/effectstorage.h"
@@ -184,29 +185,17 @@ TEST(ChatProtocolMessageHandlerTest, TalkModesReachChatAndMap)
     }
 }
 
-QStringList g_ChatWarnings;
-QtMessageHandler g_PreviousChatHandler = nullptr;
-
-void collectChatWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_ChatWarnings << message;
-    else if (g_PreviousChatHandler)
-        g_PreviousChatHandler(type, context, message);
-}
-
 // Talk in a channel the client never opened is dropped with a warning that
 // names the message kind.
 TEST(ChatProtocolMessageHandlerTest, TalkInAChannelNeverOpenedIsLogged)
 {
     HandlerFixture f;
-    g_ChatWarnings.clear();
-    g_PreviousChatHandler = qInstallMessageHandler(collectChatWarnings);
+    orvan::testsupport::TWarningCapture capture;
     f.pProtocol->handleTalkMessage(
         HandlerFixture::talk(EChatmessageMode::CHANNEL, QStringLiteral("Ann"), QStringLiteral("hello"), 4321));
-    qInstallMessageHandler(g_PreviousChatHandler);
-    const QStringList dropped = g_ChatWarnings.filter(QStringLiteral("GameserverMessageTalk: talk in the channel 4321"));
-    EXPECT_EQ(dropped.size(), 1) << g_ChatWarnings.join('\n').toStdString();
+    const QStringList warnings = capture.warnings();
+    const QStringList dropped = warnings.filter(QStringLiteral("GameserverMessageTalk: talk in the channel 4321"));
+    EXPECT_EQ(dropped.size(), 1) << warnings.join('\n').toStdString();
 }
 
 TEST(ChatProtocolMessageHandlerTest, OptionsGateTheMapTexts)

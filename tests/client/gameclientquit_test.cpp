@@ -4,6 +4,7 @@
 // run (to a local HTTP server, from a throw-away base folder).
 #include "client/gameclient.h"
 
+#include "common/warningcapture.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
@@ -325,17 +326,6 @@ TEST_F(GameClientQuit, WithoutACrashDumpNoReportIsOffered)
     EXPECT_EQ(TGameClientTestPeer::sender(*m_pClient), nullptr);
 }
 
-QStringList g_QuitWarnings;
-QtMessageHandler g_PreviousQuitHandler = nullptr;
-
-void collectQuitWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_QuitWarnings << message;
-    else if (g_PreviousQuitHandler)
-        g_PreviousQuitHandler(type, context, message);
-}
-
 // Annotations that cannot serve still let the report be offered, without
 // metadata, and say why in the log.
 TEST_F(GameClientQuit, DamagedCrashDumpAnnotationsAreLoggedAndTheReportOfferedWithout)
@@ -361,12 +351,11 @@ TEST_F(GameClientQuit, DamagedCrashDumpAnnotationsAreLoggedAndTheReportOfferedWi
         auto pDialog =
             std::make_shared<orvan::gamewindow::TCrashReportDialogController>(&m_Engine, m_pPlaceholder.get());
         TGameClientTestPeer::setCrashReportDialog(*m_pClient, pDialog);
-        g_QuitWarnings.clear();
-        g_PreviousQuitHandler = qInstallMessageHandler(collectQuitWarnings);
+        orvan::testsupport::TWarningCapture capture;
         TGameClientTestPeer::checkForCrashReport(*m_pClient);
-        qInstallMessageHandler(g_PreviousQuitHandler);
+        const QStringList warnings = capture.warnings();
         EXPECT_TRUE(pDialog->isShown());
-        EXPECT_EQ(g_QuitWarnings.filter(QStringLiteral("annotations")).size(), 1) << g_QuitWarnings.join('\n').toStdString();
+        EXPECT_EQ(warnings.filter(QStringLiteral("annotations")).size(), 1) << warnings.join('\n').toStdString();
     }
 }
 

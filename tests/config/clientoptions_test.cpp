@@ -2,6 +2,7 @@
 #include "config/hotkeyoptionsjson.h"
 
 #include "common/testtranslator.h"
+#include "common/warningcapture.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -281,17 +282,6 @@ TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
     EXPECT_GT(text.size(), QStringLiteral("Not saved:\n").size());
 }
 
-QStringList g_OptionsWarnings;
-QtMessageHandler g_PreviousOptionsHandler = nullptr;
-
-void collectOptionsWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_OptionsWarnings << message;
-    else if (g_PreviousOptionsHandler)
-        g_PreviousOptionsHandler(type, context, message);
-}
-
 // Valid JSON of another shape is treated like broken JSON: kept aside.
 TEST(ClientOptionsFileTest, JsonThatIsNoObjectIsKeptAsideAndDefaultsStart)
 {
@@ -316,13 +306,12 @@ TEST(ClientOptionsFileTest, ValuesOfTheWrongTypeAreLogged)
     TUserFolder folder;
     folder.write(optionsFile, R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": "thirty"},
                                   "chatOptions": [1], "pinnedCharacters": {}})");
-    g_OptionsWarnings.clear();
-    g_PreviousOptionsHandler = qInstallMessageHandler(collectOptionsWarnings);
+    orvan::testsupport::TWarningCapture capture;
     TClientOptions options(folder.helper());
-    qInstallMessageHandler(g_PreviousOptionsHandler);
+    const QStringList warnings = capture.warnings();
     EXPECT_FALSE(options.hasLoadingFailed());
     EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
-    const QString log = g_OptionsWarnings.join(QLatin1Char('\n'));
+    const QString log = warnings.join(QLatin1Char('\n'));
     for (const char* expected : {"frameRateLimit holds a string where a number belongs",
                                  "chatOptions holds an array where an object belongs",
                                  "pinnedCharacters holds an object where an array belongs"})

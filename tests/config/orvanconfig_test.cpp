@@ -1,5 +1,6 @@
 #include "config/orvanconfig.h"
 
+#include "common/warningcapture.h"
 #include "userfolder.h"
 
 #include <QFile>
@@ -87,17 +88,6 @@ TEST(OrvanConfigTest, UserCopyTakesPrecedenceAndLacksGroupsItDoesNotName)
     EXPECT_EQ(config.pageUrl(QStringLiteral("faqUrl")), homePage);
 }
 
-QStringList g_ConfigWarnings;
-QtMessageHandler g_PreviousConfigHandler = nullptr;
-
-void collectConfigWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_ConfigWarnings << message;
-    else if (g_PreviousConfigHandler)
-        g_PreviousConfigHandler(type, context, message);
-}
-
 // A damaged user copy is logged and the embedded configuration used in its
 // place, not the code's defaults for every value.
 TEST(OrvanConfigTest, DamagedUserCopyIsLoggedAndTheEmbeddedOneUsed)
@@ -127,16 +117,15 @@ TEST(OrvanConfigTest, DamagedUserCopyIsLoggedAndTheEmbeddedOneUsed)
             ASSERT_TRUE(QDir().mkpath(folder.confPath(configFile)));
         else
             folder.write(configFile, c.bytes);
-        g_ConfigWarnings.clear();
-        g_PreviousConfigHandler = qInstallMessageHandler(collectConfigWarnings);
+        orvan::testsupport::TWarningCapture capture;
         TOrvanConfig config(*folder.helper());
-        qInstallMessageHandler(g_PreviousConfigHandler);
+        const QStringList warnings = capture.warnings();
         EXPECT_EQ(config.settings()->fileName(), QStringLiteral(":/conf/config.ini")) << c.why;
         EXPECT_EQ(config.qsgAtlasWidth(), 4096u) << c.why;
-        ASSERT_EQ(g_ConfigWarnings.size(), 1) << c.why;
-        EXPECT_TRUE(g_ConfigWarnings.front().contains(QStringLiteral("is damaged"))) << c.why;
-        EXPECT_TRUE(g_ConfigWarnings.front().contains(QLatin1String(c.reason)))
-            << c.why << ": " << g_ConfigWarnings.front().toStdString();
+        ASSERT_EQ(warnings.size(), 1) << c.why;
+        EXPECT_TRUE(warnings.front().contains(QStringLiteral("is damaged"))) << c.why;
+        EXPECT_TRUE(warnings.front().contains(QLatin1String(c.reason)))
+            << c.why << ": " << warnings.front().toStdString();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "support/settableclockservice.h"
 
+#include "common/warningcapture.h"
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -180,17 +181,6 @@ TEST_F(ContainerHandlerQueue, ObjectChangesInAContainer)
     EXPECT_EQ(pContainer->getTotalNumberOfObjects(), 3u);
 }
 
-QStringList g_ContainerWarnings;
-QtMessageHandler g_PreviousContainerHandler = nullptr;
-
-void collectContainerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_ContainerWarnings << message;
-    else if (g_PreviousContainerHandler)
-        g_PreviousContainerHandler(type, context, message);
-}
-
 // Changes to and the closing of a container never opened leave a warning
 // that names the message kind.
 TEST_F(ContainerHandlerQueue, MessagesForAContainerNeverOpenedAreLogged)
@@ -204,15 +194,14 @@ TEST_F(ContainerHandlerQueue, MessagesForAContainerNeverOpenedAreLogged)
     remove.set_container_id(5);
     pp::GameserverMessageCloseContainer close;
     close.set_container_id(5);
-    g_ContainerWarnings.clear();
-    g_PreviousContainerHandler = qInstallMessageHandler(collectContainerWarnings);
+    orvan::testsupport::TWarningCapture capture;
     receive(pp::GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER, pp::gameserver_message_create_in_container, create);
     receive(pp::GAMESERVER_MESSAGE_TYPE_CHANGEINCONTAINER, pp::gameserver_message_change_in_container, change);
     receive(pp::GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, pp::gameserver_message_delete_in_container, remove);
     receive(pp::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER, pp::gameserver_message_close_container, close);
-    qInstallMessageHandler(g_PreviousContainerHandler);
-    const QStringList notOpen = g_ContainerWarnings.filter(QStringLiteral("the container 5 is not open"));
-    ASSERT_EQ(notOpen.size(), 4) << g_ContainerWarnings.join('\n').toStdString();
+    const QStringList warnings = capture.warnings();
+    const QStringList notOpen = warnings.filter(QStringLiteral("the container 5 is not open"));
+    ASSERT_EQ(notOpen.size(), 4) << warnings.join('\n').toStdString();
     for (const char* kind : {"CreateInContainer", "ChangeInContainer", "DeleteInContainer", "CloseContainer"})
         EXPECT_EQ(notOpen.filter(QLatin1String(kind)).size(), 1) << kind;
     EXPECT_EQ(pContainers->getContainers().size(), 1u);
