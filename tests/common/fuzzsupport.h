@@ -1,6 +1,7 @@
-// What the fuzz targets of the user-file readers share: quiet logging (the
-// readers log every damage they meet, which would drown the run) and JSON
-// parsing that passes over Qt's own leak.
+// What fuzz targets share: quiet logging (readers log every damage they
+// meet, which would drown the run) and JSON parsing that passes over Qt's
+// own leak. Included by a path relative to the target's source, as fuzz
+// targets have no include folders of the test tree.
 #pragma once
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "config/actionbaroptions.h"
 #include "config/sidebaroptions.h"
 
-#include "userfilefuzz.h"
+#include "../common/fuzzsupport.h"
 
 #include <QJsonObject>
 

@@ -3,7 +3,7 @@
 #include "config/clientoptions.h"
 #include "config/clientoptionsmigration.h"
 
-#include "userfilefuzz.h"
+#include "../common/fuzzsupport.h"
 
 #include <QJsonObject>
 

@@ -2,7 +2,7 @@
 // comes before anything is written.
 #include "config/configbackup.h"
 
-#include "userfilefuzz.h"
+#include "../common/fuzzsupport.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #include "protobuf/staticdata/minimapmarkers.pb.h"
 
-#include "userfilefuzz.h"
+#include "../common/fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
