@@ -10,6 +10,7 @@ import threading
 
 import chat
 import containers
+import cyclopedia
 import dialogs
 import protocol
 import scenario
@@ -52,6 +53,7 @@ class Session:
         self.walker = None
         self.chat = None
         self.containers = None
+        self.cyclopedia = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -329,7 +331,8 @@ class GameServer:
             self._record(role, "request", sequence=sequence, type=request,
                          name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
                              request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
-                                 request, dialogs.REQUEST_NAMES.get(request, "Request%d" % request))))),
+                                 request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
+                                     request, "Request%d" % request)))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -339,6 +342,8 @@ class GameServer:
                 self._container(role, session, message)
             elif first and request in dialogs.DIALOG_REQUESTS:
                 self._dialog(role, session, message)
+            elif first and request in cyclopedia.CYCLOPEDIA_REQUESTS:
+                self._cyclopedia(role, session, message)
             elif first:
                 self._act(role, session, request)
 
@@ -397,6 +402,19 @@ class GameServer:
             if reply is not None:
                 session.send(reply)
 
+    def _cyclopedia(self, role, session, message):
+        try:
+            fields = cyclopedia.parse(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, "cyclopedia", request=cyclopedia.REQUEST_NAMES[message[0]],
+                         refused="malformed: %s" % fault)
+            return
+        outcome = None
+        if session.cyclopedia is not None:
+            with session.state.lock:
+                outcome = session.cyclopedia.handle(fields)
+        self._record(role, "cyclopedia", **dict(fields, **(outcome or {})))
+
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
         start on their own schedule."""
@@ -415,8 +433,10 @@ class GameServer:
                 session.send(messages)
         session.chat = chat.Chat(session.character, world.PLAYER_POSITION, session.send)
         session.containers = containers.Containers(self.ids, world.PLAYER_POSITION, session.send)
+        session.cyclopedia = cyclopedia.Cyclopedia(session.character, self.ids, session.send, scenario)
         if scenario == "normal":
-            session.send(world.entry_messages() + session.containers.inventory_messages())
+            session.send(world.entry_messages() + session.containers.inventory_messages()
+                         + session.cyclopedia.entry_messages())
             session.chat.entered()
         if scenario == "hidden-wall":
             # The end-to-end run's world: what its sidebars and cyclopedia map
@@ -434,6 +454,10 @@ class GameServer:
             session.send(b"".join(world.map_data_messages()))
         if scenario == "chat-edge":
             session.send(chat.edge_messages(world.PLAYER_POSITION))
+        if scenario == "cyclopedia-edge":
+            session.send(cyclopedia.edge_messages(session.character, self.ids))
+        if scenario == "bestiary-2000":
+            session.send(cyclopedia.horde_messages())
         if scenario == "tutorial-hints":
             session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()

@@ -212,6 +212,65 @@ Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand field
   0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
   sand field and path of the view without a placed thing 7 decorations and a gold coin stack above
   its ground: with a creature, ten things, the most a field holds.
+Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
+  Requests decoded: TrackBestiaryRace 42 (u16 race, tracked flag), CyclopediaHouseAction 173 (action; 0 with
+  a town name, else u32 house, bid 1 with u64 amount, move-out 2 with u32 date, transfer 3 with u32 date,
+  new owner and u64 price), OpenBosstiary 174, OpenBossSlots 175, EditBossSlot 176 (u8 slot 1 or 2, u32
+  race), InspectObject 205 (location 0 position, 1 NPC trade and 3 item information with type and detail,
+  2 trade side and index), InspectPlayer 206 (command; u32 player for 1 to 5), OpenMonsterCyclopedia 225,
+  OpenMonsterCyclopediaMonsters 226 (0 with a classification name, 1 with u16 count and races),
+  OpenMonsterCyclopediaRace 227, MonsterBonusEffectAction 228 (charm, action; assign 1 with u16 race),
+  OpenCyclopediaCharacterInfo 229 (u32 character, page; pages 3 and 4 with u16 entries per page and
+  page). Transcript: one "cyclopedia" event per request with its decoded fields and what it changed
+  ("refused", "charm_points", "unlocked", "assigned", "result", "state", "slots", "tracked_bosses",
+  "tracked_races"), or "refused" "malformed: ..." for a malformed one.
+  Scenario "normal": the entry packet ends with MonsterCyclopediaNewDetails race 2 and BosstiaryHighlight
+  3005 (once per entry).
+  Bestiary: classifications Beasts (races 1 "Loop Rat" state 4, 2 "Fiendish Boar" 3, 3 "Grey Wolf" 2,
+  4 "Cave Bear" 1, 5 "Marsh Hare" 0), Undead (6 "Shade" 4, 7 "Bone Walker" 0), Amphibics (8 "Pond Frog" 2);
+  MonsterCyclopedia counts (races, known): (5, 4), (2, 1), (1, 1). A race's MonsterCyclopediaRace stops at
+  its state; grades at 5, 25 and 50 kills; loot: gold coin, light rune and an unknown object (type 0).
+  Charms (id, price): 0 Wound 600 and 1 Enflame 1000 unlocked, 0 assigned to race 1; 2 Dodge 600 and 3 Gut
+  800 locked; 1200 charm points (ResourceBalance 30); removal price 6000; races 1 and 6 may take charms.
+  OpenMonsterCyclopedia answers MonsterCyclopedia, MonsterCyclopediaBonusEffects and ResourceBalance 30;
+  a charm action answers the last two: unlocking costs the price, assigning needs an unlocked charm and a
+  race of state 4 without a charm, unassigning frees the race.
+  Character pages (OpenCyclopediaCharacterInfo): the own character (its creature id, or 0) has pages 0 to
+  11 (30 deaths, 7 kills, 3 achievements, outfits 128, 129, 1102, mount 1180, a summon skin, 2 titles, 2
+  badges); page 12 and above answer the page with result 0 and nothing more; deaths and kills page by the
+  request (a page past the end is empty, keeping the asked page number). The second player Party Lumen
+  (0x10000010) has pages 0 and 9 (helmet, chain armour, short sword at positions 1, 4, 6) and answers
+  result 2 for the others; any other character result 1.
+  Inspection: InspectObject of an inventory slot (65535, slot, 0) answers InspectionList kind 0 window 0;
+  item information (3) of a known type answers window 1, NPC trade (1) window 0. InspectPlayer 4 of Party
+  Lumen answers InspectionList kind 1 window 0 with his equipment; commands 1, 2, 3 and 5 InspectionState
+  (player, command); 6 and 7 nothing.
+  Houses (cyclopedia.initial_houses): Standin 1001 auctioned (bidder Rider Quen, bid 5000), 1002 auctioned
+  without bidder, 1003 unoccupied, 1004 rented by Skull Marked, 1005 rented by the player (own); Lakeside
+  2001 transfer pending from Rider Quen to the player (offered, 250000), 2002 move-out pending, 2003
+  unoccupied and not rentable, guild hall 2004 rented by Standin Guild. House data of a town answers
+  CyclopediaStaticHouseData (own house, values 1 0 1 3 1 2, guild hall 2004, shop 1005) and
+  CyclopediaCurrentHouseData of the town; the empty town lists the own and offered houses. Actions answer
+  CyclopediaHouseActionResult (0 done, 1 not in this state, 2 no such house, 3 bid too low) and, when done,
+  the changed house: a bid over the current one makes the player the bidder (limit = amount), move-out
+  and transfer of the own rented house set states 4 and 3, the cancels return it to 2, accepting the
+  offered transfer marks it accepted, rejecting it leaves it rented without the offer.
+  Bosstiary: 17 bosses 3001..3017 (rarity n % 3, kills 0, 1, 2, 5, 16, 31 in turn), unlock kills (5, 15,
+  30), (2, 4, 8), (1, 2, 3), boss points (5, 15, 60), (10, 30, 120), (40, 120, 480); 3001 and 3005 tracked.
+  OpenBosstiary answers BosstiaryStaticData and Bosstiary, the first time also ShowMessageDialog 60 (a
+  free podium) and 20. OpenBossSlots answers BossSlots: points 1500 of 2500, bonus 25 then 30; first slot
+  3004, second empty, boosted 3017; selectable the bosses of grade 1 or more not in a slot. EditBossSlot
+  puts a selectable boss into slot 1 or 2 and answers BossSlots. TrackBestiaryRace of a boss answers
+  BestiaryTracker kind 1 and BossTracking (3001 cooling down until an hour after the request, 3005 a minute
+  before it, the rest 0); of a race BestiaryTracker kind 0 (race 1 tracked at the start).
+Scenario "cyclopedia-edge": after the world packets one packet (cyclopedia.edge_message_list): character
+  page 13, page 0 with error 4, general statistics with boost element 12, combat statistics with damage and
+  converted element 12 and a reduction of element 12, a kill of status 7, deaths page 5 of 2 (empty), an
+  outfit of source 9, 300 achievements, an inspection page and an InspectionList (kind 1, window 1) with
+  inventory position 0, house 9009 in state 9, bosses of rarity 3 (70,000 kills, grade 5) and 255, 300
+  races in one classification, a BestiaryTracker of kind 7.
+Scenario "bestiary-2000": after the world packets MonsterCyclopedia of one classification "Horde" with
+  2,000 races (ids 10000..11999, "Horde 0000".., state n % 5, 1,600 known); its monsters request lists all.
 """
 
 import json
@@ -260,6 +319,9 @@ SCENARIOS = {
     "dialogs": "after the world is entered: EditText (a writable object, the stamped letter with an author), "
                "EditList, EditGuildMessage, BugReportsAllowed 0, 3 and 9, a hireling rename offer and a modal "
                "dialog; GetTextForReport gets TextForReport, RuleViolationReport a Message of mode 38",
+    "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
+                       "with values outside their tables, pages past the end and counts over 8 and 16 bits",
+    "bestiary-2000": "the bestiary holds one classification of 2,000 races",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }

@@ -1062,3 +1062,358 @@ def map_player_area(area):
 
 def map_data_of_no_kind(kind):
     return _map_data(kind)
+
+
+# --- cyclopedia: bestiary, charms, bosstiary, inspection, character pages, houses ----
+OP_BOSSTIARY_STATIC_DATA = 97
+OP_BOSS_SLOTS = 98
+OP_BOSSTIARY = 115
+OP_INSPECTION_LIST = 118
+OP_INSPECTION_STATE = 119
+OP_BESTIARY_TRACKER = 185
+OP_BOSS_TRACKING = 189
+OP_CYCLOPEDIA_HOUSE_ACTION_RESULT = 195
+OP_CYCLOPEDIA_STATIC_HOUSE_DATA = 198
+OP_CYCLOPEDIA_CURRENT_HOUSE_DATA = 199
+OP_MONSTER_CYCLOPEDIA = 213
+OP_MONSTER_CYCLOPEDIA_MONSTERS = 214
+OP_MONSTER_CYCLOPEDIA_RACE = 215
+OP_MONSTER_CYCLOPEDIA_BONUS_EFFECTS = 216
+OP_MONSTER_CYCLOPEDIA_NEW_DETAILS = 217
+OP_CYCLOPEDIA_CHARACTER_INFO = 218
+OP_BOSSTIARY_HIGHLIGHT = 230
+OP_SHOW_MESSAGE_DIALOG = 237
+
+
+def _counted(count_writer, entries, limit, what):
+    """A count of the width count_writer writes, then the entries' bytes."""
+    if len(entries) > limit:
+        raise ValueError("%d %s do not fit their count" % (len(entries), what))
+    return count_writer(len(entries)) + b"".join(entries)
+
+
+def monster_cyclopedia(classifications):
+    """classifications: (name, races in all, races known)."""
+    return u8(OP_MONSTER_CYCLOPEDIA) + _counted(u16, [text(name) + u16(total) + u16(known)
+                                                      for name, total, known in classifications],
+                                                0xFFFF, "classifications")
+
+
+def monster_cyclopedia_monsters(classification, races):
+    """races: (race id, unlock state 0-4, occurrence); the occurrence byte
+    follows only a state other than 0."""
+    entries = [u16(race) + u8(state) + (u8(occurrence) if state else b"") for race, state, occurrence in races]
+    return u8(OP_MONSTER_CYCLOPEDIA_MONSTERS) + text(classification) + _counted(u16, entries, 0xFFFF, "races")
+
+
+def monster_cyclopedia_race(race):
+    """race: a dict; the body stops after the block its "progress" (0-4)
+    reaches. Members: id, name, progress, kills, first, second, third;
+    difficulty, rarity, loot ((type, rarity, flag, name, drop); type 0 has no
+    name nor drop); charm_points, attack_range, flag, hit_points, experience,
+    speed, armour, mitigation (value, precision); resistances (element,
+    signed percent), locations; bonus: ("assigned", charm, u32) or ("free", flag)."""
+    g = race["progress"]
+    data = (u8(OP_MONSTER_CYCLOPEDIA_RACE) + u16(race["id"]) + text(race["name"]) + u8(g) + u32(race["kills"])
+            + u16(race["first"]) + u16(race["second"]) + u16(race["third"]))
+    if g == 0:
+        return data
+    loot = []
+    for type_id, rarity, flag, name, drop in race["loot"]:
+        entry = u16(type_id) + u8(rarity) + boolean(flag)
+        if type_id:
+            entry += text(name) + u8(drop)
+        loot.append(entry)
+    data += u8(race["difficulty"]) + u8(race["rarity"]) + _counted(u8, loot, 0xFF, "loot entries")
+    if g == 1:
+        return data
+    data += (u16(race["charm_points"]) + u8(race["attack_range"]) + boolean(race["flag"]) + u32(race["hit_points"])
+             + u32(race["experience"]) + u16(race["speed"]) + u16(race["armour"]) + decimal(*race["mitigation"]))
+    if g == 2:
+        return data
+    data += _counted(u8, [u8(element) + s16(value) for element, value in race["resistances"]], 0xFF, "resistances")
+    data += _counted(u16, [text(place) for place in race["locations"]], 0xFFFF, "locations")
+    if g == 3:
+        return data
+    kind, *values = race["bonus"]
+    if kind == "assigned":
+        return data + boolean(True) + u8(values[0]) + u32(values[1])
+    return data + boolean(False) + boolean(values[0])
+
+
+def monster_cyclopedia_bonus_effects(points, effects, assignable, races):
+    """effects: (id, name, description, type, price, unlocked, assignment
+    (race, u32) or None); assignable: the count byte (255: no limit sent);
+    races: the races charms may be assigned to."""
+    entries = []
+    for effect_id, name, description, kind, price, unlocked, assignment in effects:
+        entry = (u8(effect_id) + text(name) + text(description) + u8(kind) + u16(price) + boolean(unlocked)
+                 + boolean(assignment is not None))
+        if assignment is not None:
+            entry += u16(assignment[0]) + u32(assignment[1])
+        entries.append(entry)
+    return (u8(OP_MONSTER_CYCLOPEDIA_BONUS_EFFECTS) + s32(points) + _counted(u8, entries, 0xFF, "charms")
+            + u8(assignable) + _counted(u16, [u16(race) for race in races], 0xFFFF, "races"))
+
+
+def monster_cyclopedia_new_details(race):
+    return u8(OP_MONSTER_CYCLOPEDIA_NEW_DETAILS) + u16(race)
+
+
+def bestiary_tracker(kind, entries):
+    """kind 0 bestiary, 1 bosstiary; entries: (race, kills, first, second, third, completed)."""
+    return u8(OP_BESTIARY_TRACKER) + u8(kind) + _counted(u8, [
+        u16(race) + u32(kills) + u16(a) + u16(b) + u16(c) + boolean(done) for race, kills, a, b, c, done in entries],
+        0xFF, "tracked races")
+
+
+def boss_tracking(entries):
+    """entries: (race, end of its cooldown in seconds since 1970; 0 none)."""
+    return u8(OP_BOSS_TRACKING) + _counted(u16, [u32(race) + u64(end) for race, end in entries], 0xFFFF, "bosses")
+
+
+def bosstiary_static_data(unlock_kills, boss_points):
+    """Three (grade 1, 2, 3) triples each, for banes, archfoes and nemeses."""
+    values = [v for triple in tuple(unlock_kills) + tuple(boss_points) for v in triple]
+    if len(values) != 18:
+        raise ValueError("bosstiary static data holds 18 values")
+    return u8(OP_BOSSTIARY_STATIC_DATA) + b"".join(u16(v) for v in values)
+
+
+def bosstiary(entries):
+    """entries: (boss race, rarity, kills, grade, tracked)."""
+    return u8(OP_BOSSTIARY) + _counted(u16, [u32(boss) + u8(rarity) + u32(kills) + u8(grade) + boolean(tracked)
+                                             for boss, rarity, kills, grade, tracked in entries], 0xFFFF, "bosses")
+
+
+def boss_slot(slot):
+    """slot: ("locked", points to unlock), ("empty",) or ("boss", race,
+    rarity, kills, loot bonus, kill bonus, grade, reset price, boosted)."""
+    if slot[0] == "locked":
+        return boolean(False) + u32(slot[1])
+    if slot[0] == "empty":
+        return boolean(True) + u32(0)
+    _, race, rarity, kills, loot, kill_bonus, grade, price, boosted = slot
+    return (boolean(True) + u32(race) + u8(rarity) + u32(kills) + u16(loot) + u8(kill_bonus) + u8(grade)
+            + u32(price) + boolean(boosted))
+
+
+def boss_slots(points, next_points, bonus, next_bonus, slots, selectable=None):
+    """slots: the first, second and boosted slot; selectable: (race,
+    rarity) pairs, or None for no selection list."""
+    data = (u8(OP_BOSS_SLOTS) + u32(points) + u32(next_points) + u16(bonus) + u16(next_bonus)
+            + b"".join(boss_slot(slot) for slot in slots))
+    if selectable is None:
+        return data + boolean(False)
+    return data + boolean(True) + _counted(u16, [u32(race) + u8(rarity) for race, rarity in selectable],
+                                           0xFFFF, "selectable bosses")
+
+
+def bosstiary_highlight(race):
+    return u8(OP_BOSSTIARY_HIGHLIGHT) + u32(race)
+
+
+def show_message_dialog(kind, message_text):
+    return u8(OP_SHOW_MESSAGE_DIALOG) + u8(kind) + text(message_text)
+
+
+def inspection_state(creature_id, state):
+    return u8(OP_INSPECTION_STATE) + u32(creature_id) + u8(state)
+
+
+def _pairs(pairs):
+    return _counted(u8, [text(key) + text(value) for key, value in pairs], 0xFF, "details")
+
+
+def inspected_object(name, thing, imbuements, details, position=None):
+    """One inspected object: its inventory position first when inspecting
+    a player (position not None)."""
+    return ((u8(position) if position is not None else b"") + text(name) + thing.encode()
+            + _counted(u8, [u16(i) for i in imbuements], 0xFF, "imbuement slots") + _pairs(details))
+
+
+def inspected_player(name, look, details):
+    """The inspected player: name, outfit (look, colours, add-ons, object look) and details."""
+    return text(name) + outfit(*look) + _pairs(details)
+
+
+def inspection_list(kind, window, value, objects, player=None):
+    """kind 0 an object, 1 a player (objects then carry positions and the
+    player record follows); objects: inspected_object bytes."""
+    data = u8(OP_INSPECTION_LIST) + u8(kind) + u8(window) + u32(value) + _counted(u8, objects, 0xFF, "objects")
+    if kind == 1:
+        data += inspected_player(*player)
+    return data
+
+
+# Character information: the page byte, the result, then the page's bytes.
+def cyclopedia_character_info(page, result=0, body=b""):
+    return u8(OP_CYCLOPEDIA_CHARACTER_INFO) + u8(page) + u8(result) + (body if result == 0 else b"")
+
+
+def character_page_base(name, vocation, level, look, flag, title):
+    return text(name) + text(vocation) + u16(level) + outfit(*look) + boolean(flag) + text(title)
+
+
+def character_page_general(s):
+    """s: experience, level, level percent, the five u16 values (xp boost
+    and stamina figures), store boost flag, hit points, maximum, mana,
+    maximum, soul, stamina, food, offline training, speed (u16 pair),
+    capacity (u32 pair), free capacity, skills (type, level, base, loyalty,
+    percent hundredths), magic boosts (element, s16)."""
+    data = u64(s["experience"]) + u16(s["level"]) + u8(s["level_percent"])
+    data += b"".join(u16(v) for v in s["boosts"]) + boolean(s["store_boost"])
+    data += b"".join(u32(v) for v in (s["hit_points"], s["max_hit_points"], s["mana"], s["max_mana"]))
+    data += u8(s["soul"]) + u16(s["stamina"]) + u16(s["food"]) + u16(s["training"])
+    data += u16(s["speed"][0]) + u16(s["speed"][1]) + u32(s["capacity"][0]) + u32(s["capacity"][1])
+    data += u32(s["free_capacity"])
+    data += _counted(u8, [u8(kind) + skill_info(*values) for kind, *values in s["skills"]], 0xFF, "skills")
+    return data + _counted(u8, [u8(e) + s16(v) for e, v in s["magic_boosts"]], 0xFF, "boosts")
+
+
+def character_page_combat(c):
+    """c: eight (current, base) hundredths pairs, nine u16 values, critical
+    chance u8, critical extra u8, u16, damage element u8, u8, converted
+    element u8, u16, u16, mitigation (value, precision), reductions
+    (element, s16), concoctions (u16, u16)."""
+    data = b"".join(percent_skill_info(*pair) for pair in c["percent_skills"])
+    data += b"".join(u16(v) for v in c["values"])
+    data += (u8(c["critical_chance"]) + u8(c["critical_extra"]) + u16(c["attack"]) + u8(c["element"])
+             + u8(c["converted_percent"]) + u8(c["converted_element"]) + u16(c["armour"]) + u16(c["defence"])
+             + decimal(*c["mitigation"]))
+    data += _counted(u8, [u8(e) + s16(v) for e, v in c["reductions"]], 0xFF, "reductions")
+    return data + _counted(u8, [u16(a) + u16(b) for a, b in c["concoctions"]], 0xFF, "concoctions")
+
+
+def character_page_deaths(page, pages, deaths):
+    """deaths: (time, cause)."""
+    return u16(page) + u16(pages) + _counted(u16, [u32(when) + text(cause) for when, cause in deaths], 0xFFFF, "deaths")
+
+
+def character_page_kills(page, pages, kills):
+    """kills: (time, victim, kind)."""
+    return u16(page) + u16(pages) + _counted(u16, [u32(when) + text(who) + u8(kind) for when, who, kind in kills],
+                                             0xFFFF, "kills")
+
+
+def character_page_achievements(points, secrets, achievements):
+    """achievements: (id, time, secret, name, description, grade)."""
+    entries = []
+    for number, when, secret, name, description, grade in achievements:
+        entry = u16(number) + u32(when) + boolean(secret)
+        if secret:
+            entry += text(name) + text(description) + u8(grade)
+        entries.append(entry)
+    return u16(points) + u16(secrets) + _counted(u16, entries, 0xFFFF, "achievements")
+
+
+def character_page_items(lists, upgradeable=frozenset()):
+    """lists: five lists of (type id, tier, count); the tier byte only for upgradeable types."""
+    data = b""
+    for entries in lists:
+        data += _counted(u16, [u16(t) + (u8(tier) if t in upgradeable else b"") + u32(n) for t, tier, n in entries],
+                         0xFFFF, "object details")
+    return data
+
+
+def character_page_appearances(outfits, outfit_colours, mounts, mount_colours, skins):
+    """outfits: (look, name, add-ons, source, store offer); mounts and
+    skins: (look, name, source, store offer)."""
+    data = _counted(u16, [u16(look) + text(name) + u8(addons) + u8(source) + u32(offer)
+                          for look, name, addons, source, offer in outfits], 0xFFFF, "outfits")
+    if outfits:
+        data += b"".join(u8(c) for c in outfit_colours)
+    data += _counted(u16, [u16(look) + text(name) + u8(source) + u32(offer) for look, name, source, offer in mounts],
+                     0xFFFF, "mounts")
+    if mounts:
+        data += b"".join(u8(c) for c in mount_colours)
+    return data + _counted(u16, [u16(look) + text(name) + u8(source) + u32(offer)
+                                 for look, name, source, offer in skins], 0xFFFF, "summon skins")
+
+
+def character_page_store(p):
+    """p: xp boost seconds, daily bonus seconds, blessings (name, count),
+    five single values (u8 prey slots, u8, u8, bool, u8), u8 list of
+    hireling jobs, hireling outfits (name, u8), house objects (type, name, count)."""
+    data = u32(p["xp_boost"]) + u32(p["daily_bonus"])
+    data += _counted(u8, [text(name) + u8(n) for name, n in p["blessings"]], 0xFF, "blessings")
+    a, b, c, flag, d = p["values"]
+    data += u8(a) + u8(b) + u8(c) + boolean(flag) + u8(d)
+    data += _counted(u8, [u8(v) for v in p["jobs"]], 0xFF, "jobs")
+    data += _counted(u8, [text(name) + u8(n) for name, n in p["hireling_outfits"]], 0xFF, "hireling outfits")
+    return data + _counted(u16, [u16(t) + text(name) + u8(n) for t, name, n in p["house_objects"]], 0xFFFF,
+                           "house objects")
+
+
+def character_page_inspection(objects, player):
+    """objects: inspected_object bytes with positions; player: (name, look, details)."""
+    return _counted(u8, objects, 0xFF, "objects") + inspected_player(*player)
+
+
+def character_page_account(account):
+    """account: None (no account data), or (flag, flag, text, badges (id, name))."""
+    if account is None:
+        return boolean(False)
+    first, second, label, badges = account
+    return (boolean(True) + boolean(first) + boolean(second) + text(label)
+            + _counted(u8, [u32(b) + text(name) for b, name in badges], 0xFF, "badges"))
+
+
+def character_page_titles(current, titles):
+    """titles: (id, name, description, flag, flag)."""
+    return u8(current) + _counted(u8, [u8(t) + text(name) + text(description) + boolean(a) + boolean(b)
+                                       for t, name, description, a, b in titles], 0xFF, "titles")
+
+
+def cyclopedia_static_house_data(house, values, first_list, second_list):
+    """values: six bytes; first_list (u8 count) and second_list (u16 count) of u32."""
+    return (u8(OP_CYCLOPEDIA_STATIC_HOUSE_DATA) + u32(house) + b"".join(u8(v) for v in values)
+            + _counted(u8, [u32(v) for v in first_list], 0xFF, "values")
+            + _counted(u16, [u32(v) for v in second_list], 0xFFFF, "values"))
+
+
+def house_record(h):
+    """One house: a dict with id, rentable, state and what the state carries
+    (auctioned 0: bidder, own_bid, bid_flags, bid_end, bid, limit;
+    rented 2-4: tenant, paid_until, own, own_values (2 bytes); transfer 3:
+    transfer_date, new_owner, accepted, price, offered_to_me,
+    offered_values (2 bytes), own_flag; move-out 4: move_out_date, own_flag).
+    A state above 4 ends after the state."""
+    s = h["state"]
+    data = u32(h["id"]) + boolean(h["rentable"]) + u8(s)
+    if s == 0:
+        data += text(h["bidder"]) + boolean(h["own_bid"]) + u8(h["bid_flags"])
+        if h["bidder"]:
+            data += u32(h["bid_end"]) + u64(h["bid"])
+        if h["own_bid"]:
+            data += u64(h["limit"])
+        return data
+    if s not in (2, 3, 4):
+        return data
+    data += text(h["tenant"]) + u32(h["paid_until"]) + boolean(h["own"])
+    if h["own"]:
+        data += u8(h["own_values"][0]) + u8(h["own_values"][1])
+    if s == 3:
+        data += (u32(h["transfer_date"]) + text(h["new_owner"]) + boolean(h["accepted"]) + u64(h["price"])
+                 + boolean(h["offered_to_me"]))
+        if h["offered_to_me"]:
+            data += u8(h["offered_values"][0]) + u8(h["offered_values"][1])
+        if h["own"]:
+            data += u8(h["own_flag"])
+    elif s == 4:
+        data += u32(h["move_out_date"])
+        if h["own"]:
+            data += u8(h["own_flag"])
+    return data
+
+
+def cyclopedia_current_house_data(houses):
+    return u8(OP_CYCLOPEDIA_CURRENT_HOUSE_DATA) + _counted(u16, [house_record(h) for h in houses], 0xFFFF, "houses")
+
+
+def cyclopedia_house_action_result(house, action, result, outbid=False):
+    """The outbid flag follows only a bid (action 1) that succeeded (result 0)."""
+    data = u8(OP_CYCLOPEDIA_HOUSE_ACTION_RESULT) + u32(house) + u8(action) + u8(result)
+    if action == 1 and result == 0:
+        data += boolean(outbid)
+    return data

@@ -77,7 +77,8 @@ class ChatSession(unittest.TestCase):
     def test_entry_sends_sound_triggers_states_points_and_premium_features(self):
         self.assertEqual([op for op, _ in self.entry], [sm.OP_SOUND_TRIGGER, sm.OP_SOUND_TRIGGER, sm.OP_PLAYER_STATE,
                                                         sm.OP_UNJUSTIFIED_POINTS, sm.OP_PREMIUM_TRIGGER]
-                         + [sm.OP_CYCLOPEDIA_MAP_DATA] * 2 + [sm.OP_SET_INVENTORY] * 10)
+                         + [sm.OP_CYCLOPEDIA_MAP_DATA] * 2 + [sm.OP_SET_INVENTORY] * 10
+                         + [sm.OP_MONSTER_CYCLOPEDIA_NEW_DETAILS, sm.OP_BOSSTIARY_HIGHLIGHT])
         bodies = [body for _, body in self.entry]
         self.assertEqual(bodies[:2], [{"kind": 0, "id": 1}, {"kind": 1, "id": 1}])
         self.assertEqual(bodies[2]["states"], [1, 4])

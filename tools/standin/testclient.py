@@ -298,7 +298,235 @@ def read_state_message(opcode, reader):
         return body
     if opcode == sm.OP_BLESSINGS_DIALOG:
         return read_blessings_dialog(reader)
+    if opcode in CYCLOPEDIA_OPCODES:
+        return read_cyclopedia_message(opcode, reader)
     return read_chat_message(opcode, reader)
+
+
+# --- cyclopedia ---------------------------------------------------------------------
+CYCLOPEDIA_OPCODES = frozenset((97, 98, 115, 118, 119, 185, 189, 195, 198, 199, 213, 214, 215, 216, 217, 218, 230,
+                                237))
+UPGRADEABLE_TYPES = frozenset()
+
+
+def _counted(reader, width, read_one):
+    return [read_one() for _ in range(getattr(reader, width)())]
+
+
+def read_inspected_object(reader, with_position):
+    body = {"position": reader.u8()} if with_position else {}
+    body["name"] = reader.text()
+    body["thing"] = read_thing(reader, reader.u16(), object_classes())
+    body["imbuements"] = _counted(reader, "u8", reader.u16)
+    body["details"] = _counted(reader, "u8", lambda: (reader.text(), reader.text()))
+    return body
+
+
+def read_inspected_player(reader):
+    return {"name": reader.text(), "outfit": read_full_outfit(reader),
+            "details": _counted(reader, "u8", lambda: (reader.text(), reader.text()))}
+
+
+def read_boss_slot(reader):
+    if not reader.boolean():
+        return {"locked": True, "unlock_points": reader.u32()}
+    race = reader.u32()
+    if race == 0:
+        return {"locked": False, "race": 0}
+    return {"locked": False, "race": race, "rarity": reader.u8(), "kills": reader.u32(), "loot_bonus": reader.u16(),
+            "kill_bonus": reader.u8(), "grade": reader.u8(), "price": reader.u32(), "boosted": reader.boolean()}
+
+
+def read_house(reader):
+    h = {"id": reader.u32(), "rentable": reader.boolean(), "state": reader.u8()}
+    s = h["state"]
+    if s == 0:
+        h["bidder"], h["own_bid"], h["bid_flags"] = reader.text(), reader.boolean(), reader.u8()
+        if h["bidder"]:
+            h["bid_end"], h["bid"] = reader.u32(), reader.u64()
+        if h["own_bid"]:
+            h["limit"] = reader.u64()
+        return h
+    if s not in (2, 3, 4):
+        return h
+    h["tenant"], h["paid_until"], h["own"] = reader.text(), reader.u32(), reader.boolean()
+    if h["own"]:
+        h["own_values"] = (reader.u8(), reader.u8())
+    if s == 3:
+        h.update(transfer_date=reader.u32(), new_owner=reader.text(), accepted=reader.boolean(), price=reader.u64(),
+                 offered_to_me=reader.boolean())
+        if h["offered_to_me"]:
+            h["offered_values"] = (reader.u8(), reader.u8())
+        if h["own"]:
+            h["own_flag"] = reader.u8()
+    elif s == 4:
+        h["move_out_date"] = reader.u32()
+        if h["own"]:
+            h["own_flag"] = reader.u8()
+    return h
+
+
+def read_race(reader):
+    r = {"id": reader.u16(), "name": reader.text(), "progress": reader.u8(), "kills": reader.u32(),
+         "grades": (reader.u16(), reader.u16(), reader.u16())}
+    g = r["progress"]
+    if g == 0:
+        return r
+    r["difficulty"], r["rarity"] = reader.u8(), reader.u8()
+
+    def loot():
+        entry = {"type": reader.u16(), "rarity": reader.u8(), "flag": reader.boolean()}
+        if entry["type"]:
+            entry["name"], entry["drop"] = reader.text(), reader.u8()
+        return entry
+    r["loot"] = _counted(reader, "u8", loot)
+    if g == 1:
+        return r
+    r.update(charm_points=reader.u16(), attack_range=reader.u8(), flag=reader.boolean(), hit_points=reader.u32(),
+             experience=reader.u32(), speed=reader.u16(), armour=reader.u16(), mitigation=reader.decimal())
+    if g == 2:
+        return r
+    r["resistances"] = _counted(reader, "u8", lambda: (reader.u8(), reader.s16()))
+    r["locations"] = _counted(reader, "u16", reader.text)
+    if g == 3:
+        return r
+    if reader.boolean():
+        r["charm"] = (reader.u8(), reader.u32())
+    else:
+        r["charm_flag"] = reader.boolean()
+    return r
+
+
+def read_character_page(page, reader):
+    """The bytes of one character-information page after its result byte."""
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if page == 0:
+        return {"name": text(), "vocation": text(), "level": u16(), "outfit": read_full_outfit(reader),
+                "flag": boolean(), "title": text()}
+    if page == 1:
+        b = {"experience": reader.u64(), "level": u16(), "level_percent": u8(), "boosts": [u16() for _ in range(5)],
+             "store_boost": boolean(), "points": [u32() for _ in range(4)], "soul": u8(),
+             "values": [u16() for _ in range(3)], "speed": (u16(), u16()), "capacity": (u32(), u32()),
+             "free_capacity": u32()}
+        b["skills"] = _counted(reader, "u8", lambda: (u8(), u16(), u16(), u16(), u16()))
+        b["magic_boosts"] = _counted(reader, "u8", lambda: (u8(), reader.s16()))
+        return b
+    if page == 2:
+        b = {"percent_skills": [(u16(), u16()) for _ in range(8)], "values": [u16() for _ in range(9)],
+             "critical_chance": u8(), "critical_extra": u8(), "attack": u16(), "element": u8(),
+             "converted_percent": u8(), "converted_element": u8(), "armour": u16(), "defence": u16(),
+             "mitigation": reader.decimal()}
+        b["reductions"] = _counted(reader, "u8", lambda: (u8(), reader.s16()))
+        b["concoctions"] = _counted(reader, "u8", lambda: (u16(), u16()))
+        return b
+    if page == 3:
+        return {"list_page": u16(), "pages": u16(), "entries": _counted(reader, "u16", lambda: (u32(), text()))}
+    if page == 4:
+        return {"list_page": u16(), "pages": u16(), "entries": _counted(reader, "u16", lambda: (u32(), text(), u8()))}
+    if page == 5:
+        def achievement():
+            entry = {"id": u16(), "time": u32(), "secret": boolean()}
+            if entry["secret"]:
+                entry.update(name=text(), description=text(), grade=u8())
+            return entry
+        return {"points": u16(), "secrets": u16(), "entries": _counted(reader, "u16", achievement)}
+    if page == 6:
+        def detail():
+            type_id = u16()
+            return (type_id, u8() if type_id in UPGRADEABLE_TYPES else 0, u32())
+        return {"lists": [_counted(reader, "u16", detail) for _ in range(5)]}
+    if page == 7:
+        b = {"outfits": _counted(reader, "u16", lambda: (u16(), text(), u8(), u8(), u32()))}
+        if b["outfits"]:
+            b["outfit_colours"] = tuple(u8() for _ in range(4))
+        b["mounts"] = _counted(reader, "u16", lambda: (u16(), text(), u8(), u32()))
+        if b["mounts"]:
+            b["mount_colours"] = tuple(u8() for _ in range(4))
+        b["skins"] = _counted(reader, "u16", lambda: (u16(), text(), u8(), u32()))
+        return b
+    if page == 8:
+        b = {"xp_boost": u32(), "daily_bonus": u32(), "blessings": _counted(reader, "u8", lambda: (text(), u8())),
+             "values": (u8(), u8(), u8(), boolean(), u8())}
+        b["jobs"] = _counted(reader, "u8", u8)
+        b["hireling_outfits"] = _counted(reader, "u8", lambda: (text(), u8()))
+        b["house_objects"] = _counted(reader, "u16", lambda: (u16(), text(), u8()))
+        return b
+    if page == 9:
+        return {"objects": _counted(reader, "u8", lambda: read_inspected_object(reader, True)),
+                "player": read_inspected_player(reader)}
+    if page == 10:
+        if not boolean():
+            return {"account": None}
+        return {"account": (boolean(), boolean(), text(), _counted(reader, "u8", lambda: (u32(), text())))}
+    if page == 11:
+        return {"current": u8(), "titles": _counted(reader, "u8", lambda: (u8(), text(), text(), boolean(),
+                                                                             boolean()))}
+    return {}
+
+
+def read_cyclopedia_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 213:
+        return {"classifications": _counted(reader, "u16", lambda: (text(), u16(), u16()))}
+    if opcode == 214:
+        def race():
+            number, state = u16(), u8()
+            return (number, state, u8() if state else None)
+        return {"classification": text(), "races": _counted(reader, "u16", race)}
+    if opcode == 215:
+        return read_race(reader)
+    if opcode == 216:
+        def charm():
+            entry = {"id": u8(), "name": text(), "description": text(), "kind": u8(), "price": u16(),
+                     "unlocked": boolean()}
+            entry["assignment"] = (u16(), u32()) if boolean() else None
+            return entry
+        return {"points": reader.s32(), "charms": _counted(reader, "u8", charm), "assignable": u8(),
+                "races": _counted(reader, "u16", u16)}
+    if opcode == 217:
+        return {"race": u16()}
+    if opcode == 185:
+        return {"kind": u8(), "entries": _counted(reader, "u8", lambda: (u16(), u32(), u16(), u16(), u16(),
+                                                                           boolean()))}
+    if opcode == 189:
+        return {"entries": _counted(reader, "u16", lambda: (u32(), reader.u64()))}
+    if opcode == 97:
+        return {"values": [u16() for _ in range(18)]}
+    if opcode == 115:
+        return {"entries": _counted(reader, "u16", lambda: (u32(), u8(), u32(), u8(), boolean()))}
+    if opcode == 98:
+        body = {"points": u32(), "next_points": u32(), "bonus": u16(), "next_bonus": u16(),
+                "slots": [read_boss_slot(reader) for _ in range(3)]}
+        body["selectable"] = _counted(reader, "u16", lambda: (u32(), u8())) if boolean() else None
+        return body
+    if opcode == 230:
+        return {"race": u32()}
+    if opcode == 237:
+        return {"kind": u8(), "text": text()}
+    if opcode == 119:
+        return {"creature": u32(), "state": u8()}
+    if opcode == 118:
+        body = {"kind": u8(), "window": u8(), "value": u32()}
+        body["objects"] = _counted(reader, "u8", lambda: read_inspected_object(reader, body["kind"] == 1))
+        if body["kind"] == 1:
+            body["player"] = read_inspected_player(reader)
+        return body
+    if opcode == 218:
+        body = {"page": u8(), "result": u8()}
+        if body["result"] == 0:
+            body.update(read_character_page(body["page"], reader))
+        return body
+    if opcode == 198:
+        return {"house": u32(), "values": [u8() for _ in range(6)], "first": _counted(reader, "u8", u32),
+                "second": _counted(reader, "u16", u32)}
+    if opcode == 199:
+        return {"houses": _counted(reader, "u16", lambda: read_house(reader))}
+    if opcode == 195:
+        body = {"house": u32(), "action": u8(), "result": u8()}
+        if body["action"] == 1 and body["result"] == 0:
+            body["outbid"] = boolean()
+        return body
+    return None
 
 
 def read_map_data(reader):
