@@ -140,6 +140,7 @@ CLASSIFICATIONS = (
     ("Amphibics", ((8, "Pond Frog", 2, 9),)),
 )
 RACES = {race: (name, state, kills) for _, races in CLASSIFICATIONS for race, name, state, kills in races}
+CLASSIFICATION_OF = {race[0]: name for name, races in CLASSIFICATIONS for race in races}
 # The race whose details are new, announced once right after the world entry.
 NEW_DETAILS_RACE = 2
 GOLD_COIN = 130
@@ -148,9 +149,10 @@ LIGHT_RUNE = 189
 
 def race_details(race):
     """What MonsterCyclopediaRace says of a race of the default world (its
-    body cut at its unlock state)."""
-    name, state, kills = RACES[race]
-    return {"id": race, "name": name, "progress": state, "kills": kills, "first": GRADES[0],
+    body cut at its unlock state); the text after the race id names the
+    classification the client goes back to."""
+    _, state, kills = RACES[race]
+    return {"id": race, "name": CLASSIFICATION_OF[race], "progress": state, "kills": kills, "first": GRADES[0],
             "second": GRADES[1], "third": GRADES[2], "difficulty": race % 6, "rarity": race % 4,
             "loot": [(GOLD_COIN, 0, False, "gold coin", 1), (LIGHT_RUNE, 3, True, "light rune", 0),
                      (0, 4, False, "", 0)],
@@ -606,7 +608,7 @@ HIGHLIGHT_BOSS = 3005
 BOSS_COOLDOWN_RUNNING, BOSS_COOLDOWN_OVER = 3001, 3005
 BOSS_SLOT_POINTS = (1500, 2500, 25, 30)
 SLOT_FIRST = ("boss", 3004, 0, 5, 25, 1, 1, 50000, False)
-SLOT_BOOSTED = ("boss", 3017, 1, 5, 50, 2, 3, 0, True)
+SLOT_BOOSTED = ("boss", 3017, 1, 16, 50, 2, 3, 0, True)
 PODIUM_TEXT = "You received a free podium for your first boss of mastery grade."
 OTHER_DIALOG_TEXT = "A notice of another kind."
 

@@ -228,8 +228,8 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   3005 (once per entry).
   Bestiary: classifications Beasts (races 1 "Loop Rat" state 4, 2 "Fiendish Boar" 3, 3 "Grey Wolf" 2,
   4 "Cave Bear" 1, 5 "Marsh Hare" 0), Undead (6 "Shade" 4, 7 "Bone Walker" 0), Amphibics (8 "Pond Frog" 2);
-  MonsterCyclopedia counts (races, known): (5, 4), (2, 1), (1, 1). A race's MonsterCyclopediaRace stops at
-  its state; grades at 5, 25 and 50 kills; loot: gold coin, light rune and an unknown object (type 0).
+  MonsterCyclopedia counts (races, known): (5, 4), (2, 1), (1, 1). A race's MonsterCyclopediaRace names its
+  classification and stops at its state; grades at 5, 25 and 50 kills; loot: gold coin, light rune and an unknown object (type 0).
   Charms (id, price): 0 Wound 600 and 1 Enflame 1000 unlocked, 0 assigned to race 1; 2 Dodge 600 and 3 Gut
   800 locked; 1200 charm points (ResourceBalance 30); removal price 6000; races 1 and 6 may take charms.
   OpenMonsterCyclopedia answers MonsterCyclopedia, MonsterCyclopediaBonusEffects and ResourceBalance 30;

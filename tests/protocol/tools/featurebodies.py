@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal,  # noqa: E402
+from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal, element, sent, sm,  # noqa: E402
                           item, main, msg, outfit, s8, s16, s32, s64, text, u8, u16, u32,
                           u64, with_type)
 
@@ -884,6 +884,315 @@ def long_lists():
     long_case("long containers, trade lists and market offers", *steps)
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's cyclopedia (tools/standin/cyclopedia.py) as it answers each
+# request, and its edge scenario; the expected fields follow the body
+# layouts, values outside a closed enumeration left unset.
+
+DAMAGE_TYPES = range(12)            # physical .. agony
+
+
+def standin_cyclopedia():
+    import cyclopedia as cy
+    import protocol as standin_protocol
+    import scenario as standin_scenario
+    ids = standin_protocol.load_ids()
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = cy.Cyclopedia(character, ids, out.append, clock=lambda: 1800000000)
+
+    def ask(message):
+        del out[:]
+        model.handle(cy.parse(message))
+        return b"".join(out)
+
+    def split(data, *lengths):
+        """The messages of one answer, cut at the given lengths."""
+        parts, at = [], 0
+        for length in lengths:
+            parts.append(data[at:at + length])
+            at += length
+        if at != len(data):
+            raise AssertionError("the answer has %d bytes more than its messages" % (len(data) - at))
+        return parts
+
+    def outfit_fields(look, colours, addons):
+        return full_outfit(look, colours, addons)[1]
+
+    def charms_fields():
+        fields = [V(1, model.charm_points)]
+        for charm, name, description, kind, price in cy.CHARMS:
+            entry = [V(1, charm), S(2, name), S(3, description), V(4, kind), V(5, price),
+                     B(6, charm in model.unlocked)]
+            if charm in model.assigned:
+                entry.append(M(7, [V(1, model.assigned[charm]), V(2, cy.CHARM_REMOVAL_PRICE)]))
+            fields.append(M(2, entry))
+        return fields + [V(4, race) for race in (1, 6)]
+
+    # --- bestiary and charms
+    steps = []
+    data = ask(bytes([225]))
+    summary = sm.monster_cyclopedia(cy.classification_summary())
+    charms = sm.monster_cyclopedia_bonus_effects(model.charm_points, [], 255, [])
+    first, second, third = split(data, len(summary), len(data) - len(summary) - 6, 6)
+    steps.append(sent(first, [M(1, [S(1, "Beasts"), V(2, 5), V(3, 4)]), M(1, [S(1, "Undead"), V(2, 2), V(3, 1)]),
+                              M(1, [S(1, "Amphibics"), V(2, 1), V(3, 1)])]))
+    steps.append(sent(second, charms_fields()))
+    steps.append(sent(third, [V(1, 30), V(3, cy.CHARM_POINTS)]))
+    steps.append(sent(ask(bytes([226, 0]) + text("Beasts")),
+                      [S(1, "Beasts")] + [M(2, [V(1, race), V(2, state)] + ([V(3, state % 3)] if state else []))
+                                          for race, state in ((1, 4), (2, 3), (3, 2), (4, 1), (5, 0))]))
+    loot = [M(10, [V(1, 130), S(2, "gold coin"), V(3, 1), V(4, 0), B(5, False)]),
+            M(10, [V(1, 189), S(2, "light rune"), V(3, 0), V(4, 3), B(5, True)]),
+            M(10, [V(1, 0), V(4, 4), B(5, False)])]
+    for race, classification, state, kills in ((5, "Beasts", 0, 0), (4, "Beasts", 1, 2), (3, "Beasts", 2, 12),
+                                               (2, "Beasts", 3, 40), (1, "Beasts", 4, 260), (6, "Undead", 4, 51)):
+        fields = [V(1, race), S(2, classification), V(3, state), V(4, kills), V(5, 5), V(6, 25), V(7, 50)]
+        if state >= 1:
+            fields += [V(8, race % 6), V(9, race % 4)] + loot
+        if state >= 2:
+            fields += [V(11, 5 * race), V(12, race % 3), B(13, race % 2 == 1), V(14, 100 * race), V(15, 30 * race),
+                       V(16, 100 + race), V(17, race), D(18, 1.25)]
+        if state >= 3:
+            fields += [M(19, [V(1, 0), V(2, 100)]), M(19, [V(1, 1), V(2, -10)]), M(19, [V(1, 11), V(2, 50)]),
+                       S(20, "the lake shore"), S(20, "the maze")]
+        if state == 4:
+            fields += ([M(21, [V(1, 0), M(7, [V(2, cy.CHARM_REMOVAL_PRICE)])])] if race == 1 else [B(22, True)])
+        steps.append(sent(ask(bytes([227, race, 0])), fields))
+    # Unlocking Gut: the points drop by its price.
+    data = ask(bytes([228, 3, 0]))
+    steps.append(sent(data[:-6], charms_fields()))
+    steps.append(sent(data[-6:], [V(1, 30), V(3, cy.CHARM_POINTS - 800)]))
+    steps.append(sent(sm.monster_cyclopedia_new_details(cy.NEW_DETAILS_RACE), [V(1, 2)]))
+    steps.append(sent(ask(bytes([42, 8, 0, 1])),
+                      [V(1, 0)] + [M(2, [V(1, race), V(2, kills), V(3, 5), V(4, 25), V(5, 50), B(6, done)])
+                                   for race, kills, done in ((1, 260, True), (8, 9, False))]))
+    case("the stand-in's bestiary and charms", *steps)
+
+    # --- character pages
+    steps = []
+    me = character["creature_id"]
+
+    def page(number, fields, **request):
+        extra = struct_pack("<HH", request["per_page"], request["list_page"]) if "per_page" in request else b""
+        data = ask(bytes([229]) + struct_pack("<IB", request.get("character", me), number) + extra)
+        steps.append(sent(data, [V(1, number), V(2, 0)] + fields))
+
+    look, colours, addons = character["game_outfit"]
+    page(0, [M(3, [S(1, "Aldo Vance"), S(2, "Knight"), V(3, 9), M(4, outfit_fields(look, colours, addons)),
+                   B(6, True), S(7, "Lake Diver")])])
+
+    def skill(a, b, c, h):
+        return [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
+
+    page(1, [M(4, [V(2, 4200 * 9), V(1, 9), V(3, 55), V(4, 100), V(6, 50), V(7, 0), V(8, 2520), V(9, 60),
+                   B(10, False), V(11, 185), V(12, 185), V(13, 90), V(14, 90), V(17, 100), V(18, 2520), V(19, 600),
+                   V(20, 720), M(21, [V(1, 220), V(2, 220)]), M(15, [V(1, 470000), V(2, 450000)]), V(16, 400000),
+                   M(22, [V(1, 1), M(2, skill(12, 10, 11, 4550))]), M(22, [V(1, 8), M(2, skill(20, 20, 0, 1000))]),
+                   M(23, [V(1, 1), V(2, 2)]), M(23, [V(1, 7), V(2, -1)])])])
+    combat = [M(number, [F(1, (100 * n + 1) / 100), F(2, 50 * n / 100)])
+              for n, number in enumerate((11, 12, 14, 16, 17, 18, 19, 20))]
+    combat += [V(number, 3 * number) for number in range(22, 31)]
+    combat += [V(1, 5), V(2, 7), V(3, 45), V(4, 1), V(5, 10), V(6, 4), V(7, 30), V(8, 28), D(9, 15.5),
+               M(10, [V(1, 6), V(2, -20)]), M(10, [V(1, 0), V(2, 5)]), M(21, [V(1, 189), V(2, 600)])]
+    page(2, [M(5, combat)])
+    page(3, [M(6, [V(1, when), S(2, cause)]) for when, cause in cy.DEATHS[23:]] + [V(15, 2), V(16, 2)],
+         per_page=23, list_page=2)
+    page(4, [M(7, [V(1, when), S(2, who), V(3, kind)]) for when, who, kind in cy.KILLS] + [V(15, 1), V(16, 1)],
+         per_page=23, list_page=1)
+    page(3, [V(15, 4), V(16, 2)], per_page=23, list_page=4)
+    page(5, [M(8, [V(1, 35), V(2, 2), M(3, [V(1, 1), V(2, 1767225600), B(3, False)]),
+                   M(3, [V(1, 4), V(2, 1767229200), B(3, True), S(4, "Lake Diver"), S(5, "Swam across the lake."),
+                         V(6, 3)]),
+                   M(3, [V(1, 9), V(2, 1767232800), B(3, True), S(4, "Rat Catcher"), S(5, "Caught a rat."),
+                         V(6, 1)])])])
+    page(6, [M(9, [M(1, [V(1, 130), V(3, 1234)]), M(3, [V(1, 189), V(3, 273)]), M(4, [V(1, 152), V(3, 1)])])])
+    page(7, [M(10, [M(1, [V(1, 128), S(2, "Citizen"), V(6, 1), V(5, 0), V(4, 0)]),
+                    M(1, [V(1, 129), S(2, "Wanderer"), V(6, 3), V(5, 1), V(4, 4711)]),
+                    M(1, [V(1, 1102), S(2, "Crawler"), V(6, 0), V(5, 2), V(4, 0)]),
+                    M(2, [V(1, 10), V(2, 20), V(3, 30), V(4, 40)]),
+                    M(3, [V(1, 1180), S(2, "Pony"), V(5, 0), V(4, 0)]),
+                    M(4, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)]),
+                    M(5, [V(1, 1103), S(2, "Boar Skin"), V(5, 0), V(4, 0)])])])
+    page(8, [M(11, [V(1, 3600), V(2, 1800), M(3, [S(1, "Spiritual Shielding"), V(2, 2)]), V(4, 3), V(5, 5),
+                    V(6, 1), B(7, True), V(8, 2), V(9, 1), V(9, 3), M(10, [S(1, "Butler"), V(2, 1)]),
+                    M(11, [V(1, 130), S(2, "Gold Heap"), V(3, 4)])])])
+
+    def worn(slot, name, type_id, count=None):
+        thing = [V(1, type_id)] + ([M(101, [V(2, count)])] if count is not None else [])
+        return M(12, [V(5, slot), S(2, name), M(1, thing), M(4, [S(1, "Weight"), S(2, "%d oz" % (10 * slot))])]
+                 + ([V(3, 0), V(3, 0)] if slot == 1 else []))
+
+    page(9, [worn(1, "leather helmet", 180), worn(2, "bone amulet", 181), worn(4, "chain armor", 182),
+             worn(5, "wooden shield", 184),
+             M(12, [S(2, "Aldo Vance"), M(6, outfit_fields(look, colours, addons)), M(4, [S(1, "Level"), S(2, "9")])])])
+    page(10, [M(13, [B(1, True), B(2, True), B(3, False), S(4, "Standin account"), M(5, [V(1, 3), S(2, "Loyal")]),
+                     M(5, [V(1, 7), S(2, "Veteran")])])])
+    page(11, [M(14, [V(1, 1), M(2, [V(1, 1), S(2, "Lake Diver"), S(3, "Swam across the lake."), B(4, True),
+                                    B(5, False)]),
+                     M(2, [V(1, 2), S(2, "Rat Catcher"), S(3, "Caught a rat."), B(4, False), B(5, True)])])])
+    page(12, [])
+    lumen = cy.SECOND_PLAYER
+    page(0, [M(3, [S(1, "Party Lumen"), S(2, "Druid"), V(3, 30), M(4, outfit_fields(128, (1, 2, 3, 4), 0)),
+                   B(6, False), S(7, "")])], character=lumen)
+    steps.append(sent(ask(bytes([229]) + struct_pack("<IB", lumen, 1)), [V(1, 1), V(2, 2)]))
+    steps.append(sent(ask(bytes([229]) + struct_pack("<IB", 0x7777, 0)), [V(1, 0), V(2, 1)]))
+    lumen_player = M(12, [S(2, "Party Lumen"), M(6, outfit_fields(128, (1, 2, 3, 4), 0)),
+                          M(4, [S(1, "Level"), S(2, "30")]), M(4, [S(1, "Vocation"), S(2, "Druid")])])
+    lumen_worn = [worn(1, "leather helmet", 180), worn(4, "chain armor", 182), worn(6, "short sword", 183)]
+    page(9, lumen_worn + [lumen_player], character=lumen)
+    # Inspection: an object's information (window 1), a worn object (window 0), the second player.
+    steps.append(sent(ask(bytes([205, 3]) + struct_pack("<HB", 130, 0)),
+                      [V(1, 0), V(2, 1), V(3, 0), M(4, [S(2, "gold coin"), M(1, [V(1, 130), M(101, [V(2, 1)])]),
+                                                         M(4, [S(1, "Type"), S(2, "item")]),
+                                                         M(4, [S(1, "Id"), S(2, "130")])])]))
+    steps.append(sent(ask(bytes([205, 0]) + struct_pack("<HHB", 0xFFFF, 6, 0)),
+                      [V(1, 0), V(2, 0), V(3, 0), M(4, [S(2, "short sword"), M(1, [V(1, 183)]),
+                                                         M(4, [S(1, "Type"), S(2, "item")]),
+                                                         M(4, [S(1, "Id"), S(2, "183")])])]))
+    steps.append(sent(ask(bytes([206, 4]) + struct_pack("<I", lumen)),
+                      [V(1, 1), V(2, 0), V(3, lumen)] + [M(4, f[2]) for f in lumen_worn]
+                      + [M(4, lumen_player[2])]))
+    steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)), [M(1, [V(1, lumen), V(2, lumen), V(20, 2)])]))
+    case("the stand-in's character pages and inspection", *steps)
+
+    # --- houses
+    steps = []
+
+    def house_fields(h):
+        f = [V(1, h["id"]), B(2, h["rentable"]), V(3, h["state"])]
+        if h["state"] == 0:
+            f += [S(4, h["bidder"]), B(5, h["own_bid"]), V(6, h["bid_flags"])]
+            if h["bidder"]:
+                f += [V(7, h["bid_end"]), V(8, h["bid"])]
+            if h["own_bid"]:
+                f.append(V(9, h["limit"]))
+        elif h["state"] in (2, 3, 4):
+            f += [S(10, h["tenant"]), V(11, h["paid_until"]), B(12, h["own"])]
+            if h["own"]:
+                f += [V(13, h["own_values"][0]), V(14, h["own_values"][1])]
+            if h["state"] == 3:
+                f += [V(15, h["transfer_date"]), S(16, h["new_owner"]), B(17, h["accepted"]), V(18, h["price"]),
+                      B(19, h["offered_to_me"])]
+                if h["offered_to_me"]:
+                    f += [V(20, h["offered_values"][0]), V(21, h["offered_values"][1])]
+                if h["own"]:
+                    f.append(V(22, h["own_flag"]))
+            if h["state"] == 4:
+                f.append(V(23, h["move_out_date"]))
+                if h["own"]:
+                    f.append(V(24, h["own_flag"]))
+        return f
+
+    static = [V(1, 1005), V(2, 1), V(3, 0), V(4, 1), V(5, 3), V(6, 1), V(7, 2), V(8, cy.GUILD_HALL), V(9, cy.SHOP)]
+    static_length = len(sm.cyclopedia_static_house_data(0, (0,) * 6, [0], [0]))
+    for town in ("Standin", "Lakeside", ""):
+        data = ask(bytes([173, 0]) + text(town))
+        houses = [h for h in cy.initial_houses("Aldo Vance")
+                  if (h["town"] == town if town else h.get("own") or h.get("offered_to_me"))]
+        steps.append(sent(data[:static_length], static))
+        steps.append(sent(data[static_length:], [M(1, house_fields(h)) for h in houses]))
+    data = ask(bytes([173, 1]) + struct_pack("<IQ", 1002, 3000))
+    bid = dict(cy.initial_houses("Aldo Vance")[1], bidder="Aldo Vance", own_bid=True, limit=3000, bid=1000,
+               bid_end=cy.AUCTION_END)
+    steps.append(sent(data[:8], [V(1, 1), V(2, 1002), V(3, 0), B(4, False)]))
+    steps.append(sent(data[8:], [M(1, house_fields(bid))]))
+    steps.append(sent(ask(bytes([173, 1]) + struct_pack("<IQ", 1001, 10)), [V(1, 1), V(2, 1001), V(3, 3)]))
+    data = ask(bytes([173, 2]) + struct_pack("<II", 1005, 1801440000))
+    moving = dict(cy.initial_houses("Aldo Vance")[4], state=4, move_out_date=1801440000, own_flag=0)
+    steps.append(sent(data[:7], [V(1, 2), V(2, 1005), V(3, 0)]))
+    steps.append(sent(data[7:], [M(1, house_fields(moving))]))
+    steps.append(sent(ask(bytes([173, 7]) + struct_pack("<I", 4242)), [V(1, 7), V(2, 4242), V(3, 2)]))
+    case("the stand-in's houses and house actions", *steps)
+
+    # --- bosstiary, slots and tracking
+    steps = []
+    data = ask(bytes([174]))
+    static_data = sm.bosstiary_static_data(cy.BOSS_UNLOCK_KILLS, cy.BOSS_POINTS)
+    listed = sm.bosstiary([(0, 0, 0, 0, False)] * 17)
+    podium = sm.show_message_dialog(60, cy.PODIUM_TEXT)
+    parts = split(data, len(static_data), len(listed), len(podium), len(data) - len(static_data) - len(listed)
+                  - len(podium))
+    kills = [tuple(k) for k in cy.BOSS_UNLOCK_KILLS]
+    points = [tuple(p) for p in cy.BOSS_POINTS]
+    steps.append(sent(parts[0], [M(n + 1, [V(1, a), V(2, b), V(3, c)]) for n, (a, b, c) in enumerate(kills + points)]))
+    entries = []
+    for n in range(17):
+        boss, rarity, count = 3001 + n, n % 3, (0, 1, 2, 5, 16, 31)[n % 6]
+        grade = sum(1 for needed in cy.BOSS_UNLOCK_KILLS[rarity] if count >= needed)
+        entries.append(M(1, [M(1, [V(1, boss), V(4, rarity)]), V(2, count), V(3, grade), B(4, n in (0, 4))]))
+    steps.append(sent(parts[1], entries))
+    steps.append(sent(parts[2], [V(1, 60), S(2, cy.PODIUM_TEXT)]))
+    # Dialog kind 20 is a value of the enumeration too.
+    steps.append(sent(parts[3], [V(1, 20), S(2, cy.OTHER_DIALOG_TEXT)]))
+
+    def occupied(race, rarity, kills_, loot_bonus, kill_bonus, grade, price, boosted):
+        return [B(1, True), M(2, [V(1, race), V(4, rarity)]), V(3, kills_), V(4, loot_bonus), V(5, kill_bonus),
+                V(6, grade), V(7, price), B(8, boosted)]
+
+    selectable = [(3003, 2), (3005, 1), (3006, 2), (3009, 2), (3010, 0), (3011, 1), (3012, 2), (3015, 2),
+                  (3016, 0)]
+    steps.append(sent(ask(bytes([175])),
+                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(3004, 0, 5, 25, 1, 1, 50000, False)),
+                       M(8, [B(1, True), M(2, [V(1, 0)])]), M(9, occupied(3017, 1, 16, 50, 2, 3, 0, True))]
+                      + [M(10, [V(1, race), V(4, rarity)]) for race, rarity in selectable]))
+    steps.append(sent(ask(bytes([176, 2]) + struct_pack("<I", 3003)),
+                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(3004, 0, 5, 25, 1, 1, 50000, False)),
+                       M(8, occupied(3003, 2, 2, 25, 1, 2, 50000, False)),
+                       M(9, occupied(3017, 1, 16, 50, 2, 3, 0, True))]
+                      + [M(10, [V(1, race), V(4, rarity)]) for race, rarity in selectable[1:]]))
+    data = ask(bytes([42]) + struct_pack("<HB", 3002, 1))
+    tracker_length = len(sm.bestiary_tracker(1, [(0, 0, 0, 0, 0, False)] * 3))
+    steps.append(sent(data[:tracker_length],
+                      [V(1, 1), M(2, [V(1, 3001), V(2, 0), V(3, 5), V(4, 15), V(5, 30), B(6, False)]),
+                       M(2, [V(1, 3002), V(2, 1), V(3, 2), V(4, 4), V(5, 8), B(6, False)]),
+                       M(2, [V(1, 3005), V(2, 16), V(3, 2), V(4, 4), V(5, 8), B(6, True)])]))
+    steps.append(sent(data[tracker_length:], [M(1, [V(1, 3001), V(2, 1800003600)]), M(1, [V(1, 3002), V(2, 0)]),
+                                              M(1, [V(1, 3005), V(2, 1799999940)])]))
+    steps.append(sent(sm.bosstiary_highlight(cy.HIGHLIGHT_BOSS), [V(1, 3005)]))
+    case("the stand-in's bosstiary, boss slots and tracking", *steps)
+
+    # --- scenario "cyclopedia-edge"
+    messages = cy.edge_message_list(character, ids)
+    rune = [V(1, 189), M(101, [V(2, 3)])]
+    expected = [
+        [V(2, 0)],                       # page 13 lies outside the pages: unset
+        [V(1, 0)],                       # error 4 lies outside the results: unset
+        None, None,
+        [V(1, 4), V(2, 0), M(7, [V(1, 1767225600), S(2, "Edge Victim")]), V(15, 1), V(16, 1)],
+        [V(1, 3), V(2, 0), V(15, 5), V(16, 2)],
+        [V(1, 7), V(2, 0), M(10, [M(1, [V(1, 128), S(2, "Citizen"), V(6, 0), V(4, 0)]),
+                                  M(2, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)])])],
+        [V(1, 5), V(2, 0), M(8, [V(1, 70000 & 0xFFFF), V(2, 300)]
+                             + [M(3, [V(1, n), V(2, 1767225600), B(3, False)]) for n in range(300)])],
+        [V(1, 9), V(2, 0), M(12, [V(5, 0), S(2, "light rune"), M(1, rune)]),
+         M(12, [S(2, "Aldo Vance"), M(6, outfit_fields(128, (1, 2, 3, 4), 0))])],
+        [V(1, 1), V(2, 1), V(3, 0), M(4, [V(5, 0), S(2, "light rune"), M(1, rune)]),
+         M(4, [S(2, "Aldo Vance"), M(6, outfit_fields(128, (1, 2, 3, 4), 0))])],
+        [M(1, [V(1, 9009), B(2, True)])],            # house state 9: unset, nothing more read
+        [M(1, [M(1, [V(1, 3001)]), V(2, 70000), B(4, True)]), M(1, [M(1, [V(1, 3002)]), V(2, 0), V(3, 0), B(4, False)])],
+        [S(1, "Beasts")] + [M(2, [V(1, n + 1), V(2, n % 5)] + ([V(3, 3)] if n % 5 else [])) for n in range(300)],
+        [M(2, [V(1, 1), V(2, 70000), V(3, 5), V(4, 25), V(5, 50), B(6, True)])],
+    ]
+    # The statistics pages: everything as on the own pages but the element 12 values, left unset.
+    general_fields = [V(2, 4200 * 9), V(1, 9), V(3, 55), V(4, 100), V(6, 50), V(7, 0), V(8, 2520), V(9, 60),
+                      B(10, False), V(11, 185), V(12, 185), V(13, 90), V(14, 90), V(17, 100), V(18, 2520),
+                      V(19, 600), V(20, 720), M(21, [V(1, 220), V(2, 220)]), M(15, [V(1, 470000), V(2, 450000)]),
+                      V(16, 400000), M(22, [V(1, 1), M(2, skill(12, 10, 11, 4550))]),
+                      M(22, [V(1, 8), M(2, skill(20, 20, 0, 1000))]), M(23, [V(2, 3)])]
+    expected[2] = [V(1, 1), V(2, 0), M(4, general_fields)]
+    combat_edge = [f for f in combat if f[0] not in (4, 6, 10)] + [M(10, [V(2, 7)])]
+    expected[3] = [V(1, 2), V(2, 0), M(5, combat_edge)]
+    if len(messages) != len(expected):
+        raise AssertionError("the cyclopedia-edge scenario changed: update this case")
+    case("the stand-in's cyclopedia-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
+
+
+def struct_pack(layout, *values):
+    import struct
+    return struct.pack(layout, *values)
+
+
 containers()
 trade_and_market()
 store()
@@ -896,6 +1205,7 @@ social()
 forge()
 analysers()
 long_lists()
+standin_cyclopedia()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)
