@@ -9,6 +9,7 @@ import socket
 import threading
 
 import chat
+import commerce
 import containers
 import cyclopedia
 import dialogs
@@ -54,6 +55,7 @@ class Session:
         self.chat = None
         self.containers = None
         self.cyclopedia = None
+        self.commerce = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -280,7 +282,7 @@ class GameServer:
             self._sessions.append(session)
         if self.config.scenario == "login-advice":
             session.send(sm.login_advice("This world is a local stand-in."))
-        session.send(sm.login_success(character["creature_id"]) +
+        session.send(sm.login_success(character["creature_id"], store_image_url=self._store_images(character)) +
                      sm.single(sm.OP_PENDING_STATE_ENTERED))
         self._record(role, "login_accepted", character=character["name"])
         if self.config.scenario == "close-after-login":
@@ -293,6 +295,14 @@ class GameServer:
             self._request_loop(role, connection, reader, session)
         finally:
             session.close()
+
+    def _store_images(self, character):
+        """The base of the store's images: the web service's, or in
+        scenario "commerce-edge" a local file folder and an address without host."""
+        if self.config.scenario == "commerce-edge":
+            first = character["name"] == scenario.CHARACTERS[0]["name"]
+            return commerce.EDGE_IMAGE_BASES[0 if first else 1]
+        return "http://%s:%d%s" % (self.config.host, self.config.web_port, commerce.STORE_IMAGE_PATH)
 
     def _secondary_login(self, role, connection, reader, payload):
         request = protocol.parse_secondary_login_request(payload, self.key)
@@ -332,7 +342,7 @@ class GameServer:
                          name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
                              request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
                                  request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
-                                     request, "Request%d" % request)))))),
+                                     request, commerce.REQUEST_NAMES.get(request, "Request%d" % request))))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -344,6 +354,8 @@ class GameServer:
                 self._dialog(role, session, message)
             elif first and request in cyclopedia.CYCLOPEDIA_REQUESTS:
                 self._cyclopedia(role, session, message)
+            elif first and request in commerce.COMMERCE_REQUESTS:
+                self._commerce(role, session, message)
             elif first:
                 self._act(role, session, request)
 
@@ -376,6 +388,10 @@ class GameServer:
         if session.chat is not None:
             with session.state.lock:
                 session.chat.handle(fields)
+                if (session.commerce is not None and fields.get("mode") == chat.NPC_TO
+                        and fields.get("text", "").strip().lower() == "trade"):
+                    self._record(role, "commerce", request="NPCTradeKeyword",
+                                 **session.commerce.opened_by_keyword())
 
     def _container(self, role, session, message):
         try:
@@ -386,9 +402,19 @@ class GameServer:
             return
         self._record(role, "cyclopedia_map" if fields["type"] == containers.REQ_CYCLOPEDIA_MAP_ACTION else "container",
                      **fields)
+        if session.commerce is not None and self._opens_market(fields):
+            with session.state.lock:
+                self._record(role, "commerce", request="UseMarket", **session.commerce.open_market())
+            return
         if session.containers is not None:
             with session.state.lock:
                 session.containers.handle(fields)
+
+    def _opens_market(self, fields):
+        x, y, z = world.PLAYER_POSITION
+        dx, dy = commerce.MARKET_AT
+        return (fields["type"] == containers.REQ_USE_OBJECT and fields.get("position") == (x + dx, y + dy, z)
+                and fields.get("type_id") == self.ids["objects"][commerce.MARKET_OBJECT]["id"])
 
     def _dialog(self, role, session, message):
         try:
@@ -415,6 +441,19 @@ class GameServer:
                 outcome = session.cyclopedia.handle(fields)
         self._record(role, "cyclopedia", **dict(fields, **(outcome or {})))
 
+    def _commerce(self, role, session, message):
+        try:
+            fields = commerce.parse(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, "commerce", request=commerce.REQUEST_NAMES[message[0]],
+                         refused="malformed: %s" % fault)
+            return
+        outcome = None
+        if session.commerce is not None:
+            with session.state.lock:
+                outcome = session.commerce.handle(fields)
+        self._record(role, "commerce", **dict(fields, **(outcome or {})))
+
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
         start on their own schedule."""
@@ -434,9 +473,11 @@ class GameServer:
         session.chat = chat.Chat(session.character, world.PLAYER_POSITION, session.send)
         session.containers = containers.Containers(self.ids, world.PLAYER_POSITION, session.send)
         session.cyclopedia = cyclopedia.Cyclopedia(session.character, self.ids, session.send, scenario)
+        session.commerce = commerce.Commerce(session.character, self.ids, session.send, scenario,
+                                             charm_points=lambda: session.cyclopedia.charm_points)
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages()
-                         + session.cyclopedia.entry_messages())
+                         + session.cyclopedia.entry_messages() + session.commerce.store_entry())
             session.chat.entered()
         if scenario == "hidden-wall":
             # The end-to-end run's world: what its sidebars and cyclopedia map
@@ -456,6 +497,8 @@ class GameServer:
             session.send(chat.edge_messages(world.PLAYER_POSITION))
         if scenario == "cyclopedia-edge":
             session.send(cyclopedia.edge_messages(session.character, self.ids))
+        if scenario == "commerce-edge":
+            session.send(commerce.edge_messages(session.character, self.ids))
         if scenario == "bestiary-2000":
             session.send(cyclopedia.horde_messages())
         if scenario == "tutorial-hints":

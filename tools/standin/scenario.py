@@ -441,6 +441,8 @@ class Config:
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0
+        # The web service's port, once it listens (the store's image addresses name it).
+        self.web_port = 0
 
     def world(self, world_id):
         for world in WORLDS:

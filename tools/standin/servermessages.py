@@ -1417,3 +1417,297 @@ def cyclopedia_house_action_result(house, action, result, outbid=False):
     if action == 1 and result == 0:
         data += boolean(outbid)
     return data
+
+
+# --- commerce: NPC trade, player trade, character trade, market, store --------------
+OP_STORE_BUTTON_INDICATORS = 25
+OP_NPC_OFFER = 122
+OP_PLAYER_GOODS = 123
+OP_CLOSE_NPC_TRADE = 124
+OP_OWN_OFFER = 125
+OP_COUNTER_OFFER = 126
+OP_CLOSE_TRADE = 127
+OP_CHARACTER_TRADE_CONFIGURATION = 128
+OP_SET_STORE_BUTTON_DEEPLINK = 168
+OP_TRANSACTION_DETAILS = 203
+OP_MARKET_STATISTICS = 205
+OP_CREDIT_BALANCE = 223
+OP_STORE_ERROR = 224
+OP_REQUEST_PURCHASE_DATA = 225
+OP_OFFER_DESCRIPTION = 234
+OP_UPDATING_SHOP_BALANCE = 242
+OP_MARKET_ENTER = 246
+OP_MARKET_LEAVE = 247
+OP_MARKET_DETAIL = 248
+OP_MARKET_BROWSE = 249
+OP_STORE_CATEGORIES = 251
+OP_STORE_OFFERS = 252
+OP_TRANSACTION_HISTORY = 253
+OP_STORE_SUCCESS = 254
+
+MARKET_HISTORY, MARKET_OWN, MARKET_OBJECT = 1, 2, 3
+
+
+def upgradeable_type(type_id, tier=None):
+    """A type id, then its tier byte for an upgradeable type (tier not None)."""
+    return u16(type_id) + (u8(tier) if tier is not None else b"")
+
+
+def npc_offer(trader, offers, currency=0, quest_flag=""):
+    """offers: (type id, value byte (count or liquid), name, weight, sale
+    price, purchase price); currency: the object type paid with (0 gold)."""
+    return (u8(OP_NPC_OFFER) + text(trader) + u16(currency) + text(quest_flag)
+            + _counted(u16, [u16(t) + u8(v) + text(name) + u32(weight) + u32(sale) + u32(purchase)
+                             for t, v, name, weight, sale, purchase in offers], 0xFFFF, "offers"))
+
+
+def player_goods(goods):
+    """goods: (type id, amount) pairs; amounts above 65,535 keep their low bits."""
+    return u8(OP_PLAYER_GOODS) + _counted(u16, [u16(t) + u16(n) for t, n in goods], 0xFFFF, "goods")
+
+
+def close_npc_trade():
+    return u8(OP_CLOSE_NPC_TRADE)
+
+
+def trade_offer(own, name, things):
+    """The own (125) or the other side's (126) offer in a player trade."""
+    return (u8(OP_OWN_OFFER if own else OP_COUNTER_OFFER) + text(name)
+            + _counted(u8, [thing.encode() for thing in things], 0xFF, "objects"))
+
+
+def close_trade():
+    return u8(OP_CLOSE_TRADE)
+
+
+def character_trade_base(name, level, vocation_byte, look, world_kind, first, second, number, conditions):
+    """Kind 0: name, level, vocation byte (vocation + 10 when promoted),
+    outfit (look, colours, add-ons, object look), a u8, two u32, a u16 and
+    (text, flag) sell conditions."""
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(0) + text(name) + u16(level) + u8(vocation_byte)
+            + outfit(*look) + u8(world_kind) + u32(first) + u32(second) + u16(number)
+            + _counted(u8, [text(t) + boolean(f) for t, f in conditions], 0xFF, "conditions"))
+
+
+def character_trade_items(kind, items, upgradeable=frozenset()):
+    """Kinds 1 and 2: (type id, tier, amount); the tier only for upgradeable types."""
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(kind)
+            + _counted(u16, [u16(t) + (u8(tier) if t in upgradeable else b"") + u32(n) for t, tier, n in items],
+                       0xFFFF, "items"))
+
+
+def character_trade_textual(categories):
+    """Kind 3: (category, name, [(u16 id, text)])."""
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(3)
+            + _counted(u8, [u8(c) + text(name) + _counted(u16, [u16(i) + text(t) for i, t in entries], 0xFFFF,
+                                                             "entries")
+                            for c, name, entries in categories], 0xFF, "categories"))
+
+
+def character_trade_summary(number, texts):
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(4) + u16(number)
+            + _counted(u8, [text(t) for t in texts], 0xFF, "texts"))
+
+
+def character_trade_kind_only(kind):
+    """A kind above 4: the body ends after it."""
+    return u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(kind)
+
+
+def market_enter(active_offers, counts):
+    """counts: (type id, tier or None, amount)."""
+    return (u8(OP_MARKET_ENTER) + u8(active_offers)
+            + _counted(u16, [upgradeable_type(t, tier) + u16(n) for t, tier, n in counts], 0xFFFF, "counts"))
+
+
+def market_leave():
+    return u8(OP_MARKET_LEAVE)
+
+
+def market_detail(type_id, tier, texts, buy_days, sell_days):
+    """texts: the 23 detail texts in wire order; days: (transactions, total,
+    highest, lowest)."""
+    if len(texts) != 23:
+        raise ValueError("market details hold 23 texts")
+
+    def days(entries):
+        return _counted(u8, [u32(n) + u64(total) + u64(high) + u64(low) for n, total, high, low in entries], 0xFF,
+                        "days")
+    return (u8(OP_MARKET_DETAIL) + upgradeable_type(type_id, tier) + b"".join(text(t) for t in texts)
+            + days(buy_days) + days(sell_days))
+
+
+def market_offer(kind, offer):
+    """offer: dict with end, counter, type_id, tier, amount, price, state, name."""
+    data = u32(offer["end"]) + u16(offer["counter"])
+    if kind in (MARKET_HISTORY, MARKET_OWN):
+        data += upgradeable_type(offer["type_id"], offer.get("tier"))
+    data += u16(offer["amount"]) + u64(offer["price"])
+    if kind == MARKET_HISTORY:
+        data += u8(offer["state"])
+    elif kind != MARKET_OWN:
+        data += text(offer["name"])
+    return data
+
+
+def market_browse(kind, buy, sell, type_id=0, tier=None, buy_count=None, sell_count=None):
+    """kind 1 history, 2 own offers, 3 the offers of one type; the counts
+    default to the lists' lengths (a count may say more or less)."""
+    data = u8(OP_MARKET_BROWSE) + u8(kind)
+    if kind == MARKET_OBJECT:
+        data += upgradeable_type(type_id, tier)
+    for offers, count in ((buy, buy_count), (sell, sell_count)):
+        data += u32(len(offers) if count is None else count) + b"".join(market_offer(kind, o) for o in offers)
+    return data
+
+
+def market_statistics(prices, upgradeable=frozenset()):
+    """prices: (type id, tier, average price)."""
+    return u8(OP_MARKET_STATISTICS) + _counted(u16, [
+        u16(t) + (u8(tier) if t in upgradeable else b"") + u64(price) for t, tier, price in prices], 0xFFFF, "prices")
+
+
+def store_button_indicators(first, second):
+    return u8(OP_STORE_BUTTON_INDICATORS) + boolean(first) + boolean(second)
+
+
+def store_open_parameters(kind, value=None, sort_order=0, source=0):
+    """kind 1 category number, 2 (category name, filter), 3 offer number,
+    4 offer id, 5 search text; other kinds carry no value."""
+    data = u8(kind)
+    if kind in (1, 3):
+        data += u8(value)
+    elif kind == 2:
+        data += text(value[0]) + text(value[1])
+    elif kind == 4:
+        data += u32(value)
+    elif kind == 5:
+        data += text(value)
+    return data + u8(sort_order) + u8(source)
+
+
+def set_store_button_deeplink(parameters):
+    return u8(OP_SET_STORE_BUTTON_DEEPLINK) + parameters
+
+
+def store_visualisation(kind, value=None):
+    """kind 0 image name, 1 mount look, 2 outfit (look, (head, body, legs,
+    feet)), 3 object type, 4 (gender, male look, female look, colours)."""
+    data = u8(kind)
+    if kind == 0:
+        data += text(value)
+    elif kind in (1, 3):
+        data += u16(value)
+    elif kind == 2:
+        look, colours = value
+        data += u16(look) + b"".join(u8(c) for c in colours)
+    elif kind == 4:
+        gender, male, female, colours = value
+        data += u8(gender) + u16(male) + u16(female) + b"".join(u8(c) for c in colours)
+    return data
+
+
+def credit_balance(balances=None):
+    """balances: (total, transferable, reserved) or None for no balance."""
+    if balances is None:
+        return u8(OP_CREDIT_BALANCE) + boolean(False)
+    return u8(OP_CREDIT_BALANCE) + boolean(True) + b"".join(s32(v) for v in balances)
+
+
+def updating_shop_balance(updating):
+    """The wire byte is 0 while the balance is updating."""
+    return u8(OP_UPDATING_SHOP_BALANCE) + boolean(not updating)
+
+
+def store_error(kind, message_text):
+    return u8(OP_STORE_ERROR) + u8(kind) + text(message_text)
+
+
+def store_success(kind, message_text):
+    return u8(OP_STORE_SUCCESS) + u8(kind) + text(message_text)
+
+
+def offer_description(offer_id, description):
+    return u8(OP_OFFER_DESCRIPTION) + u32(offer_id) + text(description)
+
+
+def store_categories(categories):
+    """categories: (name, state, icons, parent name)."""
+    return u8(OP_STORE_CATEGORIES) + _counted(u16, [
+        text(name) + u8(state) + _counted(u8, [text(i) for i in icons], 0xFF, "icons") + text(parent)
+        for name, state, icons, parent in categories], 0xFFFF, "categories")
+
+
+def store_offer(o):
+    """o: dict with name, quantities (id, amount, price, coin kind,
+    disabled reasons or None, state, (old price, sale end) for state 2),
+    visualisation bytes, try_on, description, a u16, a u32, a flag and
+    products (name, visualisation bytes)."""
+    quantities = []
+    for q in o["quantities"]:
+        entry = u32(q["id"]) + u16(q["amount"]) + u32(q["price"]) + u8(q["coin"])
+        reasons = q.get("disabled")
+        entry += boolean(reasons is not None)
+        if reasons is not None:
+            entry += _counted(u8, [u16(r) for r in reasons], 0xFF, "reasons")
+        entry += u8(q["state"])
+        if q["state"] == 2:
+            entry += u32(q["sale"][0]) + u32(q["sale"][1])
+        quantities.append(entry)
+    return (text(o["name"]) + _counted(u8, quantities, 0xFF, "quantities") + o["visualisation"] + u8(o["try_on"])
+            + text(o["description"]) + u16(o["number"]) + u32(o["value"]) + boolean(o["flag"])
+            + _counted(u16, [text(name) + look for name, look in o["products"]], 0xFFFF, "products"))
+
+
+def store_offers(category, offers, selected=0, sort=0, icons=(), parent="", filters=(), featured=None,
+                 featured_byte=0, more=False):
+    """One page of store offers; "Home" ends with its featured offers
+    ((name, open parameter bytes)) and a byte, "Search" with whether more
+    results exist."""
+    data = (u8(OP_STORE_OFFERS) + text(category) + u32(selected) + u8(sort)
+            + _counted(u8, [text(i) for i in icons], 0xFF, "icons") + text(parent)
+            + _counted(u16, [text(f) for f in filters], 0xFFFF, "filters")
+            + _counted(u16, [store_offer(o) for o in offers], 0xFFFF, "offers"))
+    if category == "Home":
+        data += _counted(u8, [text(name) + parameters for name, parameters in (featured or ())], 0xFF,
+                         "featured offers") + u8(featured_byte)
+    elif category == "Search":
+        data += boolean(more)
+    return data
+
+
+def request_purchase_data(offer_id, kind, worlds=None, conditions=(False,) * 5, candidates=(), question=""):
+    """kind 2 world transfer (worlds: (flag, [(name, premium, locked, kind)])),
+    4 main-character candidates (four values each), 6 a question."""
+    data = u8(OP_REQUEST_PURCHASE_DATA) + u32(offer_id) + u8(kind)
+    if kind == 2:
+        flag, targets = worlds
+        data += boolean(flag) + _counted(u8, [text(n) + boolean(a) + boolean(b) + u8(k) for n, a, b, k in targets],
+                                         0xFF, "worlds") + b"".join(boolean(c) for c in conditions)
+    elif kind == 4:
+        data += _counted(u8, [text(a) + text(b) + text(c) + u16(n) for a, b, c, n in candidates], 0xFF, "candidates")
+    elif kind == 6:
+        data += text(question)
+    return data
+
+
+def transaction_history(page, pages, entries):
+    """entries: (id, time, kind, signed change, coin kind, description, flag)."""
+    return (u8(OP_TRANSACTION_HISTORY) + u32(page) + u32(pages)
+            + _counted(u8, [u32(i) + u32(t) + u8(k) + s32(change) + u8(coin) + text(d) + boolean(f)
+                            for i, t, k, change, coin, d, f in entries], 0xFF, "entries"))
+
+
+def transaction_details_single(transaction, values):
+    """values: u32, text, text, s32, u64, s64."""
+    a, b, c, d, e, f = values
+    return (u8(OP_TRANSACTION_DETAILS) + u32(transaction) + u8(0) + u32(a) + text(b) + text(c) + s32(d) + u64(e)
+            + s64(f))
+
+
+def transaction_details_multi(transaction, head, children):
+    """head: text, three u32, two u64; children: (u32, text, u8, s64)."""
+    name, a, b, c, d, e = head
+    return (u8(OP_TRANSACTION_DETAILS) + u32(transaction) + u8(1) + text(name) + u32(a) + u32(b) + u32(c) + u64(d)
+            + u64(e) + _counted(u16, [u32(i) + text(t) + u8(k) + s64(v) for i, t, k, v in children], 0xFFFF,
+                                "children"))

@@ -58,6 +58,7 @@ class Standin:
         self.stop_event = threading.Event()
         self.game = GameServer(config, transcript, self.stop_event, game_ports)
         self.web = WebService(config, transcript, web_port)
+        config.web_port = self.web.port
 
     def start(self):
         self.game.start()

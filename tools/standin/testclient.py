@@ -300,6 +300,8 @@ def read_state_message(opcode, reader):
         return read_blessings_dialog(reader)
     if opcode in CYCLOPEDIA_OPCODES:
         return read_cyclopedia_message(opcode, reader)
+    if opcode in COMMERCE_OPCODES:
+        return read_commerce_message(opcode, reader)
     return read_chat_message(opcode, reader)
 
 
@@ -934,3 +936,163 @@ class GameConnection:
                                                   session_key=session_key), rsa_key)
         self.send_plain(login_request(block, **request_fields))
         return fields
+
+
+# --- commerce -------------------------------------------------------------------------
+COMMERCE_OPCODES = frozenset((25, 122, 123, 124, 125, 126, 127, 128, 168, 203, 205, 223, 224, 225, 234, 242, 246,
+                              247, 248, 249, 251, 252, 253, 254))
+CUMULATIVE_OR_LIQUID = None
+
+
+def read_tiered(reader):
+    type_id = reader.u16()
+    return (type_id, reader.u8()) if type_id in UPGRADEABLE_TYPES else (type_id, None)
+
+
+def read_open_parameters(reader):
+    kind = reader.u8()
+    value = None
+    if kind in (1, 3):
+        value = reader.u8()
+    elif kind == 2:
+        value = (reader.text(), reader.text())
+    elif kind == 4:
+        value = reader.u32()
+    elif kind == 5:
+        value = reader.text()
+    return {"kind": kind, "value": value, "sort": reader.u8(), "source": reader.u8()}
+
+
+def read_visualisation(reader):
+    kind = reader.u8()
+    if kind == 0:
+        return (kind, reader.text())
+    if kind in (1, 3):
+        return (kind, reader.u16())
+    if kind == 2:
+        return (kind, reader.u16(), tuple(reader.u8() for _ in range(4)))
+    if kind == 4:
+        return (kind, reader.u8(), reader.u16(), reader.u16(), tuple(reader.u8() for _ in range(4)))
+    return (kind,)
+
+
+def read_store_offer(reader):
+    def quantity():
+        q = {"id": reader.u32(), "amount": reader.u16(), "price": reader.u32(), "coin": reader.u8()}
+        q["disabled"] = _counted(reader, "u8", reader.u16) if reader.boolean() else None
+        q["state"] = reader.u8()
+        if q["state"] == 2:
+            q["sale"] = (reader.u32(), reader.u32())
+        return q
+    o = {"name": reader.text(), "quantities": _counted(reader, "u8", quantity),
+         "visualisation": read_visualisation(reader), "try_on": reader.u8(), "description": reader.text(),
+         "number": reader.u16(), "value": reader.u32(), "flag": reader.boolean()}
+    o["products"] = _counted(reader, "u16", lambda: (reader.text(), read_visualisation(reader)))
+    return o
+
+
+def read_market_offer(reader, kind, browsed):
+    o = {"end": reader.u32(), "counter": reader.u16()}
+    o["type"] = read_tiered(reader) if kind in (1, 2) else browsed
+    o["amount"], o["price"] = reader.u16(), reader.u64()
+    if kind == 1:
+        o["state"] = reader.u8()
+    elif kind != 2:
+        o["name"] = reader.text()
+    return o
+
+
+def read_commerce_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 25:
+        return {"indicators": (boolean(), boolean())}
+    if opcode == 168:
+        return read_open_parameters(reader)
+    if opcode == 122:
+        body = {"trader": text(), "currency": u16(), "quest_flag": text()}
+        body["offers"] = _counted(reader, "u16", lambda: (u16(), u8(), text(), u32(), u32(), u32()))
+        return body
+    if opcode == 123:
+        return {"goods": _counted(reader, "u16", lambda: (u16(), u16()))}
+    if opcode in (124, 127, 247):
+        return {}
+    if opcode in (125, 126):
+        classes = object_classes()
+        return {"name": text(), "objects": _counted(reader, "u8", lambda: read_thing(reader, u16(), classes))}
+    if opcode == 128:
+        kind = u8()
+        body = {"kind": kind}
+        if kind == 0:
+            body.update(name=text(), level=u16(), vocation=u8(), outfit=read_full_outfit(reader), world_kind=u8(),
+                        first=u32(), second=u32(), number=u16(),
+                        conditions=_counted(reader, "u8", lambda: (text(), boolean())))
+        elif kind in (1, 2):
+            body["items"] = _counted(reader, "u16", lambda: read_tiered(reader) + (u32(),))
+        elif kind == 3:
+            body["categories"] = _counted(reader, "u8", lambda: (u8(), text(), _counted(
+                reader, "u16", lambda: (u16(), text()))))
+        elif kind == 4:
+            body.update(number=u16(), texts=_counted(reader, "u8", text))
+        return body
+    if opcode == 203:
+        body = {"id": u32(), "kind": u8()}
+        if body["kind"] == 0:
+            body["values"] = (u32(), text(), text(), reader.s32(), reader.u64(), struct.unpack("<q", reader.raw(8))[0])
+        elif body["kind"] == 1:
+            body["head"] = (text(), u32(), u32(), u32(), reader.u64(), reader.u64())
+            body["children"] = _counted(reader, "u16", lambda: (u32(), text(), u8(),
+                                                                 struct.unpack("<q", reader.raw(8))[0]))
+        return body
+    if opcode == 205:
+        return {"prices": _counted(reader, "u16", lambda: read_tiered(reader) + (reader.u64(),))}
+    if opcode == 223:
+        return {"balance": (reader.s32(), reader.s32(), reader.s32()) if boolean() else None}
+    if opcode in (224, 254):
+        return {"kind": u8(), "text": text()}
+    if opcode == 225:
+        body = {"offer": u32(), "kind": u8()}
+        if body["kind"] == 2:
+            body["flag"] = boolean()
+            body["worlds"] = _counted(reader, "u8", lambda: (text(), boolean(), boolean(), u8()))
+            body["conditions"] = tuple(boolean() for _ in range(5))
+        elif body["kind"] == 4:
+            body["candidates"] = _counted(reader, "u8", lambda: (text(), text(), text(), u16()))
+        elif body["kind"] == 6:
+            body["question"] = text()
+        return body
+    if opcode == 234:
+        return {"offer": u32(), "description": text()}
+    if opcode == 242:
+        return {"updating": not boolean()}
+    if opcode == 246:
+        return {"active_offers": u8(), "counts": _counted(reader, "u16", lambda: read_tiered(reader) + (u16(),))}
+    if opcode == 248:
+        body = {"type": read_tiered(reader), "texts": [text() for _ in range(23)]}
+        day = lambda: (u32(), reader.u64(), reader.u64(), reader.u64())  # noqa: E731
+        body["buy_days"] = _counted(reader, "u8", day)
+        body["sell_days"] = _counted(reader, "u8", day)
+        return body
+    if opcode == 249:
+        kind = u8()
+        body = {"kind": kind, "type": read_tiered(reader) if kind == 3 else None}
+        for side in ("buy", "sell"):
+            count = u32()
+            body[side] = [read_market_offer(reader, kind, body["type"]) for _ in range(count if count < 1 << 31
+                                                                                         else 0)]
+        return body
+    if opcode == 251:
+        return {"categories": _counted(reader, "u16", lambda: (text(), u8(), _counted(reader, "u8", text), text()))}
+    if opcode == 252:
+        body = {"category": text(), "selected": u32(), "sort": u8(), "icons": _counted(reader, "u8", text),
+                "parent": text(), "filters": _counted(reader, "u16", text),
+                "offers": _counted(reader, "u16", lambda: read_store_offer(reader))}
+        if body["category"] == "Home":
+            body["featured"] = _counted(reader, "u8", lambda: (text(), read_open_parameters(reader)))
+            body["featured_byte"] = u8()
+        elif body["category"] == "Search":
+            body["more"] = boolean()
+        return body
+    if opcode == 253:
+        return {"page": u32(), "pages": u32(), "entries": _counted(reader, "u8", lambda: (
+            u32(), u32(), u8(), reader.s32(), u8(), text(), boolean()))}
+    return None
