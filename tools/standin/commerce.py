@@ -203,7 +203,8 @@ COINS = (1250, 1000, 0)         # total, transferable, reserved
 CREDIT_PACKET = 25
 CATEGORIES = (("Home", 0, ["home.png"], ""), ("Premium Time", 1, ["premium.png"], ""),
               ("Runes", 2, ["runes.png"], "Extras"), ("Extras", 0, ["extras.png"], ""),
-              ("Services", 3, ["services.png"], "Extras"), ("Runes", 0, ["runes2.png"], "Premium Time"))
+              ("Services", 3, ["services.png"], "Extras"), ("Runes", 0, ["runes2.png"], "Premium Time")) + tuple(
+    ("Decorations %d" % n, n % 4, [], "Extras" if n % 2 else "") for n in range(1, 25))
 OFFER_STATE_SALE = 2
 
 
@@ -703,6 +704,8 @@ def edge_message_list(character, ids):
         sm.offer_description(201, "file:///etc/passwd <img src=\"http:///x\">"),
         sm.store_button_indicators(False, True) + sm.set_store_button_deeplink(sm.store_open_parameters(9)),
         sm.character_trade_kind_only(5),
+        sm.character_trade_items(1, [(rune, 0, 70000)]),
+        sm.request_purchase_data(304, 4, candidates=()),
         sm.character_trade_textual([(15, "<img src=x>", [(70000 & 0xFFFF, "<img src=x>")])]),
     ]
 

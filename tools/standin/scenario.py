@@ -271,6 +271,71 @@ Scenario "cyclopedia-edge": after the world packets one packet (cyclopedia.edge_
   races in one classification, a BestiaryTracker of kind 7.
 Scenario "bestiary-2000": after the world packets MonsterCyclopedia of one classification "Horde" with
   2,000 races (ids 10000..11999, "Horde 0000".., state n % 5, 1,600 known); its monsters request lists all.
+Commerce (commerce.py; every scenario, once the world is entered)
+  Requests decoded: CharacterTradeConfigurationAction 118 (action; 2 and 3 with two u32, two u8-counted type
+  lists and a u8-counted u16 list), LookNPCTrade 121, BuyObject 122 (type, detail, u16 amount, two flags),
+  SellObject 123 (type, detail, u16 amount, flag), CloseNPCTrade 124, TradeObject 125 (object reference,
+  u32 creature), LookTrade 126 (side, index), AcceptTrade 127, RejectTrade 128, GetTransactionDetails 201
+  and GetOfferDescription 232 (u32), MarketStatistics 209, StoreEvent 233, RequestResourceBalance 237 (u8),
+  TransferCurrency 239 (name, u32), MarketLeave 244, MarketBrowse 245 (kind; 3 with a type), MarketCreate
+  246 (kind, type, u16 amount, u64 price, anonymous), MarketCancel 247 (u32 end, u16 counter), MarketAccept
+  248 (end, counter, u16 amount), RequestStoreCategories 250, RequestStoreOffers 251 (open parameters,
+  sort, source), BuyStoreOffer 252 (u32 offer, kind; name, world, hireling name and sex, main character),
+  OpenTransactionHistory 253 (u8), GetTransactionHistory 254 (u32 page from 0, u8). Transcript: one
+  "commerce" event per request with its decoded fields and what it changed ("refused", "gold", "bank",
+  "goods", "offers", "coins", "transferable", "purchases", "asked"), or "refused" "malformed: ...";
+  "NPCTradeKeyword" and "UseMarket" events when the trade or the market opens.
+  Scenario "normal": the entry packet ends with StoreButtonIndicators (true, false) and
+  SetStoreButtonDeeplink (category "Runes", sort 0, source 3). The login success names the store image
+  base "http://127.0.0.1:<web port>/store/" (the web service serves the images beneath it).
+  NPC trade: NPC_TO "trade" to Ysolde (after her answer) sends NPCOffer "Ysolde" paid in gold (currency 0):
+  light rune (value 1) weight 120 sold 40 bought 10, vial (liquid 0) 180 sold 5 not bought, short sword 3500
+  sold 120 bought 30, bone amulet 550 not sold bought 50, arrow (value 1) 70 sold 3 bought 1; PlayerGoods
+  (light runes 273, short sword 1, bone amulet 1, arrows 75, gold coins 12,107) and ResourceBalance 0 (bank
+  50,000) and 1 (inventory 12,107). Buying pays from the inventory gold, then the bank, and adds the goods;
+  selling takes the goods and adds gold; each answers a text (mode 19, or 21 when refused), PlayerGoods
+  and both balances. LookNPCTrade answers a LOOK text; CloseNPCTrade answers CloseNPCTrade.
+  Player trade: TradeObject to Party Lumen (0x10000010) answers OwnOffer (the object; a cumulative one with
+  its count up to 100) and CounterOffer "Party Lumen" (50 gold coins); AcceptTrade (he accepts at once)
+  answers CloseTrade, a text and the balances, the objects changing hands; RejectTrade CloseTrade.
+  Market: UseObject of the usable object at (4, -1) (action_use) answers MarketEnter: 2 own offers and the
+  goods by type. Offers (end, counter): (1801000000, 1) Rider Quen buys 100 light runes at 35, (1801000000,
+  2) Skull Marked sells 40 at 45, own (1801000001, 3) sells 10 at 44, own (1801000002, 4) buys 2 short
+  swords at 100, Party Lumen sells a bone amulet at 600; history: 5 light runes sold at 40 (executed, 3),
+  20 vials bought at 4 (expired, 2). Browsing a type answers MarketDetail (23 texts; light runes: buy
+  statistics of 1 day with 9 transactions, sell of 4 days; others none) and MarketBrowse; own offers and
+  the history answer MarketBrowse 2 and 1. Creating an offer takes the objects (sell) or the bank gold
+  (buy) and answers the type's MarketBrowse and the balances; cancelling an own offer returns them and
+  answers the own offers; accepting part of another's offer moves goods and bank gold and answers the
+  type's MarketBrowse; each executed or cancelled offer enters the history. MarketLeave answers MarketLeave;
+  MarketStatistics answers averages (light rune 42, short sword 110, bone amulet 600).
+  Store: 1250 coins, 1000 transferable, packets of 25. RequestStoreCategories answers StoreCategories (30:
+  "Home", "Premium Time", a "Runes" under "Extras" before "Extras", "Services", a second "Runes", then
+  "Decorations 1".."24"), UpdatingShopBalance false and CreditBalance. RequestStoreOffers: the main page
+  answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
+  the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium
+  time 250, 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
+  transfer, 303 hireling (disabled), 304 main character, 305 an outfit needing a confirmation. A regular
+  BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
+  Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;
+  any other purchase takes the coins and answers StoreSuccess and CreditBalance, or StoreError. Transfers
+  of whole packets within the transferable coins answer StoreSuccess and CreditBalance. The history holds
+  40 entries (and each purchase and transfer first); pages count from 0. Details of an even id are single,
+  of an odd id multi (changes -250, 0 and 5). GetOfferDescription 201 holds a placeholder, a line break and
+  a remote <img>.
+  Character trade: action 0 answers base data (name, level, vocation byte +10 when promoted, outfit), 1
+  the object highlights (kinds 1 and 2) and textual highlights (categories 0 and 14), 2 and 3 the summary
+  (3 also a text). RequestResourceBalance answers the bank and inventory gold and the charm points.
+Scenario "commerce-edge": the login success names "file:///etc/" (the first character) or "http:///x"
+  as the image base; after the world packets one packet (commerce.edge_message_list): NPCOffer in currency
+  0 with the quest-flag name "Shore Tokens", its balance -5, a trader of 4,464 rows (70,000 cut to 16 bits)
+  paid in gold coins, PlayerGoods of 70,000 runes (sent as 4,464), MarketBrowse of the history with price
+  2^63-1 and state 4, MarketBrowse of a type whose sell count is 2^31, MarketEnter with two entries of one
+  type and 100 active offers and with 99, TransactionDetails at the 32- and 64-bit limits, a balance of
+  1257 (1007 transferable), StoreOffers "../../etc" with an offer "a/b/../c" and "home" without the tail,
+  an offer description naming "file:///etc/passwd" and "http:///x", a deep link of kind 9,
+  CharacterTradeConfiguration kind 5, an object highlight of 70,000, purchase data without candidates,
+  and textual highlights of category 15 holding "<img src=x>".
 """
 
 import json
@@ -322,6 +387,8 @@ SCENARIOS = {
     "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
                        "with values outside their tables, pages past the end and counts over 8 and 16 bits",
     "bestiary-2000": "the bestiary holds one classification of 2,000 races",
+    "commerce-edge": "after the world is entered: trade, market and store messages with prices near the signed "
+                     "64-bit limit, 70,000 goods, odd currencies, offer state 4, odd names and image bases",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
