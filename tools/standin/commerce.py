@@ -634,7 +634,7 @@ class Commerce:
         if transaction % 2:
             self.send(sm.transaction_details_multi(transaction, ("Bundle %d" % transaction, 3, 1799971200, 0, 500,
                                                                  0),
-                                                   [(1, "Light Rune", 0, -250), (2, "Refund", 2, 0),
+                                                   [(1, "Light Rune", 0, -250), (2, "Refund", 1, 0),
                                                     (3, "Bonus", 1, 5)]))
         else:
             self.send(sm.transaction_details_single(transaction, (1799971200, "Light Rune", "Aldo Vance", -60, 60,

@@ -1188,6 +1188,276 @@ def standin_cyclopedia():
     case("the stand-in's cyclopedia-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's commerce (tools/standin/commerce.py): the NPC's trade, the
+# player trade, the market, the store and the character trade as it answers
+# them, and scenario "commerce-edge".
+
+def standin_commerce():
+    import commerce as co
+    import protocol as standin_protocol
+    import scenario as standin_scenario
+    ids = standin_protocol.load_ids()
+    objects = ids["objects"]
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = co.Commerce(character, ids, out.append, clock=lambda: 1800000000, charm_points=lambda: 1200)
+
+    def ask(message):
+        del out[:]
+        model.handle(co.parse(message))
+        return b"".join(out)
+
+    def cut(data, *messages):
+        """The answer cut where the given messages (of the same lengths) end."""
+        parts, at = [], 0
+        for length in [len(m) for m in messages] + [len(data) - sum(len(m) for m in messages)]:
+            parts.append(data[at:at + length])
+            at += length
+        return parts
+
+    rune, gold, sword = objects["light_rune"]["id"], objects["gold_coin"]["id"], objects["short_sword"]["id"]
+
+    def instance(type_id, value):
+        fields = [V(1, type_id)]
+        if type_id in CATEGORIES["cumulative"]:
+            fields.append(M(101, [V(2, value)]))
+        elif type_id in CATEGORIES["liquid"]:
+            fields.append(M(102, [V(2, value)]))
+        return fields
+
+    def goods_fields(goods):
+        return [M(1, [V(1, t), V(2, n & 0xFFFF)]) for t, n in goods]
+
+    def balance(kind, amount):
+        return sent(sm.resource_balance(kind, amount), [V(1, kind), V(2, amount)])
+
+    # --- NPC and player trade
+    steps = []
+    del out[:]
+    model.opened_by_keyword()
+    data = b"".join(out)
+    offer = sm.npc_offer(co.TRADER, [(0, 0, n[2], 0, 0, 0) for n in co.NPC_WARES])
+    goods = [(objects[n]["id"], k) for n, k in sorted(co.GOODS.items()) if k] + [(gold, co.INVENTORY_GOLD)]
+    first, second, rest = cut(data, offer, sm.player_goods(goods))
+    steps.append(sent(first, [S(1, "Ysolde"), V(3, 0), S(4, "")] + [
+        M(2, [M(1, instance(objects[n]["id"], v)), S(2, shown), V(3, weight), V(5, sale), V(4, purchase)])
+        for n, v, shown, weight, sale, purchase in co.NPC_WARES]))
+    steps.append(sent(second, goods_fields(goods)))
+    steps += [balance(0, co.BANK_GOLD), balance(1, co.INVENTORY_GOLD)]
+    if rest != sm.resource_balance(0, co.BANK_GOLD) + sm.resource_balance(1, co.INVENTORY_GOLD):
+        raise AssertionError("the NPC's trade changed: update this case")
+    data = ask(bytes([122]) + struct_pack("<HBHBB", rune, 0, 5, 0, 0))
+    text_length = len(sm.message(19, "Bought 5x light rune for 200 gold."))
+    steps.append(sent(data[:text_length], [V(1, 19), S(8, "Bought 5x light rune for 200 gold.")]))
+    goods = [(g if g[0] != rune else (rune, 278)) for g in goods[:-1]] + [(gold, co.INVENTORY_GOLD - 200)]
+    steps.append(sent(data[text_length:-20], goods_fields(goods)))
+    steps.append(sent(ask(bytes([124])), []))
+    data = ask(bytes([125]) + struct_pack("<HHBHBI", 0xFFFF, 6, 0, sword, 0, co.SECOND_PLAYER))
+    own = sm.trade_offer(True, "Aldo Vance", [sm.Object(sword)])
+    steps.append(sent(data[:len(own)], [S(1, "Aldo Vance"), M(2, [V(1, sword)])]))
+    steps.append(sent(data[len(own):], [S(1, "Party Lumen"), M(2, instance(gold, 50))]))
+    steps.append(sent(ask(bytes([127]))[:1], []))
+    case("the stand-in's NPC trade and player trade", *steps)
+
+    # --- market
+    steps = []
+    steps.append(sent(model.market_enter(), [V(1, 2)] + [M(2, [M(1, [V(1, objects[name]["id"])]), V(2, k)])
+                                                          for name, k in sorted(model.goods.items()) if k]))
+    data = ask(bytes([245, 3]) + struct_pack("<H", rune))
+    detail = model.market_detail(rune)
+    texts = ["text %d" % n for n in range(1, 24)]
+    texts[4], texts[14] = "A light rune.", "1.00 oz"
+    order = list(range(1, 16)) + [17, 16] + list(range(18, 24))
+
+    def day(number, values):
+        return M(number, [V(1, values[0]), V(2, values[1]), V(3, values[2]), V(4, values[3])])
+    buy_days, sell_days = co.STATISTICS_DAYS["light_rune"]
+    steps.append(sent(data[:len(detail)], [M(1, [V(1, rune)]), M(2, [S(f, t) for f, t in zip(order, texts)])]
+                      + [day(3, d) for d in buy_days] + [day(4, d) for d in sell_days]))
+
+    def offer_fields(number, kind, end, counter, type_id, amount, price, state=None, name=None):
+        fields = [M(1, [V(1, end), V(2, counter)]), M(2, [V(1, type_id)]), V(3, amount), V(4, price)]
+        if kind == 1:
+            fields.append(V(5, state))
+        if kind == 3:
+            fields.append(S(6, name))
+        return M(number, fields)
+    steps.append(sent(data[len(detail):], [V(1, 3), M(2, [V(1, rune)]),
+                                           offer_fields(3, 3, 1801000000, 1, rune, 100, 35, name="Rider Quen"),
+                                           offer_fields(4, 3, 1801000000, 2, rune, 40, 45, name="Skull Marked"),
+                                           offer_fields(4, 3, 1801000001, 3, rune, 10, 44, name="")]))
+    steps.append(sent(ask(bytes([245, 2])), [V(1, 2), offer_fields(3, 2, 1801000002, 4, sword, 2, 100),
+                                             offer_fields(4, 2, 1801000001, 3, rune, 10, 44)]))
+    steps.append(sent(ask(bytes([245, 1])), [V(1, 1), offer_fields(3, 1, 1800000001, 7, objects["vial"]["id"], 20,
+                                                                   4, state=2),
+                                             offer_fields(4, 1, 1800000000, 6, rune, 5, 40, state=3)]))
+    data = ask(bytes([247]) + struct_pack("<IH", 1801000002, 4))
+    steps.append(sent(data, [V(1, 2), offer_fields(4, 2, 1801000001, 3, rune, 10, 44)]))
+    steps.append(sent(ask(bytes([209])), [M(1, [V(1, objects[n]["id"]), V(2, p)]) for n, p in co.AVERAGE_PRICES]))
+    steps.append(sent(ask(bytes([244])), []))
+    case("the stand-in's market", *steps)
+
+    # --- store
+    steps = []
+
+    def open_fields(kind, value=None, sort=0, source=0):
+        fields = [V(1, kind)]
+        if kind in (1, 3):
+            fields.append(V(2 if kind == 1 else 4, value))
+        elif kind == 2:
+            fields.append(M(3, [S(1, value[0]), S(2, value[1])]))
+        elif kind == 4:
+            fields.append(V(5, value))
+        elif kind == 5:
+            fields.append(S(6, value))
+        return fields + [V(7, sort), V(8, source)]
+
+    def look_fields(kind, value):
+        if kind == 0:
+            return [V(1, 0), S(2, value)]
+        if kind == 3:
+            return [V(1, 3), V(5, value)]
+        if kind == 2:
+            look, c = value
+            return [V(1, 2), M(4, [V(1, look), M(2, [V(1, c[0]), V(2, c[1]), V(3, c[2]), V(4, c[3])])])]
+        gender, male, female, c = value
+        return [V(1, 4), M(6, [V(1, gender), V(2, male), V(3, female),
+                               M(4, [V(1, c[0]), V(2, c[1]), V(3, c[2]), V(4, c[3])])])]
+
+    def quantity_fields(q):
+        fields = [V(1, q["id"]), V(2, q["amount"]), V(3, q["price"]), V(9, q["coin"]), B(5, q["disabled"] is None)]
+        fields += [V(6, r) for r in (q["disabled"] or [])] + [V(7, q["state"])]
+        if q["state"] == 2:
+            fields += [V(8, q["sale"][0]), V(4, q["sale"][1])]
+        return fields
+
+    visual = {"premium30": (0, "premium30"), "runes": (3, 189), "namechange": (0, "namechange"),
+              "worldtransfer": (0, "worldtransfer"), "hireling": (4, (1, 1107, 1108, (1, 2, 3, 4))),
+              "maincharacter": (0, "maincharacter"), "outfit": (2, (129, (10, 20, 30, 40)))}
+    looks = {"30 Days of Premium Time": "premium30", "Light Rune": "runes", "Character Name Change": "namechange",
+             "Character World Transfer": "worldtransfer", "Hireling Apprentice": "hireling",
+             "Main Character": "maincharacter", "Wanderer Outfit": "outfit"}
+
+    def offer_page_fields(o):
+        fields = [S(1, o["name"])] + [M(2, quantity_fields(q)) for q in o["quantities"]]
+        fields += [M(3, look_fields(*visual[looks[o["name"]]])), V(4, o["try_on"]), S(5, ""), V(6, 0), V(7, 0),
+                   B(8, False)]
+        return fields + [M(9, [S(1, name), M(2, look_fields(*visual["runes"]))]) for name, _ in o["products"]]
+
+    steps.append(sent(model.store_entry()[:3], [B(1, True), B(2, False)]))
+    steps.append(sent(model.store_entry()[3:], [M(1, open_fields(2, ("Runes", ""), 0, 3))]))
+    data = ask(bytes([250]))
+    categories = sm.store_categories(co.CATEGORIES)
+    steps.append(sent(data[:len(categories)], [M(1, [S(1, n), V(3, st)] + [S(4, i) for i in icons] + [S(5, parent)])
+                                               for n, st, icons, parent in co.CATEGORIES]))
+    steps.append(sent(data[len(categories):len(categories) + 2], [B(1, False)]))
+    steps.append(sent(data[len(categories) + 2:], [B(1, True), M(2, [V(1, 1250), V(2, 1000), V(3, 0)])]))
+    steps.append(sent(ask(bytes([251, 0, 0, 0])),
+                      [S(1, "Home"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in co.STORE_OFFERS["Runes"]]
+                      + [M(8, [S(1, "Light Rune"), M(2, open_fields(4, 201))]),
+                         M(8, [S(1, "Premium"), M(2, open_fields(2, ("Premium Time", "")))]), V(9, 2)]))
+    steps.append(sent(ask(bytes([251, 5]) + text("character") + bytes([0, 0])),
+                      [S(1, "Search"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in
+                                                             co.STORE_OFFERS["Services"][:2]] + [B(10, True)]))
+    steps.append(sent(ask(bytes([251, 2]) + text("Services") + text("") + bytes([0, 0])),
+                      [S(1, "Services"), V(3, 0), S(5, "Extras")] + [M(7, offer_page_fields(o)) for o in
+                                                                    co.STORE_OFFERS["Services"]]))
+    steps.append(sent(ask(bytes([232]) + struct_pack("<I", 201)), [V(1, 201), S(2, co.DESCRIPTIONS[201])]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 301, 0)), [V(1, 301), V(2, 1)]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 302, 0)),
+                      [V(1, 302), V(2, 2), M(3, [B(1, True)] + [M(2, [S(1, n), B(2, a), B(3, b), V(4, k)])
+                                                                for n, a, b, k in co.TRANSFER_WORLDS[1]]
+                                             + [M(3, [B(1, True), B(2, True), B(3, False), B(4, True),
+                                                      B(5, False)])])]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 304, 0)),
+                      [V(1, 304), V(2, 4)] + [M(6, [S(1, a), S(2, b), S(3, c), V(4, n)])
+                                              for a, b, c, n in co.MAIN_CHARACTERS]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 305, 0)),
+                      [V(1, 305), V(2, 6), S(7, co.CONFIRMED_OFFERS[305])]))
+    data = ask(bytes([252]) + struct_pack("<IB", 201, 0))
+    steps.append(sent(data[:-14], [V(1, 0), S(2, "You have bought offer 201.")]))
+    steps.append(sent(data[-14:], [B(1, True), M(2, [V(1, 1190), V(2, 1000), V(3, 0)])]))
+    data = ask(bytes([239]) + text("Bryn") + struct_pack("<I", 30))
+    steps.append(sent(data, [V(1, 1), S(2, "Coins are transferred in packets of 25.")]))
+    page = ask(bytes([253, 3]))
+    entries = model.store_history[:3]
+    steps.append(sent(page, [V(1, 0), V(2, 14)] + [M(3, [V(1, i), V(2, t), V(3, k), V(4, c), V(6, coin), S(5, d),
+                                                          B(7, f)]) for i, t, k, c, coin, d, f in entries]))
+    steps.append(sent(ask(bytes([201, 4, 0, 0, 0])),
+                      [V(1, 4), V(2, 0), M(3, [V(1, 1799971200), S(2, "Light Rune"), S(3, "Aldo Vance"), V(4, -60),
+                                               V(5, 60), V(6, -60)])]))
+    steps.append(sent(ask(bytes([201, 5, 0, 0, 0])),
+                      [V(1, 5), V(2, 1), M(4, [S(1, "Bundle 5"), V(2, 3), V(3, 1799971200), V(4, 0), V(5, 500),
+                                               V(6, 0), M(7, [V(1, 1), S(2, "Light Rune"), V(3, 0), V(4, -250)]),
+                                               M(7, [V(1, 2), S(2, "Refund"), V(3, 1), V(4, 0)]),
+                                               M(7, [V(1, 3), S(2, "Bonus"), V(3, 1), V(4, 5)])])]))
+    case("the stand-in's store", *steps)
+
+    # --- character trade
+    steps = []
+    look, colours, addons = character["game_outfit"]
+    steps.append(sent(ask(bytes([118, 0])),
+                      [V(1, 0), M(2, [S(1, "Aldo Vance"), V(2, 9), V(3, 1), B(4, True),
+                                      M(5, full_outfit(look, colours, addons)[1]), V(6, 0), V(7, 1799971200),
+                                      V(8, 250), V(9, 3), M(10, [S(1, "Level 8 or more"), B(2, True)]),
+                                      M(10, [S(1, "No open payments"), B(2, False)])])]))
+    data = ask(bytes([118, 1]))
+    items = sm.character_trade_items(1, [(0, 0, 0)] * sum(1 for k in model.goods.values() if k))
+    second = sm.character_trade_items(2, [(0, 0, 0)])
+    parts = cut(data, items, second)
+    steps.append(sent(parts[0], [V(1, 1), M(3, [M(1, [V(1, objects[n]["id"]), V(2, k)])
+                                                for n, k in sorted(model.goods.items()) if k])]))
+    steps.append(sent(parts[1], [V(1, 2), M(3, [M(1, [V(1, sword), V(2, 1)])])]))
+    steps.append(sent(parts[2], [V(1, 3), M(4, [M(1, [V(1, 0), S(2, "Achievements"), M(3, [V(1, 4),
+                                                                                          S(2, "Lake Diver")])]),
+                                                M(1, [V(1, 14), S(2, "Titles"), M(3, [V(1, 1), S(2, "Rat Catcher")])])])]))
+    steps.append(sent(ask(bytes([118, 2]) + struct_pack("<II", 7, 8) + bytes([0, 0, 0])),
+                      [V(1, 4), M(5, [V(2, 7), S(1, "0 objects"), S(1, "0 store objects"), S(1, "0 highlights")])]))
+    case("the stand-in's character trade", *steps)
+
+    # --- scenario "commerce-edge": values outside their enumerations unset
+    messages = co.edge_message_list(character, ids)
+    limit = (1 << 63) - 1
+    huge = [M(1, [V(1, 0xFFFFFFFF), V(2, 0xFFFF)]), M(2, [V(1, rune)]), V(3, 0xFFFF), V(4, limit)]
+    expected = {
+        0: [S(1, co.TRADER), V(3, 0), S(4, "Shore Tokens"),
+            M(2, [M(1, instance(rune, 1)), S(2, "light rune"), V(3, 1), V(5, 0xFFFFFFFF), V(4, 0)])],
+        1: [V(1, 60), V(3, -5)],
+        3: [M(1, [V(1, rune), V(2, 70000 & 0xFFFF)])],
+        4: [V(1, 1), M(3, huge), M(4, [M(1, [V(1, 0xFFFFFFFF), V(2, 1)])] + huge[1:])],
+        5: [V(1, 3), M(2, [V(1, rune)]), M(3, huge + [S(6, "../x/..")])],
+        6: [V(1, 100), M(2, [M(1, [V(1, rune)]), V(2, 5)]), M(2, [M(1, [V(1, rune)]), V(2, 7)])],
+        7: [V(1, 99)],
+        8: [V(1, 1), V(2, 0), M(3, [V(1, 0), S(2, ""), S(3, ""), V(4, -(1 << 31)), V(5, (1 << 64) - 1),
+                                    V(6, -(1 << 63))])],
+        9: [B(1, True), M(2, [V(1, 1257), V(2, 1007), V(3, 0)])],
+        11: [S(1, "home"), V(3, 0), S(5, "")],
+        12: [V(1, 201), S(2, "file:///etc/passwd <img src=\"http:///x\">")],
+        15: [V(1, 1), M(3, [M(1, [V(1, rune), V(2, 70000)])])],
+        16: [V(1, 304), V(2, 4)],
+        17: [V(1, 3), M(4, [M(1, [S(2, "<img src=x>"), M(3, [V(1, 70000 & 0xFFFF), S(2, "<img src=x>")])])])],
+    }
+    if len(messages) != 18:
+        raise AssertionError("the commerce-edge scenario changed: update this case")
+    # Message 2 (4,464 rows), 10 (an offer page), 13 (button and deep link) and 14 (kind 5) are checked
+    # apart: the long list below, the others here.
+    expected[14] = []                   # kind 5 lies outside the kinds: unset
+    steps = [sent(messages[n], expected[n]) for n in sorted(expected)]
+    button, deeplink = messages[13][:3], messages[13][3:]
+    steps.append(sent(button, [B(1, False), B(2, True)]))
+    steps.append(sent(deeplink, [M(1, [V(7, 0), V(8, 0)])]))     # kind 9 lies outside the kinds
+    runes_offer = dict(co.STORE_OFFERS["Runes"][0], name="a/b/../c")
+    looks["a/b/../c"] = "runes"
+    steps.append(sent(messages[10], [S(1, "../../etc"), V(3, 0), S(5, ""), M(7, offer_page_fields(runes_offer))]))
+    case("the stand-in's commerce-edge scenario", *steps)
+    many = messages[2]
+    rows = [(rune + n % 3, 1, "ware %d" % n, n, n, n) for n in range(70000 & 0xFFFF)]
+    long_case("the stand-in's crowded trader", sent(many, [S(1, "Crowded Trader"), V(3, gold), S(4, "")] + [
+        M(2, [M(1, instance(t, v)), S(2, name), V(3, w), V(5, sale), V(4, purchase)])
+        for t, v, name, w, sale, purchase in rows]))
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1206,6 +1476,7 @@ forge()
 analysers()
 long_lists()
 standin_cyclopedia()
+standin_commerce()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)
