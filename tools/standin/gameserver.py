@@ -17,6 +17,7 @@ import protocol
 import scenario
 import servermessages as sm
 import walking
+import wheel
 import wire
 import world
 from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
@@ -56,6 +57,7 @@ class Session:
         self.containers = None
         self.cyclopedia = None
         self.commerce = None
+        self.wheel = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -342,7 +344,8 @@ class GameServer:
                          name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
                              request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
                                  request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
-                                     request, commerce.REQUEST_NAMES.get(request, "Request%d" % request))))))),
+                                     request, commerce.REQUEST_NAMES.get(request, wheel.REQUEST_NAMES.get(
+                                         request, "Request%d" % request)))))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -356,6 +359,8 @@ class GameServer:
                 self._cyclopedia(role, session, message)
             elif first and request in commerce.COMMERCE_REQUESTS:
                 self._commerce(role, session, message)
+            elif first and request in wheel.WHEEL_REQUESTS:
+                self._wheel(role, session, message)
             elif first:
                 self._act(role, session, request)
 
@@ -402,19 +407,24 @@ class GameServer:
             return
         self._record(role, "cyclopedia_map" if fields["type"] == containers.REQ_CYCLOPEDIA_MAP_ACTION else "container",
                      **fields)
-        if session.commerce is not None and self._opens_market(fields):
+        if session.commerce is not None and self._used(fields, commerce.MARKET_AT, commerce.MARKET_OBJECT):
             with session.state.lock:
                 self._record(role, "commerce", request="UseMarket", **session.commerce.open_market())
+            return
+        if session.wheel is not None and self._used(fields, wheel.FORGE_AT, wheel.FORGE_OBJECT):
+            with session.state.lock:
+                self._record(role, "wheel", request="UseForge", **session.wheel.open_forge())
             return
         if session.containers is not None:
             with session.state.lock:
                 session.containers.handle(fields)
 
-    def _opens_market(self, fields):
+    def _used(self, fields, offset, name):
+        """Whether a container request uses the named object at an offset from the spawn."""
         x, y, z = world.PLAYER_POSITION
-        dx, dy = commerce.MARKET_AT
+        dx, dy = offset
         return (fields["type"] == containers.REQ_USE_OBJECT and fields.get("position") == (x + dx, y + dy, z)
-                and fields.get("type_id") == self.ids["objects"][commerce.MARKET_OBJECT]["id"])
+                and fields.get("type_id") == self.ids["objects"][name]["id"])
 
     def _dialog(self, role, session, message):
         try:
@@ -429,30 +439,28 @@ class GameServer:
                 session.send(reply)
 
     def _cyclopedia(self, role, session, message):
-        try:
-            fields = cyclopedia.parse(message)
-        except protocol.ProtocolError as fault:
-            self._record(role, "cyclopedia", request=cyclopedia.REQUEST_NAMES[message[0]],
-                         refused="malformed: %s" % fault)
-            return
-        outcome = None
-        if session.cyclopedia is not None:
-            with session.state.lock:
-                outcome = session.cyclopedia.handle(fields)
-        self._record(role, "cyclopedia", **dict(fields, **(outcome or {})))
+        self._area(role, session, message, cyclopedia, "cyclopedia")
 
     def _commerce(self, role, session, message):
+        self._area(role, session, message, commerce, "commerce")
+
+    def _wheel(self, role, session, message):
+        self._area(role, session, message, wheel, "wheel")
+
+    def _area(self, role, session, message, module, kind):
+        """Decodes a request of one area's module into a transcript event of
+        that kind and lets the session's model of the area answer it."""
         try:
-            fields = commerce.parse(message)
+            fields = module.parse(message)
         except protocol.ProtocolError as fault:
-            self._record(role, "commerce", request=commerce.REQUEST_NAMES[message[0]],
-                         refused="malformed: %s" % fault)
+            self._record(role, kind, request=module.REQUEST_NAMES[message[0]], refused="malformed: %s" % fault)
             return
         outcome = None
-        if session.commerce is not None:
+        model = getattr(session, kind)
+        if model is not None:
             with session.state.lock:
-                outcome = session.commerce.handle(fields)
-        self._record(role, "commerce", **dict(fields, **(outcome or {})))
+                outcome = model.handle(fields)
+        self._record(role, kind, **dict(fields, **(outcome or {})))
 
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
@@ -475,6 +483,7 @@ class GameServer:
         session.cyclopedia = cyclopedia.Cyclopedia(session.character, self.ids, session.send, scenario)
         session.commerce = commerce.Commerce(session.character, self.ids, session.send, scenario,
                                              charm_points=lambda: session.cyclopedia.charm_points)
+        session.wheel = wheel.Wheel(session.character, session.send, scenario)
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages()
                          + session.cyclopedia.entry_messages() + session.commerce.store_entry())
@@ -499,6 +508,8 @@ class GameServer:
             session.send(cyclopedia.edge_messages(session.character, self.ids))
         if scenario == "commerce-edge":
             session.send(commerce.edge_messages(session.character, self.ids))
+        if scenario == "forge-edge":
+            session.send(wheel.edge_messages(session.character))
         if scenario == "bestiary-2000":
             session.send(cyclopedia.horde_messages())
         if scenario == "tutorial-hints":

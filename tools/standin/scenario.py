@@ -336,6 +336,37 @@ Scenario "commerce-edge": the login success names "file:///etc/" (the first char
   an offer description naming "file:///etc/passwd" and "http:///x", a deep link of kind 9,
   CharacterTradeConfiguration kind 5, an object highlight of 70,000, purchase data without candidates,
   and textual highlights of category 15 holding "<img src=x>".
+Skill wheel and forge (wheel.py; every scenario, once the world is entered)
+  Requests decoded: RequestSkillWheel 97 (u32 creature), ApplySkillWheel 98 (36 u16 tile points, four
+  optional u8 gems), ExaltationAction 191 (action; fuse 0 and transfer 1 with convergence flag, u16 type,
+  u8 tier, u16 second type, a regular fusion also two option flags), OpenExaltationHistory 192 (u16 page
+  from 0, u8 entries), GemAtelier 231 (action; reveal 1 with a quality, else a gem id). Transcript: one
+  "wheel" event per request with its decoded fields and what changed ("refused", "tiles", "socketed",
+  "revealed", "gems", "held", "resources", "dust_limit"); "UseForge" when the forge opens.
+  Wheels: RequestSkillWheel of the own character (or 0) answers SkillWheel in edit mode (1) with its
+  vocation (character vocation id mod 10; the accounts hold knights, paladins, sorcerers and druids), 40
+  and 2 points, tile points (n mod 4) * 2, bonus object light rune, gems 1 (domain 0, lesser), 2 (locked,
+  domain 1, regular), 3 (domain 2, greater), 4 (domain 3, lesser), 1 and 3 socketed; a character of
+  vocation 0 and an unknown creature get the id alone. Party Lumen (0x10000010) answers read-only (0), druid,
+  tile points n mod 3, no gems. ApplySkillWheel within the 42 points stores the tiles and the socketed gems
+  it names (unknown ids dropped) and echoes the wheel. GemAtelier reveal answers GemAtelierGemRevealed of the
+  next id and the wheel; destroying (not a locked gem), switching the domain and toggling the lock answer
+  the wheel.
+  Forge: UseObject of the object at (5, -1) (action_open) answers ExaltationBaseData (gold costs of
+  classifications 1, 2, 3 (none) and 4, core costs, convergence costs, values 3 3 50 75 100 225 100 130 100
+  160 50 15 50), ExaltationDialogRefresh and ResourceBalance 70 (dust 300), 71 (slivers 60), 72 (cores 3).
+  The tiered object is type 1007 (the upgradeable object of the generated small set, seed 1): 3 of tier 0,
+  1 of tier 1, 1 of tier 2. A fusion of two objects of a tier (100 dust, 130 convergence) makes one of the
+  next tier; a transfer from tier t > 0 onto a tier-0 object (cores 1, 2, 5 for tiers 1 to 3; 100 dust, 160
+  convergence) leaves one of tier t - 1; each answers ExaltationResult (success, no bonus), the refresh and
+  the balances. Slivers cost 9 dust for 3; a core 50 slivers; the dust limit rises by one for (limit - 75)
+  dust up to 225. The history holds 12 entries and each action first; pages count from 0.
+Scenario "forge-edge": after the world packets one packet (wheel.edge_message_list): ExaltationResult of a
+  normal transfer from tier 0 to tier 255, a fusion with bonus 2 (2 cores), bonus 12 and bonus 6 (an object
+  of tier 3); ExaltationHistory page 9 of 2 (empty) and one entry of kind 7; ResourceBalance dust 70,000;
+  SkillWheel in mode 2 of vocation 0 with a tile of 35 points, 65,535 points, socketed gem 300 (as 44) and
+  77 (no such gem), two gems of domain 1; SkillWheel read-only of vocation 4; a refresh with a transfer
+  group.
 """
 
 import json
@@ -387,6 +418,8 @@ SCENARIOS = {
     "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
                        "with values outside their tables, pages past the end and counts over 8 and 16 bits",
     "bestiary-2000": "the bestiary holds one classification of 2,000 races",
+    "forge-edge": "after the world is entered: forge results of every bonus kind, a transfer from tier 0, a "
+                  "history page past the end, 70,000 dust and skill wheels with values outside their tables",
     "commerce-edge": "after the world is entered: trade, market and store messages with prices near the signed "
                      "64-bit limit, 70,000 goods, odd currencies, offer state 4, odd names and image bases",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "

@@ -1711,3 +1711,98 @@ def transaction_details_multi(transaction, head, children):
     return (u8(OP_TRANSACTION_DETAILS) + u32(transaction) + u8(1) + text(name) + u32(a) + u32(b) + u32(c) + u64(d)
             + u64(e) + _counted(u16, [u32(i) + text(t) + u8(k) + s64(v) for i, t, k, v in children], 0xFFFF,
                                 "children"))
+
+
+# --- skill wheel, gem atelier and exaltation forge ------------------------------------
+OP_SKILL_WHEEL = 95
+OP_EXALTATION_BASE_DATA = 134
+OP_EXALTATION_DIALOG_REFRESH = 135
+OP_EXALTATION_HISTORY = 136
+OP_CLOSE_EXALTATION_DIALOG = 137
+OP_EXALTATION_RESULT = 138
+OP_GEM_ATELIER_GEM_REVEALED = 197
+
+
+def gem(gem_id, locked, domain, quality, modifiers):
+    """modifiers: one for a lesser gem (quality 0), two for a regular, three for a greater one."""
+    wanted = {0: 1, 1: 2}.get(quality, 3)
+    if len(modifiers) != wanted:
+        raise ValueError("a gem of quality %d carries %d modifiers" % (quality, wanted))
+    return u8(gem_id) + boolean(locked) + u8(domain) + u8(quality) + b"".join(u8(m) for m in modifiers)
+
+
+def skill_wheel(character_id, wheel=None):
+    """wheel: None (no wheel: the id alone) or a dict with mode, vocation,
+    points (regular, special), tiles (36 values), bonus_objects, socketed,
+    gems ((id, locked, domain, quality, modifiers))."""
+    data = u8(OP_SKILL_WHEEL) + u32(character_id)
+    if wheel is None:
+        return data + boolean(False)
+    if len(wheel["tiles"]) != 36:
+        raise ValueError("the wheel has 36 tiles")
+    return (data + boolean(True) + u8(wheel["mode"]) + u8(wheel["vocation"]) + u16(wheel["points"][0])
+            + u16(wheel["points"][1]) + b"".join(u16(v) for v in wheel["tiles"])
+            + _counted(u16, [u16(t) for t in wheel["bonus_objects"]], 0xFFFF, "bonus objects")
+            + _counted(u8, [u8(g) for g in wheel["socketed"]], 0xFF, "socketed gems")
+            + _counted(u8, [gem(*g) for g in wheel["gems"]], 0xFF, "gems"))
+
+
+def gem_atelier_gem_revealed(gem_id):
+    return u8(OP_GEM_ATELIER_GEM_REVEALED) + u8(gem_id)
+
+
+def exaltation_base_data(gold_costs, core_costs, convergence_fusion, convergence_transfer, values):
+    """gold_costs: (classification, [(tier, u64 price)]); core_costs:
+    (tier, cores); convergence lists: (tier, u64 price); values: the
+    thirteen numbers of fields 2 to 14 (fields 6 and 7 are u16)."""
+    data = u8(OP_EXALTATION_BASE_DATA) + _counted(u8, [
+        u8(classification) + _counted(u8, [u8(tier) + u64(price) for tier, price in prices], 0xFF, "prices")
+        for classification, prices in gold_costs], 0xFF, "price groups")
+    data += _counted(u8, [u8(tier) + u8(cores) for tier, cores in core_costs], 0xFF, "core costs")
+    for prices in (convergence_fusion, convergence_transfer):
+        data += _counted(u8, [u8(tier) + u64(price) for tier, price in prices], 0xFF, "prices")
+    if len(values) != 13:
+        raise ValueError("the base data ends in 13 values")
+    return data + b"".join(u16(v) if n in (4, 5) else u8(v) for n, v in enumerate(values))
+
+
+def _fusion_group(entries):
+    """entries: (type id, tier or None, count)."""
+    return _counted(u8, [upgradeable_type(t, tier) + u16(n) for t, tier, n in entries], 0xFF, "objects")
+
+
+def _transfer_group(group):
+    sources, targets = group
+    return (_counted(u16, [upgradeable_type(t, tier) + u16(n) for t, tier, n in sources], 0xFFFF, "sources")
+            + _counted(u16, [u16(t) + u16(n) for t, n in targets], 0xFFFF, "targets"))
+
+
+def exaltation_dialog_refresh(fusion, convergence_fusion, transfer, convergence_transfer, dust_limit):
+    return (u8(OP_EXALTATION_DIALOG_REFRESH)
+            + _counted(u16, [_fusion_group(g) for g in fusion], 0xFFFF, "fusion groups")
+            + _counted(u16, [_fusion_group(g) for g in convergence_fusion], 0xFFFF, "fusion groups")
+            + _counted(u8, [_transfer_group(g) for g in transfer], 0xFF, "transfer groups")
+            + _counted(u8, [_transfer_group(g) for g in convergence_transfer], 0xFF, "transfer groups")
+            + u16(dust_limit))
+
+
+def exaltation_history(page, pages, entries):
+    """entries: (time, kind, description, flag)."""
+    return (u8(OP_EXALTATION_HISTORY) + u16(page) + u16(pages)
+            + _counted(u8, [u32(t) + u8(k) + text(d) + boolean(f) for t, k, d, f in entries], 0xFF, "entries"))
+
+
+def close_exaltation_dialog():
+    return u8(OP_CLOSE_EXALTATION_DIALOG)
+
+
+def exaltation_result(action, convergence, success, source, result, bonus, extra=None):
+    """source, result: (type id, tier or None); extra: the saved cores
+    for bonus 2, the bonus object (type id, tier) for bonuses 4 to 8."""
+    data = (u8(OP_EXALTATION_RESULT) + u8(action) + boolean(convergence) + boolean(success)
+            + upgradeable_type(*source) + upgradeable_type(*result) + u8(bonus))
+    if bonus == 2:
+        data += u8(extra)
+    elif 4 <= bonus <= 8:
+        data += upgradeable_type(*extra)
+    return data

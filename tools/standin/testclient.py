@@ -302,6 +302,8 @@ def read_state_message(opcode, reader):
         return read_cyclopedia_message(opcode, reader)
     if opcode in COMMERCE_OPCODES:
         return read_commerce_message(opcode, reader)
+    if opcode in WHEEL_OPCODES:
+        return read_wheel_message(opcode, reader)
     return read_chat_message(opcode, reader)
 
 
@@ -1095,4 +1097,67 @@ def read_commerce_message(opcode, reader):
     if opcode == 253:
         return {"page": u32(), "pages": u32(), "entries": _counted(reader, "u8", lambda: (
             u32(), u32(), u8(), reader.s32(), u8(), text(), boolean()))}
+    return None
+
+
+# --- skill wheel and forge -------------------------------------------------------------------
+WHEEL_OPCODES = frozenset((95, 134, 135, 136, 137, 138, 197))
+TIERED_TYPES = frozenset((1007,))
+
+
+def read_forge_type(reader):
+    type_id = reader.u16()
+    return (type_id, reader.u8() if type_id in TIERED_TYPES else None)
+
+
+def read_wheel_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 95:
+        body = {"creature": u32()}
+        if not boolean():
+            return body
+        body.update(mode=u8(), vocation=u8(), points=(u16(), u16()), tiles=[u16() for _ in range(36)])
+        body["bonus_objects"] = _counted(reader, "u16", u16)
+        body["socketed"] = _counted(reader, "u8", u8)
+
+        def gem():
+            g = [u8(), boolean(), u8(), u8()]
+            quality = g[3]
+            g.append(tuple(u8() for _ in range({0: 1, 1: 2}.get(quality, 3))))
+            return tuple(g)
+        body["gems"] = _counted(reader, "u8", gem)
+        return body
+    if opcode == 197:
+        return {"gem": u8()}
+    if opcode == 134:
+        body = {"gold_costs": _counted(reader, "u8", lambda: (u8(), _counted(reader, "u8", lambda: (
+            u8(), reader.u64()))))}
+        body["core_costs"] = _counted(reader, "u8", lambda: (u8(), u8()))
+        body["convergence_fusion"] = _counted(reader, "u8", lambda: (u8(), reader.u64()))
+        body["convergence_transfer"] = _counted(reader, "u8", lambda: (u8(), reader.u64()))
+        body["values"] = [u16() if n in (4, 5) else u8() for n in range(13)]
+        return body
+    if opcode == 135:
+        def fusion():
+            return _counted(reader, "u8", lambda: read_forge_type(reader) + (u16(),))
+
+        def transfer():
+            return (_counted(reader, "u16", lambda: read_forge_type(reader) + (u16(),)),
+                    _counted(reader, "u16", lambda: (u16(), u16())))
+        return {"fusion": _counted(reader, "u16", fusion), "convergence_fusion": _counted(reader, "u16", fusion),
+                "transfer": _counted(reader, "u8", transfer), "convergence_transfer": _counted(reader, "u8", transfer),
+                "dust_limit": u16()}
+    if opcode == 136:
+        return {"page": u16(), "pages": u16(), "entries": _counted(reader, "u8", lambda: (u32(), u8(), text(),
+                                                                                           boolean()))}
+    if opcode == 137:
+        return {}
+    if opcode == 138:
+        body = {"action": u8(), "convergence": boolean(), "success": boolean(), "source": read_forge_type(reader),
+                "result": read_forge_type(reader), "bonus": u8()}
+        if body["bonus"] == 2:
+            body["cores"] = u8()
+        elif 4 <= body["bonus"] <= 8:
+            body["object"] = read_forge_type(reader)
+        return body
     return None
