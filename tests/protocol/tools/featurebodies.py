@@ -1458,6 +1458,105 @@ def standin_commerce():
         for t, v, name, w, sale, purchase in rows]))
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's skill wheel, gem atelier and forge (tools/standin/wheel.py)
+# and its scenario "forge-edge". The forge's tiered object is the generated
+# set's upgradeable type, so the translator reads its tier bytes.
+
+def standin_wheel():
+    import scenario as standin_scenario
+    import wheel as wh
+    if wh.TIERED not in CATEGORIES["upgradeable"]:
+        CATEGORIES["upgradeable"].append(wh.TIERED)
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = wh.Wheel(character, out.append, clock=lambda: 1800000000)
+
+    def ask(message):
+        del out[:]
+        model.handle(wh.parse(message))
+        return b"".join(out)
+
+    def tiered(tier):
+        return [V(1, wh.TIERED), V(2, tier)]
+
+    def gem_fields(g, locked, domain, quality, modifiers):
+        return M(9, [V(1, g), B(2, locked), V(3, domain), V(4, quality)]
+                 + [V(5 + n, m) for n, m in enumerate(modifiers)])
+
+    def wheel_fields(creature, mode, vocation, points, tiles, bonus, socketed, gems):
+        return ([V(1, creature), V(2, mode), V(3, vocation), V(4, points[0]), V(5, points[1])]
+                + [V(6, t) for t in tiles] + [V(7, b) for b in bonus] + [V(8, g) for g in socketed]
+                + [gem_fields(*g) for g in gems])
+
+    gems = [(g,) + wh.GEMS[g] for g in sorted(wh.GEMS)]
+    me = character["creature_id"]
+    steps = [sent(ask(bytes([97, 0, 0, 0, 0])), wheel_fields(me, 1, 1, wh.POINTS, wh.TILES, [189], wh.SOCKETED,
+                                                              gems)),
+             sent(ask(bytes([97]) + struct_pack("<I", wh.SECOND_PLAYER)),
+                  wheel_fields(wh.SECOND_PLAYER, 0, 4, wh.POINTS, wh.SECOND_PLAYER_TILES, [189], [], [])),
+             sent(ask(bytes([97]) + struct_pack("<I", 0x10009999)), [V(1, 0x10009999)])]
+    tiles = [1] * 20 + [0] * 16
+    steps.append(sent(ask(bytes([98]) + b"".join(struct_pack("<H", t) for t in tiles) + bytes([1, 2, 0, 0, 0])),
+                      wheel_fields(me, 1, 1, wh.POINTS, tiles, [189], [2], gems)))
+    data = ask(bytes([231, 1, 2]))
+    steps.append(sent(data[:2], [V(1, 5)]))
+    steps.append(sent(data[2:], wheel_fields(me, 1, 1, wh.POINTS, tiles, [189], [2],
+                                             gems + [(5, False, 1, 2, (1, 2, 3))])))
+    case("the stand-in's skill wheels and gem atelier", *steps)
+
+    steps = []
+    del out[:]
+    model.open_forge()
+    data = b"".join(out)
+    base = model.base_data()
+    refresh = model.refresh()
+    base_fields = [M(1, [V(1, c), V(2, t), V(3, p)]) for c, prices in wh.GOLD_COSTS for t, p in prices]
+    base_fields += [M(15, [V(1, t), V(2, n)]) for t, n in wh.CORE_COSTS]
+    base_fields += [M(16, [V(1, t), V(2, p)]) for t, p in wh.CONVERGENCE_FUSION]
+    base_fields += [M(17, [V(1, t), V(2, p)]) for t, p in wh.CONVERGENCE_TRANSFER]
+    base_fields += [V(n + 2, v) for n, v in enumerate(wh.BASE_VALUES)]
+    steps.append(sent(data[:len(base)], base_fields))
+    steps.append(sent(data[len(base):len(base) + len(refresh)],
+                      [M(1, [M(1, [M(1, tiered(0)), V(2, 3)])]),
+                       M(2, [M(1, [M(1, tiered(1)), V(2, 1)]), M(1, [M(1, tiered(2)), V(2, 1)]),
+                             M(2, [V(1, wh.TIERED), V(2, 3)])]), V(3, 100)]))
+    for kind, amount in sorted(wh.RESOURCES.items()):
+        steps.append(sent(sm.resource_balance(kind, amount), [V(1, kind), V(2, amount)]))
+    if data[len(base) + len(refresh):] != b"".join(sm.resource_balance(k, a) for k, a in sorted(wh.RESOURCES.items())):
+        raise AssertionError("the forge's opening changed: update this case")
+    data = ask(bytes([191, 0, 0]) + struct_pack("<HBH", wh.TIERED, 0, wh.TIERED) + bytes([1, 0]))
+    result = sm.exaltation_result(0, False, True, (wh.TIERED, 0), (wh.TIERED, 1), 0)
+    steps.append(sent(data[:len(result)], [V(1, 0), B(8, False), B(2, True), M(3, tiered(0)), M(4, tiered(1)),
+                                           V(5, 0)]))
+    data = ask(bytes([191, 1, 0]) + struct_pack("<HBH", wh.TIERED, 2, wh.TIERED))
+    steps.append(sent(data[:len(result)], [V(1, 1), B(8, False), B(2, True), M(3, tiered(2)), M(4, tiered(1)),
+                                           V(5, 0)]))
+    steps.append(sent(ask(bytes([192, 0, 0, 2])), [V(1, 0), V(2, 7)] + [
+        M(3, [V(1, t), V(2, k), S(3, d), B(4, f)]) for t, k, d, f in model.history[:2]]))
+    case("the stand-in's forge", *steps)
+
+    messages = wh.edge_message_list(character)
+    edge = [
+        [V(1, 1), B(8, False), B(2, True), M(3, tiered(0)), M(4, tiered(255)), V(5, 0)],
+        [V(1, 0), B(8, False), B(2, True), M(3, tiered(1)), M(4, tiered(2)), V(5, 2), V(6, 2)],
+        [V(1, 0), B(8, False), B(2, False), M(3, tiered(1)), M(4, tiered(0))],          # bonus 12: unset
+        [V(1, 0), B(8, False), B(2, True), M(3, tiered(1)), M(4, tiered(2)), V(5, 6), M(7, tiered(3))],
+        [V(1, 9), V(2, 2)],
+        [V(1, 0), V(2, 1), M(3, [V(1, 1799971200), V(2, 7), S(3, "Kind seven"), B(4, False)])],
+        [V(1, 70), V(2, 70000)],
+        wheel_fields(me, 2, 0, (0xFFFF, 0), [35] + [0] * 35, [], [44, 77],
+                     [(44, False, 1, 0, (1,)), (45, True, 1, 1, (2, 3))]),
+        wheel_fields(me, 0, 4, (0xFFFF, 0), [1] * 36, [], [44, 77],
+                     [(44, False, 1, 0, (1,)), (45, True, 1, 1, (2, 3))]),
+        [M(1, [M(1, [M(1, tiered(0)), V(2, 2)])]),
+         M(2, [M(1, [M(1, tiered(0)), V(2, 1)]), M(2, [V(1, wh.TIERED), V(2, 1)])]), V(3, 100)],
+    ]
+    if len(messages) != len(edge):
+        raise AssertionError("the forge-edge scenario changed: update this case")
+    case("the stand-in's forge-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1477,6 +1576,7 @@ analysers()
 long_lists()
 standin_cyclopedia()
 standin_commerce()
+standin_wheel()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)
