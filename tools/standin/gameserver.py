@@ -13,6 +13,7 @@ import commerce
 import containers
 import cyclopedia
 import dialogs
+import prey
 import protocol
 import scenario
 import servermessages as sm
@@ -58,6 +59,7 @@ class Session:
         self.cyclopedia = None
         self.commerce = None
         self.wheel = None
+        self.prey = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -345,7 +347,7 @@ class GameServer:
                              request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
                                  request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
                                      request, commerce.REQUEST_NAMES.get(request, wheel.REQUEST_NAMES.get(
-                                         request, "Request%d" % request)))))))),
+                                         request, prey.REQUEST_NAMES.get(request, "Request%d" % request))))))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -361,6 +363,8 @@ class GameServer:
                 self._commerce(role, session, message)
             elif first and request in wheel.WHEEL_REQUESTS:
                 self._wheel(role, session, message)
+            elif first and request in prey.PREY_REQUESTS:
+                self._area(role, session, message, prey, "prey")
             elif first:
                 self._act(role, session, request)
 
@@ -414,6 +418,14 @@ class GameServer:
         if session.wheel is not None and self._used(fields, wheel.FORGE_AT, wheel.FORGE_OBJECT):
             with session.state.lock:
                 self._record(role, "wheel", request="UseForge", **session.wheel.open_forge())
+            return
+        if session.prey is not None and self._used(fields, prey.STATION_AT, prey.STATION_OBJECT):
+            with session.state.lock:
+                self._record(role, "prey", request="UseImbuingStation", **session.prey.open_station())
+            return
+        if session.prey is not None and self._used(fields, prey.MEMORIAL_AT, prey.MEMORIAL_OBJECT):
+            session.send(session.prey.memorial())
+            self._record(role, "prey", request="UseMemorial")
             return
         if session.containers is not None:
             with session.state.lock:
@@ -484,9 +496,11 @@ class GameServer:
         session.commerce = commerce.Commerce(session.character, self.ids, session.send, scenario,
                                              charm_points=lambda: session.cyclopedia.charm_points)
         session.wheel = wheel.Wheel(session.character, session.send, scenario)
+        session.prey = prey.Prey(session.character, session.send, session.closed, scenario)
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages()
-                         + session.cyclopedia.entry_messages() + session.commerce.store_entry())
+                         + session.cyclopedia.entry_messages() + session.commerce.store_entry()
+                         + session.prey.entry_messages())
             session.chat.entered()
         if scenario == "hidden-wall":
             # The end-to-end run's world: what its sidebars and cyclopedia map
@@ -508,6 +522,8 @@ class GameServer:
             session.send(cyclopedia.edge_messages(session.character, self.ids))
         if scenario == "commerce-edge":
             session.send(commerce.edge_messages(session.character, self.ids))
+        if scenario == "prey-edge":
+            session.send(prey.edge_messages())
         if scenario == "forge-edge":
             session.send(wheel.edge_messages(session.character))
         if scenario == "bestiary-2000":

@@ -367,6 +367,49 @@ Scenario "forge-edge": after the world packets one packet (wheel.edge_message_li
   SkillWheel in mode 2 of vocation 0 with a tile of 35 points, 65,535 points, socketed gem 300 (as 44) and
   77 (no such gem), two gems of domain 1; SkillWheel read-only of vocation 4; a refresh with a transfer
   group.
+Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenario once the world is entered)
+  Requests decoded: PreyHuntingTaskAction 186 (slot, action; start 3 with big flag and u16 race),
+  UpdateExivaOptions 202 (six flags, four u16-counted name lists), TrackQuestflags 208 (u8 count, u16 ids),
+  GetOutfit 210 (mode; 1 and 3 with a look, 2 with a hireling), SetOutfit 211 (mode, outfit; player 0 with
+  mount, random-mount flag, summon and flag; hireling 1 with its id; show-off socket 2 with its 16 bytes),
+  Mount 212, ApplyImbuement 213 (slot, u32 imbuement, protection flag), ApplyClearingCharm 214 (slot),
+  CloseImbuingDialog 215, OpenRewardWall 216, DailyRewardHistory 217, CollectDailyReward 218 (shrine flag,
+  u8 count of u16 type and u8 count), PreyAction 235 (slot, action; 2 with a list index, 4 with a race, 5
+  with an extension kind), GetQuestLog 240, GetQuestLine 241 (u16). Transcript: one "prey" event per
+  request with its decoded fields and what changed ("refused", "state", "bonus", "imbued", "collected",
+  "tracked", "flags", "outfit", "mounted"); "UseImbuingStation" and "UseMemorial" when those open.
+  Scenario "normal": the entry packet ends with PreyData of slot 0 active (Loop Rat, bonus type 0 value 20
+  grade 5, 7200 s), slot 1 in grid selection (nine "Grid Creature 0".."8"), slot 2 locked (store option 1);
+  PreyPrices 1500 1 5 2000 100000 1 5; PreyTimeLeft 0 3600, 1 0, 2 0; PreyHuntingTaskBaseData (races 1,
+  2, 3, 4, 6, 8 with difficulty race mod 3; three ratings); PreyHuntingTaskData slot 0 in selection (odd
+  races unlocked), slot 1 running (race 6, big), slot 2 exhausted; DailyRewardCollectionState false;
+  RestingAreaState inside and active; ImbuementDurations of the short sword (position 6) with Basic Strike
+  90 of 200 minutes left.
+  Prey actions: a bonus reroll cycles the active slot's bonus type 0..3; a list reroll puts the slot into
+  grid selection (the grid reversed); choosing from the list makes the creature active; a bestiary choice
+  the Grey Wolf; a locked slot refuses. Hunting tasks: start (3) runs the race, cancel (4) returns to the
+  selection, claiming (5) exhausts. Each answers the slot's data.
+  Imbuing: UseObject of the station at (6, -1) (action_autowalk) answers ImbuingDialogRefresh of the short
+  sword (183): slot 0 Basic Strike (5400 s left, clearing 15000), slots 1 and 2 empty; imbuements 1 Basic
+  (5 vials), 2 Intricate (5 vials, 20 light runes), 3 Powerful (50 vials, short); held vials 10, runes 273.
+  Applying takes the sources and answers the dialog and the durations; clearing empties a slot; closing
+  answers CloseImbuingDialog.
+  Rewards: OpenRewardWall answers OpenRewardWall (collectable until collected, streak running with 2 jokers)
+  and DailyRewardBasic (a pick of 3 among light rune, vial, gold coin; fixed rewards; three resting-area
+  bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state and
+  CloseRewardWall.
+  Quests: lines 1 "beta", 2 "Alpha" (completed), 3 "alpha"; flags 11, 12 of line 1 and 21 of line 2.
+  TrackQuestflags answers the tracked flags (limit 5) and 5 s later a single update of the first one.
+  Exiva: UpdateExivaOptions is echoed back. Outfits: GetOutfit 0 answers the outfit dialog (current 129;
+  owned, store (4711), golden and token outfits; mount 1180; summon 1102), 1 mode 1, 2 mode 3 with the
+  hireling, 3 mode 4 with two outfit pairs; SetOutfit of the player changes the current outfit. UseObject of
+  the plaque at (3, -1) (action_look) answers the outfit memorial.
+Scenario "prey-edge": after the world packets one packet (prey.edge_message_list): PreyData in state 2
+  without a monster (empty name, look 0) and bonus type 7, in state 9, locked with option 2, in state 6
+  with race 65535; hunting tasks of state 7 and a locked one with option 5; reward walls of collectable kind
+  3 and streak 5, and with 70,000 jokers (sent as 4,464); DailyRewardBasic with fixed lists of unequal length
+  and next position 300 (sent as 44); a history entry of kind 3; the outfit dialog in mode 7 with an outfit
+  of state 9; a single quest flag update of flag 65535.
 """
 
 import json
@@ -418,6 +461,8 @@ SCENARIOS = {
     "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
                        "with values outside their tables, pages past the end and counts over 8 and 16 bits",
     "bestiary-2000": "the bestiary holds one classification of 2,000 races",
+    "prey-edge": "after the world is entered: prey data in state 2 without a monster, prey, task, reward, outfit "
+                 "and quest-flag values outside their tables",
     "forge-edge": "after the world is entered: forge results of every bonus kind, a transfer from tier 0, a "
                   "history page past the end, 70,000 dust and skill wheels with values outside their tables",
     "commerce-edge": "after the world is entered: trade, market and store messages with prices near the signed "

@@ -1806,3 +1806,230 @@ def exaltation_result(action, convergence, success, source, result, bonus, extra
     elif 4 <= bonus <= 8:
         data += upgradeable_type(*extra)
     return data
+
+
+# --- prey, hunting tasks, imbuing, daily rewards, quests, exiva options, outfits ----
+OP_IMBUEMENT_DURATIONS = 93
+OP_RESTING_AREA_STATE = 169
+OP_OUTFIT_MEMORIAL = 176
+OP_PREY_HUNTING_TASK_BASE_DATA = 186
+OP_PREY_HUNTING_TASK_DATA = 187
+OP_EXIVA_SUPPRESSED = 201
+OP_UPDATE_EXIVA_OPTIONS = 202
+OP_TRACK_QUESTFLAGS = 208
+OP_DAILY_REWARD_COLLECTION_STATE = 222
+OP_OPEN_REWARD_WALL = 226
+OP_CLOSE_REWARD_WALL = 227
+OP_DAILY_REWARD_BASIC = 228
+OP_DAILY_REWARD_HISTORY = 229
+OP_PREY_TIME_LEFT = 231
+OP_PREY_DATA = 232
+OP_PREY_PRICES = 233
+OP_IMBUING_DIALOG_REFRESH = 235
+OP_CLOSE_IMBUING_DIALOG = 236
+OP_QUEST_LOG = 240
+OP_QUEST_LINE = 241
+
+
+def name_and_outfit(name, look):
+    """look: (look type, colours, add-ons, object look)."""
+    return text(name) + outfit(*look)
+
+
+def prey_data(slot, state, unlock_option=0, creature=None, bonus=(0, 0, 0, 0), grid=(), races=(), reroll=0,
+              extend=0):
+    """creature: (name, look) of an active slot; bonus: (type, value,
+    grade, time left); grid: (name, look) for states 3 and 4; races: race
+    ids for states 5 and 6."""
+    data = u8(OP_PREY_DATA) + u8(slot) + u8(state)
+    if state == 0:
+        data += u8(unlock_option)
+    elif state == 2:
+        data += name_and_outfit(*creature) + u8(bonus[0]) + u16(bonus[1]) + u8(bonus[2]) + u16(bonus[3])
+    elif state in (4, 6):
+        data += u8(bonus[0]) + u16(bonus[1]) + u8(bonus[2])
+    if state in (3, 4):
+        data += _counted(u8, [name_and_outfit(*entry) for entry in grid], 0xFF, "creatures")
+    elif state in (5, 6):
+        data += _counted(u16, [u16(r) for r in races], 0xFFFF, "races")
+    return data + u32(reroll) + u8(extend)
+
+
+def prey_time_left(slot, seconds):
+    return u8(OP_PREY_TIME_LEFT) + u8(slot) + u16(seconds)
+
+
+def prey_prices(reroll, bonus_reroll, select, task_reroll, task_unlock, wildcard_a, wildcard_b):
+    return (u8(OP_PREY_PRICES) + u32(reroll) + u8(bonus_reroll) + u8(select) + u32(task_reroll) + u32(task_unlock)
+            + u8(wildcard_a) + u8(wildcard_b))
+
+
+def prey_hunting_task_base_data(races, ratings):
+    """races: (race, difficulty); ratings: (difficulty, rating, (amount,
+    reward), (amount, reward))."""
+    return (u8(OP_PREY_HUNTING_TASK_BASE_DATA)
+            + _counted(u16, [u16(r) + u8(d) for r, d in races], 0xFFFF, "races")
+            + _counted(u8, [u8(d) + u8(r) + u16(a[0]) + u16(a[1]) + u16(b[0]) + u16(b[1]) for d, r, a, b in ratings],
+                       0xFF, "ratings"))
+
+
+def prey_hunting_task_data(slot, state, unlock_option=0, races=(), task=None, reroll=0):
+    """races: (race, unlocked) for states 2 and 3; task: (race, big,
+    field 7, field 6, rarity) for states 4 and 5."""
+    data = u8(OP_PREY_HUNTING_TASK_DATA) + u8(slot) + u8(state)
+    if state == 0:
+        data += u8(unlock_option)
+    elif state in (2, 3):
+        data += _counted(u16, [u16(r) + boolean(unlocked) for r, unlocked in races], 0xFFFF, "races")
+    elif state in (4, 5):
+        race, big, seventh, sixth, rarity = task
+        data += u16(race) + boolean(big) + u16(seventh) + u16(sixth) + u8(rarity)
+    return data + u32(reroll)
+
+
+def imbuement(i):
+    """i: dict with id, name, description, group, icon, duration, premium,
+    sources ((type, name, count)), price, chance, protection price."""
+    return (u32(i["id"]) + text(i["name"]) + text(i["description"]) + text(i["group"]) + u16(i["icon"])
+            + u32(i["duration"]) + boolean(i["premium"])
+            + _counted(u8, [u16(t) + text(n) + u16(c) for t, n, c in i["sources"]], 0xFF, "sources")
+            + u32(i["price"]) + u8(i["chance"]) + u32(i["protection"]))
+
+
+def imbuing_dialog_refresh(type_id, slots, available, needed, tier=None):
+    """slots: None (empty) or (imbuement, seconds left, clearing price);
+    needed: (type id, count) the character holds."""
+    data = u8(OP_IMBUING_DIALOG_REFRESH) + upgradeable_type(type_id, tier)
+    data += _counted(u8, [boolean(False) if s is None else boolean(True) + imbuement(s[0]) + u32(s[1]) + u32(s[2])
+                          for s in slots], 0xFF, "slots")
+    data += _counted(u16, [imbuement(i) for i in available], 0xFFFF, "imbuements")
+    return data + u32(len(needed)) + b"".join(u16(t) + u16(n) for t, n in needed)
+
+
+def close_imbuing_dialog():
+    return u8(OP_CLOSE_IMBUING_DIALOG)
+
+
+def imbuement_durations(items):
+    """items: (inventory position, Object, slots: None or (name, icon, seconds, flag))."""
+    return u8(OP_IMBUEMENT_DURATIONS) + _counted(u8, [
+        u8(position) + thing.encode() + _counted(u8, [
+            boolean(False) if s is None else boolean(True) + text(s[0]) + u16(s[1]) + u32(s[2]) + boolean(s[3])
+            for s in slots], 0xFF, "slots")
+        for position, thing, slots in items], 0xFF, "objects")
+
+
+def open_reward_wall(from_shrine, next_time, day, collectable, message_text, streak, streak_end=0, jokers=0,
+                     last=0):
+    data = u8(OP_OPEN_REWARD_WALL) + boolean(from_shrine) + u32(next_time) + u8(day) + u8(collectable)
+    if collectable != 0:
+        data += text(message_text)
+    data += u8(streak)
+    if streak == 2:
+        data += u32(streak_end)
+    if streak in (1, 2):
+        data += u16(jokers)
+    return data + u16(last)
+
+
+def close_reward_wall():
+    return u8(OP_CLOSE_REWARD_WALL)
+
+
+def daily_reward(reward):
+    """("pick", count, [(type, name, weight)]) or ("fixed", [entries]):
+    entries ("object", type, name, count), ("wildcards", n), ("xp", minutes)
+    or ("other", kind byte)."""
+    if reward[0] == "pick":
+        _, count, objects = reward
+        return u8(1) + u8(count) + _counted(u8, [u16(t) + text(n) + u32(w) for t, n, w in objects], 0xFF, "objects")
+    entries = []
+    for entry in reward[1]:
+        if entry[0] == "object":
+            entries.append(u8(1) + u16(entry[1]) + text(entry[2]) + u8(entry[3]))
+        elif entry[0] == "wildcards":
+            entries.append(u8(2) + u8(entry[1]))
+        elif entry[0] == "xp":
+            entries.append(u8(3) + u16(entry[1]))
+        else:
+            entries.append(u8(entry[1]))
+    return u8(2) + _counted(u8, entries, 0xFF, "entries")
+
+
+def daily_reward_basic(days, bonuses, next_position):
+    """days: (free reward, premium reward); bonuses: (text, u8)."""
+    return (u8(OP_DAILY_REWARD_BASIC)
+            + _counted(u8, [daily_reward(a) + daily_reward(b) for a, b in days], 0xFF, "days")
+            + _counted(u8, [text(t) + u8(n) for t, n in bonuses], 0xFF, "bonuses") + u8(next_position))
+
+
+def daily_reward_history(entries):
+    """entries: (time, kind, text, u16)."""
+    return u8(OP_DAILY_REWARD_HISTORY) + _counted(u8, [u32(t) + u8(k) + text(d) + u16(n) for t, k, d, n in entries],
+                                                  0xFF, "entries")
+
+
+def daily_reward_collection_state(collected):
+    return u8(OP_DAILY_REWARD_COLLECTION_STATE) + boolean(collected)
+
+
+def resting_area_state(inside, active, message_text):
+    return u8(OP_RESTING_AREA_STATE) + boolean(inside) + boolean(active) + text(message_text)
+
+
+def quest_log(lines):
+    """lines: (id, name, completed)."""
+    return u8(OP_QUEST_LOG) + _counted(u16, [u16(i) + text(n) + boolean(c) for i, n, c in lines], 0xFFFF, "lines")
+
+
+def quest_line(line_id, flags):
+    """flags: (id, name, description)."""
+    return u8(OP_QUEST_LINE) + u16(line_id) + _counted(u8, [u16(i) + text(n) + text(d) for i, n, d in flags], 0xFF,
+                                                       "flags")
+
+
+def track_questflags(entries, limit=None):
+    """limit None: a single update of one entry (id, name, description);
+    else the full list (id, line name, name, description) with the limit."""
+    if limit is None:
+        (flag, name, description), = entries
+        return u8(OP_TRACK_QUESTFLAGS) + boolean(False) + u16(flag) + text(name) + text(description)
+    return (u8(OP_TRACK_QUESTFLAGS) + boolean(True) + u8(limit)
+            + _counted(u8, [u16(i) + text(line) + text(n) + text(d) for i, line, n, d in entries], 0xFF, "flags"))
+
+
+def update_exiva_options(flags, lists):
+    """flags: six bools; lists: four lists of names."""
+    return (u8(OP_UPDATE_EXIVA_OPTIONS) + b"".join(boolean(f) for f in flags)
+            + b"".join(_counted(u16, [text(n) for n in names], 0xFFFF, "names") for names in lists))
+
+
+def exiva_suppressed():
+    return u8(OP_EXIVA_SUPPRESSED)
+
+
+def outfit_memorial(golden_costs, golden_owners, token_prices, token_owners):
+    """Three costs, three owner lists, six prices, three owner lists."""
+    data = u8(OP_OUTFIT_MEMORIAL) + b"".join(u32(c) for c in golden_costs)
+    data += b"".join(_counted(u16, [text(n) for n in names], 0xFFFF, "owners") for names in golden_owners)
+    data += b"".join(u16(p) for p in token_prices)
+    return data + b"".join(_counted(u16, [text(n) for n in names], 0xFFFF, "owners") for names in token_owners)
+
+
+def outfit_dialog_of_mode(current, mount_look, mount_colours, summon, outfits, mounts=(), summons=(), mode=0,
+                          mounted=False, random_mount=False, hireling=0, both_genders=(), socket=None):
+    """The outfit dialog in any mode: 0 ends with the random-mount flag, 3
+    with the hireling, 4 and 5 with (male, female) look pairs, 5 then with
+    the show-off socket's bytes."""
+    data = outfit_dialog(current, mount_look, mount_colours, summon, outfits, mounts, summons, 0, mounted,
+                         random_mount)[:-3]
+    data += u8(mode) + boolean(mounted)
+    if mode == 0:
+        data += boolean(random_mount)
+    elif mode == 3:
+        data += u32(hireling)
+    elif mode in (4, 5):
+        data += _counted(u16, [u16(m) + u16(f) for m, f in both_genders], 0xFFFF, "outfit pairs")
+        if mode == 5:
+            data += socket
+    return data

@@ -304,6 +304,8 @@ def read_state_message(opcode, reader):
         return read_commerce_message(opcode, reader)
     if opcode in WHEEL_OPCODES:
         return read_wheel_message(opcode, reader)
+    if opcode in PREY_OPCODES:
+        return read_prey_message(opcode, reader)
     return read_chat_message(opcode, reader)
 
 
@@ -1160,4 +1162,128 @@ def read_wheel_message(opcode, reader):
         elif 4 <= body["bonus"] <= 8:
             body["object"] = read_forge_type(reader)
         return body
+    return None
+
+
+# --- prey, imbuing, rewards, quests, exiva options, outfit memorial ---------------------------
+PREY_OPCODES = frozenset((93, 169, 176, 186, 187, 201, 202, 208, 222, 226, 227, 228, 229, 231, 232, 233, 235, 236,
+                          240, 241))
+
+
+def read_name_and_outfit(reader):
+    return (reader.text(), read_full_outfit(reader))
+
+
+def read_imbuement(reader):
+    i = {"id": reader.u32(), "name": reader.text(), "description": reader.text(), "group": reader.text(),
+         "icon": reader.u16(), "duration": reader.u32(), "premium": reader.boolean()}
+    i["sources"] = _counted(reader, "u8", lambda: (reader.u16(), reader.text(), reader.u16()))
+    i.update(price=reader.u32(), chance=reader.u8(), protection=reader.u32())
+    return i
+
+
+def read_daily_reward(reader):
+    kind = reader.u8()
+    if kind == 1:
+        return ("pick", reader.u8(), _counted(reader, "u8", lambda: (reader.u16(), reader.text(), reader.u32())))
+    if kind != 2:
+        return ("kind", kind)
+    entries = []
+    for _ in range(reader.u8()):
+        entry = reader.u8()
+        if entry == 1:
+            entries.append(("object", reader.u16(), reader.text(), reader.u8()))
+        elif entry == 2:
+            entries.append(("wildcards", reader.u8()))
+        elif entry == 3:
+            entries.append(("xp", reader.u16()))
+        else:
+            entries.append(("other", entry))
+    return ("fixed", entries)
+
+
+def read_prey_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 232:
+        body = {"slot": u8(), "state": u8()}
+        s = body["state"]
+        if s == 0:
+            body["unlock_option"] = u8()
+        elif s == 2:
+            body["creature"] = read_name_and_outfit(reader)
+            body["bonus"] = (u8(), u16(), u8(), u16())
+        elif s in (4, 6):
+            body["bonus"] = (u8(), u16(), u8())
+        if s in (3, 4):
+            body["grid"] = _counted(reader, "u8", lambda: read_name_and_outfit(reader))
+        elif s in (5, 6):
+            body["races"] = _counted(reader, "u16", u16)
+        body["reroll"], body["extend"] = u32(), u8()
+        return body
+    if opcode == 231:
+        return {"slot": u8(), "seconds": u16()}
+    if opcode == 233:
+        return {"prices": (u32(), u8(), u8(), u32(), u32(), u8(), u8())}
+    if opcode == 186:
+        return {"races": _counted(reader, "u16", lambda: (u16(), u8())),
+                "ratings": _counted(reader, "u8", lambda: (u8(), u8(), (u16(), u16()), (u16(), u16())))}
+    if opcode == 187:
+        body = {"slot": u8(), "state": u8()}
+        s = body["state"]
+        if s == 0:
+            body["unlock_option"] = u8()
+        elif s in (2, 3):
+            body["races"] = _counted(reader, "u16", lambda: (u16(), boolean()))
+        elif s in (4, 5):
+            body["task"] = (u16(), boolean(), u16(), u16(), u8())
+        body["reroll"] = u32()
+        return body
+    if opcode == 235:
+        body = {"type": read_forge_type(reader)}
+        body["slots"] = _counted(reader, "u8", lambda: (read_imbuement(reader), u32(), u32()) if boolean() else None)
+        body["available"] = _counted(reader, "u16", lambda: read_imbuement(reader))
+        body["needed"] = _counted(reader, "u32", lambda: (u16(), u16()))
+        return body
+    if opcode in (201, 227, 236):
+        return {}
+    if opcode == 93:
+        classes = object_classes()
+        return {"objects": _counted(reader, "u8", lambda: (u8(), read_thing(reader, u16(), classes), _counted(
+            reader, "u8", lambda: (text(), u16(), u32(), boolean()) if boolean() else None)))}
+    if opcode == 226:
+        body = {"shrine": boolean(), "next": u32(), "day": u8(), "collectable": u8()}
+        if body["collectable"]:
+            body["text"] = text()
+        body["streak"] = u8()
+        if body["streak"] == 2:
+            body["streak_end"] = u32()
+        if body["streak"] in (1, 2):
+            body["jokers"] = u16()
+        body["last"] = u16()
+        return body
+    if opcode == 228:
+        return {"days": _counted(reader, "u8", lambda: (read_daily_reward(reader), read_daily_reward(reader))),
+                "bonuses": _counted(reader, "u8", lambda: (text(), u8())), "next": u8()}
+    if opcode == 229:
+        return {"entries": _counted(reader, "u8", lambda: (u32(), u8(), text(), u16()))}
+    if opcode == 222:
+        return {"collected": boolean()}
+    if opcode == 169:
+        return {"inside": boolean(), "active": boolean(), "text": text()}
+    if opcode == 240:
+        return {"lines": _counted(reader, "u16", lambda: (u16(), text(), boolean()))}
+    if opcode == 241:
+        return {"line": u16(), "flags": _counted(reader, "u8", lambda: (u16(), text(), text()))}
+    if opcode == 208:
+        if boolean():
+            limit = u8()
+            return {"limit": limit, "flags": _counted(reader, "u8", lambda: (u16(), text(), text(), text()))}
+        return {"limit": None, "flags": [(u16(), text(), text())]}
+    if opcode == 202:
+        return {"flags": [boolean() for _ in range(6)], "lists": [_counted(reader, "u16", text) for _ in range(4)]}
+    if opcode == 176:
+        return {"golden_costs": [u32() for _ in range(3)],
+                "golden_owners": [_counted(reader, "u16", text) for _ in range(3)],
+                "token_prices": [u16() for _ in range(6)],
+                "token_owners": [_counted(reader, "u16", text) for _ in range(3)]}
     return None
