@@ -1557,6 +1557,173 @@ def standin_wheel():
     case("the stand-in's forge-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's prey, imbuing, rewards, quests, exiva options and outfits
+# (tools/standin/prey.py) and its scenario "prey-edge".
+
+def standin_prey():
+    import prey as pr
+    import scenario as standin_scenario
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = pr.Prey(character, out.append)
+    model.closed.set()                  # no delayed quest-flag update here
+
+    def ask(message):
+        del out[:]
+        model.handle(pr.parse(message))
+        return b"".join(out)
+
+    def creature_fields(name, look):
+        return [S(1, name), M(2, full_outfit(*look)[1])]
+
+    def slot_fields(slot, state, **k):
+        fields = [V(1, slot), V(2, state)]
+        if state == 0:
+            fields.append(V(3, k["option"]))
+        elif state == 2:
+            fields += [M(4, creature_fields(*k["creature"]))] + [V(5 + n, v) for n, v in enumerate(k["bonus"])]
+        if state in (3, 4):
+            fields += [M(4, creature_fields(*c)) for c in k["grid"]]
+        return fields + [V(9, k.get("reroll", 0)), V(10, 0)]
+
+    def task_fields(slot, state, **k):
+        fields = [V(1, slot), V(2, state)]
+        if state in (2, 3):
+            fields += [M(4, [V(1, r), B(2, u)]) for r, u in k["races"]]
+        elif state in (4, 5):
+            race, big, seventh, sixth, rarity = k["task"]
+            fields += [M(4, [V(1, race), B(2, False)]), B(5, big), V(7, seventh), V(6, sixth), V(8, rarity)]
+        return fields + [V(9, k.get("reroll", 0))]
+
+    def imbuement_fields(i):
+        return ([V(1, i["id"]), S(2, i["name"]), S(3, i["description"]), S(4, i["group"]), V(5, i["icon"]),
+                 V(6, i["duration"]), B(7, i["premium"])]
+                + [M(8, [M(1, [V(1, t), V(2, c)]), S(2, n)]) for t, n, c in i["sources"]]
+                + [V(9, i["price"]), V(10, i["chance"]), V(11, i["protection"])])
+
+    def split(data):
+        """An answer's messages as the test client's reader cuts them."""
+        import testclient
+        reader = testclient.MessageReader(data)
+        parts, start = [], 0
+        while reader.remaining():
+            opcode = reader.u8()
+            if testclient.read_state_message(opcode, reader) is None:
+                raise AssertionError("opcode %d unread" % opcode)
+            end = len(data) - reader.remaining()
+            parts.append(data[start:end])
+            start = end
+        return parts
+
+    rat_look = pr.RAT[1]
+    entry = split(model.entry_messages())
+    grid = pr.GRID
+    expected = [slot_fields(0, 2, creature=pr.RAT, bonus=(0, 20, 5, pr.PREY_SECONDS), reroll=1200),
+                slot_fields(1, 3, grid=grid), slot_fields(2, 0, option=1),
+                [V(n + 1, v) for n, v in enumerate(pr.PRICES)]]
+    expected += [[V(1, s_), V(2, t)] for s_, t in pr.TIME_LEFT]
+    expected.append([M(1, [V(1, r), V(2, d)]) for r, d in pr.HUNTING_RACES]
+                    + [M(2, [V(1, d), V(2, r), M(3, [V(1, a[0]), V(2, a[1])]), M(4, [V(1, b[0]), V(2, b[1])])])
+                       for d, r, a, b in pr.HUNTING_RATINGS])
+    expected += [task_fields(0, 2, races=[(r, r % 2 == 1) for r, _ in pr.HUNTING_RACES]),
+                 task_fields(1, 4, task=(6, True, 40, 200, 2), reroll=600), task_fields(2, 1)]
+    expected += [[B(1, False)], [B(1, True), B(2, True), S(3, "You are within a resting area.")]]
+    expected.append([M(1, [V(1, 6), M(2, [V(1, pr.IMBUABLE)]),
+                           M(3, [B(1, True), S(2, "Basic Strike"), V(3, 1), V(4, 5400), B(5, False)]),
+                           M(3, [B(1, False)]), M(3, [B(1, False)])])])
+    if len(entry) != len(expected):
+        raise AssertionError("the prey entry changed: update this case")
+    steps = [sent(m, f) for m, f in zip(entry, expected)]
+    steps.append(sent(ask(bytes([235, 0, 1])), slot_fields(0, 2, creature=pr.RAT, bonus=(1, 25, 6, pr.PREY_SECONDS),
+                                                           reroll=1200)))
+    steps.append(sent(ask(bytes([186, 0, 3, 1, 6, 0])), task_fields(0, 4, task=(6, True, 0, 400, 1), reroll=600)))
+    del rat_look
+    case("the stand-in's prey and hunting tasks", *steps)
+
+    steps = []
+    del out[:]
+    model.open_station()
+    steps.append(sent(out[0], [V(1, pr.IMBUABLE), M(3, [B(1, True), M(2, imbuement_fields(pr.IMBUEMENTS[0])),
+                                                         V(3, 5400), V(4, 15000)]),
+                               M(3, [B(1, False)]), M(3, [B(1, False)])]
+                      + [M(4, imbuement_fields(i)) for i in pr.IMBUEMENTS]
+                      + [M(5, [V(1, t), V(2, n)]) for t, n in sorted(pr.HELD_SOURCES.items())]))
+    steps.append(sent(ask(bytes([215])), []))
+    wall, basic = split(ask(bytes([216])))
+    steps.append(sent(wall, [B(1, False), V(2, pr.NEXT_REWARD), V(3, 1), V(4, 0), V(6, 2),
+                             V(7, pr.NEXT_REWARD + 86400), V(8, 2), V(9, 3)]))
+
+    def reward_fields(reward):
+        if reward[0] == "pick":
+            return [V(1, 1), V(2, reward[1])] + [M(3, [M(1, [V(1, t)]), S(2, n), V(3, w)]) for t, n, w in reward[2]]
+        fields = [V(1, 2)]
+        wildcards = sum(e[1] for e in reward[1] if e[0] == "wildcards")
+        xp = sum(e[1] for e in reward[1] if e[0] == "xp")
+        fields += [V(4, wildcards), V(5, xp)]
+        return fields + [M(3, [M(1, [V(1, e[1])]), S(2, e[2]), V(4, e[3])]) for e in reward[1] if e[0] == "object"]
+    steps.append(sent(basic, [M(1, [M(1, reward_fields(a)), M(2, reward_fields(b))]) for a, b in pr.REWARD_DAYS]
+                      + [M(2, [S(1, t), V(2, n)]) for t, n in pr.RESTING_BONUSES] + [V(3, 1)]))
+    steps.append(sent(ask(bytes([217])), [M(1, [V(1, t), V(2, k), S(3, d), V(4, n)]) for t, k, d, n in
+                                          pr.REWARD_HISTORY]))
+    collected, closing = split(ask(bytes([218, 0, 0])))
+    steps += [sent(collected, [B(1, True)]), sent(closing, [])]
+    steps.append(sent(ask(bytes([240])), [M(1, [V(1, i), S(2, n), B(3, c)]) for i, n, c in pr.QUEST_LINES]))
+    steps.append(sent(ask(bytes([241, 1, 0])), [V(1, 1)] + [M(2, [V(1, i), S(2, n), S(3, d)])
+                                                             for i, n, d in pr.QUEST_FLAGS[1]]))
+    steps.append(sent(ask(bytes([208, 2, 11, 0, 21, 0])),
+                      [B(1, True), V(2, 5), M(3, [V(1, 11), S(2, "beta"), S(3, "Find the lake"),
+                                                 S(4, "Walk to the lake.")]),
+                       M(3, [V(1, 21), S(2, "Alpha"), S(3, "Done"), S(4, "All done.")])]))
+    steps.append(sent(sm.track_questflags([(11, "Find the lake", "Updated after 5 s.")]),
+                      [M(3, [V(1, 11), S(3, "Find the lake"), S(4, "Updated after 5 s.")])]))
+    flags, lists = pr.EXIVA
+    steps.append(sent(ask(bytes([202]) + b"".join(bytes([int(f)]) for f in flags)
+                          + b"".join(struct_pack("<H", len(n)) + b"".join(text(x) for x in n) for n in lists)),
+                      [M(1, [B(n + 1, f) for n, f in enumerate(flags)]
+                         + [S(7 + n, x) for n, names in enumerate(lists) for x in names])]))
+    golden, golden_owners, tokens, token_owners = pr.MEMORIAL
+    steps.append(sent(model.memorial(), [V(n + 1, c) for n, c in enumerate(golden)]
+                      + [S(4 + n, x) for n, names in enumerate(golden_owners) for x in names]
+                      + [V(7 + n, p) for n, p in enumerate(tokens)]
+                      + [S(13 + n, x) for n, names in enumerate(token_owners) for x in names]))
+    look, colours, addons = pr.CURRENT_OUTFIT
+    base = [M(1, outfit(look, colours, addons, with_object_look=False)[1]),
+            M(2, [V(1, 1180), M(2, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)])]), V(3, 1102)]
+    base += [M(4, available(*o[:2], o[2], o[3], o[4] if o[3] == 1 else None)[1]) for o in pr.OUTFITS]
+    base += [M(5, available(m[0], m[1], 0, m[2], with_addons=False)[1]) for m in pr.MOUNTS]
+    base += [M(6, available(m[0], m[1], 0, m[2], with_addons=False)[1]) for m in pr.SUMMONS]
+    steps.append(sent(ask(bytes([210, 0])), base + [V(7, 0), B(8, False), B(12, True)]))
+    steps.append(sent(ask(bytes([210, 2, 1, 0, 0, 0x40])), base + [V(7, 3), B(8, False), V(9, 0x40000001)]))
+    steps.append(sent(ask(bytes([210, 3, 128, 0])), base + [V(7, 4), B(8, False)]
+                      + [M(10, [V(1, m), V(2, f)]) for m, f in pr.BOTH_GENDERS]))
+    case("the stand-in's imbuing, rewards, quests, exiva options and outfits", *steps)
+
+    messages = pr.edge_message_list()
+    edge = [
+        [V(1, 0), V(2, 2), M(4, [S(1, ""), M(2, [V(1, 0)])]), V(6, 0xFFFF), V(7, 11), V(8, 0), V(9, 0), V(10, 0)],
+        [V(1, 1), V(9, 0xFFFFFFFF)],                       # state 9 and extension 3 lie outside: unset
+        [V(1, 2), V(2, 0), V(9, 0), V(10, 0)],             # option 2 lies outside: unset
+        [V(1, 0), V(2, 6), V(6, 1), V(7, 0), V(11, 0xFFFF), V(11, 1), V(9, 0), V(10, 0)],
+        [V(1, 0), V(9, 0)],
+        [V(1, 1), V(2, 0), V(9, 0)],
+        [B(1, True), V(2, 0), V(3, 255), S(5, "Odd"), V(9, 0xFFFF)],
+        [B(1, False), V(2, 0), V(3, 1), V(4, 0), V(6, 1), V(8, 70000 & 0xFFFF), V(9, 0)],
+        [M(1, [M(1, [V(1, 2), V(4, 0), V(5, 0), M(3, [M(1, [V(1, 189)]), S(2, "light rune"), V(4, 255)]),
+                     M(3, [M(1, [V(1, 140)]), S(2, "vial"), V(4, 7)])]),
+               M(2, [V(1, 2), V(4, 1), V(5, 0)])]),
+         M(1, [M(1, [V(1, 1), V(2, 3)]), M(2, [V(1, 1), V(2, 0)])]), M(2, [S(1, ""), V(2, 255)]), V(3, 44)],
+        [M(1, [V(1, 0), S(3, ""), V(4, 0xFFFF)])],
+        [M(1, outfit(look, colours, addons, with_object_look=False)[1]),
+         M(2, [V(1, 0), M(2, [V(1, 0), V(2, 0), V(3, 0), V(4, 0)])]), V(3, 0),
+         M(4, [V(1, 128), S(2, "Odd"), V(6, 0)]), B(8, False)],
+        [M(3, [V(1, 0xFFFF), S(3, ""), S(4, "")])],
+    ]
+    if len(messages) != len(edge):
+        raise AssertionError("the prey-edge scenario changed: update this case")
+    case("the stand-in's prey-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1577,6 +1744,7 @@ long_lists()
 standin_cyclopedia()
 standin_commerce()
 standin_wheel()
+standin_prey()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)
