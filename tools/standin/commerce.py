@@ -122,8 +122,8 @@ def parse(message):
     elif request == REQ_TRANSFER_CURRENCY:
         fields["recipient"], fields["amount"] = r.text(), r.u32()
     elif request == REQ_MARKET_BROWSE:
-        fields["kind"] = r.u8()
-        if fields["kind"] == sm.MARKET_OBJECT:
+        fields["browse"] = r.u8()
+        if fields["browse"] == sm.MARKET_OBJECT:
             fields["type_id"] = r.u16()
             # A tier byte follows only for upgradeable types, which the world has none of.
     elif request == REQ_MARKET_CREATE:
@@ -434,7 +434,7 @@ class Commerce:
         return sm.market_detail(type_id, None, texts, buy, sell)
 
     def _MarketBrowse(self, fields):
-        kind = fields["kind"]
+        kind = fields["browse"]
         if kind == sm.MARKET_OBJECT:
             self.send(self.market_detail(fields["type_id"]) + self.browse_object(fields["type_id"]))
         elif kind == sm.MARKET_OWN:

@@ -16,6 +16,7 @@ import dialogs
 import prey
 import protocol
 import scenario
+import social
 import servermessages as sm
 import walking
 import wheel
@@ -60,6 +61,7 @@ class Session:
         self.commerce = None
         self.wheel = None
         self.prey = None
+        self.social = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -347,7 +349,8 @@ class GameServer:
                              request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
                                  request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
                                      request, commerce.REQUEST_NAMES.get(request, wheel.REQUEST_NAMES.get(
-                                         request, prey.REQUEST_NAMES.get(request, "Request%d" % request))))))))),
+                                         request, prey.REQUEST_NAMES.get(request, social.REQUEST_NAMES.get(
+                                             request, "Request%d" % request)))))))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -365,6 +368,8 @@ class GameServer:
                 self._wheel(role, session, message)
             elif first and request in prey.PREY_REQUESTS:
                 self._area(role, session, message, prey, "prey")
+            elif first and request in social.SOCIAL_REQUESTS:
+                self._area(role, session, message, social, "social")
             elif first:
                 self._act(role, session, request)
 
@@ -472,7 +477,12 @@ class GameServer:
         if model is not None:
             with session.state.lock:
                 outcome = model.handle(fields)
-        self._record(role, kind, **dict(fields, **(outcome or {})))
+        event = dict(fields, **(outcome or {}))
+        # The event's own members keep their names; a request's field of the same name is renamed.
+        for reserved in ("kind", "connection", "service", "time"):
+            if reserved in event:
+                event[reserved + "_field"] = event.pop(reserved)
+        self._record(role, kind, **event)
 
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
@@ -497,10 +507,12 @@ class GameServer:
                                              charm_points=lambda: session.cyclopedia.charm_points)
         session.wheel = wheel.Wheel(session.character, session.send, scenario)
         session.prey = prey.Prey(session.character, session.send, session.closed, scenario)
+        session.social = social.Social(session.character, session.send, session.closed, scenario)
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages()
                          + session.cyclopedia.entry_messages() + session.commerce.store_entry()
-                         + session.prey.entry_messages())
+                         + session.prey.entry_messages() + session.social.entry_messages())
+            session.social.start_status_changes()
             session.chat.entered()
         if scenario == "hidden-wall":
             # The end-to-end run's world: what its sidebars and cyclopedia map
@@ -522,6 +534,9 @@ class GameServer:
             session.send(cyclopedia.edge_messages(session.character, self.ids))
         if scenario == "commerce-edge":
             session.send(commerce.edge_messages(session.character, self.ids))
+        if scenario == "social-edge":
+            session.send(session.social.entry_messages() + social.edge_messages())
+            social.flicker(session.social)
         if scenario == "prey-edge":
             session.send(prey.edge_messages())
         if scenario == "forge-edge":

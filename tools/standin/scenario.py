@@ -410,6 +410,39 @@ Scenario "prey-edge": after the world packets one packet (prey.edge_message_list
   3 and streak 5, and with 70,000 jokers (sent as 4,464); DailyRewardBasic with fixed lists of unequal length
   and next position 300 (sent as 44); a history entry of kind 3; the outfit dialog in mode 7 with an outfit
   of state 9; a single quest flag update of flag 65535.
+Social (social.py; every scenario, once the world is entered)
+  Requests decoded: TeamFinderAssembleTeam 44 (action; 2 with u32 member and status, 3 with a team
+  listing), TeamFinderJoinTeam 45 (action; 1 and 2 with u32 team), FriendSystemAction 129 (action 0 to 16
+  with its items), Highscores 177 (kind, category, s32 vocation, world, u8-counted world types, u16 page for
+  kind 0, u8 entries), AddBuddy 220 (name), RemoveBuddy 221 (u32), EditBuddy 222 (u32, description, u32
+  icon, notify flag, u8-counted groups), BuddyGroup 223 (1 add a name, 2 rename a group, 3 remove a group,
+  or nothing), MarkGameNewsAsRead 224 (u32, flag). Transcript: one "social" event per request with its
+  decoded fields and what changed ("refused", "buddies", "groups", "friends", "blacklist", "invitations",
+  "members", "joined", "page", "pages", "error", "read"). A request field named like an event member
+  ("kind", "connection", "service", "time") is written with "_field" appended.
+  Scenario "normal": the entry packet ends with BuddyGroupData (1 "Friends", 2 "Enemies", 255 "Hunting
+  Mates" editable; limit 5), BuddyData of Party Lumen (0x10000010, "Met at the lake", icon 3, notify,
+  offline, groups 1 and 255) and Skull Marked (0x10000011, online, group 2), and ShowGameNews 1799971200
+  (flag true); 5 s after the entry BuddyStatusChange Party Lumen online, after 20 s offline.
+  AddBuddy of Rider Quen, Skull Marked or Party Lumen answers BuddyData (others a FAILURE text);
+  EditBuddy stores description, icon (low 8 bits), notify and the known groups and answers BuddyData;
+  BuddyGroup changes the editable groups and answers BuddyGroupData.
+  Friends: two friends (Party Lumen close friend, Rider Quen contact), invitations from Incoming Ina
+  (0x10000013) and to Outgoing Oto, Skull Marked on the black list, two badges, two settings. Loading
+  answers the lists; inviting, accepting (a friendship notice and the list), declining, cancelling,
+  blacklisting, removing and regrouping change them; a search for "Party Lumen" answers an account with
+  two badges and one character, any other text error 2.
+  Team finder: no own team at first (TeamFinderTeamLeader result 1); listing a team answers it with three
+  members (Skull Marked, on the black list, applying); member status changes are stored; unlisting answers
+  result 1. The team list (TeamFinderTeamMember) holds 20 teams 5000..5019 of every activity kind; joining
+  marks a team requested.
+  Highscores: worlds Standin and Standin Preview, 40 entries, pages of the asked size (2 pages of 20); an
+  unknown world answers error 1, the own character's page error 2.
+Scenario "social-edge": after the world packets one packet with the VIP data of "normal", then
+  (social.edge_message_list) Highscores error 2, BuddyData of "Nobody Grouped" in groups 77 and 200 (never
+  sent), icon 300 and status 9, BuddyGroupData without groups, a team list without teams, a team of
+  activity 9 without members, a friend-system error 2 and data kind 9; then Party Lumen goes on and off
+  line five times within a second.
 """
 
 import json
@@ -461,6 +494,8 @@ SCENARIOS = {
     "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
                        "with values outside their tables, pages past the end and counts over 8 and 16 bits",
     "bestiary-2000": "the bestiary holds one classification of 2,000 races",
+    "social-edge": "after the world is entered: highscores error 2, VIP entries naming groups never sent, no "
+                   "team lists, and the second player going on and off line five times in a second",
     "prey-edge": "after the world is entered: prey data in state 2 without a monster, prey, task, reward, outfit "
                  "and quest-flag values outside their tables",
     "forge-edge": "after the world is entered: forge results of every bonus kind, a transfer from tier 0, a "

@@ -2033,3 +2033,137 @@ def outfit_dialog_of_mode(current, mount_look, mount_colours, summon, outfits, m
         if mode == 5:
             data += socket
     return data
+
+
+# --- social: friends, VIP list, team finder, highscores, game news -------------------
+OP_TEAM_FINDER_TEAM_LEADER = 44
+OP_TEAM_FINDER_TEAM_MEMBER = 45
+OP_FRIEND_SYSTEM_DATA = 116
+OP_SHOW_GAME_NEWS = 152
+OP_HIGHSCORES = 177
+OP_BUDDY_DATA = 210
+OP_BUDDY_STATUS_CHANGE = 211
+OP_BUDDY_GROUP_DATA = 212
+
+
+def buddy_data(buddy_id, name, description, icon, notify, status, groups):
+    return (u8(OP_BUDDY_DATA) + u32(buddy_id) + text(name) + text(description) + u32(icon) + boolean(notify)
+            + u8(status) + _counted(u8, [u8(g) for g in groups], 0xFF, "groups"))
+
+
+def buddy_status_change(buddy_id, status):
+    return u8(OP_BUDDY_STATUS_CHANGE) + u32(buddy_id) + u8(status)
+
+
+def buddy_group_data(groups, limit):
+    """groups: (id, name, editable)."""
+    return (u8(OP_BUDDY_GROUP_DATA) + _counted(u8, [u8(g) + text(n) + boolean(e) for g, n, e in groups], 0xFF,
+                                                "groups") + u8(limit))
+
+
+def friend_system_error(error, message_text=""):
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(0) + u8(error) + (text(message_text) if error == 1 else b"")
+
+
+def friend_list(friends):
+    """friends: (u32, u32, name, text, text, text, u16, look, group, u32)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(2) + _counted(u16, [
+        u32(a) + u32(b) + text(n) + text(c) + text(d) + text(e) + u16(level) + outfit(*look) + u8(group) + u32(since)
+        for a, b, n, c, d, e, level, look, group, since in friends], 0xFFFF, "friends")
+
+
+def friend_invitations(invitations):
+    """invitations: (incoming flag, id, name, text, text, u32)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(3) + _counted(u16, [
+        boolean(incoming) + u32(i) + text(n) + text(c) + text(d) + u32(when)
+        for incoming, i, n, c, d, when in invitations], 0xFFFF, "invitations")
+
+
+def friend_blacklist(entries):
+    """entries: (id, name, u32)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(4) + _counted(u16, [u32(i) + text(n) + u32(when) for i, n, when in entries],
+                                                        0xFFFF, "entries")
+
+
+def friend_account_search(result):
+    """result: dict with value (u32), flags (two bools), account (None or
+    (flag, u32, flag, text, badges (id, name))), characters (u32, name,
+    flag, text, text, text, u16, flag, look)."""
+    data = u8(OP_FRIEND_SYSTEM_DATA) + u8(5) + u32(result["value"]) + boolean(result["flags"][0])
+    data += boolean(result["flags"][1])
+    account = result["account"]
+    data += boolean(account is not None)
+    if account is not None:
+        a, b, c, label, badges = account
+        data += boolean(a) + u32(b) + boolean(c) + text(label) + _counted(u8, [u32(i) + text(n) for i, n in badges],
+                                                                          0xFF, "badges")
+    return data + _counted(u8, [u32(i) + text(n) + boolean(f) + text(c) + text(d) + text(e) + u16(level) + boolean(g)
+                                + outfit(*look) for i, n, f, c, d, e, level, g, look in result["characters"]], 0xFF,
+                           "characters")
+
+
+def friend_badges(badges):
+    """badges: (id, name, description, flag, flag)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(6) + _counted(u8, [u32(i) + text(n) + text(d) + boolean(a) + boolean(b)
+                                                             for i, n, d, a, b in badges], 0xFF, "badges")
+
+
+def friend_settings(settings):
+    """settings: (kind, three flags)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(8) + _counted(u8, [u8(k) + boolean(a) + boolean(b) + boolean(c)
+                                                             for k, a, b, c in settings], 0xFF, "settings")
+
+
+def friend_notice(kind):
+    """kinds 1 (an invitation) and 7 (a friendship) carry nothing more."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(kind)
+
+
+def team_finder_settings(s):
+    """s: (u16, u16, u8, u16, u16, u32, activity); activity: (kind, values)
+    with one value for a boss (1) or quest (3), two for a hunt (2)."""
+    a, b, c, d, e, f, (kind, values) = s
+    return (u16(a) + u16(b) + u8(c) + u16(d) + u16(e) + u32(f) + u8(kind)
+            + b"".join(u16(v) for v in values[:{1: 1, 2: 2, 3: 1}.get(kind, 0)]))
+
+
+def team_finder_leader(result, settings=None, members=()):
+    """members: (id, name, u16, u8, status)."""
+    data = u8(OP_TEAM_FINDER_TEAM_LEADER) + u8(result)
+    if result:
+        return data
+    return data + team_finder_settings(settings) + _counted(u16, [
+        u32(i) + text(n) + u16(level) + u8(v) + u8(status) for i, n, level, v, status in members], 0xFFFF, "members")
+
+
+def team_finder_member(result, teams=()):
+    """teams: (id, name, settings, status)."""
+    data = u8(OP_TEAM_FINDER_TEAM_MEMBER) + u8(result)
+    if result:
+        return data
+    return data + _counted(u16, [u32(i) + text(n) + team_finder_settings(s) + u8(status) for i, n, s, status in teams],
+                           0xFFFF, "teams")
+
+
+def highscores(error, page=None):
+    """page: dict with worlds, world, world_types, filter (s8), vocations
+    ((s32, name)), vocation (s32), categories ((u8, name)), category,
+    page, pages, entries ((rank, name, title, vocation byte, world, level,
+    flag, points)), own (s8), flag, u8, u32."""
+    data = u8(OP_HIGHSCORES) + u8(error)
+    if error:
+        return data
+    p = page
+    data += _counted(u8, [text(w) for w in p["worlds"]], 0xFF, "worlds") + text(p["world"])
+    data += _counted(u8, [u8(t) for t in p["world_types"]], 0xFF, "world types") + s8(p["filter"])
+    data += _counted(u8, [s32(v) + text(n) for v, n in p["vocations"]], 0xFF, "vocations") + s32(p["vocation"])
+    data += _counted(u8, [u8(c) + text(n) for c, n in p["categories"]], 0xFF, "categories") + u8(p["category"])
+    data += u16(p["page"]) + u16(p["pages"])
+    data += _counted(u8, [u32(rank) + text(n) + text(title) + u8(voc) + text(world) + u16(level) + boolean(flag)
+                          + s64(points) for rank, n, title, voc, world, level, flag, points in p["entries"]], 0xFF,
+                     "entries")
+    return data + s8(p["own"]) + boolean(p["flag"]) + u8(p["byte"]) + u32(p["time"])
+
+
+def show_game_news(news, flag):
+    return u8(OP_SHOW_GAME_NEWS) + u32(news) + boolean(flag)

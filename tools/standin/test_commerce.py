@@ -59,8 +59,8 @@ class RequestLayout(unittest.TestCase):
             (bytes([237, 30]), {"resource": 30}),
             (bytes([239]) + text("Bryn Halloway") + struct.pack("<I", 50), {"recipient": "Bryn Halloway",
                                                                               "amount": 50}),
-            (bytes([244]), {"request": "MarketLeave"}), (bytes([245, 2]), {"kind": 2}),
-            (bytes([245, 3, 0xD7, 0x0B]), {"kind": 3, "type_id": 3031}),
+            (bytes([244]), {"request": "MarketLeave"}), (bytes([245, 2]), {"browse": 2}),
+            (bytes([245, 3, 0xD7, 0x0B]), {"browse": 3, "type_id": 3031}),
             (bytes([246, 1, 0xD7, 0x0B, 0x64, 0, 0x88, 0x13, 0, 0, 0, 0, 0, 0, 0]),
              {"offer_type": 1, "type_id": 3031, "amount": 100, "price": 5000, "anonymous": False}),
             (bytes([247]) + struct.pack("<IH", 1000, 7), {"end": 1000, "counter": 7}),
@@ -272,8 +272,11 @@ class Session(unittest.TestCase):
         self.assertEqual(read_until(connection, sm.OP_MARKET_ENTER)[-1][1]["active_offers"], 2)
         connection.send(buy(RUNE, 1))
         read_until(connection, sm.OP_PLAYER_GOODS)
-        events = running.wait_for("commerce", 3)
-        self.assertEqual([e["request"] for e in events], ["NPCTradeKeyword", "UseMarket", "BuyObject"])
+        connection.send(bytes([245, 2]))
+        self.assertEqual(read_until(connection, sm.OP_MARKET_BROWSE)[-1][1]["kind"], 2)
+        events = running.wait_for("commerce", 4)
+        self.assertEqual([e["request"] for e in events], ["NPCTradeKeyword", "UseMarket", "BuyObject", "MarketBrowse"])
+        self.assertEqual(events[3]["browse"], 2)
         self.assertEqual(events[2]["goods"], 274)
 
 

@@ -306,6 +306,8 @@ def read_state_message(opcode, reader):
         return read_wheel_message(opcode, reader)
     if opcode in PREY_OPCODES:
         return read_prey_message(opcode, reader)
+    if opcode in SOCIAL_OPCODES:
+        return read_social_message(opcode, reader)
     return read_chat_message(opcode, reader)
 
 
@@ -1286,4 +1288,76 @@ def read_prey_message(opcode, reader):
                 "golden_owners": [_counted(reader, "u16", text) for _ in range(3)],
                 "token_prices": [u16() for _ in range(6)],
                 "token_owners": [_counted(reader, "u16", text) for _ in range(3)]}
+    return None
+
+
+# --- social ----------------------------------------------------------------------------------------
+SOCIAL_OPCODES = frozenset((44, 45, 116, 152, 177, 210, 211, 212))
+
+
+def read_team_settings(reader):
+    values = (reader.u16(), reader.u16(), reader.u8(), reader.u16(), reader.u16(), reader.u32())
+    kind = reader.u8()
+    return values + ((kind, tuple(reader.u16() for _ in range({1: 1, 2: 2, 3: 1}.get(kind, 0)))),)
+
+
+def read_social_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 210:
+        return {"id": u32(), "name": text(), "description": text(), "icon": u32(), "notify": boolean(),
+                "status": u8(), "groups": _counted(reader, "u8", u8)}
+    if opcode == 211:
+        return {"id": u32(), "status": u8()}
+    if opcode == 212:
+        return {"groups": _counted(reader, "u8", lambda: (u8(), text(), boolean())), "limit": u8()}
+    if opcode == 152:
+        return {"news": u32(), "flag": boolean()}
+    if opcode == 44:
+        body = {"result": u8()}
+        if body["result"] == 0:
+            body["settings"] = read_team_settings(reader)
+            body["members"] = _counted(reader, "u16", lambda: (u32(), text(), u16(), u8(), u8()))
+        return body
+    if opcode == 45:
+        body = {"result": u8()}
+        if body["result"] == 0:
+            body["teams"] = _counted(reader, "u16", lambda: (u32(), text(), read_team_settings(reader), u8()))
+        return body
+    if opcode == 116:
+        kind = u8()
+        body = {"kind": kind}
+        if kind == 0:
+            body["error"] = u8()
+            if body["error"] == 1:
+                body["text"] = text()
+        elif kind == 2:
+            body["friends"] = _counted(reader, "u16", lambda: (u32(), u32(), text(), text(), text(), text(), u16(),
+                                                                read_full_outfit(reader), u8(), u32()))
+        elif kind == 3:
+            body["invitations"] = _counted(reader, "u16", lambda: (boolean(), u32(), text(), text(), text(), u32()))
+        elif kind == 4:
+            body["blacklist"] = _counted(reader, "u16", lambda: (u32(), text(), u32()))
+        elif kind == 5:
+            body.update(value=u32(), flags=(boolean(), boolean()))
+            if boolean():
+                body["account"] = (boolean(), u32(), boolean(), text(), _counted(reader, "u8", lambda: (u32(), text())))
+            body["characters"] = _counted(reader, "u8", lambda: (u32(), text(), boolean(), text(), text(), text(),
+                                                                  u16(), boolean(), read_full_outfit(reader)))
+        elif kind == 6:
+            body["badges"] = _counted(reader, "u8", lambda: (u32(), text(), text(), boolean(), boolean()))
+        elif kind == 8:
+            body["settings"] = _counted(reader, "u8", lambda: (u8(), boolean(), boolean(), boolean()))
+        return body
+    if opcode == 177:
+        body = {"error": u8()}
+        if body["error"]:
+            return body
+        body.update(worlds=_counted(reader, "u8", text), world=text(), world_types=_counted(reader, "u8", u8),
+                    filter=reader.s8(), vocations=_counted(reader, "u8", lambda: (reader.s32(), text())),
+                    vocation=reader.s32(), categories=_counted(reader, "u8", lambda: (u8(), text())), category=u8(),
+                    page=u16(), pages=u16())
+        body["entries"] = _counted(reader, "u8", lambda: (u32(), text(), text(), u8(), text(), u16(), boolean(),
+                                                           struct.unpack("<q", reader.raw(8))[0]))
+        body.update(own=reader.s8(), flag=boolean(), byte=u8(), time=u32())
+        return body
     return None
