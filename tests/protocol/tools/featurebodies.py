@@ -1724,6 +1724,109 @@ def standin_prey():
     case("the stand-in's prey-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's VIP list, friend system, team finder, highscores and news
+# (tools/standin/social.py) and its scenario "social-edge".
+
+def standin_social():
+    import scenario as standin_scenario
+    import social as so
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = so.Social(character, out.append)
+    model.closed.set()
+
+    def ask(message):
+        del out[:]
+        model.handle(so.parse(message))
+        return b"".join(out)
+
+    def buddy_fields(buddy_id, name, description, icon, notify, status, groups):
+        return [M(1, [V(1, buddy_id), S(2, name), S(3, description), V(4, icon), B(5, notify)]
+                  + ([V(6, status)] if status <= 5 else []) + [V(7, g) for g in groups])]
+
+    def settings_fields(settings):
+        a, b, c, d, e, f, (kind, values) = settings
+        activity = [V(1, kind)] if kind <= 4 else []
+        if kind == 1:
+            activity.append(V(4, values[0]))
+        elif kind == 2:
+            activity += [V(2, values[0]), V(3, values[1])]
+        elif kind == 3:
+            activity.append(V(5, values[0]))
+        return [V(1, a), V(2, b), V(3, c), V(4, d), V(5, e), V(6, f), M(7, activity)]
+
+    entry = model.entry_messages()
+    groups = sm.buddy_group_data(so.GROUPS, so.GROUP_LIMIT)
+    lumen, skull = model.buddy(so.SECOND_PLAYER), model.buddy(0x10000011)
+    steps = [sent(groups, [M(1, [V(1, g), S(2, n), B(3, e)]) for g, n, e in so.GROUPS] + [V(2, 5)]),
+             sent(lumen, buddy_fields(so.SECOND_PLAYER, *so.BUDDIES[so.SECOND_PLAYER])),
+             sent(skull, buddy_fields(0x10000011, *so.BUDDIES[0x10000011])),
+             sent(sm.show_game_news(so.NEWS, True), [V(1, so.NEWS), B(2, True)]),
+             sent(sm.buddy_status_change(so.SECOND_PLAYER, 1), [M(1, [V(1, so.SECOND_PLAYER), V(6, 1)])])]
+    if entry != groups + lumen + skull + sm.show_game_news(so.NEWS, True):
+        raise AssertionError("the VIP entry changed: update this case")
+    steps.append(sent(ask(bytes([223, 1]) + text("Traders")),
+                      [M(1, [V(1, g), S(2, n), B(3, e)]) for g, n, e in so.GROUPS + [(3, "Traders", True)]]
+                      + [V(2, 5)]))
+
+    def friend_fields(f):
+        a, b, n, c, d, e, level, look, group, since = f
+        return M(3, [M(1, [V(1, a), V(2, b), S(3, n), B(4, True), S(5, c), S(6, d), S(7, e), V(8, level),
+                           M(10, full_outfit(*look)[1])]), V(3, group), V(2, since)])
+    steps.append(sent(ask(bytes([129, 0])), [V(1, 2)] + [friend_fields(f) for f in so.FRIENDS]))
+    steps.append(sent(ask(bytes([129, 1])), [V(1, 3)] + [
+        M(4, [B(3, inc), M(1, [V(1, i), S(3, n), B(4, True), S(5, c)]), S(4, d), V(2, w)])
+        for inc, i, n, c, d, w in so.INVITATIONS]))
+    steps.append(sent(ask(bytes([129, 2])), [V(1, 4)] + [M(5, [M(1, [V(1, i), S(3, n), B(4, True)]), V(2, w)])
+                                                         for i, n, w in so.BLACKLIST]))
+    a, b, c, label, badges = so.SEARCH["account"]
+    steps.append(sent(ask(bytes([129, 11]) + text("Party Lumen")), [V(1, 5), M(6, [
+        V(6, 7), B(4, True), B(5, False), B(1, True), B(2, a), V(7, b), B(3, c), S(8, label)]
+        + [M(9, [V(1, i), S(2, n)]) for i, n in badges]
+        + [M(10, [V(2, i), S(3, n), B(4, f), S(5, c_), S(6, d), S(7, e), V(8, level), B(9, g),
+                  M(10, full_outfit(*look)[1])]) for i, n, f, c_, d, e, level, g, look in so.SEARCH["characters"]])]))
+    steps.append(sent(ask(bytes([129, 11]) + text("x")), [V(1, 0), M(2, [V(1, 2)])]))
+    steps.append(sent(ask(bytes([129, 12])), [V(1, 6)] + [M(7, [V(1, i), S(2, n), S(3, d), B(4, x), B(5, y)])
+                                                          for i, n, d, x, y in so.BADGES]))
+    steps.append(sent(ask(bytes([129, 15])), [V(1, 8)] + [M(8, [V(1, k), B(2, x), B(3, y), B(4, z)])
+                                                          for k, x, y, z in so.SETTINGS]))
+    steps.append(sent(ask(bytes([44, 0])), [V(1, 1)]))
+    listing = (bytes([44, 3]) + struct_pack("<HHBHHBI", 20, 200, 1, 3, 5, 1, 7) + bytes([2])
+               + struct_pack("<HH", 1, 6))
+    steps.append(sent(ask(listing), [V(1, 0), M(2, settings_fields((20, 200, 1, 3, 5, 7, (2, [1, 6]))))]
+                      + [M(3, [V(1, i), S(2, n), V(3, level), V(4, v), V(5, st)])
+                         for i, n, level, v, st in so.OWN_TEAM_MEMBERS]))
+    steps.append(sent(ask(bytes([45, 0])), [V(1, 0)] + [M(2, [V(1, i), S(2, n), M(3, settings_fields(st)), V(4, status)])
+                                                        for i, n, st, status in so.TEAMS]))
+    request = bytes([177, 0, 0]) + struct_pack("<i", -1) + text("Standin") + bytes([2, 0, 1]) + struct_pack("<H", 2)
+    page = so.HIGHSCORE_ENTRIES[20:40]
+    steps.append(sent(ask(request + bytes([20])),
+                      [V(1, 0)] + [S(2, w) for w in so.WORLDS] + [S(3, "Standin"), V(4, 0), V(4, 1), V(5, -1)]
+                      + [M(6, [V(1, v), S(2, n)]) for v, n in so.VOCATIONS] + [V(7, -1)]
+                      + [M(8, [V(1, c), S(2, n)]) for c, n in so.CATEGORIES] + [V(9, 0), V(10, 2), V(11, 2)]
+                      + [M(12, [V(1, r), S(2, n), S(3, t), V(4, v % 10), B(5, v >= 10), S(6, w), V(7, level),
+                                B(8, f), V(9, points)]) for r, n, t, v, w, level, f, points in page]
+                      + [V(13, -1), B(14, False), V(15, 0), V(16, 1799971200)]))
+    steps.append(sent(ask(bytes([177, 0, 0]) + struct_pack("<i", -1) + text("Elsewhere") + bytes([0, 1, 0, 20])),
+                      [V(1, 1)]))
+    case("the stand-in's VIP list, friends, team finder and highscores", *steps)
+
+    messages = so.edge_message_list()
+    edge = [
+        [V(1, 2)],
+        buddy_fields(0x10000099, "Nobody Grouped", "", 300, False, 9, [77, 200]),
+        [V(2, 0)],
+        [V(1, 0)],
+        [V(1, 0), M(2, settings_fields((0, 0, 0, 0, 0, 0, (9, ()))))],
+        [V(1, 0), M(2, [V(1, 2)])],
+        [],                              # data kind 9 lies outside the kinds: unset, nothing more read
+    ]
+    if len(messages) != len(edge):
+        raise AssertionError("the social-edge scenario changed: update this case")
+    case("the stand-in's social-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1745,6 +1848,7 @@ standin_cyclopedia()
 standin_commerce()
 standin_wheel()
 standin_prey()
+standin_social()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)
