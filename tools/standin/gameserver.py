@@ -8,6 +8,7 @@ import secrets
 import socket
 import threading
 
+import analysers
 import chat
 import commerce
 import containers
@@ -62,6 +63,7 @@ class Session:
         self.wheel = None
         self.prey = None
         self.social = None
+        self.analysers = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -350,7 +352,7 @@ class GameServer:
                                  request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
                                      request, commerce.REQUEST_NAMES.get(request, wheel.REQUEST_NAMES.get(
                                          request, prey.REQUEST_NAMES.get(request, social.REQUEST_NAMES.get(
-                                             request, "Request%d" % request)))))))))),
+                                             request, analysers.REQUEST_NAMES.get(request, "Request%d" % request))))))))))),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -370,6 +372,8 @@ class GameServer:
                 self._area(role, session, message, prey, "prey")
             elif first and request in social.SOCIAL_REQUESTS:
                 self._area(role, session, message, social, "social")
+            elif first and request in analysers.ANALYSER_REQUESTS:
+                self._area(role, session, message, analysers, "analysers")
             elif first:
                 self._act(role, session, request)
 
@@ -508,6 +512,7 @@ class GameServer:
         session.wheel = wheel.Wheel(session.character, session.send, scenario)
         session.prey = prey.Prey(session.character, session.send, session.closed, scenario)
         session.social = social.Social(session.character, session.send, session.closed, scenario)
+        session.analysers = analysers.Analysers(session.send)
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages()
                          + session.cyclopedia.entry_messages() + session.commerce.store_entry()
@@ -534,6 +539,10 @@ class GameServer:
             session.send(cyclopedia.edge_messages(session.character, self.ids))
         if scenario == "commerce-edge":
             session.send(commerce.edge_messages(session.character, self.ids))
+        if scenario == "analysers":
+            self._record(role, "analysers_started", seconds=analysers.DURATION * self.config.analyser_scale)
+            analysers.stream(session.send, session.closed, self.config.analyser_scale,
+                             lambda: self._record(role, "analysers_finished", totals=analysers.TOTALS))
         if scenario == "social-edge":
             session.send(session.social.entry_messages() + social.edge_messages())
             social.flicker(session.social)

@@ -443,6 +443,20 @@ Scenario "social-edge": after the world packets one packet with the VIP data of 
   sent), icon 300 and status 9, BuddyGroupData without groups, a team list without teams, a team of
   activity 9 without members, a friend-system error 2 and data kind 9; then Party Lumen goes on and off
   line five times within a second.
+Scenario "analysers" (analysers.py): from the world entry, for 120 s at fixed times: damage dealt every
+  4 s from 2 s (30, value 100 + 10 * (n mod 12), element n mod 12), damage taken every 6 s from 3 s (20,
+  value 20 + n, element n mod 12, from Loop Rat, Fiendish Boar, Shade in turn), healing every 10 s from
+  5 s (12, value 50 + n), a kill every 15 s from 7.5 s (8: Loop Rat and Fiendish Boar in turn, with
+  KillTracking, ItemLooted of n + 1 gold coins and 1 light rune, XpChanged (75 * (n + 1), 75)), a wasted
+  light rune every 20 s from 10 s (6), and a PartyHuntAnalyser every 30 s from 30 s (4; members Aldo Vance
+  (leader), Party Lumen, Skull Marked, each report k adding k * (1000, 300, 5000, 800) * (member number)).
+  Totals: damage_dealt 4470, damage_taken 590, healing 666, kills 8,
+  gold_looted 36, runes_looted 8, runes_wasted 6, experience
+  2700, party_reports 4. Transcript: "analysers_started" ("seconds") at the entry and
+  "analysers_finished" ("totals") after the last event. The stand-in's Config(analyser_scale=...)
+  shortens the times for tests. In every scenario PartyHuntAnalyser 43 (reset 0, price mode 1 with a byte,
+  prices 2 with a u16-counted list of u16 type and u64 price) is decoded into an "analysers" event; a
+  reset answers a report of the three members with zero totals.
 """
 
 import json
@@ -494,6 +508,8 @@ SCENARIOS = {
     "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
                        "with values outside their tables, pages past the end and counts over 8 and 16 bits",
     "bestiary-2000": "the bestiary holds one classification of 2,000 races",
+    "analysers": "after the world is entered: a fixed 120 s stream of healing, damage dealt and taken, kills "
+                 "with loot, looted and wasted objects, experience and three-member party reports",
     "social-edge": "after the world is entered: highscores error 2, VIP entries naming groups never sent, no "
                    "team lists, and the second player going on and off line five times in a second",
     "prey-edge": "after the world is entered: prey data in state 2 without a monster, prey, task, reward, outfit "
@@ -605,7 +621,7 @@ MAX_TIME_LIMIT = 3600.0
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
                  session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
-                 slow_pause=0.05):
+                 slow_pause=0.05, analyser_scale=1.0):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
         self.scenario = scenario
@@ -618,6 +634,8 @@ class Config:
         self.tutorial_dir = tutorial_dir
         self.slow_chunk = slow_chunk
         self.slow_pause = slow_pause
+        # The analyser stream's times are multiplied by this (1.0: 120 s).
+        self.analyser_scale = analyser_scale
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0

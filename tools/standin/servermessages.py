@@ -2167,3 +2167,52 @@ def highscores(error, page=None):
 
 def show_game_news(news, flag):
     return u8(OP_SHOW_GAME_NEWS) + u32(news) + boolean(flag)
+
+
+# --- hunting analysers ------------------------------------------------------------------
+OP_PARTY_HUNT_ANALYSER = 43
+OP_XP_CHANGED = 175
+OP_IMPACT_TRACKING = 204
+OP_ITEM_WASTED = 206
+OP_ITEM_LOOTED = 207
+OP_KILL_TRACKING = 209
+IMPACT_HEALING, IMPACT_DAMAGE_DEALT, IMPACT_DAMAGE_TAKEN = 0, 1, 2
+
+
+def impact_tracking(kind, value, element=0, source=""):
+    """Healing carries the value alone; damage its element, damage taken also its source."""
+    data = u8(OP_IMPACT_TRACKING) + u8(kind) + u32(value)
+    if kind != IMPACT_HEALING:
+        data += u8(element)
+    if kind == IMPACT_DAMAGE_TAKEN:
+        data += text(source)
+    return data
+
+
+def item_wasted(type_id):
+    return u8(OP_ITEM_WASTED) + u16(type_id)
+
+
+def item_looted(thing, name):
+    return u8(OP_ITEM_LOOTED) + thing.encode() + text(name)
+
+
+def kill_tracking(name, look, loot):
+    """look: (look, colours, add-ons, object look); loot: Objects."""
+    return (u8(OP_KILL_TRACKING) + text(name) + outfit(*look)
+            + _counted(u8, [thing.encode() for thing in loot], 0xFF, "objects"))
+
+
+def xp_changed(first, second):
+    return u8(OP_XP_CHANGED) + s64(first) + s64(second)
+
+
+def party_hunt_analyser(start, leader, price_mode, members, names=None):
+    """members: (id, leader flag, loot, supplies, damage, healing); names:
+    (id, name) pairs, or None for no name list."""
+    data = (u8(OP_PARTY_HUNT_ANALYSER) + u32(start) + u32(leader) + u8(price_mode)
+            + _counted(u8, [u32(i) + boolean(f) + u64(a) + u64(b) + u64(c) + u64(d) for i, f, a, b, c, d in members],
+                       0xFF, "members"))
+    if names is None:
+        return data + boolean(False)
+    return data + boolean(True) + _counted(u8, [u32(i) + text(n) for i, n in names], 0xFF, "names")

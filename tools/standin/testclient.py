@@ -308,6 +308,8 @@ def read_state_message(opcode, reader):
         return read_prey_message(opcode, reader)
     if opcode in SOCIAL_OPCODES:
         return read_social_message(opcode, reader)
+    if opcode in ANALYSER_OPCODES:
+        return read_analyser_message(opcode, reader)
     return read_chat_message(opcode, reader)
 
 
@@ -1359,5 +1361,37 @@ def read_social_message(opcode, reader):
         body["entries"] = _counted(reader, "u8", lambda: (u32(), text(), text(), u8(), text(), u16(), boolean(),
                                                            struct.unpack("<q", reader.raw(8))[0]))
         body.update(own=reader.s8(), flag=boolean(), byte=u8(), time=u32())
+        return body
+    return None
+
+
+# --- analysers ----------------------------------------------------------------------------------------
+ANALYSER_OPCODES = frozenset((43, 175, 204, 206, 207, 209))
+
+
+def read_analyser_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    classes = object_classes()
+    if opcode == 204:
+        body = {"kind": u8(), "value": u32()}
+        if body["kind"] != 0:
+            body["element"] = u8()
+        if body["kind"] == 2:
+            body["source"] = text()
+        return body
+    if opcode == 206:
+        return {"type": u16()}
+    if opcode == 207:
+        return {"thing": read_thing(reader, u16(), classes), "name": text()}
+    if opcode == 209:
+        return {"name": text(), "outfit": read_full_outfit(reader),
+                "loot": _counted(reader, "u8", lambda: read_thing(reader, u16(), classes))}
+    if opcode == 175:
+        return {"values": (struct.unpack("<q", reader.raw(8))[0], struct.unpack("<q", reader.raw(8))[0])}
+    if opcode == 43:
+        body = {"start": u32(), "leader": u32(), "price_mode": u8(),
+                "members": _counted(reader, "u8", lambda: (u32(), boolean(), reader.u64(), reader.u64(),
+                                                            reader.u64(), reader.u64()))}
+        body["names"] = _counted(reader, "u8", lambda: (u32(), text())) if boolean() else None
         return body
     return None
