@@ -1827,6 +1827,52 @@ def standin_social():
     case("the stand-in's social-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's analyser stream (tools/standin/analysers.py), message by
+# message, as scenario "analysers" sends it.
+
+def standin_analysers():
+    import analysers as an
+
+    def rune_or_gold(thing):
+        return [V(1, thing.type_id), M(101, [V(2, thing.extra["count"])])]
+
+    steps = []
+    for _, kind, values in an.EVENTS:
+        data = an.message_of(kind, values)
+        if kind == "dealt":
+            steps.append(sent(data, [V(1, 1), V(2, values[0]), V(3, values[1])]))
+        elif kind == "taken":
+            steps.append(sent(data, [V(1, 2), V(2, values[0]), V(3, values[1]), S(4, values[2])]))
+        elif kind == "healing":
+            steps.append(sent(data, [V(1, 0), V(2, values[0])]))
+        elif kind == "wasted":
+            steps.append(sent(data, [V(1, values[0])]))
+        elif kind == "kill":
+            n = values[0]
+            name, look, loot = an._kill(n)
+            kill = sm.kill_tracking(name, look, loot)
+            looted = [sm.item_looted(t, "gold coin" if t.type_id == an.GOLD else "light rune") for t in loot]
+            steps.append(sent(kill, [M(1, [S(1, name), M(2, full_outfit(*look)[1])])]
+                              + [M(2, rune_or_gold(t)) for t in loot]))
+            for thing, message in zip(loot, looted):
+                steps.append(sent(message, [M(1, rune_or_gold(thing)),
+                                            S(2, "gold coin" if thing.type_id == an.GOLD else "light rune")]))
+            xp = sm.xp_changed(an.XP_PER_KILL * (n + 1), an.XP_PER_KILL)
+            steps.append(sent(xp, [V(1, an.XP_PER_KILL * (n + 1)), V(2, an.XP_PER_KILL)]))
+            if data != kill + b"".join(looted) + xp:
+                raise AssertionError("a kill of the stream changed: update this case")
+        else:
+            steps.append(sent(data, [V(1, an.PARTY_START), V(2, an.PARTY[0][0]), V(3, 0)]
+                              + [M(4, [V(1, i), B(2, f), V(3, a), V(4, b), V(5, c), V(6, d)])
+                                 for i, f, a, b, c, d in an._party(values[0])]
+                              + [M(5, [V(1, i), S(2, n_)]) for i, n_ in an.PARTY]))
+    case("the stand-in's analyser stream", *steps)
+    steps = [sent(sm.party_hunt_analyser(1, 2, 1, []), [V(1, 1), V(2, 2), V(3, 1)]),
+             sent(sm.party_hunt_analyser(1, 2, 0, [], []), [V(1, 1), V(2, 2), V(3, 0)])]  # no names: nothing in 5
+    case("the stand-in's party reports without and with an empty name list", *steps)
+
+
 def struct_pack(layout, *values):
     import struct
     return struct.pack(layout, *values)
@@ -1849,6 +1895,7 @@ standin_commerce()
 standin_wheel()
 standin_prey()
 standin_social()
+standin_analysers()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)
