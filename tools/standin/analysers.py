@@ -19,20 +19,15 @@ ANALYSER_REQUESTS = frozenset(REQUEST_NAMES)
 
 
 def parse(message):
-    r = protocol.Reader(message)
-    request = r.u8()
-    if request not in ANALYSER_REQUESTS:
-        raise protocol.ProtocolError("request %d is no analyser request" % request)
-    fields = {"type": request, "request": REQUEST_NAMES[request], "action": r.u8()}
+    r, fields = protocol.begin_request(message, REQUEST_NAMES, "analyser")
+    fields["action"] = r.u8()
     if fields["action"] == 1:
         fields["price_mode"] = r.u8()
     elif fields["action"] == 2:
         fields["prices"] = [[r.u16(), r.u32() | r.u32() << 32] for _ in range(r.u16())]
     elif fields["action"] != 0:
         raise protocol.ProtocolError("party-hunt action %d is none" % fields["action"])
-    if r.remaining():
-        raise protocol.ProtocolError("%d bytes after the PartyHuntAnalyser request" % r.remaining())
-    return fields
+    return protocol.end_request(r, fields)
 
 
 DURATION = 120.0

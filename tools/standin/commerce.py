@@ -77,12 +77,8 @@ def _tiered(reader):
 def parse(message):
     """A commerce request from its type byte on -> its fields; raises
     ProtocolError on anything else or trailing bytes."""
-    reader = protocol.Reader(message)
-    request = reader.u8()
-    if request not in COMMERCE_REQUESTS:
-        raise protocol.ProtocolError("request %d is no commerce request" % request)
-    fields = {"type": request, "request": REQUEST_NAMES[request]}
-    r = reader
+    r, fields = protocol.begin_request(message, REQUEST_NAMES, "commerce")
+    request = fields["type"]
     if request == REQ_CHARACTER_TRADE:
         fields["action"] = r.u8()
         if fields["action"] in (2, 3):
@@ -159,9 +155,7 @@ def parse(message):
         fields["entries_per_page"] = r.u8()
     elif request == REQ_GET_TRANSACTION_HISTORY:
         fields["page"], fields["entries_per_page"] = r.u32(), r.u8()
-    if r.remaining():
-        raise protocol.ProtocolError("%d bytes after the %s request" % (r.remaining(), fields["request"]))
-    return fields
+    return protocol.end_request(r, fields)
 
 
 # --- the world's commerce --------------------------------------------------------------

@@ -61,11 +61,8 @@ def _position(reader):
 def parse(message):
     """A cyclopedia request from its type byte on -> its fields; raises
     ProtocolError on anything else or trailing bytes."""
-    reader = protocol.Reader(message)
-    request = reader.u8()
-    if request not in CYCLOPEDIA_REQUESTS:
-        raise protocol.ProtocolError("request %d is no cyclopedia request" % request)
-    fields = {"type": request, "request": REQUEST_NAMES[request]}
+    reader, fields = protocol.begin_request(message, REQUEST_NAMES, "cyclopedia")
+    request = fields["type"]
     if request == REQ_TRACK_BESTIARY_RACE:
         fields["race"], fields["tracked"] = reader.u16(), bool(reader.u8())
     elif request == REQ_HOUSE_ACTION:
@@ -118,9 +115,7 @@ def parse(message):
         fields["character"], fields["page"] = reader.u32(), reader.u8()
         if fields["page"] in (PAGE_DEATHS, PAGE_KILLS):
             fields["entries_per_page"], fields["page_number"] = reader.u16(), reader.u16()
-    if reader.remaining():
-        raise protocol.ProtocolError("%d bytes after the %s request" % (reader.remaining(), fields["request"]))
-    return fields
+    return protocol.end_request(reader, fields)
 
 
 def _u64(reader):

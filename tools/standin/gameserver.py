@@ -32,6 +32,28 @@ LOGIN_TIMEOUT = 10.0
 PROTECTED = "protected"
 UNPROTECTED = "unprotected"
 
+# The later areas' modules and the session members (and transcript kinds) that answer their requests.
+AREAS = ((cyclopedia, "cyclopedia"), (commerce, "commerce"), (wheel, "wheel"), (prey, "prey"), (social, "social"),
+         (analysers, "analysers"))
+# Every module that names requests, first match wins.
+NAMING_MODULES = (protocol, walking, chat, containers, dialogs) + tuple(module for module, _ in AREAS)
+
+
+def _request_name(request):
+    for module in NAMING_MODULES:
+        if request in module.REQUEST_NAMES:
+            return module.REQUEST_NAMES[request]
+    return "Request%d" % request
+
+
+def _area_of(request):
+    """(module, session member) of the later area that decodes the request, or None."""
+    for module, kind in AREAS:
+        if request in module.REQUEST_NAMES:
+            return module, kind
+    return None
+
+
 class ConnectionClosed(Exception):
     pass
 
@@ -347,12 +369,7 @@ class GameServer:
             request = message[0]
             fields, recorded = self._decode_chat(message, session) if request in chat.CHAT_REQUESTS else (None, None)
             self._record(role, "request", sequence=sequence, type=request,
-                         name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
-                             request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
-                                 request, dialogs.REQUEST_NAMES.get(request, cyclopedia.REQUEST_NAMES.get(
-                                     request, commerce.REQUEST_NAMES.get(request, wheel.REQUEST_NAMES.get(
-                                         request, prey.REQUEST_NAMES.get(request, social.REQUEST_NAMES.get(
-                                             request, analysers.REQUEST_NAMES.get(request, "Request%d" % request))))))))))),
+                         name=_request_name(request),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -362,18 +379,9 @@ class GameServer:
                 self._container(role, session, message)
             elif first and request in dialogs.DIALOG_REQUESTS:
                 self._dialog(role, session, message)
-            elif first and request in cyclopedia.CYCLOPEDIA_REQUESTS:
-                self._cyclopedia(role, session, message)
-            elif first and request in commerce.COMMERCE_REQUESTS:
-                self._commerce(role, session, message)
-            elif first and request in wheel.WHEEL_REQUESTS:
-                self._wheel(role, session, message)
-            elif first and request in prey.PREY_REQUESTS:
-                self._area(role, session, message, prey, "prey")
-            elif first and request in social.SOCIAL_REQUESTS:
-                self._area(role, session, message, social, "social")
-            elif first and request in analysers.ANALYSER_REQUESTS:
-                self._area(role, session, message, analysers, "analysers")
+            elif first and _area_of(request) is not None:
+                module, kind = _area_of(request)
+                self._area(role, session, message, module, kind)
             elif first:
                 self._act(role, session, request)
 
@@ -458,15 +466,6 @@ class GameServer:
             reply = dialogs.answer(message[0])
             if reply is not None:
                 session.send(reply)
-
-    def _cyclopedia(self, role, session, message):
-        self._area(role, session, message, cyclopedia, "cyclopedia")
-
-    def _commerce(self, role, session, message):
-        self._area(role, session, message, commerce, "commerce")
-
-    def _wheel(self, role, session, message):
-        self._area(role, session, message, wheel, "wheel")
 
     def _area(self, role, session, message, module, kind):
         """Decodes a request of one area's module into a transcript event of

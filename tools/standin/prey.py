@@ -47,11 +47,8 @@ def _names(r):
 def parse(message):
     """A request of the area from its type byte on -> its fields; raises
     ProtocolError on anything else or trailing bytes."""
-    r = protocol.Reader(message)
-    request = r.u8()
-    if request not in PREY_REQUESTS:
-        raise protocol.ProtocolError("request %d is no prey, reward, quest or outfit request" % request)
-    fields = {"type": request, "request": REQUEST_NAMES[request]}
+    r, fields = protocol.begin_request(message, REQUEST_NAMES, "prey, reward, quest or outfit")
+    request = fields["type"]
     if request == REQ_PREY_HUNTING_TASK_ACTION:
         fields["slot"], fields["action"] = r.u8(), r.u8()
         if fields["action"] == 3:
@@ -98,9 +95,7 @@ def parse(message):
         fields["objects"] = [[r.u16(), r.u8()] for _ in range(r.u8())]
     elif request == REQ_GET_QUEST_LINE:
         fields["line"] = r.u16()
-    if r.remaining():
-        raise protocol.ProtocolError("%d bytes after the %s request" % (r.remaining(), fields["request"]))
-    return fields
+    return protocol.end_request(r, fields)
 
 
 # --- the world ----------------------------------------------------------------------------

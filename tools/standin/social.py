@@ -39,11 +39,8 @@ def _settings(r):
 def parse(message):
     """A social request from its type byte on -> its fields; raises
     ProtocolError on anything else or trailing bytes."""
-    r = protocol.Reader(message)
-    request = r.u8()
-    if request not in SOCIAL_REQUESTS:
-        raise protocol.ProtocolError("request %d is no social request" % request)
-    fields = {"type": request, "request": REQUEST_NAMES[request]}
+    r, fields = protocol.begin_request(message, REQUEST_NAMES, "social")
+    request = fields["type"]
     if request == REQ_TEAM_FINDER_ASSEMBLE_TEAM:
         action = fields["action"] = r.u8()
         if action == 2:
@@ -100,9 +97,7 @@ def parse(message):
                 raise protocol.ProtocolError("buddy-group action %d is none" % action)
     elif request == REQ_MARK_GAME_NEWS_AS_READ:
         fields["news"], fields["notification_only"] = r.u32(), bool(r.u8())
-    if r.remaining():
-        raise protocol.ProtocolError("%d bytes after the %s request" % (r.remaining(), fields["request"]))
-    return fields
+    return protocol.end_request(r, fields)
 
 
 # --- the world ------------------------------------------------------------------------------

@@ -298,19 +298,17 @@ def read_state_message(opcode, reader):
         return body
     if opcode == sm.OP_BLESSINGS_DIALOG:
         return read_blessings_dialog(reader)
-    if opcode in CYCLOPEDIA_OPCODES:
-        return read_cyclopedia_message(opcode, reader)
-    if opcode in COMMERCE_OPCODES:
-        return read_commerce_message(opcode, reader)
-    if opcode in WHEEL_OPCODES:
-        return read_wheel_message(opcode, reader)
-    if opcode in PREY_OPCODES:
-        return read_prey_message(opcode, reader)
-    if opcode in SOCIAL_OPCODES:
-        return read_social_message(opcode, reader)
-    if opcode in ANALYSER_OPCODES:
-        return read_analyser_message(opcode, reader)
+    for opcodes, read in area_readers():
+        if opcode in opcodes:
+            return read(opcode, reader)
     return read_chat_message(opcode, reader)
+
+
+def area_readers():
+    """The readers of the later areas' messages, by their opcodes."""
+    return ((CYCLOPEDIA_OPCODES, read_cyclopedia_message), (COMMERCE_OPCODES, read_commerce_message),
+            (WHEEL_OPCODES, read_wheel_message), (PREY_OPCODES, read_prey_message),
+            (SOCIAL_OPCODES, read_social_message), (ANALYSER_OPCODES, read_analyser_message))
 
 
 # --- cyclopedia ---------------------------------------------------------------------

@@ -32,11 +32,8 @@ DUST, SLIVERS, CORES = 70, 71, 72
 def parse(message):
     """A wheel or forge request from its type byte on -> its fields; raises
     ProtocolError on anything else or trailing bytes."""
-    r = protocol.Reader(message)
-    request = r.u8()
-    if request not in WHEEL_REQUESTS:
-        raise protocol.ProtocolError("request %d is no wheel or forge request" % request)
-    fields = {"type": request, "request": REQUEST_NAMES[request]}
+    r, fields = protocol.begin_request(message, REQUEST_NAMES, "wheel or forge")
+    request = fields["type"]
     if request == REQ_REQUEST_SKILL_WHEEL:
         fields["creature"] = r.u32()
     elif request == REQ_APPLY_SKILL_WHEEL:
@@ -61,9 +58,7 @@ def parse(message):
             fields["gem"] = r.u8()
         else:
             raise protocol.ProtocolError("gem atelier action %d is none" % action)
-    if r.remaining():
-        raise protocol.ProtocolError("%d bytes after the %s request" % (r.remaining(), fields["request"]))
-    return fields
+    return protocol.end_request(r, fields)
 
 
 # --- the world's wheels ----------------------------------------------------------------
