@@ -96,9 +96,7 @@ class Model(unittest.TestCase):
                                        charm_points=lambda: 1200)
 
     def ask(self, message):
-        del self.sent[:]
-        outcome = self.model.handle(commerce.parse(message))
-        return [m for data in self.sent for m in testclient.read_server_messages(data)], outcome
+        return testclient.answered(self.model, commerce.parse, self.sent, message)
 
     def bodies(self, messages, opcode):
         return [body for op, body in messages if op == opcode]

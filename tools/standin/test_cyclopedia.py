@@ -92,10 +92,7 @@ class Model(unittest.TestCase):
         self.model = cyclopedia.Cyclopedia(ALDO, IDS, self.sent.append, clock=lambda: 1800000000)
 
     def ask(self, message):
-        del self.sent[:]
-        outcome = self.model.handle(cyclopedia.parse(message))
-        messages = [m for data in self.sent for m in testclient.read_server_messages(data)]
-        return messages, outcome
+        return testclient.answered(self.model, cyclopedia.parse, self.sent, message)
 
     def test_classifications_races_of_every_state_and_details(self):
         messages, _ = self.ask(bytes([225]))

@@ -69,9 +69,7 @@ class Model(unittest.TestCase):
         self.addCleanup(self.model.closed.set)
 
     def ask(self, message):
-        del self.sent[:]
-        outcome = self.model.handle(prey.parse(message))
-        return [m for data in self.sent for m in testclient.read_server_messages(data)], outcome
+        return testclient.answered(self.model, prey.parse, self.sent, message)
 
     def test_entry_brings_three_slots_tasks_rewards_and_durations(self):
         messages = dict((op, []) for op in (232, 187))

@@ -72,9 +72,7 @@ class Model(unittest.TestCase):
         self.addCleanup(self.model.closed.set)
 
     def ask(self, message):
-        del self.sent[:]
-        outcome = self.model.handle(social.parse(message))
-        return [m for data in self.sent for m in testclient.read_server_messages(data)], outcome
+        return testclient.answered(self.model, social.parse, self.sent, message)
 
     def test_vip_groups_entries_and_their_changes(self):
         entry = testclient.read_server_messages(self.model.entry_messages())

@@ -70,9 +70,7 @@ class Model(unittest.TestCase):
         self.model = wheel.Wheel(ALDO, self.sent.append, clock=lambda: 1800000000)
 
     def ask(self, message):
-        del self.sent[:]
-        outcome = self.model.handle(wheel.parse(message))
-        return [m for data in self.sent for m in testclient.read_server_messages(data)], outcome
+        return testclient.answered(self.model, wheel.parse, self.sent, message)
 
     def test_wheels_of_the_vocations_and_the_inspected_player(self):
         for character in scenario.all_characters():

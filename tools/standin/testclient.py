@@ -729,6 +729,14 @@ def read_effects(reader):
     return {"start": start, "records": records}
 
 
+def answered(model, parse, sent, message):
+    """(messages, outcome) of an area model handling one request: the
+    messages it sent (collected in the list sent) read back."""
+    del sent[:]
+    outcome = model.handle(parse(message))
+    return [m for data in sent for m in read_server_messages(data)], outcome
+
+
 def read_server_messages(data, classes=None, view=None):
     """Splits a packet's message bytes into (opcode, fields) pairs for the
     messages the stand-in sends; classes as for read_full_map. view: a dict
