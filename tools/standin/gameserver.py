@@ -440,6 +440,10 @@ class GameServer:
             with session.state.lock:
                 self._record(role, "prey", request="UseImbuingStation", **session.prey.open_station())
             return
+        if session.prey is not None and self._used(fields, prey.SHRINE_AT, prey.SHRINE_OBJECT):
+            with session.state.lock:
+                self._record(role, "prey", request="UseRewardShrine", **session.prey.open_shrine())
+            return
         if session.prey is not None and self._used(fields, prey.MEMORIAL_AT, prey.MEMORIAL_OBJECT):
             session.send(session.prey.memorial())
             self._record(role, "prey", request="UseMemorial")
@@ -492,7 +496,8 @@ class GameServer:
         start on their own schedule."""
         scenario = self.config.scenario
         description = world.World(session.character, self.ids, scenario)
-        session.state = walking.WorldState(description, session.send)
+        session.state = walking.WorldState(description, lambda messages: self._send_and_watch(role, session,
+                                                                                         messages))
         if session.walker is None:
             session.walker = walking.Walker(session.state, world.PLAYER_SPEED,
                                             lambda kind, **fields: self._record(role, kind, **fields),
@@ -554,6 +559,18 @@ class GameServer:
         if scenario == "tutorial-hints":
             session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
+
+    def _send_and_watch(self, role, session, messages):
+        """Sends the world's messages; a step of the character into or out of
+        the resting area follows with its state."""
+        session.send(messages)
+        if session.prey is not None and session.state is not None:
+            x, y, z = session.state.position
+            sx, sy, sz = world.PLAYER_POSITION
+            if z == sz:
+                changed = session.prey.moved((x - sx, y - sy))
+                if changed is not None:
+                    self._record(role, "prey", request="RestingArea", **changed)
 
     def _creature_loop(self, session, state):
         """Moves the world's walking creatures, each on its own schedule,

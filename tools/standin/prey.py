@@ -108,6 +108,14 @@ TIME_LEFT = ((0, 3600), (1, 0), (2, 0))
 HUNTING_RACES = [(race, race % 3) for race in (1, 2, 3, 4, 6, 8)]
 HUNTING_RATINGS = [(0, 1, (50, 10), (100, 25)), (1, 3, (100, 20), (200, 50)), (2, 5, (200, 40), (400, 100))]
 
+# The resting area: the stone path south of the spawn (offsets); the reward shrine beside the spawn
+# (world: action_none at (2, -1)) opens the reward wall as a shrine does.
+RESTING_AREA = frozenset((0, dy) for dy in range(2, 5))
+SHRINE_OBJECT = "action_none"
+SHRINE_AT = (2, -1)
+RESTING_TEXT = "You are within a resting area."
+LEFT_RESTING_TEXT = "You left the resting area."
+
 # The imbuing station beside the spawn (world: action_autowalk at (6, -1)) and the imbuable object on it.
 STATION_OBJECT = "action_autowalk"
 STATION_AT = (6, -1)
@@ -175,6 +183,7 @@ class Prey:
         self.exiva = (list(EXIVA[0]), [list(names) for names in EXIVA[1]])
         self.outfit = CURRENT_OUTFIT
         self.mounted = False
+        self.resting = False
 
     def handle(self, fields):
         return getattr(self, "_" + fields["request"])(fields)
@@ -204,7 +213,7 @@ class Prey:
                 + sm.prey_hunting_task_base_data(HUNTING_RACES, HUNTING_RATINGS)
                 + b"".join(self.hunting_task(s) for s in range(3))
                 + sm.daily_reward_collection_state(self.collected)
-                + sm.resting_area_state(True, True, "You are within a resting area.")
+                + sm.resting_area_state(False, False, LEFT_RESTING_TEXT)
                 + sm.imbuement_durations(self.durations()))
 
     def _PreyAction(self, fields):
@@ -289,9 +298,26 @@ class Prey:
 
     # --- daily rewards ---------------------------------------------------------------------------
 
+    def moved(self, offset):
+        """The character stands at this offset from the spawn: entering or
+        leaving the resting area answers RestingAreaState."""
+        inside = offset in RESTING_AREA
+        if inside != self.resting:
+            self.resting = inside
+            self.send(sm.resting_area_state(inside, inside, RESTING_TEXT if inside else LEFT_RESTING_TEXT))
+            return {"resting": inside}
+        return None
+
+    def open_shrine(self):
+        self._open_wall(True)
+        return {"reward_wall": "shrine"}
+
     def _OpenRewardWall(self, fields):
+        self._open_wall(False)
+
+    def _open_wall(self, shrine):
         collectable = 2 if self.collected else 0
-        self.send(sm.open_reward_wall(False, NEXT_REWARD, 1, collectable, "Already collected today.", 2,
+        self.send(sm.open_reward_wall(shrine, NEXT_REWARD, 1, collectable, "Already collected today.", 2,
                                       NEXT_REWARD + 86400, self.jokers, 3)
                   + sm.daily_reward_basic(REWARD_DAYS, RESTING_BONUSES, 1))
 

@@ -383,8 +383,12 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   PreyPrices 1500 1 5 2000 100000 1 5; PreyTimeLeft 0 3600, 1 0, 2 0; PreyHuntingTaskBaseData (races 1,
   2, 3, 4, 6, 8 with difficulty race mod 3; three ratings); PreyHuntingTaskData slot 0 in selection (odd
   races unlocked), slot 1 running (race 6, big), slot 2 exhausted; DailyRewardCollectionState false;
-  RestingAreaState inside and active; ImbuementDurations of the short sword (position 6) with Basic Strike
-  90 of 200 minutes left.
+  RestingAreaState outside ("You left the resting area."); ImbuementDurations of the short sword (position
+  6) with Basic Strike 90 of 200 minutes left.
+  Resting area (every scenario): the stone path fields (0, 2) to (0, 4) south of the spawn; a step onto
+  them answers RestingAreaState inside and active ("You are within a resting area."), a step off them
+  outside; transcript "prey" events "RestingArea" ("resting"). UseObject of the reward shrine at (2, -1)
+  (action_none) opens the reward wall as from a shrine ("UseRewardShrine").
   Prey actions: a bonus reroll cycles the active slot's bonus type 0..3; a list reroll puts the slot into
   grid selection (the grid reversed); choosing from the list makes the creature active; a bestiary choice
   the Grey Wolf; a locked slot refuses. Hunting tasks: start (3) runs the race, cancel (4) returns to the

@@ -83,7 +83,14 @@ class Model(unittest.TestCase):
                                          {"slot": 2, "seconds": 0}])
         (durations,) = messages[93]
         self.assertEqual(durations["objects"][0][2][0], ("Basic Strike", 1, 90 * 60, False))
-        self.assertEqual(messages[169], [{"inside": True, "active": True, "text": "You are within a resting area."}])
+        self.assertEqual(messages[169], [{"inside": False, "active": False, "text": prey.LEFT_RESTING_TEXT}])
+
+    def test_the_resting_area_is_entered_and_left(self):
+        self.assertIsNone(self.model.moved((0, 1)))
+        self.assertEqual([self.model.moved(offset) for offset in ((0, 2), (0, 3), (0, 5))],
+                         [{"resting": True}, None, {"resting": False}])
+        states = [testclient.read_server_messages(data)[0][1]["inside"] for data in self.sent]
+        self.assertEqual(states, [True, False])
 
     def test_prey_actions_change_the_slots(self):
         bonuses = [self.ask(bytes([235, 0, 1]))[1]["bonus"][0] for _ in range(4)]
@@ -163,13 +170,23 @@ class Session(unittest.TestCase):
             dx, dy = offset
             connection.send(bytes([130]) + struct.pack("<HHBHBB", x + dx, y + dy, z, IDS["objects"][name]["id"], 1, 0))
             read_until(connection, opcode)
+        dx, dy = prey.SHRINE_AT
+        connection.send(bytes([130]) + struct.pack("<HHBHBB", x + dx, y + dy, z,
+                                                   IDS["objects"][prey.SHRINE_OBJECT]["id"], 1, 0))
+        self.assertTrue(read_until(connection, 226)[-1][1]["shrine"])
+        for _ in range(2):          # two steps south onto the resting area
+            connection.send(bytes([103]))
+            arrived = read_until(connection, sm.OP_MOVE_CREATURE)
+        resting = [body for op, body in arrived + read_until(connection, 169) if op == 169]
+        self.assertEqual(resting[-1]["inside"], True)
         connection.send(bytes([208, 2, 11, 0, 21, 0]))
         tracked = read_until(connection, 208)[-1][1]
         self.assertEqual(([f[0] for f in tracked["flags"]], tracked["limit"]), ([11, 21], 5))
         update = read_until(connection, 208, limit=40)[-1][1]
         self.assertEqual((update["limit"], update["flags"][0][0]), (None, 11))
-        events = running.wait_for("prey", 3)
-        self.assertEqual([e["request"] for e in events], ["UseImbuingStation", "UseMemorial", "TrackQuestflags"])
+        events = running.wait_for("prey", 5)
+        self.assertEqual([e["request"] for e in events], ["UseImbuingStation", "UseMemorial", "UseRewardShrine",
+                                                          "RestingArea", "TrackQuestflags"])
 
 
 class PreyEdge(unittest.TestCase):

@@ -1628,7 +1628,7 @@ def standin_prey():
                        for d, r, a, b in pr.HUNTING_RATINGS])
     expected += [task_fields(0, 2, races=[(r, r % 2 == 1) for r, _ in pr.HUNTING_RACES]),
                  task_fields(1, 4, task=(6, True, 40, 200, 2), reroll=600), task_fields(2, 1)]
-    expected += [[B(1, False)], [B(1, True), B(2, True), S(3, "You are within a resting area.")]]
+    expected += [[B(1, False)], [B(1, False), B(2, False), S(3, pr.LEFT_RESTING_TEXT)]]
     expected.append([M(1, [V(1, 6), M(2, [V(1, pr.IMBUABLE)]),
                            M(3, [B(1, True), S(2, "Basic Strike"), V(3, 1), V(4, 5400), B(5, False)]),
                            M(3, [B(1, False)]), M(3, [B(1, False)])])])
