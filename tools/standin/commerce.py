@@ -162,8 +162,6 @@ def parse(message):
 TRADER = "Ysolde"
 SECOND_PLAYER = 0x10000010
 SECOND_PLAYER_NAME = "Party Lumen"
-# The path of the store's images on the web service (the login success names the whole address).
-STORE_IMAGE_PATH = "/store/"
 # The usable object beside the spawn that opens the market (world: action_use at (4, -1)).
 MARKET_OBJECT = "action_use"
 MARKET_AT = (4, -1)

@@ -332,7 +332,8 @@ class GameServer:
         if self.config.scenario == "commerce-edge":
             first = character["name"] == scenario.CHARACTERS[0]["name"]
             return commerce.EDGE_IMAGE_BASES[0 if first else 1]
-        return "http://%s:%d%s" % (self.config.host, self.config.web_port, commerce.STORE_IMAGE_PATH)
+        base = getattr(self.config, "store_image_base", None)
+        return base if base else sm.STORE_IMAGE_URL
 
     def _secondary_login(self, role, connection, reader, payload):
         request = protocol.parse_secondary_login_request(payload, self.key)

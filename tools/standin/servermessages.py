@@ -451,10 +451,13 @@ SPEED_PARAMETERS = (800.0, 200.0, -4000.0)
 BEAT = 50
 
 
+STORE_IMAGE_URL = "http://127.0.0.1/store/"
+
+
 def login_success(player_id, beat=BEAT, speed_a=SPEED_PARAMETERS[0], speed_b=SPEED_PARAMETERS[1],
                   speed_c=SPEED_PARAMETERS[2],
                   can_change_pvp_frame=True, expert_mode_button=True,
-                  store_image_url="http://127.0.0.1/store/", credit_packet_size=25, world_type=0):
+                  store_image_url=STORE_IMAGE_URL, credit_packet_size=25, world_type=0):
     return (u8(OP_LOGIN_SUCCESS) + u32(player_id) + u16(beat)
             + decimal(speed_a, 3) + decimal(speed_b, 3) + decimal(speed_c, 3)
             + boolean(can_change_pvp_frame) + boolean(expert_mode_button)

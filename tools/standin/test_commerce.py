@@ -254,7 +254,8 @@ class Session(unittest.TestCase):
         connection = open_session(running)
         self.addCleanup(connection.close)
         login = dict(read_until(connection, sm.OP_PENDING_STATE_ENTERED))[sm.OP_LOGIN_SUCCESS]
-        self.assertEqual(login["store_url"], "http://127.0.0.1:%d/store/" % running.config.web_port)
+        self.assertEqual(login["store_url"], running.config.store_image_base)
+        self.assertTrue(login["store_url"].startswith("http://127.0.0.1:"))
         connection.send(bytes([protocol.REQ_ENTER_WORLD]))
         read_until(connection, sm.OP_AMBIENT_LIGHT)
         entry = read_until(connection, sm.OP_SET_STORE_BUTTON_DEEPLINK)
