@@ -116,16 +116,21 @@ TEST_F(OrvanFileSystemHelperTest, CharacterDataFolderStaysInsideCharacterData)
     EXPECT_EQ(m_Helper.getScreenshotFilePath("../shot.png"), basePath("screenshots/shot.png"));
 }
 
-TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbeddedOneEvenWhenEmpty)
+TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbeddedOneUnlessDamaged)
 {
     const auto embedded = m_Helper.getConfigurationSettings();
     EXPECT_EQ(embedded->fileName(), ":/conf/config.ini");
     EXPECT_EQ(embedded->value("NETWORK/maxConcurrentDownloads").toInt(), 5);
 
-    createFile(basePath("conf/config.ini"));
+    // A copy may name only what it changes.
+    createFile(basePath("conf/config.ini"), "[GRAPHICS]\nrenderLoopType=threaded\n");
     const auto user = m_Helper.getConfigurationSettings();
     EXPECT_EQ(user->fileName(), basePath("conf/config.ini"));
     EXPECT_FALSE(user->contains("NETWORK/maxConcurrentDownloads"));
+
+    // An empty one is damage: the embedded copy stands in.
+    createFile(basePath("conf/config.ini"));
+    EXPECT_EQ(m_Helper.getConfigurationSettings()->fileName(), ":/conf/config.ini");
 }
 
 TEST_F(OrvanFileSystemHelperTest, JsonDocumentsAreReadStrictlyOrForgivingly)
