@@ -2,25 +2,14 @@
 // protocol's values, and the paging of the deaths and kills pages.
 #pragma once
 
+#include "protocol/converters/clientenumerations.h"
+
 #include <cstdint>
 
 namespace orvan::cyclopedia {
 
-enum class ECharacterInfoDataType : std::int32_t {
-    Character = 0,
-    GeneralStats = 1,
-    CombatStats = 2,
-    Deaths = 3,
-    Kills = 4,
-    Achievements = 5,
-    Items = 6,
-    OutfitsMountsSummons = 7,
-    StorePurchases = 8,
-    InspectCharacter = 9,
-    AccountInfos = 10,
-    Titles = 11,
-    InspectCharacterSkillWheel = 12,
-};
+// The pages 0 to 12 are the protocol area's client enumeration.
+using ECharacterInfoDataType = protocol::EClientCharacterInfoType;
 
 enum class ECharacterInfoErrorType : std::int32_t {
     NoError = 0,
