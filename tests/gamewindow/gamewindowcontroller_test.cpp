@@ -9,9 +9,12 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
+#include "input/objectgameactions.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
@@ -804,6 +807,42 @@ TEST_F(TLoginMaskTest, TheDialogLeftOnTopKeepsTheKeyboard)
         EXPECT_EQ(errorAnswered.count(), 1);
         error.close();
     }
+}
+
+// A Qt Quick Controls button in a dialog over the game screen takes a click
+// of the pointer at its centre, as the project's own buttons do: the amount
+// dialog's OK publishes the waiting move.
+TEST_F(TGameWindowControllerTest, AQtQuickControlsButtonInADialogOnTheGameScreenTakesAClick)
+{
+    createController();
+    m_pController->createGameWindow();
+    m_pController->showGameScreen();
+    QQuickItem* pDialogPlaceholder = findItem(m_pController->gameWindowItem(), QStringLiteral("dialogPlaceholder"));
+    ASSERT_NE(pDialogPlaceholder, nullptr);
+    TSelectObjectAmountDialogController amount(m_pEngine.get(), pDialogPlaceholder);
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> published;
+    QObject::connect(&amount, &TSelectObjectAmountDialogController::publishGameAction,
+                     [&published](std::shared_ptr<orvan::input::IGameAction> pAction) { published.push_back(pAction); });
+    const auto pMove = std::make_shared<orvan::input::TGameActionMoveObject>(
+        std::make_shared<orvan::input::TLocationWorldMapCoordinateContext>(
+            orvan::worldmap::TWorldMapCoordinate(100, 100, 7)),
+        std::make_shared<orvan::input::TObjectApperanceTypeGameActionContext>(3031), 50);
+    amount.handleGameAction(std::make_shared<orvan::input::TGameActionShowSplitStackDialog>(pMove));
+    ASSERT_TRUE(amount.isShown());
+
+    QQuickItem* pOk = findItem(amount.dialogItem(), QStringLiteral("okButton"));
+    ASSERT_NE(pOk, nullptr);
+    ASSERT_TRUE(pOk->inherits("QQuickAbstractButton")) << pOk->metaObject()->className();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pOk->isVisible() && pOk->width() > 0 && pOk->height() > 0; }));
+    // The button is what the window finds under its centre.
+    const QPointF centre = pOk->mapToScene(QPointF(pOk->width() / 2, pOk->height() / 2));
+    ASSERT_TRUE(m_pWindow->contentItem()->contains(centre));
+    QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty(); })) << "the click reached no button";
+    EXPECT_EQ(published.front(), pMove);
+    EXPECT_FALSE(amount.isShown());
 }
 
 } // namespace

@@ -77,7 +77,12 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
         }
     }
     ASSERT_FALSE(words.isEmpty()) << failure(QStringLiteral("spellchosen"));
-    orvan::endtoend::clickItem(*findVisibleItem(pList->parentItem()->parentItem(), QStringLiteral("okButton")));
+    // The dialog's OK: the nearest one above the list.
+    QQuickItem* pOk = nullptr;
+    for (QQuickItem* pAbove = pList->parentItem(); pAbove != nullptr && pOk == nullptr; pAbove = pAbove->parentItem())
+        pOk = findVisibleItem(pAbove, QStringLiteral("okButton"));
+    ASSERT_NE(pOk, nullptr) << failure(QStringLiteral("spelldialogok"));
+    orvan::endtoend::clickItem(*pOk);
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("spellList")) == nullptr; }))
         << failure(QStringLiteral("spelldialogclosed"));
 
