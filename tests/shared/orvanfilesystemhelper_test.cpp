@@ -223,6 +223,9 @@ TEST_F(OrvanFileSystemHelperTest, LogTextsSurveyAndLicences)
     m_Helper.appendToLogTextFile("spikes", "two\n");
     EXPECT_EQ(logPath, basePath("log/spikes.txt"));
     EXPECT_EQ(m_pFileSystemHelper->readFile(logPath), "one\ntwo\n");
+    // A name from outside stays inside the log folder.
+    const QString escaping = m_Helper.appendToLogTextFile("../../outside", "three\n");
+    EXPECT_TRUE(escaping.startsWith(basePath("log/"))) << escaping.toStdString();
 
     m_Helper.writeSystemSurvey("cpu: 8");
     EXPECT_EQ(m_pFileSystemHelper->readFile(basePath("log/systemsurvey.txt")), "cpu: 8");
