@@ -96,6 +96,7 @@
 <message id="skill_wheel_critical_extra_damage"><translation>Critical Extra Damage</translation></message>
 <message id="skill_wheel_dialog_large_perk_effect_values_format"><translation>&lt;font color=&quot;%2&quot;&gt;%1&lt;/font&gt; / &lt;font color=&quot;%4&quot;&gt;%3&lt;/font&gt; / &lt;font color=&quot;%6&quot;&gt;%5&lt;/font&gt;</translation></message>
 <message id="skill_wheel_dialog_mitigation_perk_info"><translation>The mitigation multiplier raises the share of physical damage your defence absorbs.</translation></message>
+<message id="skill_wheel_dialog_name_dummy"><translation>Unknown character</translation></message>
 <message id="skill_wheel_dialog_perk_level_0"><translation>Locked</translation></message>
 <message id="skill_wheel_dialog_perk_level_1"><translation>Stage 1</translation></message>
 <message id="skill_wheel_dialog_perk_level_2"><translation>Stage 2</translation></message>
