@@ -95,8 +95,7 @@ class TIdleGameSession : public orvan::game::TGameSessionBase
 {
 public:
     TIdleGameSession()
-        : TGameSessionBase(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                           nullptr, nullptr)
+        : TGameSessionBase(orvan::game::TGameSessionServices())
     {
     }
     void onStarted() override {}
@@ -888,11 +887,15 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     orvan::game::TSpellInfoStorage spellInfo;
     orvan::game::TPassiveAbilityInfoStorage passiveAbilityInfo;
     ::shared::TCrashHandler crashHandler;
-    auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(
-        nullptr, generated.manager(),
-        std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager()), m_pOptions, nullptr,
-        nullptr, std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr, &spellInfo,
-        &passiveAbilityInfo);
+    orvan::game::TGameSessionServices services;
+    services.pAppearancesManager = generated.manager();
+    services.pAppearanceInstanceFactory =
+        std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager());
+    services.pClientOptions = m_pOptions;
+    services.pClock = std::make_shared<::shared::TClockService>();
+    services.pSpellInfoStorage = &spellInfo;
+    services.pPassiveAbilityInfoStorage = &passiveAbilityInfo;
+    auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(services);
     auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

@@ -264,10 +264,10 @@ TEST_F(GameClientQuit, ARunningGameAsksWithExitLogoutAndCancel)
 TEST_F(GameClientQuit, ExitDuringTheTutorialOffersOnlyExitAndCancel)
 {
     giveExitDialog();
-    TGameClientTestPeer::setSession(*m_pClient, std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(
-                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                    std::make_shared<orvan::testsupport::TSettableClockService>(),
-                                                    nullptr, nullptr, nullptr, nullptr, nullptr));
+    orvan::game::TGameSessionServices services;
+    services.pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+    TGameClientTestPeer::setSession(*m_pClient,
+                                    std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(services));
 
     m_pClient->onExitClientRequested();
 

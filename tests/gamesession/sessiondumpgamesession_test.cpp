@@ -146,10 +146,7 @@ struct ReplaySession : ::testing::Test
     template <class TSession = TSessiondumpGameSession>
     std::shared_ptr<TSession> makeSession() const
     {
-        return std::make_shared<TSession>(m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager,
-                                          m_Services.m_pFactory, nullptr, nullptr, nullptr, m_Services.m_pClock,
-                                          nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-                                          m_Services.m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<TSession>(m_Services.gameSessionServices());
     }
 
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo(const QByteArray& dump, std::uint32_t characterId = 0)

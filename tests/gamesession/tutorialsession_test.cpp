@@ -58,10 +58,7 @@ struct TutorialSession : ::testing::Test
 
     std::shared_ptr<TTutorialSessiondumpGameSession> makeSession()
     {
-        auto pSession = std::make_shared<TTutorialSessiondumpGameSession>(
-            m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
-            nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-            m_Services.m_pPassiveAbilityInfoStorage.get());
+        auto pSession = std::make_shared<TTutorialSessiondumpGameSession>(m_Services.gameSessionServices());
         QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
                          &TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
                          [this](const std::shared_ptr<input::IGameAction>& pAction) {

@@ -738,10 +738,9 @@ protected:
         m_pSessionOptions = std::make_shared<config::TClientOptions>();
         m_pSessionOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
         m_pSessionOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
-        return std::make_shared<orvan::test::TTestSession>(
-            m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, m_pSessionOptions,
-            nullptr, nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-            m_Services.m_pPassiveAbilityInfoStorage.get());
+        game::TGameSessionServices services = m_Services.gameSessionServices();
+        services.pClientOptions = m_pSessionOptions;
+        return std::make_shared<orvan::test::TTestSession>(services);
     }
 
     std::shared_ptr<config::TClientOptions> m_pSessionOptions;
