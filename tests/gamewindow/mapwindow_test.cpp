@@ -3,6 +3,7 @@
 // world offers, the context menu built from the candidates, and the drop
 // rule for stacks.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "chatsession/speechbubbleoverlay.h"
 #include "chatsession/textstorage.h"
@@ -43,7 +44,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QPointer>
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -82,17 +82,11 @@ const char* targetName(ETarget target)
     return "?";
 }
 
-class MapWindow : public TDialogTest
+// The graphics resources give the pictures of the creature HUDs' flags and of
+// the cursors, for the whole suite: pictures load after a test's last event.
+class MapWindow : public TGraphicsDialogTest
 {
 protected:
-    // The pictures of the creature HUDs' flags and of the cursors, for the
-    // whole suite: pictures load after a test's last event.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();
