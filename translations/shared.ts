@@ -12,6 +12,8 @@
 <message id="none"><translation>None</translation></message>
 <message id="paladin"><translation>Paladin</translation></message>
 <message id="paladin_promoted"><translation>Royal Paladin</translation></message>
+<message id="prey_list_reroll_is_free"><translation>Free</translation></message>
+<message id="prey_list_reroll_is_free_short"><translation>Free</translation></message>
 <message id="sorcerer"><translation>Sorcerer</translation></message>
 <message id="sorcerer_promoted"><translation>Master Sorcerer</translation></message>
 <message id="spell_attack"><translation>Attack</translation></message>
@@ -29,6 +31,7 @@
 <message id="time_hours_and_minutes"><translation>%1 hours %2 minutes</translation></message>
 <message id="time_hours_and_minutes_short"><translation>%1h %2min</translation></message>
 <message id="time_less_than_one_minute"><translation>less than a minute</translation></message>
+<message id="time_less_than_one_minute_short"><translation>&lt; 1 min</translation></message>
 <message id="time_minutes"><translation>%1 minutes</translation></message>
 <message id="time_minutes_and_seconds_short"><translation>%1min %2s</translation></message>
 <message id="time_minutes_short"><translation>%1min</translation></message>

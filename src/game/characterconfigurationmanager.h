@@ -55,7 +55,8 @@ using TImpactStorage = TCharacterConfigurationPlaceholder;
 using TDamageInputStorage = TCharacterConfigurationPlaceholder;
 using TProgressStorage = TCharacterConfigurationPlaceholder;
 using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
-using TSkillWheelStorage = TCharacterConfigurationPlaceholder;
+// The skill wheel's storage sits above this area and is held as its part.
+using TSkillWheelStorage = ICharacterConfigurationBase;
 
 class TCharacterConfigurationManager : public QObject
 {

@@ -77,7 +77,7 @@ namespace pp = ::orvan::protobuf::protocol;
 struct TCharacterConfigurationParts
 {
     std::shared_ptr<config::TCharacterConfigurationPlaceholder> pProgress;
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pSkillWheel;
+    std::shared_ptr<config::ICharacterConfigurationBase> pSkillWheel;
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap;
     std::shared_ptr<TStatusbarStorage> pStatusbar;
     std::shared_ptr<config::TActionBarOptions> pActionBars;
@@ -224,7 +224,9 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
         {"TSkillWheelStorage",
          [](TSessionParts& s) {
              s.m_pCharacterParts->pSkillWheel =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("wheelOfDestiny"));
+                 s.m_MakeSkillWheelStorage
+                     ? s.m_MakeSkillWheelStorage(s)
+                     : std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("wheelOfDestiny"));
              return true;
          }},
         {"TCyclopediaMapCharacterConfigurationStorage",

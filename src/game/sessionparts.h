@@ -9,6 +9,7 @@
 #include "game/gamesession.h"
 #include "game/sessionrows.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvan::shared {
@@ -113,6 +114,16 @@ namespace orvan::trade {
 class TPlayerTradeGameActionHandler;
 }
 
+namespace orvan::config {
+class ICharacterConfigurationBase;
+}
+
+namespace orvan::skillwheel {
+class TSkillWheelStorage;
+class TSkillWheelProtocolMessageHandler;
+class TSkillWheelGameActionHandler;
+} // namespace orvan::skillwheel
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -195,6 +206,11 @@ struct TSessionParts
     // The per-character settings parts, made one by one in the storage phase
     // and handed to their manager.
     std::shared_ptr<TCharacterConfigurationParts> m_pCharacterParts;
+    // Makes the skill wheel's storage, which is also its character part; the
+    // skill wheel's session function installs it, since that area sits above
+    // this one. Without it the part keeps its file unchanged.
+    std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeSkillWheelStorage;
+    std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -219,6 +235,8 @@ struct TSessionParts
     std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
     std::shared_ptr<sound::TGameSessionSoundProvider> m_pSoundProvider;
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

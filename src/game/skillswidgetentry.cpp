@@ -391,6 +391,12 @@ qint64 experienceForLevel(qint64 level)
     return (((level - 6) * level + 17) * level - 12) / 6 * 100;
 }
 
+quint64 remainingExperienceForLevel(quint16 level, qint64 experience)
+{
+    const qint64 needed = experienceForLevel(level);
+    return needed > experience ? quint64(needed - experience) : 0;
+}
+
 TSkillDisplayValues experienceDisplayValues(const IPlayerDataProvider& playerData,
                                             const orvan::cyclopedia::IExperiencePerHourProvider& perHour)
 {

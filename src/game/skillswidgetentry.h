@@ -219,5 +219,7 @@ QString baseValueBreakdownText(const TBaseValueTriple<quint16>& values, const QS
 TSkillsWidgetEntryData::EValueColorType compareValueColor(double value, double reference);
 // The experience of a level: (((L - 6) L + 17) L - 12) / 6 * 100.
 qint64 experienceForLevel(qint64 level);
+// The experience still missing to reach a level; 0 once it is reached.
+quint64 remainingExperienceForLevel(quint16 level, qint64 experience);
 
 } // namespace orvan::game

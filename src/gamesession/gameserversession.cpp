@@ -76,6 +76,7 @@
 #include "shared/rsa/rsahelper.h"
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
+#include "skillwheel/skillwheelsessionparts.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -613,6 +614,7 @@ void TGameserverGameSession::connectLaterRequests()
     reporting::connectReportingRequests(parts(), rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
+    skillwheel::connectSkillWheelRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

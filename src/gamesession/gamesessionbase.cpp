@@ -36,6 +36,7 @@
 #include "screenshot/screenshotsessionparts.h"
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
+#include "skillwheel/skillwheelsessionparts.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 #include "sound/soundsessionparts.h"
@@ -79,6 +80,7 @@ TGameSessionBase::TGameSessionBase(const TGameSessionServices& services)
     : TSessionParts(services)
 {
     makeSessionConstructorParts(parts(), m_RowLog);
+    skillwheel::installSkillWheelStorageFactory(parts());
     for (const TFrameRow& row : frameRows())
         m_RowLog.record(ESessionRowList::Frame, row.m_Label);
 }
@@ -677,6 +679,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
+    skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -733,6 +736,7 @@ void TGameSessionBase::createGameActionHandlers()
     makeTradeGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
+    skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::connectSignals()
@@ -763,6 +767,7 @@ void TGameSessionBase::connectSignals()
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
+    skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
 }
 
@@ -775,6 +780,7 @@ void TGameSessionBase::connectGameActionRouting()
     chat::routeChatGameActions(parts(), m_RowLog);
     routeTradeGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
+    skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
     publishCoreGameActions(parts(), m_RowLog);
     tutorial::publishTutorialGameActions(parts(), m_RowLog);
@@ -787,6 +793,18 @@ void TGameSessionBase::connectGameActionRouting()
     reporting::publishRuleViolationGameActions(parts(), m_RowLog);
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
+    skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
+{
+    return m_pSkillWheelStorage;
+}
+
+std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
+TGameSessionBase::getSkillWheelProtocolMessageHandler() const
+{
+    return m_pSkillWheelProtocolMessageHandler;
 }
 
 std::shared_ptr<renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const

@@ -4,6 +4,7 @@
 #include "input/dialoggameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/imageproviders.h"
+#include "shared/text/countdowntext.h"
 #include "shared/text/textformatting.h"
 
 #include <algorithm>
@@ -33,22 +34,7 @@ QString tooltipRow(const QString& label, const QString& value)
 
 QString formatMillisecondsAsCountdown(qint64 milliseconds)
 {
-    const qint64 r = std::max<qint64>(milliseconds, 0);
-    const qint64 s = r / 1000;
-    const qint64 m = r / 60000;
-    const qint64 h = r / 3600000;
-    const qint64 t = r / 100;
-    if (m == 0 && s <= 10)
-        return QStringLiteral("%1.%2").arg(s).arg(t - 10 * s, 1, 10, QLatin1Char('0'));
-    if (m == 0)
-        return QStringLiteral("%1").arg(s);
-    if (m <= 10)
-        return QStringLiteral("%1:%2").arg(m).arg(s - 60 * m, 2, 10, QLatin1Char('0'));
-    if (m <= 60)
-        return QStringLiteral("%1m").arg(m);
-    if (h < 10)
-        return QStringLiteral("%1h%2").arg(h).arg(m - 60 * h);
-    return QStringLiteral("%1h").arg(h);
+    return formatMillisecondsCountdown(std::max<qint64>(milliseconds, 0));
 }
 
 TActionButtonController::TActionButtonController(const game::TSpellInfoStorage* pSpellInfoStorage,

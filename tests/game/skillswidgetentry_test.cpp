@@ -87,6 +87,15 @@ QHash<QString, int> placeholderCounts()
             {"perfect_shot_range_extra_damage", 1}};
 }
 
+TEST(RemainingExperience, ForALevel)
+{
+    EXPECT_EQ(remainingExperienceForLevel(1, 0), 0U);
+    EXPECT_EQ(remainingExperienceForLevel(2, 0), 100U);
+    EXPECT_EQ(remainingExperienceForLevel(2, 150), 0U);
+    EXPECT_EQ(remainingExperienceForLevel(8, 0), 4200U);
+    EXPECT_EQ(remainingExperienceForLevel(8, 4100), 100U);
+}
+
 } // namespace
 
 class SkillsWidgetEntryUpdater : public ::testing::Test

@@ -21,6 +21,7 @@
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
+#include "skillwheel/skillwheelhandlers.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -42,6 +43,7 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
+using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
@@ -442,6 +444,16 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedCloseDepotSearchMessage → TContainerProtocolMessageHandler::handleCloseDepotSearchMessage",
          &fromQueue<&TQueue::receivedCloseDepotSearchMessage, &TContainerHandler::handleCloseDepotSearchMessage,
                     &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedSkillWheelMessage → TSkillWheelProtocolMessageHandler::handleSkillWheelMessage",
+         &fromQueue<&TQueue::receivedSkillWheelMessage, &TSkillWheelHandler::handleSkillWheelMessage,
+                    &TTestSession::getSkillWheelProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &TSkillWheelHandler::handleResourceBalanceMessage,
+                    &TTestSession::getSkillWheelProtocolMessageHandler>},
+        {"receivedGemAtelierGemRevealedMessage → TSkillWheelProtocolMessageHandler::handleGemAtelierGemRevealedMessage",
+         &fromQueue<&TQueue::receivedGemAtelierGemRevealedMessage,
+                    &TSkillWheelHandler::handleGemAtelierGemRevealedMessage,
+                    &TTestSession::getSkillWheelProtocolMessageHandler>},
         {"receivedUpdateManagedContainersMessage → "
          "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
          &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,

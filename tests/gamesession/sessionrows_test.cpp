@@ -169,7 +169,8 @@ TTable protocolMessageHandlersTable()
                                   "TRuleViolationProtocolMessageHandler",
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
-                                  "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler"});
+                                  "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
+                                  "TSkillWheelProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -264,7 +265,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TContainerGameActionProvider");
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
-    table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", open});
+    markBuilt(table, "TSkillWheelGameActionHandler");
+    table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
 
@@ -505,7 +507,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TSoundProtocolMessageHandler", {{"SoundTrigger", nullptr}}, open},
         {"TSkillWheelProtocolMessageHandler",
          {{"SkillWheel", nullptr}, {"ResourceBalance", nullptr}, {"GemAtelierGemRevealed", nullptr}},
-         open},
+         built},
         {"TBugReportProtocolMessageHandler", {{"BugReportsAllowed", nullptr}}, built},
     };
 }
@@ -556,7 +558,7 @@ TTable gameActionRoutingTable()
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
-        {"TSkillWheelGameActionHandler", open},   {"TProtocolMessageQueue", built},
+        {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
                                                                   {"TUseWithGameActionHandler", built},
@@ -584,8 +586,8 @@ TTable gameActionRoutingTable()
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", built},
                                                                   {"TEffectStorage", built},
-                                                                  {"TSkillWheelProtocolMessageHandler", open},
-                                                                  {"TSkillWheelGameActionHandler", open}};
+                                                                  {"TSkillWheelProtocolMessageHandler", built},
+                                                                  {"TSkillWheelGameActionHandler", built}};
     EXPECT_EQ(receivers.size(), 21u);
     EXPECT_EQ(publishers.size(), 28u);
     for (const auto& [pClass, isBuilt] : receivers)

@@ -1,0 +1,263 @@
+#include "skillwheel/evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace skillwheel {
+namespace {
+
+gems::TInventoryGem evalGem(int domain, int basic, std::optional<int> second = {}, std::optional<int> supreme = {})
+{
+    gems::TInventoryGem g;
+    g.id = static_cast<std::uint8_t>(domain + 10);
+    g.domain = domain;
+    g.basicMod = basic;
+    g.secondBasicMod = second;
+    g.supremeMod = supreme;
+    return g;
+}
+
+// Fills the domain's vessel tiles for the vocation: the first `level` of them
+// full, with the chain of tiles they need to stay valid.
+TSkillWheel wheelWithVesselLevel(int vocation, int domain, int level)
+{
+    TSkillWheel wheel = emptySkillWheel(vocation);
+    int filled = 0;
+    for (int tile : domainTiles(domain)) {
+        if (filled == level)
+            break;
+        EXPECT_TRUE(addPoints(wheel, tile, 1000)) << tile;
+        if (wheel.configuration().getMediumPerk(tile, vocation) == vesselResonanceOfDomain(domain))
+            ++filled;
+    }
+    EXPECT_EQ(getVesselLevel(wheel, domain), level);
+    return wheel;
+}
+
+TEST(SkillWheelEvaluation, VesselLevels)
+{
+    TSkillWheel wheel = emptySkillWheel(0);
+    wheel.grid.points[14] = 50;
+    wheel.grid.points[6] = 150;
+    wheel.grid.points[2] = 100;
+    EXPECT_EQ(getVesselLevel(wheel, 0), 3);
+    wheel.grid.points[2] = 99;
+    EXPECT_EQ(getVesselLevel(wheel, 0), 2);
+    EXPECT_EQ(getVesselLevels(wheel), (TVesselLevels{2, 0, 0, 0}));
+    // Domains outside 1..3 count as domain 0.
+    EXPECT_EQ(getVesselLevel(wheel, 7), 2);
+    EXPECT_EQ(countFullTilesWithMediumPerk(wheel, EMediumPerkType::VesselResonanceTopLeft), 2);
+    EXPECT_EQ(sumPointsOfSmallPerk(wheel, ESmallPerkType::Capacity), 50);
+    EXPECT_EQ(sumPointsOfSmallPerk(wheel, ESmallPerkType::HitPoints), 99);
+}
+
+TEST(SkillWheelEvaluation, BasicModTable)
+{
+    struct TCase
+    {
+        int mod;
+        EBonusStat stat;
+        std::array<double, 4> values;
+    };
+    // The rows as numbered for the gems; 32 to 48 in this order.
+    const TCase cases[] = {
+        {0, EBonusStat::PhysicalResistance, {1, 1, 1, 1}},
+        {7, EBonusStat::DeathResistance, {-1, -1, -1, -1}},
+        {29, EBonusStat::ManaDrainResistance, {1.5, 1.5, 1.5, 1.5}},
+        {29, EBonusStat::LifeDrainResistance, {1.5, 1.5, 1.5, 1.5}},
+        {31, EBonusStat::HitPoints, {300, 200, 100, 100}},
+        {32, EBonusStat::HitPoints, {150, 100, 50, 50}},
+        {32, EBonusStat::FireResistance, {1, 1, 1, 1}},
+        {36, EBonusStat::Mana, {50, 150, 300, 300}},
+        {37, EBonusStat::Capacity, {250, 200, 100, 100}},
+        {38, EBonusStat::Mana, {100, 300, 600, 600}},
+        {39, EBonusStat::Mana, {50, 150, 300, 300}},
+        {39, EBonusStat::Capacity, {250, 200, 100, 100}},
+        {39, EBonusStat::FireResistance, {0, 0, 0, 0}},
+        {43, EBonusStat::IceResistance, {1, 1, 1, 1}},
+        {44, EBonusStat::Capacity, {500, 400, 200, 200}},
+        {48, EBonusStat::IceResistance, {1, 1, 1, 1}},
+        {48, EBonusStat::Capacity, {250, 200, 100, 100}},
+    };
+    for (const TCase& c : cases)
+        for (int vocation = 0; vocation < 4; ++vocation)
+            EXPECT_EQ(getBasicModStatValue(c.stat, vocation, c.mod), c.values[vocation])
+                << "mod " << c.mod << " stat " << static_cast<int>(c.stat) << " vocation " << vocation;
+    for (int mod = 0; mod < basicModCount; ++mod) {
+        const auto& effects = getBasicModEffects(mod);
+        EXPECT_TRUE(effects.size() == 1 || effects.size() == 2) << mod;
+    }
+    EXPECT_THROW(getBasicModEffects(49), std::out_of_range);
+}
+
+TEST(SkillWheelEvaluation, AugmentationStages)
+{
+    const TAugmentationStages* focus = getAugmentationStages(EMediumPerkType::AugFocusSpells);
+    ASSERT_TRUE(focus);
+    ASSERT_EQ(focus->first.size(), 1U);
+    EXPECT_EQ(focus->first[0].valueBySpell, (std::map<int, int>{{24, 12}, {119, 10}}));
+    ASSERT_EQ(focus->second.size(), 2U);
+    EXPECT_EQ(focus->second[1].effect, EAugmentationEffect::SecondaryGroupCooldown);
+    EXPECT_EQ(focus->second[1].valueBySpell.size(), 2U);
+    EXPECT_FALSE(getAugmentationStages(EMediumPerkType::SkillBonusDistance));
+    int perks = 0;
+    for (int perk = 0; perk < mediumPerkTypeCount; ++perk) {
+        const bool has = getAugmentationStages(static_cast<EMediumPerkType>(perk)) != nullptr;
+        EXPECT_EQ(has, isAugmentationPerk(static_cast<EMediumPerkType>(perk))) << perk;
+        perks += has;
+    }
+    EXPECT_EQ(perks, 20);
+}
+
+TEST(SkillWheelEvaluation, GemValuesByVesselLevel)
+{
+    const gems::TInventoryGem regular = evalGem(3, 3, 9);
+    EXPECT_EQ(getGemStatValue(EBonusStat::FireResistance, 0, 0, regular), 0);
+    EXPECT_EQ(getGemStatValue(EBonusStat::FireResistance, 0, 1, regular), 2);
+    EXPECT_EQ(getGemStatValue(EBonusStat::EarthResistance, 0, 1, regular), 0);
+    EXPECT_EQ(getGemStatValue(EBonusStat::FireResistance, 0, 2, regular), 3);
+    EXPECT_EQ(getGemStatValue(EBonusStat::EarthResistance, 0, 2, regular), 1);
+    EXPECT_EQ(getGemStatValue(EBonusStat::FireResistance, 0, 3, regular), 3);
+
+    TGemSockets sockets;
+    sockets[3] = regular;
+    sockets[1] = evalGem(2, 3); // a gem of another domain adds nothing
+    EXPECT_EQ(getWheelStatValue(sockets, EBonusStat::FireResistance, {0, 3, 0, 1}, 0), 2);
+    EXPECT_EQ(getWheelStatValue(sockets, EBonusStat::FireResistance, {0, 3, 0, 2}, 0), 3);
+
+    const TSkillWheel wheel = [&] {
+        TSkillWheel w = wheelWithVesselLevel(0, 3, 2);
+        w.gems[3] = regular;
+        return w;
+    }();
+    const TSkillWheelSummary summary = computeSkillWheelSummary(wheel);
+    ASSERT_EQ(summary.statBonuses.size(), 2U);
+    EXPECT_EQ(summary.statBonuses[0], std::make_pair(EBonusStat::FireResistance, 3.0));
+    EXPECT_EQ(summary.statBonuses[1], std::make_pair(EBonusStat::EarthResistance, 1.0));
+    EXPECT_EQ(summary.vesselMatchBonus, 1);
+}
+
+TEST(SkillWheelEvaluation, VesselMatchBonus)
+{
+    const std::optional<gems::TInventoryGem> lesser = evalGem(0, 1);
+    const std::optional<gems::TInventoryGem> regular = evalGem(0, 1, 2);
+    const std::optional<gems::TInventoryGem> greater = evalGem(0, 1, 2, 4);
+    EXPECT_EQ(getVesselGemMatchBonus(lesser, 1, 0), 1);
+    EXPECT_EQ(getVesselGemMatchBonus(lesser, 2, 0), 0);
+    EXPECT_EQ(getVesselGemMatchBonus(regular, 2, 0), 1);
+    EXPECT_EQ(getVesselGemMatchBonus(regular, 3, 0), 0);
+    EXPECT_EQ(getVesselGemMatchBonus(greater, 3, 0), 2);
+    EXPECT_EQ(getVesselGemMatchBonus(greater, 3, 1), 0);
+    EXPECT_EQ(getVesselGemMatchBonus(std::nullopt, 3, 0), 0);
+}
+
+TEST(SkillWheelEvaluation, RevelationMasteryAndLargePerks)
+{
+    TSkillWheel wheel = wheelWithVesselLevel(0, 1, 3);
+    wheel.gems[1] = evalGem(1, 0, 1, 22);
+    EXPECT_EQ(getLargePerkBonusPoints(wheel, ELargePerkType::ExecutionersThrow), 150);
+    EXPECT_EQ(getLargePerkBonusPoints(wheel, ELargePerkType::GiftOfLife), 0);
+    const TSkillWheelSummary summary = computeSkillWheelSummary(wheel);
+    ASSERT_EQ(summary.revelationMasteries.size(), 1U);
+    EXPECT_EQ(summary.revelationMasteries[0].largePerk, ELargePerkType::ExecutionersThrow);
+    EXPECT_EQ(summary.revelationMasteries[0].bonusPoints, 150);
+    EXPECT_EQ(summary.revelationMasteries[0].supremeMod, 22);
+    EXPECT_EQ(summary.vesselMatchBonus, 2);
+
+    TSkillWheel lower = wheelWithVesselLevel(0, 1, 2);
+    lower.gems[1] = wheel.gems[1];
+    EXPECT_EQ(getLargePerkBonusPoints(lower, ELargePerkType::ExecutionersThrow), 0);
+    EXPECT_TRUE(computeSkillWheelSummary(lower).revelationMasteries.empty());
+
+    // Large-perk levels from the domain's points plus the bonus.
+    TSkillWheel domain0 = emptySkillWheel(2);
+    domain0.grid.points[14] = 50;
+    domain0.grid.points[13] = 75;
+    domain0.grid.points[12] = 100;
+    domain0.grid.points[8] = 24;
+    EXPECT_EQ(getDomainPoints(domain0, 0, 0), 249);
+    EXPECT_EQ(getLargePerkLevelOfWheel(domain0, ELargePerkType::GiftOfLife, 0), 0);
+    EXPECT_EQ(getLargePerkExtraDamageHealing(domain0), 0);
+    EXPECT_EQ(getLargePerkLevelOfWheel(domain0, ELargePerkType::GiftOfLife, 1), 1);
+    domain0.grid.points[8] = 25;
+    EXPECT_EQ(getLargePerkExtraDamageHealing(domain0), 4);
+    EXPECT_EQ(getDomainPoints(domain0, 0, 5000), 1000);
+    EXPECT_EQ(getDomainPoints(domain0, 0, -5000), 0);
+    for (int tile : domainTiles(0))
+        domain0.grid.points[tile] = domain0.configuration().getMaxPoints(tile);
+    EXPECT_EQ(getLargePerkExtraDamageHealing(domain0), 20);
+    // A knight has no beam mastery.
+    EXPECT_EQ(getLargePerkLevelOfWheel(emptySkillWheel(0), ELargePerkType::BeamMastery, 1000), 0);
+}
+
+TEST(SkillWheelEvaluation, SupremeMods)
+{
+    EXPECT_EQ(getSupremeModKind(0), ESupremeModKind::Dodge);
+    EXPECT_EQ(getSupremeModKind(3), ESupremeModKind::ManaLeech);
+    EXPECT_EQ(getSupremeModKind(4), ESupremeModKind::SpellAugmentation);
+    EXPECT_EQ(getSupremeModKind(5), ESupremeModKind::RevelationMastery);
+    EXPECT_EQ(getSupremeModKind(75), ESupremeModKind::RevelationMastery);
+    try {
+        getSupremeModKind(76);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Invalid SupremeMod value");
+    }
+    EXPECT_EQ(getSupremeModSpecialValue(0), 0.25);
+    EXPECT_EQ(getSupremeModSpecialValue(2), 1.2000000476837158);
+    EXPECT_EQ(getSupremeModSpecialValue(3), 0.4000000059604645);
+    EXPECT_FALSE(getSupremeModSpecialValue(4));
+    EXPECT_EQ(getSupremeModLargePerk(74), ELargePerkType::BlessingOfTheGrove);
+    EXPECT_FALSE(getSupremeModLargePerk(4));
+    EXPECT_EQ(getSupremeModAugmentation(45)->spellId, 260);
+    EXPECT_EQ(getSupremeModAugmentation(45)->effect, EAugmentationEffect::CriticalDamage);
+    EXPECT_FALSE(getSupremeModAugmentation(5));
+    EXPECT_FALSE(getSupremeModAugmentation(76));
+    int records = 0;
+    for (int mod = 0; mod < supremeModCount; ++mod) {
+        const bool plain = getSupremeModKind(mod) == ESupremeModKind::SpellAugmentation;
+        EXPECT_EQ(getSupremeModAugmentation(mod).has_value(), plain) << mod;
+        records += plain;
+    }
+    EXPECT_EQ(records, 59);
+
+    // Two greater gems with the same augmentation at level 3 add up; the
+    // dodge bonus counts per gem.
+    TSkillWheel wheel = emptySkillWheel(1);
+    for (int tile = 0; tile < tileCount; ++tile)
+        wheel.grid.points[tile] = wheel.configuration().getMaxPoints(tile);
+    wheel.gems[0] = evalGem(0, 0, 1, 45);
+    wheel.gems[1] = evalGem(1, 0, 1, 45);
+    wheel.gems[2] = evalGem(2, 0, 1, 0);
+    wheel.gems[3] = evalGem(3, 0, 1, 0);
+    const TSkillWheelSummary summary = computeSkillWheelSummary(wheel);
+    ASSERT_EQ(summary.augmentations.size(), 1U);
+    EXPECT_EQ(summary.augmentations[0].supremeMod, 45);
+    EXPECT_EQ(summary.augmentations[0].value, 16);
+    EXPECT_EQ(summary.augmentations[0].gemCount, 2);
+    ASSERT_EQ(summary.specialBonuses.size(), 1U);
+    EXPECT_EQ(summary.specialBonuses[0], std::make_pair(ESupremeModKind::Dodge, 0.5));
+    EXPECT_EQ(summary.vesselMatchBonus, 8);
+}
+
+TEST(SkillWheelEvaluation, SmallPerksAndSockets)
+{
+    EXPECT_EQ(getHitPointsForPoints(10, 0), 30);
+    EXPECT_EQ(getManaForPoints(10, 2), 60);
+    EXPECT_EQ(getCapacityForPoints(10, 1), 40);
+    EXPECT_EQ(getManaForPoints(10, 5), 0);
+
+    TGemSockets sockets;
+    socketGem(sockets, evalGem(2, 4));
+    socketGem(sockets, evalGem(4, 4)); // no such domain
+    EXPECT_TRUE(isGemSocketed(sockets, 12));
+    EXPECT_FALSE(isGemSocketed(sockets, 14));
+    EXPECT_EQ(getSocketedGemId(sockets, 2), 12);
+    EXPECT_FALSE(getSocketedGemId(sockets, 1));
+    clearSocket(sockets, 2);
+    EXPECT_FALSE(isGemSocketed(sockets, 12));
+}
+
+} // namespace
+} // namespace skillwheel

@@ -1,0 +1,205 @@
+#include "skillwheel/perktexts.h"
+
+#include "shared/text/numberformatting.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace orvan::skillwheel {
+namespace {
+
+namespace sw = ::skillwheel;
+using F = EPerkValueFormat;
+
+const QString separator = orvan::shared::multiStringSeparator();
+
+QString longForm(const QString& text)
+{
+    return text.section(separator, 0, 0);
+}
+
+class SkillWheelTexts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Translator.load(QStringLiteral(ORVAN_TRANSLATION_FILE)));
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+private:
+    QTranslator m_Translator;
+};
+
+TEST_F(SkillWheelTexts, PerkValues)
+{
+    EXPECT_EQ(formatPerkValue(F::None, 5), "");
+    EXPECT_EQ(formatPerkValue(F::PercentBonus, 4), "+4%");
+    EXPECT_EQ(formatPerkValue(F::PercentBonusFraction, 0), "+0%");
+    EXPECT_EQ(formatPerkValue(F::PercentBonusFraction, 75), "+0.75%");
+    EXPECT_EQ(formatPerkValue(F::SignedPercent, 150), "+1.5%");
+    EXPECT_EQ(formatPerkValue(F::SignedPercent, -50), "-0.5%");
+    EXPECT_EQ(formatPerkValue(F::Percent, 3), "0.03%");
+    EXPECT_EQ(formatPerkValue(F::RomanNumeral, 4), "IV");
+    EXPECT_EQ(longForm(formatPerkValue(F::SignedNumber, 1)), "+1");
+    EXPECT_EQ(formatPerkValue(static_cast<F>(9), 1), "Unknown");
+    EXPECT_EQ(perkLevelName(2), "Stage 2");
+    EXPECT_EQ(perkLevelName(4), "Unknown");
+}
+
+TEST_F(SkillWheelTexts, SmallPerks)
+{
+    EXPECT_EQ(smallPerkEffectText(ESmallPerkType::HitPoints, 10, 0), "+30 Hit Points");
+    EXPECT_EQ(smallPerkEffectText(ESmallPerkType::Mana, 1000, 2), "+6,000 Mana");
+    EXPECT_EQ(smallPerkEffectText(ESmallPerkType::Capacity, 3, 7), "+0 Capacity");
+    EXPECT_EQ(smallPerkEffectText(ESmallPerkType::Mitigation, 0, 0), "0% Mitigation Multiplier");
+    EXPECT_EQ(smallPerkEffectText(ESmallPerkType::Mitigation, 10, 0), "0.30% Mitigation Multiplier");
+    EXPECT_EQ(smallPerkName(ESmallPerkType::HealthAndMana), "Unknown");
+    EXPECT_EQ(smallPerkEffectText(ESmallPerkType::HealthAndMana, 2, 1), "+4 Hit Points<br>+6 Mana");
+    EXPECT_EQ(smallPerkName(ESmallPerkType::Mitigation), "Mitigation Multiplier" + separator + "Mitigation");
+    EXPECT_TRUE(smallPerkInfo(ESmallPerkType::Mitigation, 0).startsWith("The mitigation multiplier"));
+    EXPECT_EQ(smallPerkInfo(ESmallPerkType::Mana, 1), "Each point grants:<br>+3 Mana");
+}
+
+TEST_F(SkillWheelTexts, MediumPerks)
+{
+    EXPECT_EQ(mediumPerkName(EMediumPerkType::ResistanceFire), "Fire Resistance");
+    EXPECT_EQ(mediumPerkName(EMediumPerkType::ResistanceHolyDeath), "Holy/Death Resistance");
+    EXPECT_EQ(mediumPerkName(EMediumPerkType::AugExoriGran), "Augmented Exori Gran" + separator + "Aug. Exori Gran");
+    EXPECT_EQ(mediumPerkName(EMediumPerkType::VesselResonanceBottomLeft),
+              "Vessel Resonance Bottom Left" + separator + "Resonance Bottom Left");
+    EXPECT_EQ(mediumPerkName(static_cast<EMediumPerkType>(41)), "Unknown");
+
+    sw::TSkillWheel wheel = sw::emptySkillWheel(0);
+    for (int tile = 0; tile < sw::tileCount; ++tile)
+        wheel.grid.points[tile] = wheel.configuration().getMaxPoints(tile);
+    // A knight has four mana-leech tiles and four life-leech tiles.
+    EXPECT_EQ(mediumPerkValueText(EMediumPerkType::ManaLeech, wheel), "+1.00%");
+    EXPECT_EQ(mediumPerkValueText(EMediumPerkType::LifeLeech, wheel), "+3.00%");
+    EXPECT_EQ(mediumPerkValueText(EMediumPerkType::AugExoriGran, wheel), "II");
+    EXPECT_EQ(mediumPerkValueText(EMediumPerkType::ResistanceHolyDeath, wheel), "Unknown");
+    EXPECT_EQ(mediumPerkValueText(static_cast<EMediumPerkType>(41), wheel), "");
+    wheel.grid.points[19] = 0; // one mana-leech tile less
+    EXPECT_EQ(mediumPerkValueText(EMediumPerkType::ManaLeech, wheel), "+0.75%");
+
+    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ResistanceIce), "+2% Ice Resistance");
+    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ManaLeech), "+0.25% Mana Leech");
+    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::SkillBonusDistance), "+1 Distance Skill");
+    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ResistanceHolyDeath),
+              "+1% Holy Resistance<br>+1% Death Resistance");
+    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::HealingLink), "Healing Link");
+
+    EXPECT_TRUE(mediumPerkDescription(EMediumPerkType::SkillBonusDistance).isEmpty());
+    EXPECT_EQ(mediumPerkDescription(EMediumPerkType::SkillBonusAxeClubSword).size(), 1);
+    EXPECT_EQ(mediumPerkDescription(EMediumPerkType::HealingLink),
+              QStringList{"Healing a companion also heals you by 10% of the amount."});
+    EXPECT_TRUE(mediumPerkDescription(static_cast<EMediumPerkType>(41)).isEmpty());
+    EXPECT_EQ(resistanceDamageTypes(EMediumPerkType::ResistanceHolyDeath), (QList<int>{5, 6}));
+    EXPECT_TRUE(resistanceDamageTypes(EMediumPerkType::ManaLeech).isEmpty());
+}
+
+TEST_F(SkillWheelTexts, LargePerks)
+{
+    const QString grey = "#3f3f3f";
+    const QString white = "#ffffff";
+    const auto values = [](const QString& c1, const QString& c2, const QString& c3) {
+        return QString("<font color=\"%1\">a</font> / <font color=\"%2\">b</font> / <font color=\"%3\">c</font>")
+            .arg(c1, c2, c3);
+    };
+    EXPECT_EQ(largePerkValuesText("a", "b", "c", 0), values(grey, grey, grey));
+    EXPECT_EQ(largePerkValuesText("a", "b", "c", 2), values(grey, white, grey));
+
+    // Every avatar reads alike; spell 264's two hours give 120, 90, 60.
+    const QString avatar = largePerkDescription(ELargePerkType::AvatarOfSteel, 1);
+    for (ELargePerkType kind : {ELargePerkType::AvatarOfLight, ELargePerkType::AvatarOfStorm,
+                                ELargePerkType::AvatarOfNature})
+        EXPECT_EQ(largePerkDescription(kind, 1), avatar);
+    EXPECT_TRUE(avatar.contains(largePerkValuesText("120", "90", "60", 1))) << avatar.toStdString();
+    EXPECT_TRUE(largePerkDescription(ELargePerkType::DrainBody, 0).contains(">1.00%<"));
+    EXPECT_TRUE(largePerkDescription(ELargePerkType::BlessingOfTheGrove, 3).contains(">24%<"));
+    for (int kind = 0; kind < sw::largePerkTypeCount; ++kind) {
+        const QString text = largePerkDescription(static_cast<ELargePerkType>(kind), 2);
+        EXPECT_NE(text, "Unknown") << kind;
+        EXPECT_FALSE(text.contains(QRegularExpression("%[0-9]"))) << text.toStdString();
+    }
+    EXPECT_EQ(largePerkDescription(static_cast<ELargePerkType>(13), 1), "Unknown");
+    EXPECT_EQ(largePerkName(ELargePerkType::DrainBody), "Drain Body");
+    EXPECT_EQ(largePerkShortDescription(ELargePerkType::AvatarOfLight),
+              largePerkShortDescription(ELargePerkType::AvatarOfNature));
+    EXPECT_TRUE(largePerkUnlockInfo().contains("250, 500 and 1000"));
+    EXPECT_TRUE(largePerkUnlockInfo().endsWith("<br><br>" + largePerkExtraDamageHealingInfo()));
+}
+
+TEST_F(SkillWheelTexts, Augmentations)
+{
+    using A = EAugmentationEffect;
+    EXPECT_EQ(augmentationEffectText(237, A::ChainLength, 1, false), "+1 chain target");
+    EXPECT_EQ(augmentationEffectText(237, A::ChainLength, 2, false), "+2 chain targets");
+    EXPECT_EQ(augmentationEffectText(237, A::ChainLength, 0, false), "+0 chain targets");
+    EXPECT_EQ(augmentationEffectText(135, A::SkillIncrease, 5, false), "distance fighting skill +5%");
+    EXPECT_EQ(augmentationEffectText(134, A::SkillIncrease, 5, false), " skill +5%");
+    EXPECT_EQ(augmentationEffectText(240, A::CriticalDamage, 15, true), "+15% crit. damage");
+    EXPECT_EQ(augmentationEffectText(240, A::CriticalDamage, 15, false), "+15% critical extra damage");
+    EXPECT_EQ(augmentationEffectText(240, static_cast<A>(10), 15, false), "Unknown");
+    EXPECT_EQ(augmentationEffectText(9999, A::Cooldown, 2, false), "Unknown");
+
+    const QStringList focus = augmentationDescription(EMediumPerkType::AugFocusSpells);
+    ASSERT_EQ(focus.size(), 2);
+    EXPECT_EQ(focus[0], "more damage (for every focus spell)");
+    EXPECT_TRUE(focus[1].startsWith("cooldown -4 s; "));
+    const QStringList sharpshooter = augmentationDescription(EMediumPerkType::AugSharpshooter);
+    EXPECT_TRUE(sharpshooter[0].startsWith("Sharpens your aim while it lasts: "));
+    const auto lists = augmentationEffectLists(EMediumPerkType::AugExanaAmpRes);
+    EXPECT_EQ(lists[0].size(), 1);
+    EXPECT_EQ(lists[1].size(), 2);
+    EXPECT_TRUE(augmentationEffectLists(EMediumPerkType::HealingLink)[0].isEmpty());
+}
+
+TEST_F(SkillWheelTexts, GemModsAndVessels)
+{
+    EXPECT_EQ(bonusEffectsText({}, 0), "Unknown");
+    EXPECT_EQ(bonusEffectsText(sw::getBasicModEffects(15), 0), "+3% Fire Resistance\n-2% Earth Resistance");
+    EXPECT_EQ(bonusStatValueText(EBonusStat::FireResistance, 1.5), "+1.5%");
+    EXPECT_EQ(bonusStatValueText(EBonusStat::MitigationMultiplier, 0.5), "0.50%");
+    EXPECT_EQ(bonusStatValueText(EBonusStat::HitPoints, 12.9).section(separator, 0, 0), "+12");
+    EXPECT_EQ(bonusStatValueText(static_cast<EBonusStat>(13), 1), "");
+    EXPECT_EQ(bonusStatName(static_cast<EBonusStat>(13), false), "Unknown");
+    EXPECT_EQ(bonusStatName(EBonusStat::MitigationMultiplier, true), smallPerkName(ESmallPerkType::Mitigation));
+    EXPECT_EQ(bonusStatDamageTypeName(EBonusStat::Mana), "Unknown");
+    EXPECT_EQ(mitigationStatInfo(EBonusStat::Mana), "");
+
+    EXPECT_EQ(supremeModDescription(0), "+0.25% Dodge");
+    EXPECT_EQ(supremeModDescription(1), "+1.5% Critical Extra Damage");
+    EXPECT_EQ(supremeModDescription(2), "+1.2% Life Leech");
+    EXPECT_EQ(supremeModDescription(3), "+0.4% Mana Leech");
+    EXPECT_EQ(supremeModDescription(22), "Executioner's Throw: +150 points towards its stages");
+    EXPECT_EQ(supremeModDescription(45), "+8% crit. damage");
+    for (int mod = 0; mod < sw::supremeModCount; ++mod) {
+        const auto kind = sw::getSupremeModKind(mod);
+        EXPECT_EQ(supremeModHasNameLine(mod), kind == sw::ESupremeModKind::SpellAugmentation ||
+                                                  kind == sw::ESupremeModKind::RevelationMastery);
+        EXPECT_NE(supremeModDescription(mod), "Unknown") << mod;
+    }
+    EXPECT_EQ(supremeModName(22, false, true), "Revelation Mastery");
+    EXPECT_EQ(supremeModName(22, true, false), "Revelation Mastery Executioner's Throw");
+    EXPECT_EQ(supremeModName(22, true, true),
+              "Revelation Mastery Executioner's Throw" + separator + "Rev. Executioner's Throw");
+    EXPECT_EQ(supremeModValueText(4, 2.7), "II");
+    // Outside the table the texts answer without throwing.
+    EXPECT_EQ(supremeModName(76, true, true), "Unknown");
+    EXPECT_EQ(supremeModDescription(76), "Unknown");
+    EXPECT_EQ(supremeModValueText(200, 1), "");
+    EXPECT_FALSE(supremeModHasNameLine(76));
+
+    EXPECT_EQ(vesselActivationText(2, true), "vessels with two mods");
+    EXPECT_EQ(vesselActivationText(0, false), "vessel closed");
+    EXPECT_EQ(vesselActivationText(4, true), "Unknown");
+    EXPECT_FALSE(vesselGemBonusInformation().contains(QRegularExpression("%[0-9]")));
+}
+
+} // namespace
+} // namespace orvan::skillwheel
