@@ -192,6 +192,23 @@ function(orvan_protobuf_library TARGET)
   target_link_libraries(${TARGET} INTERFACE ${TARGET}_objects $<TARGET_OBJECTS:${TARGET}_objects>)
 endfunction()
 
+# orvan_qml_resources(<target> <qrc file> [DEPS targets...])
+# Compiles the QML files of one resource file ahead of time (qmlcachegen),
+# once, into <target>, which the client and every test that loads them link.
+# Like the protobuf objects, the compiled units and the rest of the resource
+# go straight onto every final link line as objects: their loader registers
+# them from a static constructor, which a static archive would drop.
+function(orvan_qml_resources TARGET QRC)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  qtquick_compiler_add_resources(_generated ${QRC})
+  add_library(${TARGET}_objects OBJECT ${_generated})
+  # Generated from the QML alone: nothing to moc, no project header to share.
+  set_target_properties(${TARGET}_objects PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_link_libraries(${TARGET}_objects PRIVATE Qt5::Core Qt5::Qml)
+  add_library(${TARGET} INTERFACE)
+  target_link_libraries(${TARGET} INTERFACE ${TARGET}_objects $<TARGET_OBJECTS:${TARGET}_objects> Qt5::Qml ${ARG_DEPS})
+endfunction()
+
 # Paths the tests reach, alike for every test so that they share one
 # precompiled header.
 target_compile_definitions(orvan_test_options INTERFACE
