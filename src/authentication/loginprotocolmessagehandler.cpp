@@ -9,6 +9,7 @@
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "shared/logging/slotborder.h"
 
 #include <cryptopp/misc.h>
 
@@ -22,22 +23,6 @@ namespace orvan::authentication {
 namespace pp = orvan::protobuf::protocol;
 
 namespace {
-
-// The border of every slot the protocol message queue calls: an exception
-// ends that message only, logged with its kind; the session goes on.
-template <class TWork>
-void atSlotBorder(const char* messageKind, TWork&& work) noexcept
-{
-    try {
-        work();
-    } catch (const std::exception& exception) {
-        qCCritical(lcLoginProtocolMessageHandler).noquote()
-            << "Failed to handle" << QLatin1String(messageKind) << "-" << QString::fromUtf8(exception.what());
-    } catch (...) {
-        qCCritical(lcLoginProtocolMessageHandler).noquote()
-            << "Failed to handle" << QLatin1String(messageKind) << "- an unknown exception";
-    }
-}
 
 constexpr int operatingSystemMacOs = 2;
 constexpr int operatingSystemLinux = 3;
@@ -203,7 +188,7 @@ bool TLoginProtocolMessageHandler::isLoginSuccessful() const
 
 void TLoginProtocolMessageHandler::handleAnyMessage(const std::shared_ptr<pp::GameserverMessage>& message)
 {
-    atSlotBorder("LoginChallenge", [&] {
+    ::shared::runLoggingExceptions(lcLoginProtocolMessageHandler, "LoginChallenge", [&] {
         if (!message || !message->HasExtension(pp::gameserver_message_login_challenge))
             return;
         const pp::GameserverMessageLoginChallenge challenge =
@@ -216,12 +201,13 @@ void TLoginProtocolMessageHandler::handleAnyMessage(const std::shared_ptr<pp::Ga
 
 void TLoginProtocolMessageHandler::handleLoginErrorMessage(const pp::GameserverMessageLoginError& message)
 {
-    atSlotBorder("LoginError", [&] { emit gameLoginErrorMessage(QString::fromStdString(message.message())); });
+    ::shared::runLoggingExceptions(lcLoginProtocolMessageHandler, "LoginError",
+                                   [&] { emit gameLoginErrorMessage(QString::fromStdString(message.message())); });
 }
 
 void TLoginProtocolMessageHandler::handleLoginWaitMessage(const pp::GameserverMessageLoginWait& message)
 {
-    atSlotBorder("LoginWait", [&] {
+    ::shared::runLoggingExceptions(lcLoginProtocolMessageHandler, "LoginWait", [&] {
         emit gameLoginWaitMessage(QString::fromStdString(message.message()),
                                   static_cast<::shared::TSeconds>(message.retry_delay()));
     });
@@ -229,18 +215,19 @@ void TLoginProtocolMessageHandler::handleLoginWaitMessage(const pp::GameserverMe
 
 void TLoginProtocolMessageHandler::handleLoginAdviceMessage(const pp::GameserverMessageLoginAdvice& message)
 {
-    atSlotBorder("LoginAdvice", [&] { emit gameLoginAdviceMessage(QString::fromStdString(message.message())); });
+    ::shared::runLoggingExceptions(lcLoginProtocolMessageHandler, "LoginAdvice",
+                                   [&] { emit gameLoginAdviceMessage(QString::fromStdString(message.message())); });
 }
 
 void TLoginProtocolMessageHandler::handleLoginSuccessMessage(const pp::GameserverMessageLoginSuccess&)
 {
-    atSlotBorder("LoginSuccess", [&] { m_LoginSuccessful = true; });
+    ::shared::runLoggingExceptions(lcLoginProtocolMessageHandler, "LoginSuccess", [&] { m_LoginSuccessful = true; });
 }
 
 void TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage(
     const pp::GameserverMessageReadyForSecondaryConnection& message)
 {
-    atSlotBorder("ReadyForSecondaryConnection", [&] {
+    ::shared::runLoggingExceptions(lcLoginProtocolMessageHandler, "ReadyForSecondaryConnection", [&] {
         m_pInfo->setSecondary();
         m_pInfo->setSecondaryToken(QString::fromStdString(message.secondary_token()));
         emit gameReadyForSecondaryConnection();

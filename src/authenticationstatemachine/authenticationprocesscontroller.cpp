@@ -12,6 +12,7 @@
 #include "gamewindow/twofactortokendialog.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "shared/logging/slotborder.h"
 
 #include <QAbstractTransition>
 
@@ -67,18 +68,6 @@ TAuthenticationProcessController::~TAuthenticationProcessController()
             pState->removeTransition(pTransition);
             delete pTransition;
         }
-    }
-}
-
-template <typename TWork>
-void TAuthenticationProcessController::guarded(const char* what, TWork&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& exception) {
-        qCCritical(lcAuthenticationProcess) << "Login flow failed in" << what << "-" << exception.what();
-    } catch (...) {
-        qCCritical(lcAuthenticationProcess) << "Login flow failed in" << what << "with an unknown exception";
     }
 }
 
@@ -327,7 +316,7 @@ bool TAuthenticationProcessController::assetsReadyForLogin() const
 
 void TAuthenticationProcessController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
-    guarded("handleGameAction", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "handleGameAction", [&] {
         if (!pGameAction || pGameAction->type() != finishedTutorialForCharacterActionType)
             return;
         const auto* pFinished =
@@ -356,17 +345,18 @@ void TAuthenticationProcessController::onLoginStateMachineStarted()
 
 void TAuthenticationProcessController::onShowLoginWaitingDialogStateEntered()
 {
-    guarded("ShowLoginWaitingDialog entered", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowLoginWaitingDialog entered", [&] {
         m_MessageDialog.showMessage(qtTrId("loginwait_caption"), qtTrId("loginwait_text"),
                                     TMessageDialogButton::cancelButtons());
     });
     // The request goes out even when the waiting message could not be shown.
-    guarded("login upload", [&] { m_pLoginRequestUploader->uploadLoginRequest(m_Credentials); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "login upload",
+                                   [&] { m_pLoginRequestUploader->uploadLoginRequest(m_Credentials); });
 }
 
 void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 {
-    guarded("ShowLoginWaitingDialog left", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowLoginWaitingDialog left", [&] {
         m_MessageDialog.close();
         // Left without the reply (cancelled, stopped): a late reply must not
         // be taken for the next login's.
@@ -376,7 +366,7 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 
 void TAuthenticationProcessController::onLoginFailedStateEntered()
 {
-    guarded("LoginFailed entered", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "LoginFailed entered", [&] {
         const QString text =
             m_pLoginRequestUploader->getLastErrorCode() == ::shared::TJsonDocumentUploaderBase::kInvalidJsonErrorCode
                 ? qtTrId("login_failed_error_message")
@@ -389,12 +379,13 @@ void TAuthenticationProcessController::onLoginFailedStateEntered()
 
 void TAuthenticationProcessController::onLoginFailedStateLeft()
 {
-    guarded("LoginFailed left", [&] { m_MessageDialog.close(); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "LoginFailed left", [&] { m_MessageDialog.close(); });
 }
 
 void TAuthenticationProcessController::onShowTwoFactorTokenInputStateEntered()
 {
-    guarded("ShowTwoFactorTokenInput entered", [&] { m_pTwoFactorTokenDialog->showWithText(QString()); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowTwoFactorTokenInput entered",
+                                   [&] { m_pTwoFactorTokenDialog->showWithText(QString()); });
 }
 
 void TAuthenticationProcessController::onShowTwoFactorTokenInputStateLeft()
@@ -404,38 +395,43 @@ void TAuthenticationProcessController::onShowTwoFactorTokenInputStateLeft()
 
 void TAuthenticationProcessController::onShowTwoFactorEMailInputStateEntered()
 {
-    guarded("ShowTwoFactorEMailInput entered",
-            [&] { m_pEMailCodeDialog->showPrompt(m_pLoginRequestUploader->showResendButton()); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowTwoFactorEMailInput entered", [&] {
+        m_pEMailCodeDialog->showPrompt(m_pLoginRequestUploader->showResendButton());
+    });
 }
 
 void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
 {
     m_Credentials.m_EMailLoginCode = m_pEMailCodeDialog->enteredText();
     // A new-code request still running would answer into the next state.
-    guarded("ShowTwoFactorEMailInput left", [&] { m_pLoginRequestUploader->abandonRequests(); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowTwoFactorEMailInput left",
+                                   [&] { m_pLoginRequestUploader->abandonRequests(); });
 }
 
 void TAuthenticationProcessController::onRequestNewEMailCode()
 {
-    guarded("new e-mail code request", [&] { m_pLoginRequestUploader->uploadEMailCodeRequest(m_Credentials); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "new e-mail code request",
+                                   [&] { m_pLoginRequestUploader->uploadEMailCodeRequest(m_Credentials); });
 }
 
 void TAuthenticationProcessController::onTooManyEMailCodeRequests()
 {
-    guarded("too many e-mail code requests",
-            [&] { m_pEMailCodeDialog->showNewCodeReply(ENewCodeReply::TooManyRequests); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "too many e-mail code requests",
+                                   [&] { m_pEMailCodeDialog->showNewCodeReply(ENewCodeReply::TooManyRequests); });
 }
 
 void TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently()
 {
-    guarded("e-mail code requested recently",
-            [&] { m_pEMailCodeDialog->showNewCodeReply(ENewCodeReply::AlreadyRequestedRecently); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "e-mail code requested recently", [&] {
+        m_pEMailCodeDialog->showNewCodeReply(ENewCodeReply::AlreadyRequestedRecently);
+    });
 }
 
 void TAuthenticationProcessController::onEMailCodeRequestSuccessful(bool Value)
 {
-    guarded("e-mail code request answer",
-            [&] { m_pEMailCodeDialog->showNewCodeReply(Value ? ENewCodeReply::Sent : ENewCodeReply::NotSent); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "e-mail code request answer", [&] {
+        m_pEMailCodeDialog->showNewCodeReply(Value ? ENewCodeReply::Sent : ENewCodeReply::NotSent);
+    });
 }
 
 void TAuthenticationProcessController::onShowReturnerRewardStateEntered()
@@ -465,7 +461,7 @@ void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
 
 void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
 {
-    guarded("ShowCharacterSelection entered", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowCharacterSelection entered", [&] {
         const TCharacterList characters = m_pLoginRequestUploader->characters();
         const TPlaySessionData& session = m_pLoginRequestUploader->playSessionData();
         m_Credentials.m_SessionKey = session.m_SessionKey;
@@ -497,12 +493,13 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
 
 void TAuthenticationProcessController::onShowCharacterSelectionStateLeft()
 {
-    guarded("ShowCharacterSelection left", [&] { m_pCharacterSelection->hideCharacterSelection(); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowCharacterSelection left",
+                                   [&] { m_pCharacterSelection->hideCharacterSelection(); });
 }
 
 void TAuthenticationProcessController::onStartGameServerLoginStateEntered()
 {
-    guarded("StartGameServerLogin entered", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "StartGameServerLogin entered", [&] {
         m_CharacterLoginData = m_pCharacterSelection->selectedCharacterLoginData();
         if (!m_CharacterLoginData.empty())
             m_pCharacterSelection->setLastSelectedCharacter(m_CharacterLoginData.front().m_CharacterName);
@@ -517,7 +514,7 @@ void TAuthenticationProcessController::onStartGameServerLoginStateEntered()
 
 void TAuthenticationProcessController::onWaitForAssetsCompletionEntered()
 {
-    guarded("WaitForAssetsCompletion entered", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "WaitForAssetsCompletion entered", [&] {
         m_MessageDialog.showMessage(qtTrId("login_wait_please_wait"), qtTrId("gamefiles_wait_text"),
                                     TMessageDialogButton::cancelButtons());
     });
@@ -525,17 +522,19 @@ void TAuthenticationProcessController::onWaitForAssetsCompletionEntered()
 
 void TAuthenticationProcessController::onWaitForAssetsCompletionLeft()
 {
-    guarded("WaitForAssetsCompletion left", [&] { m_MessageDialog.close(); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "WaitForAssetsCompletion left",
+                                   [&] { m_MessageDialog.close(); });
 }
 
 void TAuthenticationProcessController::onLoginFinishedSuccessfullyEntered()
 {
-    guarded("LoginFinishedSuccessfully entered", [&] { closeDialogs(); });
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "LoginFinishedSuccessfully entered",
+                                   [&] { closeDialogs(); });
 }
 
 void TAuthenticationProcessController::onLoginAbortedStateEntered()
 {
-    guarded("LoginAborted entered", [&] {
+    ::shared::runLoggingExceptions(lcAuthenticationProcess, "LoginAborted entered", [&] {
         closeDialogs();
         if (!m_pGameSession)
             resetAuthentication();

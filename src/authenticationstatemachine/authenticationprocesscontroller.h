@@ -164,10 +164,6 @@ private:
     void closeDialogs();
     bool assetsReadyForLogin() const;
     void setAuthenticated(bool authenticated);
-    // Runs a slot's work, logging what escapes it: a slot the machine or a
-    // dialog calls must not unwind into Qt.
-    template <typename TWork>
-    void guarded(const char* what, TWork&& work);
     // A notice state's decision: advances when nothing was shown, including
     // when the notice's page could not be created.
     template <typename TShow>

@@ -12,14 +12,7 @@ namespace pb = orvan::protobuf::protocol;
 
 namespace {
 
-// The two enumerations share their numbers; these spot checks catch a schema
-// that renumbers a mode.
-static_assert(static_cast<int>(EChatmessageMode::TUTORIAL_HINT) == pb::CHATMESSAGE_MODE_TUTORIAL_HINT);
-static_assert(static_cast<int>(EChatmessageMode::MARKET) == pb::CHATMESSAGE_MODE_MARKET);
-static_assert(static_cast<int>(EChatmessageMode::ACHIEVEMENT) == pb::CHATMESSAGE_MODE_ACHIEVEMENT);
-static_assert(static_cast<int>(EChatmessageMode::GAME_SERVERLOG) == pb::CHATMESSAGE_MODE_GAME_SERVERLOG);
-static_assert(static_cast<int>(EChatmessageMode::MESSAGE_TO_CONFIRMED) == pb::CHATMESSAGE_MODE_MESSAGE_TO_CONFIRMED);
-
+// The two enumerations share their numbers (chat/enummirrors.cpp checks them).
 int checkedMode(int value)
 {
     if (!isChatmessageMode(value))

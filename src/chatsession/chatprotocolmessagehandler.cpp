@@ -15,7 +15,7 @@
 #include "shared/clipboard/orvanurltools.h"
 #include "shared/clock/clockservice.h"
 #include "shared/color/eightbitcolor.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/types_general.pb.h"
@@ -30,12 +30,6 @@ using config::EClientOption;
 using M = EChatmessageMode;
 
 namespace {
-
-template <class TWork>
-void atChatBorder(const char* messageKind, TWork&& work) noexcept
-{
-    worldmap::runAtSlotBorder(lcChatProtocolMessageHandler, messageKind, std::forward<TWork>(work));
-}
 
 worldmap::TWorldMapCoordinate chatPosition(const pp::Coordinate& coordinate)
 {
@@ -169,7 +163,7 @@ bool TChatProtocolMessageHandler::isFilteredChannelManagement(EChatmessageMode m
 
 void TChatProtocolMessageHandler::handleTalkMessage(const pp::GameserverMessageTalk& message)
 {
-    atChatBorder("GameserverMessageTalk", [&] { talk(message); });
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageTalk", [&] { talk(message); });
 }
 
 void TChatProtocolMessageHandler::mapSpeech(EChatmessageMode mode, const QString& speaker, const QString& text,
@@ -275,7 +269,8 @@ void TChatProtocolMessageHandler::privateMessage(const QString& speaker, const Q
 
 void TChatProtocolMessageHandler::handleMessageMessage(const pp::GameserverMessageMessage& message)
 {
-    atChatBorder("GameserverMessageMessage", [&] { serverText(message); });
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageMessage",
+                                   [&] { serverText(message); });
 }
 
 bool TChatProtocolMessageHandler::isHeldBackFromConsole(EChatmessageMode mode) const
@@ -447,7 +442,7 @@ void TChatProtocolMessageHandler::handleLootMessageForChannelAndStatusMessage(co
 
 void TChatProtocolMessageHandler::handleOpenChannelMessage(const pp::GameserverMessageOpenChannel& message)
 {
-    atChatBorder("GameserverMessageOpenChannel", [&] {
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageOpenChannel", [&] {
         m_pChannelStorage->openServerChannel(static_cast<quint16>(message.channel_id()), fromUtf8(message.name()),
                                              false, namesOf(message.participants().participants()),
                                              namesOf(message.participants().other_players()),
@@ -457,7 +452,7 @@ void TChatProtocolMessageHandler::handleOpenChannelMessage(const pp::GameserverM
 
 void TChatProtocolMessageHandler::handleOpenOwnChannelMessage(const pp::GameserverMessageOpenOwnChannel& message)
 {
-    atChatBorder("GameserverMessageOpenOwnChannel", [&] {
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageOpenOwnChannel", [&] {
         m_pChannelStorage->openServerChannel(static_cast<quint16>(message.channel_id()), fromUtf8(message.name()), true,
                                              namesOf(message.participants().participants()),
                                              namesOf(message.participants().other_players()),
@@ -467,13 +462,14 @@ void TChatProtocolMessageHandler::handleOpenOwnChannelMessage(const pp::Gameserv
 
 void TChatProtocolMessageHandler::handleCloseChannelMessage(const pp::GameserverMessageCloseChannel& message)
 {
-    atChatBorder("GameserverMessageCloseChannel",
-                 [&] { m_pChannelStorage->closeChannelByServer(static_cast<quint16>(message.channel_id())); });
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageCloseChannel", [&] {
+        m_pChannelStorage->closeChannelByServer(static_cast<quint16>(message.channel_id()));
+    });
 }
 
 void TChatProtocolMessageHandler::handleChannelsMessage(const pp::GameserverMessageChannels& message)
 {
-    atChatBorder("GameserverMessageChannels", [&] {
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageChannels", [&] {
         TChatChannelIdentifierList channels;
         channels.reserve(static_cast<std::size_t>(message.channels_size()) + 2);
         for (const pp::Channel& channel : message.channels()) {
@@ -490,13 +486,14 @@ void TChatProtocolMessageHandler::handleChannelsMessage(const pp::GameserverMess
 
 void TChatProtocolMessageHandler::handlePrivateChannelMessage(const pp::GameserverMessagePrivateChannel& message)
 {
-    atChatBorder("GameserverMessagePrivateChannel",
-                 [&] { m_pChannelStorage->openPrivateConversation(fromUtf8(message.name()), true); });
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessagePrivateChannel",
+                                   [&] { m_pChannelStorage->openPrivateConversation(fromUtf8(message.name()), true); });
 }
 
 void TChatProtocolMessageHandler::handleChannelEventMessage(const pp::GameserverMessageChannelEvent& message)
 {
-    atChatBorder("GameserverMessageChannelEvent", [&] { channelEvent(message); });
+    ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageChannelEvent",
+                                   [&] { channelEvent(message); });
 }
 
 void TChatProtocolMessageHandler::channelEvent(const pp::GameserverMessageChannelEvent& message)

@@ -1,24 +1,11 @@
-// Names that the client publishes or reports: context properties of the QML
-// engine's root context, the game window's in-game screen name, the JSON keys
-// of the frame-rate history report and the screenshot error text. Plain
+// Names that the client publishes or reports: the game window's in-game
+// screen name, the JSON keys of the frame-rate history report and the
+// screenshot error text (the QML root context's property names are in
+// shared/names/qmlcontextnames.h, since areas below the client read them). Plain
 // character arrays, ready before any static initialiser runs.
 #pragma once
 
 namespace orvan::client {
-
-// Context properties of the QML engine's root context.
-inline constexpr char qmlClientRootQmlObject[] = "clientRootQmlObject";
-inline constexpr char qmlTextCopyController[] = "orvanTextCopyController";
-inline constexpr char qmlStoreAndResourceBalanceHelper[] = "storeAndResourceBalanceHelper";
-inline constexpr char qmlAppearanceTypeHelper[] = "AppearanceTypeHelper";
-inline constexpr char qmlAppearanceInstanceGenericStorageManager[] = "AppearanceInstanceGenericStorageManager";
-inline constexpr char qmlMinimapManager[] = "MinimapManager";
-inline constexpr char qmlResourceSpritesManager[] = "ResourceSpritesManager";
-inline constexpr char qmlSpriteTextureProvider[] = "SpriteTextureProvider";
-inline constexpr char qmlUICachingEnabled[] = "UICachingEnabled";
-inline constexpr char qmlTargetSelectionController[] = "orvanTargetSelectionController";
-inline constexpr char qmlMouseCursorController[] = "orvanMouseCursorController";
-inline constexpr char qmlContextMenuController[] = "orvanContextMenuController";
 
 // Screen name of the game-window controller while the player is in the game.
 inline constexpr char screenNameInGame[] = "INGAME";

@@ -1,7 +1,6 @@
 #include "client/gameapplication.h"
 
 #include "client/clientlogging.h"
-#include "client/clientnames.h"
 #include "client/clientwindowgeometry.h"
 #include "client/gameclient.h"
 #include "client/instancemarker.h"
@@ -22,6 +21,7 @@
 #include "shared/logging/logging.h"
 #include "shared/names/filenames.h"
 #include "shared/names/names.h"
+#include "shared/names/qmlcontextnames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <google/protobuf/stubs/common.h>
@@ -262,7 +262,7 @@ void TGameApplication::run()
         if (auto* pWindow = qobject_cast<QQuickWindow*>(pObject.get())) {
             pObject.release();
             m_pMainWindow.reset(pWindow);
-            m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlClientRootQmlObject),
+            m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlClientRootQmlObject),
                                                             m_pMainWindow->contentItem());
             m_pMainWindow->setColor(QColor(clientWindowColor));
             setupClientWindow(m_StartMode);

@@ -14,7 +14,6 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
 #include "client/clientlogging.h"
-#include "client/clientnames.h"
 #include "client/startuphelpers.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -33,6 +32,7 @@
 #include "renderer/spritetextureprovider.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
+#include "shared/names/qmlcontextnames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
@@ -221,7 +221,7 @@ void TGameClientBase::initializeQmlHelpers()
     if (m_pQmlEngine != nullptr) {
         m_pAppearanceTypeHelperQmlService =
             new orvan::qmlcomponents::TAppearanceTypeHelperQmlService(m_pAppearancesManager, m_pQmlEngine);
-        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(qmlAppearanceTypeHelper),
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlAppearanceTypeHelper),
                                                         m_pAppearanceTypeHelperQmlService);
     }
 }
@@ -277,7 +277,7 @@ void TGameClientBase::initializeSprites()
             &TGameClientBase::onSpritesheetUncompressFailed);
     m_pSpriteResolver = std::make_shared<orvan::sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
     if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlResourceSpritesManager),
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlResourceSpritesManager),
                                                         m_pResourceSpritesManager.get());
 }
 
@@ -297,8 +297,9 @@ void TGameClientBase::initializeAppearanceInstances()
         std::make_shared<orvan::appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory,
                                                                                         nullptr);
     if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
-                                                        m_pAppearanceInstanceGenericStoragesManager.get());
+        m_pQmlEngine->rootContext()->setContextProperty(
+            QString::fromLatin1(orvan::shared::qmlAppearanceInstanceGenericStorageManager),
+            m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 void TGameClientBase::initializeMinimap()
@@ -308,7 +309,7 @@ void TGameClientBase::initializeMinimap()
     m_pMinimapManager = std::make_shared<orvan::minimap::TMinimapManager>(
         guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage"));
     if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::client::qmlMinimapManager),
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlMinimapManager),
                                                         m_pMinimapManager.get());
     orvan::minimap::connectMinimapStoragesToDisk(guarded(m_pMinimapTileStorage, "m_pMinimapTileStorage"),
                                                  guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage"),
@@ -320,7 +321,7 @@ void TGameClientBase::initializeSpriteTextureProvider()
     m_pSpriteTextureProvider =
         std::make_shared<orvan::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
     if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"),
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlSpriteTextureProvider),
                                                         m_pSpriteTextureProvider.get());
 }
 

@@ -20,6 +20,7 @@
 #include "input/sessiondumpgameactions.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
+#include "shared/names/qmlcontextnames.h"
 #include "systemsurvey/fpshistory.h"
 #include "systemsurvey/fpshistoryupload.h"
 #include "systemsurvey/fpstracking.h"
@@ -135,7 +136,7 @@ void TGameClient::wireCreatureDisplayOptions()
     TCreature::setMouseHighlighting(m_pClientOptions->getBoolOption(EClientOption::mouseHighlightTarget));
 
     if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("UICachingEnabled"),
+        m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlUICachingEnabled),
                                                         orvan::config::activeRenderer() !=
                                                             orvan::config::EQtRenderer::Software);
 

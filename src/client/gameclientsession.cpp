@@ -36,6 +36,7 @@
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
+#include "shared/logging/slotborder.h"
 #include "shared/names/filenames.h"
 
 #include <QFile>
@@ -55,23 +56,11 @@ using orvan::gamewindow::TMessageDialogButton;
 
 const char* const windowTitleExtensionProperty = "windowTitleExtension";
 
-// Runs a slot's work and logs what escapes it: these slots are called by
-// timers, dialogs and sessions and must not unwind into Qt.
-template <typename TWork>
-void guarded(const char* what, TWork&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameClient) << what << "failed:" << exception.what();
-    }
-}
-
 } // namespace
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
-    guarded("Connecting to the game server", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Connecting to the game server", [this] {
         if (m_pCurrentGameSession) {
             // The running session logs out first; its disconnect brings the
             // login back once the reconnect flag says so.
@@ -91,7 +80,7 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
 
 void TGameClient::onConnectClientToGameserver()
 {
-    guarded("Queueing the chosen character's sessions", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Queueing the chosen character's sessions", [this] {
         // The entries taken out go when this slot ends.
         std::deque<std::shared_ptr<orvan::game::TGameSessionMetaInfo>> removedEntries;
         removedEntries.swap(m_GameSessionQueue);
@@ -227,7 +216,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 
 void TGameClient::onGameSessionConnected()
 {
-    guarded("Reacting to the game-server connection", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Reacting to the game-server connection", [this] {
         if (m_pAuthenticationProcessController)
             m_pAuthenticationProcessController->stopLoginProcess();
         if (m_pFPSDropsLogger) {
@@ -249,7 +238,7 @@ void TGameClient::onGameSessionConnected()
 
 void TGameClient::onGameSessionLoginSuccessful()
 {
-    guarded("Reacting to the game-server login", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Reacting to the game-server login", [this] {
         updateWindowTitleExtension();
         updateCrashReportCharacterAnnotations();
     });
@@ -282,7 +271,7 @@ void TGameClient::updateCrashReportCharacterAnnotations()
 
 void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
 {
-    guarded("Showing the login advice", [this, &LoginAdvice] {
+    ::shared::runLoggingExceptions(lcGameClient, "Showing the login advice", [this, &LoginAdvice] {
         if (m_pLoginAdviceMessageDialog)
             m_pLoginAdviceMessageDialog->showMessage(qtTrId("login_advice_dialog_caption"), LoginAdvice,
                                                      TMessageDialogButton::okButtons());
@@ -293,7 +282,7 @@ void TGameClient::onGameSessionLoginError(QString LoginError)
 {
     // The reaction controller shows the text.
     Q_UNUSED(LoginError)
-    guarded("Reacting to a login error", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Reacting to a login error", [this] {
         if (m_pConnectingMessageDialog)
             m_pConnectingMessageDialog->close();
     });
@@ -301,7 +290,7 @@ void TGameClient::onGameSessionLoginError(QString LoginError)
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::creatures::TCreature> pPlayer)
 {
-    guarded("Reacting to the player's creature", [this, &pPlayer] {
+    ::shared::runLoggingExceptions(lcGameClient, "Reacting to the player's creature", [this, &pPlayer] {
         // The window has its final size now: each sidebar makes its
         // contents fit.
         if (m_pSidebarManager) {
@@ -316,7 +305,7 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::cr
                         &orvan::game::FPSDropsLogger::setPlayerPosition, Qt::QueuedConnection);
         }
         QTimer::singleShot(0, this, [this] {
-            guarded("Switching to the game screen", [this] {
+            ::shared::runLoggingExceptions(lcGameClient, "Switching to the game screen", [this] {
                 if (m_pConnectingMessageDialog)
                     m_pConnectingMessageDialog->close();
                 if (m_pGameWindowController)
@@ -328,7 +317,7 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::cr
 
 void TGameClient::onStartTargetSelection()
 {
-    guarded("Starting a target selection", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Starting a target selection", [this] {
         QObject* pObject = m_pQmlEngine == nullptr
                                ? nullptr
                                : m_pQmlEngine->rootContext()
@@ -347,7 +336,7 @@ void TGameClient::onStartTargetSelection()
 
 void TGameClient::onGameSessionDisconnected()
 {
-    guarded("Reacting to the end of a game session", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Reacting to the end of a game session", [this] {
         if (!m_pCurrentGameSession)
             return;
         if (m_pConnectingMessageDialog)
@@ -384,7 +373,7 @@ void TGameClient::onGameSessionDisconnected()
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
-    guarded("Aborting the connection", [this] {
+    ::shared::runLoggingExceptions(lcGameClient, "Aborting the connection", [this] {
         if (m_pGameSessionDisconnectReactionController)
             m_pGameSessionDisconnectReactionController->setReconnectRequested(false);
         // Without a session the disconnect reaction closes nothing, and the
@@ -398,12 +387,13 @@ void TGameClient::onAbortConnectClientToGameserver()
 
 void TGameClient::onShowCharacterSelectionDialogRequested()
 {
-    guarded("Returning to the character list", [this] { returnLoginFlowToCharacterSelection(); });
+    ::shared::runLoggingExceptions(lcGameClient, "Returning to the character list",
+                                   [this] { returnLoginFlowToCharacterSelection(); });
 }
 
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
 {
-    guarded("Starting the login", [this, &EMailAddress, &Password] {
+    ::shared::runLoggingExceptions(lcGameClient, "Starting the login", [this, &EMailAddress, &Password] {
         if (m_pAuthenticationProcessController)
             m_pAuthenticationProcessController->startLoginWithCredentials(EMailAddress, Password);
     });

@@ -1,5 +1,7 @@
 #include "config/actionbaroptions.h"
 
+#include "config/jsonvalues.h"
+
 #include <QJsonValue>
 
 namespace orvan::config {
@@ -23,10 +25,8 @@ QString TActionBarOptions::configurationKey() const
 
 QJsonObject TActionBarOptions::toJson() const
 {
-    QJsonObject buttons;
-    for (const auto& [bar, button] : m_FirstVisibleButtons)
-        buttons.insert(QStringLiteral("%1").arg(static_cast<uint>(bar)), button);
-    return {{QStringLiteral("firstVisibleButtons"), buttons}};
+    return {{QStringLiteral("firstVisibleButtons"),
+             mapToJsonObject(m_FirstVisibleButtons, [](qint32 button) { return button; })}};
 }
 
 void TActionBarOptions::fromJson(const QJsonObject& object)
@@ -34,13 +34,9 @@ void TActionBarOptions::fromJson(const QJsonObject& object)
     const QJsonValue value = object.value(QStringLiteral("firstVisibleButtons"));
     if (!value.isObject())
         return;
-    m_FirstVisibleButtons.clear();
-    const QJsonObject buttons = value.toObject();
-    for (auto it = buttons.begin(); it != buttons.end(); ++it) {
-        // A name that is no number reads as bar 0; bars are cut to 8 bits.
-        const auto bar = static_cast<quint8>(it.key().toInt() & 0xFF);
-        m_FirstVisibleButtons[bar] = it.value().toInt(0);
-    }
+    // A name that is no number reads as bar 0; bars are cut to 8 bits.
+    m_FirstVisibleButtons = mapFromJsonObject<decltype(m_FirstVisibleButtons)>(
+        value.toObject(), [](const QJsonValue& button) { return button.toInt(0); });
 }
 
 qint32 TActionBarOptions::firstVisibleButton(quint8 actionBar) const

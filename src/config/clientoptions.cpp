@@ -2,13 +2,13 @@
 
 #include "config/brokenfile.h"
 #include "config/clientoptionsmigration.h"
+#include "config/configkeys.h"
 #include "config/configlogging.h"
 #include "config/defaulthotkeysets.h"
 #include "config/hotkeyoptionsjson.h"
 #include "config/jsonvalues.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
-#include "shared/names/names.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QJsonArray>
@@ -672,8 +672,7 @@ void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
 
 void TClientOptions::completeHotkeySets()
 {
-    const THotkeyTables globalTables =
-        defaultHotkeyBindings(QString::fromLatin1(orvan::shared::hotkeySetGlobalShortcuts));
+    const THotkeyTables globalTables = defaultHotkeyBindings(QString::fromLatin1(hotkeySetGlobalShortcuts));
     const bool withCtrl = getBoolOption(rotateWithCtrl);
     const bool withShift = getBoolOption(rotateWithShift);
     const bool withAlt = getBoolOption(rotateWithAlt);
@@ -699,12 +698,11 @@ void TClientOptions::completeHotkeySets()
 
     if (!m_HotkeyOptions.hotkeySets.empty())
         return;
-    for (const char* vocation : {orvan::shared::hotkeySetKnight, orvan::shared::hotkeySetPaladin,
-                                 orvan::shared::hotkeySetSorcerer, orvan::shared::hotkeySetDruid}) {
+    for (const char* vocation : {hotkeySetKnight, hotkeySetPaladin, hotkeySetSorcerer, hotkeySetDruid}) {
         const QString name = QString::fromLatin1(vocation);
         m_HotkeyOptions.hotkeySets[name] = defaultHotkeySet(name);
     }
-    m_HotkeyOptions.setCurrentHotkeySet(QString::fromLatin1(orvan::shared::hotkeySetKnight));
+    m_HotkeyOptions.setCurrentHotkeySet(QString::fromLatin1(defaultHotkeySetName));
     m_HotkeyOptions.autoSwitchHotkeyPreset = true;
 }
 

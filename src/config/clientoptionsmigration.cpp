@@ -1,9 +1,9 @@
 #include "config/clientoptionsmigration.h"
 
+#include "config/configkeys.h"
 #include "config/defaulthotkeysets.h"
 #include "config/hotkeyoptionsjson.h"
 #include "config/jsonvalues.h"
-#include "shared/names/names.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -114,7 +114,7 @@ void moveRealOptions(QJsonObject& source, QJsonObject& target, const TOptionRena
 
 QJsonObject defaultGlobalHotkeyLists()
 {
-    return hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(orvan::shared::hotkeySetGlobalShortcuts)));
+    return hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(hotkeySetGlobalShortcuts)));
 }
 
 QJsonObject migrateToVersion1(QJsonObject document)

@@ -39,12 +39,13 @@ inline constexpr char configKeyMaxChatInputHistoryLength[] = "maxChatInputHistor
 inline constexpr char configKeySampleRateMsec[] = "sampleRateMsec";
 inline constexpr char configKeyUploadRateSec[] = "uploadRateSec";
 
-// Hotkey sets.
+// The sets of the default hotkey document: the shortcuts every set gets, and
+// one starting set per vocation; the first vocation's set is current at first.
+inline constexpr char hotkeySetGlobalShortcuts[] = "GlobalShortcuts";
 inline constexpr char hotkeySetKnight[] = "Knight";
 inline constexpr char hotkeySetPaladin[] = "Paladin";
 inline constexpr char hotkeySetSorcerer[] = "Sorcerer";
 inline constexpr char hotkeySetDruid[] = "Druid";
-inline constexpr char hotkeySetGlobalShortcuts[] = "GlobalShortcuts";
-inline constexpr const char* defaultHotkeySet = hotkeySetKnight;
+inline constexpr const char* defaultHotkeySetName = hotkeySetKnight;
 
 } // namespace orvan::config

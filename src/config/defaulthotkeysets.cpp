@@ -1,9 +1,9 @@
 #include "config/defaulthotkeysets.h"
 
+#include "config/configkeys.h"
 #include "config/configlogging.h"
 #include "config/hotkeyoptionsjson.h"
 #include "config/orvanconfig.h"
-#include "shared/names/names.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -35,10 +35,9 @@ void readDefaultDocument(THotkeyOptions& record)
         throw std::runtime_error("Json parse error for global shortcuts");
     THotkeyOptions read = hotkeyOptionsFromJson(document.object());
 
-    const QString global = QString::fromLatin1(orvan::shared::hotkeySetGlobalShortcuts);
+    const QString global = QString::fromLatin1(hotkeySetGlobalShortcuts);
     const THotkeyTables globalTables = read.bindings(global);
-    for (const char* vocation : {orvan::shared::hotkeySetKnight, orvan::shared::hotkeySetPaladin,
-                                 orvan::shared::hotkeySetSorcerer, orvan::shared::hotkeySetDruid}) {
+    for (const char* vocation : {hotkeySetKnight, hotkeySetPaladin, hotkeySetSorcerer, hotkeySetDruid}) {
         const QString name = QString::fromLatin1(vocation);
         // A vocation's own key wins over a global one only by being
         // replaced: the insert rule moves the global entry to the end.

@@ -93,9 +93,7 @@ TUnsigned lowBits(const QJsonValue& value)
 
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
 {
-    QJsonObject sets;
-    for (const auto& [name, set] : options.hotkeySets)
-        sets.insert(name, hotkeySetToJson(set));
+    const QJsonObject sets = mapToJsonObject(options.hotkeySets, &hotkeySetToJson);
     return QJsonObject{
         {keyAutoSwitchHotkeyPreset, options.autoSwitchHotkeyPreset},
         {keyShowStaticHotkeysFirst, options.showStaticHotkeysFirst},

@@ -1,10 +1,14 @@
-// Number readings shared by the options readers and the migration. JSON
-// numbers are doubles; these spell out how a double becomes an integer.
+// Number readings shared by the options readers and the migration (JSON
+// numbers are doubles; these spell out how a double becomes an integer), and
+// the two loops that write a keyed map as a JSON object and read it back.
 #pragma once
 
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QString>
 
 #include <optional>
+#include <type_traits>
 
 namespace orvan::config {
 
@@ -20,5 +24,37 @@ qint32 jsonToInt(const QJsonValue& value, qint32 fallback);
 // with a fractional part reads as 0. Anything else gives the fallback, which
 // is limited the same way.
 qint64 jsonWholeNumberWithin(const QJsonValue& value, qint64 minimum, qint64 maximum, qint64 fallback);
+
+// A map as a JSON object: a whole-number key is named by its decimal text, a
+// text key by itself; writeValue turns each value into its JSON value.
+template <class TMap, class TWriteValue>
+QJsonObject mapToJsonObject(const TMap& map, TWriteValue writeValue)
+{
+    QJsonObject object;
+    for (const auto& [key, value] : map) {
+        if constexpr (std::is_integral_v<typename TMap::key_type>)
+            object.insert(QString::number(static_cast<qlonglong>(key)), writeValue(value));
+        else
+            object.insert(key, writeValue(value));
+    }
+    return object;
+}
+
+// The map a JSON object names, readValue reading each member's value. A
+// name that is no number reads as whole-number key 0, and a key type
+// narrower than 32 bits keeps the number's low bits.
+template <class TMap, class TReadValue>
+TMap mapFromJsonObject(const QJsonObject& object, TReadValue readValue)
+{
+    using TKey = typename TMap::key_type;
+    TMap map;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if constexpr (std::is_integral_v<TKey>)
+            map[static_cast<TKey>(it.key().toInt())] = readValue(it.value());
+        else
+            map[it.key()] = readValue(it.value());
+    }
+    return map;
+}
 
 } // namespace orvan::config

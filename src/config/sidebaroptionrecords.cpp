@@ -165,14 +165,6 @@ QString npcTradeSortFieldName(ENpcTradeSortField field)
     return name;
 }
 
-// A map member's name as a decimal number; 0 when it is not one.
-qint32 sidebarMapKey(const QString& name)
-{
-    bool valid = false;
-    const qint32 key = name.toInt(&valid, 10);
-    return valid ? key : 0;
-}
-
 } // namespace
 
 QString widgetTypeName(EWidgetType type)
@@ -427,21 +419,13 @@ TBattleListWidgetOptions battleListWidgetOptionsFromJson(const QJsonObject& obje
 
 QJsonObject battleListsOptionsToJson(const TBattleListsOptions& options)
 {
-    QJsonObject object;
-    for (const auto& [id, entry] : options) {
-        object.insert(QString::number(id), battleListWidgetOptionsToJson(entry));
-    }
-    return object;
+    return mapToJsonObject(options, &battleListWidgetOptionsToJson);
 }
 
 TBattleListsOptions battleListsOptionsFromJson(const QJsonObject& object)
 {
-    TBattleListsOptions options;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const auto id = static_cast<TBattleListID>(sidebarMapKey(it.key()) & 0xFF);
-        options[id] = battleListWidgetOptionsFromJson(it.value().toObject());
-    }
-    return options;
+    return mapFromJsonObject<TBattleListsOptions>(
+        object, [](const QJsonValue& entry) { return battleListWidgetOptionsFromJson(entry.toObject()); });
 }
 
 QJsonObject skillsWidgetOptionsToJson(const TSkillsWidgetOptions& options)
@@ -595,20 +579,13 @@ TNpcTradeOptions npcTradeOptionsFromJson(const QJsonObject& object)
 
 QJsonObject containersOptionsToJson(const TContainersOptions& options)
 {
-    QJsonObject object;
-    for (const auto& [number, entry] : options) {
-        object.insert(QString::number(number), widgetOptionsToJson(entry));
-    }
-    return object;
+    return mapToJsonObject(options, &widgetOptionsToJson);
 }
 
 TContainersOptions containersOptionsFromJson(const QJsonObject& object)
 {
-    TContainersOptions options;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        options[sidebarMapKey(it.key())] = widgetOptionsFromJson(it.value().toObject());
-    }
-    return options;
+    return mapFromJsonObject<TContainersOptions>(
+        object, [](const QJsonValue& entry) { return widgetOptionsFromJson(entry.toObject()); });
 }
 
 QJsonObject depotSearchWidgetOptionsToJson(const TDepotSearchWidgetOptions& options)

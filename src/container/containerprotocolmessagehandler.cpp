@@ -10,7 +10,7 @@
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "shared/clock/clockservice.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,11 +24,6 @@ namespace {
 
 constexpr std::int32_t retrieveErrorDialog = 30;
 constexpr std::int32_t capacityWarningDialog = 70;
-
-void runAtBorder(const char* messageKind, const std::function<void()>& work)
-{
-    worldmap::runAtSlotBorder(lcContainerProtocolMessageHandler, messageKind, work);
-}
 
 std::uint16_t typeIdOf(std::uint32_t wireTypeId)
 {
@@ -103,7 +98,7 @@ TObjectAppearanceInstanceTypeID TContainerProtocolMessageHandler::keyOf(const pp
 
 void TContainerProtocolMessageHandler::handleSetInventoryMessage(const pp::GameserverMessageSetInventory& message)
 {
-    runAtBorder("SetInventory", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "SetInventory", [&] {
         const EInventorySlot slot = slotOf(message.has_slot(), message.slot());
         TObjectPointer pObject;
         if (message.has_object())
@@ -114,7 +109,7 @@ void TContainerProtocolMessageHandler::handleSetInventoryMessage(const pp::Games
 
 void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(const pp::GameserverMessageDeleteInventory& message)
 {
-    runAtBorder("DeleteInventory", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "DeleteInventory", [&] {
         const EInventorySlot slot = slotOf(message.has_slot(), message.slot());
         m_pContainerStorage->getInventoryContainer()->setObject(slot, nullptr);
     });
@@ -122,7 +117,7 @@ void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(const pp::Ga
 
 void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(const pp::GameserverMessagePlayerInventory& message)
 {
-    runAtBorder("PlayerInventory", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "PlayerInventory", [&] {
         m_pObjectInfos->resetOwnedCounts();
         for (const auto& item : message.items())
             m_pObjectInfos->setOwnedCount(keyOf(item.object()), item.count());
@@ -131,7 +126,7 @@ void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(const pp::Ga
 
 void TContainerProtocolMessageHandler::handleContainerMessage(const pp::GameserverMessageContainer& message)
 {
-    runAtBorder("Container", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "Container", [&] {
         const appearances::TAnimationInfo animation{now()};
         TContainer::TFields fields;
         fields.m_ContainerId = static_cast<TContainerID>(message.container_id() & 0xFF);
@@ -159,7 +154,7 @@ void TContainerProtocolMessageHandler::handleContainerMessage(const pp::Gameserv
 
 void TContainerProtocolMessageHandler::handleCloseContainerMessage(const pp::GameserverMessageCloseContainer& message)
 {
-    runAtBorder("CloseContainer", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "CloseContainer", [&] {
         m_pContainerStorage->removeContainer(static_cast<TContainerID>(message.container_id() & 0xFF));
     });
 }
@@ -167,7 +162,7 @@ void TContainerProtocolMessageHandler::handleCloseContainerMessage(const pp::Gam
 void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
     const pp::GameserverMessageChangeInContainer& message)
 {
-    runAtBorder("ChangeInContainer", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "ChangeInContainer", [&] {
         TObjectPointer pObject;
         if (message.has_object())
             pObject = m_pFactory->createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now()});
@@ -179,7 +174,7 @@ void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
 void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
     const pp::GameserverMessageDeleteInContainer& message)
 {
-    runAtBorder("DeleteInContainer", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "DeleteInContainer", [&] {
         TObjectPointer pObject;
         if (message.has_object())
             pObject = m_pFactory->createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now()});
@@ -191,7 +186,7 @@ void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
 void TContainerProtocolMessageHandler::handleCreateInContainerMessage(
     const pp::GameserverMessageCreateInContainer& message)
 {
-    runAtBorder("CreateInContainer", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "CreateInContainer", [&] {
         TObjectPointer pObject;
         if (message.has_object())
             pObject = m_pFactory->createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now()});
@@ -202,7 +197,7 @@ void TContainerProtocolMessageHandler::handleCreateInContainerMessage(
 
 void TContainerProtocolMessageHandler::handleObjectInfoMessage(const pp::GameserverMessageObjectInfo& message)
 {
-    runAtBorder("ObjectInfo", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "ObjectInfo", [&] {
         for (const auto& info : message.object_infos())
             m_pObjectInfos->setName(keyOf(info.object()), QString::fromStdString(info.name()));
     });
@@ -210,7 +205,7 @@ void TContainerProtocolMessageHandler::handleObjectInfoMessage(const pp::Gameser
 
 void TContainerProtocolMessageHandler::handleStashMessage(const pp::GameserverMessageStash& message)
 {
-    runAtBorder("Stash", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "Stash", [&] {
         m_pStashStorage->setObjectCounts(countsWithoutTier(message.object_counts()));
         // A larger number than 16 bits hold reads as no limit.
         m_pStashStorage->setFreeSlots(
@@ -222,7 +217,7 @@ void TContainerProtocolMessageHandler::handleStashMessage(const pp::GameserverMe
 void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
     const pp::GameserverMessageShowMessageDialog& message)
 {
-    runAtBorder("ShowMessageDialog", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "ShowMessageDialog", [&] {
         if (!message.has_dialog_type())
             return;
         if (message.dialog_type() == retrieveErrorDialog)
@@ -236,7 +231,7 @@ void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
 void TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage(
     const pp::GameserverMessageSpecialContainersAvailable& message)
 {
-    runAtBorder("SpecialContainersAvailable", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "SpecialContainersAvailable", [&] {
         if (!message.stash_available()) {
             m_pStashStorage->clearObjectCounts();
             emit requestCloseStashDialog();
@@ -249,7 +244,7 @@ void TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage(
 void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(
     const pp::GameserverMessageDepotSearchResult& message)
 {
-    runAtBorder("DepotSearchResult", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "DepotSearchResult", [&] {
         TObjectCountMap counts;
         for (const auto& entry : message.object_counts()) {
             const auto& type = entry.object_type();
@@ -265,7 +260,7 @@ void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(
 void TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage(
     const pp::GameserverMessageDepotSearchDetailList& message)
 {
-    runAtBorder("DepotSearchDetailList", [&] {
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "DepotSearchDetailList", [&] {
         const appearances::TAnimationInfo animation{0};
         TDepotSearchDetailListStorage::TObjects depotObjects;
         for (const auto& object : message.depot_objects())
@@ -286,7 +281,8 @@ void TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage(
 
 void TContainerProtocolMessageHandler::handleCloseDepotSearchMessage(const pp::GameserverMessageCloseDepotSearch&)
 {
-    runAtBorder("CloseDepotSearch", [&] { emit requestCloseDepotSearchWidget(); });
+    ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "CloseDepotSearch",
+                                   [&] { emit requestCloseDepotSearchWidget(); });
 }
 
 void TContainerProtocolMessageHandler::requestCloseContainer(TContainerID containerId)

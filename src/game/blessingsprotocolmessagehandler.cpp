@@ -2,7 +2,7 @@
 
 #include "game/gamelogging.h"
 #include "protocol/converters/protocolvalueconverters.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/gameserver_imbuing.pb.h"
@@ -53,8 +53,8 @@ TBlessingDialogData TBlessingsProtocolMessageHandler::fromMessage(const pp::Game
 
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(const pp::GameserverMessageBlessingsDialog& message)
 {
-    worldmap::runAtSlotBorder(lcBlessingsProtocolMessageHandler, "BlessingsDialog",
-                              [&] { emit requestBlessingsDialog(fromMessage(message)); });
+    ::shared::runLoggingExceptions(lcBlessingsProtocolMessageHandler, "BlessingsDialog",
+                                   [&] { emit requestBlessingsDialog(fromMessage(message)); });
 }
 
 void TBlessingsProtocolMessageHandler::openBlessingsDialog()

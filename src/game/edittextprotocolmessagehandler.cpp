@@ -8,7 +8,7 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "shared/clock/clockservice.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include <stdexcept>
 
@@ -52,7 +52,7 @@ void TEditTextProtocolMessageHandler::emitSendEditList(TEditIdentifier editIdent
 
 void TEditTextProtocolMessageHandler::handleEditTextMessage(const pp::GameserverMessageEditText& message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "EditText", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "EditText", [&] {
         std::shared_ptr<appearances::TObjectAppearanceInstance> pInstance;
         if (m_pFactory) {
             appearances::TAnimationInfo animation;
@@ -69,7 +69,7 @@ void TEditTextProtocolMessageHandler::handleEditTextMessage(const pp::Gameserver
 
 void TEditTextProtocolMessageHandler::handleEditListMessage(const pp::GameserverMessageEditList& message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "EditList", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "EditList", [&] {
         // An unknown type arrives unset: it must not open a list of type 0.
         if (!message.has_list_type())
             throw std::invalid_argument("Invalid enum value");
@@ -82,8 +82,8 @@ void TEditTextProtocolMessageHandler::handleEditListMessage(const pp::Gameserver
 void TEditTextProtocolMessageHandler::handleEditGuildMessageMessage(
     const pp::GameserverMessageEditGuildMessage& message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "EditGuildMessage",
-                              [&] { emit requestEditGuildMessageDialog(QString::fromStdString(message.text())); });
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "EditGuildMessage",
+                                   [&] { emit requestEditGuildMessageDialog(QString::fromStdString(message.text())); });
 }
 
 } // namespace orvan::game

@@ -19,7 +19,7 @@
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "protocol/converters/protocolvalueconverters.h"
 #include "shared/clock/clockservice.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include <stdexcept>
 
@@ -94,7 +94,7 @@ void TGameProtocolMessageHandler::applyMovementTiming(std::uint32_t beat, double
 
 void TGameProtocolMessageHandler::handleLoginSuccessMessage(pp::GameserverMessageLoginSuccess message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "LoginSuccess", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "LoginSuccess", [&] {
         applyMovementTiming(message.beat_duration(), message.speed_formula_a(), message.speed_formula_b(),
                             message.speed_formula_c());
         emit settingHintsFromServer(message.can_change_pvp_frame_setting());
@@ -108,13 +108,13 @@ void TGameProtocolMessageHandler::handleLoginSuccessMessage(pp::GameserverMessag
 
 void TGameProtocolMessageHandler::handleSessionEndInformationMessage(pp::GameserverMessageSessionEndInformation message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "SessionEndInformation",
-                              [&] { emit sessionEndInformation(toSessionEndInformation(message.reason())); });
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "SessionEndInformation",
+                                   [&] { emit sessionEndInformation(toSessionEndInformation(message.reason())); });
 }
 
 void TGameProtocolMessageHandler::handleSessionDumpStartMessage(pp::GameserverMessageSessionDumpStart message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "SessionDumpStart", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "SessionDumpStart", [&] {
         applyMovementTiming(message.beat_duration(), message.speed_formula_a(), message.speed_formula_b(),
                             message.speed_formula_c());
     });
@@ -122,7 +122,7 @@ void TGameProtocolMessageHandler::handleSessionDumpStartMessage(pp::GameserverMe
 
 void TGameProtocolMessageHandler::handlePendingStateEnteredMessage(pp::GameserverMessagePendingStateEntered)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "PendingStateEntered", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "PendingStateEntered", [&] {
         // After a death the client waits for the death
         // dialog's accept.
         if (m_EnterWorldAllowed)
@@ -138,7 +138,7 @@ void TGameProtocolMessageHandler::emitSendEnterWorldMessage()
 
 void TGameProtocolMessageHandler::handleDeadMessage(pp::GameserverMessageDead message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "Dead", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "Dead", [&] {
         m_EnterWorldAllowed = false;
         EDeathType deathType = EDeathType::Regular;
         TFairFightFactor factor = 0;
@@ -187,7 +187,7 @@ TGameProtocolMessageHandler::toInspectObjectData(const pp::InspectObjectInformat
 
 void TGameProtocolMessageHandler::handleInspectionListMessage(pp::GameserverMessageInspectionList message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "InspectionList", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "InspectionList", [&] {
         std::vector<TInspectObjectData> list;
         list.reserve(static_cast<std::size_t>(message.objects_size()));
         for (const pp::InspectObjectInformation& information : message.objects())
@@ -209,7 +209,7 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(pp::GameserverMess
 
 void TGameProtocolMessageHandler::handleOutfitMemorialMessage(pp::GameserverMessageOutfitMemorial message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "OutfitMemorial", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "OutfitMemorial", [&] {
         TOutfitMemorialData data;
         data.m_BaseGoldenOutfitCost = message.base_golden_outfit_cost();
         data.m_OneAddonGoldenOutfitCost = message.one_addon_golden_outfit_cost();
@@ -232,7 +232,7 @@ void TGameProtocolMessageHandler::handleOutfitMemorialMessage(pp::GameserverMess
 
 void TGameProtocolMessageHandler::handleSpellDataModificationMessage(pp::GameserverMessageSpellDataModification message)
 {
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "SpellDataModification", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "SpellDataModification", [&] {
         // Built whole before it is handed on: a bad kind passes nothing on.
         TSpellModifications modifications;
         for (const pp::SpellDataModification& entry : message.modifications()) {
@@ -248,7 +248,7 @@ void TGameProtocolMessageHandler::sendInspectObjectForContext(const input::IGame
 {
     // Called from the dialog's slots: a context the protocol cannot express
     // sends nothing and is logged, never thrown at the caller.
-    worldmap::runAtSlotBorder(lcGameProtocolMessageHandler, "InspectObject request", [&] {
+    ::shared::runLoggingExceptions(lcGameProtocolMessageHandler, "InspectObject request", [&] {
         pp::GameclientMessageInspectObject request;
         request.set_location(pp::LOCATION_IDENTIFIER_POSITION);
         protocol::TGameActionContextHelper().fillObjectPosition(context, *request.mutable_position());

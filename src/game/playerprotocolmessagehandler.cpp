@@ -13,7 +13,7 @@
 #include "input/gameaction.h"
 #include "protocol/converters/protocolvalueconverters.h"
 #include "shared/clock/clockservice.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -37,12 +37,6 @@ namespace orvan::game {
 namespace pp = orvan::protobuf::protocol;
 
 namespace {
-
-template <class TWork>
-void atBorder(const char* messageKind, TWork&& work) noexcept
-{
-    worldmap::runAtSlotBorder(lcPlayerProtocolMessageHandler, messageKind, std::forward<TWork>(work));
-}
 
 [[noreturn]] void throwUnhandled()
 {
@@ -124,7 +118,7 @@ qint64 TPlayerProtocolMessageHandler::now() const
 
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const pp::GameserverMessagePlayerDataBasic& message)
 {
-    atBorder("PlayerDataBasic", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "PlayerDataBasic", [&] {
         m_pPlayerData->setVocation(static_cast<quint8>(orvan::protocol::toClientVocation(message.vocation())));
         m_pPlayerData->setPromoted(message.is_promoted());
         m_pPlayerData->setReachedMain(message.has_reached_main());
@@ -138,7 +132,7 @@ void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const pp::Games
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
     const pp::GameserverMessagePlayerDataCurrent& message)
 {
-    atBorder("PlayerDataCurrent", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "PlayerDataCurrent", [&] {
         const std::array<quint32, 4> gainPercentages{message.base_xp_gain(), message.low_level_bonus(),
                                                      message.xp_boost(), message.stamina_multiplier()};
         if (gainPercentages != m_ExperienceGainPercentages)
@@ -166,14 +160,14 @@ void TPlayerProtocolMessageHandler::updateExperienceGainRates(const std::array<q
 
 void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const pp::GameserverMessagePlayerState& message)
 {
-    atBorder("PlayerState", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "PlayerState", [&] {
         m_pPlayerData->setPlayerStates(std::vector<qint32>(message.states().begin(), message.states().end()));
     });
 }
 
 void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const pp::GameserverMessageCreatureSpeed& message)
 {
-    atBorder("CreatureSpeed", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "CreatureSpeed", [&] {
         const auto pOwnCreature = m_pCreatureStorage->player();
         if (!pOwnCreature || pOwnCreature->id() != message.creature().creature_id())
             return;
@@ -184,7 +178,7 @@ void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const pp::Gameser
 
 void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pp::GameserverMessageSnapBack& message)
 {
-    atBorder("SnapBack", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "SnapBack", [&] {
         if (m_pMovementControl) {
             m_pMovementControl->onStepRefused(static_cast<quint8>(message.direction()));
             return;
@@ -198,7 +192,7 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pp::GameserverMe
 
 void TPlayerProtocolMessageHandler::handleStopMessage(const pp::GameserverMessageStop&)
 {
-    atBorder("Stop", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "Stop", [&] {
         // The walking first: the creature's stop reports its position, which
         // the walking would take for one the server confirmed.
         if (m_pMovementControl)
@@ -215,7 +209,7 @@ void TPlayerProtocolMessageHandler::setMovementIntentHandler(std::shared_ptr<IPl
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pp::GameserverMessageSetTactics& message)
 {
-    atBorder("SetTactics", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "SetTactics", [&] {
         const int attackMode = message.attack_mode();
         const int pvpMode = message.pvp_mode();
         if (attackMode < 1 || attackMode > 3 || pvpMode < 0 || pvpMode > 3)
@@ -229,7 +223,7 @@ void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pp::Gameserver
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pp::GameserverMessageWorldEntered&)
 {
-    atBorder("WorldEntered", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "WorldEntered", [&] {
         emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
             m_AllowInspection ? input::EGameActionType::SetAllowAllToInspect
                               : input::EGameActionType::UnsetAllowAllToInspect));
@@ -239,7 +233,7 @@ void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pp::Gameserv
 
 void TPlayerProtocolMessageHandler::handleOutfitMessage(const pp::GameserverMessageOutfit& message)
 {
-    atBorder("Outfit", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "Outfit", [&] {
         m_pOutfitDialogStorage->setOutfitDialogData(
             std::make_shared<TSelectOutfitDialogData>(TSelectOutfitDialogData::fromMessage(message)));
         emit showSelectOutfitDialog();
@@ -249,7 +243,7 @@ void TPlayerProtocolMessageHandler::handleOutfitMessage(const pp::GameserverMess
 void TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage(
     const pp::GameserverMessageConfigureCreaturePodium& message)
 {
-    atBorder("ConfigureCreaturePodium", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "ConfigureCreaturePodium", [&] {
         m_pOutfitDialogStorage->setPodiumDialogData(
             std::make_shared<TConfigureCreaturePodiumData>(TConfigureCreaturePodiumData::fromMessage(message)));
         emit showConfigureCreaturePodiumDialog();
@@ -258,7 +252,7 @@ void TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage(
 
 void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const pp::GameserverMessagePlayerSkills& message)
 {
-    atBorder("PlayerSkills", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "PlayerSkills", [&] {
         TPlayerData& data = *m_pPlayerData;
         setSkill(data, skilltype::magicLevel, skillRecord(message.magic_level()));
         setSkill(data, skilltype::axeFighting, skillRecord(message.axe_fighting()));
@@ -296,7 +290,7 @@ void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const pp::Gameserv
 
 void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const pp::GameserverMessageSpellDelay& message)
 {
-    atBorder("SpellDelay", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "SpellDelay", [&] {
         const qint64 time = now();
         const auto spellId = static_cast<quint16>(message.spell_id());
         if (message.delay() == 0)
@@ -308,7 +302,7 @@ void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const pp::Gameserver
 
 void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(const pp::GameserverMessageSpellGroupDelay& message)
 {
-    atBorder("SpellGroupDelay", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "SpellGroupDelay", [&] {
         const qint64 time = now();
         m_pCooldownStorage->setSpellGroupCooldown(static_cast<quint8>(message.spell_group()), time,
                                                   time + message.delay());
@@ -317,7 +311,7 @@ void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(const pp::Games
 
 void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const pp::GameserverMessageMultiUseDelay& message)
 {
-    atBorder("MultiUseDelay", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "MultiUseDelay", [&] {
         const qint64 time = now();
         m_pCooldownStorage->setMultiUseCooldown(time, time + message.delay());
     });
@@ -326,7 +320,7 @@ void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const pp::Gameser
 void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
     const pp::GameserverMessagePassiveAbilityData& message)
 {
-    atBorder("PassiveAbilityData", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "PassiveAbilityData", [&] {
         const auto abilityId = static_cast<quint8>(message.passive_ability());
         switch (message.data_type()) {
         case 0: {
@@ -349,7 +343,7 @@ void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
 
 void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pp::GameserverMessageBlessings& message)
 {
-    atBorder("Blessings", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "Blessings", [&] {
         std::set<qint32> blessings;
         for (const int blessing : message.active_blessings())
             blessings.insert(orvan::protocol::fromProtobufBlessing(static_cast<pp::EBlessing>(blessing)));
@@ -363,7 +357,7 @@ void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pp::GameserverM
 
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const pp::GameserverMessageSwitchPreset& message)
 {
-    atBorder("SwitchPreset", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "SwitchPreset", [&] {
         QString hotkeySet;
         switch (message.vocation()) {
         case 1:
@@ -387,12 +381,14 @@ void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const pp::Gameserv
 
 void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const pp::GameserverMessageLoginSuccess& message)
 {
-    atBorder("LoginSuccess", [&] { m_pPlayerData->setExpertModeButtonEnabled(message.expert_mode_button_enabled()); });
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "LoginSuccess", [&] {
+        m_pPlayerData->setExpertModeButtonEnabled(message.expert_mode_button_enabled());
+    });
 }
 
 void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(const pp::GameserverMessageResourceBalance& message)
 {
-    atBorder("ResourceBalance", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "ResourceBalance", [&] {
         const auto amount = static_cast<qint64>(message.balance());
         switch (message.resource()) {
         case 0:
@@ -414,8 +410,9 @@ void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(const pp::Games
 void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
     const pp::GameserverMessageHirelingNameChange& message)
 {
-    atBorder("HirelingNameChange",
-             [&] { emit showHirelingNameChangeConfiguration(message.creature_id(), message.object_id()); });
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "HirelingNameChange", [&] {
+        emit showHirelingNameChangeConfiguration(message.creature_id(), message.object_id());
+    });
 }
 
 void TPlayerProtocolMessageHandler::goNorth()
@@ -495,7 +492,7 @@ int TPlayerProtocolMessageHandler::toStepDirection(creatures::ECreatureMoveDirec
 void TPlayerProtocolMessageHandler::goPath(const std::vector<creatures::ECreatureMoveDirection>& directions)
 {
     // Called through the input's signals: a bad element must not cross them.
-    atBorder("GoPath request", [&] {
+    ::shared::runLoggingExceptions(lcPlayerProtocolMessageHandler, "GoPath request", [&] {
         pp::GameclientMessageGoPath message;
         message.mutable_steps()->Reserve(static_cast<int>(directions.size()));
         for (const auto direction : directions)

@@ -3,7 +3,7 @@
 #include "game/gamelogging.h"
 #include "game/premiumtimestorage.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include <QtGlobal>
 
@@ -136,7 +136,7 @@ void TPremiumProtocolMessageHandler::setPremiumTimeStorage(std::shared_ptr<TPrem
 
 void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(const pp::GameserverMessagePremiumTrigger& message)
 {
-    worldmap::runAtSlotBorder(lcPremiumProtocolMessageHandler, "PremiumTrigger", [&] {
+    ::shared::runLoggingExceptions(lcPremiumProtocolMessageHandler, "PremiumTrigger", [&] {
         std::vector<EPremiumFeature> features;
         features.reserve(static_cast<std::size_t>(message.features_size()));
         for (const int number : message.features()) {
@@ -152,7 +152,7 @@ void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(const pp::Games
 
 void TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage(const pp::GameserverMessagePlayerDataBasic& message)
 {
-    worldmap::runAtSlotBorder(lcPremiumProtocolMessageHandler, "PlayerDataBasic", [&] {
+    ::shared::runLoggingExceptions(lcPremiumProtocolMessageHandler, "PlayerDataBasic", [&] {
         if (m_pPremiumTimeStorage) {
             m_pPremiumTimeStorage->setPremiumTime(message.is_premium(), message.premium_until());
         }

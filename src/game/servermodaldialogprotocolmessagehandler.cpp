@@ -4,7 +4,7 @@
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/types_common.pb.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 namespace orvan::game {
 
@@ -34,7 +34,7 @@ TServerModalDialogProtocolMessageHandler::~TServerModalDialogProtocolMessageHand
 void TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage(
     pp::GameserverMessageShowModalDialog message)
 {
-    worldmap::runAtSlotBorder(lcServerModalDialogProtocolMessageHandler, "ShowModalDialog", [&] {
+    ::shared::runLoggingExceptions(lcServerModalDialogProtocolMessageHandler, "ShowModalDialog", [&] {
         TServerModalDialogData dialog;
         dialog.m_DialogID = message.dialog_id();
         dialog.m_Title = QString::fromStdString(message.title());

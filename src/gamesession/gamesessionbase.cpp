@@ -89,12 +89,12 @@
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
+#include "shared/logging/slotborder.h"
 #include "sound/soundcontroller.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
-#include "worldmap/protocolslotborder.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -800,7 +800,7 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool canChangePvPFrame)
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 {
-    worldmap::runAtSlotBorder(lcGameSession, "PlayerDataCurrent", [this] {
+    ::shared::runLoggingExceptions(lcGameSession, "PlayerDataCurrent", [this] {
         QObject::disconnect(m_LoginRampUpConnection);
         m_LoginRampUpFinished = true;
         emit loginRampUpFinished();

@@ -1,5 +1,6 @@
 #include "gamewindow/battlelistcontroller.h"
 
+#include "config/sidebaroptionrecords.h"
 #include "config/sidebaroptions.h"
 #include "game/battlelistrenderprovider.h"
 #include "game/characterconfigurationmanager.h"
@@ -16,6 +17,7 @@
 #include "input/dialoggameactions.h"
 #include "input/mouseinputmapping/mousebinding.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "shared/enummirror.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -26,6 +28,28 @@
 #include <utility>
 
 namespace orvan::gamewindow {
+
+// TBattleListController::EBattleListWidgetFilterKey mirrors config::EBattleListWidgetFilterKey by number.
+static_assert(::shared::sameNumber(TBattleListController::HIDE_PLAYERS,
+                                   config::EBattleListWidgetFilterKey::HidePlayers));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_KNIGHTS,
+                                   config::EBattleListWidgetFilterKey::HideKnights));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_PALADINS,
+                                   config::EBattleListWidgetFilterKey::HidePaladins));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_DRUIDS, config::EBattleListWidgetFilterKey::HideDruids));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_SORCERERS,
+                                   config::EBattleListWidgetFilterKey::HideSorcerers));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_NPCS, config::EBattleListWidgetFilterKey::HideNPCs));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_MONSTERS,
+                                   config::EBattleListWidgetFilterKey::HideMonsters));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_NON_SKULLED_PLAYERS,
+                                   config::EBattleListWidgetFilterKey::HideNonSkulledPlayers));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_PARTY_MEMBERS,
+                                   config::EBattleListWidgetFilterKey::HidePartyMembers));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_PLAYER_SUMMONS,
+                                   config::EBattleListWidgetFilterKey::HidePlayerSummons));
+static_assert(::shared::sameNumber(TBattleListController::HIDE_MEMBERS_OF_OWN_GUILD,
+                                   config::EBattleListWidgetFilterKey::HideMembersOfOwnGuild));
 
 namespace {
 

@@ -3,6 +3,8 @@
 // shield and closes on a click outside, an entry's activation or Escape.
 #pragma once
 
+#include "shared/names/qmlcontextnames.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -69,7 +71,7 @@ class TContextMenuController : public QObject
 
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml");
-    static constexpr char rootContextName[] = "orvanContextMenuController";
+    static constexpr const auto& rootContextName = orvan::shared::qmlContextMenuController;
     static constexpr int changeContextMenuEnabledActionType = 217;
     static constexpr int contextMenuSeparatorActionType = 1;
     static constexpr int copyTextToClipboardActionType = 141;

@@ -22,6 +22,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/logging/slotborder.h"
 #include "staticdata/staticdata.h"
 #include "worldmap/ambientlightstorage.h"
 
@@ -59,16 +60,6 @@ configurationOf(const std::shared_ptr<game::IGameSession>& pSession)
         return nullptr;
     const auto pManager = pSession->getCharacterConfigurationManager();
     return pManager ? pManager->cyclopediaMapCharacterConfigurationStorage() : nullptr;
-}
-
-template <typename Function>
-void guarded(const char* what, Function function)
-{
-    try {
-        function();
-    } catch (const std::exception& error) {
-        qCWarning(lcCyclopediaMapDialog) << what << "failed:" << error.what();
-    }
 }
 
 } // namespace
@@ -139,7 +130,8 @@ void TCyclopediaMapDialogController::setGameSession(std::shared_ptr<orvan::game:
              {&TCyclopediaMapStorage::viewpointsChanged, &TCyclopediaMapStorage::areaAndSubAreaDataChanged,
               &TCyclopediaMapStorage::areaDonationsChanged})
             m_Connections.add(connect(pStorage.get(), signal, this, [this] {
-                guarded("Refreshing the cyclopedia map selection", [this] { refreshSelectedItem(); });
+                ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Refreshing the cyclopedia map selection",
+                                               [this] { refreshSelectedItem(); });
             }));
         m_Connections.add(connect(pStorage.get(), &TCyclopediaMapStorage::playerAreaChanged, this,
                                   &TCyclopediaMapDialogController::currentPlayerAreaChanged));
@@ -163,7 +155,7 @@ void TCyclopediaMapDialogController::updateTimeDisplay()
 
 void TCyclopediaMapDialogController::showDialogTab()
 {
-    guarded("Showing the cyclopedia map", [this] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Showing the cyclopedia map", [this] {
         bool stored = false;
         if (const auto pConfiguration = configurationOf(m_pSession)) {
             const auto& selection = pConfiguration->selection();
@@ -364,7 +356,7 @@ void TCyclopediaMapDialogController::restoreContext(TCyclopediaDialogContext Cyc
 
 void TCyclopediaMapDialogController::onAreaClicked(cyclopedia::TAreaData AreaData)
 {
-    guarded("Selecting a cyclopedia map area", [&] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Selecting a cyclopedia map area", [&] {
         if (!m_pStaticData || !m_pSession) {
             setSelectedItem(nullptr);
             emit selectedItemChanged();
@@ -428,7 +420,7 @@ void TCyclopediaMapDialogController::startExploring(int SubAreaID)
 {
     if (!m_pStaticData)
         return;
-    guarded("Asking to explore a sub-area", [&] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Asking to explore a sub-area", [&] {
         m_PendingSubArea = static_cast<std::uint16_t>(SubAreaID);
         m_ConfirmationTag = ConfirmExploration;
         const QString name = m_pStaticData->getSubareaName(m_PendingSubArea);
@@ -453,7 +445,7 @@ void TCyclopediaMapDialogController::requestResetViewpoints()
 {
     if (!m_pStaticData)
         return;
-    guarded("Asking to reset the viewpoints", [&] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Asking to reset the viewpoints", [&] {
         m_ConfirmationTag = ConfirmExploration;
         showConfirmation(
             qtTrId("cyclopediamap_confirm_reset_viewpoints_caption"),
@@ -471,7 +463,7 @@ void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, int Value)
                                          << "with a gold balance of" << totalGoldBalance();
         return;
     }
-    guarded("Asking to donate", [&] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Asking to donate", [&] {
         m_PendingDonationArea = static_cast<std::uint16_t>(AreaID);
         m_PendingDonationAmount = static_cast<qint64>(Value);
         m_ConfirmationTag = ConfirmDonation;
@@ -486,7 +478,7 @@ void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, int Value)
 
 void TCyclopediaMapDialogController::onConfirmDialogAccepted()
 {
-    guarded("Sending the cyclopedia map request", [this] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Sending the cyclopedia map request", [this] {
         const auto pHandler = m_pSession ? m_pSession->getCyclopediaProtocolMessageHandler() : nullptr;
         if (!pHandler)
             return;
@@ -782,7 +774,7 @@ QString TCyclopediaMapDialogController::tooltipForRenderInfo(const TWorldMapRend
 void TCyclopediaMapDialogController::onClickAtPixelCoordinate(int x, int y, int TriggeringMouseButton,
                                                               Qt::KeyboardModifiers Modifiers)
 {
-    guarded("Handling a click on the cyclopedia map", [&] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Handling a click on the cyclopedia map", [&] {
         if (!m_pMapper)
             return;
         const auto candidates = gameActionsAtPixel(x, y);
@@ -797,7 +789,7 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(int x, int y, int 
 
 void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
 {
-    guarded("Hovering over the cyclopedia map", [&] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Hovering over the cyclopedia map", [&] {
         m_TooltipTimer.stop();
         QString tooltip;
         if (m_pRenderInfoStorage) {
@@ -828,7 +820,7 @@ void TCyclopediaMapDialogController::onMouseExited()
 
 void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
 {
-    guarded("Updating the cyclopedia map's cursor", [this] {
+    ::shared::runLoggingExceptions(lcCyclopediaMapDialog, "Updating the cyclopedia map's cursor", [this] {
         if (!m_pRendererItem || !m_pMapper)
             return;
         const QPointF local = m_pRendererItem->mapFromGlobal(QCursor::pos());

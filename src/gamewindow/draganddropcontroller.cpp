@@ -6,6 +6,7 @@
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "qmlcomponents/itemsearch.h"
+#include "shared/names/qmlcontextnames.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -178,7 +179,7 @@ void TDragAndDropControllerEventFilter::onLastFoundDropAreaDestroyed()
     forgetDropArea();
 }
 
-const char* const TDragAndDropController::contextPropertyName = "orvanDragAndDropController";
+const char* const TDragAndDropController::contextPropertyName = orvan::shared::qmlDragAndDropController;
 
 TDragAndDropController::TDragAndDropController(
     QQuickItem* pRootItem, QQuickItem* pDragIconItem,

@@ -4,6 +4,7 @@
 #include "gamewindow/gamewindowlogging.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "shared/logging/slotborder.h"
 
 #include <exception>
 #include <utility>
@@ -13,20 +14,6 @@ namespace orvan::gamewindow {
 namespace {
 
 using TButton = TMessageDialogButton;
-
-// Runs one reaction; a failure is logged with what was being handled and the
-// controller goes on with the next event.
-template <typename TWork>
-void guarded(const char* what, TWork&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGameSessionDisconnectReaction) << "Handling" << what << "failed:" << exception.what();
-    } catch (...) {
-        qCCritical(lcGameSessionDisconnectReaction) << "Handling" << what << "failed with an unknown exception";
-    }
-}
 
 std::vector<TButton> clientTooOldButtons()
 {
@@ -69,7 +56,9 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
     connect(m_pReconnectDialog.get(), &TWaitDialogController::waitAborted, this, &TSelf::onFailedConnectionWaitAborted);
     connect(m_pClientTooOldDialog.get(), &TMessageDialogController::buttonClicked, this,
             [this](TButton::EMessageDialogButtonIdentifier identifier, bool /*checkBoxIsChecked*/) {
-                guarded("the answer to the client-too-old dialog", [&] { onClientTooOldResponse(identifier); });
+                ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction,
+                                               "the answer to the client-too-old dialog",
+                                               [&] { onClientTooOldResponse(identifier); });
             });
 }
 
@@ -134,7 +123,7 @@ bool TGameSessionDisconnectReactionController::isClientTooOldError(const QString
 
 void TGameSessionDisconnectReactionController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
-    guarded("a game action", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "a game action", [&] {
         if (!pGameAction || !pGameAction->hasType(orvan::input::EGameActionType::QuitGame))
             return;
         const auto* pQuit = dynamic_cast<const orvan::input::TGameActionQuitGame*>(pGameAction.get());
@@ -158,22 +147,25 @@ void TGameSessionDisconnectReactionController::markServerReached()
 
 void TGameSessionDisconnectReactionController::onGameSessionConnected()
 {
-    guarded("the connection of the session", [&] { markServerReached(); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the connection of the session",
+                                   [&] { markServerReached(); });
 }
 
 void TGameSessionDisconnectReactionController::onGameLoginChallengeMessage()
 {
-    guarded("the login challenge", [&] { markServerReached(); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the login challenge",
+                                   [&] { markServerReached(); });
 }
 
 void TGameSessionDisconnectReactionController::onGameSessionLoginSuccessful()
 {
-    guarded("the successful login", [&] { m_bLoggedIn = true; });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the successful login",
+                                   [&] { m_bLoggedIn = true; });
 }
 
 void TGameSessionDisconnectReactionController::onWorldEntered()
 {
-    guarded("the entered world", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the entered world", [&] {
         m_bDisconnectExpected = false;
         m_bBackToCharacterList = true;
         m_bExitRequested = false;
@@ -182,12 +174,14 @@ void TGameSessionDisconnectReactionController::onWorldEntered()
 
 void TGameSessionDisconnectReactionController::onDeadMessage()
 {
-    guarded("the death message", [&] { applySessionEnd(sessionEndCharacterDead); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the death message",
+                                   [&] { applySessionEnd(sessionEndCharacterDead); });
 }
 
 void TGameSessionDisconnectReactionController::onSessionEndInformation(orvan::game::ESessionEndInformation Reason)
 {
-    guarded("the session-end information", [&] { applySessionEnd(static_cast<std::int32_t>(Reason)); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the session-end information",
+                                   [&] { applySessionEnd(static_cast<std::int32_t>(Reason)); });
 }
 
 void TGameSessionDisconnectReactionController::applySessionEnd(std::int32_t reason)
@@ -221,7 +215,7 @@ void TGameSessionDisconnectReactionController::applySessionEnd(std::int32_t reas
 
 void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDescription)
 {
-    guarded("a connection error", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "a connection error", [&] {
         if (!m_bServerReached && m_ReconnectAttempts < maximumReconnectAttempts) {
             ++m_ReconnectAttempts;
             m_pReconnectDialog->startWait(qtTrId("login_wait_please_wait"),
@@ -247,7 +241,7 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
 
 void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(QString ErrorMessage)
 {
-    guarded("a login error", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "a login error", [&] {
         m_bDisconnectExpected = true;
         m_bBackToCharacterList = false;
         if (isClientTooOldError(ErrorMessage)) {
@@ -275,7 +269,7 @@ void TGameSessionDisconnectReactionController::onClientTooOldResponse(
 void TGameSessionDisconnectReactionController::onDialogResponseShowCharacterSelection(
     TMessageDialogButton::EMessageDialogButtonIdentifier /*ButtonIdentifier*/)
 {
-    guarded("the answer to a connection message", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the answer to a connection message", [&] {
         returnToCharacterSelection();
         m_bBackToCharacterList = true;
     });
@@ -283,7 +277,7 @@ void TGameSessionDisconnectReactionController::onDialogResponseShowCharacterSele
 
 void TGameSessionDisconnectReactionController::onWaitAbortedShowCharacterSelection()
 {
-    guarded("the aborted login wait", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the aborted login wait", [&] {
         returnToCharacterSelection();
         m_bBackToCharacterList = true;
     });
@@ -292,7 +286,7 @@ void TGameSessionDisconnectReactionController::onWaitAbortedShowCharacterSelecti
 void TGameSessionDisconnectReactionController::onGameLoginWaitMessage(QString WaitMessage,
                                                                       ::shared::TSeconds WaitSeconds)
 {
-    guarded("a login wait", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "a login wait", [&] {
         m_bDisconnectExpected = true;
         m_bBackToCharacterList = false;
         m_pLoginWaitDialog->startWait(qtTrId("login_wait_please_wait"), WaitMessage, qtTrId("login_wait_delay"),
@@ -303,7 +297,7 @@ void TGameSessionDisconnectReactionController::onGameLoginWaitMessage(QString Wa
 
 void TGameSessionDisconnectReactionController::onGameSessionPingTimeout()
 {
-    guarded("the ping time-out", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the ping time-out", [&] {
         m_pPingTimeoutDialog->startWait(qtTrId("warning"), qtTrId("game_server_not_responding"),
                                         qtTrId("game_server_not_responding_delay"), pingTimeoutWaitSeconds);
     });
@@ -311,17 +305,20 @@ void TGameSessionDisconnectReactionController::onGameSessionPingTimeout()
 
 void TGameSessionDisconnectReactionController::onGameSessionPingTimeoutRecovered()
 {
-    guarded("the recovery from the ping time-out", [&] { m_pPingTimeoutDialog->close(); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the recovery from the ping time-out",
+                                   [&] { m_pPingTimeoutDialog->close(); });
 }
 
 void TGameSessionDisconnectReactionController::onPingTimeoutWaitTimeElapsed()
 {
-    guarded("the elapsed ping time-out", [&] { endSessionAfterPingTimeout(); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the elapsed ping time-out",
+                                   [&] { endSessionAfterPingTimeout(); });
 }
 
 void TGameSessionDisconnectReactionController::onPingTimeoutWaitTimeAborted()
 {
-    guarded("the aborted ping time-out", [&] { endSessionAfterPingTimeout(); });
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the aborted ping time-out",
+                                   [&] { endSessionAfterPingTimeout(); });
 }
 
 void TGameSessionDisconnectReactionController::endSessionAfterPingTimeout()
@@ -338,7 +335,7 @@ void TGameSessionDisconnectReactionController::endSessionAfterPingTimeout()
 
 void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 {
-    guarded("the aborted reconnection wait", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the aborted reconnection wait", [&] {
         m_ReconnectAttempts = 0;
         showStartScreen();
         if (m_pLoginFlow)
@@ -348,7 +345,7 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 
 void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 {
-    guarded("the disconnect", [&] {
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the disconnect", [&] {
         if (m_bBackToCharacterList && !m_bReturnedForSession)
             returnToCharacterSelection();
         m_pPingTimeoutDialog->close();

@@ -11,6 +11,9 @@
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/enummirror.h"
+#include "shared/logging/slotborder.h"
+#include "shared/names/qmlcontextnames.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QLoggingCategory>
@@ -23,22 +26,17 @@
 
 namespace orvan::qmlcomponents {
 
+// TMinimapRendererQuickItem::EMinimapTileType mirrors minimap::EMinimapTileType by number.
+static_assert(::shared::sameNumber(TMinimapRendererQuickItem::Satellite, minimap::EMinimapTileType::Satellite));
+static_assert(::shared::sameNumber(TMinimapRendererQuickItem::Minimap, minimap::EMinimapTileType::Minimap));
+static_assert(::shared::sameNumber(TMinimapRendererQuickItem::LocalMinimap, minimap::EMinimapTileType::LocalMinimap));
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcMinimapRenderer, "orvan.gamewindow.minimaprenderer")
 
 constexpr float subAreaCaptionsFullAt = 0.0625f;
 constexpr float subAreaCaptionsGoneAt = 0.03125f;
-
-template <typename Function>
-void guarded(const char* what, Function function)
-{
-    try {
-        function();
-    } catch (const std::exception& error) {
-        qCWarning(lcMinimapRenderer) << what << "failed:" << error.what();
-    }
-}
 
 } // namespace
 
@@ -266,7 +264,7 @@ void TMinimapRendererQuickItem::setUserSelectedTileType(EMinimapTileType tileTyp
 
 void TMinimapRendererQuickItem::applyCharacterConfiguration()
 {
-    guarded("Applying the cyclopedia map settings", [this] {
+    ::shared::runLoggingExceptions(lcMinimapRenderer, "Applying the cyclopedia map settings", [this] {
         const auto pConfiguration = configuration();
         minimap::TMinimapRenderInfoStorage& storage = *m_pRenderInfoStorage;
         const bool npc = pConfiguration && pConfiguration->showNpcMarkers;
@@ -331,7 +329,7 @@ void TMinimapRendererQuickItem::componentComplete()
     }
     if (pEngine) {
         if (auto* pManager = minimap::TMinimapManager::fromVariant(
-                pEngine->rootContext()->contextProperty(QStringLiteral("MinimapManager"))))
+                pEngine->rootContext()->contextProperty(QString::fromLatin1(orvan::shared::qmlMinimapManager))))
             m_pRenderInfoStorage->setStaticData(pManager->getStaticDataStorage());
         m_pRenderInfoStorage->setResourceSpritesManager(
             sprites::TResourceSpritesManager::fromQmlContext(pEngine->rootContext()));
@@ -359,8 +357,10 @@ void TMinimapRendererQuickItem::updatePolish()
 {
     if (!m_CommandsPending.exchange(false))
         return;
-    guarded("Building the cyclopedia map's draw commands", [this] { m_pProvider->updateSpriteDrawCommands(); });
-    guarded("Placing the cyclopedia map's captions", [this] { updateAreaCaptions(); });
+    ::shared::runLoggingExceptions(lcMinimapRenderer, "Building the cyclopedia map's draw commands",
+                                   [this] { m_pProvider->updateSpriteDrawCommands(); });
+    ::shared::runLoggingExceptions(lcMinimapRenderer, "Placing the cyclopedia map's captions",
+                                   [this] { updateAreaCaptions(); });
     update();
 }
 

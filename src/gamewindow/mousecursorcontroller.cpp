@@ -5,6 +5,7 @@
 #include "input/gameaction.h"
 #include "input/objectgameactions.h"
 #include "shared/clock/clockservice.h"
+#include "shared/names/qmlcontextnames.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -64,7 +65,7 @@ std::shared_ptr<TMouseCursorController>& processInstance()
     return pInstance;
 }
 
-const QString contextPropertyName = QStringLiteral("orvanMouseCursorController");
+const QString contextPropertyName = QString::fromLatin1(orvan::shared::qmlMouseCursorController);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "game/statusbarsettingsstorage.h"
 #include "input/dialoggameactions.h"
 #include "input/storeopenparameters.h"
+#include "shared/enummirror.h"
 #include "shared/experience/experiencetracking.h"
 #include "shared/text/numberformatting.h"
 
@@ -21,6 +22,19 @@
 #include <limits>
 
 namespace orvan::gamewindow {
+
+// TStatusBarController::DialogStyle mirrors game::EStatusbarStyle by number.
+static_assert(::shared::sameNumber(TStatusBarController::Default, game::EStatusbarStyle::Default));
+static_assert(::shared::sameNumber(TStatusBarController::Compact, game::EStatusbarStyle::Compact));
+static_assert(::shared::sameNumber(TStatusBarController::Large, game::EStatusbarStyle::Large));
+static_assert(::shared::sameNumber(TStatusBarController::Parallel, game::EStatusbarStyle::Parallel));
+
+// TStatusBarController::DialogAnchor mirrors game::EStatusbarPosition by number.
+static_assert(::shared::sameNumber(TStatusBarController::Top, game::EStatusbarPosition::Top));
+static_assert(::shared::sameNumber(TStatusBarController::Bottom, game::EStatusbarPosition::Bottom));
+static_assert(::shared::sameNumber(TStatusBarController::Left, game::EStatusbarPosition::Left));
+static_assert(::shared::sameNumber(TStatusBarController::Right, game::EStatusbarPosition::Right));
+static_assert(::shared::sameNumber(TStatusBarController::Invalid, game::EStatusbarPosition::Off));
 
 using orvan::game::EStatusbarPosition;
 using orvan::game::EStatusbarProgress;

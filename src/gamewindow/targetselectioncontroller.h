@@ -6,6 +6,8 @@
 // finished" (79).
 #pragma once
 
+#include "shared/names/qmlcontextnames.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -64,7 +66,7 @@ class TTargetSelectionController : public QObject
     Q_OBJECT
 
 public:
-    static constexpr char rootContextName[] = "orvanTargetSelectionController";
+    static constexpr const auto& rootContextName = orvan::shared::qmlTargetSelectionController;
     static constexpr int startTargetSelectionActionType = 77;
     static constexpr int targetSelectionFinishedActionType = 79;
 

@@ -4,6 +4,8 @@
 // clipboard. Password fields never copy, read-only fields never cut.
 #pragma once
 
+#include "shared/names/qmlcontextnames.h"
+
 #include <QObject>
 
 #include <memory>
@@ -19,7 +21,7 @@ class TTextCopyController : public QObject
     Q_OBJECT
 
 public:
-    static constexpr char rootContextName[] = "orvanTextCopyController";
+    static constexpr const auto& rootContextName = orvan::shared::qmlTextCopyController;
     static constexpr int copyTextToClipboardActionType = 141;
 
     explicit TTextCopyController(QObject* pParent = nullptr);

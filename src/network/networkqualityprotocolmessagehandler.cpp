@@ -6,6 +6,7 @@
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "shared/clock/clockservice.h"
+#include "shared/logging/slotborder.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,22 +16,6 @@ namespace orvan::network {
 namespace pp = orvan::protobuf::protocol;
 
 namespace {
-
-// The border of every slot the protocol message queue calls: an exception
-// ends that message only, logged with its kind; the session goes on.
-template <class TWork>
-void atSlotBorder(const char* messageKind, TWork&& work) noexcept
-{
-    try {
-        work();
-    } catch (const std::exception& exception) {
-        qCCritical(lcNetworkQualityProtocolMessageHandler).noquote()
-            << "Failed to handle" << QLatin1String(messageKind) << "-" << QString::fromUtf8(exception.what());
-    } catch (...) {
-        qCCritical(lcNetworkQualityProtocolMessageHandler).noquote()
-            << "Failed to handle" << QLatin1String(messageKind) << "- an unknown exception";
-    }
-}
 } // namespace
 
 TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler(
@@ -72,7 +57,7 @@ int TNetworkQualityProtocolMessageHandler::toProtocolConnectionType(EConnectionT
 
 void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage()
 {
-    atSlotBorder("LoginSuccess", [&] {
+    ::shared::runLoggingExceptions(lcNetworkQualityProtocolMessageHandler, "LoginSuccess", [&] {
         const qint64 time = now();
         m_PingCount = 0;
         m_RoundTripTime = 0;
@@ -109,7 +94,7 @@ void TNetworkQualityProtocolMessageHandler::checkPing()
 
 void TNetworkQualityProtocolMessageHandler::handlePingBackMessage()
 {
-    atSlotBorder("PingBack", [&] {
+    ::shared::runLoggingExceptions(lcNetworkQualityProtocolMessageHandler, "PingBack", [&] {
         const qint64 time = now();
         m_NextPingBaseTime = time + silenceAfterPingBack;
         m_Deadline = m_NextPingBaseTime + pingTimeout;
@@ -126,7 +111,7 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage()
 
 void TNetworkQualityProtocolMessageHandler::handleAnyMessage(std::shared_ptr<pp::GameserverMessage> pMessage)
 {
-    atSlotBorder("any message", [&] {
+    ::shared::runLoggingExceptions(lcNetworkQualityProtocolMessageHandler, "any message", [&] {
         if (!pMessage)
             return;
         const bool isPing = pMessage->HasExtension(pp::gameserver_message_ping);
@@ -154,7 +139,7 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(std::shared_ptr<pp:
 
 void TNetworkQualityProtocolMessageHandler::handlePingMessage()
 {
-    atSlotBorder("Ping", [&] { sendPingBack(); });
+    ::shared::runLoggingExceptions(lcNetworkQualityProtocolMessageHandler, "Ping", [&] { sendPingBack(); });
 }
 
 void TNetworkQualityProtocolMessageHandler::sendPing()
@@ -169,7 +154,7 @@ void TNetworkQualityProtocolMessageHandler::sendPingBack()
 
 void TNetworkQualityProtocolMessageHandler::sendConnectionPingBack(EConnectionType ConnectionType)
 {
-    atSlotBorder("ConnectionPing", [&] {
+    ::shared::runLoggingExceptions(lcNetworkQualityProtocolMessageHandler, "ConnectionPing", [&] {
         pp::GameclientMessageConnectionPingBack message;
         message.set_connection_type(static_cast<pp::EConnectionType>(toProtocolConnectionType(ConnectionType)));
         emit sendConnectionPingBackMessage(message);

@@ -10,6 +10,7 @@
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "shared/clock/clockservice.h"
+#include "shared/names/qmlcontextnames.h"
 #include "staticdata/staticdata.h"
 
 #include <QQmlContext>
@@ -52,8 +53,9 @@ appearances::TAppearanceInstanceGenericStoragesManager* storagesManagerOf(const 
     const QQmlEngine* pEngine = qmlEngine(&item);
     if (!pEngine)
         return nullptr;
-    return qobject_cast<appearances::TAppearanceInstanceGenericStoragesManager*>(qvariant_cast<QObject*>(
-        pEngine->rootContext()->contextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"))));
+    return qobject_cast<appearances::TAppearanceInstanceGenericStoragesManager*>(
+        qvariant_cast<QObject*>(pEngine->rootContext()->contextProperty(
+            QString::fromLatin1(orvan::shared::qmlAppearanceInstanceGenericStorageManager))));
 }
 
 std::shared_ptr<::shared::IClockService>& rendererClock()

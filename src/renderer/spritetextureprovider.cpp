@@ -6,6 +6,7 @@
 #include "input/gameaction.h"
 #include "renderer/rendererlogging.h"
 #include "renderer/spriteresolver.h"
+#include "shared/names/qmlcontextnames.h"
 #include "sprites/sprite.h"
 #include "sprites/spritesheettypes.h"
 
@@ -69,7 +70,7 @@ constexpr std::uint32_t weakTextureFrames = 50;
 
 const QString contextPropertyName()
 {
-    return QStringLiteral("SpriteTextureProvider");
+    return QString::fromLatin1(orvan::shared::qmlSpriteTextureProvider);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/types_general.pb.h"
 #include "reporting/reportinglogging.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include <map>
 #include <stdexcept>
@@ -60,7 +60,7 @@ void TBugReportProtocolMessageHandler::sendTypoReport(const QString& comment, co
 void TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage(
     const pp::GameserverMessageBugReportsAllowed& message)
 {
-    worldmap::runAtSlotBorder(lcBugReportProtocolMessageHandler, "BugReportsAllowed", [&] {
+    ::shared::runLoggingExceptions(lcBugReportProtocolMessageHandler, "BugReportsAllowed", [&] {
         const auto& table = protocolToAllowedState();
         const auto found = message.has_state() ? table.find(message.state()) : table.end();
         if (found == table.end())

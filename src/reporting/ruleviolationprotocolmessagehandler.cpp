@@ -7,7 +7,7 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "reporting/reportinglogging.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 
 #include <map>
 #include <stdexcept>
@@ -76,7 +76,7 @@ void TRuleViolationProtocolMessageHandler::requestTextForReport(const input::IGa
 
 void TRuleViolationProtocolMessageHandler::handleMessageMessage(const pp::GameserverMessageMessage& message)
 {
-    worldmap::runAtSlotBorder(lcRuleViolationProtocolMessageHandler, "Message", [&] {
+    ::shared::runLoggingExceptions(lcRuleViolationProtocolMessageHandler, "Message", [&] {
         if (message.has_mode() && message.mode() == pp::CHATMESSAGE_MODE_REPORT)
             emit ruleViolationReportConfirmed();
     });
@@ -84,7 +84,7 @@ void TRuleViolationProtocolMessageHandler::handleMessageMessage(const pp::Gamese
 
 void TRuleViolationProtocolMessageHandler::handleTextForReportMessage(const pp::GameserverMessageTextForReport& message)
 {
-    worldmap::runAtSlotBorder(lcRuleViolationProtocolMessageHandler, "TextForReport", [&] {
+    ::shared::runLoggingExceptions(lcRuleViolationProtocolMessageHandler, "TextForReport", [&] {
         emit publishGameAction(std::make_shared<input::TGameActionReportText>(
             QString::fromStdString(message.author_name()), static_cast<qint32>(message.text_id()),
             QString::fromStdString(message.text())));

@@ -12,8 +12,8 @@
 #include "screenshot/screenshotlogging.h"
 #include "shared/clock/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/logging/slotborder.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "worldmap/protocolslotborder.h"
 
 #include <QColor>
 #include <QDir>
@@ -144,7 +144,7 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<orvan::input::IGameAct
 {
     if (!pGameAction)
         return;
-    worldmap::runAtSlotBorder(lcScreenshotManager, "a screenshot game action", [&] {
+    ::shared::runLoggingExceptions(lcScreenshotManager, "a screenshot game action", [&] {
         if (pGameAction->hasType(input::EGameActionType::TakeManualScreenshot)) {
             if (isScreenshotAllowed(manualScreenshotKind))
                 m_PendingEventKind = manualScreenshotKind;
@@ -162,7 +162,7 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<orvan::input::IGameAct
 
 void TScreenshotManager::onBacklockUpdateTriggered()
 {
-    worldmap::runAtSlotBorder(lcScreenshotManager, "the backlog timer", [&] {
+    ::shared::runLoggingExceptions(lcScreenshotManager, "the backlog timer", [&] {
         if (m_PendingEventKind == 0 && isScreenshotAllowed(backlogScreenshotKind))
             m_PendingEventKind = backlogScreenshotKind;
     });
@@ -170,7 +170,7 @@ void TScreenshotManager::onBacklockUpdateTriggered()
 
 void TScreenshotManager::onScreenshotMangerOptionsChanged()
 {
-    worldmap::runAtSlotBorder(lcScreenshotManager, "changed screenshot options", [&] {
+    ::shared::runLoggingExceptions(lcScreenshotManager, "changed screenshot options", [&] {
         if (!isBacklogOptionSet()) {
             m_BacklogTimer.stop();
             m_Backlog.clear();
@@ -212,7 +212,8 @@ bool TScreenshotManager::takeScreenshotIfEventIsWainting()
         return requestScreenshotIfEventIsWaiting();
     }
     bool handled = false;
-    worldmap::runAtSlotBorder(lcScreenshotManager, "a pending screenshot", [&] { handled = takePendingScreenshot(); });
+    ::shared::runLoggingExceptions(lcScreenshotManager, "a pending screenshot",
+                                   [&] { handled = takePendingScreenshot(); });
     return handled;
 }
 
@@ -242,7 +243,7 @@ bool TScreenshotManager::takePendingScreenshot()
 
 void TScreenshotManager::processReadyScreenshot(uint screenshotId)
 {
-    worldmap::runAtSlotBorder(lcScreenshotManager, "a grabbed screenshot", [&] {
+    ::shared::runLoggingExceptions(lcScreenshotManager, "a grabbed screenshot", [&] {
         const auto it =
             std::find_if(m_OutstandingScreenshots.begin(), m_OutstandingScreenshots.end(),
                          [&](const std::unique_ptr<TOutstandingScreenshot>& p) { return p->getId() == screenshotId; });

@@ -2,8 +2,8 @@
 
 #include "input/dialoggameactions.h"
 #include "screenshot/screenshotlogging.h"
+#include "shared/logging/slotborder.h"
 #include "shared/names/numbermaps.h"
-#include "worldmap/protocolslotborder.h"
 
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 
@@ -21,7 +21,7 @@ TScreenshotProtocolMessageHandler::~TScreenshotProtocolMessageHandler() = defaul
 void TScreenshotProtocolMessageHandler::handleScreenshotEventMessage(
     const pp::GameserverMessageScreenshotEvent& message)
 {
-    worldmap::runAtSlotBorder(lcScreenshotProtocolMessageHandler, "ScreenshotEvent", [&] {
+    ::shared::runLoggingExceptions(lcScreenshotProtocolMessageHandler, "ScreenshotEvent", [&] {
         // An unset field would read as its default, an achievement.
         if (!message.has_event()) {
             qCWarning(lcScreenshotProtocolMessageHandler) << "ScreenshotEvent without a known event value dropped";

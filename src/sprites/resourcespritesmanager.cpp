@@ -1,4 +1,5 @@
 #include "sprites/resourcespritesmanager.h"
+#include "shared/names/qmlcontextnames.h"
 
 #include <QQmlContext>
 #include <QVariant>
@@ -54,7 +55,8 @@ TResourceSpritesManager* TResourceSpritesManager::fromQmlContext(const QQmlConte
     if (!pContext)
         return nullptr;
     qRegisterMetaType<TResourceSpritesManager*>();
-    QObject* pObject = pContext->contextProperty(QStringLiteral("ResourceSpritesManager")).value<QObject*>();
+    QObject* pObject =
+        pContext->contextProperty(QString::fromLatin1(orvan::shared::qmlResourceSpritesManager)).value<QObject*>();
     return qobject_cast<TResourceSpritesManager*>(pObject);
 }
 

@@ -13,7 +13,7 @@
 #include "protocol/converters/protocolvalueconverters.h"
 #include "shared/clock/clockservice.h"
 #include "shared/color/eightbitcolor.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmaplogging.h"
 #include "worldmap/worldmapstorage.h"
@@ -237,13 +237,13 @@ void TCreatureProtocolMessageHandler::notifyFieldListener(const worldmap::TWorld
 template <class TMessage>
 void TCreatureProtocolMessageHandler::handleRecordOf(const TMessage& message, const char* kind)
 {
-    worldmap::runAtSlotBorder(lcCreatureProtocolMessageHandler, kind,
-                              [&] { updateOrCreateCreatureFromProtobuf(message.creature()); });
+    ::shared::runLoggingExceptions(lcCreatureProtocolMessageHandler, kind,
+                                   [&] { updateOrCreateCreatureFromProtobuf(message.creature()); });
 }
 
 void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(pp::GameserverMessageMoveCreature message)
 {
-    worldmap::runAtSlotBorder(lcCreatureProtocolMessageHandler, "MoveCreature", [&] { moveCreature(message); });
+    ::shared::runLoggingExceptions(lcCreatureProtocolMessageHandler, "MoveCreature", [&] { moveCreature(message); });
 }
 
 void TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess(pp::GameserverMessageLoginSuccess message)
@@ -298,7 +298,7 @@ void TCreatureProtocolMessageHandler::handleCreatureDataMessage(pp::GameserverMe
 
 void TCreatureProtocolMessageHandler::handleCreatureMarksMessage(pp::GameserverMessageCreatureMarks message)
 {
-    worldmap::runAtSlotBorder(lcCreatureProtocolMessageHandler, "CreatureMarks", [&] {
+    ::shared::runLoggingExceptions(lcCreatureProtocolMessageHandler, "CreatureMarks", [&] {
         const auto pCreature = m_pCreatureStorage->creature(message.creature_id());
         if (!pCreature) {
             qCWarning(lcCreatureProtocolMessageHandler).noquote()

@@ -7,7 +7,7 @@
 #include "protobuf/protocol/gameserver_effects.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "shared/clock/clockservice.h"
-#include "worldmap/protocolslotborder.h"
+#include "shared/logging/slotborder.h"
 #include "worldmap/worldmaplogging.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -43,13 +43,14 @@ TEffectProtocolMessageHandler::~TEffectProtocolMessageHandler() = default;
 
 void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(pp::GameserverMessageGraphicalEffects message)
 {
-    worldmap::runAtSlotBorder(lcEffectProtocolMessageHandler, "GraphicalEffects", [&] { addEffects(message); });
+    ::shared::runLoggingExceptions(lcEffectProtocolMessageHandler, "GraphicalEffects", [&] { addEffects(message); });
 }
 
 void TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage(
     pp::GameserverMessageRemoveGraphicalEffect message)
 {
-    worldmap::runAtSlotBorder(lcEffectProtocolMessageHandler, "RemoveGraphicalEffect", [&] { removeEffect(message); });
+    ::shared::runLoggingExceptions(lcEffectProtocolMessageHandler, "RemoveGraphicalEffect",
+                                   [&] { removeEffect(message); });
 }
 
 void TEffectProtocolMessageHandler::addEffects(const pp::GameserverMessageGraphicalEffects& message)

@@ -14,9 +14,9 @@
 #include "shared/color/eightbitcolor.h"
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "shared/logging/slotborder.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
-#include "worldmap/protocolslotborder.h"
 #include "worldmap/worldmaplogging.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -175,7 +175,7 @@ void TWorldmapProtocolMessageHandler::readMapArea(const TWorldMapCuboid& area, c
 
 void TWorldmapProtocolMessageHandler::handleFullMapMessage(pp::GameserverMessageFullMap message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "FullMap", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "FullMap", [&] {
         const TWorldMapCoordinate position = toCoordinate(message.position());
         m_pViewport->setCenterCoordinate(position);
         setReferencePosition(position);
@@ -187,7 +187,7 @@ void TWorldmapProtocolMessageHandler::handleFullMapMessage(pp::GameserverMessage
 
 void TWorldmapProtocolMessageHandler::handleLeftColumnMessage(pp::GameserverMessageLeftColumn message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "LeftColumn", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "LeftColumn", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(-1, 0, 0));
         beginMinimapArea();
         readMapArea(leftColumnAreaForPosition(m_ReferencePosition), message.area());
@@ -196,7 +196,7 @@ void TWorldmapProtocolMessageHandler::handleLeftColumnMessage(pp::GameserverMess
 
 void TWorldmapProtocolMessageHandler::handleRightColumnMessage(pp::GameserverMessageRightColumn message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "RightColumn", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "RightColumn", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(1, 0, 0));
         beginMinimapArea();
         readMapArea(rightColumnAreaForPosition(m_ReferencePosition), message.area());
@@ -205,7 +205,7 @@ void TWorldmapProtocolMessageHandler::handleRightColumnMessage(pp::GameserverMes
 
 void TWorldmapProtocolMessageHandler::handleTopRowMessage(pp::GameserverMessageTopRow message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "TopRow", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "TopRow", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(0, -1, 0));
         beginMinimapArea();
         readMapArea(topRowAreaForPosition(m_ReferencePosition), message.area());
@@ -214,7 +214,7 @@ void TWorldmapProtocolMessageHandler::handleTopRowMessage(pp::GameserverMessageT
 
 void TWorldmapProtocolMessageHandler::handleBottomRowMessage(pp::GameserverMessageBottomRow message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "BottomRow", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "BottomRow", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(0, 1, 0));
         beginMinimapArea();
         readMapArea(bottomRowAreaForPosition(m_ReferencePosition), message.area());
@@ -223,7 +223,7 @@ void TWorldmapProtocolMessageHandler::handleBottomRowMessage(pp::GameserverMessa
 
 void TWorldmapProtocolMessageHandler::handleTopFloorMessage(pp::GameserverMessageTopFloor message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "TopFloor", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "TopFloor", [&] {
         // x and y move with z so that the player stays in place on screen.
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(1, 1, -1));
         beginMinimapArea();
@@ -233,7 +233,7 @@ void TWorldmapProtocolMessageHandler::handleTopFloorMessage(pp::GameserverMessag
 
 void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(pp::GameserverMessageBottomFloor message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "BottomFloor", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "BottomFloor", [&] {
         setReferencePosition(m_ReferencePosition + TWorldMapExtent(-1, -1, 1));
         beginMinimapArea();
         readMapArea(bottomFloorAreaForPosition(m_ReferencePosition), message.area());
@@ -242,14 +242,14 @@ void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(pp::GameserverMes
 
 void TWorldmapProtocolMessageHandler::handleFieldDataMessage(pp::GameserverMessageFieldData message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "FieldData", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "FieldData", [&] {
         readMapArea(TWorldMapCuboid(toCoordinate(message.position()), TWorldMapExtent(1, 1, 1)), message.area());
     });
 }
 
 void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(pp::GameserverMessageCreateOnMap message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "CreateOnMap", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "CreateOnMap", [&] {
         const TWorldMapCoordinate coordinate = toCoordinate(message.position());
         const TWorldMapFieldPointer pField = m_pWorldMapStorage->getOrCreateField(coordinate);
         if (!pField) {
@@ -272,7 +272,7 @@ void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(pp::GameserverMes
 
 void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(pp::GameserverMessageChangeOnMap message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "ChangeOnMap", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "ChangeOnMap", [&] {
         if (!message.has_position()) {
             m_pCreatureHandler->updateOrCreateCreatureFromProtobuf(message.object().GetExtension(pp::creature_data));
             return;
@@ -293,7 +293,7 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(pp::GameserverMes
 
 void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(pp::GameserverMessageDeleteOnMap message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "DeleteOnMap", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "DeleteOnMap", [&] {
         if (!message.has_object_position()) {
             // Without either alternative the id reads as 0, which names no
             // creature.
@@ -315,7 +315,7 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(pp::GameserverMes
 
 void TWorldmapProtocolMessageHandler::handleAmbientLightMessage(pp::GameserverMessageAmbientLight message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "AmbientLight", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "AmbientLight", [&] {
         TAmbientLight light;
         light.m_Intensity = static_cast<std::uint8_t>(message.intensity());
         light.m_Color = orvan::shared::createColorFromEightBitRGB(static_cast<int>(message.color()));
@@ -325,7 +325,7 @@ void TWorldmapProtocolMessageHandler::handleAmbientLightMessage(pp::GameserverMe
 
 void TWorldmapProtocolMessageHandler::handleOrvanTimeMessage(pp::GameserverMessageOrvanTime message)
 {
-    runAtSlotBorder(lcWorldmapProtocolMessageHandler, "OrvanTime", [&] {
+    ::shared::runLoggingExceptions(lcWorldmapProtocolMessageHandler, "OrvanTime", [&] {
         m_pAmbientLightStorage->setTimeOfDay(static_cast<float>(message.hour()) / 24.0f +
                                              static_cast<float>(message.minute()) / 1440.0f);
     });

@@ -3,11 +3,13 @@
 #include "appearances/appearancetype.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "creatures/creatureothericon.h"
 #include "creatures/creaturestorage.h"
 #include "game/playerdata.h"
 #include "instances/outfitappearanceinstance.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "shared/enummirror.h"
 #include "worldmap/worldmapfloorqueries.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -24,6 +26,12 @@ enum ECreatureHUDType : std::uint8_t {
     HUDTypeNpc = 2,
     HUDTypeSummon = 3,
 };
+
+// ECreatureHUDType mirrors creatures::ECreatureType by number.
+static_assert(::shared::sameNumber(HUDTypePlayer, creatures::CREATURE_TYPE_PLAYER));
+static_assert(::shared::sameNumber(HUDTypeMonster, creatures::CREATURE_TYPE_MONSTER));
+static_assert(::shared::sameNumber(HUDTypeNpc, creatures::CREATURE_TYPE_NPC));
+static_assert(::shared::sameNumber(HUDTypeSummon, creatures::CREATURE_TYPE_PLAYERSUMMON));
 
 // Outfits drawn higher than others; their HUD moves up with them.
 bool isRaisedOutfit(std::uint16_t id)

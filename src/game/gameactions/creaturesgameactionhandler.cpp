@@ -17,6 +17,7 @@
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
+#include "shared/logging/slotborder.h"
 
 #include <QColor>
 
@@ -84,7 +85,10 @@ TCreaturesGameActionHandler::~TCreaturesGameActionHandler() = default;
 
 void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    input::handleAtBorder(handlerName, pGameAction, [&] { dispatch(pGameAction); });
+    if (!pGameAction)
+        return;
+    ::shared::runLoggingExceptions(lcGameActionHandlers, input::THandledGameAction{handlerName, pGameAction->type()},
+                                   [&] { dispatch(pGameAction); });
 }
 
 std::uint32_t TCreaturesGameActionHandler::creatureIdOf(const std::shared_ptr<input::IGameAction>& pGameAction) const

@@ -1,13 +1,14 @@
 // What the game-action handlers share: the cast to an action's carrier
 // class, which refuses (and logs) an action of the right number but another
-// class instead of handing on an empty pointer, and the border that keeps
-// an exception of one action from leaving a handler's slot.
+// class instead of handing on an empty pointer, and the name of an action
+// that failed in a handler, for the log of its slot border.
 #pragma once
 
 #include "game/gameactions/gameactionslogging.h"
 #include "input/gameaction.h"
 
-#include <exception>
+#include <QDebug>
+
 #include <memory>
 
 namespace orvan::input {
@@ -22,20 +23,19 @@ std::shared_ptr<TCarrier> castGameAction(const std::shared_ptr<IGameAction>& pGa
     return pCarrier;
 }
 
-template <class TFunction>
-void handleAtBorder(const char* pHandler, const std::shared_ptr<IGameAction>& pGameAction, TFunction&& function)
+// What a handler's slot border names when an action fails there: the handler
+// and the action's number, formatted only on failure.
+struct THandledGameAction
 {
-    if (!pGameAction)
-        return;
-    try {
-        function();
-    } catch (const std::exception& exception) {
-        qCWarning(lcGameActionHandlers) << pHandler << "failed on action" << pGameAction->type() << ":"
-                                        << exception.what();
-    } catch (...) {
-        qCWarning(lcGameActionHandlers) << pHandler << "failed on action" << pGameAction->type()
-                                        << ": an unknown exception";
-    }
+    const char* pHandler;
+    qint32 type;
+};
+
+inline QDebug operator<<(QDebug debug, const THandledGameAction& action)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "action " << action.type << " in " << action.pHandler;
+    return debug;
 }
 
 } // namespace orvan::input

@@ -12,6 +12,7 @@
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
+#include "shared/logging/slotborder.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <map>
@@ -89,7 +90,10 @@ TGenericGameActionHandler::~TGenericGameActionHandler() = default;
 
 void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
 {
-    handleAtBorder(handlerName, pGameAction, [&] { dispatch(pGameAction); });
+    if (!pGameAction)
+        return;
+    ::shared::runLoggingExceptions(lcGameActionHandlers, input::THandledGameAction{handlerName, pGameAction->type()},
+                                   [&] { dispatch(pGameAction); });
 }
 
 void TGenericGameActionHandler::dispatch(const std::shared_ptr<IGameAction>& pGameAction)

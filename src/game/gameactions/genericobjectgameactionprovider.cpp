@@ -17,6 +17,8 @@
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
 #include "instances/objectappearanceinstances.h"
+#include "protobuf/assets/shared.pb.h"
+#include "shared/enummirror.h"
 
 #include <stdexcept>
 
@@ -34,6 +36,15 @@ enum EPlayerAction : std::int32_t {
     PlayerActionOpen = 3,
     PlayerActionAutowalkHighlight = 4,
 };
+
+// EPlayerAction mirrors PLAYER_ACTION of the schema by number.
+static_assert(::shared::sameNumber(PlayerActionNone, orvan::protobuf::shared::PLAYER_ACTION_NONE));
+static_assert(::shared::sameNumber(PlayerActionLook, orvan::protobuf::shared::PLAYER_ACTION_LOOK));
+static_assert(::shared::sameNumber(PlayerActionUse, orvan::protobuf::shared::PLAYER_ACTION_USE));
+static_assert(::shared::sameNumber(PlayerActionOpen, orvan::protobuf::shared::PLAYER_ACTION_OPEN));
+static_assert(::shared::sameNumber(PlayerActionAutowalkHighlight,
+                                   orvan::protobuf::shared::PLAYER_ACTION_AUTOWALK_HIGHLIGHT));
+static_assert(::shared::sameNumber(PlayerActionAutowalkHighlight, orvan::protobuf::shared::PLAYER_ACTION_MAX));
 
 // Lens-help ids of a field that shows a creature, and of a container
 // without an id of its own.

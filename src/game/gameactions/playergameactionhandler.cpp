@@ -9,6 +9,7 @@
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_progress.pb.h"
+#include "shared/logging/slotborder.h"
 
 #include <stdexcept>
 
@@ -69,7 +70,10 @@ TPlayerGameActionHandler::~TPlayerGameActionHandler() = default;
 
 void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    input::handleAtBorder(handlerName, pGameAction, [&] { dispatch(pGameAction); });
+    if (!pGameAction)
+        return;
+    ::shared::runLoggingExceptions(lcGameActionHandlers, input::THandledGameAction{handlerName, pGameAction->type()},
+                                   [&] { dispatch(pGameAction); });
 }
 
 void TPlayerGameActionHandler::dispatch(const std::shared_ptr<input::IGameAction>& pGameAction)

@@ -9,6 +9,7 @@
 #include "input/gameactioncontexthelper.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "shared/logging/slotborder.h"
 
 #include <QColor>
 
@@ -35,7 +36,10 @@ TPlayerTradeGameActionHandler::~TPlayerTradeGameActionHandler() = default;
 
 void TPlayerTradeGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    input::handleAtBorder(handlerName, pGameAction, [&] { dispatch(pGameAction); });
+    if (!pGameAction)
+        return;
+    ::shared::runLoggingExceptions(lcGameActionHandlers, input::THandledGameAction{handlerName, pGameAction->type()},
+                                   [&] { dispatch(pGameAction); });
 }
 
 void TPlayerTradeGameActionHandler::dispatch(const std::shared_ptr<input::IGameAction>& pGameAction)

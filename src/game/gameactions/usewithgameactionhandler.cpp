@@ -6,6 +6,7 @@
 #include "input/gameactioncontexthelper.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
+#include "shared/logging/slotborder.h"
 
 namespace orvan::input {
 
@@ -35,7 +36,10 @@ TUseWithGameActionHandler::~TUseWithGameActionHandler() = default;
 
 void TUseWithGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
 {
-    handleAtBorder(handlerName, pGameAction, [&] { dispatch(pGameAction); });
+    if (!pGameAction)
+        return;
+    ::shared::runLoggingExceptions(lcGameActionHandlers, input::THandledGameAction{handlerName, pGameAction->type()},
+                                   [&] { dispatch(pGameAction); });
 }
 
 void TUseWithGameActionHandler::dispatch(const std::shared_ptr<IGameAction>& pGameAction)

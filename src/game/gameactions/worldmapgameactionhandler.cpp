@@ -5,6 +5,7 @@
 #include "input/gameactioncontexthelper.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "shared/logging/slotborder.h"
 
 namespace orvan::worldmap {
 
@@ -26,12 +27,15 @@ TWorldMapGameActionHandler::~TWorldMapGameActionHandler() = default;
 
 void TWorldMapGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    input::handleAtBorder(handlerName, pGameAction, [&] {
-        if (!pGameAction->hasType(input::EGameActionType::MoveObject))
-            return;
-        if (auto pMove = input::castGameAction<input::TGameActionMoveObject>(pGameAction, handlerName))
-            handleMoveObjectGameAction(std::move(pMove));
-    });
+    if (!pGameAction)
+        return;
+    ::shared::runLoggingExceptions(
+        lcGameActionHandlers, input::THandledGameAction{handlerName, pGameAction->type()}, [&] {
+            if (!pGameAction->hasType(input::EGameActionType::MoveObject))
+                return;
+            if (auto pMove = input::castGameAction<input::TGameActionMoveObject>(pGameAction, handlerName))
+                handleMoveObjectGameAction(std::move(pMove));
+        });
 }
 
 void TWorldMapGameActionHandler::handleMoveObjectGameAction(std::shared_ptr<input::TGameActionMoveObject> pMove)

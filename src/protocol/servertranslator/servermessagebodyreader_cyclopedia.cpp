@@ -12,6 +12,7 @@
 #include "protobuf/protocol/types_outfit.pb.h"
 #include "protobuf/protocol/types_social.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/enummirror.h"
 
 namespace orvan::protocol {
 
@@ -37,6 +38,20 @@ enum ECharacterInfoPage : quint8 {
     PageTitles = 11,
 };
 
+// ECharacterInfoPage mirrors ECharacterInfoType of the schema by number.
+static_assert(::shared::sameNumber(PageCharacter, pp::CHARACTERINFO_DATA_CHARACTER));
+static_assert(::shared::sameNumber(PageDeaths, pp::CHARACTERINFO_DATA_DEATHS));
+static_assert(::shared::sameNumber(PageKills, pp::CHARACTERINFO_DATA_KILLS));
+static_assert(::shared::sameNumber(PageAchievements, pp::CHARACTERINFO_DATA_ACHIEVEMENTS));
+static_assert(::shared::sameNumber(PageItems, pp::CHARACTERINFO_DATA_ITEMS));
+static_assert(::shared::sameNumber(PageOutfitsMountsSummons, pp::CHARACTERINFO_DATA_OUTFITSMOUNTSSUMMONS));
+static_assert(::shared::sameNumber(PageStorePurchases, pp::CHARACTERINFO_DATA_STORE_PURCHASES));
+static_assert(::shared::sameNumber(PageInspectCharacter, pp::CHARACTERINFO_DATA_INSPECT_CHARACTER));
+static_assert(::shared::sameNumber(PageAccountInfos, pp::CHARACTERINFO_DATA_ACCOUNTINFOS));
+static_assert(::shared::sameNumber(PageTitles, pp::CHARACTERINFO_DATA_TITLES));
+static_assert(::shared::sameNumber(PageGeneralStatistics, pp::CHARACTERINFO_DATA_GENERALSTATS));
+static_assert(::shared::sameNumber(PageCombatStatistics, pp::CHARACTERINFO_DATA_COMBATSTATS));
+
 // Kinds of cyclopedia map data.
 enum EMapDataKind : quint8 {
     MapStaticMarker = 0,
@@ -59,6 +74,14 @@ enum EHouseState : quint8 {
     HouseTransferPending = 3,
     HouseMoveOutPending = 4,
 };
+
+// EHouseState mirrors EHouseState of the schema by number.
+static_assert(::shared::sameNumber(HouseAuctioned, pp::HOUSE_STATE_AUCTIONED));
+static_assert(::shared::sameNumber(HouseUnoccupied, pp::HOUSE_STATE_UNOCCUPIED));
+static_assert(::shared::sameNumber(HouseRented, pp::HOUSE_STATE_RENTED));
+static_assert(::shared::sameNumber(HouseTransferPending, pp::HOUSE_STATE_TRANSFERPENDING));
+static_assert(::shared::sameNumber(HouseMoveOutPending, pp::HOUSE_STATE_MOVEOUTPENDING));
+static_assert(::shared::sameNumber(HouseMoveOutPending, pp::EHouseState_MAX));
 
 constexpr quint8 houseActionBid = 1;
 constexpr quint64 coordinateBytes = 5;

@@ -11,6 +11,7 @@
 #include "protobuf/protocol/types_outfit.pb.h"
 #include "protobuf/protocol/types_prey.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/enummirror.h"
 
 #include <array>
 
@@ -28,6 +29,12 @@ enum EOutfitDialogMode : quint8 {
     HirelingTryOutfit = 4,
     ConfigureShowOffSocket = 5,
 };
+
+// EOutfitDialogMode mirrors EOutfitDialogMode of the schema by number.
+static_assert(::shared::sameNumber(RegularSelection, pp::REGULAR_SELECTION));
+static_assert(::shared::sameNumber(HirelingSelectOutfit, pp::HIRELING_SELECT_OUTFIT));
+static_assert(::shared::sameNumber(HirelingTryOutfit, pp::HIRELING_TRY_OUTFIT));
+static_assert(::shared::sameNumber(ConfigureShowOffSocket, pp::CONFIGURE_SHOW_OFF_SOCKET));
 
 constexpr quint8 availabilityStoreSold = 1;
 constexpr quint8 unrestrictedPercent = 255;

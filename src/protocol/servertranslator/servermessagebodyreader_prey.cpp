@@ -10,6 +10,7 @@
 #include "protobuf/protocol/types_outfit.pb.h"
 #include "protobuf/protocol/types_prey.pb.h"
 #include "protobuf/protocol/types_prey_shared.pb.h"
+#include "shared/enummirror.h"
 
 namespace orvan::protocol {
 
@@ -28,6 +29,15 @@ enum EPreyState : quint8 {
     PreyBestiarySelectionChangeMonster = 6,
 };
 
+// EPreyState mirrors EPreyState of the schema by number.
+static_assert(::shared::sameNumber(PreyLocked, pp::PREY_STATE_LOCKED));
+static_assert(::shared::sameNumber(PreyActive, pp::PREY_STATE_ACTIVE));
+static_assert(::shared::sameNumber(PreyGridSelection, pp::PREY_STATE_GRID_SELECTION));
+static_assert(::shared::sameNumber(PreyGridSelectionChangeMonster, pp::PREY_STATE_GRID_SELECTION_CHANGE_MONSTER));
+static_assert(::shared::sameNumber(PreyBestiarySelection, pp::PREY_STATE_BESTIARY_SELECTION));
+static_assert(::shared::sameNumber(PreyBestiarySelectionChangeMonster,
+                                   pp::PREY_STATE_BESTIARY_SELECTION_CHANGE_MONSTER));
+
 enum EHuntingTaskState : quint8 {
     TaskLocked = 0,
     TaskSelectionGrid = 2,
@@ -35,6 +45,13 @@ enum EHuntingTaskState : quint8 {
     TaskRunning = 4,
     TaskFinished = 5,
 };
+
+// EHuntingTaskState mirrors EPreyHuntingTaskState of the schema by number.
+static_assert(::shared::sameNumber(TaskLocked, pp::PREY_HUNTING_TASK_STATE_LOCKED));
+static_assert(::shared::sameNumber(TaskSelectionGrid, pp::PREY_HUNTING_TASK_STATE_SELECTION_GRID));
+static_assert(::shared::sameNumber(TaskSelectionAll, pp::PREY_HUNTING_TASK_STATE_SELECTION_ALL));
+static_assert(::shared::sameNumber(TaskRunning, pp::PREY_HUNTING_TASK_STATE_RUNNING));
+static_assert(::shared::sameNumber(TaskFinished, pp::PREY_HUNTING_TASK_STATE_FINISHED));
 
 constexpr quint8 rewardPickObjects = 1;
 constexpr quint8 rewardFixedObjects = 2;

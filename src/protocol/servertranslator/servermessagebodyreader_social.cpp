@@ -6,6 +6,7 @@
 #include "protobuf/protocol/types_client_shared.pb.h"
 #include "protobuf/protocol/types_social.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "shared/enummirror.h"
 
 #include <functional>
 
@@ -27,6 +28,15 @@ enum EFriendSystemDataType : quint8 {
     FriendSettings = 8,
 };
 
+// EFriendSystemDataType mirrors EFriendSystemDataType of the schema by number.
+static_assert(::shared::sameNumber(FriendError, pp::FRIENDSYSTEM_DATATYPE_ERROR));
+static_assert(::shared::sameNumber(FriendInviteList, pp::FRIENDSYSTEM_DATATYPE_INVITELIST));
+static_assert(::shared::sameNumber(FriendBlacklist, pp::FRIENDSYSTEM_DATATYPE_BLACKLIST));
+static_assert(::shared::sameNumber(FriendAccountSearch, pp::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH));
+static_assert(::shared::sameNumber(FriendBadgeList, pp::FRIENDSYSTEM_DATATYPE_BADGELIST));
+static_assert(::shared::sameNumber(FriendSettings, pp::FRIENDSYSTEM_DATATYPE_SETTINGS));
+static_assert(::shared::sameNumber(FriendList, pp::FRIENDSYSTEM_DATATYPE_FRIENDLIST));
+
 constexpr quint8 friendErrorOther = 1;
 
 enum ETeamFinderActivity : quint8 {
@@ -34,6 +44,11 @@ enum ETeamFinderActivity : quint8 {
     ActivityHunt = 2,
     ActivityQuest = 3,
 };
+
+// ETeamFinderActivity mirrors ETeamFinderActivity of the schema by number.
+static_assert(::shared::sameNumber(ActivityBoss, pp::TEAM_FINDER_ACTIVTY_BOSS));
+static_assert(::shared::sameNumber(ActivityHunt, pp::TEAM_FINDER_ACTIVTY_HUNT));
+static_assert(::shared::sameNumber(ActivityQuest, pp::TEAM_FINDER_ACTIVTY_QUEST));
 
 // Six numbers and the activity kind.
 constexpr quint64 teamFinderSettingsBytes = 13 + 1;
