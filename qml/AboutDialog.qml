@@ -1,8 +1,9 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The client's kind and version, the rights and attribution lines, the
 // website and the licence texts. "ok", Return and Escape close it.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -10,9 +11,8 @@ NoticeFrame {
     width: 420
     caption: qsTrId("aboutdialog_caption")
 
-    Keys.onReturnPressed: if (controller) controller.requestClose()
-    Keys.onEnterPressed: if (controller) controller.requestClose()
-    Keys.onEscapePressed: if (controller) controller.requestClose()
+    onAccepted: if (controller) controller.requestClose()
+    onRejected: if (controller) controller.requestClose()
 
     Repeater {
         model: [
@@ -30,7 +30,7 @@ NoticeFrame {
             text: modelData
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: index === 0 ? "#f0f0f0" : "#dcdcdc"
+            color: index === 0 ? OrvanStyle.textColor : OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
     }
@@ -41,7 +41,7 @@ NoticeFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("aboutdialog_website")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         NoticeButton {
@@ -57,7 +57,7 @@ NoticeFrame {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("aboutdialog_licenses")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         NoticeButton {
@@ -67,13 +67,10 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        NoticeButton {
-            objectName: "okButton"
-            label: qsTrId("ok")
-            highlighted: true
-            onClicked: if (dialog.controller) dialog.controller.requestClose()
-        }
+    dialogButtons: NoticeButton {
+        objectName: "okButton"
+        label: qsTrId("ok")
+        highlighted: true
+        onClicked: if (dialog.controller) dialog.controller.requestClose()
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One action bar: a row (bottom) or column (sides) of action buttons that
 // scrolls when the place is too small for all of them. Its controller
@@ -38,13 +39,13 @@ Item {
         signal activated()
         width: bar.vertical ? bar.buttonSize : bar.scrollButtonSize
         height: bar.vertical ? bar.scrollButtonSize : bar.buttonSize
-        color: scrollArea.pressed && !atLimit ? "#3d5673" : "#1b2a3a"
-        border.color: "#6f8aa6"
+        color: scrollArea.pressed && !atLimit ? OrvanStyle.highlightColor : OrvanStyle.dialogBackgroundColor
+        border.color: OrvanStyle.borderColor
         Text {
             anchors.centerIn: parent
             text: scrollButton.symbol
             rotation: bar.vertical ? 90 : 0
-            color: scrollButton.atLimit ? "#606060" : "#f0f0f0"
+            color: scrollButton.atLimit ? "#606060" : OrvanStyle.textColor
             font.pixelSize: 10
         }
         Timer {

@@ -76,7 +76,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 9
-        color: "#e0e0e0"
+        color: OrvanStyle.lightTextColor
     }
     Text {
         objectName: "spellParameters"
@@ -86,7 +86,7 @@ Item {
         textFormat: Text.StyledText
         elide: Text.ElideRight
         font.pixelSize: 9
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         style: Text.Outline
     }
     Text {
@@ -95,7 +95,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
         text: slot.modelData ? slot.modelData.objectCount : ""
         font.pixelSize: 9
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         style: Text.Outline
     }
     Rectangle {
@@ -138,7 +138,7 @@ Item {
         text: slot.modelData ? slot.modelData.hotkeyShort : ""
         textFormat: Text.PlainText
         font.pixelSize: 9
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         style: Text.Outline
     }
 
@@ -233,7 +233,7 @@ Item {
         objectName: "dropHighlight"
         anchors.fill: parent
         color: "transparent"
-        border.color: "#f0f0f0"
+        border.color: OrvanStyle.textColor
         visible: slot.dragOver
     }
 

@@ -49,11 +49,11 @@ OrvanSidebarWidget {
                 height: 16
                 radius: 2
                 color: premiumOnly ? "blue" : (checked ? "#506070" : "grey")
-                border.color: "#6f8aa6"
+                border.color: OrvanStyle.borderColor
                 Text {
                     anchors.centerIn: parent
                     text: parent.premiumOnly ? "" : qsTrId(modelData.text)
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 9
                 }
                 MouseArea {

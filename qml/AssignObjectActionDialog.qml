@@ -1,15 +1,15 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // Assigns an object to an action button: the object (the crosshair button
 // picks another one in the game window), how it is used (only the ways the
 // object allows), smart mode for equipping, and OK (or Return), Apply,
 // Cancel (or Escape).
-FocusScope {
+AssignActionDialogFrame {
     id: dialog
 
     property QtObject controller: null
-    readonly property int margin: 12
     property int useType: controller ? controller.useObjectType : 0
     property bool smartMode: controller ? controller.smartModeEnabled : false
 
@@ -26,104 +26,69 @@ FocusScope {
     function confirm() { if (controller) controller.onOkClicked(useType, smartMode) }
     function cancel() { if (controller) controller.onCloseClicked() }
 
-    width: 380
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
-    Component.onCompleted: forceActiveFocus()
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
-    Keys.onEscapePressed: cancel()
+    caption: dialog.controller && dialog.controller.showActionBarTarget
+             ? qsTrId("actionbar_assign_object_caption_with_target").arg(dialog.controller.buttonName)
+             : qsTrId("actionbar_assign_object_caption")
+    onAccepted: confirm()
+    onApplied: apply()
+    onRejected: cancel()
 
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    Row {
+        spacing: 10
+        Rectangle {
+            width: 36
+            height: 36
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "object"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                typeid: dialog.controller ? dialog.controller.objectID : 0
+                cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
+                liquidType: dialog.controller ? dialog.controller.liquidType : 0
+                hookDirection: dialog.controller ? dialog.controller.hookDirection : 0
+            }
+        }
+        NoticeButton {
+            objectName: "selectObjectButton"
+            anchors.verticalCenter: parent.verticalCenter
+            label: qsTrId("actionbar_assign_object_select")
+            onClicked: if (dialog.controller) dialog.controller.startTargetSelection()
+        }
+    }
 
-    Rectangle {
-        id: frame
-        width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
+    Repeater {
+        model: [qsTrId("actionbar_assign_object_use"), qsTrId("actionbar_assign_object_use_on_yourself"),
+                qsTrId("actionbar_assign_object_use_on_target"),
+                qsTrId("actionbar_assign_object_use_with_crosshair"),
+                qsTrId("actionbar_assign_object_equip")]
+        delegate: NoticeCheckBox {
+            objectName: "useType" + index
+            label: modelData
+            enabled: dialog.useTypeEnabled(index)
+            opacity: enabled ? 1.0 : 0.5
+            checked: dialog.useType === index
+            onToggled: {
+                dialog.useType = index
+                // A click on the chosen way keeps it chosen.
+                checked = Qt.binding(function() { return dialog.useType === index })
+            }
+        }
+    }
 
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 10
-
-            Text {
-                objectName: "caption"
-                text: dialog.controller && dialog.controller.showActionBarTarget
-                      ? qsTrId("actionbar_assign_object_caption_with_target").arg(dialog.controller.buttonName)
-                      : qsTrId("actionbar_assign_object_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
-            }
-            Row {
-                spacing: 10
-                Rectangle {
-                    width: 36
-                    height: 36
-                    color: "#0d1824"
-                    border.color: "#6f8aa6"
-                    SingleObjecAppearanceInstanceRenderer {
-                        objectName: "object"
-                        anchors.centerIn: parent
-                        width: 32
-                        height: 32
-                        typeid: dialog.controller ? dialog.controller.objectID : 0
-                        cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
-                        liquidType: dialog.controller ? dialog.controller.liquidType : 0
-                        hookDirection: dialog.controller ? dialog.controller.hookDirection : 0
-                    }
-                }
-                NoticeButton {
-                    objectName: "selectObjectButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    label: qsTrId("actionbar_assign_object_select")
-                    onClicked: if (dialog.controller) dialog.controller.startTargetSelection()
-                }
-            }
-            Repeater {
-                model: [qsTrId("actionbar_assign_object_use"), qsTrId("actionbar_assign_object_use_on_yourself"),
-                        qsTrId("actionbar_assign_object_use_on_target"),
-                        qsTrId("actionbar_assign_object_use_with_crosshair"),
-                        qsTrId("actionbar_assign_object_equip")]
-                delegate: NoticeCheckBox {
-                    objectName: "useType" + index
-                    label: modelData
-                    enabled: dialog.useTypeEnabled(index)
-                    opacity: enabled ? 1.0 : 0.5
-                    checked: dialog.useType === index
-                    onToggled: {
-                        dialog.useType = index
-                        // A click on the chosen way keeps it chosen.
-                        checked = Qt.binding(function() { return dialog.useType === index })
-                    }
-                }
-            }
-            NoticeCheckBox {
-                objectName: "smartMode"
-                visible: dialog.controller ? dialog.controller.canHaveSmartMode : false
-                enabled: dialog.useType === 4
-                label: qsTrId("hotkeys_equip_smart_mode")
-                checked: dialog.smartMode
-                onToggled: dialog.smartMode = checked
-                ToolTipArea {
-                    objectName: "smartModeToolTip"
-                    acceptedButtons: Qt.NoButton
-                    text: qsTrId("hotkeys_equip_smart_mode_toolitp")
-                }
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: dialog.confirm() }
-                NoticeButton { objectName: "applyButton"; label: qsTrId("actionbar_assign_apply"); onClicked: dialog.apply() }
-                NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: dialog.cancel() }
-            }
+    NoticeCheckBox {
+        objectName: "smartMode"
+        visible: dialog.controller ? dialog.controller.canHaveSmartMode : false
+        enabled: dialog.useType === 4
+        label: qsTrId("hotkeys_equip_smart_mode")
+        checked: dialog.smartMode
+        onToggled: dialog.smartMode = checked
+        ToolTipArea {
+            objectName: "smartModeToolTip"
+            acceptedButtons: Qt.NoButton
+            text: qsTrId("hotkeys_equip_smart_mode_toolitp")
         }
     }
 }

@@ -1,13 +1,13 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Assigns a spell to an action button: the spell list (only known spells by
 // default), the selected spell's icon, name and words, its parameters when it
 // takes some, and OK (or Return), Apply, Cancel (or Escape).
-FocusScope {
+AssignActionDialogFrame {
     id: dialog
 
     property QtObject controller: null
-    readonly property int margin: 12
     readonly property QtObject spells: controller ? controller.spellListModel : null
 
     function apply() { if (controller) controller.onApplyClicked(parameterField.text) }
@@ -15,148 +15,113 @@ FocusScope {
     function cancel() { if (controller) controller.onCloseClicked() }
 
     width: 420
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
-    Component.onCompleted: forceActiveFocus()
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
-    Keys.onEscapePressed: cancel()
-
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    caption: dialog.controller && dialog.controller.showActionBarTarget
+             ? qsTrId("actionbar_assign_spell_caption_with_target").arg(dialog.controller.buttonName)
+             : qsTrId("actionbar_assign_spell_caption")
+    onAccepted: confirm()
+    onApplied: apply()
+    onRejected: cancel()
 
     Rectangle {
-        id: frame
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 10
-
-            Text {
-                objectName: "caption"
-                text: dialog.controller && dialog.controller.showActionBarTarget
-                      ? qsTrId("actionbar_assign_spell_caption_with_target").arg(dialog.controller.buttonName)
-                      : qsTrId("actionbar_assign_spell_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
-            }
-            Rectangle {
-                width: parent.width
-                height: 200
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-                ListView {
-                    id: spellList
-                    objectName: "spellList"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    clip: true
-                    model: dialog.spells
-                    currentIndex: dialog.controller ? dialog.controller.spellListIndex : -1
-                    delegate: Rectangle {
-                        width: spellList.width
-                        height: 34
-                        color: ListView.isCurrentItem ? "#3d5673" : "transparent"
-                        Image {
-                            x: 1
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 32
-                            height: 32
-                            source: model.iconUrl
-                        }
-                        Text {
-                            x: 40
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: model.name
-                            textFormat: Text.PlainText
-                            color: "#f0f0f0"
-                            font.pixelSize: 13
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: if (dialog.controller) dialog.controller.spellSelected(model.enumId)
-                            onDoubleClicked: dialog.confirm()
-                        }
-                    }
-                }
-            }
-            NoticeCheckBox {
-                objectName: "showOnlyKnownSpells"
-                label: qsTrId("spelllist_show_only_known_spells")
-                checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true
-                onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
-            }
-            Row {
-                spacing: 8
+        height: 200
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        ListView {
+            id: spellList
+            objectName: "spellList"
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            model: dialog.spells
+            currentIndex: dialog.controller ? dialog.controller.spellListIndex : -1
+            delegate: Rectangle {
+                width: spellList.width
+                height: 34
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                 Image {
-                    objectName: "selectedSpellIcon"
+                    x: 1
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
-                    source: dialog.controller ? dialog.controller.spellIconUrl : ""
+                    source: model.iconUrl
                 }
-                Column {
-                    Text {
-                        objectName: "selectedSpellName"
-                        text: dialog.controller ? dialog.controller.spellName : ""
-                        textFormat: Text.PlainText
-                        color: "#f0f0f0"
-                        font.pixelSize: 13
-                    }
-                    Text {
-                        objectName: "selectedSpellFormula"
-                        text: dialog.controller ? dialog.controller.spellFormula : ""
-                        textFormat: Text.PlainText
-                        color: "#dcdcdc"
-                        font.pixelSize: 12
-                    }
+                Text {
+                    x: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.name
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 13
                 }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (dialog.controller) dialog.controller.spellSelected(model.enumId)
+                    onDoubleClicked: dialog.confirm()
+                }
+            }
+        }
+    }
+
+    NoticeCheckBox {
+        objectName: "showOnlyKnownSpells"
+        label: qsTrId("spelllist_show_only_known_spells")
+        checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true
+        onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
+    }
+
+    Row {
+        spacing: 8
+        Image {
+            objectName: "selectedSpellIcon"
+            width: 32
+            height: 32
+            source: dialog.controller ? dialog.controller.spellIconUrl : ""
+        }
+        Column {
+            Text {
+                objectName: "selectedSpellName"
+                text: dialog.controller ? dialog.controller.spellName : ""
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
             }
             Text {
-                visible: parameterBox.visible
-                text: dialog.controller ? dialog.controller.spellParameterHints : ""
+                objectName: "selectedSpellFormula"
+                text: dialog.controller ? dialog.controller.spellFormula : ""
                 textFormat: Text.PlainText
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
             }
-            Rectangle {
-                id: parameterBox
-                visible: dialog.controller ? dialog.controller.spellNeedsParameters : false
-                width: parent.width
-                height: 24
-                color: "#0d1824"
-                border.color: parameterField.activeFocus ? "#a9c4e0" : "#6f8aa6"
-                TextInput {
-                    id: parameterField
-                    objectName: "parameterField"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    color: "#f0f0f0"
-                    selectByMouse: true
-                    font.pixelSize: 13
-                    maximumLength: 200
-                    text: dialog.controller ? dialog.controller.spellParameters : ""
-                    Keys.onReturnPressed: dialog.confirm()
-                    Keys.onEnterPressed: dialog.confirm()
-                    Keys.onEscapePressed: dialog.cancel()
-                }
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: dialog.confirm() }
-                NoticeButton { objectName: "applyButton"; label: qsTrId("actionbar_assign_apply"); onClicked: dialog.apply() }
-                NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: dialog.cancel() }
-            }
+        }
+    }
+
+    Text {
+        visible: parameterBox.visible
+        text: dialog.controller ? dialog.controller.spellParameterHints : ""
+        textFormat: Text.PlainText
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 12
+    }
+
+    Rectangle {
+        id: parameterBox
+        visible: dialog.controller ? dialog.controller.spellNeedsParameters : false
+        width: parent.width
+        height: 24
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: parameterField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
+        TextInput {
+            id: parameterField
+            objectName: "parameterField"
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            color: OrvanStyle.textColor
+            selectByMouse: true
+            font.pixelSize: 13
+            maximumLength: 200
+            text: dialog.controller ? dialog.controller.spellParameters : ""
         }
     }
 }

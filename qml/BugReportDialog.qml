@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The bug report: the classification (the fitting one preselected), a
 // comment of at most 1024 characters and, while the server does not allow
 // reports, the reason why. Send goes out once per selected row; Return
 // presses it when it is enabled, Escape cancels.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -21,9 +22,8 @@ NoticeFrame {
     width: 420
     caption: qsTrId("bugreport_caption")
 
-    Keys.onReturnPressed: send()
-    Keys.onEnterPressed: send()
-    Keys.onEscapePressed: if (controller) controller.requestClose()
+    onAccepted: send()
+    onRejected: if (controller) controller.requestClose()
 
     function preselect() {
         var index = controller ? controller.preselectedClassificationIndex : -1
@@ -33,17 +33,15 @@ NoticeFrame {
         }
     }
     onControllerChanged: preselect()
-    Component.onCompleted: {
-        preselect()
-        comment.edit.forceActiveFocus()
-    }
+    initialFocusItem: comment.edit
+    Component.onCompleted: preselect()
 
     Text {
         width: parent.width
         text: qsTrId("bugreport_description")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -69,21 +67,19 @@ NoticeFrame {
             objectName: "notAllowedText"
             text: qsTrId("bugreport_not_allowed")
             textFormat: Text.PlainText
-            color: "#ff6060"
+            color: OrvanStyle.warningTextColor
             font.pixelSize: 13
         }
         Text {
             objectName: "notAllowedReason"
             text: "(?)"
-            color: "#a9c4e0"
+            color: OrvanStyle.accentColor
             font.pixelSize: 13
             ToolTipArea { text: dialog.notAllowedReason }
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "sendButton"
             label: qsTrId("send")
@@ -91,11 +87,11 @@ NoticeFrame {
             enabled: dialog.canSend
             opacity: enabled ? 1 : 0.5
             onClicked: dialog.send()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: if (dialog.controller) dialog.controller.requestClose()
         }
-    }
+    ]
 }

@@ -22,15 +22,15 @@ OrvanSidebarPanel {
         property bool highlighted: false
         signal clicked()
         height: 16
-        color: area.pressed || down ? "#40506a" : "#2c3a48"
-        border.color: highlighted ? "#f0c040" : "#6f8aa6"
+        color: area.pressed || down ? "#40506a" : OrvanStyle.widgetButtonColor
+        border.color: highlighted ? "#f0c040" : OrvanStyle.borderColor
         Text {
             anchors.centerIn: parent
             width: parent.width - 2
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: button.label
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 9
         }
         MouseArea { id: area; anchors.fill: parent; onClicked: button.clicked() }

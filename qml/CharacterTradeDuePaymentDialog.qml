@@ -1,8 +1,9 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The reminder of due character-trade payments: one line per payment, a
 // "do not remind again" box and "close"; Return and Escape close as well.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -14,17 +15,17 @@ NoticeFrame {
 
     width: 450
     caption: qsTrId("chartrade_duepayment_caption")
+    separatorAboveButtons: true
 
-    Keys.onReturnPressed: closeReminder()
-    Keys.onEnterPressed: closeReminder()
-    Keys.onEscapePressed: closeReminder()
+    onAccepted: closeReminder()
+    onRejected: closeReminder()
 
     Text {
         width: parent.width
         text: qsTrId("chartrade_duepayment_info")
         textFormat: Text.StyledText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -42,7 +43,7 @@ NoticeFrame {
                 text: qsTrId("chartrade_duepayment_entry").arg(characterName).arg(dueAmountString).arg(dueDateString)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
         }
@@ -54,19 +55,10 @@ NoticeFrame {
         label: qsTrId("chartrade_duepayment_donotremindagain")
     }
 
-    Rectangle {
-        width: parent.width
-        height: 1
-        color: "#6f8aa6"
-    }
-
-    Row {
-        anchors.right: parent.right
-        NoticeButton {
-            objectName: "closeButton"
-            label: qsTrId("close")
-            highlighted: true
-            onClicked: dialog.closeReminder()
-        }
+    dialogButtons: NoticeButton {
+        objectName: "closeButton"
+        label: qsTrId("close")
+        highlighted: true
+        onClicked: dialog.closeReminder()
     }
 }

@@ -34,7 +34,7 @@ FocusScope {
     function tabColor(highlight) {
         switch (highlight) {
         case 1: return "#3d5a78"
-        case 2: return flashPhase.on ? "#b04020" : "#2c4158"
+        case 2: return flashPhase.on ? "#b04020" : OrvanStyle.buttonColor
         case 3: return "#8a5a20"
         default: return "#1e2b3a"
         }
@@ -82,7 +82,7 @@ FocusScope {
             objectName: "chatTabsScrollLeft"
             width: 14; height: parent.height
             color: console.tabColor(console.chatChannelTabModel ? console.chatChannelTabModel.leftButtonHighlight : 0)
-            Text { anchors.centerIn: parent; text: "<"; color: "#f0f0f0"; textFormat: Text.PlainText }
+            Text { anchors.centerIn: parent; text: "<"; color: OrvanStyle.textColor; textFormat: Text.PlainText }
             MouseArea { anchors.fill: parent; onClicked: tabs.flick(600, 0) }
         }
         ListView {
@@ -113,7 +113,7 @@ FocusScope {
                     text: model.channelName
                     // Channel and player names come from the server.
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 11
                 }
                 MouseArea {
@@ -149,7 +149,7 @@ FocusScope {
             anchors.right: secondaryTab.left
             width: 14; height: parent.height
             color: console.tabColor(console.chatChannelTabModel ? console.chatChannelTabModel.rightButtonHighlight : 0)
-            Text { anchors.centerIn: parent; text: ">"; color: "#f0f0f0"; textFormat: Text.PlainText }
+            Text { anchors.centerIn: parent; text: ">"; color: OrvanStyle.textColor; textFormat: Text.PlainText }
             MouseArea { anchors.fill: parent; onClicked: tabs.flick(-600, 0) }
         }
         // Where a dragged tab splits off; a click offers the channels.
@@ -193,7 +193,7 @@ FocusScope {
                 height: parent.height
                 label: qsTrId("chat_ignore_list_button")
                 color: console.chatController && console.chatController.messageIgnoredFlash && flashPhase.on
-                                ? "#b04020" : "#2c4158"
+                                ? "#b04020" : OrvanStyle.buttonColor
                 onClicked: if (console.chatController) console.chatController.openWhiteBlacklistDialog()
             }
             NoticeButton {
@@ -202,7 +202,7 @@ FocusScope {
                 visible: console.chatController ? console.chatController.exivaOptionsAvailable : false
                 label: qsTrId("chat_exiva_options_button")
                 color: console.chatController && console.chatController.exivaSuppressedFlash && flashPhase.on
-                                ? "#b04020" : "#2c4158"
+                                ? "#b04020" : OrvanStyle.buttonColor
                 onClicked: console.chatController.openExivaOptionsDialog()
             }
         }
@@ -256,7 +256,7 @@ FocusScope {
         Rectangle {
             anchors { left: speechButton.visible ? speechButton.right : parent.left; right: modeButton.left; top: parent.top; bottom: parent.bottom; leftMargin: 2; rightMargin: 2 }
             color: "#0f1a26"
-            border.color: input.activeFocus ? "#8fc0ff" : "#34495e"
+            border.color: input.activeFocus ? OrvanStyle.linkColor : "#34495e"
             TextInput {
                 id: input
                 objectName: "chatInput"
@@ -264,7 +264,7 @@ FocusScope {
                 verticalAlignment: TextInput.AlignVCenter
                 focus: true
                 clip: true
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 selectionColor: "#40709a"
                 selectByMouse: true
                 maximumLength: 255

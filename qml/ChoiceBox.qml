@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A drop-down choice of plain texts made of the project's own items (Qt Quick
 // Controls do not take clicks inside the game window): a click opens the
@@ -16,8 +17,8 @@ Rectangle {
     implicitWidth: 180
     height: 22
     z: open ? 100 : 0
-    color: area.containsMouse ? "#2c4158" : "#0d1824"
-    border.color: "#6f8aa6"
+    color: area.containsMouse ? OrvanStyle.buttonColor : OrvanStyle.fieldBackgroundColor
+    border.color: OrvanStyle.borderColor
 
     Text {
         objectName: "currentText"
@@ -25,14 +26,14 @@ Rectangle {
         text: box.currentText
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 12
     }
     Text {
         id: arrow
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 4 }
         text: "\u25BE"
-        color: "#a9c4e0"
+        color: OrvanStyle.accentColor
         font.pixelSize: 12
     }
     MouseArea {
@@ -48,8 +49,8 @@ Rectangle {
         y: box.height
         width: box.width
         height: Math.min(list.contentHeight, 220)
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         ListView {
             id: list
             anchors.fill: parent
@@ -59,14 +60,14 @@ Rectangle {
             delegate: Rectangle {
                 width: list.width
                 height: 20
-                color: entryArea.containsMouse ? "#3d5673" : "transparent"
+                color: entryArea.containsMouse ? OrvanStyle.highlightColor : "transparent"
                 Text {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
                     width: parent.width - 8
                     text: modelData
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                 }
                 MouseArea {

@@ -27,9 +27,9 @@ Item {
         width: 20
         height: 20
         radius: 2
-        color: checked ? "#5a7090" : (area.pressed ? "#40506a" : "#2c3a48")
-        border.color: "#6f8aa6"
-        Text { anchors.centerIn: parent; text: button.glyph; color: "#f0f0f0"; font.pixelSize: 10 }
+        color: checked ? "#5a7090" : (area.pressed ? "#40506a" : OrvanStyle.widgetButtonColor)
+        border.color: OrvanStyle.borderColor
+        Text { anchors.centerIn: parent; text: button.glyph; color: OrvanStyle.textColor; font.pixelSize: 10 }
         MouseArea { id: area; anchors.fill: parent; onClicked: button.clicked() }
         ToolTipArea { acceptedButtons: Qt.NoButton; text: button.tip }
     }

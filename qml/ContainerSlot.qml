@@ -39,7 +39,7 @@ Rectangle {
 
     width: 34
     height: 34
-    color: "#0d1824"
+    color: OrvanStyle.fieldBackgroundColor
     border.width: 1
     border.color: dragOver ? (isUpdatable ? "#ffffff" : "#ff0000") : "#3a4a5a"
 
@@ -99,7 +99,7 @@ Rectangle {
         text: cell.alternativeSlotString !== "" ? cell.alternativeSlotString
                                                 : (cell.cumulativeCount > 1 ? cell.countString : "")
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 10
     }
     // Only a marked slot holds a marker: the tutorial overlay follows every

@@ -1,14 +1,13 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The page of TCrashReportDialogController: what a basic report carries, a
 // comment, and the log messages a full report adds. Sending the full report
 // or cancelling (button or Escape) both send: cancelling sends a basic one.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
-
-    readonly property int margin: 12
 
     function sendFull() {
         if (controller)
@@ -20,225 +19,184 @@ FocusScope {
     }
 
     width: 580
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
+    caption: qsTrId("crashreport_dialog_caption")
+    spacing: 8
+    captionSpacing: spacing
 
-    onVisibleChanged: if (visible) commentField.forceActiveFocus()
-    Component.onCompleted: commentField.forceActiveFocus()
+    returnAccepts: false
+    initialFocusItem: commentField
 
-    Keys.onEscapePressed: cancel()
+    onRejected: cancel()
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
+    Text {
+        objectName: "description"
+        width: parent.width
+        text: qsTrId("crashreport_dialog_description")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 13
+    }
+
+    Text {
+        text: qsTrId("crashreport_dialog_basic_report_caption")
+        textFormat: Text.PlainText
+        color: OrvanStyle.textColor
+        font.pixelSize: 13
+        font.bold: true
+    }
+
+    Text {
+        width: parent.width
+        text: qsTrId("crashreport_dialog_basic_report_description")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 12
     }
 
     Rectangle {
-        id: frame
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
+        height: submittedText.contentHeight + 8
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        TextEdit {
+            id: submittedText
+            objectName: "submittedInformation"
+            anchors.fill: parent
+            anchors.margins: 4
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            color: OrvanStyle.bodyTextColor
+            selectionColor: OrvanStyle.highlightColor
+            font.pixelSize: 12
+            text: dialog.controller ? dialog.controller.submittedInformation : ""
+        }
+    }
 
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 8
+    Text {
+        text: qsTrId("crashreport_dialog_user_comment")
+        textFormat: Text.PlainText
+        color: OrvanStyle.textColor
+        font.pixelSize: 13
+    }
 
+    Rectangle {
+        width: parent.width
+        height: 24
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: commentField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
+        TextInput {
+            id: commentField
+            objectName: "commentField"
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
+            selectByMouse: true
+            font.pixelSize: 13
             Text {
-                objectName: "caption"
-                text: qsTrId("crashreport_dialog_caption")
+                anchors.fill: parent
+                visible: commentField.text.length === 0
+                text: qsTrId("enter_comment")
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
-            }
-
-            Text {
-                objectName: "description"
-                width: parent.width
-                text: qsTrId("crashreport_dialog_description")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
+                color: "#7d8b99"
                 font.pixelSize: 13
-            }
-
-            Text {
-                text: qsTrId("crashreport_dialog_basic_report_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 13
-                font.bold: true
-            }
-
-            Text {
-                width: parent.width
-                text: qsTrId("crashreport_dialog_basic_report_description")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
-                font.pixelSize: 12
-            }
-
-            Rectangle {
-                width: parent.width
-                height: submittedText.contentHeight + 8
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-
-                TextEdit {
-                    id: submittedText
-                    objectName: "submittedInformation"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.PlainText
-                    color: "#dcdcdc"
-                    selectionColor: "#3d5673"
-                    font.pixelSize: 12
-                    text: dialog.controller ? dialog.controller.submittedInformation : ""
-                }
-            }
-
-            Text {
-                text: qsTrId("crashreport_dialog_user_comment")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 13
-            }
-
-            Rectangle {
-                width: parent.width
-                height: 24
-                color: "#0d1824"
-                border.color: commentField.activeFocus ? "#a9c4e0" : "#6f8aa6"
-
-                TextInput {
-                    id: commentField
-                    objectName: "commentField"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    color: "#f0f0f0"
-                    selectionColor: "#3d5673"
-                    selectByMouse: true
-                    font.pixelSize: 13
-                    Keys.onEscapePressed: dialog.cancel()
-
-                    Text {
-                        anchors.fill: parent
-                        visible: commentField.text.length === 0
-                        text: qsTrId("enter_comment")
-                        textFormat: Text.PlainText
-                        color: "#7d8b99"
-                        font.pixelSize: 13
-                    }
-                }
-            }
-
-            Text {
-                text: qsTrId("crashreport_dialog_full_report_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 13
-                font.bold: true
-            }
-
-            Text {
-                width: parent.width
-                text: qsTrId("crashreport_dialog_full_report_description")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
-                font.pixelSize: 12
-            }
-
-            Rectangle {
-                width: parent.width
-                height: 70
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-
-                Flickable {
-                    id: logFlickable
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    contentWidth: width
-                    contentHeight: logText.contentHeight
-                    boundsBehavior: Flickable.StopAtBounds
-
-                    TextEdit {
-                        id: logText
-                        objectName: "logMessages"
-                        width: logFlickable.width
-                        readOnly: true
-                        selectByMouse: true
-                        wrapMode: TextEdit.Wrap
-                        textFormat: TextEdit.PlainText
-                        color: "#dcdcdc"
-                        selectionColor: "#3d5673"
-                        font.pixelSize: 12
-                        text: dialog.controller ? dialog.controller.logMessages : ""
-                    }
-                }
-            }
-
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-
-                Rectangle {
-                    objectName: "sendFullReportButton"
-                    width: Math.max(80, sendLabel.implicitWidth + 20)
-                    height: 26
-                    color: sendArea.containsMouse ? "#3d5673" : "#2c4158"
-                    border.color: "#a9c4e0"
-                    Text {
-                        id: sendLabel
-                        anchors.centerIn: parent
-                        text: qsTrId("crashreport_dialog_send_full_report")
-                        textFormat: Text.PlainText
-                        color: "#f0f0f0"
-                        font.pixelSize: 13
-                    }
-                    MouseArea {
-                        id: sendArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: dialog.sendFull()
-                    }
-                }
-
-                Rectangle {
-                    objectName: "cancelButton"
-                    width: Math.max(80, cancelLabel.implicitWidth + 20)
-                    height: 26
-                    color: cancelArea.containsMouse ? "#3d5673" : "#2c4158"
-                    border.color: "#6f8aa6"
-                    Text {
-                        id: cancelLabel
-                        anchors.centerIn: parent
-                        text: qsTrId("cancel")
-                        textFormat: Text.PlainText
-                        color: "#f0f0f0"
-                        font.pixelSize: 13
-                    }
-                    MouseArea {
-                        id: cancelArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: dialog.cancel()
-                    }
-                }
             }
         }
     }
+
+    Text {
+        text: qsTrId("crashreport_dialog_full_report_caption")
+        textFormat: Text.PlainText
+        color: OrvanStyle.textColor
+        font.pixelSize: 13
+        font.bold: true
+    }
+
+    Text {
+        width: parent.width
+        text: qsTrId("crashreport_dialog_full_report_description")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 12
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 70
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        Flickable {
+            id: logFlickable
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            contentWidth: width
+            contentHeight: logText.contentHeight
+            boundsBehavior: Flickable.StopAtBounds
+            TextEdit {
+                id: logText
+                objectName: "logMessages"
+                width: logFlickable.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                color: OrvanStyle.bodyTextColor
+                selectionColor: OrvanStyle.highlightColor
+                font.pixelSize: 12
+                text: dialog.controller ? dialog.controller.logMessages : ""
+            }
+        }
+    }
+
+    dialogButtons: [
+        Rectangle {
+            objectName: "sendFullReportButton"
+            width: Math.max(80, sendLabel.implicitWidth + 20)
+            height: 26
+            color: sendArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.accentColor
+            Text {
+                id: sendLabel
+                anchors.centerIn: parent
+                text: qsTrId("crashreport_dialog_send_full_report")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
+            }
+            MouseArea {
+                id: sendArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: dialog.sendFull()
+            }
+        },
+        Rectangle {
+            objectName: "cancelButton"
+            width: Math.max(80, cancelLabel.implicitWidth + 20)
+            height: 26
+            color: cancelArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
+            Text {
+                id: cancelLabel
+                anchors.centerIn: parent
+                text: qsTrId("cancel")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
+            }
+            MouseArea {
+                id: cancelArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: dialog.cancel()
+            }
+        }
+    ]
 }

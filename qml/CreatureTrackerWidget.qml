@@ -20,7 +20,7 @@ OrvanSidebarWidget {
         Text {
             objectName: "creatureTrackerAdd"
             text: "+"
-            color: "#C0C0C0"
+            color: OrvanStyle.widgetTextColor
             font.pixelSize: 12
             ToolTip.visible: addArea.containsMouse
             ToolTip.text: qsTrId(tracker.bosstiary ? "bosstiary_tracker_add_creature_tooltip"
@@ -35,7 +35,7 @@ OrvanSidebarWidget {
         Text {
             objectName: "creatureTrackerOptions"
             text: "\u2261"
-            color: "#C0C0C0"
+            color: OrvanStyle.widgetTextColor
             font.pixelSize: 12
             ToolTip.visible: optionsArea.containsMouse
             ToolTip.text: qsTrId("bestiary_tracker_options_tooltip")
@@ -60,7 +60,7 @@ OrvanSidebarWidget {
             text: model.display !== undefined ? String(model.display) : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "#C0C0C0"
+            color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
         }
     }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar over the current tab's page, the back and close
 // buttons, and the gold balances in the footer. Only the map tab is offered
 // so far; Escape closes the dialog.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
     objectName: "cyclopediaDialog"
 
@@ -13,39 +14,51 @@ FocusScope {
 
     width: parent ? Math.min(900, parent.width - 20) : 900
     height: parent ? Math.min(620, parent.height - 20) : 620
-    anchors.centerIn: parent
-    focus: true
+    caption: qsTrId("cyclopedia_dialog_caption")
+    topMargin: 8
+    bottomMargin: 10
+    captionSpacing: 8
+    spacing: 8
+    returnAccepts: false
 
-    Keys.onEscapePressed: if (controller) controller.requestClose()
-    Component.onCompleted: forceActiveFocus()
+    onRejected: if (controller) controller.requestClose()
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
-    }
-
-    Text {
-        id: captionText
-        x: 12
-        y: 8
-        text: qsTrId("cyclopedia_dialog_caption")
-        textFormat: Text.PlainText
-        color: "#f0f0f0"
-        font.pixelSize: 14
-        font.bold: true
+    captionTools: Repeater {
+        model: [{ name: "backButton", label: "cyclopedia_back" }, { name: "closeButton", label: "cyclopedia_close" }]
+        delegate: Rectangle {
+            objectName: modelData.name
+            readonly property bool enabledState: modelData.name !== "backButton"
+                                                 || (dialog.controller !== null && dialog.controller.backPossible)
+            width: buttonLabel.implicitWidth + 16
+            height: 22
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
+            opacity: enabledState ? 1.0 : 0.4
+            Text {
+                id: buttonLabel
+                anchors.centerIn: parent
+                text: qsTrId(modelData.label)
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 12
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: parent.enabledState
+                onClicked: {
+                    if (!dialog.controller)
+                        return
+                    if (modelData.name === "backButton")
+                        dialog.controller.requestBack()
+                    else
+                        dialog.controller.requestClose()
+                }
+            }
+        }
     }
 
     Row {
         id: tabBar
-        x: 12
-        y: captionText.y + captionText.height + 8
         spacing: 4
         Repeater {
             model: [{ tab: 4, label: "cyclopedia_tab_map" }]
@@ -53,14 +66,14 @@ FocusScope {
                 objectName: "tab_" + modelData.tab
                 width: tabLabel.implicitWidth + 20
                 height: 22
-                color: dialog.currentTab === modelData.tab ? "#3a5573" : "#0d1824"
-                border.color: "#6f8aa6"
+                color: dialog.currentTab === modelData.tab ? "#3a5573" : OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 Text {
                     id: tabLabel
                     anchors.centerIn: parent
                     text: qsTrId(modelData.label)
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                 }
                 MouseArea {
@@ -71,53 +84,11 @@ FocusScope {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        y: 8
-        spacing: 6
-        Repeater {
-            model: [{ name: "backButton", label: "cyclopedia_back" }, { name: "closeButton", label: "cyclopedia_close" }]
-            delegate: Rectangle {
-                objectName: modelData.name
-                readonly property bool enabledState: modelData.name !== "backButton"
-                                                     || (dialog.controller !== null && dialog.controller.backPossible)
-                width: buttonLabel.implicitWidth + 16
-                height: 22
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-                opacity: enabledState ? 1.0 : 0.4
-                Text {
-                    id: buttonLabel
-                    anchors.centerIn: parent
-                    text: qsTrId(modelData.label)
-                    textFormat: Text.PlainText
-                    color: "#f0f0f0"
-                    font.pixelSize: 12
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: parent.enabledState
-                    onClicked: {
-                        if (!dialog.controller)
-                            return
-                        if (modelData.name === "backButton")
-                            dialog.controller.requestBack()
-                        else
-                            dialog.controller.requestClose()
-                    }
-                }
-            }
-        }
-    }
-
     Item {
-        id: content
+        id: tabPage
         objectName: "cyclopediaContent"
-        x: 12
-        y: tabBar.y + tabBar.height + 8
-        width: parent.width - 24
-        height: footer.y - y - 8
+        width: parent.width
+        height: dialog.availableContentHeight - tabBar.height - footer.height - 2 * dialog.spacing
 
         Loader {
             id: mapLoader
@@ -132,13 +103,11 @@ FocusScope {
     Text {
         id: footer
         objectName: "goldBalance"
-        x: 12
-        y: parent.height - height - 10
         text: qsTrId("cyclopedia_gold_balance").arg(dialog.controller ? dialog.controller.totalGoldBalanceString : "")
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        width: parent.width - 24
-        color: "#dcdcdc"
+        width: parent.width
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A progress bar of the cyclopedia map's panels with its label on it.
 Rectangle {
@@ -9,8 +10,8 @@ Rectangle {
 
     width: parent ? parent.width : 160
     height: 16
-    color: "#0d1824"
-    border.color: "#6f8aa6"
+    color: OrvanStyle.fieldBackgroundColor
+    border.color: OrvanStyle.borderColor
 
     Rectangle {
         x: 1
@@ -23,7 +24,7 @@ Rectangle {
         anchors.centerIn: parent
         text: bar.label
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 10
     }
 }

@@ -18,7 +18,7 @@ Column {
         visible: creatures.showName && creatures.occurrences !== null
         text: creatures.occurrences ? creatures.occurrences.subAreaName : ""
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 11
         font.bold: true
     }
@@ -35,7 +35,7 @@ Column {
             Text {
                 text: qsTrId(modelData.heading)
                 textFormat: Text.PlainText
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 11
             }
             Grid {
@@ -51,8 +51,8 @@ Column {
                         readonly property QtObject creature: modelData
                         width: 32
                         height: 32
-                        color: "#0d1824"
-                        border.color: "#6f8aa6"
+                        color: OrvanStyle.fieldBackgroundColor
+                        border.color: OrvanStyle.borderColor
                         RaceAppearanceRenderer {
                             objectName: "creaturePicture"
                             anchors.fill: parent

@@ -125,7 +125,7 @@ FocusScope {
                 Text {
                     text: qsTrId("cyclopedia_map_information_panel_map_markers_caption")
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 11
                 }
                 Grid {
@@ -137,8 +137,8 @@ FocusScope {
                         delegate: Rectangle {
                             width: 20
                             height: 20
-                            color: renderer.minimapMarkersFilter[index] ? "#3a5573" : "#0d1824"
-                            border.color: "#6f8aa6"
+                            color: renderer.minimapMarkersFilter[index] ? "#3a5573" : OrvanStyle.fieldBackgroundColor
+                            border.color: OrvanStyle.borderColor
                             Image {
                                 anchors.centerIn: parent
                                 source: "image://minimap-markers/" + index
@@ -167,8 +167,8 @@ FocusScope {
                             objectName: "show_" + modelData.kind
                             width: 22
                             height: 22
-                            color: shown ? "#3a5573" : "#0d1824"
-                            border.color: "#6f8aa6"
+                            color: shown ? "#3a5573" : OrvanStyle.fieldBackgroundColor
+                            border.color: OrvanStyle.borderColor
                             Image {
                                 anchors.centerIn: parent
                                 source: modelData.icon
@@ -190,7 +190,7 @@ FocusScope {
                 Text {
                     text: qsTrId("cyclopedia_map_information_panel_views_caption")
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 11
                 }
                 Row {
@@ -203,14 +203,14 @@ FocusScope {
                             width: viewLabel.implicitWidth + 10
                             height: 20
                             opacity: page.isUnderground ? 0.4 : 1.0
-                            color: renderer.userSelectedTileType === modelData.type ? "#3a5573" : "#0d1824"
-                            border.color: "#6f8aa6"
+                            color: renderer.userSelectedTileType === modelData.type ? "#3a5573" : OrvanStyle.fieldBackgroundColor
+                            border.color: OrvanStyle.borderColor
                             Text {
                                 id: viewLabel
                                 anchors.centerIn: parent
                                 text: qsTrId(modelData.label)
                                 textFormat: Text.PlainText
-                                color: "#f0f0f0"
+                                color: OrvanStyle.textColor
                                 font.pixelSize: 11
                             }
                             MouseArea {
@@ -233,7 +233,7 @@ FocusScope {
                 Text {
                     text: qsTrId("cyclopedia_map_information_panel_level_separator")
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 11
                 }
                 // 0 to 100 in steps of 1; only above the surface.
@@ -241,8 +241,8 @@ FocusScope {
                     objectName: "levelSeparatorSlider"
                     width: parent.width - 10
                     height: 12
-                    color: "#0d1824"
-                    border.color: "#6f8aa6"
+                    color: OrvanStyle.fieldBackgroundColor
+                    border.color: OrvanStyle.borderColor
                     opacity: page.isAboveGround ? 1.0 : 0.4
                     Rectangle {
                         x: 1
@@ -277,7 +277,7 @@ FocusScope {
                     visible: page.controller !== null && page.controller.currentPlayerArea !== 0
                     text: qsTrId("player_area_headline_text")
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 11
                 }
                 Text {
@@ -287,7 +287,7 @@ FocusScope {
                     text: page.controller ? page.controller.currentPlayerAreaName : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 13
                     font.bold: true
                 }
@@ -316,13 +316,13 @@ FocusScope {
                                 objectName: modelData.name
                                 width: 26
                                 height: 22
-                                color: "#0d1824"
-                                border.color: "#6f8aa6"
+                                color: OrvanStyle.fieldBackgroundColor
+                                border.color: OrvanStyle.borderColor
                                 Text {
                                     anchors.centerIn: parent
                                     text: modelData.label
                                     textFormat: Text.PlainText
-                                    color: "#f0f0f0"
+                                    color: OrvanStyle.textColor
                                     font.pixelSize: 12
                                 }
                                 MouseArea {
@@ -344,7 +344,7 @@ FocusScope {
                     objectName: "floorText"
                     text: qsTrId("cyclopedia_map_floor").arg(7 - page.baseLayer)
                     textFormat: Text.PlainText
-                    color: "#dcdcdc"
+                    color: OrvanStyle.bodyTextColor
                     font.pixelSize: 11
                 }
             }
@@ -454,14 +454,14 @@ FocusScope {
             y: Math.min(mapMouse.mouseY + 12, parent.height - height)
             width: tooltipText.implicitWidth + 8
             height: tooltipText.implicitHeight + 6
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             Text {
                 id: tooltipText
                 anchors.centerIn: parent
                 text: page.currentTooltip
                 textFormat: Text.StyledText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
         }

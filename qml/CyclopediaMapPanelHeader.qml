@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The caption of a collapsible panel of the cyclopedia map's side panel; a
 // click asks to expand or collapse it.
@@ -12,7 +13,7 @@ Rectangle {
     width: parent ? parent.width : 170
     height: 22
     color: "#2a3d52"
-    border.color: "#6f8aa6"
+    border.color: OrvanStyle.borderColor
 
     Text {
         x: 6
@@ -21,7 +22,7 @@ Rectangle {
         text: (header.expanded ? "▾ " : "▸ ") + header.caption
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 12
         font.bold: true
     }

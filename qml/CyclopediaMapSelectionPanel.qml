@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // What the cyclopedia map's selection shows: an area's exploration and
 // donations, a sub-area's viewpoints and creatures, or the creatures a
@@ -34,7 +35,7 @@ Column {
         text: panel.isArea ? panel.selectedItem.areaName : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
         font.bold: true
     }
@@ -54,7 +55,7 @@ Column {
             text: qsTrId("area_donation_text")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 11
         }
         CyclopediaMapBar {
@@ -66,8 +67,8 @@ Column {
             Rectangle {
                 width: 90
                 height: 20
-                color: "#0d1824"
-                border.color: "#6f8aa6"
+                color: OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 TextInput {
                     id: donationInput
                     objectName: "donationInput"
@@ -75,7 +76,7 @@ Column {
                     anchors.margins: 3
                     maximumLength: 9
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 11
                     clip: true
                 }
@@ -88,14 +89,14 @@ Column {
                 width: donateLabel.implicitWidth + 10
                 height: 20
                 opacity: usable ? 1.0 : 0.4
-                color: "#0d1824"
-                border.color: "#6f8aa6"
+                color: OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 Text {
                     id: donateLabel
                     anchors.centerIn: parent
                     text: qsTrId("donation_button_text")
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 11
                 }
                 MouseArea {
@@ -119,7 +120,7 @@ Column {
         text: panel.isSubArea ? panel.selectedItem.subAreaName : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 12
         font.bold: true
     }
@@ -141,15 +142,15 @@ Column {
         width: exploreLabel.implicitWidth + 10
         height: 20
         opacity: panel.isSubArea && panel.selectedItem.unlockable ? 1.0 : 0.4
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Text {
             id: exploreLabel
             anchors.centerIn: parent
             text: parent.start ? qsTrId("cyclopedia_map_start_exploring_button")
                                : qsTrId("cyclopedia_map_reset_points_of_interest")
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 11
         }
         MouseArea {

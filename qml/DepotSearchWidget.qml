@@ -157,14 +157,14 @@ OrvanSidebarWidget {
                 delegate: Rectangle {
                     width: categoryList.width
                     height: 16
-                    color: index === categoryList.chosen ? "#3d5673" : "transparent"
+                    color: index === categoryList.chosen ? OrvanStyle.highlightColor : "transparent"
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: 2
                         text: modelData.text
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#e0e0e0"
+                        color: OrvanStyle.lightTextColor
                         font.pixelSize: 10
                     }
                     MouseArea {
@@ -186,7 +186,7 @@ OrvanSidebarWidget {
                 delegate: Rectangle {
                     width: resultList.width
                     height: 36
-                    color: model.typeID === depotSearch.selectedTypeId ? "#3d5673" : (index % 2 ? "#22344a" : "transparent")
+                    color: model.typeID === depotSearch.selectedTypeId ? OrvanStyle.highlightColor : (index % 2 ? "#22344a" : "transparent")
                     Row {
                         spacing: 3
                         anchors.verticalCenter: parent.verticalCenter
@@ -205,7 +205,7 @@ OrvanSidebarWidget {
                             text: model.typeName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#e0e0e0"
+                            color: OrvanStyle.lightTextColor
                             font.pixelSize: 10
                         }
                     }
@@ -238,7 +238,7 @@ OrvanSidebarWidget {
             text: depotSearch.ctrl ? depotSearch.ctrl.detailListObjectName : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 11
             font.bold: true
         }
@@ -261,8 +261,8 @@ OrvanSidebarWidget {
                         objectName: modelData.name
                         width: 36
                         height: 36
-                        color: depotSearch.selectedLocation === index ? "#3d5673" : "#0d1824"
-                        border.color: "#6f8aa6"
+                        color: depotSearch.selectedLocation === index ? OrvanStyle.highlightColor : OrvanStyle.fieldBackgroundColor
+                        border.color: OrvanStyle.borderColor
                         opacity: parent.total > 0 ? 1 : 0.4
                         Image { anchors.centerIn: parent; width: 32; height: 32; source: modelData.source }
                         MouseArea {
@@ -277,7 +277,7 @@ OrvanSidebarWidget {
                                                       : (index === 1 ? depotSearch.ctrl.totalCountStashString
                                                                      : depotSearch.ctrl.totalCountInboxString))
                         elide: Text.ElideRight
-                        color: "#e0e0e0"
+                        color: OrvanStyle.lightTextColor
                         font.pixelSize: 9
                     }
                 }
@@ -307,7 +307,7 @@ OrvanSidebarWidget {
                     text: model.countAndNameTooltip
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "#e0e0e0"
+                    color: OrvanStyle.lightTextColor
                     font.pixelSize: 10
                 }
                 NoticeButton {

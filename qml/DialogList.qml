@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A one-column list of texts of the game dialogs; a click selects a row,
 // a double click activates it. "currentIndex" is -1 while nothing is
@@ -16,8 +17,8 @@ Rectangle {
     function positionViewAtIndex(index) { view.positionViewAtIndex(index, ListView.Contain) }
 
     height: 120
-    color: "#0d1824"
-    border.color: "#6f8aa6"
+    color: OrvanStyle.fieldBackgroundColor
+    border.color: OrvanStyle.borderColor
 
     ListView {
         id: view
@@ -31,7 +32,7 @@ Rectangle {
             objectName: "row" + index
             width: view.width
             height: list.rowHeight
-            color: index === list.currentIndex ? "#3d5673" : "transparent"
+            color: index === list.currentIndex ? OrvanStyle.highlightColor : "transparent"
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 4
@@ -39,7 +40,7 @@ Rectangle {
                 text: modelData
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
             MouseArea {

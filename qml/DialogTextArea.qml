@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A framed, wrapping plain-text area of the game dialogs. "maximumLength"
 // (0: none) is enforced as the player types: a longer text is cut back, so
@@ -13,8 +14,8 @@ Rectangle {
     readonly property int remaining: maximumLength > 0 ? maximumLength - edit.length : -1
 
     height: 80
-    color: "#0d1824"
-    border.color: edit.activeFocus ? "#a9c4e0" : "#6f8aa6"
+    color: OrvanStyle.fieldBackgroundColor
+    border.color: edit.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
     clip: true
 
     Flickable {
@@ -37,8 +38,8 @@ Rectangle {
             height: Math.max(flick.height, paintedHeight)
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
-            color: "#f0f0f0"
-            selectionColor: "#3d5673"
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
             selectByMouse: true
             font.pixelSize: 13
             onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)

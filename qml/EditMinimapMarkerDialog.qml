@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // Creates or edits a minimap marker: a description of at most 100
 // characters and one of 20 symbols. OK (and Return) stores it, cancel (and
 // Escape) leaves the marker as it was.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -17,25 +18,24 @@ NoticeFrame {
     width: 285
     caption: qsTrId("editminimapmark_caption")
 
-    Keys.onEscapePressed: abort()
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
+    onRejected: abort()
+    onAccepted: confirm()
 
-    Component.onCompleted: descriptionInput.forceActiveFocus()
+    initialFocusItem: descriptionInput
 
     Text {
         width: parent.width
         text: qsTrId("editminimapmark_description")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 22
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         TextInput {
             id: descriptionInput
             objectName: "descriptionInput"
@@ -43,7 +43,7 @@ NoticeFrame {
             anchors.margins: 4
             text: dialog.text
             maximumLength: 100
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 13
             clip: true
             onTextChanged: dialog.text = text
@@ -54,7 +54,7 @@ NoticeFrame {
         width: parent.width
         text: qsTrId("editminimapmark_select_type")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -68,8 +68,8 @@ NoticeFrame {
                 objectName: "symbol" + index
                 width: 19
                 height: 19
-                color: dialog.symbolID === index ? "#6f8aa6" : "#0d1824"
-                border.color: "#6f8aa6"
+                color: dialog.symbolID === index ? OrvanStyle.borderColor : OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
                 Image {
                     anchors.centerIn: parent
                     source: "image://minimap-markers/" + index
@@ -82,19 +82,17 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "confirmButton"
             label: qsTrId("ok")
             highlighted: true
             onClicked: dialog.confirm()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: dialog.abort()
         }
-    }
+    ]
 }

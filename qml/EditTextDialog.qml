@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // Reads and edits a book, letter, sign, house list or the guild message.
 // "ok" (and Return) confirms an editable text; cancel (and Escape) leaves
 // without sending; a reportable text offers the report button.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -17,9 +18,8 @@ NoticeFrame {
     width: 420
     caption: uiData ? uiData.dialogCaption : qsTrId("edit_text_caption")
 
-    Keys.onEscapePressed: abort()
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
+    onRejected: abort()
+    onAccepted: confirm()
 
     Component.onCompleted: {
         textArea.edit.forceActiveFocus()
@@ -39,8 +39,8 @@ NoticeFrame {
             visible: dialog.uiData ? dialog.uiData.hasDisplaySprite : false
             width: 32
             height: 32
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             SingleObjecAppearanceInstanceRenderer {
                 objectName: "objectRenderer"
                 anchors.fill: parent
@@ -56,7 +56,7 @@ NoticeFrame {
             text: dialog.uiData ? dialog.uiData.editDescription : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
     }
@@ -68,7 +68,7 @@ NoticeFrame {
         text: qsTrId("edit_phishing_warning")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ff6060"
+        color: OrvanStyle.warningTextColor
         font.pixelSize: 13
     }
 
@@ -79,7 +79,7 @@ NoticeFrame {
         text: qsTrId("edit_recently_traded_warning")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ff6060"
+        color: OrvanStyle.warningTextColor
         font.pixelSize: 13
     }
 
@@ -95,26 +95,24 @@ NoticeFrame {
         // line); outside it Return confirms. Escape reaches the dialog.
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "reportButton"
             label: qsTrId("context_report_text")
             visible: dialog.uiData ? dialog.uiData.showReportButton : false
             onClicked: if (dialog.controller) dialog.controller.reportText()
-        }
+        },
         NoticeButton {
             objectName: "confirmButton"
             label: qsTrId("ok")
             highlighted: true
             visible: dialog.editable
             onClicked: dialog.confirm()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: dialog.editable ? qsTrId("cancel") : qsTrId("ok")
             onClicked: dialog.abort()
         }
-    }
+    ]
 }

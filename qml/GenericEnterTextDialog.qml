@@ -1,14 +1,14 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The prompt of TGenericEnterTextDialogController: caption, description and
 // one text field; confirm (or Return) hands the text over, cancel (or
 // Escape) ends without one.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
 
-    readonly property int margin: 12
     readonly property bool intOnly: controller ? controller.intOnly : false
     readonly property string initialText: {
         if (!controller)
@@ -32,138 +32,98 @@ FocusScope {
 
     width: controller && controller.dialogWidth > 0
            ? controller.dialogWidth
-           : Math.max(360, captionText.implicitWidth + 2 * margin)
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
+           : Math.max(360, captionImplicitWidth + 2 * margin)
+    caption: dialog.controller ? dialog.controller.caption : ""
+    // An empty caption takes no line.
+    showCaption: caption !== ""
+    captionSpacing: spacing
+    initialFocusItem: textField
 
-    onVisibleChanged: if (visible) textField.forceActiveFocus()
-    Component.onCompleted: textField.forceActiveFocus()
+    onAccepted: confirm()
+    onRejected: cancel()
 
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
-    Keys.onEscapePressed: cancel()
-
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
+    Text {
+        objectName: "description"
+        width: parent.width
+        text: dialog.controller ? dialog.controller.description : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 13
     }
 
     Rectangle {
-        id: frame
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
-
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 10
-
-            Text {
-                id: captionText
-                objectName: "caption"
-                text: dialog.controller ? dialog.controller.caption : ""
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
-            }
-
-            Text {
-                objectName: "description"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.description : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
-                font.pixelSize: 13
-            }
-
-            Rectangle {
-                width: parent.width
-                height: 24
-                color: "#0d1824"
-                border.color: textField.activeFocus ? "#a9c4e0" : "#6f8aa6"
-
-                TextInput {
-                    id: textField
-                    objectName: "textField"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    color: "#f0f0f0"
-                    selectionColor: "#3d5673"
-                    selectByMouse: true
-                    font.pixelSize: 13
-                    text: dialog.initialText
-                    readOnly: dialog.controller ? dialog.controller.readOnly : false
-                    maximumLength: dialog.controller && dialog.controller.maxInputLength > 0
-                                   ? dialog.controller.maxInputLength : 32767
-                    validator: dialog.intOnly ? digitsOnly : null
-                    Keys.onReturnPressed: dialog.confirm()
-                    Keys.onEnterPressed: dialog.confirm()
-                    Keys.onEscapePressed: dialog.cancel()
-
-                    RegularExpressionValidator {
-                        id: digitsOnly
-                        regularExpression: /[0-9]{0,9}/
-                    }
-                }
-            }
-
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-
-                Rectangle {
-                    objectName: "confirmButton"
-                    width: Math.max(80, confirmLabel.implicitWidth + 20)
-                    height: 26
-                    color: confirmArea.containsMouse ? "#3d5673" : "#2c4158"
-                    border.color: "#a9c4e0"
-                    Text {
-                        id: confirmLabel
-                        anchors.centerIn: parent
-                        text: dialog.controller ? dialog.controller.confirmLable : ""
-                        textFormat: Text.PlainText
-                        color: "#f0f0f0"
-                        font.pixelSize: 13
-                    }
-                    MouseArea {
-                        id: confirmArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: dialog.confirm()
-                    }
-                }
-
-                Rectangle {
-                    objectName: "cancelButton"
-                    width: Math.max(80, cancelLabel.implicitWidth + 20)
-                    height: 26
-                    color: cancelArea.containsMouse ? "#3d5673" : "#2c4158"
-                    border.color: "#6f8aa6"
-                    Text {
-                        id: cancelLabel
-                        anchors.centerIn: parent
-                        text: qsTrId("cancel")
-                        textFormat: Text.PlainText
-                        color: "#f0f0f0"
-                        font.pixelSize: 13
-                    }
-                    MouseArea {
-                        id: cancelArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: dialog.cancel()
-                    }
-                }
+        height: 24
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: textField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
+        TextInput {
+            id: textField
+            objectName: "textField"
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
+            selectByMouse: true
+            font.pixelSize: 13
+            text: dialog.initialText
+            readOnly: dialog.controller ? dialog.controller.readOnly : false
+            maximumLength: dialog.controller && dialog.controller.maxInputLength > 0
+                           ? dialog.controller.maxInputLength : 32767
+            validator: dialog.intOnly ? digitsOnly : null
+            Keys.onReturnPressed: dialog.confirm()
+            Keys.onEnterPressed: dialog.confirm()
+            Keys.onEscapePressed: dialog.cancel()
+            RegularExpressionValidator {
+                id: digitsOnly
+                regularExpression: /[0-9]{0,9}/
             }
         }
     }
+
+    dialogButtons: [
+        Rectangle {
+            objectName: "confirmButton"
+            width: Math.max(80, confirmLabel.implicitWidth + 20)
+            height: 26
+            color: confirmArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.accentColor
+            Text {
+                id: confirmLabel
+                anchors.centerIn: parent
+                text: dialog.controller ? dialog.controller.confirmLable : ""
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
+            }
+            MouseArea {
+                id: confirmArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: dialog.confirm()
+            }
+        },
+        Rectangle {
+            objectName: "cancelButton"
+            width: Math.max(80, cancelLabel.implicitWidth + 20)
+            height: 26
+            color: cancelArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
+            Text {
+                id: cancelLabel
+                anchors.centerIn: parent
+                text: qsTrId("cancel")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
+            }
+            MouseArea {
+                id: cancelArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: dialog.cancel()
+            }
+        }
+    ]
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The welcome popup of the tutorial island (hint 2): three pages on
 // vocations, combat and loot. The cards of the combat and loot pages play
@@ -12,7 +13,6 @@ FocusScope {
     property int currentIndex: 0
     readonly property int pageCount: 3
     readonly property int crestSpace: 34
-    readonly property int margin: 12
 
     function close() {
         if (controller)
@@ -82,13 +82,6 @@ FocusScope {
         function onHeightChanged() { popup.recentre() }
     }
 
-    Keys.onPressed: {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            popup.close()
-        }
-    }
-
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
@@ -114,7 +107,7 @@ FocusScope {
             x: -10
             y: 25
             text: demoCursor.captionId.length > 0 ? qsTrId(demoCursor.captionId) : ""
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             style: Text.Outline
             styleColor: "black"
             font.pixelSize: 11
@@ -144,8 +137,8 @@ FocusScope {
         property real cooldown: 0
         width: 52
         height: 32
-        color: "#2c4158"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.buttonColor
+        border.color: OrvanStyle.borderColor
         Text {
             anchors.fill: parent
             anchors.margins: 2
@@ -153,7 +146,7 @@ FocusScope {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 8
         }
         Rectangle {
@@ -245,7 +238,7 @@ FocusScope {
         }
         function type(textId) {
             typedText = qsTrId(textId)
-            chatLines.append({ line: typedText, lineColour: "#f0f0f0" })
+            chatLines.append({ line: typedText, lineColour: String(OrvanStyle.textColor) })
         }
         function monsterPoint() { return Qt.point(creature.x + 12, creature.y + 12) }
         function buttonPoint(index) { return Qt.point(actionBar.x + index * 56 + 26, actionBar.y + 16) }
@@ -278,7 +271,7 @@ FocusScope {
                 height: 24
                 color: "#4060c0"
                 Bar { y: -12; width: parent.width; value: scene.playerHealth; fill: "#30c030" }
-                Bar { y: -6; width: parent.width; value: scene.playerMana; fill: "#3060e0" }
+                Bar { y: -6; width: parent.width; value: scene.playerMana; fill: OrvanStyle.manaColor }
             }
             Rectangle {
                 id: creature
@@ -305,7 +298,7 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 4
                 text: scene.message
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
             Column {
@@ -342,13 +335,13 @@ FocusScope {
             spacing: 2
             Text {
                 text: "Level " + scene.level + " (" + Math.round(scene.experience * 100) + " %)"
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Bar { id: experienceBar; width: parent.width; value: scene.experience; fill: "#e0c040" }
             Text {
                 text: scene.tooltip.length > 0 ? scene.pointsToGo + " to the next level" : ""
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Rectangle {
@@ -356,12 +349,12 @@ FocusScope {
                 width: parent.width
                 height: 18
                 color: "#2a2418"
-                border.color: "#6f8aa6"
+                border.color: OrvanStyle.borderColor
                 Text {
                     anchors.centerIn: parent
                     text: "96 blank rune" + (scene.helmetInBag ? ", brass helmet" : "")
                           + (scene.gold > 0 ? ", " + scene.gold + " gold coins" : "")
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 8
                 }
             }
@@ -374,13 +367,13 @@ FocusScope {
             height: 40
             visible: scene.corpseOpen
             color: "#2a2418"
-            border.color: "#6f8aa6"
+            border.color: OrvanStyle.borderColor
             Text {
                 anchors.fill: parent
                 anchors.margins: 3
                 text: "2 insectoid eggs" + (scene.helmetInBag ? "" : ", brass helmet")
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
         }
@@ -391,13 +384,13 @@ FocusScope {
             width: 144
             height: 60
             visible: scene.tradeVisible
-            color: "#1b2a3a"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.dialogBackgroundColor
+            border.color: OrvanStyle.borderColor
             Text {
                 x: 4
                 y: 4
                 text: "brass helmet: 30 gold"
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Rectangle {
@@ -405,7 +398,7 @@ FocusScope {
                 width: 32
                 height: 16
                 color: "#2f5f2f"
-                Text { anchors.centerIn: parent; text: "OK"; color: "#f0f0f0"; font.pixelSize: 9 }
+                Text { anchors.centerIn: parent; text: "OK"; color: OrvanStyle.textColor; font.pixelSize: 9 }
             }
         }
 
@@ -472,7 +465,7 @@ FocusScope {
                 text: card.textId.length > 0 ? qsTrId(card.textId) : ""
                 textFormat: Text.MarkdownText
                 wrapMode: Text.Wrap
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
             }
         }
@@ -486,315 +479,301 @@ FocusScope {
         source: "qrc:/images/tutorial/backdrop_crest.png"
     }
 
-    Rectangle {
+    OrvanDialogFrame {
         id: frame
+        anchors.centerIn: undefined
         y: popup.crestSpace
         width: parent.width
-        height: content.height + 2 * popup.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
+        showCaption: false
+        separatorAboveButtons: true
+        escapeRejects: false
+        focusOnPress: true
+        onAccepted: popup.close()
 
-        Column {
-            id: content
-            x: popup.margin
-            y: popup.margin
-            width: parent.width - 2 * popup.margin
-            spacing: 10
-
-            // The header: the banner and the three overlapping page captions.
-            Item {
+        // The header: the banner and the three overlapping page captions.
+        Item {
+            width: parent.width
+            height: 60 + 44
+            Image {
+                objectName: "tutorialPopupBanner"
                 width: parent.width
-                height: 60 + 44
-                Image {
-                    objectName: "tutorialPopupBanner"
-                    width: parent.width
-                    source: "qrc:/images/tutorial/banner_tutorialpopup01.png"
-                }
-                Repeater {
-                    model: [
-                        { number: "I", label: "Vocations", source: "qrc:/images/tutorial/backdrop_vocations.jpg" },
-                        { number: "II", label: "Combat", source: "qrc:/images/tutorial/backdrop_combat.jpg" },
-                        { number: "III", label: "Loot and Gold", source: "qrc:/images/tutorial/backdrop_loot.jpg" }
-                    ]
-                    delegate: Item {
-                        objectName: "tutorialPopupPageCaption_" + index
-                        x: index * (content.width - 300) / 2
-                        y: 62
-                        width: 300
-                        height: 40
-                        z: index === popup.currentIndex ? 10 : 3 - index
-                        Image { anchors.fill: parent; source: modelData.source }
-                        Rectangle {
-                            anchors.fill: parent
-                            color: "transparent"
-                            border.color: index === popup.currentIndex ? "#f0d080" : "#6f8aa6"
-                        }
-                        Text {
-                            anchors.centerIn: parent
-                            text: modelData.number + "  " + modelData.label
-                            color: "#f0f0f0"
-                            style: Text.Outline
-                            styleColor: "black"
-                            font.pixelSize: 14
-                            font.bold: true
-                        }
-                    }
-                }
+                source: "qrc:/images/tutorial/banner_tutorialpopup01.png"
             }
-
-            Item {
-                id: pages
-                objectName: "tutorialPopupPages"
-                width: parent.width
-                height: Math.max(vocationsPage.height, combatPage.height, lootPage.height)
-
-                Row {
-                    id: vocationsPage
-                    objectName: "tutorialPopupPage_0"
-                    visible: popup.currentIndex === 0
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-                    Repeater {
-                        model: ["knight", "sorcerer", "druid", "paladin"]
-                        delegate: Card {
-                            objectName: "tutorialCard_" + modelData
-                            width: 220
-                            animated: false
-                            bannerSource: "qrc:/images/tutorial/banner_vocation_" + modelData + ".png"
-                            backdropSource: "qrc:/images/tutorial/backdrop_" + modelData + ".jpg"
-                            textId: "tutorial_text_vocation_" + modelData
-                        }
+            Repeater {
+                model: [
+                    { number: "I", label: "Vocations", source: "qrc:/images/tutorial/backdrop_vocations.jpg" },
+                    { number: "II", label: "Combat", source: "qrc:/images/tutorial/backdrop_combat.jpg" },
+                    { number: "III", label: "Loot and Gold", source: "qrc:/images/tutorial/backdrop_loot.jpg" }
+                ]
+                delegate: Item {
+                    objectName: "tutorialPopupPageCaption_" + index
+                    x: index * (frame.contentWidth - 300) / 2
+                    y: 62
+                    width: 300
+                    height: 40
+                    z: index === popup.currentIndex ? 10 : 3 - index
+                    Image { anchors.fill: parent; source: modelData.source }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "transparent"
+                        border.color: index === popup.currentIndex ? "#f0d080" : OrvanStyle.borderColor
                     }
-                }
-
-                Row {
-                    id: combatPage
-                    objectName: "tutorialPopupPage_1"
-                    visible: popup.currentIndex === 1
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-
-                    Card {
-                        id: attackCard
-                        objectName: "tutorialCard_attack"
-                        bannerSource: "qrc:/images/tutorial/banner_combat_01.png"
-                        textId: "tutorial_text_combat_attack"
-                        script: attackScript
-                        onResetRequested: { attackScene.reset() }
-                        MockScene { id: attackScene; objectName: "tutorialScene_attack"; parent: attackCard.scene }
-                        SequentialAnimation {
-                            id: attackScript
-                            ScriptAction { script: attackScene.cursorAt(attackScene.monsterPoint()) }
-                            NumberAnimation { target: attackScene.cursor; property: "opacity"; to: 1; duration: 500 }
-                            ScriptAction { script: attackScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { attackScene.release(); attackScene.targeted = true } }
-                            ScriptAction { script: attackScene.hitMonster(28, "#c00000", 0.8) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: attackScene.moveTo(attackScene.buttonPoint(0)) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: attackScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { attackScene.release(); attackScene.hitMonster(56, "#40a040", 0.4); attackScene.playerMana = 0.7; attackScene.startCooldown(0) } }
-                            PauseAnimation { duration: 1500 }
-                            NumberAnimation { target: attackScene.cursor; property: "opacity"; to: 0; duration: 500 }
-                            ScriptAction { script: attackCard.sceneFinished() }
-                        }
-                        onSceneFinished: popup.cardFinished(attackCard)
-                    }
-                    Card {
-                        id: healingCard
-                        objectName: "tutorialCard_healing"
-                        bannerSource: "qrc:/images/tutorial/banner_combat_02.png"
-                        textId: "tutorial_text_combat_healing"
-                        script: healingScript
-                        onResetRequested: { healingScene.reset() }
-                        MockScene { id: healingScene; objectName: "tutorialScene_healing"; parent: healingCard.scene }
-                        SequentialAnimation {
-                            id: healingScript
-                            ScriptAction { script: healingScene.hitPlayer(84, 0.6) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: healingScene.cursorAt(healingScene.buttonPoint(1)) }
-                            NumberAnimation { target: healingScene.cursor; property: "opacity"; to: 1; duration: 500 }
-                            ScriptAction { script: healingScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { healingScene.release(); healingScene.healPlayer(42, 0.8); healingScene.playerMana = 0.3; healingScene.startCooldown(1) } }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: healingScene.hitPlayer(92, 0.3) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: healingScene.moveTo(healingScene.buttonPoint(2)) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: healingScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { healingScene.release(); healingScene.message = "Aaahh..."; healingScene.healPlayer(124, 0.8) } }
-                            PauseAnimation { duration: 1500 }
-                            NumberAnimation { target: healingScene.cursor; property: "opacity"; to: 0; duration: 500 }
-                            ScriptAction { script: healingCard.sceneFinished() }
-                        }
-                        onSceneFinished: popup.cardFinished(healingCard)
-                    }
-                    Card {
-                        id: experienceCard
-                        objectName: "tutorialCard_experience"
-                        bannerSource: "qrc:/images/tutorial/banner_combat_03.png"
-                        textId: "tutorial_text_combat_xp"
-                        script: experienceScript
-                        onResetRequested: { experienceScene.reset() }
-                        MockScene { id: experienceScene; objectName: "tutorialScene_experience"; parent: experienceCard.scene }
-                        SequentialAnimation {
-                            id: experienceScript
-                            ScriptAction { script: experienceScene.cursorAt(experienceScene.experiencePoint()) }
-                            NumberAnimation { target: experienceScene.cursor; property: "opacity"; to: 1; duration: 500 }
-                            ScriptAction { script: experienceScene.tooltip = qsTrId("exp_to_levelup_tooltip") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: experienceScene.hitMonster(25, "#c00000", 0.5) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: experienceScene.hitMonster(31, "#c00000", 0) }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { experienceScene.monsterVisible = false; experienceScene.floatText("+23", "#ffffff"); experienceScene.level = 2; experienceScene.experience = 0.07; experienceScene.pointsToGo = 93 } }
-                            PauseAnimation { duration: 1500 }
-                            NumberAnimation { target: experienceScene.cursor; property: "opacity"; to: 0; duration: 500 }
-                            ScriptAction { script: experienceCard.sceneFinished() }
-                        }
-                        onSceneFinished: popup.cardFinished(experienceCard)
-                    }
-                }
-
-                Row {
-                    id: lootPage
-                    objectName: "tutorialPopupPage_2"
-                    visible: popup.currentIndex === 2
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-
-                    Card {
-                        id: lootingCard
-                        objectName: "tutorialCard_looting"
-                        bannerSource: "qrc:/images/tutorial/banner_loot_01.png"
-                        textId: "tutorial_text_loot_looting"
-                        script: lootingScript
-                        onResetRequested: { lootingScene.reset(); lootingScene.monsterVisible = false; lootingScene.corpseVisible = true }
-                        MockScene { id: lootingScene; objectName: "tutorialScene_looting"; parent: lootingCard.scene }
-                        SequentialAnimation {
-                            id: lootingScript
-                            ScriptAction { script: lootingScene.cursorAt(lootingScene.monsterPoint()) }
-                            NumberAnimation { target: lootingScene.cursor; property: "opacity"; to: 1; duration: 500 }
-                            ScriptAction { script: lootingScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { lootingScene.release(); lootingScene.corpseOpen = true } }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: lootingScene.moveTo(lootingScene.corpseSlotPoint()) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: lootingScene.click("tutorial_mouse_cursor_drag") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: lootingScene.moveTo(lootingScene.bagPoint()) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: { lootingScene.cursor.captionId = "tutorial_mouse_cursor_drop"; lootingScene.release(); lootingScene.helmetInBag = true } }
-                            PauseAnimation { duration: 1500 }
-                            NumberAnimation { target: lootingScene.cursor; property: "opacity"; to: 0; duration: 500 }
-                            ScriptAction { script: lootingCard.sceneFinished() }
-                        }
-                        onSceneFinished: popup.cardFinished(lootingCard)
-                    }
-                    Card {
-                        id: sellingCard
-                        objectName: "tutorialCard_selling"
-                        width: 368
-                        bannerSource: "qrc:/images/tutorial/banner_loot_02.png"
-                        textId: "tutorial_text_loot_sell"
-                        script: sellingScript
-                        onResetRequested: { sellingScene.reset(); sellingScene.monsterVisible = false; sellingScene.npcVisible = true; sellingScene.helmetInBag = true }
-                        MockScene { id: sellingScene; objectName: "tutorialScene_selling"; parent: sellingCard.scene }
-                        SequentialAnimation {
-                            id: sellingScript
-                            ScriptAction { script: sellingScene.cursorAt(sellingScene.monsterPoint()) }
-                            NumberAnimation { target: sellingScene.cursor; property: "opacity"; to: 1; duration: 500 }
-                            ScriptAction { script: sellingScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { sellingScene.release(); sellingScene.say("tutorial_text_loot_chat_trade_1", "#a0a0ff") } }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: sellingScene.say("tutorial_text_loot_chat_trade_2", "#60f8f8") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: sellingScene.type("tutorial_text_loot_chat_loot_player_typed_text_trade") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: { sellingScene.say("tutorial_text_loot_chat_trade_3", "#a0a0ff"); sellingScene.tradeVisible = true } }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: sellingScene.moveTo(sellingScene.tradeOkPoint()) }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: sellingScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { sellingScene.release(); sellingScene.helmetInBag = false; sellingScene.gold = 30; sellingScene.tradeVisible = false } }
-                            PauseAnimation { duration: 1500 }
-                            NumberAnimation { target: sellingScene.cursor; property: "opacity"; to: 0; duration: 500 }
-                            ScriptAction { script: sellingCard.sceneFinished() }
-                        }
-                        onSceneFinished: popup.cardFinished(sellingCard)
-                    }
-                    Card {
-                        id: bankCard
-                        objectName: "tutorialCard_bank"
-                        bannerSource: "qrc:/images/tutorial/banner_loot_03.png"
-                        textId: "tutorial_text_loot_bank"
-                        script: bankScript
-                        onResetRequested: { bankScene.reset(); bankScene.monsterVisible = false; bankScene.npcVisible = true; bankScene.gold = 30 }
-                        MockScene { id: bankScene; objectName: "tutorialScene_bank"; parent: bankCard.scene }
-                        SequentialAnimation {
-                            id: bankScript
-                            ScriptAction { script: bankScene.cursorAt(bankScene.monsterPoint()) }
-                            NumberAnimation { target: bankScene.cursor; property: "opacity"; to: 1; duration: 500 }
-                            ScriptAction { script: bankScene.click("tutorial_mouse_cursor_click") }
-                            PauseAnimation { duration: 500 }
-                            ScriptAction { script: { bankScene.release(); bankScene.say("tutorial_text_loot_chat_bank_1", "#a0a0ff") } }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: bankScene.say("tutorial_text_loot_chat_bank_2", "#60f8f8") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: bankScene.type("tutorial_text_loot_chat_bank_player_typed_text_deposit_all") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: bankScene.say("tutorial_text_loot_chat_bank_3", "#a0a0ff") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: bankScene.say("tutorial_text_loot_chat_bank_4", "#60f8f8") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: bankScene.type("tutorial_text_loot_chat_bank_player_typed_text_yes") }
-                            PauseAnimation { duration: 1000 }
-                            ScriptAction { script: { bankScene.say("tutorial_text_loot_chat_bank_5", "#a0a0ff"); bankScene.gold = 0 } }
-                            PauseAnimation { duration: 1500 }
-                            NumberAnimation { target: bankScene.cursor; property: "opacity"; to: 0; duration: 500 }
-                            ScriptAction { script: bankCard.sceneFinished() }
-                        }
-                        onSceneFinished: popup.cardFinished(bankCard)
-                    }
-                }
-            }
-
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: "#6f8aa6"
-            }
-
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                NoticeButton {
-                    objectName: "tutorialPopupBackButton"
-                    label: qsTrId("back")
-                    enabled: popup.currentIndex > 0
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: if (popup.currentIndex > 0) popup.currentIndex -= 1
-                }
-                NoticeButton {
-                    objectName: "tutorialPopupNextButton"
-                    label: popup.currentIndex < popup.pageCount - 1 ? qsTrId("next") : qsTrId("ok")
-                    highlighted: true
-                    onClicked: {
-                        if (popup.currentIndex < popup.pageCount - 1)
-                            popup.currentIndex += 1
-                        else
-                            popup.close()
+                    Text {
+                        anchors.centerIn: parent
+                        text: modelData.number + "  " + modelData.label
+                        color: OrvanStyle.textColor
+                        style: Text.Outline
+                        styleColor: "black"
+                        font.pixelSize: 14
+                        font.bold: true
                     }
                 }
             }
         }
+
+        Item {
+            id: pages
+            objectName: "tutorialPopupPages"
+            width: parent.width
+            height: Math.max(vocationsPage.height, combatPage.height, lootPage.height)
+
+            Row {
+                id: vocationsPage
+                objectName: "tutorialPopupPage_0"
+                visible: popup.currentIndex === 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Repeater {
+                    model: ["knight", "sorcerer", "druid", "paladin"]
+                    delegate: Card {
+                        objectName: "tutorialCard_" + modelData
+                        width: 220
+                        animated: false
+                        bannerSource: "qrc:/images/tutorial/banner_vocation_" + modelData + ".png"
+                        backdropSource: "qrc:/images/tutorial/backdrop_" + modelData + ".jpg"
+                        textId: "tutorial_text_vocation_" + modelData
+                    }
+                }
+            }
+
+            Row {
+                id: combatPage
+                objectName: "tutorialPopupPage_1"
+                visible: popup.currentIndex === 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+
+                Card {
+                    id: attackCard
+                    objectName: "tutorialCard_attack"
+                    bannerSource: "qrc:/images/tutorial/banner_combat_01.png"
+                    textId: "tutorial_text_combat_attack"
+                    script: attackScript
+                    onResetRequested: { attackScene.reset() }
+                    MockScene { id: attackScene; objectName: "tutorialScene_attack"; parent: attackCard.scene }
+                    SequentialAnimation {
+                        id: attackScript
+                        ScriptAction { script: attackScene.cursorAt(attackScene.monsterPoint()) }
+                        NumberAnimation { target: attackScene.cursor; property: "opacity"; to: 1; duration: 500 }
+                        ScriptAction { script: attackScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { attackScene.release(); attackScene.targeted = true } }
+                        ScriptAction { script: attackScene.hitMonster(28, "#c00000", 0.8) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: attackScene.moveTo(attackScene.buttonPoint(0)) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: attackScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { attackScene.release(); attackScene.hitMonster(56, "#40a040", 0.4); attackScene.playerMana = 0.7; attackScene.startCooldown(0) } }
+                        PauseAnimation { duration: 1500 }
+                        NumberAnimation { target: attackScene.cursor; property: "opacity"; to: 0; duration: 500 }
+                        ScriptAction { script: attackCard.sceneFinished() }
+                    }
+                    onSceneFinished: popup.cardFinished(attackCard)
+                }
+                Card {
+                    id: healingCard
+                    objectName: "tutorialCard_healing"
+                    bannerSource: "qrc:/images/tutorial/banner_combat_02.png"
+                    textId: "tutorial_text_combat_healing"
+                    script: healingScript
+                    onResetRequested: { healingScene.reset() }
+                    MockScene { id: healingScene; objectName: "tutorialScene_healing"; parent: healingCard.scene }
+                    SequentialAnimation {
+                        id: healingScript
+                        ScriptAction { script: healingScene.hitPlayer(84, 0.6) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: healingScene.cursorAt(healingScene.buttonPoint(1)) }
+                        NumberAnimation { target: healingScene.cursor; property: "opacity"; to: 1; duration: 500 }
+                        ScriptAction { script: healingScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { healingScene.release(); healingScene.healPlayer(42, 0.8); healingScene.playerMana = 0.3; healingScene.startCooldown(1) } }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: healingScene.hitPlayer(92, 0.3) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: healingScene.moveTo(healingScene.buttonPoint(2)) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: healingScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { healingScene.release(); healingScene.message = "Aaahh..."; healingScene.healPlayer(124, 0.8) } }
+                        PauseAnimation { duration: 1500 }
+                        NumberAnimation { target: healingScene.cursor; property: "opacity"; to: 0; duration: 500 }
+                        ScriptAction { script: healingCard.sceneFinished() }
+                    }
+                    onSceneFinished: popup.cardFinished(healingCard)
+                }
+                Card {
+                    id: experienceCard
+                    objectName: "tutorialCard_experience"
+                    bannerSource: "qrc:/images/tutorial/banner_combat_03.png"
+                    textId: "tutorial_text_combat_xp"
+                    script: experienceScript
+                    onResetRequested: { experienceScene.reset() }
+                    MockScene { id: experienceScene; objectName: "tutorialScene_experience"; parent: experienceCard.scene }
+                    SequentialAnimation {
+                        id: experienceScript
+                        ScriptAction { script: experienceScene.cursorAt(experienceScene.experiencePoint()) }
+                        NumberAnimation { target: experienceScene.cursor; property: "opacity"; to: 1; duration: 500 }
+                        ScriptAction { script: experienceScene.tooltip = qsTrId("exp_to_levelup_tooltip") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: experienceScene.hitMonster(25, "#c00000", 0.5) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: experienceScene.hitMonster(31, "#c00000", 0) }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { experienceScene.monsterVisible = false; experienceScene.floatText("+23", "#ffffff"); experienceScene.level = 2; experienceScene.experience = 0.07; experienceScene.pointsToGo = 93 } }
+                        PauseAnimation { duration: 1500 }
+                        NumberAnimation { target: experienceScene.cursor; property: "opacity"; to: 0; duration: 500 }
+                        ScriptAction { script: experienceCard.sceneFinished() }
+                    }
+                    onSceneFinished: popup.cardFinished(experienceCard)
+                }
+            }
+
+            Row {
+                id: lootPage
+                objectName: "tutorialPopupPage_2"
+                visible: popup.currentIndex === 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+
+                Card {
+                    id: lootingCard
+                    objectName: "tutorialCard_looting"
+                    bannerSource: "qrc:/images/tutorial/banner_loot_01.png"
+                    textId: "tutorial_text_loot_looting"
+                    script: lootingScript
+                    onResetRequested: { lootingScene.reset(); lootingScene.monsterVisible = false; lootingScene.corpseVisible = true }
+                    MockScene { id: lootingScene; objectName: "tutorialScene_looting"; parent: lootingCard.scene }
+                    SequentialAnimation {
+                        id: lootingScript
+                        ScriptAction { script: lootingScene.cursorAt(lootingScene.monsterPoint()) }
+                        NumberAnimation { target: lootingScene.cursor; property: "opacity"; to: 1; duration: 500 }
+                        ScriptAction { script: lootingScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { lootingScene.release(); lootingScene.corpseOpen = true } }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: lootingScene.moveTo(lootingScene.corpseSlotPoint()) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: lootingScene.click("tutorial_mouse_cursor_drag") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: lootingScene.moveTo(lootingScene.bagPoint()) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: { lootingScene.cursor.captionId = "tutorial_mouse_cursor_drop"; lootingScene.release(); lootingScene.helmetInBag = true } }
+                        PauseAnimation { duration: 1500 }
+                        NumberAnimation { target: lootingScene.cursor; property: "opacity"; to: 0; duration: 500 }
+                        ScriptAction { script: lootingCard.sceneFinished() }
+                    }
+                    onSceneFinished: popup.cardFinished(lootingCard)
+                }
+                Card {
+                    id: sellingCard
+                    objectName: "tutorialCard_selling"
+                    width: 368
+                    bannerSource: "qrc:/images/tutorial/banner_loot_02.png"
+                    textId: "tutorial_text_loot_sell"
+                    script: sellingScript
+                    onResetRequested: { sellingScene.reset(); sellingScene.monsterVisible = false; sellingScene.npcVisible = true; sellingScene.helmetInBag = true }
+                    MockScene { id: sellingScene; objectName: "tutorialScene_selling"; parent: sellingCard.scene }
+                    SequentialAnimation {
+                        id: sellingScript
+                        ScriptAction { script: sellingScene.cursorAt(sellingScene.monsterPoint()) }
+                        NumberAnimation { target: sellingScene.cursor; property: "opacity"; to: 1; duration: 500 }
+                        ScriptAction { script: sellingScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { sellingScene.release(); sellingScene.say("tutorial_text_loot_chat_trade_1", "#a0a0ff") } }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: sellingScene.say("tutorial_text_loot_chat_trade_2", "#60f8f8") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: sellingScene.type("tutorial_text_loot_chat_loot_player_typed_text_trade") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: { sellingScene.say("tutorial_text_loot_chat_trade_3", "#a0a0ff"); sellingScene.tradeVisible = true } }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: sellingScene.moveTo(sellingScene.tradeOkPoint()) }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: sellingScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { sellingScene.release(); sellingScene.helmetInBag = false; sellingScene.gold = 30; sellingScene.tradeVisible = false } }
+                        PauseAnimation { duration: 1500 }
+                        NumberAnimation { target: sellingScene.cursor; property: "opacity"; to: 0; duration: 500 }
+                        ScriptAction { script: sellingCard.sceneFinished() }
+                    }
+                    onSceneFinished: popup.cardFinished(sellingCard)
+                }
+                Card {
+                    id: bankCard
+                    objectName: "tutorialCard_bank"
+                    bannerSource: "qrc:/images/tutorial/banner_loot_03.png"
+                    textId: "tutorial_text_loot_bank"
+                    script: bankScript
+                    onResetRequested: { bankScene.reset(); bankScene.monsterVisible = false; bankScene.npcVisible = true; bankScene.gold = 30 }
+                    MockScene { id: bankScene; objectName: "tutorialScene_bank"; parent: bankCard.scene }
+                    SequentialAnimation {
+                        id: bankScript
+                        ScriptAction { script: bankScene.cursorAt(bankScene.monsterPoint()) }
+                        NumberAnimation { target: bankScene.cursor; property: "opacity"; to: 1; duration: 500 }
+                        ScriptAction { script: bankScene.click("tutorial_mouse_cursor_click") }
+                        PauseAnimation { duration: 500 }
+                        ScriptAction { script: { bankScene.release(); bankScene.say("tutorial_text_loot_chat_bank_1", "#a0a0ff") } }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: bankScene.say("tutorial_text_loot_chat_bank_2", "#60f8f8") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: bankScene.type("tutorial_text_loot_chat_bank_player_typed_text_deposit_all") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: bankScene.say("tutorial_text_loot_chat_bank_3", "#a0a0ff") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: bankScene.say("tutorial_text_loot_chat_bank_4", "#60f8f8") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: bankScene.type("tutorial_text_loot_chat_bank_player_typed_text_yes") }
+                        PauseAnimation { duration: 1000 }
+                        ScriptAction { script: { bankScene.say("tutorial_text_loot_chat_bank_5", "#a0a0ff"); bankScene.gold = 0 } }
+                        PauseAnimation { duration: 1500 }
+                        NumberAnimation { target: bankScene.cursor; property: "opacity"; to: 0; duration: 500 }
+                        ScriptAction { script: bankCard.sceneFinished() }
+                    }
+                    onSceneFinished: popup.cardFinished(bankCard)
+                }
+            }
+        }
+
+        dialogButtons: [
+            NoticeButton {
+                objectName: "tutorialPopupBackButton"
+                label: qsTrId("back")
+                enabled: popup.currentIndex > 0
+                opacity: enabled ? 1 : 0.5
+                onClicked: if (popup.currentIndex > 0) popup.currentIndex -= 1
+            },
+            NoticeButton {
+                objectName: "tutorialPopupNextButton"
+                label: popup.currentIndex < popup.pageCount - 1 ? qsTrId("next") : qsTrId("ok")
+                highlighted: true
+                onClicked: {
+                    if (popup.currentIndex < popup.pageCount - 1)
+                        popup.currentIndex += 1
+                    else
+                        popup.close()
+                }
+            }
+        ]
     }
 }

@@ -54,7 +54,7 @@ OrvanSidebarPanel {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: bar.current
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 11
         }
     }
@@ -65,14 +65,14 @@ OrvanSidebarPanel {
         EnergyBar {
             objectName: "hitpointsBar"
             symbol: "\u2665"
-            barColor: "#d03030"
+            barColor: OrvanStyle.hitpointsColor
             current: root.panelController ? root.panelController.currentHitpoints : 0
             maximum: root.panelController ? root.panelController.maxHitpoints : 0
         }
         EnergyBar {
             objectName: "manaBar"
             symbol: "\u25c6"
-            barColor: "#3060e0"
+            barColor: OrvanStyle.manaColor
             current: root.panelController ? root.panelController.currentMana : 0
             maximum: root.panelController ? root.panelController.maxMana : 0
         }

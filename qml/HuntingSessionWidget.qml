@@ -21,7 +21,7 @@ OrvanSidebarWidget {
         anchors.top: parent.top
         anchors.margins: 2
         text: "\u2261"
-        color: "#C0C0C0"
+        color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
         ToolTip.visible: optionsArea.containsMouse
         ToolTip.text: qsTrId("huntinganalyser_options_tooltip")
@@ -55,13 +55,13 @@ OrvanSidebarWidget {
                 height: 12
                 Text {
                     text: qsTrId(modelData.label) + ":"
-                    color: "#C0C0C0"
+                    color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
                 Text {
                     anchors.right: parent.right
                     text: hunting.value(modelData.value)
-                    color: "#C0C0C0"
+                    color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
             }

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The balancing notice: an introduction, one row per rebalanced creature
 // with its changed drop chance and experience, a closing text, "Don't show
 // again" and "close". The notice's texts are the operator's rich text; links
 // open in the system's browser.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -31,9 +32,8 @@ NoticeFrame {
     width: 640
     caption: "Important Balancing News"
 
-    Keys.onReturnPressed: closeNotice()
-    Keys.onEnterPressed: closeNotice()
-    Keys.onEscapePressed: closeNotice()
+    onAccepted: closeNotice()
+    onRejected: closeNotice()
 
     Text {
         objectName: "prefixText"
@@ -41,8 +41,8 @@ NoticeFrame {
         text: dialog.notice.prefixText !== undefined ? String(dialog.notice.prefixText) : ""
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
-        linkColor: "#8fc0ff"
+        color: OrvanStyle.bodyTextColor
+        linkColor: OrvanStyle.linkColor
         font.pixelSize: 13
         onLinkActivated: Qt.openUrlExternally(link)
         onHoveredLinkChanged: dialog.setLinkCursor(hoveredLink !== "")
@@ -64,7 +64,7 @@ NoticeFrame {
                     text: modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                     font.bold: true
                 }
@@ -102,7 +102,7 @@ NoticeFrame {
                         text: entry.race !== undefined ? racePicture.getRaceName(entry.race) : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                 }
@@ -116,7 +116,7 @@ NoticeFrame {
                         text: entry[modelData] !== undefined ? String(entry[modelData]) : ""
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
-                        color: "#dcdcdc"
+                        color: OrvanStyle.bodyTextColor
                         font.pixelSize: 12
                     }
                 }
@@ -130,8 +130,8 @@ NoticeFrame {
         text: dialog.notice.postfixText !== undefined ? String(dialog.notice.postfixText) : ""
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
-        linkColor: "#8fc0ff"
+        color: OrvanStyle.bodyTextColor
+        linkColor: OrvanStyle.linkColor
         font.pixelSize: 13
         onLinkActivated: Qt.openUrlExternally(link)
         onHoveredLinkChanged: dialog.setLinkCursor(hoveredLink !== "")
@@ -144,13 +144,10 @@ NoticeFrame {
         onToggled: if (dialog.controller) dialog.controller.showAgain = !checked
     }
 
-    Row {
-        anchors.right: parent.right
-        NoticeButton {
-            objectName: "closeButton"
-            label: qsTrId("close")
-            highlighted: true
-            onClicked: dialog.closeNotice()
-        }
+    dialogButtons: NoticeButton {
+        objectName: "closeButton"
+        label: qsTrId("close")
+        highlighted: true
+        onClicked: dialog.closeNotice()
     }
 }

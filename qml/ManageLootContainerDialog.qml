@@ -5,11 +5,10 @@ import "qrc:/qmlcomponents"
 // The page of TManageLootContainerDialogController: per category the loot
 // and obtain containers with their open, clear and select buttons; the loot
 // list's mode and its objects; premium notes; close.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
-    readonly property int margin: 12
     readonly property bool whitelist: controller ? controller.blackWhiteListType === 1 : false
     readonly property bool premium: controller ? controller.isPremium : false
 
@@ -19,13 +18,11 @@ FocusScope {
     }
 
     width: 700
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
-    Keys.onEscapePressed: close()
-    Keys.onReturnPressed: {}
-
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    caption: qsTrId("managecontainer_caption")
+    spacing: 8
+    captionSpacing: spacing
+    // Return and Enter do nothing here.
+    onRejected: close()
 
     Connections {
         target: dialog.controller
@@ -107,246 +104,217 @@ FocusScope {
         }
     }
 
-    Rectangle {
-        id: frame
-        width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
-
+    Row {
+        spacing: 10
+        // Left: the category rows.
         Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 8
-
-            Text {
-                objectName: "caption"
-                text: qsTrId("managecontainer_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font { pixelSize: 14; bold: true }
+            width: 330
+            spacing: 4
+            NoticeCheckBox {
+                objectName: "fallbackCheckBox"
+                label: qsTrId("managecontainer_use_main_backpack_as_fallback")
+                checked: dialog.controller ? dialog.controller.useMainBackpackAsFallback : false
+                onToggled: if (dialog.controller) dialog.controller.useMainBackpackAsFallback = checked
+                MouseArea { id: fallbackArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                ToolTip.visible: fallbackArea.containsMouse
+                ToolTip.text: qsTrId("managecontainer_use_main_backpack_as_fallback_tooltip")
             }
-
             Row {
-                spacing: 10
-
-                // Left: the category rows.
-                Column {
-                    width: 330
-                    spacing: 4
-                    NoticeCheckBox {
-                        objectName: "fallbackCheckBox"
-                        label: qsTrId("managecontainer_use_main_backpack_as_fallback")
-                        checked: dialog.controller ? dialog.controller.useMainBackpackAsFallback : false
-                        onToggled: if (dialog.controller) dialog.controller.useMainBackpackAsFallback = checked
-                        MouseArea { id: fallbackArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                        ToolTip.visible: fallbackArea.containsMouse
-                        ToolTip.text: qsTrId("managecontainer_use_main_backpack_as_fallback_tooltip")
-                    }
-                    Row {
-                        spacing: 4
-                        Item { width: 110; height: 1 }
-                        Text { width: 105; text: qsTrId("managecontainer_group_loot"); color: "#dcdcdc"; font.pixelSize: 11 }
-                        Text { width: 105; text: qsTrId("managecontainer_group_obtain"); color: "#dcdcdc"; font.pixelSize: 11 }
-                    }
-                    ListView {
-                        id: containerList
-                        objectName: "containerList"
-                        width: parent.width
-                        height: 380
-                        clip: true
-                        interactive: false
-                        model: dialog.controller ? dialog.controller.lootContainers : []
-                        delegate: Rectangle {
-                            width: containerList.width
-                            height: 38
-                            color: index % 2 ? "#22344a" : "#1b2a3a"
-                            Row {
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 4
-                                Text {
-                                    width: 110
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: modelData.categoryName
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    color: "#f0f0f0"
-                                    font.pixelSize: 11
-                                }
-                                ContainerChoice { width: 105; row: modelData; loot: true }
-                                ContainerChoice { width: 105; row: modelData; loot: false }
-                            }
-                        }
-                    }
-                }
-
-                // Middle: the list's mode and premium notes.
-                Column {
-                    width: 160
-                    spacing: 6
-                    Text {
-                        width: parent.width
-                        text: qsTrId("managecontainer_blacklist_whitelist_caption")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: "#f0f0f0"
-                        font.bold: true
-                        font.pixelSize: 12
-                    }
-                    NoticeCheckBox {
-                        objectName: "blacklistChoice"
-                        label: qsTrId("managecontainer_blacklist")
-                        checked: !dialog.whitelist
-                        onToggled: {
-                            itemList.positionViewAtBeginning()
-                            dialog.controller.requestLootBlackWhitelistSwitch(0)
-                            searchField.text = ""
-                        }
-                    }
-                    NoticeCheckBox {
-                        objectName: "whitelistChoice"
-                        label: qsTrId("managecontainer_whitelist")
-                        checked: dialog.whitelist
-                        onToggled: {
-                            itemList.positionViewAtBeginning()
-                            dialog.controller.requestLootBlackWhitelistSwitch(1)
-                            searchField.text = ""
-                        }
-                    }
-                    NoticeButton {
-                        objectName: "clearListButton"
-                        width: parent.width
-                        label: qsTrId(dialog.whitelist ? "managecontainer_delete_loot_whitelist"
-                                                       : "managecontainer_delete_loot_blacklist")
-                        onClicked: dialog.controller.requestClearItemBlackWhitelist()
-                    }
-                    NoticeButton {
-                        objectName: "addToListButton"
-                        width: parent.width
-                        label: qsTrId(dialog.whitelist ? "managecontainer_add_to_loot_whitelist"
-                                                       : "managecontainer_add_to_loot_blacklist")
-                        onClicked: dialog.controller.requestAddItemBlackWhitelist()
-                    }
-                    Text {
-                        visible: !dialog.premium
-                        text: qsTrId("get_premium") + ":"
-                        textFormat: Text.PlainText
-                        color: "#ffd060"
-                        font.pixelSize: 11
-                    }
-                    Text {
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        textFormat: Text.RichText
-                        text: qsTrId(dialog.premium ? "managecontainer_loot_container_for_premium"
-                                                    : "managecontainer_loot_container_for_free")
-                        color: "#dcdcdc"
-                        font.pixelSize: 11
-                    }
-                    Text {
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        textFormat: Text.RichText
-                        text: qsTrId(dialog.premium ? "managecontainer_filter_options_for_premium"
-                                                    : "managecontainer_filter_options_for_free")
-                        color: "#dcdcdc"
-                        font.pixelSize: 11
-                    }
-                    ImageButton {
-                        objectName: "getPremiumButton"
-                        width: 32
-                        height: 32
-                        enabled: !dialog.premium
-                        upSource: dialog.premium ? "/images/dailyreward/icon-have-premium.png"
-                                                 : "/images/dailyreward/icon-get-premium.png"
-                        downSource: upSource
-                        tooltip: qsTrId("get_premium")
-                        onClicked: dialog.controller.getPremiumClicked()
-                    }
-                }
-
-                // Right: the objects of the active list.
-                Column {
-                    width: column.width - 330 - 160 - 20
-                    spacing: 6
-                    OrvanTextField {
-                        id: searchField
-                        objectName: "searchField"
-                        width: parent.width
-                        height: 22
-                        font.pixelSize: 12
-                        placeholderText: qsTrId("type_to_search_placeholder")
-                        text: dialog.controller ? dialog.controller.filterString : ""
-                        onTextChanged: if (dialog.controller) dialog.controller.filterString = text
-                    }
-                    ListView {
-                        id: itemList
-                        objectName: "itemList"
-                        width: parent.width
-                        height: 380
-                        clip: true
-                        model: dialog.controller ? dialog.controller.listItems : null
-                        property real keptContentY: 0
-                        delegate: Rectangle {
-                            width: itemList.width
-                            height: 38
-                            color: index % 2 ? "#22344a" : "#1b2a3a"
-                            Row {
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 4
-                                ContainerSlot {
-                                    typeID: model.displayTypeID
-                                    cumulativeCount: 1
-                                    lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem || ""
-                                    lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem || ""
-                                    onClicked: dialog.controller.showItemDetails(model.displayTypeID)
-                                }
-                                Text {
-                                    width: itemList.width - 34 - 20 - 16
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: model.typeName
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    color: "#f0f0f0"
-                                    font.pixelSize: 11
-                                }
-                                ImageButton {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    upSource: "/images/button-clear-20x20-up.png"
-                                    downSource: "/images/button-clear-20x20-down.png"
-                                    tooltip: qsTrId(dialog.whitelist ? "managecontainer_remove_from_loot_whitelist_button_tooltip"
-                                                                     : "managecontainer_remove_from_loot_blacklist_button_tooltip")
-                                    onClicked: dialog.controller.removeItemFromList(model.typeID)
-                                }
-                            }
-                        }
-                        // Rows coming and going keep the scroll position.
-                        Timer {
-                            id: restoreTimer
-                            interval: 0
-                            onTriggered: itemList.contentY = itemList.keptContentY
-                        }
-                        Connections {
-                            target: itemList.model
-                            ignoreUnknownSignals: true
-                            function onRowsAboutToBeInserted() { itemList.keptContentY = itemList.contentY }
-                            function onRowsAboutToBeRemoved() { itemList.keptContentY = itemList.contentY }
-                            function onRowsInserted() { restoreTimer.restart() }
-                            function onRowsRemoved() { restoreTimer.restart() }
-                        }
-                    }
-                }
+                spacing: 4
+                Item { width: 110; height: 1 }
+                Text { width: 105; text: qsTrId("managecontainer_group_loot"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                Text { width: 105; text: qsTrId("managecontainer_group_obtain"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
             }
-
-            NoticeButton {
-                objectName: "closeButton"
-                anchors.right: parent.right
-                label: qsTrId("close")
-                onClicked: dialog.close()
+            ListView {
+                id: containerList
+                objectName: "containerList"
+                width: parent.width
+                height: 380
+                clip: true
+                interactive: false
+                model: dialog.controller ? dialog.controller.lootContainers : []
+                delegate: Rectangle {
+                    width: containerList.width
+                    height: 38
+                    color: index % 2 ? "#22344a" : OrvanStyle.dialogBackgroundColor
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Text {
+                            width: 110
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.categoryName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: OrvanStyle.textColor
+                            font.pixelSize: 11
+                        }
+                        ContainerChoice { width: 105; row: modelData; loot: true }
+                        ContainerChoice { width: 105; row: modelData; loot: false }
+                    }
+                }
             }
         }
+        // Middle: the list's mode and premium notes.
+        Column {
+            width: 160
+            spacing: 6
+            Text {
+                width: parent.width
+                text: qsTrId("managecontainer_blacklist_whitelist_caption")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: OrvanStyle.textColor
+                font.bold: true
+                font.pixelSize: 12
+            }
+            NoticeCheckBox {
+                objectName: "blacklistChoice"
+                label: qsTrId("managecontainer_blacklist")
+                checked: !dialog.whitelist
+                onToggled: {
+                    itemList.positionViewAtBeginning()
+                    dialog.controller.requestLootBlackWhitelistSwitch(0)
+                    searchField.text = ""
+                }
+            }
+            NoticeCheckBox {
+                objectName: "whitelistChoice"
+                label: qsTrId("managecontainer_whitelist")
+                checked: dialog.whitelist
+                onToggled: {
+                    itemList.positionViewAtBeginning()
+                    dialog.controller.requestLootBlackWhitelistSwitch(1)
+                    searchField.text = ""
+                }
+            }
+            NoticeButton {
+                objectName: "clearListButton"
+                width: parent.width
+                label: qsTrId(dialog.whitelist ? "managecontainer_delete_loot_whitelist"
+                                               : "managecontainer_delete_loot_blacklist")
+                onClicked: dialog.controller.requestClearItemBlackWhitelist()
+            }
+            NoticeButton {
+                objectName: "addToListButton"
+                width: parent.width
+                label: qsTrId(dialog.whitelist ? "managecontainer_add_to_loot_whitelist"
+                                               : "managecontainer_add_to_loot_blacklist")
+                onClicked: dialog.controller.requestAddItemBlackWhitelist()
+            }
+            Text {
+                visible: !dialog.premium
+                text: qsTrId("get_premium") + ":"
+                textFormat: Text.PlainText
+                color: "#ffd060"
+                font.pixelSize: 11
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.RichText
+                text: qsTrId(dialog.premium ? "managecontainer_loot_container_for_premium"
+                                            : "managecontainer_loot_container_for_free")
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 11
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.RichText
+                text: qsTrId(dialog.premium ? "managecontainer_filter_options_for_premium"
+                                            : "managecontainer_filter_options_for_free")
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 11
+            }
+            ImageButton {
+                objectName: "getPremiumButton"
+                width: 32
+                height: 32
+                enabled: !dialog.premium
+                upSource: dialog.premium ? "/images/dailyreward/icon-have-premium.png"
+                                         : "/images/dailyreward/icon-get-premium.png"
+                downSource: upSource
+                tooltip: qsTrId("get_premium")
+                onClicked: dialog.controller.getPremiumClicked()
+            }
+        }
+        // Right: the objects of the active list.
+        Column {
+            width: dialog.contentWidth - 330 - 160 - 20
+            spacing: 6
+            OrvanTextField {
+                id: searchField
+                objectName: "searchField"
+                width: parent.width
+                height: 22
+                font.pixelSize: 12
+                placeholderText: qsTrId("type_to_search_placeholder")
+                text: dialog.controller ? dialog.controller.filterString : ""
+                onTextChanged: if (dialog.controller) dialog.controller.filterString = text
+            }
+            ListView {
+                id: itemList
+                objectName: "itemList"
+                width: parent.width
+                height: 380
+                clip: true
+                model: dialog.controller ? dialog.controller.listItems : null
+                property real keptContentY: 0
+                delegate: Rectangle {
+                    width: itemList.width
+                    height: 38
+                    color: index % 2 ? "#22344a" : OrvanStyle.dialogBackgroundColor
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        ContainerSlot {
+                            typeID: model.displayTypeID
+                            cumulativeCount: 1
+                            lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem || ""
+                            lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem || ""
+                            onClicked: dialog.controller.showItemDetails(model.displayTypeID)
+                        }
+                        Text {
+                            width: itemList.width - 34 - 20 - 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: model.typeName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: OrvanStyle.textColor
+                            font.pixelSize: 11
+                        }
+                        ImageButton {
+                            anchors.verticalCenter: parent.verticalCenter
+                            upSource: "/images/button-clear-20x20-up.png"
+                            downSource: "/images/button-clear-20x20-down.png"
+                            tooltip: qsTrId(dialog.whitelist ? "managecontainer_remove_from_loot_whitelist_button_tooltip"
+                                                             : "managecontainer_remove_from_loot_blacklist_button_tooltip")
+                            onClicked: dialog.controller.removeItemFromList(model.typeID)
+                        }
+                    }
+                }
+                // Rows coming and going keep the scroll position.
+                Timer {
+                    id: restoreTimer
+                    interval: 0
+                    onTriggered: itemList.contentY = itemList.keptContentY
+                }
+                Connections {
+                    target: itemList.model
+                    ignoreUnknownSignals: true
+                    function onRowsAboutToBeInserted() { itemList.keptContentY = itemList.contentY }
+                    function onRowsAboutToBeRemoved() { itemList.keptContentY = itemList.contentY }
+                    function onRowsInserted() { restoreTimer.restart() }
+                    function onRowsRemoved() { restoreTimer.restart() }
+                }
+            }
+        }
+    }
+
+    dialogButtons: NoticeButton {
+        objectName: "closeButton"
+        label: qsTrId("close")
+        onClicked: dialog.close()
     }
 }

@@ -15,7 +15,7 @@ OrvanSidebarPanel {
         width: 108
         height: 111
         color: "#000000"
-        border.color: "#6f8aa6"
+        border.color: OrvanStyle.borderColor
 
         Minimap {
             id: minimap
@@ -135,11 +135,11 @@ OrvanSidebarPanel {
                 width: 21
                 height: 18
                 color: buttonMouse.pressed ? "#3a5068" : "#24384c"
-                border.color: "#6f8aa6"
+                border.color: OrvanStyle.borderColor
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId(modelData.label)
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 11
                 }
                 MouseArea {
@@ -171,13 +171,13 @@ OrvanSidebarPanel {
         y: 53
         width: 6
         height: 16 * 4
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Rectangle {
             width: parent.width
             height: 4
             y: (panel.panelController ? panel.panelController.currentLayer : 7) * 4
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
         }
         MouseArea {
             anchors.fill: parent

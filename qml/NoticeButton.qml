@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A labelled push button of the login notices and prompts. "highlighted"
 // marks the default button.
@@ -11,16 +12,16 @@ Rectangle {
 
     width: Math.max(80, labelText.implicitWidth + 20)
     height: 26
-    color: area.containsMouse ? (highlighted ? "#3f7a3f" : "#3d5673")
-                              : (highlighted ? "#2f5f2f" : "#2c4158")
-    border.color: highlighted ? "#a9e0a9" : "#6f8aa6"
+    color: area.containsMouse ? (highlighted ? "#3f7a3f" : OrvanStyle.highlightColor)
+                              : (highlighted ? "#2f5f2f" : OrvanStyle.buttonColor)
+    border.color: highlighted ? "#a9e0a9" : OrvanStyle.borderColor
 
     Text {
         id: labelText
         anchors.centerIn: parent
         text: button.label
         textFormat: Text.PlainText
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A check box with a plain-text label; a click toggles "checked" and then
 // reports "toggled".
@@ -22,15 +23,15 @@ Item {
             width: 14
             height: 14
             anchors.verticalCenter: parent.verticalCenter
-            color: "#0d1824"
-            border.color: "#a9c4e0"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.accentColor
 
             Text {
                 anchors.centerIn: parent
                 visible: checkBox.checked
                 text: "\u2713"
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
         }
@@ -39,7 +40,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: checkBox.label
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
     }

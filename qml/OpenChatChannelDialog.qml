@@ -1,14 +1,14 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The channel list of TOpenChatChannelDialogController: a channel picked in
 // the list, or a character named for a private conversation. A name wins
 // over a selected row; with neither the dialog is cancelled.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
     property var channelsModel: []
-    readonly property int margin: 12
 
     function openSelected() {
         if (!controller)
@@ -22,117 +22,93 @@ FocusScope {
     }
 
     width: 320
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
-    Component.onCompleted: list.forceActiveFocus()
+    caption: qsTrId("openchannel_caption")
+    spacing: 8
+    captionSpacing: spacing
+    initialFocusItem: list
 
-    Keys.onReturnPressed: openSelected()
-    Keys.onEnterPressed: openSelected()
-    Keys.onEscapePressed: if (controller) controller.onCancelClicked()
+    onAccepted: openSelected()
+    onRejected: if (controller) controller.onCancelClicked()
 
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    Text {
+        width: parent.width
+        text: qsTrId("openchannel_description")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 12
+    }
 
     Rectangle {
-        id: frame
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
-
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 8
-
-            Text {
-                text: qsTrId("openchannel_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font { pixelSize: 14; bold: true }
-            }
-            Text {
-                width: parent.width
-                text: qsTrId("openchannel_description")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
-                font.pixelSize: 12
-            }
-            Rectangle {
-                width: parent.width
-                height: 180
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-                ListView {
-                    id: list
-                    objectName: "channelList"
-                    anchors { fill: parent; margins: 2 }
-                    clip: true
-                    model: dialog.channelsModel
-                    currentIndex: -1
-                    keyNavigationEnabled: true
-                    // No row is chosen until the player picks one.
-                    onCountChanged: currentIndex = -1
-                    delegate: Rectangle {
-                        width: list.width
-                        height: 18
-                        color: ListView.isCurrentItem ? "#3d5673" : "transparent"
-                        Text {
-                            objectName: "channelName"
-                            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-                            // Names the server gave: plain text.
-                            text: modelData
-                            textFormat: Text.PlainText
-                            color: "#f0f0f0"
-                            font.pixelSize: 12
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: list.currentIndex = index
-                            onDoubleClicked: if (dialog.controller) dialog.controller.onOpenChannelFromList(index)
-                        }
-                    }
+        height: 180
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        ListView {
+            id: list
+            objectName: "channelList"
+            anchors { fill: parent; margins: 2 }
+            clip: true
+            model: dialog.channelsModel
+            currentIndex: -1
+            keyNavigationEnabled: true
+            // No row is chosen until the player picks one.
+            onCountChanged: currentIndex = -1
+            delegate: Rectangle {
+                width: list.width
+                height: 18
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
+                Text {
+                    objectName: "channelName"
+                    anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                    // Names the server gave: plain text.
+                    text: modelData
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 12
                 }
-            }
-            Text {
-                text: qsTrId("openchannel_private_channel_name")
-                textFormat: Text.PlainText
-                color: "#dcdcdc"
-                font.pixelSize: 12
-            }
-            Rectangle {
-                width: parent.width
-                height: 24
-                color: "#0d1824"
-                border.color: nameField.activeFocus ? "#a9c4e0" : "#6f8aa6"
-                TextInput {
-                    id: nameField
-                    objectName: "privateChannelName"
-                    anchors { fill: parent; margins: 4 }
-                    clip: true
-                    color: "#f0f0f0"
-                    maximumLength: 29
-                    font.pixelSize: 13
-                }
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                NoticeButton {
-                    objectName: "openButton"
-                    label: qsTrId("openchannel_open_button")
-                    onClicked: dialog.openSelected()
-                }
-                NoticeButton {
-                    objectName: "cancelButton"
-                    label: qsTrId("cancel")
-                    onClicked: if (dialog.controller) dialog.controller.onCancelClicked()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: list.currentIndex = index
+                    onDoubleClicked: if (dialog.controller) dialog.controller.onOpenChannelFromList(index)
                 }
             }
         }
     }
+
+    Text {
+        text: qsTrId("openchannel_private_channel_name")
+        textFormat: Text.PlainText
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 12
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 24
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: nameField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
+        TextInput {
+            id: nameField
+            objectName: "privateChannelName"
+            anchors { fill: parent; margins: 4 }
+            clip: true
+            color: OrvanStyle.textColor
+            maximumLength: 29
+            font.pixelSize: 13
+        }
+    }
+
+    dialogButtons: [
+        NoticeButton {
+            objectName: "openButton"
+            label: qsTrId("openchannel_open_button")
+            onClicked: dialog.openSelected()
+        },
+        NoticeButton {
+            objectName: "cancelButton"
+            label: qsTrId("cancel")
+            onClicked: if (dialog.controller) dialog.controller.onCancelClicked()
+        }
+    ]
 }

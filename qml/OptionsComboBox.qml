@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A labelled choice among a page's list model, bound to its index property.
 Row {
@@ -18,7 +19,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
         elide: Text.ElideRight
     }

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Qt.labs.platform 1.1 as Platform
+import "qrc:/qmlcomponents"
 
 // The options dialog: the categories on the left, the chosen category's page
 // on the right, and below them the advanced switch, the backups and the
 // OK, Apply and Cancel buttons. Pages edit copies; Apply and OK store them.
-Rectangle {
+OrvanDialogFrame {
     id: dialog
 
     objectName: "optionsMenuDialog"
@@ -54,140 +55,122 @@ Rectangle {
 
     width: 900
     height: 620
-    anchors.centerIn: parent
-    color: "#1b2a3a"
-    border.color: "#6f8aa6"
-    focus: true
+    caption: qsTrId("optionsmenu_caption")
+    captionPixelSize: 15
+    topMargin: 10
+    captionSpacing: 10
+    spacing: 8
+    radius: 0
+    returnAccepts: false
 
-    Keys.onEscapePressed: if (controller) controller.cancelButtonClicked()
-    Component.onCompleted: forceActiveFocus()
+    onRejected: if (controller) controller.cancelButtonClicked()
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
+    // The categories and the page fill what the footer rows leave; 10
+    // pixels stay between them and the footer.
+    Item {
+        width: parent.width
+        height: dialog.availableContentHeight - advancedRow.height - resetRow.height - 2 * dialog.spacing
 
-    Text {
-        id: caption
-        x: 12
-        y: 10
-        text: qsTrId("optionsmenu_caption")
-        textFormat: Text.PlainText
-        color: "#f0f0f0"
-        font.pixelSize: 15
-        font.bold: true
-    }
+        Rectangle {
+            id: categoryPane
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            width: 210
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
 
-    Rectangle {
-        id: categoryPane
-        anchors.top: caption.bottom
-        anchors.topMargin: 10
-        anchors.left: parent.left
-        anchors.leftMargin: 12
-        anchors.bottom: footer.top
-        anchors.bottomMargin: 10
-        width: 210
-        color: "#0d1824"
-        border.color: "#6f8aa6"
-
-        ListView {
-            id: categoryList
-            objectName: "categoryList"
-            anchors.fill: parent
-            anchors.margins: 1
-            clip: true
-            model: dialog.shownCategories
-            delegate: Rectangle {
-                objectName: "category" + modelData.number
-                width: categoryList.width
-                height: 24
-                color: modelData.number === dialog.category ? "#3d5673" : "transparent"
-                Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTrId(modelData.text)
-                    textFormat: Text.PlainText
-                    color: "#dcdcdc"
-                    font.pixelSize: 13
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: dialog.choose(modelData.number)
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                model: dialog.shownCategories
+                delegate: Rectangle {
+                    objectName: "category" + modelData.number
+                    width: categoryList.width
+                    height: 24
+                    color: modelData.number === dialog.category ? OrvanStyle.highlightColor : "transparent"
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTrId(modelData.text)
+                        textFormat: Text.PlainText
+                        color: OrvanStyle.bodyTextColor
+                        font.pixelSize: 13
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: dialog.choose(modelData.number)
+                    }
                 }
             }
         }
-    }
 
-    Loader {
-        id: pageLoader
-        objectName: "pageLoader"
-        anchors.top: caption.bottom
-        anchors.topMargin: 10
-        anchors.left: categoryPane.right
-        anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        anchors.bottom: footer.top
-        anchors.bottomMargin: 10
-        readonly property var entry: dialog.categoryEntry(dialog.category)
-        source: entry ? entry.file : ""
-        onLoaded: {
-            if (!entry || !dialog.controller)
-                return
-            if (entry.page === "")
-                item.controller = dialog.controller
-            else
-                item.page = dialog.controller[entry.page]
-        }
-    }
-
-    Column {
-        id: footer
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 12
-        spacing: 8
-
-        Row {
-            spacing: 8
-            NoticeCheckBox {
-                objectName: "advancedOptions"
-                anchors.verticalCenter: parent.verticalCenter
-                label: qsTrId("optionsmenu_show_advanced")
-                checked: dialog.advanced
-                onToggled: {
-                    if (dialog.controller)
-                        dialog.controller.setShowAdvancedOptions(checked)
-                    checked = Qt.binding(function() { return dialog.advanced })
-                }
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("optionsmenu_frame_rate").arg(dialog.controller ? dialog.controller.currentFrameRate : "")
-                textFormat: Text.PlainText
-                color: "#a9c4e0"
-                font.pixelSize: 12
-            }
-        }
-        Row {
-            spacing: 6
-            NoticeButton { objectName: "resetPage"; label: qsTrId("optionsmenu_reset_page"); onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault() }
-            NoticeButton { objectName: "resetAll"; label: qsTrId("optionsmenu_reset_all"); onClicked: if (dialog.controller) dialog.controller.requestResetAllOptionsToDefault() }
-            NoticeButton { objectName: "exportSettings"; label: qsTrId("optionsmenu_export_settings"); onClicked: exportSettingsDialog.open() }
-            NoticeButton { objectName: "importSettings"; label: qsTrId("optionsmenu_import_settings"); onClicked: importDialog.open() }
-            NoticeButton { objectName: "exportMinimap"; label: qsTrId("optionsmenu_export_minimap"); onClicked: exportMinimapDialog.open() }
-            NoticeButton { objectName: "screenshotFolder"; label: qsTrId("optionsmenu_screenshot_folder"); onClicked: if (dialog.controller) dialog.controller.openScreenshotDirectory() }
-        }
-        Row {
+        Loader {
+            id: pageLoader
+            objectName: "pageLoader"
+            anchors.top: parent.top
+            anchors.left: categoryPane.right
+            anchors.leftMargin: 12
             anchors.right: parent.right
-            spacing: 8
-            NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: if (dialog.controller) dialog.controller.okButtonClicked() }
-            NoticeButton { objectName: "applyButton"; label: qsTrId("optionsmenu_apply"); onClicked: if (dialog.controller) dialog.controller.applyButtonClicked() }
-            NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: if (dialog.controller) dialog.controller.cancelButtonClicked() }
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            readonly property var entry: dialog.categoryEntry(dialog.category)
+            source: entry ? entry.file : ""
+            onLoaded: {
+                if (!entry || !dialog.controller)
+                    return
+                if (entry.page === "")
+                    item.controller = dialog.controller
+                else
+                    item.page = dialog.controller[entry.page]
+            }
         }
     }
+
+    Row {
+        id: advancedRow
+        spacing: 8
+        NoticeCheckBox {
+            objectName: "advancedOptions"
+            anchors.verticalCenter: parent.verticalCenter
+            label: qsTrId("optionsmenu_show_advanced")
+            checked: dialog.advanced
+            onToggled: {
+                if (dialog.controller)
+                    dialog.controller.setShowAdvancedOptions(checked)
+                checked = Qt.binding(function() { return dialog.advanced })
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("optionsmenu_frame_rate").arg(dialog.controller ? dialog.controller.currentFrameRate : "")
+            textFormat: Text.PlainText
+            color: OrvanStyle.accentColor
+            font.pixelSize: 12
+        }
+    }
+
+    Row {
+        id: resetRow
+        spacing: 6
+        NoticeButton { objectName: "resetPage"; label: qsTrId("optionsmenu_reset_page"); onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault() }
+        NoticeButton { objectName: "resetAll"; label: qsTrId("optionsmenu_reset_all"); onClicked: if (dialog.controller) dialog.controller.requestResetAllOptionsToDefault() }
+        NoticeButton { objectName: "exportSettings"; label: qsTrId("optionsmenu_export_settings"); onClicked: exportSettingsDialog.open() }
+        NoticeButton { objectName: "importSettings"; label: qsTrId("optionsmenu_import_settings"); onClicked: importDialog.open() }
+        NoticeButton { objectName: "exportMinimap"; label: qsTrId("optionsmenu_export_minimap"); onClicked: exportMinimapDialog.open() }
+        NoticeButton { objectName: "screenshotFolder"; label: qsTrId("optionsmenu_screenshot_folder"); onClicked: if (dialog.controller) dialog.controller.openScreenshotDirectory() }
+    }
+
+    dialogButtons: [
+        NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: if (dialog.controller) dialog.controller.okButtonClicked() },
+        NoticeButton { objectName: "applyButton"; label: qsTrId("optionsmenu_apply"); onClicked: if (dialog.controller) dialog.controller.applyButtonClicked() },
+        NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: if (dialog.controller) dialog.controller.cancelButtonClicked() }
+    ]
 
     Platform.FileDialog {
         id: exportSettingsDialog

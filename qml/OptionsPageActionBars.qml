@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The action bars: which show, what their buttons display, and marks that
 // clear a bar's assignments when the options are applied.
@@ -23,7 +24,7 @@ OptionsPageFrame {
         Text {
             text: qsTrId("optionsmenu_actionbars_clear_caption")
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 13
         }
         Repeater {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The button bar: the shown buttons in order and the hidden ones.
 OptionsPageFrame {
@@ -15,7 +16,7 @@ OptionsPageFrame {
         Column {
             spacing: 4
             width: (parent.width - 24) / 2
-            Text { text: qsTrId("optionsmenu_buttonbar_enabled"); color: "#f0f0f0"; font.pixelSize: 13 }
+            Text { text: qsTrId("optionsmenu_buttonbar_enabled"); color: OrvanStyle.textColor; font.pixelSize: 13 }
             DialogList {
                 id: enabledList
                 objectName: "enabledButtons"
@@ -34,7 +35,7 @@ OptionsPageFrame {
         Column {
             spacing: 4
             width: (parent.width - 24) / 2
-            Text { text: qsTrId("optionsmenu_buttonbar_disabled"); color: "#f0f0f0"; font.pixelSize: 13 }
+            Text { text: qsTrId("optionsmenu_buttonbar_disabled"); color: OrvanStyle.textColor; font.pixelSize: 13 }
             DialogList {
                 id: disabledList
                 objectName: "disabledButtons"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The hotkeys of the current set in one of three views: the standard
 // actions, the action-button triggers or the player's own hotkeys. A click on
@@ -20,7 +21,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("optionsmenu_hotkeys_set")
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 13
             }
             ComboBox {
@@ -71,7 +72,7 @@ Item {
             readonly property int rowIndex: index
             width: rows.width
             height: 22
-            color: index % 2 ? "#14212f" : "#0d1824"
+            color: index % 2 ? "#14212f" : OrvanStyle.fieldBackgroundColor
             readonly property bool showsObject: rowItem.row ? rowItem.row.objectID !== 0 : false
             SingleObjecAppearanceInstanceRenderer {
                 objectName: "hotkeyRowObject"
@@ -92,7 +93,7 @@ Item {
                 text: rowItem.row ? rowItem.row.descriptionText : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: rowItem.row && rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : "#dcdcdc"
+                color: rowItem.row && rowItem.row.descriptionColor.valid ? rowItem.row.descriptionColor : OrvanStyle.bodyTextColor
                 font.pixelSize: 13
                 MouseArea {
                     anchors.fill: parent
@@ -106,13 +107,13 @@ Item {
                     width: 130
                     height: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#1b2a3a"
-                    border.color: "#6f8aa6"
+                    color: OrvanStyle.dialogBackgroundColor
+                    border.color: OrvanStyle.borderColor
                     Text {
                         anchors.centerIn: parent
                         text: !rowItem.row ? "" : index === 0 ? rowItem.row.firstHotkeyText : rowItem.row.secondHotkeyText
                         textFormat: Text.PlainText
-                        color: "#f0f0f0"
+                        color: OrvanStyle.textColor
                         font.pixelSize: 12
                     }
                     MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A labelled slider over one number property of an option page, with the
 // value beside it.
@@ -21,7 +22,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
         elide: Text.ElideRight
     }
@@ -39,7 +40,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: row.stepSize < 1 ? slider.value.toFixed(2) : Math.round(slider.value)
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Records a key combination for a hotkey action. Every key goes to the
 // recorder while the dialog is up, Return and Escape included, so the
 // dialog offers no keys of its own; the focus stays on it.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -11,6 +12,8 @@ NoticeFrame {
 
     width: 400
     caption: qsTrId("edit_hotkey_caption").arg(description)
+    returnAccepts: false
+    escapeRejects: false
 
     Keys.onTabPressed: forceActiveFocus()
     Keys.onBacktabPressed: forceActiveFocus()
@@ -20,21 +23,21 @@ NoticeFrame {
         width: parent.width
         text: qsTrId("edit_hotkey_chatmode").arg(dialog.controller && dialog.controller.chatModeOn ? "Chat On" : "Chat Off")
         textFormat: Text.PlainText
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 28
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Text {
             objectName: "keySequenceText"
             anchors.centerIn: parent
             text: dialog.controller ? dialog.controller.keySequence : ""
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 14
         }
     }
@@ -45,7 +48,7 @@ NoticeFrame {
               + (dialog.controller && dialog.controller.onlySingleKey ? "\n\n" + qsTrId("only_single_keys_allowed") : "")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -58,13 +61,11 @@ NoticeFrame {
         visible: text !== ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ff6060"
+        color: OrvanStyle.warningTextColor
         font.pixelSize: 13
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "okButton"
             label: qsTrId("ok")
@@ -72,16 +73,16 @@ NoticeFrame {
             enabled: !(dialog.controller && dialog.controller.keySequenceHardcoded)
             opacity: enabled ? 1 : 0.5
             onClicked: if (dialog.controller && enabled) dialog.controller.onOkButtonClicked()
-        }
+        },
         NoticeButton {
             objectName: "clearButton"
             label: qsTrId("clear")
             onClicked: if (dialog.controller) dialog.controller.onClearButtonClicked()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: if (dialog.controller) dialog.controller.onCancelButtonClicked()
         }
-    }
+    ]
 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The rule-violation report in three steps: the violated rule, the details
 // (the reported text, a translation where the kind has one, a comment) and
 // a summary to send. Escape cancels; Return presses "next" while it shows
 // and is enabled, else "send".
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -33,16 +34,15 @@ NoticeFrame {
     width: 545
     caption: qsTrId("report_violation_caption").arg(kindText)
 
-    Keys.onEscapePressed: cancel()
-    Keys.onReturnPressed: step < 3 ? next() : send()
-    Keys.onEnterPressed: step < 3 ? next() : send()
+    onRejected: cancel()
+    onAccepted: step < 3 ? next() : send()
 
     Text {
         objectName: "stepText"
         width: parent.width
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
         text: {
             var stepText
@@ -89,7 +89,7 @@ NoticeFrame {
             visible: reasonList.currentIndex < 0
             text: qsTrId("select_reason")
             textFormat: Text.PlainText
-            color: "#ff6060"
+            color: OrvanStyle.warningTextColor
             font.pixelSize: 13
         }
     }
@@ -103,7 +103,7 @@ NoticeFrame {
             visible: dialog.hasStatement
             text: dialog.kind === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         DialogTextArea {
@@ -118,7 +118,7 @@ NoticeFrame {
             visible: dialog.hasTranslation
             text: qsTrId("give_translation_caption")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         DialogTextArea {
@@ -134,13 +134,13 @@ NoticeFrame {
             visible: dialog.hasTranslation
             text: qsTrId("characters_left").arg(translation.remaining)
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
         Text {
             text: qsTrId("more_details_caption")
             textFormat: Text.PlainText
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 13
         }
         DialogTextArea {
@@ -155,7 +155,7 @@ NoticeFrame {
             objectName: "commentHint"
             text: comment.text.length === 0 ? qsTrId("enter_comment") : qsTrId("characters_left").arg(comment.remaining)
             textFormat: Text.PlainText
-            color: comment.text.length === 0 ? "#ff6060" : "#dcdcdc"
+            color: comment.text.length === 0 ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
     }
@@ -181,21 +181,19 @@ NoticeFrame {
                 text: modelData.caption + " " + modelData.value
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 13
             }
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "previousButton"
             label: qsTrId("previous")
             visible: dialog.step > 1
             onClicked: dialog.step -= 1
-        }
+        },
         NoticeButton {
             objectName: "nextButton"
             label: qsTrId("next")
@@ -204,18 +202,18 @@ NoticeFrame {
             enabled: dialog.canGoNext
             opacity: enabled ? 1 : 0.5
             onClicked: dialog.next()
-        }
+        },
         NoticeButton {
             objectName: "sendButton"
             label: qsTrId("send")
             highlighted: true
             visible: dialog.step === 3
             onClicked: dialog.send()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: dialog.cancel()
         }
-    }
+    ]
 }

@@ -1,8 +1,9 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The returner reward notice: a welcome back, the text and "continue";
 // Return and Escape continue as well.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -15,9 +16,8 @@ NoticeFrame {
     width: 400
     caption: qsTrId("returner_reward_notification_caption")
 
-    Keys.onReturnPressed: proceed()
-    Keys.onEnterPressed: proceed()
-    Keys.onEscapePressed: proceed()
+    onAccepted: proceed()
+    onRejected: proceed()
 
     // The welcome-back illustration joins with the client's images.
     Item {
@@ -32,17 +32,14 @@ NoticeFrame {
         text: dialog.controller ? dialog.controller.dialogText : qsTrId("returner_reward_notification_text")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
-    Row {
-        anchors.right: parent.right
-        NoticeButton {
-            objectName: "continueButton"
-            label: qsTrId("continue")
-            highlighted: true
-            onClicked: dialog.proceed()
-        }
+    dialogButtons: NoticeButton {
+        objectName: "continueButton"
+        label: qsTrId("continue")
+        highlighted: true
+        onClicked: dialog.proceed()
     }
 }

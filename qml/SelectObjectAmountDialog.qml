@@ -1,18 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The page of TSelectObjectAmountDialogController: caption, the stack's
 // slot, the question and a slider from 1 to the stack's count. Left and
 // Right step by 1 (Shift 10, Control 100, both 1,000), Page Up and Down by
 // 10; digits typed close together make a number; Return is OK, Escape
 // cancels.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
 
-    readonly property int margin: 12
     readonly property int maximum: controller ? Math.max(1, controller.maxAmount) : 1
     property string typedDigits: ""
 
@@ -40,10 +40,11 @@ FocusScope {
     }
 
     width: 280
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
-    Component.onCompleted: dialog.forceActiveFocus()
+    caption: dialog.controller ? dialog.controller.caption : ""
+    spacing: 8
+    captionSpacing: spacing
+    onAccepted: ok()
+    onRejected: cancel()
 
     Timer {
         id: digitTimer
@@ -74,13 +75,6 @@ FocusScope {
         case Qt.Key_PageDown:
             setAmount(slider.value - 10)
             break
-        case Qt.Key_Return:
-        case Qt.Key_Enter:
-            ok()
-            break
-        case Qt.Key_Escape:
-            cancel()
-            break
         case Qt.Key_Tab:
         case Qt.Key_Backtab:
             break
@@ -90,107 +84,72 @@ FocusScope {
         event.accepted = true
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
-
-    Rectangle {
-        id: frame
-        width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
-
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 8
-
+    Row {
+        spacing: 8
+        Rectangle {
+            width: 36
+            height: 36
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "slot"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                typeid: dialog.controller && dialog.controller.slotData
+                        ? dialog.controller.slotData.displayTypeID : 0
+                cumulativeCount: dialog.controller && dialog.controller.slotData
+                                 ? dialog.controller.slotData.cumulativeCount : 0
+            }
             Text {
-                objectName: "caption"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.caption : ""
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
+                objectName: "count"
+                anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
+                text: dialog.controller && dialog.controller.slotData
+                      ? dialog.controller.slotData.countString : ""
                 elide: Text.ElideRight
-            }
-
-            Row {
-                spacing: 8
-                Rectangle {
-                    width: 36
-                    height: 36
-                    color: "#0d1824"
-                    border.color: "#6f8aa6"
-                    SingleObjecAppearanceInstanceRenderer {
-                        objectName: "slot"
-                        anchors.centerIn: parent
-                        width: 32
-                        height: 32
-                        typeid: dialog.controller && dialog.controller.slotData
-                                ? dialog.controller.slotData.displayTypeID : 0
-                        cumulativeCount: dialog.controller && dialog.controller.slotData
-                                         ? dialog.controller.slotData.cumulativeCount : 0
-                    }
-                    Text {
-                        objectName: "count"
-                        anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
-                        text: dialog.controller && dialog.controller.slotData
-                              ? dialog.controller.slotData.countString : ""
-                        elide: Text.ElideRight
-                        width: parent.width - 4
-                        horizontalAlignment: Text.AlignRight
-                        color: "#f0f0f0"
-                        font.pixelSize: 10
-                    }
-                }
-                Text {
-                    objectName: "message"
-                    width: column.width - 44
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: dialog.controller ? dialog.controller.message : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: "#dcdcdc"
-                    font.pixelSize: 13
-                }
-            }
-
-            Slider {
-                id: slider
-                objectName: "amountSlider"
-                width: parent.width
-                from: 1
-                to: dialog.maximum
-                stepSize: 1
-                snapMode: Slider.SnapAlways
-                focusPolicy: Qt.NoFocus
-                value: dialog.maximum
-                onValueChanged: if (dialog.controller) dialog.controller.setCurrentAmount(Math.round(value))
-            }
-
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                Button {
-                    objectName: "okButton"
-                    text: qsTrId("ok")
-                    focusPolicy: Qt.NoFocus
-                    onClicked: dialog.ok()
-                }
-                Button {
-                    objectName: "cancelButton"
-                    text: qsTrId("cancel")
-                    focusPolicy: Qt.NoFocus
-                    onClicked: dialog.cancel()
-                }
+                width: parent.width - 4
+                horizontalAlignment: Text.AlignRight
+                color: OrvanStyle.textColor
+                font.pixelSize: 10
             }
         }
+        Text {
+            objectName: "message"
+            width: dialog.contentWidth - 44
+            anchors.verticalCenter: parent.verticalCenter
+            text: dialog.controller ? dialog.controller.message : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 13
+        }
     }
+
+    Slider {
+        id: slider
+        objectName: "amountSlider"
+        width: parent.width
+        from: 1
+        to: dialog.maximum
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+        focusPolicy: Qt.NoFocus
+        value: dialog.maximum
+        onValueChanged: if (dialog.controller) dialog.controller.setCurrentAmount(Math.round(value))
+    }
+
+    dialogButtons: [
+        Button {
+            objectName: "okButton"
+            text: qsTrId("ok")
+            focusPolicy: Qt.NoFocus
+            onClicked: dialog.ok()
+        },
+        Button {
+            objectName: "cancelButton"
+            text: qsTrId("cancel")
+            focusPolicy: Qt.NoFocus
+            onClicked: dialog.cancel()
+        }
+    ]
 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A dialog of the game server's making: its title, its text (plain), an
 // optional list of choices (row 0 selected at first; activating a row acts
 // as Return) and its buttons. Return and Escape press the server's default
 // buttons.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -18,9 +19,8 @@ NoticeFrame {
     width: 245
     caption: controller ? controller.dialogTitle : ""
 
-    Keys.onReturnPressed: answer(controller ? controller.defaultEnterButtonIndex : -1)
-    Keys.onEnterPressed: answer(controller ? controller.defaultEnterButtonIndex : -1)
-    Keys.onEscapePressed: answer(controller ? controller.defaultEscapeButtonIndex : -1)
+    onAccepted: answer(controller ? controller.defaultEnterButtonIndex : -1)
+    onRejected: answer(controller ? controller.defaultEscapeButtonIndex : -1)
 
     Text {
         objectName: "dialogText"
@@ -28,7 +28,7 @@ NoticeFrame {
         text: dialog.controller ? dialog.controller.dialogText : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 

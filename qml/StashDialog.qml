@@ -6,11 +6,10 @@ import "qrc:/qmlcomponents"
 // columns, filtered by category, buying trader and name, with the free slots,
 // the loot-container button and close. A changed filter shows the grid from
 // the top; other content changes keep the scroll position.
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
-    readonly property int margin: 12
     readonly property int cell: 34
     readonly property int gap: 3
     property bool scrollToTopOnNextChange: false
@@ -21,12 +20,11 @@ FocusScope {
     }
 
     width: 15 * (cell + gap) + gap + 2 * margin + 2
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
-    Keys.onEscapePressed: close()
-
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    caption: qsTrId("stash_caption")
+    spacing: 8
+    captionSpacing: spacing
+    returnAccepts: false
+    onRejected: close()
 
     Connections {
         target: dialog.controller
@@ -47,146 +45,121 @@ FocusScope {
         }
     }
 
+    Row {
+        z: 10
+        spacing: 8
+        ChoiceBox {
+            objectName: "categoryBox"
+            width: 190
+            model: dialog.controller ? dialog.controller.categoryFilterModel : []
+            currentIndex: dialog.controller ? dialog.controller.categoryFilterIndex : 0
+            onActivated: {
+                dialog.scrollToTopOnNextChange = true
+                dialog.controller.categoryFilterIndex = index
+            }
+        }
+        ChoiceBox {
+            objectName: "traderBox"
+            width: 180
+            model: dialog.controller ? dialog.controller.traderFilterModel : []
+            currentIndex: dialog.controller ? dialog.controller.traderFilterIndex : 0
+            onActivated: {
+                dialog.scrollToTopOnNextChange = true
+                dialog.controller.traderFilterIndex = index
+            }
+        }
+        Text {
+            id: searchLabel
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("search") + ":"
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+        }
+        OrvanTextField {
+            id: searchField
+            objectName: "searchField"
+            // What the two boxes, the label and the clear button leave.
+            width: dialog.contentWidth - 190 - 180 - searchLabel.width - 22 - 4 * 8
+            height: 22
+            font.pixelSize: 12
+            placeholderText: qsTrId("type_to_search_placeholder")
+            onTextChanged: searchTimer.restart()
+        }
+        Rectangle {
+            objectName: "clearSearchButton"
+            width: 22
+            height: 22
+            color: clearArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
+            Text { anchors.centerIn: parent; text: "\u00D7"; color: OrvanStyle.textColor }
+            MouseArea {
+                id: clearArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: searchField.text = ""
+            }
+            ToolTip.visible: clearArea.containsMouse
+            ToolTip.text: qsTrId("clear_search_tooltip")
+        }
+    }
+
     Rectangle {
-        id: frame
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
+        height: Math.floor(dialog.cell * 8.5) + dialog.gap * 9 + 2
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        GridView {
+            id: grid
+            objectName: "stashGrid"
+            anchors.fill: parent
+            anchors.margins: 1
+            leftMargin: dialog.gap
+            topMargin: dialog.gap
+            clip: true
+            cellWidth: dialog.cell + dialog.gap
+            cellHeight: dialog.cell + dialog.gap
+            model: dialog.controller ? dialog.controller.stashContent : []
+            delegate: ContainerSlot {
+                typeID: modelData.displayTypeID
+                cumulativeCount: modelData.cumulativeCount
+                countString: modelData.countString
+                lootvalueImageSourceUnderItem: modelData.lootvalueImageSourceUnderItem
+                lootvalueImageSourceOverItem: modelData.lootvalueImageSourceOverItem
+                property bool hovered: false
+                onEntered: hovered = true
+                onExited: hovered = false
+                ToolTip.visible: hovered && modelData.tooltipString !== ""
+                ToolTip.text: modelData.tooltipString
+                onClicked: if (dialog.controller) dialog.controller.slotClicked(modelData.typeID, mouseButton, modifiers)
+            }
+        }
+    }
 
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
+    Item {
+        width: parent.width
+        height: 26
+        Text {
+            objectName: "freeSlots"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: dialog.controller ? !dialog.controller.hasUnlimitedSize : false
+            text: dialog.controller ? qsTrId("stash_free_slots").arg(dialog.controller.freeSlots) : ""
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+        }
+        Row {
+            anchors.right: parent.right
             spacing: 8
-
-            Text {
-                objectName: "caption"
-                text: qsTrId("stash_caption")
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font { pixelSize: 14; bold: true }
+            NoticeButton {
+                objectName: "manageContainersButton"
+                label: qsTrId("managecontainer_caption")
+                onClicked: if (dialog.controller) dialog.controller.requestOpenManageQuickLootDialog()
             }
-
-            Row {
-                z: 10
-                spacing: 8
-                ChoiceBox {
-                    objectName: "categoryBox"
-                    width: 190
-                    model: dialog.controller ? dialog.controller.categoryFilterModel : []
-                    currentIndex: dialog.controller ? dialog.controller.categoryFilterIndex : 0
-                    onActivated: {
-                        dialog.scrollToTopOnNextChange = true
-                        dialog.controller.categoryFilterIndex = index
-                    }
-                }
-                ChoiceBox {
-                    objectName: "traderBox"
-                    width: 180
-                    model: dialog.controller ? dialog.controller.traderFilterModel : []
-                    currentIndex: dialog.controller ? dialog.controller.traderFilterIndex : 0
-                    onActivated: {
-                        dialog.scrollToTopOnNextChange = true
-                        dialog.controller.traderFilterIndex = index
-                    }
-                }
-                Text {
-                    id: searchLabel
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("search") + ":"
-                    textFormat: Text.PlainText
-                    color: "#dcdcdc"
-                    font.pixelSize: 12
-                }
-                OrvanTextField {
-                    id: searchField
-                    objectName: "searchField"
-                    // What the two boxes, the label and the clear button leave.
-                    width: column.width - 190 - 180 - searchLabel.width - 22 - 4 * 8
-                    height: 22
-                    font.pixelSize: 12
-                    placeholderText: qsTrId("type_to_search_placeholder")
-                    onTextChanged: searchTimer.restart()
-                }
-                Rectangle {
-                    objectName: "clearSearchButton"
-                    width: 22
-                    height: 22
-                    color: clearArea.containsMouse ? "#3d5673" : "#2c4158"
-                    border.color: "#6f8aa6"
-                    Text { anchors.centerIn: parent; text: "\u00D7"; color: "#f0f0f0" }
-                    MouseArea {
-                        id: clearArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: searchField.text = ""
-                    }
-                    ToolTip.visible: clearArea.containsMouse
-                    ToolTip.text: qsTrId("clear_search_tooltip")
-                }
-            }
-
-            Rectangle {
-                width: parent.width
-                height: Math.floor(dialog.cell * 8.5) + dialog.gap * 9 + 2
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-                GridView {
-                    id: grid
-                    objectName: "stashGrid"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    leftMargin: dialog.gap
-                    topMargin: dialog.gap
-                    clip: true
-                    cellWidth: dialog.cell + dialog.gap
-                    cellHeight: dialog.cell + dialog.gap
-                    model: dialog.controller ? dialog.controller.stashContent : []
-                    delegate: ContainerSlot {
-                        typeID: modelData.displayTypeID
-                        cumulativeCount: modelData.cumulativeCount
-                        countString: modelData.countString
-                        lootvalueImageSourceUnderItem: modelData.lootvalueImageSourceUnderItem
-                        lootvalueImageSourceOverItem: modelData.lootvalueImageSourceOverItem
-                        property bool hovered: false
-                        onEntered: hovered = true
-                        onExited: hovered = false
-                        ToolTip.visible: hovered && modelData.tooltipString !== ""
-                        ToolTip.text: modelData.tooltipString
-                        onClicked: if (dialog.controller) dialog.controller.slotClicked(modelData.typeID, mouseButton, modifiers)
-                    }
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: 26
-                Text {
-                    objectName: "freeSlots"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: dialog.controller ? !dialog.controller.hasUnlimitedSize : false
-                    text: dialog.controller ? qsTrId("stash_free_slots").arg(dialog.controller.freeSlots) : ""
-                    textFormat: Text.PlainText
-                    color: "#dcdcdc"
-                    font.pixelSize: 12
-                }
-                Row {
-                    anchors.right: parent.right
-                    spacing: 8
-                    NoticeButton {
-                        objectName: "manageContainersButton"
-                        label: qsTrId("managecontainer_caption")
-                        onClicked: if (dialog.controller) dialog.controller.requestOpenManageQuickLootDialog()
-                    }
-                    NoticeButton {
-                        objectName: "closeButton"
-                        label: qsTrId("close")
-                        onClicked: dialog.close()
-                    }
-                }
+            NoticeButton {
+                objectName: "closeButton"
+                label: qsTrId("close")
+                onClicked: dialog.close()
             }
         }
     }

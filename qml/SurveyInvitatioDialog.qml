@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The survey invitation: the operator's text, until when the survey is on
 // the website, and yes, no and (on its first display) ask later. Return
 // answers yes, Escape postpones; the focus stays on the dialog.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -11,9 +12,8 @@ NoticeFrame {
     width: 410
     caption: qsTrId("survey_invitation_caption")
 
-    Keys.onReturnPressed: if (controller) controller.onYesClicked()
-    Keys.onEnterPressed: if (controller) controller.onYesClicked()
-    Keys.onEscapePressed: if (controller) controller.onAskLaterClicked()
+    onAccepted: if (controller) controller.onYesClicked()
+    onRejected: if (controller) controller.onAskLaterClicked()
     Keys.onTabPressed: forceActiveFocus()
     Keys.onBacktabPressed: forceActiveFocus()
 
@@ -24,7 +24,7 @@ NoticeFrame {
         text: dialog.controller ? dialog.controller.invitationText : "Dummy Invitation"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 13
     }
 
@@ -35,7 +35,7 @@ NoticeFrame {
               .arg(dialog.controller ? dialog.controller.dateString : "some point in the future")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
@@ -44,30 +44,27 @@ NoticeFrame {
         text: qsTrId("take_survey_now")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
-
+    dialogButtons: [
         NoticeButton {
             objectName: "yesButton"
             label: qsTrId("yes")
             highlighted: true
             onClicked: if (dialog.controller) dialog.controller.onYesClicked()
-        }
+        },
         NoticeButton {
             objectName: "noButton"
             label: qsTrId("no")
             onClicked: if (dialog.controller) dialog.controller.onNoClicked()
-        }
+        },
         NoticeButton {
             objectName: "askLaterButton"
             label: qsTrId("ask_later")
             visible: dialog.controller ? dialog.controller.showAskLater : true
             onClicked: if (dialog.controller) dialog.controller.onAskLaterClicked()
         }
-    }
+    ]
 }

@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The prompt for the e-mail login code: the controller pushes the texts in
 // as properties; the answer to a new-code request appears below the field.
 // Return confirms, Escape cancels.
-NoticeFrame {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
@@ -26,12 +27,10 @@ NoticeFrame {
     }
 
     width: 380
-    onVisibleChanged: if (visible) textField.forceActiveFocus()
-    Component.onCompleted: textField.forceActiveFocus()
+    initialFocusItem: textField
 
-    Keys.onReturnPressed: confirm()
-    Keys.onEnterPressed: confirm()
-    Keys.onEscapePressed: cancel()
+    onAccepted: confirm()
+    onRejected: cancel()
 
     Text {
         objectName: "description"
@@ -39,15 +38,15 @@ NoticeFrame {
         text: dialog.description
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#dcdcdc"
+        color: OrvanStyle.bodyTextColor
         font.pixelSize: 13
     }
 
     Rectangle {
         width: parent.width
         height: 24
-        color: "#0d1824"
-        border.color: textField.activeFocus ? "#a9c4e0" : "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: textField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
 
         TextInput {
             id: textField
@@ -55,8 +54,8 @@ NoticeFrame {
             anchors.fill: parent
             anchors.margins: 4
             clip: true
-            color: "#f0f0f0"
-            selectionColor: "#3d5673"
+            color: OrvanStyle.textColor
+            selectionColor: OrvanStyle.highlightColor
             selectByMouse: true
             font.pixelSize: 13
             text: dialog.enteredText
@@ -98,14 +97,14 @@ NoticeFrame {
             width: tooltipText.implicitWidth + 12
             height: tooltipText.implicitHeight + 8
             z: 10
-            color: "#0d1824"
-            border.color: "#6f8aa6"
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: OrvanStyle.borderColor
             Text {
                 id: tooltipText
                 anchors.centerIn: parent
                 text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 12
             }
         }
@@ -117,19 +116,17 @@ NoticeFrame {
         }
     }
 
-    Row {
-        anchors.right: parent.right
-        spacing: 8
+    dialogButtons: [
         NoticeButton {
             objectName: "confirmButton"
             label: qsTrId("ok")
             highlighted: true
             onClicked: dialog.confirm()
-        }
+        },
         NoticeButton {
             objectName: "cancelButton"
             label: qsTrId("cancel")
             onClicked: dialog.cancel()
         }
-    }
+    ]
 }

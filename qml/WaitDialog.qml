@@ -1,13 +1,12 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The dialog of TWaitDialogController: caption, text, a red bar that fills
 // while the wait runs out, the remaining time, and "abort" (or Escape).
-FocusScope {
+OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
-
-    readonly property int margin: 12
 
     function abortWait() {
         if (controller)
@@ -15,118 +14,77 @@ FocusScope {
     }
 
     width: 250
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
+    caption: dialog.controller ? dialog.controller.dialogCaption : ""
+    spacing: 8
+    captionSpacing: spacing
 
-    onVisibleChanged: if (visible) abortButton.forceActiveFocus()
-    Component.onCompleted: abortButton.forceActiveFocus()
+    separatorAboveButtons: true
+    returnAccepts: false
+    initialFocusItem: abortButton
 
-    Keys.onEscapePressed: abortWait()
+    onRejected: abortWait()
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
+    Text {
+        objectName: "text"
+        width: parent.width
+        text: dialog.controller ? dialog.controller.dialogText : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 13
     }
 
     Rectangle {
-        id: frame
+        objectName: "progressBar"
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        radius: 2
+        height: 12
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        Rectangle {
+            objectName: "progressFill"
+            x: 1
+            y: 1
+            height: parent.height - 2
+            width: (parent.width - 2)
+                   * Math.max(0, Math.min(1, dialog.controller ? dialog.controller.fillPercentage : 0))
+            color: "#c02020"
+        }
+    }
 
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 8
+    Text {
+        objectName: "waitText"
+        width: parent.width
+        text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : qsTrId("please_wait")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 12
+    }
 
-            Text {
-                objectName: "caption"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.dialogCaption : ""
-                textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
-                elide: Text.ElideRight
-            }
-
-            Text {
-                objectName: "text"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.dialogText : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
-                font.pixelSize: 13
-            }
-
-            Rectangle {
-                objectName: "progressBar"
-                width: parent.width
-                height: 12
-                color: "#0d1824"
-                border.color: "#6f8aa6"
-
-                Rectangle {
-                    objectName: "progressFill"
-                    x: 1
-                    y: 1
-                    height: parent.height - 2
-                    width: (parent.width - 2)
-                           * Math.max(0, Math.min(1, dialog.controller ? dialog.controller.fillPercentage : 0))
-                    color: "#c02020"
-                }
-            }
-
-            Text {
-                objectName: "waitText"
-                width: parent.width
-                text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : qsTrId("please_wait")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "#dcdcdc"
-                font.pixelSize: 12
-            }
-
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: "#6f8aa6"
-            }
-
-            Rectangle {
-                id: abortButton
-                objectName: "abortButton"
-                anchors.right: parent.right
-                width: Math.max(80, abortLabel.implicitWidth + 20)
-                height: 26
-                color: abortArea.containsMouse ? "#3d5673" : "#2c4158"
-                border.color: activeFocus ? "#a9c4e0" : "#6f8aa6"
-                focus: true
-                Keys.onEscapePressed: dialog.abortWait()
-                Keys.onReturnPressed: dialog.abortWait()
-                Keys.onSpacePressed: dialog.abortWait()
-
-                Text {
-                    id: abortLabel
-                    anchors.centerIn: parent
-                    text: qsTrId("abort")
-                    textFormat: Text.PlainText
-                    color: "#f0f0f0"
-                    font.pixelSize: 13
-                }
-                MouseArea {
-                    id: abortArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: dialog.abortWait()
-                }
-            }
+    dialogButtons: Rectangle {
+        id: abortButton
+        objectName: "abortButton"
+        width: Math.max(80, abortLabel.implicitWidth + 20)
+        height: 26
+        color: abortArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+        border.color: activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
+        focus: true
+        Keys.onEscapePressed: dialog.abortWait()
+        Keys.onReturnPressed: dialog.abortWait()
+        Keys.onSpacePressed: dialog.abortWait()
+        Text {
+            id: abortLabel
+            anchors.centerIn: parent
+            text: qsTrId("abort")
+            textFormat: Text.PlainText
+            color: OrvanStyle.textColor
+            font.pixelSize: 13
+        }
+        MouseArea {
+            id: abortArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: dialog.abortWait()
         }
     }
 }

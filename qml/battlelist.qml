@@ -41,7 +41,7 @@ OrvanSidebarWidget {
             objectName: "filterButtonsButton"
             glyph: "\u25bd"
             enabled: battleList.maximized
-            color: battleList.ctrl && battleList.ctrl.filterButtonsVisible ? "#506070" : "#2c3a48"
+            color: battleList.ctrl && battleList.ctrl.filterButtonsVisible ? "#506070" : OrvanStyle.widgetButtonColor
             onClicked: if (battleList.ctrl) battleList.ctrl.onFilterButtonsVisibleClicked()
         }
     ]
@@ -99,8 +99,8 @@ OrvanSidebarWidget {
                             height: 14
                             radius: 2
                             // Pressed while its creatures are shown.
-                            color: active ? "#2c3a48" : "#506070"
-                            border.color: "#6f8aa6"
+                            color: active ? OrvanStyle.widgetButtonColor : "#506070"
+                            border.color: OrvanStyle.borderColor
                             MouseArea {
                                 id: filterArea
                                 anchors.fill: parent

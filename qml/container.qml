@@ -161,7 +161,7 @@ OrvanSidebarWidget {
             Text {
                 objectName: "pageInformation"
                 anchors.centerIn: parent
-                color: "#dcdcdc"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 10
                 textFormat: Text.PlainText
                 text: container.controller

@@ -67,7 +67,7 @@ Item {
 
             Label {
                 text: qsTrId("startscreen_email")
-                color: "#e0e0e0"
+                color: OrvanStyle.lightTextColor
             }
             OrvanTextField {
                 id: emailField
@@ -80,7 +80,7 @@ Item {
             }
             Label {
                 text: qsTrId("startscreen_password")
-                color: "#e0e0e0"
+                color: OrvanStyle.lightTextColor
             }
             OrvanTextField {
                 id: passwordField
@@ -180,7 +180,7 @@ Item {
                 objectName: "hintAreaTitle"
                 width: parent.width
                 font.bold: true
-                color: "#e0e0e0"
+                color: OrvanStyle.lightTextColor
                 text: root.controller && root.controller.hintAreaTitle.length > 0 ? root.controller.hintAreaTitle
                                                                                   : qsTrId("hint_area_title")
             }
@@ -189,7 +189,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.RichText
-                color: "#c0c0c0"
+                color: OrvanStyle.widgetTextColor
                 linkColor: OrvanStyle.linkColor
                 text: root.controller && root.controller.hintAreaRichText.length > 0
                       ? root.controller.hintAreaRichText : qsTrId("default_hint")

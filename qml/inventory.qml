@@ -112,7 +112,7 @@ OrvanSidebarPanel {
                     Column {
                         anchors.centerIn: parent
                         Text { text: qsTrId("inventory_soulpoints"); color: "#a0a0a0"; font.pixelSize: 8 }
-                        Text { text: root.panelController ? root.panelController.soulpoints : 0; color: "#f0f0f0"; font.pixelSize: 9 }
+                        Text { text: root.panelController ? root.panelController.soulpoints : 0; color: OrvanStyle.textColor; font.pixelSize: 9 }
                     }
                     ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_soulpoints_tooltip") }
                 }
@@ -134,9 +134,9 @@ OrvanSidebarPanel {
                         Text {
                             objectName: "capacityText"
                             text: root.panelController ? root.panelController.capacity : 0
-                            color: !root.panelController ? "#f0f0f0"
+                            color: !root.panelController ? OrvanStyle.textColor
                                    : root.panelController.hasZeroCapacity ? "#8a8a8a"
-                                   : root.panelController.hasCapacityBoost ? "#44ad25" : "#f0f0f0"
+                                   : root.panelController.hasCapacityBoost ? "#44ad25" : OrvanStyle.textColor
                             font.pixelSize: 9
                         }
                     }
@@ -147,8 +147,8 @@ OrvanSidebarPanel {
         Rectangle {
             objectName: "minimizeButton"
             anchors { left: slotColumns.right; leftMargin: 1; top: parent.top }
-            width: 12; height: 12; color: "#2c3a48"; border.color: "#6f8aa6"
-            Text { anchors.centerIn: parent; text: "\u2212"; color: "#f0f0f0"; font.pixelSize: 9 }
+            width: 12; height: 12; color: OrvanStyle.widgetButtonColor; border.color: OrvanStyle.borderColor
+            Text { anchors.centerIn: parent; text: "\u2212"; color: OrvanStyle.textColor; font.pixelSize: 9 }
             MouseArea { anchors.fill: parent; onClicked: root.state = "MINIMIZED" }
             ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_minimize_inventory_tooltip") }
         }
@@ -194,14 +194,14 @@ OrvanSidebarPanel {
         }
         Column {
             x: 2
-            Text { text: root.panelController ? root.panelController.capacity : 0; color: "#f0f0f0"; font.pixelSize: 9 }
-            Text { text: root.panelController ? root.panelController.soulpoints : 0; color: "#f0f0f0"; font.pixelSize: 9 }
+            Text { text: root.panelController ? root.panelController.capacity : 0; color: OrvanStyle.textColor; font.pixelSize: 9 }
+            Text { text: root.panelController ? root.panelController.soulpoints : 0; color: OrvanStyle.textColor; font.pixelSize: 9 }
         }
         Rectangle {
             objectName: "maximizeButton"
             anchors { right: parent.right; top: parent.top }
-            width: 12; height: 12; color: "#2c3a48"; border.color: "#6f8aa6"
-            Text { anchors.centerIn: parent; text: "+"; color: "#f0f0f0"; font.pixelSize: 9 }
+            width: 12; height: 12; color: OrvanStyle.widgetButtonColor; border.color: OrvanStyle.borderColor
+            Text { anchors.centerIn: parent; text: "+"; color: OrvanStyle.textColor; font.pixelSize: 9 }
             MouseArea { anchors.fill: parent; onClicked: root.state = "" }
             ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_maximize_inventory_tooltip") }
         }
@@ -245,8 +245,8 @@ OrvanSidebarPanel {
             }
             Rectangle {
                 objectName: "stopButton"
-                width: 42; height: 14; color: stopArea.pressed ? "#40506a" : "#2c3a48"; border.color: "#6f8aa6"
-                Text { anchors.centerIn: parent; text: qsTrId("inventory_stop_button"); color: "#f0f0f0"; font.pixelSize: 9 }
+                width: 42; height: 14; color: stopArea.pressed ? "#40506a" : OrvanStyle.widgetButtonColor; border.color: OrvanStyle.borderColor
+                Text { anchors.centerIn: parent; text: qsTrId("inventory_stop_button"); color: OrvanStyle.textColor; font.pixelSize: 9 }
                 MouseArea { id: stopArea; anchors.fill: parent; onClicked: root.stopClicked() }
                 ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_stop_tooltip") }
             }

@@ -32,7 +32,7 @@ OrvanSidebarWidget {
                 Text {
                     objectName: "preySectionCaption"
                     text: modelData.title
-                    color: "#C0C0C0"
+                    color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                     height: 14
                 }

@@ -18,7 +18,7 @@ OrvanSidebarWidget {
         anchors.top: parent.top
         anchors.margins: 2
         text: "\u2261"
-        color: "#C0C0C0"
+        color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
         ToolTip.visible: optionsArea.containsMouse
         ToolTip.text: qsTrId("quest_tracker_options_tooltip")
@@ -42,7 +42,7 @@ OrvanSidebarWidget {
             text: quests.rows[index] ? String(quests.rows[index].questName || "") : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "#C0C0C0"
+            color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
         }
     }

@@ -55,19 +55,19 @@ OrvanSidebarWidget {
                 Text {
                     text: model.name
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 11
                 }
                 Text {
                     text: qsTrId("spelllist_label_words").arg(model.formulaRaw)
                     textFormat: Text.PlainText
-                    color: "#c0c0c0"
+                    color: OrvanStyle.widgetTextColor
                     font.pixelSize: 9
                 }
                 Text {
                     text: qsTrId("spelllist_label_level_mana").arg(model.minimumCasterLevel).arg(model.manaCost)
                     textFormat: Text.PlainText
-                    color: "#c0c0c0"
+                    color: OrvanStyle.widgetTextColor
                     font.pixelSize: 9
                 }
             }

@@ -29,7 +29,7 @@ OrvanSidebarWidget {
             Text {
                 objectName: "openPvpSituations"
                 text: qsTrId("open_pvp_situations").arg(unjustified.ctrl ? unjustified.ctrl.openPvpSituationCount : 0)
-                color: "#C0C0C0"
+                color: OrvanStyle.widgetTextColor
                 font.pixelSize: 9
                 ToolTip.visible: situationsArea.containsMouse
                 ToolTip.text: qsTrId("open_pvp_situations_tooltip")
@@ -47,7 +47,7 @@ OrvanSidebarWidget {
             Text {
                 readonly property int days: unjustified.ctrl ? unjustified.ctrl.skullDuration : 0
                 text: (days > 1 ? qsTrId("skull_time_left_plural") : qsTrId("skull_time_left")).arg(days)
-                color: "#C0C0C0"
+                color: OrvanStyle.widgetTextColor
                 font.pixelSize: 9
                 ToolTip.visible: timeArea.containsMouse
                 ToolTip.text: qsTrId("skull_time_left_tooltip")

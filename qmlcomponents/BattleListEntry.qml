@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // One row of a battle list: frames, the name, status icons and the bars.
 // Creature names are plain text.
@@ -57,7 +58,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 10
-        color: entry.temporarySelected ? "#F7F7F7" : (entry.inViewport ? "#C0C0C0" : "#808080")
+        color: entry.temporarySelected ? "#F7F7F7" : (entry.inViewport ? OrvanStyle.widgetTextColor : "#808080")
         style: entry.fiendish ? Text.Outline : Text.Normal
         styleColor: "#EE8413"
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The text of a caption's icon, shown beside it while the mouse rests on it.
 MouseArea {
@@ -14,14 +15,14 @@ MouseArea {
         x: area.width + 4
         width: tipText.implicitWidth + 8
         height: tipText.implicitHeight + 6
-        color: "#0d1824"
-        border.color: "#6f8aa6"
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
         Text {
             id: tipText
             anchors.centerIn: parent
             text: area.text
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 12
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One chat output of the console: the rows of a TChatChannelController,
 // newest at the bottom, with a selection across rows made by dragging, link
@@ -46,7 +47,7 @@ Rectangle {
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.RichText
                 text: model.chatText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font { family: "Verdana"; pointSize: 8; bold: true }
                 selectionColor: "#40709a"
                 selectedTextColor: "#ffffff"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The context menu's frame: one row per entry of controller.entries, a line
 // for a separator. Entry texts may carry names from the server: plain text.
@@ -25,8 +26,8 @@ Rectangle {
 
     width: widestRow + 2 * padding
     height: column.height + 2 * padding
-    color: "#1b2a3a"
-    border.color: "#6f8aa6"
+    color: OrvanStyle.dialogBackgroundColor
+    border.color: OrvanStyle.borderColor
     border.width: 1
 
     // Clicks on the frame itself do not reach the shield below.
@@ -66,13 +67,13 @@ Rectangle {
                     x: 4
                     width: parent.width - 8
                     height: 1
-                    color: "#6f8aa6"
+                    color: OrvanStyle.borderColor
                 }
 
                 Rectangle {
                     anchors.fill: parent
                     visible: !row.separator && area.containsMouse
-                    color: "#3d5673"
+                    color: OrvanStyle.highlightColor
                 }
 
                 Rectangle {
@@ -82,8 +83,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: visible ? 12 : 0
                     height: 12
-                    color: "#0d1824"
-                    border.color: "#6f8aa6"
+                    color: OrvanStyle.fieldBackgroundColor
+                    border.color: OrvanStyle.borderColor
                     Rectangle {
                         anchors.centerIn: parent
                         width: 6
@@ -101,7 +102,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.entry ? row.entry.text : ""
                     textFormat: Text.PlainText
-                    color: "#f0f0f0"
+                    color: OrvanStyle.textColor
                     font.pixelSize: 12
                 }
 

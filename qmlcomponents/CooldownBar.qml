@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The cooldown bar (TCooldownBarController sets the two lists): the spell
 // groups, a separator, the spells cooling down. An icon is darkened while
@@ -74,7 +75,7 @@ Item {
         Rectangle {
             width: 1
             height: 22
-            color: "#6f8aa6"
+            color: OrvanStyle.borderColor
         }
         Repeater {
             objectName: "spellRow"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The frame rate and latency in the map window's corner; its controller
 // (TFPSLatencyIndicatorController) sets "controller".
@@ -49,7 +50,7 @@ Item {
             }
             Text {
                 objectName: "latencyText"
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 font.pixelSize: 11
                 text: qsTrId("latency_text").arg(indicator.latencyState === "low" ? qsTrId("latency_low")
                                                  : indicator.latencyState === "medium" ? qsTrId("latency_medium")
@@ -60,7 +61,7 @@ Item {
         }
         Text {
             objectName: "fpsText"
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             font.pixelSize: 11
             text: qsTrId("fps_text").arg(indicator.controller ? indicator.controller.currentFrameRate : "0.00")
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The lens-help panel: caption and help text beside what the lens points at;
 // its controller (TLenshelpController) places it.
@@ -15,7 +16,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#d0101820"
-        border.color: "#6f8aa6"
+        border.color: OrvanStyle.borderColor
         radius: 2
     }
 
@@ -31,7 +32,7 @@ Item {
             width: parent.width
             text: panel.controller ? panel.controller.caption : ""
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             style: Text.Outline
             styleColor: "black"
             font.pixelSize: 14
@@ -44,7 +45,7 @@ Item {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             lineHeight: 1.1
-            color: "#dcdcdc"
+            color: OrvanStyle.bodyTextColor
             font.pixelSize: 12
         }
     }

@@ -4,10 +4,10 @@ import "qrc:/qmlcomponents"
 // The generic message box of TMessageDialogController: a caption, the
 // message, an optional check box and the buttons the controller hands over.
 // It keeps the keyboard focus and passes every key to the controller.
-FocusScope {
+// "caption" is the frame's.
+OrvanDialogFrame {
     id: dialog
 
-    property string caption: ""
     property string message: ""
     property string checkBoxText: ""
     property bool checkBoxIsChecked: false
@@ -16,7 +16,6 @@ FocusScope {
     property bool textCentered: false
     readonly property int messageTextFormat: controller ? controller.messageDialogTextFormat : 0
 
-    readonly property int margin: 12
     readonly property int minimumWidth: 300
     readonly property int maximumWidth: OrvanStyle.minimumClientWindowWidth * 3 / 4
 
@@ -32,14 +31,13 @@ FocusScope {
     // Grows with the longest unwrapped line, within its bounds.
     width: Math.max(minimumWidth,
                     Math.min(maximumWidth,
-                             Math.max(unwrappedMessage.implicitWidth, captionText.implicitWidth) + 2 * margin))
-    height: frame.height
-    anchors.centerIn: parent
-    focus: true
+                             Math.max(unwrappedMessage.implicitWidth, captionImplicitWidth) + 2 * margin))
+    captionSpacing: spacing
     activeFocusOnTab: false
-
-    onVisibleChanged: if (visible) forceActiveFocus()
-    Component.onCompleted: forceActiveFocus()
+    // Every key goes to the controller, Return and Escape included.
+    returnAccepts: false
+    escapeRejects: false
+    focusOnPress: true
 
     Keys.onPressed: {
         if (!controller)
@@ -53,13 +51,6 @@ FocusScope {
             controller.onDialogKeyPressed(event.key, event.modifiers)
     }
 
-    // Clicks on the frame stay with the dialog, not with the shield below.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onPressed: dialog.forceActiveFocus()
-    }
-
     Text {
         id: unwrappedMessage
         visible: false
@@ -69,119 +60,80 @@ FocusScope {
         font.pixelSize: 13
     }
 
-    Rectangle {
-        id: frame
+    Text {
+        id: messageText
+        objectName: "message"
         width: parent.width
-        height: column.height + 2 * dialog.margin
-        color: "#1b2a3a"
-        border.color: "#6f8aa6"
-        border.width: 1
-        radius: 2
+        text: dialog.message
+        textFormat: dialog.qtTextFormat(dialog.messageTextFormat)
+        wrapMode: Text.Wrap
+        horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
+        color: OrvanStyle.bodyTextColor
+        linkColor: "#8fc4ff"
+        font.pixelSize: 13
+        onLinkActivated: if (dialog.controller) dialog.controller.onDialogLinkActivated(link)
+    }
 
-        Column {
-            id: column
-            x: dialog.margin
-            y: dialog.margin
-            width: parent.width - 2 * dialog.margin
-            spacing: 10
-
+    Item {
+        id: checkBox
+        objectName: "checkBox"
+        readonly property bool checked: dialog.checkBoxIsChecked
+        visible: dialog.checkBoxText.length > 0
+        width: checkBoxRow.width
+        height: checkBoxRow.height
+        Row {
+            id: checkBoxRow
+            spacing: 6
+            Rectangle {
+                width: 14
+                height: 14
+                color: OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 8
+                    height: 8
+                    color: "#d0d0d0"
+                    visible: checkBox.checked
+                }
+            }
             Text {
-                id: captionText
-                objectName: "caption"
-                width: parent.width
-                text: dialog.caption
+                text: dialog.checkBoxText
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 14
-                font.bold: true
-                elide: Text.ElideRight
-            }
-
-            Text {
-                id: messageText
-                objectName: "message"
-                width: parent.width
-                text: dialog.message
-                textFormat: dialog.qtTextFormat(dialog.messageTextFormat)
-                wrapMode: Text.Wrap
-                horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
-                color: "#dcdcdc"
-                linkColor: "#8fc4ff"
+                color: OrvanStyle.bodyTextColor
                 font.pixelSize: 13
-                onLinkActivated: if (dialog.controller) dialog.controller.onDialogLinkActivated(link)
             }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: dialog.checkBoxIsChecked = !dialog.checkBoxIsChecked
+        }
+    }
 
-            Item {
-                id: checkBox
-                objectName: "checkBox"
-                readonly property bool checked: dialog.checkBoxIsChecked
-                visible: dialog.checkBoxText.length > 0
-                width: checkBoxRow.width
-                height: checkBoxRow.height
-
-                Row {
-                    id: checkBoxRow
-                    spacing: 6
-
-                    Rectangle {
-                        width: 14
-                        height: 14
-                        color: "#0d1824"
-                        border.color: "#6f8aa6"
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 8
-                            height: 8
-                            color: "#d0d0d0"
-                            visible: checkBox.checked
-                        }
-                    }
-                    Text {
-                        text: dialog.checkBoxText
-                        textFormat: Text.PlainText
-                        color: "#dcdcdc"
-                        font.pixelSize: 13
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: dialog.checkBoxIsChecked = !dialog.checkBoxIsChecked
-                }
+    dialogButtons: Repeater {
+        model: dialog.buttons
+        delegate: Rectangle {
+            objectName: "button_" + index
+            width: Math.max(80, buttonLabel.implicitWidth + 20)
+            height: 26
+            radius: 2
+            color: buttonArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
+            Text {
+                id: buttonLabel
+                anchors.centerIn: parent
+                text: modelData ? modelData.label : ""
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
             }
-
-            Row {
-                id: buttonRow
-                anchors.right: parent.right
-                spacing: 8
-
-                Repeater {
-                    model: dialog.buttons
-                    delegate: Rectangle {
-                        objectName: "button_" + index
-                        width: Math.max(80, buttonLabel.implicitWidth + 20)
-                        height: 26
-                        radius: 2
-                        color: buttonArea.containsMouse ? "#3d5673" : "#2c4158"
-                        border.color: "#6f8aa6"
-
-                        Text {
-                            id: buttonLabel
-                            anchors.centerIn: parent
-                            text: modelData ? modelData.label : ""
-                            textFormat: Text.PlainText
-                            color: "#f0f0f0"
-                            font.pixelSize: 13
-                        }
-                        MouseArea {
-                            id: buttonArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: if (dialog.controller && modelData)
-                                           dialog.controller.onDialogButtonClicked(modelData.identifier,
-                                                                                   checkBox.checked)
-                        }
-                    }
-                }
+            MouseArea {
+                id: buttonArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: if (dialog.controller && modelData)
+                               dialog.controller.onDialogButtonClicked(modelData.identifier,
+                                                                       checkBox.checked)
             }
         }
     }

@@ -367,7 +367,7 @@ MouseArea {
                     objectName: "widgetCaption"
                     text: widget.caption
                     textFormat: Text.PlainText
-                    color: widget.highlightCaption ? "#ffd060" : "#e0e0e0"
+                    color: widget.highlightCaption ? "#ffd060" : OrvanStyle.lightTextColor
                     font.pixelSize: 10
                     font.bold: widget.highlightCaption
                 }

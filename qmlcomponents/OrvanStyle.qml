@@ -4,7 +4,29 @@ import QtQuick 2.15
 // Sizes and colours shared by the client's QML.
 QtObject {
     readonly property color clientWindowColor: "#041020"
-    // Texts and links drawn straight on the dark start screen.
+    // Dialogs, menus and sidebar widgets: the frame's background and the
+    // border of frames, fields and buttons; the text of captions, names and
+    // values, and the softer text of descriptions and labels.
+    readonly property color dialogBackgroundColor: "#1b2a3a"
+    readonly property color borderColor: "#6f8aa6"
+    readonly property color textColor: "#f0f0f0"
+    readonly property color bodyTextColor: "#dcdcdc"
+    // Text fields, lists and wells sunk into a frame.
+    readonly property color fieldBackgroundColor: "#0d1824"
+    // A hovered button, a selected row, selected text.
+    readonly property color highlightColor: "#3d5673"
+    // A field's or button's border while it has the focus, accent texts.
+    readonly property color accentColor: "#a9c4e0"
+    readonly property color buttonColor: "#2c4158"
+    readonly property color warningTextColor: "#ff6060"
+    // The secondary text and the small buttons of sidebar widgets.
+    readonly property color widgetTextColor: "#c0c0c0"
+    readonly property color widgetButtonColor: "#2c3a48"
+    // The hit point and mana bars.
+    readonly property color hitpointsColor: "#d03030"
+    readonly property color manaColor: "#3060e0"
+    // Light texts and links, first of all those drawn straight on the dark
+    // start screen.
     readonly property color lightTextColor: "#e0e0e0"
     readonly property color linkColor: "#8fc0ff"
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The one-column name table of the white/black list dialog over a list of
 // TWhiteBlacklistQmlEntry rows: permanent entries in their own colour, a
@@ -8,7 +9,7 @@ Rectangle {
 
     property var rows: []
     property color permanentColor: "#F75F5F"
-    property color textColor: "#f0f0f0"
+    property color textColor: OrvanStyle.textColor
     property color selectedTextColor: "#ffffff"
     property alias currentIndex: list.currentIndex
     // True while a row is being added: losing the focus then keeps editing.
@@ -16,8 +17,8 @@ Rectangle {
     readonly property QtObject currentRow: list.currentIndex >= 0 && list.currentIndex < list.count
                                            ? rows[list.currentIndex] : null
 
-    color: "#0d1824"
-    border.color: "#6f8aa6"
+    color: OrvanStyle.fieldBackgroundColor
+    border.color: OrvanStyle.borderColor
     implicitHeight: 115
 
     onRowsChanged: if (list.count === 0) list.currentIndex = -1
@@ -35,7 +36,7 @@ Rectangle {
             readonly property QtObject entry: modelData
             width: list.width
             height: 16
-            color: ListView.isCurrentItem ? "#3d5673" : "transparent"
+            color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
 
             function finishEditing() {
                 if (!entry)
@@ -60,7 +61,7 @@ Rectangle {
                 visible: rowItem.entry ? rowItem.entry.editmodeEnabled : false
                 text: rowItem.entry ? rowItem.entry.name : ""
                 maximumLength: 29
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 selectByMouse: true
                 font.pixelSize: 12
                 // Later in the turn: a new row's editor is not in the window yet.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A small button of a sidebar widget's header: a picture (or a glyph) and a
 // hover text.
@@ -14,8 +15,8 @@ Rectangle {
     width: 11
     height: 11
     radius: 2
-    color: area.pressed ? "#506070" : (area.containsMouse ? "#3c4c5c" : "#2c3a48")
-    border.color: "#6f8aa6"
+    color: area.pressed ? "#506070" : (area.containsMouse ? "#3c4c5c" : OrvanStyle.widgetButtonColor)
+    border.color: OrvanStyle.borderColor
 
     Image {
         anchors.fill: parent
@@ -26,7 +27,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: button.source == ""
         text: button.glyph
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: 9
     }
     MouseArea {

@@ -20,7 +20,7 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: (parent.width - statesRow.width - 8) / 2
         height: display.barHeight
-        barColor: "#d03030"
+        barColor: OrvanStyle.hitpointsColor
         fraction: display.statusController ? display.statusController.hitpointsPercent : 1
         label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
     }
@@ -40,7 +40,7 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: hitpointsBar.width
         height: display.barHeight
-        barColor: "#3060e0"
+        barColor: OrvanStyle.manaColor
         fromRight: true
         fraction: display.statusController ? display.statusController.manaPercent : 1
         label: !display.statusController ? ""

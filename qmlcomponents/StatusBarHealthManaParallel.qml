@@ -14,7 +14,7 @@ Column {
         objectName: "statusHitpointsBar"
         width: display.width
         height: display.large ? 14 : 8
-        barColor: "#d03030"
+        barColor: OrvanStyle.hitpointsColor
         fraction: display.statusController ? display.statusController.hitpointsPercent : 1
         label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
     }
@@ -22,7 +22,7 @@ Column {
         objectName: "statusManaBar"
         width: display.width
         height: display.large ? 14 : 8
-        barColor: "#3060e0"
+        barColor: OrvanStyle.manaColor
         fraction: display.statusController ? display.statusController.manaPercent : 1
         label: display.statusController ? display.statusController.currentMana + "/" + display.statusController.maxMana : ""
     }

@@ -14,7 +14,7 @@ Row {
         vertical: true
         width: display.large ? 16 : 10
         height: display.height
-        barColor: "#d03030"
+        barColor: OrvanStyle.hitpointsColor
         fraction: display.statusController ? display.statusController.hitpointsPercent : 1
         label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
     }
@@ -23,7 +23,7 @@ Row {
         vertical: true
         width: display.large ? 16 : 10
         height: display.height
-        barColor: "#3060e0"
+        barColor: OrvanStyle.manaColor
         fraction: display.statusController ? display.statusController.manaPercent : 1
         label: display.statusController ? display.statusController.currentMana + "/" + display.statusController.maxMana : ""
     }

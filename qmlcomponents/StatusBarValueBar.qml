@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         rotation: bar.vertical ? -90 : 0
         text: bar.label
-        color: "#f0f0f0"
+        color: OrvanStyle.textColor
         font.pixelSize: Math.max(8, Math.min(11, bar.vertical ? bar.width - 2 : bar.height - 2))
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The tutorial's demonstration cursor: it shows a drag and drop or a
 // two-click use between two points, in an endless loop; "none" hides it.
@@ -71,7 +72,7 @@ Item {
             x: trail.hotspotOffset.x
             y: trail.hotspotOffset.y + 34
             text: cursor.captionId.length > 0 ? qsTrId(cursor.captionId) : ""
-            color: "#f0f0f0"
+            color: OrvanStyle.textColor
             style: Text.Outline
             styleColor: "black"
             font.pixelSize: 12

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One marked item of the tutorial overlay: a blinking frame around the
 // marker and a text bubble beside it; TTutorialOverlayItemController sets
@@ -68,7 +69,7 @@ Item {
                 objectName: "tutorialHintCaption"
                 text: overlayItem.caption
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 style: Text.Outline
                 styleColor: "black"
                 font.pixelSize: 13
@@ -82,7 +83,7 @@ Item {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 lineHeight: 1.1
-                color: "#f0f0f0"
+                color: OrvanStyle.textColor
                 style: Text.Outline
                 styleColor: "black"
                 font.pixelSize: 12

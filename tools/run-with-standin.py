@@ -8,7 +8,12 @@ parent of its executable's folder; tools/place-assets.sh), starts the
 stand-in on free ports with a time limit of an hour and its transcript in
 the client's log folder, writes the stand-in's login address as
 "loginWebService" and its tutorial-progress address as
-"tutorialProgressWebService" (group "URLS") into the base folder's "conf/config.ini"
+"tutorialProgressWebService", and the addresses of its client web service,
+account-creation service and two challenge pages as "clientWebService",
+"accountCreationClientServices",
+"accountCreationClientServicesRecaptchaV2Content" and
+"accountCreationClientServicesRecaptchaV3Content" (group "URLS") into the
+base folder's "conf/config.ini"
 (the stand-in serves the generated set's "sessiondumps" folder under "/tutorial/")
 (every other line stays as it is; a missing file starts from the
 repository's default), prints the demo account, runs the client (under
@@ -97,7 +102,20 @@ def with_ini_value(text, group, key, value):
     return "".join(lines)
 
 
-def write_login_url(base, url, tutorial_progress_url=None):
+# Keys of group "URLS" that take an address of the stand-in's web port, with
+# the announcement's member that gives it.
+WEB_SERVICE_KEYS = (("clientWebService", "client_web_service_url"),
+                    ("accountCreationClientServices", "account_creation_url"),
+                    ("accountCreationClientServicesRecaptchaV2Content", "recaptcha_v2_url"),
+                    ("accountCreationClientServicesRecaptchaV3Content", "recaptcha_v3_url"))
+
+
+def web_service_addresses(announcement):
+    """{configuration key: address} of the web services the stand-in announced."""
+    return {key: announcement[member] for key, member in WEB_SERVICE_KEYS if announcement.get(member)}
+
+
+def write_login_url(base, url, tutorial_progress_url=None, addresses=None):
     folder = os.path.join(base, "conf")
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, "config.ini")
@@ -110,6 +128,8 @@ def write_login_url(base, url, tutorial_progress_url=None):
         text = with_ini_value(text, "URLS", "loginWebService", url)
         if tutorial_progress_url:
             text = with_ini_value(text, "URLS", "tutorialProgressWebService", tutorial_progress_url)
+        for key, address in sorted((addresses or {}).items()):
+            text = with_ini_value(text, "URLS", key, address)
         out.write(text)
     os.replace(temporary, path)
     return path
@@ -241,7 +261,8 @@ def run(arguments):
     try:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)
         announcement = read_announcement(standin)
-        config = write_login_url(base, announcement["login_url"], announcement.get("tutorial_progress_url"))
+        config = write_login_url(base, announcement["login_url"], announcement.get("tutorial_progress_url"),
+                                 web_service_addresses(announcement))
         say("stand-in (pid %d, scenario %s) serves %s; game ports %d and %d"
             % (standin.pid, arguments.scenario, announcement["login_url"], announcement["protected_port"],
                announcement["unprotected_port"]))

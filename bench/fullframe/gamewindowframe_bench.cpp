@@ -88,11 +88,7 @@ struct TGameClientTestPeer
     // A session as the client makes its live one, over the client's services.
     static std::shared_ptr<test::TTestSession> makeSession(const TGameClient& client)
     {
-        return std::make_shared<test::TTestSession>(
-            client.m_pOrvanFileSystemHelper, client.getAppearancesManager(), client.getAppearanceInstanceFactory(),
-            client.m_pClientOptions, client.m_pOrvanClipboardHelper, client.m_pOrvanUrlTools, client.m_pClockService,
-            nullptr, client.m_pSoundController, client.m_pKeyboardShortcutHandler, client.m_pSpellInfoStorage.get(),
-            client.m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<test::TTestSession>(client.gameSessionServices());
     }
     // Queues one live session with the client's settings and opens it.
     static void connectSession(TGameClient& client)

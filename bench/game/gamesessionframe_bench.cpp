@@ -74,8 +74,13 @@ void BM_SessionFrameWithWalkingCreature(benchmark::State& state)
     // fallback types, which is all a walking creature needs.
     auto pManager = std::make_shared<orvan::appearances::TAppearancesManager>();
     auto pFactory = std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(pManager);
-    auto pSession = std::make_shared<TBenchSession>(nullptr, pManager, pFactory, nullptr, nullptr, nullptr, pClock,
-                                                    nullptr, nullptr, nullptr, &spellInfo, &passiveAbilities);
+    orvan::game::TGameSessionServices services;
+    services.pAppearancesManager = pManager;
+    services.pAppearanceInstanceFactory = pFactory;
+    services.pClock = pClock;
+    services.pSpellInfoStorage = &spellInfo;
+    services.pPassiveAbilityInfoStorage = &passiveAbilities;
+    auto pSession = std::make_shared<TBenchSession>(services);
     auto pMetaInfo = std::make_shared<orvan::game::TGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pSession->initialize(pMetaInfo);

@@ -64,8 +64,8 @@ struct TFixture
     {
         textsLoaded = catalogue.load(QStringLiteral(ORVAN_TRANSLATION_FILE));
         QCoreApplication::installTranslator(&catalogue);
-        fillPlayerData(*pSession->m_pPlayerData);
-        updater.pPlayerData = pSession->m_pPlayerData;
+        fillPlayerData(*pSession->playerData);
+        updater.pPlayerData = pSession->playerData;
         updater.pExperiencePerHour = std::make_shared<orvan::shared::TNullExperiencePerHourProvider>();
         updater.pChangeTracker = std::make_shared<orvan::shared::TExperienceGainChangeTracker>();
         for (const auto& [type, separator] : gamewindow::TSkillsWidgetController::rowLayout())
@@ -115,7 +115,7 @@ void BM_SkillsAndStatusBarUnchangedPlayerData(benchmark::State& state)
     const auto pass = [&] {
         // The status bar follows the signal directly; the widget's refresh
         // runs its updater over every row.
-        emit fixture.pSession->m_pPlayerData->playerDataChanged();
+        emit fixture.pSession->playerData->playerDataChanged();
         for (const auto& pRow : fixture.rows)
             fixture.updater.update(*pRow);
     };
@@ -285,7 +285,7 @@ void BM_SkillsAndStatusBarPlainTexts(benchmark::State& state)
         state.SkipWithError("no English texts");
         return;
     }
-    const game::IPlayerDataProvider& data = *fixture.pSession->m_pPlayerData;
+    const game::IPlayerDataProvider& data = *fixture.pSession->playerData;
     std::vector<int> types;
     for (const auto& pRow : fixture.rows)
         types.push_back(pRow->type());

@@ -32,15 +32,15 @@ using TClock = std::chrono::steady_clock;
 void BM_LightMap(benchmark::State& state)
 {
     test::TOverlayTestSession scene;
-    scene.m_pStorage->setHorizontalMargins(0, 0);
-    scene.m_pStorage->setVerticalMargins(0, 0);
+    scene.worldMapStorage->setHorizontalMargins(0, 0);
+    scene.worldMapStorage->setVerticalMargins(0, 0);
     const TWorldMapCuboid volume({120, 120, 0}, TWorldMapExtent(25, 19, 8));
-    scene.m_pStorage->setStoredVolume(volume);
+    scene.worldMapStorage->setStoredVolume(volume);
     for (qint32 z = 0; z < 8; ++z)
         for (qint32 j = 0; j < 19; ++j)
             for (qint32 i = 0; i < 25; ++i)
                 scene.putGroundAt({120 + i - z, 120 + j - z, z});
-    scene.m_pVolume->setRenderVolume(volume);
+    scene.renderVolumeProvider->setRenderVolume(volume);
     scene.m_pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
     scene.m_pOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 0.7f);
     scene.m_pAmbient->setAmbientLight({120, QColor(200, 180, 160)});
@@ -51,11 +51,11 @@ void BM_LightMap(benchmark::State& state)
                                                       32 * (120 + (n * 11) % 19 - z) + (n * 3) % 32, z),
                           static_cast<std::uint8_t>(1 + n % 7), QColor::fromHsv((n * 37) % 360, 200, 255)});
     }
-    TWorldMapRenderProvider& provider = *scene.m_pRenderProvider;
+    TWorldMapRenderProvider& provider = *scene.worldMapRenderProvider;
     provider.buildLightMap(lights);
     TCacheForWorldmapStorageLookupMembers ground(
-        scene.m_pStorage,
-        [pStorage = scene.m_pStorage.get()](const TWorldMapCoordinate& q) { return pStorage->hasGroundAt(q); },
+        scene.worldMapStorage,
+        [pStorage = scene.worldMapStorage.get()](const TWorldMapCoordinate& q) { return pStorage->hasGroundAt(q); },
         std::vector<TWorldMapExtent>());
 
     double mapBest = 1e9;
@@ -93,13 +93,13 @@ void BM_CreatureHUDs(benchmark::State& state)
     (void)registered;
     auto pScene = std::make_shared<test::TOverlayTestSession>();
     pScene->putGround();
-    const TWorldMapCuboid area = pScene->m_pViewport->getStandardVisibleArea();
+    const TWorldMapCuboid area = pScene->worldMapViewport->getStandardVisibleArea();
     const TWorldMapCoordinate& o = area.highestTopLeftCoordinate;
     std::uint32_t placed = 0;
     for (qint32 j = 0; j < area.extent.getY() && placed < 100; ++j) {
         for (qint32 i = 0; i < area.extent.getX() && placed < 100; ++i) {
             const TWorldMapCoordinate q(o.getX() + i, o.getY() + j, o.getZ());
-            if (!pScene->m_pStorage->containsCoordinate(q))
+            if (!pScene->worldMapStorage->containsCoordinate(q))
                 continue;
             pScene->place(10 + placed, q)->setHealthPercent(static_cast<std::uint8_t>(placed));
             ++placed;
@@ -133,7 +133,7 @@ void BM_CreatureHUDs(benchmark::State& state)
     std::uint8_t health = 0;
     for (auto _ : state) {
         // A changing health on one creature, as in play.
-        pScene->m_pCreatures->creature(10)->setHealthPercent(health++ % 100);
+        pScene->creatureStorage->creature(10)->setHealthPercent(health++ % 100);
         const auto start = TClock::now();
         controller.update();
         const double seconds = std::chrono::duration<double>(TClock::now() - start).count();

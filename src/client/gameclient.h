@@ -61,6 +61,7 @@ class TMouseInputToGameActionMapper;
 } // namespace orvan::input
 
 namespace orvan::game {
+struct TGameSessionServices;
 class IGameSession;
 class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
@@ -276,6 +277,8 @@ protected:
     virtual std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession();
     virtual std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession();
     virtual std::shared_ptr<orvan::game::IGameSession> createTutorialSessiondumpGameSession();
+    // The client's services every session kind is made from.
+    orvan::game::TGameSessionServices gameSessionServices() const;
     // The embedded tutorial catalogue; empty when it is missing or unreadable.
     virtual QByteArray readTutorialCatalog() const;
     // Replaces the queue by one replay of the action's dump and opens it.

@@ -429,12 +429,28 @@ void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::gam
     pSession->onStarted();
 }
 
+orvan::game::TGameSessionServices TGameClient::gameSessionServices() const
+{
+    // The sound controller is empty while the client has no sound; the item
+    // price storage joins once it exists.
+    orvan::game::TGameSessionServices services;
+    services.pFileSystemHelper = m_pOrvanFileSystemHelper;
+    services.pAppearancesManager = getAppearancesManager();
+    services.pAppearanceInstanceFactory = getAppearanceInstanceFactory();
+    services.pClientOptions = m_pClientOptions;
+    services.pClipboardHelper = m_pOrvanClipboardHelper;
+    services.pUrlTools = m_pOrvanUrlTools;
+    services.pClock = m_pClockService;
+    services.pSoundController = m_pSoundController;
+    services.pKeyboardShortcutHandler = m_pKeyboardShortcutHandler;
+    services.pSpellInfoStorage = m_pSpellInfoStorage.get();
+    services.pPassiveAbilityInfoStorage = m_pPassiveAbilityInfoStorage.get();
+    return services;
+}
+
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createTutorialSessiondumpGameSession()
 {
-    return std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(
-        m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
-        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, m_pSoundController,
-        m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    return std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(gameSessionServices());
 }
 
 QByteArray TGameClient::readTutorialCatalog() const
@@ -445,10 +461,7 @@ QByteArray TGameClient::readTutorialCatalog() const
 
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createSessiondumpGameSession()
 {
-    return std::make_shared<orvan::game::TSessiondumpGameSession>(
-        m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
-        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, m_pSoundController,
-        m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    return std::make_shared<orvan::game::TSessiondumpGameSession>(gameSessionServices());
 }
 
 void TGameClient::startSessiondumpReplay(const orvan::input::TGameActionSessiondumpStart& action)
@@ -484,12 +497,7 @@ void TGameClient::startSessiondumpReplay(const orvan::input::TGameActionSessiond
 
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createGameserverGameSession()
 {
-    // The sound controller is empty while the client has no sound; the
-    // item price storage joins once it exists.
-    return std::make_shared<orvan::game::TGameserverGameSession>(
-        m_pOrvanFileSystemHelper, getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions,
-        m_pOrvanClipboardHelper, m_pOrvanUrlTools, m_pClockService, nullptr, m_pSoundController,
-        m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    return std::make_shared<orvan::game::TGameserverGameSession>(gameSessionServices());
 }
 
 orvan::authentication::TLoginCredentials TGameClient::loginCredentials() const

@@ -7,14 +7,17 @@
 #include "authentication/loginpublickey.h"
 #include "chat/statusmessagedisplay.h"
 #include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatsessionparts.h"
 #include "chatsession/textstorage.h"
 #include "config/orvanconfig.h"
 #include "container/containergameactionhandler.h"
 #include "container/containerprotocolmessagehandler.h"
+#include "container/containersessionparts.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
-#include "game/characterconfigurationmanager.h"
+#include "cyclopedia/cyclopediasessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactions/creaturesgameactionhandler.h"
 #include "game/gameactions/genericgameactionhandler.h"
@@ -24,6 +27,7 @@
 #include "game/gameactions/worldmapgameactionhandler.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/gamesessionparts.h"
 #include "game/playermovementgameactionhandler.h"
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -54,11 +58,14 @@
 #include "protocol/messageprocessors/protocolservermessageprocessor.h"
 #include "protocol/messageprocessors/protocolserverpacketprocessor.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "quickloot/managedcontainers.h"
+#include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/reportingsessionparts.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/clock/clockservice.h"
@@ -88,22 +95,6 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TLoginHandler = authentication::TLoginProtocolMessageHandler;
 using TQualityHandler = network::TNetworkQualityProtocolMessageHandler;
 using TGenericHandler = input::TGenericGameActionHandler;
-using TCreaturesHandler = creatures::TCreaturesGameActionHandler;
-using TPlayerActionHandler = TPlayerGameActionHandler;
-using TMapActionHandler = worldmap::TWorldMapGameActionHandler;
-using TUseWithHandler = input::TUseWithGameActionHandler;
-using TTradeHandler = trade::TPlayerTradeGameActionHandler;
-using TChatActionHandler = chat::TChatGameActionHandler;
-using TContainerHandler = container::TContainerProtocolMessageHandler;
-using TContainerActionHandler = container::TContainerGameActionHandler;
-
-// One request connection from a handler the session hands out to the
-// queue's request slot.
-template <auto Getter, auto Signal, auto Slot>
-void connectRequest(TGameserverGameSession& session)
-{
-    QObject::connect((session.*Getter)().get(), Signal, session.getProtocolMessageQueue().get(), Slot);
-}
 using TIntentHandler = input::TPlayerMovementIntentHandler;
 using TPlayerHandler = TPlayerProtocolMessageHandler;
 
@@ -504,40 +495,31 @@ void TGameserverGameSession::connectSignals()
                      [this] { refreshCrashSessionDump(false); });
     recordMadeRow(ESessionRowList::SignalConnections, "receivedMessage → TClientSessiondumpRecorder::handleAnyMessage");
     TGameSessionBase::connectSignals();
-    static const TLiveRow rows[] = {
+    connectLoginSignals();
+    connectGameAndPingSignals();
+    connectActionRequests();
+    // 20: entering the world.
+    protocol::routes::connectPlayerLiveRoutes(*getProtocolMessageQueue(), getPlayerProtocolMessageHandler().get(),
+                                              signalConnectionRecorder());
+    connectLaterRequests();
+    connectMovementSignals();
+}
+
+// 3 and 4: the login replies and requests.
+void TGameserverGameSession::connectLoginSignals()
+{
+    static const TLiveRow replyRows[] = {
         // 3: the login replies.
         {"receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
                               s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleAnyMessage);
          }},
-        {"receivedLoginErrorMessage → TLoginProtocolMessageHandler::handleLoginErrorMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginErrorMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginErrorMessage);
-         }},
-        {"receivedLoginWaitMessage → TLoginProtocolMessageHandler::handleLoginWaitMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginWaitMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginWaitMessage);
-         }},
-        {"receivedLoginAdviceMessage → TLoginProtocolMessageHandler::handleLoginAdviceMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginAdviceMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginAdviceMessage);
-         }},
-        {"receivedLoginSuccessMessage → TLoginProtocolMessageHandler::handleLoginSuccessMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
-                              s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::handleLoginSuccessMessage);
-         }},
-        {"receivedReadyForSecondaryConnectionMessage → "
-         "TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedReadyForSecondaryConnectionMessage,
-                              s.m_pLoginProtocolMessageHandler.get(),
-                              &TLoginHandler::handleReadyForSecondaryConnectionMessage);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, replyRows);
+    protocol::routes::connectLoginRoutes(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
+                                         signalConnectionRecorder());
+    static const TLiveRow requestRows[] = {
         // 4: the login requests.
         {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
          [](TGameserverGameSession& s) {
@@ -549,46 +531,29 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
                               s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
          }},
-        // 5 and 6: the pending state and death, and entering the world.
-        {"receivedPendingStateEnteredMessage → TGameProtocolMessageHandler::handlePendingStateEnteredMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPendingStateEnteredMessage,
-                              s.getGameProtocolMessageHandler().get(),
-                              &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
-         }},
-        {"receivedDeadMessage → TGameProtocolMessageHandler::handleDeadMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedDeadMessage,
-                              s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::handleDeadMessage);
-         }},
-        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getGameProtocolMessageHandler().get(),
-                              &TGameProtocolMessageHandler::sendEnterWorldMessage, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEnterWorld);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, requestRows);
+}
+
+// 5 and 6: the pending state and death, and entering the world; 7 to 9: the
+// ping supervision.
+void TGameserverGameSession::connectGameAndPingSignals()
+{
+    protocol::routes::connectGameLiveRoutes(*getProtocolMessageQueue(), getGameProtocolMessageHandler().get(),
+                                            signalConnectionRecorder());
+    connectEnterWorldRequest(parts(), rowLog());
+    static const TLiveRow pingRows[] = {
         // 7 to 9: the ping supervision.
         {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
                               s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handleAnyMessage);
          }},
-        {"receivedPingMessage → TNetworkQualityProtocolMessageHandler::handlePingMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingMessage,
-                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingMessage);
-         }},
-        {"receivedPingBackMessage → TNetworkQualityProtocolMessageHandler::handlePingBackMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedPingBackMessage,
-                              s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::handlePingBackMessage);
-         }},
-        {"receivedLoginSuccessMessage → TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedLoginSuccessMessage,
-                              s.m_pNetworkQualityProtocolMessageHandler.get(),
-                              &TQualityHandler::handleLoginSuccessMessage);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, pingRows);
+    protocol::routes::connectNetworkQualityRoutes(
+        *getProtocolMessageQueue(), m_pNetworkQualityProtocolMessageHandler.get(), signalConnectionRecorder());
+    static const TLiveRow pingRequestRows[] = {
         {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
          [](TGameserverGameSession& s) {
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
@@ -615,397 +580,41 @@ void TGameserverGameSession::connectSignals()
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutRecovered,
                               &s, &IGameSession::pingTimeoutRecovered);
          }},
-        // 10: the container handler's requests.
-        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendCloseContainerMessage, &TQueue::sendCloseContainer>(s);
-         }},
-        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendUpContainerMessage, &TQueue::sendUpContainer>(s);
-         }},
-        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendSeekInContainerMessage, &TQueue::sendSeekInContainer>(s);
-         }},
-        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerProtocolMessageHandler,
-                            &TContainerHandler::sendGetObjectInfoMessage, &TQueue::sendGetObjectInfo>(s);
-         }},
-        // 11 to 13: the generic game-action handler.
-        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendToggleWrapState,
-                            &TQueue::sendToggleWrapState>(s);
-         }},
-        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTurnObject,
-                            &TQueue::sendTurnObject>(s);
-         }},
-        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
-                            &TGenericHandler::sendConfigureShowOffSocket, &TQueue::sendConfigureShowOffSocket>(s);
-         }},
-        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendUseObject,
-                            &TQueue::sendUseObject>(s);
-         }},
-        {"TGenericGameActionHandler::sendLook → sendLook",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendLook,
-                            &TQueue::sendLook>(s);
-         }},
-        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendBrowseField,
-                            &TQueue::sendBrowseField>(s);
-         }},
-        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendMoveObject,
-                            &TQueue::sendMoveObject>(s);
-         }},
-        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendQuitGame,
-                            &TQueue::sendQuitGame>(s);
-         }},
+    };
+    makeLiveRows(ESessionRowList::SignalConnections, pingRequestRows);
+}
+
+// 10 to 19: the container handler's and the game-action handlers' requests.
+void TGameserverGameSession::connectActionRequests()
+{
+    container::connectContainerRequests(parts(), rowLog());
+    connectGenericRequests(parts(), rowLog());
+    static const TLiveRow characterSelectionRows[] = {
         {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getGenericGameActionHandler().get(), &TGenericHandler::showCharacterSelectionDialog, &s,
                               &IGameSession::showCharacterSelectionDialog);
          }},
-        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler,
-                            &TGenericHandler::sendRequestResourceBalance, &TQueue::sendRequestResourceBalance>(s);
-         }},
-        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGenericGameActionHandler, &TGenericHandler::sendTeleport,
-                            &TQueue::sendTeleport>(s);
-         }},
-        // 14: the creatures game-action handler.
-        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendAttack,
-                            &TQueue::sendAttack>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendFollow,
-                            &TQueue::sendFollow>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLookAtCreature,
-                            &TQueue::sendLookAtCreature>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInspectPlayer,
-                            &TQueue::sendInspectPlayer>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendInviteToParty,
-                            &TQueue::sendInviteToParty>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinParty,
-                            &TQueue::sendJoinParty>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendRevokeInvitation,
-                            &TQueue::sendRevokeInvitation>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendPassLeadership,
-                            &TQueue::sendPassLeadership>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendLeaveParty,
-                            &TQueue::sendLeaveParty>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendShareExperience,
-                            &TQueue::sendShareExperience>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendJoinAggression,
-                            &TQueue::sendJoinAggression>(s);
-         }},
-        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getCreaturesGameActionHandler, &TCreaturesHandler::sendGreet,
-                            &TQueue::sendGreet>(s);
-         }},
-        // 15: the player game-action handler.
-        {"TPlayerGameActionHandler::sendMount → sendMount",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendMount,
-                            &TQueue::sendMount>(s);
-         }},
-        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendGetOutfit,
-                            &TQueue::sendGetOutfit>(s);
-         }},
-        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetOutfit,
-                            &TQueue::sendSetOutfit>(s);
-         }},
-        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler,
-                            &TPlayerActionHandler::sendSetCreaturePodiumConfiguration,
-                            &TQueue::sendSetCreaturePodiumConfiguration>(s);
-         }},
-        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendInspectPlayer,
-                            &TQueue::sendInspectPlayer>(s);
-         }},
-        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetHirelingName,
-                            &TQueue::sendSetHirelingName>(s);
-         }},
-        // 16: the container game-action handler.
-        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendMoveObject,
-                            &TQueue::sendMoveObject>(s);
-         }},
-        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendEquipObject,
-                            &TQueue::sendEquipObject>(s);
-         }},
-        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler, &TContainerActionHandler::sendStashAction,
-                            &TQueue::sendStashAction>(s);
-         }},
-        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendOpenDepotSearch, &TQueue::sendOpenDepotSearch>(s);
-         }},
-        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendCloseDepotSearch, &TQueue::sendCloseDepotSearch>(s);
-         }},
-        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendDepotSearchType, &TQueue::sendDepotSearchType>(s);
-         }},
-        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendOpenParentContainer, &TQueue::sendOpenParentContainer>(s);
-         }},
-        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getContainerGameActionHandler,
-                            &TContainerActionHandler::sendDepotSearchRetrieve, &TQueue::sendDepotSearchRetrieve>(s);
-         }},
-        // 17 and 18: the world-map and use-with game-action handlers.
-        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getWorldMapGameActionHandler, &TMapActionHandler::sendMoveObject,
-                            &TQueue::sendMoveObject>(s);
-         }},
-        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseTwoObjects,
-                            &TQueue::sendUseTwoObjects>(s);
-         }},
-        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getUseWithGameActionHandler, &TUseWithHandler::sendUseOnCreature,
-                            &TQueue::sendUseOnCreature>(s);
-         }},
-        // 19: the tactics.
-        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerGameActionHandler, &TPlayerActionHandler::sendSetTactics,
-                            &TQueue::sendSetTactics>(s);
-         }},
-        // 20: entering the world.
-        {"receivedWorldEnteredMessage → TPlayerProtocolMessageHandler::handleWorldEnteredMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedWorldEnteredMessage,
-                              s.getPlayerProtocolMessageHandler().get(),
-                              &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
-         }},
-        // 21: the chat game-action handler.
-        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGetChanneList,
-                            &TQueue::sendGetChanneList>(s);
-         }},
-        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendJoinChannel,
-                            &TQueue::sendJoinChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendOpenChannel,
-                            &TQueue::sendOpenChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendPrivateChannel,
-                            &TQueue::sendPrivateChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendCloseNPCChannel,
-                            &TQueue::sendCloseNPCChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendLeaveChannel,
-                            &TQueue::sendLeaveChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendInviteToChannel,
-                            &TQueue::sendInviteToChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendExcludeFromChannel,
-                            &TQueue::sendExcludeFromChannel>(s);
-         }},
-        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendGuildMessage,
-                            &TQueue::sendGuildMessage>(s);
-         }},
-        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getChatGameActionHandler, &TChatActionHandler::sendTalkMessage,
-                            &TQueue::sendTalkMessage>(s);
-         }},
-        // 22 to 26 and 28 to 30 are open with their areas (market, trade,
-        // VIP and quest log), 23 and 24 with the movement handlers.
-        // 27: the player-trade game-action handler.
-        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getPlayerTradeGameActionHandler, &TTradeHandler::sendTradeObject,
-                            &TQueue::sendTradeObject>(s);
-         }},
-        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getServerModalDialogProtocolMessageHandler().get(),
-                              &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendAnswerModalDialog);
-         }},
-        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
-                              &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendRuleViolationReport);
-         }},
-        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getRuleViolationProtocolMessageHandler().get(),
-                              &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendGetTextForReport);
-         }},
-        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getBugReportProtocolMessageHandler().get(),
-                              &reporting::TBugReportProtocolMessageHandler::sendBugReport,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendBugReport);
-         }},
-        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
-                              &TEditTextProtocolMessageHandler::sendEditText, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEditText);
-         }},
-        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
-                              &TEditTextProtocolMessageHandler::sendEditList, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEditList);
-         }},
-        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getEditTextProtocolMessageHandler().get(),
-                              &TEditTextProtocolMessageHandler::sendEditGuildMessage, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendEditGuildMessage);
-         }},
-        // 35 and 36 are open with their areas (store, news).
-        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getGameProtocolMessageHandler().get(), &TGameProtocolMessageHandler::sendInspectObject,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendInspectObject);
-         }},
-        // 38 to 40 are open with their areas (cyclopedia, imbuing, prey).
-        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getBlessingsProtocolMessageHandler().get(),
-                              &TBlessingsProtocolMessageHandler::sendBlessingsDialog, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendBlessingsDialog);
-         }},
-        // 42 is open with its area; of 43 only the cyclopedia map's request
-        // exists.
-        {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.getCyclopediaProtocolMessageHandler().get(),
-                              &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendCyclopediaMapAction);
-         }},
-        // 44 is open with its area. 45: quick loot and managed containers.
-        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLoot,
-                            &TQueue::sendQuickLoot>(s);
-         }},
-        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                            &quickloot::TManagedContainersProtocolMessageHandler::sendManagedContainer,
-                            &TQueue::sendManagedContainer>(s);
-         }},
-        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getManagedContainersProtocolMessageHandler,
-                            &quickloot::TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
-                            &TQueue::sendQuickLootBlackWhitelist>(s);
-         }},
-        // 46 to 52 are open with their areas. 53: gather-all.
-        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
-         [](TGameserverGameSession& s) {
-             connectRequest<&TGameSessionBase::getGatherAllProtocolMessageHandler,
-                            &input::TGatherAllProtocolMessageHandler::sendGatherAll, &TQueue::sendGatherAll>(s);
-         }},
-        // 54 is open with its area.
     };
-    makeLiveRows(ESessionRowList::SignalConnections, rows);
-    connectMovementSignals();
+    makeLiveRows(ESessionRowList::SignalConnections, characterSelectionRows);
+    connectGenericAccountRequests(parts(), rowLog());
+    connectCreatureAndPlayerRequests(parts(), rowLog());
+    container::connectContainerGameActionRequests(parts(), rowLog());
+    connectMapAndTacticsRequests(parts(), rowLog());
+}
+
+// 21 to 54, of which the areas built so far have requests: chat, player
+// trade, modal dialog, reports, edit text, inspection, blessings, cyclopedia
+// map, quick loot and gather-all.
+void TGameserverGameSession::connectLaterRequests()
+{
+    chat::connectChatRequests(parts(), rowLog());
+    connectTradeAndDialogRequests(parts(), rowLog());
+    reporting::connectReportingRequests(parts(), rowLog());
+    connectTextInspectionAndBlessingsRequests(parts(), rowLog());
+    cyclopedia::connectCyclopediaRequests(parts(), rowLog());
+    quickloot::connectQuickLootRequests(parts(), rowLog());
+    connectGatherAllRequests(parts(), rowLog());
 }
 
 std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::getPlayerMovementIntentHandler() const

@@ -85,10 +85,8 @@ class TGameserverGameSession : public TGameSessionBase
     Q_OBJECT
 
 public:
-    // Takes the base's arguments.
-    template <class... TArguments>
-    explicit TGameserverGameSession(TArguments&&... arguments)
-        : TGameSessionBase(std::forward<TArguments>(arguments)...)
+    explicit TGameserverGameSession(const TGameSessionServices& services)
+        : TGameSessionBase(services)
     {
         construct();
     }
@@ -155,6 +153,11 @@ private:
     // unless always.
     void refreshCrashSessionDump(bool always);
     void createMovementHandlers();
+    // The live connection steps, in their order.
+    void connectLoginSignals();
+    void connectGameAndPingSignals();
+    void connectActionRequests();
+    void connectLaterRequests();
     void connectMovementSignals();
     // Starts the timed-callback timer for the wanted time (at once when it
     // has passed); a new request replaces a pending one.

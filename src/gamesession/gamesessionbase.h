@@ -6,13 +6,16 @@
 // type, login ramp-up, PvP-frame hint, own creature, frame count) and moves
 // the world view every frame.
 //
-// Every phase, the signal wiring, the game-action routing and the per-frame
-// slot run an ordered list of labelled rows (gamesessionrows.h); madeRows
-// tells which rows this session made. The kinds choose the order of the
-// phases in their initialize and implement onStarted, shutdown and tick.
+// The session is its parts record (game/sessionparts.h): each phase calls the
+// areas' session functions (<area>sessionparts.h) in the session's order, and
+// those make the area's labelled rows; the session adds the few rows that end
+// in itself. madeRows tells which rows this session made. The kinds choose
+// the order of the phases in their initialize and implement onStarted,
+// shutdown and tick.
 #pragma once
 
 #include "game/gamesession.h"
+#include "game/sessionparts.h"
 #include "gamesession/gamesessionrows.h"
 
 #include <QMetaObject>
@@ -21,133 +24,15 @@
 #include <memory>
 #include <vector>
 
-namespace orvan::shared {
-class TOrvanClipboardHelper;
-class TOrvanFileSystemHelper;
-class TOrvanUrlTools;
-} // namespace orvan::shared
-
-namespace orvan::config {
-class TCharacterConfigurationManager;
-class TClientOptions;
-} // namespace orvan::config
-
-namespace orvan::cyclopedia {
-class TItemPriceStorage;
-class TCyclopediaMapStorage;
-class TCyclopediaProtocolMessageHandler;
-} // namespace orvan::cyclopedia
-
-namespace orvan::minimap {
-class TMinimapProtocolMessageHandler;
-}
-
-namespace orvan::sound {
-class TSoundController;
-class TSoundProtocolMessageHandler;
-} // namespace orvan::sound
-
-namespace orvan::input {
-class TKeyboardShortcutHandler;
-class TGatherAllProtocolMessageHandler;
-class TGatherAllGameActionHandler;
-} // namespace orvan::input
-
-namespace orvan::quickloot {
-class TQuickLootGameActionHandler;
-}
-
-namespace orvan::creatures {
-class TCreatureProtocolMessageHandler;
-}
-
-namespace orvan::worldmap {
-class TWorldmapProtocolMessageHandler;
-}
-
-namespace orvan::effects {
-class TEffectProtocolMessageHandler;
-}
-
-namespace orvan::creatures {
-class TUnjustifiedPointsStorage;
-class TUnjustifiedPointsProtocolMessageHandler;
-} // namespace orvan::creatures
-
-namespace orvan::screenshot {
-class TScreenshotProtocolMessageHandler;
-}
-
-namespace orvan::tutorial {
-class TTutorialProtocolMessageHandler;
-}
-
-namespace orvan::renderer {
-class TNextFrameUpdater;
-}
-
-namespace orvan::chat {
-class TTextStorage;
-class TClientChatEntryFactory;
-class TChatChannelStorage;
-class TChatProtocolMessageHandler;
-class TChatGameActionHandler;
-class TChatGameActionProvider;
-class TTextOverlayRenderProvider;
-} // namespace orvan::chat
-
-namespace orvan::protocol {
-class TGameActionContextHelper;
-}
-
-namespace orvan::input {
-class TGenericChatGameActionProvider;
-class TGenericObjectGameActionProvider;
-class TGenericGameActionHandler;
-class TUseWithGameActionHandler;
-} // namespace orvan::input
-
-namespace orvan::creatures {
-class TPartyGameActionProvider;
-class TInspectPlayerGameActionProvider;
-class TBattleListGameActionProvider;
-class TCreaturesGameActionHandler;
-class TBattleListGameActionHandler;
-} // namespace orvan::creatures
-
-namespace orvan::worldmap {
-class TWorldMapGameActionHandler;
-}
-
-namespace orvan::trade {
-class TPlayerTradeGameActionHandler;
-}
-
 namespace orvan::game {
 
-struct TCharacterConfigurationParts;
-
-class TPassiveAbilityInfoStorage;
-class TPlayerGameActionHandler;
-
-class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession>
+class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession>, protected TSessionParts
 {
     Q_OBJECT
 
 public:
-    // The shared services are copied; the two plain pointers belong to the
-    // client and are never freed here. The sound controller may be empty.
-    TGameSessionBase(const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
-                     const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
-                     const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
-                     const std::shared_ptr<config::TClientOptions>& pClientOptions,
-                     const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
-                     const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
-                     const std::shared_ptr<::shared::IClockService>& pClock,
-                     const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
-                     const std::shared_ptr<sound::TSoundController>& pSoundController,
-                     const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
-                     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    // The sound controller may be empty.
+    explicit TGameSessionBase(const TGameSessionServices& services);
     ~TGameSessionBase() override;
 
     std::int32_t getWorldType() const override;
@@ -280,6 +165,11 @@ protected:
 
     // For the rows a session kind makes itself: the label joins the list.
     void recordMadeRow(ESessionRowList list, const char* label);
+    // What the generated routing functions record a session kind's rows with.
+    auto signalConnectionRecorder() { return m_RowLog.recorder(ESessionRowList::SignalConnections); }
+    // What the areas' session functions take.
+    TSessionParts& parts() { return *this; }
+    TSessionRowLog& rowLog() { return m_RowLog; }
     const std::shared_ptr<config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
     const std::shared_ptr<input::TKeyboardShortcutHandler>& keyboardShortcutHandler() const
     {
@@ -287,136 +177,29 @@ protected:
     }
 
 private:
-    struct TRow;
+    // A row that ends in the session itself.
+    struct TRow
+    {
+        const char* m_Label;
+        bool (*m_Make)(TGameSessionBase& session);
+    };
     struct TFrameRow;
 
-    void makeRows(ESessionRowList list, const TRow* pBegin, const TRow* pEnd);
-    // One connection from a queue signal to a handler held in a member.
-    template <auto Signal, auto Receiver, auto Slot>
-    static bool connectFromQueue(TGameSessionBase& session);
-    // One request connection from a handler held in a member to the queue.
-    template <auto Sender, auto Signal, auto Slot>
-    static bool connectToQueue(TGameSessionBase& session);
+    template <std::size_t Count>
+    void makeRows(ESessionRowList list, const TRow (&rows)[Count])
+    {
+        m_RowLog.make(list, *this, rows);
+    }
     static const std::array<TFrameRow, 9>& frameRows();
 
-    // The members in the order in which the session releases them last to
-    // first; later areas add theirs at their place.
-    std::shared_ptr<TGameSessionMetaInfo> m_pMetaInfo;
     bool m_LoginRampUpFinished = false;
     std::int32_t m_WorldType = -1;
-
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pUrlTools;
-    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
-    std::shared_ptr<::shared::IClockService> m_pClock;
-
-    std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
-    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
-    std::shared_ptr<TPlayerData> m_pPlayerData;
-    std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
-    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
-    std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
-    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
-    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
-    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
-    std::shared_ptr<effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
-
-    std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
-    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
-    TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
     bool m_CanChangePvPFrameSetting = true;
-    TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage = nullptr;
-
-    std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
-    std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
-    std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
-    std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
-    std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
-    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
-    std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
-
-    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
-    std::shared_ptr<sound::TSoundController> m_pSoundController;
-
-    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
-    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
-    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
-    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
-    std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
-    // The per-character settings parts, made one by one in the storage phase
-    // and handed to their manager.
-    std::shared_ptr<TCharacterConfigurationParts> m_pCharacterParts;
-    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
-
-    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
-
-    std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
-    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
-    std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
-    std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
-    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
-    std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
-    std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
-    std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
-    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
-    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
-    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
-    std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
-    std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
-    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
-    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
-    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
-    std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
-    std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
-    std::shared_ptr<sound::TGameSessionSoundProvider> m_pSoundProvider;
-    std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
-
     std::int32_t m_FrameCount = 0;
-
-    std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
-    std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
-    std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
-    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
-    std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
-    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
-
-    std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
-    std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
-    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
-    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
-    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
-    // Only between its row and the channel storage's, which keeps it.
-    std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
-    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
-    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
-    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
-    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
-    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
-    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
-    std::shared_ptr<container::TStashStorage> m_pStashStorage;
-    std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
-    std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
-    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
-    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
-    std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
-    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
-    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
-    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
-    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
-    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
-    std::shared_ptr<quickloot::TManagedContainerStorage> m_pManagedContainerStorage;
-    std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler> m_pManagedContainersProtocolMessageHandler;
-    std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
-    std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
-    std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
 
     // The one connection the session removes itself.
     QMetaObject::Connection m_LoginRampUpConnection;
-    std::array<std::vector<const char*>, sessionRowListCount> m_MadeRows;
+    TSessionRowLog m_RowLog;
 };
 
 } // namespace orvan::game

@@ -26,43 +26,24 @@ namespace {
 // animation and timed effect completes.
 constexpr ::shared::TMilliseconds resetLeap = 60000;
 
+TGameSessionServices withClock(TGameSessionServices services, std::shared_ptr<::shared::IClockService> pClock)
+{
+    services.pClock = std::move(pClock);
+    return services;
+}
+
 } // namespace
 
-TSessiondumpGameSession::TSessiondumpGameSession(
-    const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
-    const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
-    const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
-    const std::shared_ptr<config::TClientOptions>& pClientOptions,
-    const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
-    const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
-    const std::shared_ptr<::shared::IClockService>& pClock,
-    const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
-    const std::shared_ptr<sound::TSoundController>& pSoundController,
-    const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
-    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
-    : TSessiondumpGameSession(std::make_shared<sessiondump::TSessiondumpProgressClockService>(pClock),
-                              pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
-                              pClipboardHelper, pUrlTools, pItemPriceStorage, pSoundController,
-                              pKeyboardShortcutHandler, pSpellInfoStorage, pPassiveAbilityInfoStorage)
+TSessiondumpGameSession::TSessiondumpGameSession(const TGameSessionServices& services)
+    : TSessiondumpGameSession(std::make_shared<sessiondump::TSessiondumpProgressClockService>(services.pClock),
+                              services)
 {
 }
 
 TSessiondumpGameSession::TSessiondumpGameSession(
-    std::shared_ptr<sessiondump::TSessiondumpProgressClockService> pProgressClock,
-    const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
-    const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
-    const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
-    const std::shared_ptr<config::TClientOptions>& pClientOptions,
-    const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
-    const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
-    const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
-    const std::shared_ptr<sound::TSoundController>& pSoundController,
-    const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
-    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    std::shared_ptr<sessiondump::TSessiondumpProgressClockService> pProgressClock, const TGameSessionServices& services)
     // Every component the base makes reads the replayed time.
-    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
-                       pClipboardHelper, pUrlTools, pProgressClock, pItemPriceStorage, pSoundController,
-                       pKeyboardShortcutHandler, pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    : TGameSessionBase(withClock(services, pProgressClock))
     , m_pProgressClock(std::move(pProgressClock))
 {
     recordMadeRow(ESessionRowList::Constructor, "TSessiondumpProgressClockService");

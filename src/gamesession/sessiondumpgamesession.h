@@ -30,18 +30,7 @@ class TSessiondumpGameSession : public TGameSessionBase
 public:
     // The base's arguments; the session and every component it makes run on
     // a progress clock over the given clock.
-    TSessiondumpGameSession(const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
-                            const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
-                            const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
-                            const std::shared_ptr<config::TClientOptions>& pClientOptions,
-                            const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
-                            const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
-                            const std::shared_ptr<::shared::IClockService>& pClock,
-                            const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
-                            const std::shared_ptr<sound::TSoundController>& pSoundController,
-                            const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
-                            TSpellInfoStorage* pSpellInfoStorage,
-                            TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    explicit TSessiondumpGameSession(const TGameSessionServices& services);
     ~TSessiondumpGameSession() override;
 
     // Throws std::invalid_argument "wrong type of TGameSessionMetaInfo
@@ -75,17 +64,7 @@ protected slots:
 
 private:
     TSessiondumpGameSession(std::shared_ptr<sessiondump::TSessiondumpProgressClockService> pProgressClock,
-                            const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFileSystemHelper,
-                            const std::shared_ptr<appearances::TAppearancesManager>& pAppearancesManager,
-                            const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
-                            const std::shared_ptr<config::TClientOptions>& pClientOptions,
-                            const std::shared_ptr<orvan::shared::TOrvanClipboardHelper>& pClipboardHelper,
-                            const std::shared_ptr<orvan::shared::TOrvanUrlTools>& pUrlTools,
-                            const std::shared_ptr<cyclopedia::TItemPriceStorage>& pItemPriceStorage,
-                            const std::shared_ptr<sound::TSoundController>& pSoundController,
-                            const std::shared_ptr<input::TKeyboardShortcutHandler>& pKeyboardShortcutHandler,
-                            TSpellInfoStorage* pSpellInfoStorage,
-                            TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+                            const TGameSessionServices& services);
     void startTickTimer();
     void onPreprocessedMessage(quint64 packetTime, quint64 packetPosition);
 

@@ -306,7 +306,14 @@ TEST(AssetHandlerOnTheGeneratedSet, LoadsToCompleteAndFillsEveryConsumer)
     // The static tables, with the set's hidden boss and negative rent.
     EXPECT_FALSE(staticdata::monsterTable().empty());
     ASSERT_FALSE(staticdata::bossMonsterTable().empty());
-    EXPECT_EQ(staticdata::getTeamFinderBosses().size(), staticdata::bossMonsterTable().size() - 1);
+    const QJsonArray listedBosses =
+        manifest().value(QLatin1String("static_data")).toObject().value(QLatin1String("bosses")).toArray();
+    const auto hiddenBosses = std::count_if(listedBosses.begin(), listedBosses.end(), [](const QJsonValue& boss) {
+        return boss.toObject().value(QLatin1String("hidden_from_team_finder")).toBool();
+    });
+    ASSERT_GT(hiddenBosses, 0);
+    EXPECT_EQ(staticdata::getTeamFinderBosses().size(),
+              staticdata::bossMonsterTable().size() - static_cast<std::size_t>(hiddenBosses));
     EXPECT_FALSE(staticdata::achievementTable().empty());
     EXPECT_FALSE(staticdata::questTable().isEmpty());
     const auto& houses = staticdata::houseTable();
@@ -315,11 +322,17 @@ TEST(AssetHandlerOnTheGeneratedSet, LoadsToCompleteAndFillsEveryConsumer)
     EXPECT_TRUE(std::is_sorted(houses.begin(), houses.end(),
                                [](const auto& a, const auto& b) { return a.houseId < b.houseId; }));
 
-    // Each house's area, its fields in byte form.
+    // Each house's area, its fields in byte form; the house's field (its
+    // entrance) lies inside the area's box.
     ASSERT_EQ(staticdata::houseMapAreaTable().size(), houses.size());
     for (const auto& house : houses) {
         const staticdata::THouseMapArea area = staticdata::findHouseMapAreaByHouseID(house.houseId);
-        EXPECT_EQ(area.area.highestTopLeftCoordinate, house.position) << house.houseId;
+        const auto& from = area.area.highestTopLeftCoordinate;
+        const auto& to = area.area.lowestBottomRightCoordinate;
+        EXPECT_TRUE(house.position.getX() >= from.getX() && house.position.getX() < to.getX() &&
+                    house.position.getY() >= from.getY() && house.position.getY() < to.getY() &&
+                    house.position.getZ() >= from.getZ() && house.position.getZ() < to.getZ())
+            << house.houseId;
         protobuf::protocol::MapFields fields;
         ASSERT_TRUE(fields.ParseFromArray(area.fieldData.constData(), area.fieldData.size())) << house.houseId;
         EXPECT_GT(fields.fields_size(), 0) << house.houseId;

@@ -10,6 +10,7 @@
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 
 #include "support/logcapture.h"
+#include "support/settableclockservice.h"
 #include "support/standinprocess.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ namespace orvan::authentication {
 namespace {
 
 using orvan::testsupport::TStandinProcess;
-
-class TFixedClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Seconds * 1000000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(m_Seconds, Qt::UTC); }
-    qint64 m_Seconds = 0;
-};
 
 // Answers every post at once (from the event loop) with a canned body and
 // records what it was asked to post.
@@ -89,9 +82,17 @@ TLoginCredentials demoCredentials()
     return credentials;
 }
 
+// At the epoch, telling date-times in UTC.
+std::shared_ptr<orvan::testsupport::TSettableClockService> utcClock()
+{
+    auto pClock = orvan::testsupport::TSettableClockService::atSeconds(0);
+    pClock->setTimeSpec(Qt::UTC);
+    return pClock;
+}
+
 std::shared_ptr<TLoginRequestUploader>
 makeUploader(const QUrl& address, std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
-             std::shared_ptr<TFixedClock> pClock = std::make_shared<TFixedClock>(),
+             std::shared_ptr<orvan::testsupport::TSettableClockService> pClock = utcClock(),
              std::shared_ptr<orvan::config::TClientOptions> pOptions = {})
 {
     registerLoginWebServiceMetaTypes();
@@ -311,7 +312,7 @@ protected:
     }
 
     std::shared_ptr<TCannedSender> m_pSender = std::make_shared<TCannedSender>();
-    std::shared_ptr<TFixedClock> m_pClock = std::make_shared<TFixedClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock = utcClock();
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions = std::make_shared<orvan::config::TClientOptions>();
     std::shared_ptr<TLoginRequestUploader> m_pUploader;
 };
@@ -364,7 +365,7 @@ TEST_F(LoginRequestUploaderReplyTest, BalancingNoticeIsDueForTwentyEightDaysUnti
         {changed - 1, id - 1, false}, {changed + 10, id, false},         {changed + 10, -1, false},
     };
     for (const auto& testCase : cases) {
-        m_pClock->m_Seconds = testCase.now;
+        m_pClock->setSeconds(testCase.now);
         m_pOptions->setIntOption(orvan::config::emergencyDialogVersion, testCase.seenVersion);
         ASSERT_TRUE(answerLogin("{}"));
         EXPECT_EQ(m_pUploader->showBalancingNotice(), testCase.due)

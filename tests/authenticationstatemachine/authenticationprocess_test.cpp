@@ -30,6 +30,7 @@
 
 #include "creatures/appearanceinstancefactory.h"
 #include "game/spellinfostorage.h"
+#include "support/settableclockservice.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -63,14 +64,6 @@ constexpr qint64 defaultNowSeconds = 1790000000;
 // Inside those 28 days.
 constexpr qint64 balancingNoticeDueSeconds = 1767225600 + 86400;
 
-class TManualClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Seconds * 1000000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(m_Seconds, Qt::UTC); }
-    qint64 m_Seconds = defaultNowSeconds;
-};
-
 // Loads nothing: the test hands the manager each asset when it wants the
 // manager to move on.
 class TControllableAssetLoader : public orvan::assets::TAssetAsyncLoader
@@ -95,8 +88,7 @@ class TIdleGameSession : public orvan::game::TGameSessionBase
 {
 public:
     TIdleGameSession()
-        : TGameSessionBase(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                           nullptr, nullptr)
+        : TGameSessionBase(orvan::game::TGameSessionServices())
     {
     }
     void onStarted() override {}
@@ -188,7 +180,8 @@ protected:
         qRegisterMetaType<TCharacterLoginData>();
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
         m_pOptions->setBoolOption(orvan::config::quickLogin, false);
-        m_pClock = std::make_shared<TManualClock>();
+        m_pClock = orvan::testsupport::TSettableClockService::atSeconds(defaultNowSeconds);
+        m_pClock->setTimeSpec(Qt::UTC);
         m_pPremium = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClock);
         m_pLoader = std::make_shared<TControllableAssetLoader>();
         m_pAssets = std::make_shared<TAssetManager>(QStringLiteral("digest"), m_pLoader);
@@ -287,7 +280,7 @@ protected:
     std::deque<THttpTestResponse> m_Replies;
     std::vector<QJsonObject> m_Bodies;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
-    std::shared_ptr<TManualClock> m_pClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremium;
     std::shared_ptr<TControllableAssetLoader> m_pLoader;
     std::shared_ptr<TAssetManager> m_pAssets;
@@ -692,7 +685,7 @@ TEST_F(AuthenticationProcessTest, WithoutNoticesEachStepAdvancesByItself)
 
 TEST_F(AuthenticationProcessTest, EachDueNoticeHoldsTheChainUntilItsDialogCloses)
 {
-    m_pClock->m_Seconds = balancingNoticeDueSeconds;
+    m_pClock->setSeconds(balancingNoticeDueSeconds);
     QJsonObject extra = paymentsMember();
     extra.insert(QStringLiteral("survey"), surveyMember(7).value(QStringLiteral("survey")));
     m_Replies.push_back(
@@ -888,11 +881,15 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     orvan::game::TSpellInfoStorage spellInfo;
     orvan::game::TPassiveAbilityInfoStorage passiveAbilityInfo;
     ::shared::TCrashHandler crashHandler;
-    auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(
-        nullptr, generated.manager(),
-        std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager()), m_pOptions, nullptr,
-        nullptr, std::make_shared<::shared::TClockService>(), nullptr, nullptr, nullptr, &spellInfo,
-        &passiveAbilityInfo);
+    orvan::game::TGameSessionServices services;
+    services.pAppearancesManager = generated.manager();
+    services.pAppearanceInstanceFactory =
+        std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(generated.manager());
+    services.pClientOptions = m_pOptions;
+    services.pClock = std::make_shared<::shared::TClockService>();
+    services.pSpellInfoStorage = &spellInfo;
+    services.pPassiveAbilityInfoStorage = &passiveAbilityInfo;
+    auto pSession = std::make_shared<orvan::game::TGameserverGameSession>(services);
     auto pMetaInfo = std::make_shared<orvan::game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

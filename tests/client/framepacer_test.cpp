@@ -4,6 +4,7 @@
 #include "game/fpsdropslogger.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
+#include "support/settableclockservice.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/slidingfpscounter.h"
 
@@ -20,18 +21,6 @@ using orvan::client::EFramePacingAction;
 using orvan::client::TFramePacer;
 using orvan::client::TFramePacingStep;
 using orvan::client::TFrameTiming;
-
-class TTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Microseconds * 1000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Microseconds / 1000); }
-    void setMicroseconds(qint64 microseconds) { m_Microseconds = microseconds; }
-    void advanceMilliseconds(qint64 milliseconds) { m_Microseconds += milliseconds * 1000; }
-
-private:
-    qint64 m_Microseconds = 1700000000000000;
-};
 
 constexpr qint64 kStart = 1700000000000000; // µs
 
@@ -179,7 +168,7 @@ public:
 
 TEST(FrameTiming, MeanOfTheLastTenFramesFromStartToSwap)
 {
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = orvan::testsupport::TSettableClockService::atMicroseconds(1700000000000000);
     TFrameTiming timing(clock, std::make_shared<systemsurvey::TSlidingFPSCounter>(clock, 1000));
     EXPECT_EQ(timing.meanFrameDurationMicroseconds(), 0);
 
@@ -193,7 +182,7 @@ TEST(FrameTiming, MeanOfTheLastTenFramesFromStartToSwap)
         if (i == 1) {
             EXPECT_EQ(timing.meanFrameDurationMicroseconds(), (90000 + 2500) / 2);
         }
-        clock->advanceMilliseconds(10);
+        clock->advance(10);
     }
     EXPECT_EQ(timing.meanFrameDurationMicroseconds(), 2500);
     // A swap without a started frame adds nothing.
@@ -203,19 +192,19 @@ TEST(FrameTiming, MeanOfTheLastTenFramesFromStartToSwap)
 
 TEST(FrameTiming, EachFrameReachesTheCountersAndTheSpikeLogger)
 {
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = orvan::testsupport::TSettableClockService::atMicroseconds(1700000000000000);
     auto sliding = std::make_shared<systemsurvey::TSlidingFPSCounter>(clock, 1000);
     TFrameTiming timing(clock, sliding);
     systemsurvey::TFPSCounter historyCounter(clock);
     auto uploader = std::make_shared<TRecordingUploader>();
     orvan::game::FPSDropsLogger spikeLogger(QUrl(), std::make_shared<orvan::config::TClientOptions>(),
                                             QStringLiteral("OpenGL"), clock, uploader);
-    clock->advanceMilliseconds(orvan::game::FPSDropsLogger::kSilentStartMilliseconds);
+    clock->advance(orvan::game::FPSDropsLogger::kSilentStartMilliseconds);
 
     // The logger learns each frame's length from the sliding counter: one
     // frame of 400 ms among frames of 16 ms.
     auto frame = [&](qint64 milliseconds) {
-        clock->advanceMilliseconds(milliseconds);
+        clock->advance(milliseconds);
         timing.startFrame(&historyCounter, &spikeLogger);
     };
     for (int i = 0; i < 200; ++i)

@@ -21,6 +21,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sprites/spritesheetmanager.h"
+#include "support/clientfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,8 +109,7 @@ protected:
         qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
         ASSERT_TRUE(m_UserFolder.isValid());
         ASSERT_TRUE(m_DefaultBaseFolder.isValid());
-        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
         m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
         m_pPlaceholder = std::make_unique<QQuickItem>();
@@ -128,27 +128,11 @@ protected:
 
     void TearDown() override
     {
-        m_pClient.reset();
-        orvan::gamewindow::setGlobalDialogStack(nullptr);
-        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
-        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
         // The asset loader goes from the event loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orvan::test::releaseClient(m_pClient);
     }
 
-    void copyGeneratedAssets()
-    {
-        const QDir source(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
-        const QDir target(m_DefaultBaseFolder.path());
-        for (const QString& folder : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-            ASSERT_TRUE(target.mkpath(folder));
-            for (const QString& name : QDir(source.filePath(folder)).entryList(QDir::Files))
-                ASSERT_TRUE(QFile::copy(source.filePath(folder + QLatin1Char('/') + name),
-                                        target.filePath(folder + QLatin1Char('/') + name)));
-        }
-        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
-                                target.filePath(QStringLiteral("assets.json.sha256"))));
-    }
+    void copyGeneratedAssets() { orvan::test::copyGeneratedAssets(m_DefaultBaseFolder.path()); }
 
     // The generated set holds one sheet whose container is broken; its manifest names it.
     static QString corruptSheetName()

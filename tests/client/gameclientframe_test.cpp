@@ -7,8 +7,9 @@
 namespace {
 
 using orvan::config::EClientOption;
+using orvan::test::makeClientSession;
 using orvan::test::ProbeGameClientTest;
-using orvan::test::TFakeGameSession;
+using orvan::testsupport::TFakeGameSession;
 
 class FrameSlot : public ProbeGameClientTest
 {
@@ -109,7 +110,7 @@ TEST_F(FrameSlot, TheFallbackTimerIsShorterWithoutASession)
     EXPECT_TRUE(m_pClient->framePacingTimer().isSingleShot());
     EXPECT_EQ(m_pClient->framePacingTimer().interval(), 100);
 
-    m_pClient->setCurrentGameSession(std::make_shared<TFakeGameSession>());
+    m_pClient->setCurrentGameSession(makeClientSession());
     runAt(1000);
     EXPECT_EQ(m_pClient->framePacingTimer().interval(), 500);
     // A wait of the limit restarts the fallback as well.
@@ -147,7 +148,7 @@ TEST_F(FrameSlot, OnlyASessionPreparesFramesWithThePredictedTime)
     runAt(1000);
     EXPECT_EQ(m_pClient->updates.size(), 2u); // every step up to the session's runs
 
-    auto pSession = std::make_shared<TFakeGameSession>(3'000'000);
+    auto pSession = makeClientSession(3'000'000);
     m_pClient->setCurrentGameSession(pSession);
     // Two frames swapped, 4 ms apart: the prediction runs 4 ms ahead.
     runAt(2000);

@@ -5,6 +5,7 @@
 #include "creatures/creature.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
+#include "support/clientfixture.h"
 #include "support/probegameclient.h"
 
 #include <QSignalSpy>
@@ -14,8 +15,9 @@
 
 namespace {
 
+using orvan::test::makeClientSession;
 using orvan::test::ProbeGameClientTest;
-using orvan::test::TFakeGameSession;
+using orvan::testsupport::TFakeGameSession;
 using TSessionPointer = std::shared_ptr<TFakeGameSession>;
 
 constexpr qint64 sessionAClockMicroseconds = 5'000'000;
@@ -111,8 +113,8 @@ TEST_F(HandOverTable, EachCaseLeavesTheSessionsAndTheClientAsExpected)
         SetUp();
         // The limit would hold the frame back; these cases only read its time.
         m_pOptions->setBoolOption(orvan::config::EClientOption::frameRateLimitEnabled, false);
-        auto a = std::make_shared<TFakeGameSession>(sessionAClockMicroseconds);
-        auto b = std::make_shared<TFakeGameSession>(sessionBClockMicroseconds);
+        auto a = makeClientSession(sessionAClockMicroseconds);
+        auto b = makeClientSession(sessionBClockMicroseconds);
         QSignalSpy reports(m_pClient.get(), &orvan::client::TGameClient::currentGamesessionDisconnected);
 
         TSessionPointer pCurrent;
@@ -128,8 +130,8 @@ TEST_F(HandOverTable, EachCaseLeavesTheSessionsAndTheClientAsExpected)
         drainEvents();
 
         EXPECT_EQ(reports.count(), row.expectedDisconnectionReports);
-        EXPECT_EQ(a->clientFacingConnectionCount(), row.expectedConnectionsOfA);
-        EXPECT_EQ(b->clientFacingConnectionCount(), row.expectedConnectionsOfB);
+        EXPECT_EQ(orvan::test::clientFacingConnectionCount(*a), row.expectedConnectionsOfA);
+        EXPECT_EQ(orvan::test::clientFacingConnectionCount(*b), row.expectedConnectionsOfB);
         EXPECT_EQ(a->shutdownCount, row.expectedShutdownsOfA);
         EXPECT_EQ(b->shutdownCount, 0);
         EXPECT_EQ(a->premiumTimeStorage != nullptr, row.expectAHoldsPremiumStorage);
@@ -154,8 +156,8 @@ TEST_F(HandOverTable, AnEndReportedButNotYetDeliveredStaysWithTheSessionThatEnde
 {
     // The reports wait for the event loop; a hand-over in between must not
     // let them arrive as the next session's.
-    auto a = std::make_shared<TFakeGameSession>(sessionAClockMicroseconds);
-    auto b = std::make_shared<TFakeGameSession>(sessionBClockMicroseconds);
+    auto a = makeClientSession(sessionAClockMicroseconds);
+    auto b = makeClientSession(sessionBClockMicroseconds);
     QSignalSpy reports(m_pClient.get(), &orvan::client::TGameClient::currentGamesessionDisconnected);
     m_pClient->setCurrentGameSession(a);
     emit a->connectionError(QStringLiteral("reset by peer"));
@@ -193,29 +195,29 @@ protected:
 
 TEST_F(HandOverRouting, ActionsCrossBetweenClientAndCurrentSessionOnceEachWay)
 {
-    auto a = std::make_shared<TFakeGameSession>();
-    auto b = std::make_shared<TFakeGameSession>();
+    auto a = makeClientSession();
+    auto b = makeClientSession();
     const auto pClientRouter = m_pClient->getGameActionRouter();
     const auto clientCount = countReceived(pClientRouter);
-    const auto aCount = countReceived(a->router);
-    const auto bCount = countReceived(b->router);
+    const auto aCount = countReceived(a->gameActionRouter);
+    const auto bCount = countReceived(b->gameActionRouter);
 
     m_pClient->setCurrentGameSession(a);
     publish(pClientRouter);
     EXPECT_EQ(*clientCount, 1);
     EXPECT_EQ(*aCount, 1);
-    publish(a->router);
+    publish(a->gameActionRouter);
     EXPECT_EQ(*clientCount, 2);
     EXPECT_EQ(*aCount, 2);
 
     // Straight to B: A, still alive here, hears nothing more of the client.
     m_pClient->setCurrentGameSession(b);
     publish(pClientRouter);
-    publish(b->router);
+    publish(b->gameActionRouter);
     EXPECT_EQ(*clientCount, 4);
     EXPECT_EQ(*aCount, 2);
     EXPECT_EQ(*bCount, 2);
-    publish(a->router);
+    publish(a->gameActionRouter);
     EXPECT_EQ(*clientCount, 4);
 
     // Handing B over again after a drop links it once, not twice.
@@ -229,18 +231,17 @@ TEST_F(HandOverRouting, ActionsCrossBetweenClientAndCurrentSessionOnceEachWay)
 
 TEST_F(HandOverRouting, AHandOverBeforeInitializeThrowsTheRouterMessage)
 {
-    auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-        QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+    auto pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
     orvan::test::TProbeGameClient client(&m_Engine, nullptr, pFileSystemHelper, m_pOptions,
                                          std::make_shared<orvan::config::TOrvanConfig>(*pFileSystemHelper), nullptr);
-    auto a = std::make_shared<TFakeGameSession>();
+    auto a = makeClientSession();
     try {
         client.setCurrentGameSession(a);
         FAIL() << "no exception";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "m_pGameActionRouter was not initialized yet");
     }
-    EXPECT_EQ(a->clientFacingConnectionCount(), 0);
+    EXPECT_EQ(orvan::test::clientFacingConnectionCount(*a), 0);
 }
 
 using SmallReactions = ProbeGameClientTest;
@@ -265,7 +266,7 @@ TEST_F(SmallReactions, MouseHighlightTargetDrivesTheCreatureFlagAndOtherOptionsL
 TEST_F(SmallReactions, TheFiftyMillisecondTimerChecksOnlyTheCurrentSession)
 {
     m_pClient->onSessionTickTimer(); // no session: nothing, no throw
-    auto a = std::make_shared<TFakeGameSession>();
+    auto a = makeClientSession();
     m_pClient->setCurrentGameSession(a);
     m_pClient->onSessionTickTimer();
     EXPECT_EQ(a->tickCount, 1);

@@ -20,6 +20,7 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
+#include "support/clientfixture.h"
 #include "systemsurvey/fpshistory.h"
 #include "systemsurvey/fpshistoryupload.h"
 
@@ -81,8 +82,7 @@ protected:
         qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
         ASSERT_TRUE(m_UserFolder.isValid());
         ASSERT_TRUE(m_DefaultBaseFolder.isValid());
-        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
         m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         m_pSettings = std::make_shared<QSettings>(QDir(m_UserFolder.path()).filePath(QStringLiteral("config.ini")),
                                                   QSettings::IniFormat);
@@ -99,16 +99,12 @@ protected:
 
     void TearDown() override
     {
-        m_pClient.reset();
-        orvan::gamewindow::setGlobalDialogStack(nullptr);
-        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
-        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
+        orvan::test::releaseClient(m_pClient);
         orvan::config::setActiveRenderer(orvan::config::EQtRenderer::Automatic);
         TCreature::setPvpFramesShown(true);
         TCreature::setTemporaryMarksShown(true);
         TCreature::setTargetFramesShown(true);
         TCreature::setMouseHighlighting(true);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir m_UserFolder;

@@ -24,6 +24,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
+#include "support/clientfixture.h"
 #include "support/nullgamesession.h"
 #include "support/settableclockservice.h"
 
@@ -120,8 +121,7 @@ protected:
                                QSettings::IniFormat);
             settings.setValue(QStringLiteral("URLS/crashReportUrl"), m_Server.url(QStringLiteral("/crash")));
         }
-        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_BaseFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper = orvan::test::clientFilesIn(m_BaseFolder.path());
         auto pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         auto pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
         ASSERT_EQ(pConfig->crashReportUrl(), m_Server.url(QStringLiteral("/crash")));
@@ -136,14 +136,7 @@ protected:
         m_pClient->initialize();
     }
 
-    void TearDown() override
-    {
-        m_pClient.reset();
-        orvan::gamewindow::setGlobalDialogStack(nullptr);
-        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
-        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { orvan::test::releaseClient(m_pClient); }
 
     // The exit confirmation as the game window makes it.
     void giveExitDialog()
@@ -264,10 +257,10 @@ TEST_F(GameClientQuit, ARunningGameAsksWithExitLogoutAndCancel)
 TEST_F(GameClientQuit, ExitDuringTheTutorialOffersOnlyExitAndCancel)
 {
     giveExitDialog();
-    TGameClientTestPeer::setSession(*m_pClient, std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(
-                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                    std::make_shared<orvan::testsupport::TSettableClockService>(),
-                                                    nullptr, nullptr, nullptr, nullptr, nullptr));
+    orvan::game::TGameSessionServices services;
+    services.pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+    TGameClientTestPeer::setSession(*m_pClient,
+                                    std::make_shared<orvan::game::TTutorialSessiondumpGameSession>(services));
 
     m_pClient->onExitClientRequested();
 

@@ -27,7 +27,8 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
-#include "support/nullgamesession.h"
+#include "support/clientfixture.h"
+#include "support/fakegamesession.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,28 +54,11 @@ using orvan::testsupport::THttpTestRequest;
 using orvan::testsupport::THttpTestResponse;
 using orvan::testsupport::THttpTestServer;
 
-// Records the meta information it is given and whether it was started;
-// the tests emit its lifecycle signals.
-class TFakeSession : public orvan::testsupport::TNullGameSession
+// The live session's meta information the client handed the fake session.
+std::shared_ptr<TGameserverGameSessionMetaInfo> liveMetaInfo(const orvan::testsupport::TFakeGameSession& session)
 {
-public:
-    std::shared_ptr<orvan::game::TGameSessionMetaInfo> metaInfo;
-    int startCount = 0;
-    bool failInitialize = false;
-
-    std::shared_ptr<TGameserverGameSessionMetaInfo> liveMetaInfo() const
-    {
-        return std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(metaInfo);
-    }
-
-    void initialize(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo) override
-    {
-        metaInfo = pMetaInfo;
-        if (failInitialize)
-            throw std::runtime_error("the login key failed validation");
-    }
-    void onStarted() override { ++startCount; }
-};
+    return std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(session.metaInfo);
+}
 
 // A message dialog without a page (the client's tests have no QML): it only
 // says whether it is up.
@@ -113,7 +97,7 @@ public:
     TLoginCredentials credentials;
     int returnsToCharacterList = 0;
     bool nextSessionFailsToInitialize = false;
-    std::vector<std::shared_ptr<TFakeSession>> sessions;
+    std::vector<std::shared_ptr<orvan::testsupport::TFakeGameSession>> sessions;
 
     void wire(QQmlEngine* pEngine, QQuickItem* pItem)
     {
@@ -140,15 +124,15 @@ public:
         m_pClientOptionsUploader = std::move(pUploader);
     }
 
-    std::vector<std::shared_ptr<TFakeSession>> replays;
-    std::vector<std::shared_ptr<TFakeSession>> tutorials;
+    std::vector<std::shared_ptr<orvan::testsupport::TFakeGameSession>> replays;
+    std::vector<std::shared_ptr<orvan::testsupport::TFakeGameSession>> tutorials;
     QByteArray tutorialCatalog;
     bool nextTutorialFailsToInitialize = false;
 
 protected:
     std::shared_ptr<orvan::game::IGameSession> createTutorialSessiondumpGameSession() override
     {
-        auto pSession = std::make_shared<TFakeSession>();
+        auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
         pSession->failInitialize = nextTutorialFailsToInitialize;
         tutorials.push_back(pSession);
         return pSession;
@@ -156,13 +140,13 @@ protected:
     QByteArray readTutorialCatalog() const override { return tutorialCatalog; }
     std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession() override
     {
-        auto pSession = std::make_shared<TFakeSession>();
+        auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
         replays.push_back(pSession);
         return pSession;
     }
     std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession() override
     {
-        auto pSession = std::make_shared<TFakeSession>();
+        auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
         pSession->failInitialize = nextSessionFailsToInitialize;
         sessions.push_back(pSession);
         return pSession;
@@ -204,8 +188,7 @@ protected:
     {
         m_pClient.reset();
         m_Published.clear();
-        m_pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
         m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
         m_pPlaceholder = std::make_unique<QQuickItem>();
@@ -220,14 +203,7 @@ protected:
                          [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Published << pAction; });
     }
 
-    void TearDown() override
-    {
-        m_pClient.reset();
-        orvan::gamewindow::setGlobalDialogStack(nullptr);
-        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
-        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { orvan::test::releaseClient(m_pClient); }
 
     TSessionSwitchingClient& client() { return *m_pClient; }
     QString windowTitleExtension() const { return m_pPlaceholder->property("windowTitleExtension").toString(); }
@@ -285,11 +261,11 @@ TEST_F(GameClientSessionTest, TheChoiceConnectsTheFirstCharacterOrReturnsToTheLi
             continue;
         }
         ASSERT_EQ(client().sessions.size(), 1U) << c.name;
-        const std::shared_ptr<TFakeSession>& pSession = client().sessions.front();
+        const std::shared_ptr<orvan::testsupport::TFakeGameSession>& pSession = client().sessions.front();
         EXPECT_EQ(client().currentSession(), pSession) << c.name;
         EXPECT_EQ(pSession->startCount, 1) << c.name;
         EXPECT_EQ(client().returnsToCharacterList, 0) << c.name;
-        const auto pMetaInfo = pSession->liveMetaInfo();
+        const auto pMetaInfo = liveMetaInfo(*pSession);
         ASSERT_NE(pMetaInfo, nullptr) << c.name;
         EXPECT_EQ(pMetaInfo->loginRequestData.m_Character, c.characters.front()) << c.name;
         EXPECT_EQ(pMetaInfo->loginRequestData.m_Credentials.m_SessionKey, QStringLiteral("web-session-key"));
@@ -328,7 +304,7 @@ TEST_F(GameClientSessionTest, ALoginDuringASessionQuitsItAndLogsInAgainAfterTheD
     EXPECT_FALSE(client().reactions().reconnectRequested());
     EXPECT_EQ(client().connectingDialog().showCount, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return client().sessions.size() == 2; }));
-    EXPECT_EQ(client().sessions.back()->liveMetaInfo()->loginRequestData.m_Character.m_CharacterName,
+    EXPECT_EQ(liveMetaInfo(*client().sessions.back())->loginRequestData.m_Character.m_CharacterName,
               QStringLiteral("Bela"));
     EXPECT_EQ(client().currentSession(), client().sessions.back());
     EXPECT_EQ(m_Published.size(), 1);
@@ -391,7 +367,7 @@ TEST_F(GameClientSessionTest, AQueuedSessionOpensWhenTheCurrentOneEnds)
     client().onGameSessionDisconnected();
     ASSERT_EQ(client().sessions.size(), 2U);
     EXPECT_EQ(client().currentSession(), client().sessions.back());
-    EXPECT_EQ(client().sessions.back()->liveMetaInfo()->loginRequestData.m_Character.m_CharacterName,
+    EXPECT_EQ(liveMetaInfo(*client().sessions.back())->loginRequestData.m_Character.m_CharacterName,
               QStringLiteral("Second"));
     EXPECT_EQ(annotation("Character"), QStringLiteral("Second"));
 
@@ -412,7 +388,7 @@ TEST_F(GameClientSessionTest, ASessionThatCannotBeSetUpReturnsToTheList)
 TEST_F(GameClientSessionTest, TheSessionsSignalsReachTheDialogsAndTheLoginFlow)
 {
     choose({character("Arin", "Westmark")});
-    TFakeSession& session = *client().sessions.front();
+    orvan::testsupport::TFakeGameSession& session = *client().sessions.front();
 
     emit session.gameLoginAdviceMessage(QStringLiteral("Mind the bridge."));
     EXPECT_TRUE(client().adviceDialog().shown);
@@ -545,7 +521,7 @@ TEST_F(GameClientSessionTest, ATutorialCharacterPlaysTheCataloguesFirstDumpBefor
 
     client().onGameSessionDisconnected();
     ASSERT_EQ(client().sessions.size(), 1U);
-    EXPECT_EQ(client().sessions.front()->liveMetaInfo()->loginRequestData.m_Character.m_CharacterName,
+    EXPECT_EQ(liveMetaInfo(*client().sessions.front())->loginRequestData.m_Character.m_CharacterName,
               QStringLiteral("Ann"));
 }
 

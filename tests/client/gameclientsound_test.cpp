@@ -15,6 +15,7 @@
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundplayer.h"
+#include "support/clientfixture.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -32,8 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_UserFolder.isValid());
-        auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        auto pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
         m_pClient = std::make_unique<orvan::client::TGameClient>(
             &m_Engine, &m_Placeholder, pFileSystemHelper,
             std::make_shared<orvan::config::TClientOptions>(pFileSystemHelper),
@@ -42,14 +42,7 @@ protected:
         m_pClient->initialize();
     }
 
-    void TearDown() override
-    {
-        m_pClient.reset();
-        orvan::gamewindow::setGlobalDialogStack(nullptr);
-        orvan::gamewindow::TMouseCursorController::setInstance(nullptr);
-        orvan::gamewindow::TTextCopyController::setInstance(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { orvan::test::releaseClient(m_pClient); }
 
     static QByteArray drivers() { return qgetenv("ALSOFT_DRIVERS"); }
 

@@ -95,7 +95,10 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     EXPECT_EQ((std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"),
                                  QStringLiteral("minimap-marker"), QStringLiteral("action-bar"),
                                  QStringLiteral("tutorial-popup"), QStringLiteral("minimap-panel"),
-                                 QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers")}),
+                                 QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers"),
+                                 QStringLiteral("monster-resist"), QStringLiteral("prey"), QStringLiteral("imbuing"),
+                                 QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
+                                 QStringLiteral("badges")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -213,9 +214,38 @@ qint64 standinAnnouncedAt()
 
 } // namespace orvan::endtoend
 
+namespace {
+
+// The journeys share the one client, each starting where the one before left
+// it, and run in the order of their file names: the order in which the one
+// unit that includes them registers their tests.
+bool journeysRegisteredInFileOrder()
+{
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const ::testing::TestSuite& suite = *unit.GetTestSuite(s);
+        QString previous;
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const ::testing::TestInfo& test = *suite.GetTestInfo(t);
+            const QString file = QFileInfo(QString::fromUtf8(test.file())).fileName();
+            if (file < previous) {
+                std::fprintf(stderr, "FAILED: %s.%s of %s is registered after the steps of %s\n", suite.name(),
+                             test.name(), qPrintable(file), qPrintable(previous));
+                return false;
+            }
+            previous = file;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (!journeysRegisteredInFileOrder())
+        return 1;
     // The tutorial's steps run in a process of their own, the others
     // without them.
     const bool tutorial = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_TUTORIAL");

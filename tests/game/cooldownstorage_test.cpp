@@ -1,6 +1,7 @@
 #include "game/cooldownstorage.h"
 
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 
@@ -43,17 +44,6 @@ constexpr ESpell unknownSpell = 999;
 constexpr EPassiveAbility knownAbility = 1;
 constexpr EPassiveAbility unknownAbility = 2;
 
-// The session clock that stamps passive-ability reports; it moves only when
-// a case moves it.
-class TSessionClock : public ::shared::IClockService
-{
-public:
-    qint64 getMilliseconds() const override { return m_Milliseconds; }
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1'000'000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 4'200;
-};
-
 // One storage per case. The frame time of each case is a plain number.
 struct TFixture
 {
@@ -65,7 +55,8 @@ struct TFixture
     }
 
     TSpellInfoStorage spells;
-    std::shared_ptr<TSessionClock> pClock = std::make_shared<TSessionClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(4'200);
     TCooldownStorage storage;
     QSignalSpy spellsChanged;
     QSignalSpy multiUseChanged;

@@ -6,6 +6,7 @@
 #include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
 
 #include "shared/support/httptestserver.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,6 @@ namespace {
 
 using orvan::game::FPSDropsLogger;
 using orvan::testsupport::THttpTestServer;
-
-class TTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    void setMilliseconds(qint64 milliseconds) { m_Milliseconds = milliseconds; }
-    void advance(qint64 milliseconds) { m_Milliseconds += milliseconds; }
-
-private:
-    qint64 m_Milliseconds = 1700000000000;
-};
 
 // Keeps what would be posted instead of posting it.
 class TRecordingUploader : public ::shared::TJsonDocumentUploaderBase
@@ -49,7 +38,7 @@ class FPSDropsLoggerTest : public ::testing::Test
 {
 protected:
     FPSDropsLoggerTest()
-        : m_pClock(std::make_shared<TTestClock>())
+        : m_pClock(std::make_shared<orvan::testsupport::TSettableClockService>(1700000000000))
         , m_pOptions(std::make_shared<orvan::config::TClientOptions>())
         , m_pUploader(std::make_shared<TRecordingUploader>())
     {
@@ -71,7 +60,7 @@ protected:
         return m_pUploader->posts.back().second.value("durationOfSpike").toVariant().toLongLong();
     }
 
-    std::shared_ptr<TTestClock> m_pClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<TRecordingUploader> m_pUploader;
     std::unique_ptr<FPSDropsLogger> m_pLogger;
@@ -206,7 +195,7 @@ TEST_F(FPSDropsLoggerTest, AnOpenDialogEmptiesTheWatchedFrames)
 TEST(FPSDropsLogger, PostsTheReportToTheReceiver)
 {
     THttpTestServer server;
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = std::make_shared<orvan::testsupport::TSettableClockService>(1700000000000);
     FPSDropsLogger logger(server.url("/spikes"), std::make_shared<orvan::config::TClientOptions>(),
                           QStringLiteral("Software"), clock);
     clock->advance(FPSDropsLogger::kSilentStartMilliseconds);

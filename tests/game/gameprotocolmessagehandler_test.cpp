@@ -22,6 +22,7 @@
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "shared/clock/clockservice.h"
 #include "support/generatedappearances.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,6 @@ namespace orvan::game {
 namespace {
 
 namespace pp = ::orvan::protobuf::protocol;
-
-class TTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 0;
-};
 
 // Keeps what reaches the storage.
 class TRecordingSpellInfoStorage : public TSpellInfoStorage
@@ -132,7 +125,8 @@ protected:
 
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory =
         std::make_shared<appearances::TAppearanceInstanceFactory>(set().manager());
-    std::shared_ptr<TTestClock> pClock = std::make_shared<TTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     TRecordingSpellInfoStorage spells;
     TGameProtocolMessageHandler handler{pSpeed, pFactory, pClock, &spells};
 
@@ -246,7 +240,7 @@ TEST_F(TGameHandlerFixture, InspectionOfObjects)
     ASSERT_TRUE(set().error().isEmpty()) << set().error().toStdString();
     const auto coin = roleID("orvan_coin");
     const auto citizen = roleID("table:citizen");
-    pClock->m_Milliseconds = 5000;
+    pClock->set(5000);
     pp::GameserverMessageInspectionList message;
     message.set_inspection_type(pp::INSPECT_OBJECT);
     message.set_client_window(pp::INSPECT_WINDOW_CYCLOPEDIA_ITEMINFO);

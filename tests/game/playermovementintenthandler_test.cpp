@@ -14,6 +14,7 @@
 #include "game/playerdata.h"
 #include "input/blockedfieldsource.h"
 #include "input/creaturegameactions.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
 
@@ -74,7 +75,7 @@ public:
         // Effective speed 1000 with a beat of 1: a step takes as many
         // milliseconds as the ground's waypoints.
         m_pSpeed->setParameters(0, 1, 1000);
-        m_pClock->setMilliseconds(10000);
+        m_pClock->set(10000);
         m_pStorage->setStoredVolume(worldmap::fullMapAreaForPosition(home));
         for (qint32 x = 92; x <= 109; ++x)
             for (qint32 y = 94; y <= 107; ++y)
@@ -121,7 +122,7 @@ public:
     void tickUntil(qint64 milliseconds)
     {
         while (m_pClock->getMilliseconds() < milliseconds) {
-            m_pClock->setMilliseconds(m_pClock->getMilliseconds() + 5);
+            m_pClock->set(m_pClock->getMilliseconds() + 5);
             m_Handler.onTick();
         }
     }
@@ -129,7 +130,8 @@ public:
     test::TMapTypes m_Types;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
         std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
-    std::shared_ptr<test::TTestClock> m_pClock = std::make_shared<test::TTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     std::shared_ptr<worldmap::TWorldMapStorage> m_pStorage =
         std::make_shared<worldmap::TWorldMapStorage>(m_pSpeed, m_pClock);
     std::shared_ptr<game::TPlayerMovementIntentHandlerConfiguration> m_pConfiguration =

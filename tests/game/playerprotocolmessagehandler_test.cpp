@@ -24,6 +24,7 @@
 #include "protobuf/protocol/types_character.pb.h"
 #include "protobuf/protocol/types_general.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -40,14 +41,6 @@ namespace pp = orvan::protobuf::protocol;
 using orvan::creatures::ECreatureMoveDirection;
 
 namespace {
-
-class TTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 5000000;
-};
 
 // Writes down every timing the handler hands on, in call order.
 class TRecordingCooldownStorage : public TCooldownStorage
@@ -121,7 +114,8 @@ protected:
         return changes;
     }
 
-    std::shared_ptr<TTestClock> m_pClock = std::make_shared<TTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(5000000);
     std::shared_ptr<TPlayerData> m_pData = std::make_shared<TPlayerData>();
     std::shared_ptr<orvan::creatures::TCreatureStorage> m_pCreatures =
         std::make_shared<orvan::creatures::TCreatureStorage>();
@@ -434,12 +428,12 @@ TEST_F(PlayerHandlerTest, SkillsGoToTheirSkillTypes)
 
 TEST_F(PlayerHandlerTest, DelaysOnTheClock)
 {
-    m_pClock->m_Milliseconds = 1000000;
+    m_pClock->set(1000000);
     pp::GameserverMessageSpellDelay spell;
     spell.set_spell_id(0x10000 + 23);
     spell.set_delay(2000);
     m_pHandler->handleSpellDelayMessage(spell);
-    m_pClock->m_Milliseconds += 500;
+    m_pClock->advance(500);
     spell.set_delay(0);
     m_pHandler->handleSpellDelayMessage(spell);
 

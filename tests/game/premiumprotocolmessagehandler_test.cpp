@@ -8,6 +8,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,14 +21,6 @@ using namespace orvan::game;
 namespace pp = orvan::protobuf::protocol;
 
 namespace {
-
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 1800000000LL * 1000;
-};
 
 // Collects the critical messages logged while it lives.
 class TCriticalLog
@@ -179,7 +172,7 @@ TEST(PremiumProtocolMessageHandler, AnUnknownFeatureEndsTheMessageAtTheBorder)
 
 TEST(PremiumProtocolMessageHandler, PlayerDataBasicReachesTheAttachedStorage)
 {
-    auto pClock = std::make_shared<TSettableClock>();
+    auto pClock = std::make_shared<orvan::testsupport::TSettableClockService>(1800000000LL * 1000);
     auto pStorage = std::make_shared<TPremiumTimeStorage>(pClock);
     QSignalSpy changed(pStorage.get(), &TPremiumTimeStorage::premiumTimeChanged);
     TPremiumProtocolMessageHandler handler;
@@ -210,7 +203,8 @@ TEST(PremiumProtocolMessageHandler, PlayerDataBasicReachesTheAttachedStorage)
 TEST(PremiumProtocolMessageHandler, ConnectsToTheQueueByMemberPointer)
 {
     using orvan::protocol::TProtocolMessageQueue;
-    auto pStorage = std::make_shared<TPremiumTimeStorage>(std::make_shared<TSettableClock>());
+    auto pStorage = std::make_shared<TPremiumTimeStorage>(
+        std::make_shared<orvan::testsupport::TSettableClockService>(1800000000LL * 1000));
     TProtocolMessageQueue queue(nullptr);
     TPremiumProtocolMessageHandler handler;
     handler.setPremiumTimeStorage(pStorage);

@@ -2,6 +2,7 @@
 #include "game/premiumtimestorage.h"
 
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 
@@ -13,14 +14,6 @@ using namespace orvan::game;
 
 namespace {
 
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 0;
-};
-
 // Seconds since the epoch of the clock's reading in the tests below; the
 // reading has a millisecond part, which the storage drops.
 constexpr std::uint32_t Now = 1800000000;
@@ -28,9 +21,10 @@ constexpr std::uint32_t Now = 1800000000;
 class PremiumTimeStorage : public ::testing::Test
 {
 protected:
-    PremiumTimeStorage() { m_pClock->m_Milliseconds = qint64(Now) * 1000 + 999; }
+    PremiumTimeStorage() { m_pClock->set(qint64(Now) * 1000 + 999); }
 
-    std::shared_ptr<TSettableClock> m_pClock = std::make_shared<TSettableClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     TPremiumTimeStorage m_Storage{m_pClock};
     QSignalSpy m_Changed{&m_Storage, &TPremiumTimeStorage::premiumTimeChanged};
 };
@@ -86,7 +80,7 @@ TEST_F(PremiumTimeStorage, RemainingDaysAreWholeDaysFromTheUpdate)
 TEST_F(PremiumTimeStorage, DaysDoNotCountDownBetweenUpdates)
 {
     m_Storage.setPremiumTime(true, Now + 86400 * 3);
-    m_pClock->m_Milliseconds += 86400LL * 2 * 1000;
+    m_pClock->advance(86400LL * 2 * 1000);
     EXPECT_EQ(m_Storage.remainingPremiumDays(), 3u);
     m_Storage.setPremiumTime(true, Now + 86400 * 3);
     EXPECT_EQ(m_Storage.remainingPremiumDays(), 1u);

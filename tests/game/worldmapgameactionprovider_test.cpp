@@ -21,6 +21,7 @@
 #include "instances/objectappearanceinstances.h"
 #include "renderer/worldmappicker.h"
 #include "support/generatedappearances.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
@@ -59,7 +60,7 @@ class TOneFieldStorage : public TWorldMapStorage
 public:
     TOneFieldStorage()
         : TWorldMapStorage(std::make_shared<creatures::TCreatureMovementSpeedCalculator>(),
-                           std::make_shared<test::TTestClock>())
+                           std::make_shared<orvan::testsupport::TSettableClockService>(0))
     {
     }
     TWorldMapFieldPointer getField(const TWorldMapCoordinate& coordinate) const override

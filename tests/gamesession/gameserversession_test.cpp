@@ -119,10 +119,9 @@ class GameserverSession : public ::testing::Test
 protected:
     std::shared_ptr<TGameserverGameSession> makeSession() const
     {
-        return std::make_shared<TGameserverGameSession>(
-            nullptr, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr, nullptr,
-            m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-            m_Services.m_pPassiveAbilityInfoStorage.get());
+        game::TGameSessionServices services = m_Services.gameSessionServices();
+        services.pFileSystemHelper = nullptr;
+        return std::make_shared<TGameserverGameSession>(services);
     }
 
     std::shared_ptr<TGameserverGameSessionMetaInfo> metaInfo()
@@ -184,10 +183,7 @@ protected:
 
 TEST_F(GameserverSession, TheObjectProviderOffersToJoinOrLeaveTheCharactersLootList)
 {
-    const auto pSession = std::make_shared<TGameserverGameSession>(
-        m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
-        nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-        m_Services.m_pPassiveAbilityInfoStorage.get());
+    const auto pSession = std::make_shared<TGameserverGameSession>(m_Services.gameSessionServices());
     pSession->initialize(metaInfo());
     const auto pLoot = m_Types.object([](test::pa::AppearanceFlags& flags) { flags.set_take(true); });
     const auto pSlot = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(2, 0);
@@ -391,10 +387,7 @@ TEST_F(GameserverSession, TheContainerHandlersActionsReachTheRouter)
 // links close, while every part is still there.
 TEST_F(GameserverSession, ShutdownSavesTheCharacterConfigurationFirst)
 {
-    const auto pSession = std::make_shared<TGameserverGameSession>(
-        m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
-        nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-        m_Services.m_pPassiveAbilityInfoStorage.get());
+    const auto pSession = std::make_shared<TGameserverGameSession>(m_Services.gameSessionServices());
     pSession->initialize(metaInfo());
     const auto pConfiguration = pSession->getCharacterConfigurationManager();
     ASSERT_NE(pConfiguration, nullptr);

@@ -3,6 +3,7 @@
 // clock, its reset and its end; and a replayed dump leaving the same world as
 // its messages delivered to a session's queue.
 
+#include "replaysessiontest.h"
 #include "testsession.h"
 
 #include "chatsession/chatchannel.h"
@@ -134,33 +135,19 @@ quint32 chatEntries(const IGameSession& session)
     return entries;
 }
 
-struct ReplaySession : ::testing::Test
+struct ReplaySession : test::TReplaySessionTest
 {
-    // Each replay step decodes for at most 200 ms: a slow machine takes many
-    // steps to replay two minutes at once.
-    static constexpr int waitLimit = 60000;
-
-    test::TSessionServices m_Services;
-    THttpTestServer m_Server;
-
     template <class TSession = TSessiondumpGameSession>
     std::shared_ptr<TSession> makeSession() const
     {
-        return std::make_shared<TSession>(m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager,
-                                          m_Services.m_pFactory, nullptr, nullptr, nullptr, m_Services.m_pClock,
-                                          nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-                                          m_Services.m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<TSession>(m_Services.gameSessionServices());
     }
 
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo(const QByteArray& dump, std::uint32_t characterId = 0)
     {
         m_Server.setHandler([dump](const auto&) { return THttpTestResponse::ok(dump); });
         auto pMetaInfo = std::make_shared<TSessiondumpGameSessionMetaInfo>();
-        pMetaInfo->maximumNumberOfEffects = 100;
-        pMetaInfo->millisecondsForAmbientLightChange = 1000;
-        pMetaInfo->maxChatBacklogLength = 500;
-        pMetaInfo->sessiondumpUrl = m_Server.url(QStringLiteral("/tutorial/replay.dump"));
-        pMetaInfo->duration = 120000;
+        fillReplayMetaInfo(*pMetaInfo, m_Server.url(QStringLiteral("/tutorial/replay.dump")));
         pMetaInfo->characterId = characterId;
         pMetaInfo->filled = true;
         return pMetaInfo;
@@ -168,27 +155,7 @@ struct ReplaySession : ::testing::Test
 
     std::shared_ptr<TSessiondumpGameSession> startedSession(const QByteArray& dump)
     {
-        auto pSession = makeSession();
-        pSession->initialize(metaInfo(dump));
-        pSession->onStarted();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pSession->sessiondumpPlayer()->isMetadataLoaded(); }, waitLimit));
-        return pSession;
-    }
-
-    // Polls as the client does until the condition holds. A step that runs
-    // out of its time budget holds the replay back at what it decoded; the
-    // settable clock moves on as real time would, a second a poll.
-    bool pollUntil(TSessiondumpGameSession& session, const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                if (condition())
-                    return true;
-                m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 1000);
-                session.tick();
-                return false;
-            },
-            waitLimit);
+        return started(makeSession(), metaInfo(dump));
     }
 };
 

@@ -41,10 +41,13 @@ bool TStandinLiveSession::start()
     qRegisterMetaType<std::vector<game::EPremiumFeature>>("std::vector<orvan::game::EPremiumFeature>");
     if (!m_Standin.isRunning())
         return false;
-    m_pSession = std::make_shared<game::TGameserverGameSession>(
-        m_bKeepCharacterFiles ? m_Services.m_pFileSystemHelper : nullptr, m_Services.m_pAppearancesManager,
-        m_Services.m_pFactory, m_pClientOptions, nullptr, nullptr, std::make_shared<::shared::TClockService>(), nullptr,
-        m_pSoundController, nullptr, m_Services.m_pSpellInfoStorage.get(), m_Services.m_pPassiveAbilityInfoStorage.get());
+    game::TGameSessionServices services = m_Services.gameSessionServices();
+    if (!m_bKeepCharacterFiles)
+        services.pFileSystemHelper = nullptr;
+    services.pClientOptions = m_pClientOptions;
+    services.pClock = std::make_shared<::shared::TClockService>();
+    services.pSoundController = m_pSoundController;
+    m_pSession = std::make_shared<game::TGameserverGameSession>(services);
     auto pMetaInfo = std::make_shared<game::TGameserverGameSessionMetaInfo>();
     pMetaInfo->maximumNumberOfEffects = 100;
     pMetaInfo->millisecondsForAmbientLightChange = 1000;

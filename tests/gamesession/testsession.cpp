@@ -54,11 +54,23 @@ TSessionServices::~TSessionServices() = default;
 std::shared_ptr<TTestSession>
 TSessionServices::makeSession(const std::shared_ptr<sound::TSoundController>& pSoundController) const
 {
+    game::TGameSessionServices services = gameSessionServices();
+    services.pSoundController = pSoundController;
+    return std::make_shared<TTestSession>(services);
+}
+
+game::TGameSessionServices TSessionServices::gameSessionServices() const
+{
     // No item prices and no keyboard shortcuts: their areas are not part of
     // a session yet.
-    return std::make_shared<TTestSession>(m_pFileSystemHelper, m_pAppearancesManager, m_pFactory, nullptr, nullptr,
-                                          nullptr, m_pClock, nullptr, pSoundController, nullptr,
-                                          m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    game::TGameSessionServices services;
+    services.pFileSystemHelper = m_pFileSystemHelper;
+    services.pAppearancesManager = m_pAppearancesManager;
+    services.pAppearanceInstanceFactory = m_pFactory;
+    services.pClock = m_pClock;
+    services.pSpellInfoStorage = m_pSpellInfoStorage.get();
+    services.pPassiveAbilityInfoStorage = m_pPassiveAbilityInfoStorage.get();
+    return services;
 }
 
 std::shared_ptr<game::TGameSessionMetaInfo> makeMetaInfo()

@@ -59,6 +59,9 @@ struct TSessionServices
     // client's sound controller when one is given.
     std::shared_ptr<TTestSession>
     makeSession(const std::shared_ptr<sound::TSoundController>& pSoundController = nullptr) const;
+    // The services record of such a session (without sound), for the
+    // session kinds.
+    game::TGameSessionServices gameSessionServices() const;
 
     std::shared_ptr<testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;

@@ -3,6 +3,7 @@
 // the hints fetch and its failures, tutorial mode, and a condition holding
 // the replay until the player performs its action.
 
+#include "replaysessiontest.h"
 #include "testsession.h"
 
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
@@ -36,12 +37,8 @@ QByteArray generatedFile(const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct TutorialSession : ::testing::Test
+struct TutorialSession : test::TReplaySessionTest
 {
-    static constexpr int waitLimit = 60000;
-
-    test::TSessionServices m_Services;
-    THttpTestServer m_Server;
     QByteArray m_Dump = generatedFile("tutorial.dump");
     THttpTestResponse m_HintsResponse = THttpTestResponse::ok(generatedFile("tutorial-hints.json"));
     // The tutorial-mode flags published, in order.
@@ -58,10 +55,7 @@ struct TutorialSession : ::testing::Test
 
     std::shared_ptr<TTutorialSessiondumpGameSession> makeSession()
     {
-        auto pSession = std::make_shared<TTutorialSessiondumpGameSession>(
-            m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, nullptr, nullptr,
-            nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-            m_Services.m_pPassiveAbilityInfoStorage.get());
+        auto pSession = std::make_shared<TTutorialSessiondumpGameSession>(m_Services.gameSessionServices());
         QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
                          &TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
                          [this](const std::shared_ptr<input::IGameAction>& pAction) {
@@ -75,12 +69,8 @@ struct TutorialSession : ::testing::Test
     std::shared_ptr<TTutorialSessiondumpGameSessionMetaInfo> metaInfo()
     {
         auto pMetaInfo = std::make_shared<TTutorialSessiondumpGameSessionMetaInfo>();
-        pMetaInfo->maximumNumberOfEffects = 100;
-        pMetaInfo->millisecondsForAmbientLightChange = 1000;
-        pMetaInfo->maxChatBacklogLength = 500;
-        pMetaInfo->sessiondumpUrl = m_Server.url(QStringLiteral("/tutorial/tutorial.dump"));
+        fillReplayMetaInfo(*pMetaInfo, m_Server.url(QStringLiteral("/tutorial/tutorial.dump")));
         pMetaInfo->hintsUrl = m_Server.url(QStringLiteral("/tutorial/tutorial-hints.json"));
-        pMetaInfo->duration = 120000;
         pMetaInfo->characterId = 7;
         pMetaInfo->characterName = QStringLiteral("Ann");
         pMetaInfo->progressServiceUrl = m_Server.url(QStringLiteral("/clientservices/tutorialprogress.php"));
@@ -89,27 +79,7 @@ struct TutorialSession : ::testing::Test
         return pMetaInfo;
     }
 
-    std::shared_ptr<TTutorialSessiondumpGameSession> startedSession()
-    {
-        auto pSession = makeSession();
-        pSession->initialize(metaInfo());
-        pSession->onStarted();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pSession->sessiondumpPlayer()->isMetadataLoaded(); }, waitLimit));
-        return pSession;
-    }
-
-    bool pollUntil(TSessiondumpGameSession& session, const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                if (condition())
-                    return true;
-                m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 1000);
-                session.tick();
-                return false;
-            },
-            waitLimit);
-    }
+    std::shared_ptr<TTutorialSessiondumpGameSession> startedSession() { return started(makeSession(), metaInfo()); }
 };
 
 } // namespace

@@ -37,11 +37,11 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/appearancetypebuilder.h"
+#include "support/characterconfiguration.h"
+#include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
-#include "support/nullgamesession.h"
 
 #include <QQmlContext>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,14 +93,16 @@ appearances::TAppearanceType linkedType(quint16 id, quint16 other, bool animated
     return type;
 }
 
-// A session with a player, the appearances of a few objects and a
+// The fake session with a player, the appearances of a few objects and a
 // character's configuration.
-class TAssignSession : public testsupport::TNullGameSession
+class TAssignSession : public testsupport::TFakeGameSession
 {
 public:
     explicit TAssignSession(const QString& folder)
-        : m_pPlayer(std::make_shared<game::TPlayerData>())
     {
+        playerData = std::make_shared<game::TPlayerData>();
+        objectAppearanceInstanceInfoStorage = std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
+        containerStorage = std::make_shared<container::TContainerStorage>();
         auto pManager = std::make_shared<appearances::TAppearancesManager>();
         const auto object = appearances::EAppearanceKind::Object;
         pManager->addAppearanceType(object, plainTypeId, objectType(plainTypeId, [](auto& f) { f.set_take(true); }));
@@ -132,54 +134,20 @@ public:
                                         f.set_take(true);
                                         f.set_cumulative(true);
                                     }));
-        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
-        const auto placeholder = [](const char* key) {
-            return std::make_shared<TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
-        };
-        m_pActionBars = std::make_shared<TActionBarOptions>();
-        m_pConfiguration = std::make_shared<TCharacterConfigurationManager>(
-            std::make_shared<shared::TOrvanFileSystemHelper>(QDir(folder),
-                                                             std::make_shared<::shared::TFileSystemHelper>()),
-            placeholder("itemprices"), placeholder("itemtracking"), placeholder("questtracking"),
-            placeholder("gainandwaste"), placeholder("impactanalyser"), placeholder("damageinputanalyser"),
-            placeholder("xpanalyser"), placeholder("huntingsessionanalyser"),
-            std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>(), std::make_shared<TSidebarOptions>(),
-            m_pActionBars, std::make_shared<game::TStatusbarStorage>(),
-            std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-            std::make_shared<game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
+        appearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
+        characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder, {{}, {}, m_pActionBars});
     }
     static quint16 runeTypeId() { return game::runeDefinitions().begin()->first; }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
-    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
-    getObjectAppearanceInstanceInfoStorage() const override
-    {
-        return m_pObjectInfos;
-    }
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
-    {
-        return m_pFactory;
-    }
-    std::shared_ptr<TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pConfiguration;
-    }
-    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return m_pContainers; }
     // Puts an object of the type (none for 0) on the ring finger.
     void wear(quint16 typeId) const
     {
-        m_pContainers->getInventoryContainer()->setObject(
-            container::InventorySlotFinger,
-            typeId ? m_pFactory->createObjectFromIdentifier(TTypeId::plain(typeId), appearances::TAnimationInfo())
-                   : nullptr);
+        containerStorage->getInventoryContainer()->setObject(
+            container::InventorySlotFinger, typeId ? appearanceInstanceFactory->createObjectFromIdentifier(
+                                                         TTypeId::plain(typeId), appearances::TAnimationInfo())
+                                                   : nullptr);
     }
 
-    std::shared_ptr<game::TPlayerData> m_pPlayer;
-    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfos =
-        std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
-    std::shared_ptr<container::TContainerStorage> m_pContainers = std::make_shared<container::TContainerStorage>();
-    std::shared_ptr<TActionBarOptions> m_pActionBars;
-    std::shared_ptr<TCharacterConfigurationManager> m_pConfiguration;
+    std::shared_ptr<TActionBarOptions> m_pActionBars = std::make_shared<TActionBarOptions>();
 };
 
 // The first spell of the table with (or without) parameters.
@@ -388,7 +356,7 @@ TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
     dialog.onApplyClicked(QString());
     EXPECT_EQ(requests.count(), 0);
 
-    m_pSession->m_pPlayer->addKnownSpell(withParameters.enumId);
+    m_pSession->playerData->addKnownSpell(withParameters.enumId);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.spellListProxy().rowCount() == 1; }));
     dialog.close();
     m_pBar->onOpenAssignSpellActionDialog(4);
@@ -571,8 +539,8 @@ TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
         m_pOptions->setHotkeyOptions(options);
     };
     const auto stackKey = TTypeId::cumulative(cumulativeTypeId, 1);
-    m_pSession->m_pObjectInfos->setOwnedCount(stackKey, 300);
-    m_pSession->m_pObjectInfos->setName(stackKey, QStringLiteral("<b>coin</b>"));
+    m_pSession->objectAppearanceInstanceInfoStorage->setOwnedCount(stackKey, 300);
+    m_pSession->objectAppearanceInstanceInfoStorage->setName(stackKey, QStringLiteral("<b>coin</b>"));
     m_pBar->setGameSession(m_pSession);
     store(1, cumulativeTypeId);
     store(2, TAssignSession::runeTypeId());
@@ -681,7 +649,7 @@ TEST_F(ActionBarAssign, SmartEquipShowsTheWornFormOrTheOneCarried)
 
 TEST_F(ActionBarAssign, ASmartButtonFollowsTheRingOnAndOffTheFinger)
 {
-    container::TObjectAppearanceInstanceInfoStorage& infos = *m_pSession->m_pObjectInfos;
+    container::TObjectAppearanceInstanceInfoStorage& infos = *m_pSession->objectAppearanceInstanceInfoStorage;
     infos.setOwnedCount(TTypeId::plain(ringTypeId), 1);
     infos.setName(TTypeId::plain(ringTypeId), QStringLiteral("plain ring"));
     infos.setName(TTypeId::plain(wornRingTypeId), QStringLiteral("glowing ring"));
@@ -724,7 +692,7 @@ TEST_F(ActionBarAssign, ASmartButtonFollowsTheRingOnAndOffTheFinger)
 
 TEST_F(ActionBarAssign, ObjectCountsAddTheLinkedForm)
 {
-    container::TObjectAppearanceInstanceInfoStorage& infos = *m_pSession->m_pObjectInfos;
+    container::TObjectAppearanceInstanceInfoStorage& infos = *m_pSession->objectAppearanceInstanceInfoStorage;
     m_pBar->setGameSession(m_pSession);
     struct TCase
     {
@@ -764,7 +732,7 @@ TEST_F(ActionBarAssign, ObjectCountsAddTheLinkedForm)
 
 TEST_F(ActionBarAssign, ADroppedObjectOpensTheDialogOrWithAltIsAssignedAtOnce)
 {
-    TDragAndDropController dragAndDrop(root(), nullptr, m_pSession->m_pFactory);
+    TDragAndDropController dragAndDrop(root(), nullptr, m_pSession->appearanceInstanceFactory);
     m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
                                                  &dragAndDrop);
     const auto drag = [&](quint16 typeId) {
@@ -830,7 +798,7 @@ TEST_F(ActionBarAssign, TheFirstVisibleButtonIsKeptPerCharacter)
     TActionBarOptions loaded;
     loaded.fromJson(QJsonObject{{QStringLiteral("firstVisibleButtons"), QJsonObject{{QStringLiteral("1"), 20}}}});
     m_pSession->m_pActionBars->fromJson(loaded.toJson());
-    emit m_pSession->m_pConfiguration->configurationLoadedForCharacter();
+    emit m_pSession->characterConfigurationManager->configurationLoadedForCharacter();
     EXPECT_EQ(m_pBar->firstVisibleButtonId(), 3);
     QSignalSpy changed(m_pBar.get(), &TActionBarController::firstVisibleButtonIdChanged);
     m_pBar->updateWithTimestamp(1000);

@@ -18,10 +18,10 @@
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "support/fakegamesession.h"
 #include "support/nullgamesession.h"
 #include "support/settableclockservice.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -224,23 +224,16 @@ TEST_F(ActionBars, ADroppedManagerLeavesItsContainerEmpty)
     EXPECT_FALSE(m_Containers[0]->isVisible());
 }
 
-// A session with the player's values and the cooldowns the bar reads.
-class TBarSession : public testsupport::TNullGameSession
+// A session with its own player data and a cooldown storage on the clock.
+std::shared_ptr<testsupport::TFakeGameSession> barSession(
+    const game::TSpellInfoStorage* pSpells,
+    std::shared_ptr<testsupport::TSettableClockService> pClock = std::make_shared<testsupport::TSettableClockService>())
 {
-public:
-    explicit TBarSession(const game::TSpellInfoStorage* pSpells)
-        : m_pClock(std::make_shared<testsupport::TSettableClockService>())
-        , m_pPlayer(std::make_shared<game::TPlayerData>())
-        , m_pCooldowns(std::make_shared<game::TCooldownStorage>(pSpells, m_pClock))
-    {
-    }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
-    std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override { return m_pCooldowns; }
-
-    std::shared_ptr<testsupport::TSettableClockService> m_pClock;
-    std::shared_ptr<game::TPlayerData> m_pPlayer;
-    std::shared_ptr<game::TCooldownStorage> m_pCooldowns;
-};
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->playerData = std::make_shared<game::TPlayerData>();
+    pSession->cooldownStorage = std::make_shared<game::TCooldownStorage>(pSpells, std::move(pClock));
+    return pSession;
+}
 
 // The first spell that takes no parameter, cast by its words.
 const game::TSpellInfo& plainSpell()
@@ -399,8 +392,8 @@ TEST_F(ActionBar, ButtonsShowTheKeysBoundToThem)
 TEST_F(ActionBar, SpellsAreEnabledByManaLevelVocationAndKnowledge)
 {
     const game::TSpellInfo& spell = plainSpell();
-    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
-    game::TPlayerData& player = *pSession->m_pPlayer;
+    const auto pSession = barSession(&m_Spells);
+    game::TPlayerData& player = *pSession->playerData;
     m_pBar->setGameSession(pSession);
     m_pBar->onRequestAssignText(1, spell.formulaRaw, true);
     const quint8 vocation = *spell.allowedVocations.begin();
@@ -436,17 +429,16 @@ TEST_F(ActionBar, SpellsAreEnabledByManaLevelVocationAndKnowledge)
 
 TEST_F(ActionBar, PassiveCooldownsReadOnTheSessionClock)
 {
-    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
     // A replay's clock, far from any wall-clock time.
-    pSession->m_pClock->set(5'000);
+    const auto pSession = barSession(&m_Spells, std::make_shared<testsupport::TSettableClockService>(5'000));
     m_pBar->onRequestAssignPassiveAbility(2, 1);
     m_pBar->setGameSession(pSession);
-    pSession->m_pPlayer->setVocation(
+    pSession->playerData->setVocation(
         *game::TPassiveAbilityInfoStorage::passiveAbilities().at(1).allowedVocations.begin());
     m_pBar->onEnableConditionsChanged();
     EXPECT_FALSE(m_pBar->button(2)->isEnabled());
 
-    pSession->m_pCooldowns->setPassiveAbilityCooldown(1, 40'000, 60'000, true);
+    pSession->cooldownStorage->setPassiveAbilityCooldown(1, 40'000, 60'000, true);
     m_pBar->onEnableConditionsChanged();
     EXPECT_TRUE(m_pBar->button(2)->isEnabled());
     m_pBar->updateWithTimestamp(15'000);
@@ -461,15 +453,15 @@ TEST_F(ActionBar, PassiveCooldownsReadOnTheSessionClock)
 TEST_F(ActionBar, AFinishedSpellCooldownIsClearedOnce)
 {
     const game::TSpellInfo& spell = plainSpell();
-    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    const auto pSession = barSession(&m_Spells);
     m_pBar->setGameSession(pSession);
     m_pBar->onRequestAssignText(1, spell.formulaRaw, true);
-    pSession->m_pCooldowns->startSpellCooldown(spell.enumId, 12'000);
+    pSession->cooldownStorage->startSpellCooldown(spell.enumId, 12'000);
     m_pBar->updateWithTimestamp(10'000);
     EXPECT_GT(m_pBar->button(1)->cooldownRemainingPercent(), 0u);
     EXPECT_EQ(m_pBar->button(1)->cooldownEnd(), 12'000);
 
-    pSession->m_pCooldowns->updateCooldowns(13'000);
+    pSession->cooldownStorage->updateCooldowns(13'000);
     m_pBar->updateWithTimestamp(13'000);
     EXPECT_EQ(m_pBar->button(1)->cooldownEnd(), 0);
     EXPECT_EQ(m_pBar->button(1)->cooldownRemainingPercent(), 0u);
@@ -606,8 +598,8 @@ TEST_F(ActionBarPage, ADraggedButtonSwapsWithTheOneItIsDroppedOnUnlessLocked)
 TEST_F(ActionBarPage, ASpellDraggedFromTheSpellListIsAssigned)
 {
     const game::TSpellInfo& spell = plainSpell();
-    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
-    pSession->m_pPlayer->addKnownSpell(spell.enumId);
+    const auto pSession = barSession(&m_Spells);
+    pSession->playerData->addKnownSpell(spell.enumId);
     TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
     widget.setGameSession(pSession);
     QQuickItem* pWidget = widget.widgetQuickItem();
@@ -678,10 +670,10 @@ TEST_F(ActionBarPage, TheScrollButtonsMoveTheFirstVisibleButtonWithinTheBar)
 TEST_F(ActionBarPage, ACooldownShowsItsCellAndTheButtonsHotkey)
 {
     const game::TSpellInfo& spell = plainSpell();
-    const auto pSession = std::make_shared<TBarSession>(&m_Spells);
+    const auto pSession = barSession(&m_Spells);
     m_Managers[0]->setGameSession(pSession);
     bar().onRequestAssignText(1, spell.formulaRaw, true);
-    pSession->m_pCooldowns->startSpellCooldown(spell.enumId, 10'000 + spell.cooldown.count() / 2);
+    pSession->cooldownStorage->startSpellCooldown(spell.enumId, 10'000 + spell.cooldown.count() / 2);
     m_Managers[0]->updateWithTimestamp(10'000);
     const uint percent = bar().button(1)->cooldownRemainingPercent();
     ASSERT_GT(percent, 0u);

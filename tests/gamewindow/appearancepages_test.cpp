@@ -3,6 +3,7 @@
 // game window's drag icon. Each checks the window's pixels at the probe
 // blocks the generator recorded for the sprite that should show.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "authentication/loginwebservicerecords.h"
 #include "config/clientoption.h"
@@ -18,12 +19,12 @@
 #include "shared/clock/clockservice.h"
 #include "staticdata/staticdata.h"
 #include "support/generatedrendering.h"
+#include "support/settableclockservice.h"
 
 #include <QColor>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
-#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,28 +37,16 @@ namespace orvan::gamewindow::test {
 
 namespace {
 
-class TStillClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 2000000000LL * 1000000000LL; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(2000000000); }
-};
-
 class TNoCapsLock : public ICapsLockState
 {
 public:
     bool isCapsLockOn() const override { return false; }
 };
 
-class AppearancePages : public TDialogTest
+// The client's own images: the game window's sidebar buttons show them.
+class AppearancePages : public TGraphicsDialogTest
 {
 protected:
-    // The client's own images: the game window's sidebar buttons show them.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();
@@ -121,7 +110,7 @@ TEST_F(AppearancePages, CharacterListOutfitCellsShowEachRowsOutfit)
 {
     m_pOptions->setIntOption(config::EClientOption::antialiasingMode, 1);
     TCharacterSelectionController controller(m_pEngine.get(), root(), nullptr, m_pOptions,
-                                             std::make_shared<TStillClock>());
+                                             orvan::testsupport::TSettableClockService::atSeconds(2000000000));
     authentication::TWorldListEntry world;
     world.m_Id = 1;
     world.m_Name = QStringLiteral("Seravel");
@@ -190,8 +179,8 @@ TEST_F(AppearancePages, ADragShowsTheDraggedObjectBesideTheCursor)
     auto pRouter = std::make_shared<game::TGameActionRouter>();
     auto pController = std::make_unique<TGameWindowController>(
         pRouter, m_pRendering->factory(), m_pEngine.get(), m_pOptions, pPlaceholder.get(), m_pEventFilterManager,
-        QUrl(), QUrl(), std::make_shared<QNetworkAccessManager>(), std::make_shared<TStillClock>(),
-        std::make_shared<TNoCapsLock>());
+        QUrl(), QUrl(), std::make_shared<QNetworkAccessManager>(),
+        orvan::testsupport::TSettableClockService::atSeconds(2000000000), std::make_shared<TNoCapsLock>());
     pController->createGameWindow();
     pController->showGameScreen();
     auto* pDrag = qobject_cast<TDragAndDropController*>(pController->dragAndDropController());

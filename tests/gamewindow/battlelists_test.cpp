@@ -1,8 +1,9 @@
 // The battle lists on real sidebars: the storage's identifiers, limits,
 // premium rule, primary and party bookkeeping and session change, and one
 // list's options, menu and rename.
-#include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
+#include "sidebarscenetest.h"
+#include "support/characterconfiguration.h"
 
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
@@ -30,9 +31,8 @@
 #include "shared/clock/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,28 +46,6 @@ using config::EBattleListSortOrder;
 using config::EBattleListWidgetFilterKey;
 using config::TBattleListID;
 
-class TBattleListSession : public orvan::testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pManager;
-    std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>();
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pManager;
-    }
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatures; }
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustified =
-        std::make_shared<creatures::TUnjustifiedPointsStorage>();
-    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
-    {
-        return m_pUnjustified;
-    }
-    std::shared_ptr<creatures::TCreature> m_pPlayer;
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
-    bool m_bRampUpFinished = false;
-    bool isLoginRampUpFinished() const override { return m_bRampUpFinished; }
-};
-
 std::vector<std::shared_ptr<input::IGameAction>> actionsOf(const QSignalSpy& spy)
 {
     std::vector<std::shared_ptr<input::IGameAction>> actions;
@@ -76,25 +54,19 @@ std::vector<std::shared_ptr<input::IGameAction>> actionsOf(const QSignalSpy& spy
     return actions;
 }
 
-class BattleLists : public TDialogTest
+class BattleLists : public TSidebarSceneTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+        TSidebarSceneTest::SetUpTestSuite();
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
 
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
-                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
-                                                        item("leftSidebarManager"));
+        loadSidebarScene();
         m_pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
         m_pPremium->setPremiumTime(true, 0);
         m_pStorage = std::make_unique<TBattleListControllerStorage>(m_pSidebars, nullptr, item("dialogPlaceholder"),
@@ -106,23 +78,23 @@ protected:
     void TearDown() override
     {
         m_pStorage.reset();
-        m_pSidebars.reset();
-        delete m_pScene;
+        dropSidebarScene();
         m_pSession.reset();
         TDialogTest::TearDown();
     }
 
-    std::shared_ptr<TBattleListSession> makeSession()
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> makeSession()
     {
         m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
             QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
-        auto pSession = std::make_shared<TBattleListSession>();
-        pSession->m_pManager = makeTestCharacterConfigurationManager(m_pFiles);
+        auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
+        pSession->characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(m_pFiles);
+        pSession->creatureStorage = std::make_shared<creatures::TCreatureStorage>();
+        pSession->unjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
         return pSession;
     }
 
-    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
-    config::TSidebarOptions& options() const { return *m_pSession->m_pManager->sidebarOptions(); }
+    config::TSidebarOptions& options() const { return *m_pSession->characterConfigurationManager->sidebarOptions(); }
 
     void openSecondary(quint8 id) const
     {
@@ -146,11 +118,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->battleLists().count(id) == 0; }));
     }
 
-    QQuickItem* m_pScene = nullptr;
-    std::shared_ptr<TSidebarManager> m_pSidebars;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
     std::unique_ptr<TBattleListControllerStorage> m_pStorage;
-    std::shared_ptr<TBattleListSession> m_pSession;
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;
     QTemporaryDir m_Base;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles;
 };
@@ -273,7 +243,7 @@ TEST_F(BattleLists, aSessionChangeSavesAndClosesEveryList)
     EXPECT_TRUE(m_pStorage->battleLists().empty());
     EXPECT_FALSE(m_pStorage->primaryBattleList());
     EXPECT_EQ(hidden.count(), 1);
-    const auto& saved = pOldSession->m_pManager->sidebarOptions()->getBattleListsOptions();
+    const auto& saved = pOldSession->characterConfigurationManager->sidebarOptions()->getBattleListsOptions();
     ASSERT_EQ(saved.count(1), 1u);
     EXPECT_TRUE(saved.at(1).filters.contains(EBattleListWidgetFilterKey::HideMonsters));
     EXPECT_TRUE(saved.at(0).isPrimary);
@@ -445,7 +415,7 @@ protected:
 TEST_F(SidebarWidgets, restoreOpensTheStoredListsInTheirSidebars)
 {
     resizeWindow(1200);
-    m_pSession->m_pManager->loadConfigurationForCharacter(0);
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1}, {2}, {3}}, 1));
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
@@ -523,14 +493,14 @@ TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSide
     ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
     lists().battleLists().at(1)->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs));
     const auto pOld = m_pSession;
-    const auto storedBefore = pOld->m_pManager->sidebarOptions()->getSidebarWidgetsManagerOptions();
+    const auto storedBefore = pOld->characterConfigurationManager->sidebarOptions()->getSidebarWidgetsManagerOptions();
 
     m_pSession = makeSession();
     m_pWidgets->setGameSession(m_pSession);
     EXPECT_TRUE(lists().battleLists().empty());
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
-    const auto& oldOptions = *pOld->m_pManager->sidebarOptions();
+    const auto& oldOptions = *pOld->characterConfigurationManager->sidebarOptions();
     EXPECT_FALSE(config::TSidebarOptions::layoutDiffers(oldOptions.getSidebarWidgetsManagerOptions(), storedBefore));
     EXPECT_TRUE(oldOptions.getBattleListsOptions().at(1).filters.contains(EBattleListWidgetFilterKey::HideNPCs));
 }
@@ -538,7 +508,7 @@ TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSide
 TEST_F(SidebarWidgets, nothingIsStoredForTheNextCharacterBeforeItsFilesAreRead)
 {
     resizeWindow(1200);
-    m_pSession->m_pManager->loadConfigurationForCharacter(0);
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 1));
     ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
 
@@ -553,7 +523,7 @@ TEST_F(SidebarWidgets, nothingIsStoredForTheNextCharacterBeforeItsFilesAreRead)
 
     // A character without a file starts with the primary list, and from
     // then on the layout is stored.
-    m_pSession->m_pManager->loadConfigurationForCharacter(7);
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(7);
     ASSERT_EQ(lists().battleLists().size(), 1u);
     EXPECT_TRUE(lists().battleLists().begin()->second->isPrimary());
     ASSERT_TRUE(QTest::qWaitFor([&] { return options().getSidebarWidgetsManagerOptions() == layoutOf({{0}}, 0); }));
@@ -575,11 +545,11 @@ TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
     EXPECT_EQ(pWidget->nextSkullSource(), QString());
     EXPECT_FLOAT_EQ(pWidget->progressDay(), 0.0f);
 
-    m_pSession->m_pPlayer = m_pSession->m_pCreatures->createCreature(1);
+    m_pSession->playerCreature = m_pSession->creatureStorage->createCreature(1);
     QSignalSpy display(pWidget, &TUnjustifiedPointsWidgetController::displayDataChanged);
-    emit m_pSession->playerCreatureAddedToCreatureStorage(m_pSession->m_pPlayer);
+    emit m_pSession->playerCreatureAddedToCreatureStorage(m_pSession->playerCreature);
     EXPECT_EQ(display.count(), 1);
-    m_pSession->m_pUnjustified->setUnjustifiedPoints(50, 2, 0, 5, 100, 9, 3);
+    m_pSession->unjustifiedPointsStorage->setUnjustifiedPoints(50, 2, 0, 5, 100, 9, 3);
     EXPECT_EQ(display.count(), 2);
     EXPECT_FLOAT_EQ(pWidget->progressDay(), 0.5f);
     EXPECT_FLOAT_EQ(pWidget->progressWeek(), 0.0f);
@@ -598,7 +568,7 @@ TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
         {5, "image://creaturestateflags-playerkiller/4", "image://creaturestateflags-playerkiller/4"},
     };
     for (const auto& skull : skulls) {
-        m_pSession->m_pPlayer->setPlayerKillerFlag(skull.mark);
+        m_pSession->playerCreature->setPlayerKillerFlag(skull.mark);
         EXPECT_EQ(pWidget->currentSkullSource(), QString::fromLatin1(skull.current)) << int(skull.mark);
         EXPECT_EQ(pWidget->nextSkullSource(), QString::fromLatin1(skull.next)) << int(skull.mark);
     }
@@ -613,7 +583,7 @@ TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
     EXPECT_EQ(hidden.front().front().toInt(), 4);
 
     // Opened after the ramp-up it is maximised whatever its options say.
-    m_pSession->m_bRampUpFinished = true;
+    m_pSession->loginRampUpFinished = true;
     toggle();
     ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
     EXPECT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints)->isMaximized());

@@ -2,6 +2,7 @@
 // look, the drop-down kept per character, the log-out question, the model
 // following the options, and the five feature buttons' highlights.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
@@ -296,20 +297,14 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
 #include "qmlservices/qmlcomponentcreation.h"
 
 #include <QQuickItem>
-#include <QResource>
 
 namespace orvan::gamewindow::test {
 
 // The page itself: one grid button per model row, shown while the drop-down
 // is open, each calling its controller.
-class ButtonBarPage : public ButtonBar
+class ButtonBarPage : public orvan::testsupport::TWithGraphicsResources<ButtonBar>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         ButtonBar::SetUp();

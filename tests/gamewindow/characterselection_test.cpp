@@ -11,6 +11,7 @@
 #include "input/gameaction.h"
 #include "shared/clock/clockservice.h"
 #include "shared/hashhelper/hashhelper.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,14 +26,6 @@ using orvan::authentication::TCharacterLoginData;
 using orvan::authentication::TWorldList;
 using orvan::authentication::TWorldListEntry;
 using EDailyRewardState = TCharacterInformationModelData::EDailyRewardState;
-
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Now.toMSecsSinceEpoch() * 1000000; }
-    QDateTime getCurrentDateTime() const override { return m_Now; }
-    QDateTime m_Now = QDateTime(QDate(2026, 3, 2), QTime(9, 59, 0), QTimeZone("Europe/Berlin"));
-};
 
 QStringList csv(const char* names)
 {
@@ -94,7 +87,8 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pClock = std::make_shared<TSettableClock>();
+        m_pClock = orvan::testsupport::TSettableClockService::at(
+            QDateTime(QDate(2026, 3, 2), QTime(9, 59, 0), QTimeZone("Europe/Berlin")));
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
         m_pController =
             std::make_shared<TCharacterSelectionController>(m_pEngine.get(), root(), nullptr, m_pOptions, m_pClock);
@@ -125,7 +119,7 @@ protected:
         return result;
     }
 
-    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<TCharacterSelectionController> m_pController;
 };
@@ -305,7 +299,7 @@ TEST_F(CharacterSelection, ServerSaveWhileOpenMakesRewardsCollectable)
         return m_pController->characterList()[row]->property("dailyRewardState").value<EDailyRewardState>();
     };
     EXPECT_EQ(stateOf(0), EDailyRewardState::DailyRewardStateCollected);
-    m_pClock->m_Now = m_pClock->m_Now.addSecs(120); // past 10:00 Berlin time
+    m_pClock->advanceSeconds(120); // past 10:00 Berlin time
     EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(0) == EDailyRewardState::DailyRewardStateNotCollected; }, 5000));
     EXPECT_EQ(stateOf(1), EDailyRewardState::DailyRewardStateNotAvailable);
     m_pController->hideCharacterSelection();

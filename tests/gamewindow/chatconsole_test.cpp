@@ -2,6 +2,7 @@
 // by kind against each tab kind, the history and the password guard, the
 // tab bar's marks and moves, the output model's rows, sizes and selection,
 // the console's session change, its saved texts and its game actions.
+#include "chatsessionsupport.h"
 #include "dialogtestfixture.h"
 
 #include "chatsession/chatchannel.h"
@@ -19,7 +20,7 @@
 #include "input/chatgameactions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
@@ -32,34 +33,6 @@ namespace {
 
 using chat::TChatChannelIdentifierPtr;
 using input::EGameActionType;
-
-class TChatSession : public orvan::testsupport::TNullGameSession
-{
-public:
-    TChatSession()
-        : m_pClock(std::make_shared<orvan::testsupport::TSettableClockService>())
-        , m_pStorage(std::make_shared<chat::TChatChannelStorage>(
-              1000, std::make_shared<chat::TClientChatEntryFactory>(m_pClock)))
-        , m_pHandler(std::make_shared<chat::TChatProtocolMessageHandler>(
-              nullptr, nullptr, m_pStorage, m_pClock, nullptr, nullptr, std::weak_ptr<creatures::TCreature>()))
-    {
-    }
-    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pStorage; }
-    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
-    {
-        return m_pHandler;
-    }
-    bool containsLoginPassword(const QString& text) const override
-    {
-        return !m_Password.isEmpty() && text.contains(m_Password);
-    }
-
-    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
-    std::shared_ptr<chat::TChatChannelStorage> m_pStorage;
-    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pHandler;
-    // Empty for a replay: no login, no guard.
-    QString m_Password;
-};
 
 // What one published action says, for comparing tables.
 QString describe(const input::IGameAction& action)
@@ -138,7 +111,8 @@ protected:
                                                           nullptr, m_pFiles, m_pClock, nullptr, m_pChatMode);
         QObject::connect(m_pController.get(), &TChatController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> pAction) { m_Published << describe(*pAction); });
-        m_pSession = std::make_shared<TChatSession>();
+        m_pSessionClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+        m_pSession = makeChatSession(1000, m_pSessionClock);
         m_pController->setGameSession(m_pSession);
     }
     void TearDown() override
@@ -172,13 +146,15 @@ protected:
     std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
         std::make_shared<orvan::testsupport::TSettableClockService>();
     std::unique_ptr<TChatController> m_pController;
-    std::shared_ptr<TChatSession> m_pSession;
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;
+    // The session's own clock, which stamps the entries its handler makes.
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pSessionClock;
     QStringList m_Published;
 };
 
 TEST_F(ChatConsole, SendsEachKindByTheCurrentTab)
 {
-    auto& storage = *m_pSession->m_pStorage;
+    auto& storage = *m_pSession->chatChannelStorage;
     storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
     const auto pTrade = storage.findOpenChannelById(5)->getIdentifier();
     const auto pNpc = storage.getOrOpenChannel(chat::TNpcChatChannelIdentifier::create(), true)->getIdentifier();
@@ -258,7 +234,7 @@ TEST_F(ChatConsole, HistoryBrowsesBothWaysAndKeepsTheNewestThousand)
 
 TEST_F(ChatConsole, PasswordGuardRefusesAndForgetsTheLine)
 {
-    m_pSession->m_Password = QStringLiteral("s3cret");
+    m_pSession->loginPassword = QStringLiteral("s3cret");
     const QString remaining = pressEnter(QStringLiteral("my pw is s3cret"));
     EXPECT_TRUE(m_Published.isEmpty()) << "nothing sent";
     EXPECT_EQ(remaining, QString()) << "the input line is emptied";
@@ -270,7 +246,7 @@ TEST_F(ChatConsole, PasswordGuardRefusesAndForgetsTheLine)
     EXPECT_EQ(m_Published.size(), 1) << "the comparison is case-sensitive";
 
     // A replay has no login: its lines go out.
-    m_pSession->m_Password.clear();
+    m_pSession->loginPassword.clear();
     m_Published.clear();
     pressEnter(QStringLiteral("my pw is s3cret"));
     EXPECT_EQ(m_Published.size(), 1);
@@ -278,7 +254,7 @@ TEST_F(ChatConsole, PasswordGuardRefusesAndForgetsTheLine)
 
 TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
 {
-    auto& storage = *m_pSession->m_pStorage;
+    auto& storage = *m_pSession->chatChannelStorage;
     emit m_pSession->gameLoginSuccessful();
     EXPECT_TRUE(m_pController->channelsRestored());
     storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
@@ -304,7 +280,7 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
     EXPECT_FALSE(m_pController->inviteDialog()->isShown());
     EXPECT_EQ(m_pController->tabs()->rowCount(), 0);
 
-    auto pNext = std::make_shared<TChatSession>();
+    auto pNext = makeChatSession(1000, std::make_shared<orvan::testsupport::TSettableClockService>());
     m_pController->setGameSession(pNext);
     m_Published.clear();
     emit pNext->gameLoginSuccessful();
@@ -314,7 +290,7 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
 
 TEST_F(ChatConsole, GameActionsOfTheConsole)
 {
-    auto& storage = *m_pSession->m_pStorage;
+    auto& storage = *m_pSession->chatChannelStorage;
     storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
     const auto pTrade = storage.findOpenChannelById(5)->getIdentifier();
     const auto simple = [](EGameActionType type) {
@@ -358,9 +334,9 @@ TEST_F(ChatConsole, GameActionsOfTheConsole)
 
 TEST_F(ChatConsole, SavingAChannelAppendsInsideTheLogFolder)
 {
-    auto& storage = *m_pSession->m_pStorage;
+    auto& storage = *m_pSession->chatChannelStorage;
     m_pClock->set(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)).toMSecsSinceEpoch());
-    m_pSession->m_pClock->set(m_pClock->getMilliseconds());
+    m_pSessionClock->set(m_pClock->getMilliseconds());
     storage.getLocalChatChannel()->addEntry(
         chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), QStringLiteral("<b>hi</b>")));
     selectTab(storage.getLocalChatChannel()->getIdentifier());

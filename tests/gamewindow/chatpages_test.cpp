@@ -1,6 +1,7 @@
 // The chat console's pages in a window: the real "Chat.qml" driven by keys
 // and clicks, the open-channel dialog and the white and black list dialog
 // with its table.
+#include "chatsessionsupport.h"
 #include "dialogtestfixture.h"
 
 #include "chat/whiteblacklist.h"
@@ -18,7 +19,7 @@
 #include "hotkeys/chatmodemanager.h"
 #include "input/chatgameactions.h"
 #include "qmlservices/qmlcomponentcreation.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <QQmlProperty>
@@ -35,22 +36,6 @@ void typeText(QWindow* pWindow, const QString& text)
     for (const QChar character : text)
         QTest::keyClick(pWindow, character.toLatin1());
 }
-
-class TPageSession : public orvan::testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
-        std::make_shared<orvan::testsupport::TSettableClockService>();
-    std::shared_ptr<chat::TChatChannelStorage> m_pStorage =
-        std::make_shared<chat::TChatChannelStorage>(100, std::make_shared<chat::TClientChatEntryFactory>(m_pClock));
-    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
-        nullptr, nullptr, m_pStorage, m_pClock, nullptr, nullptr, std::weak_ptr<creatures::TCreature>());
-    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return m_pStorage; }
-    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
-    {
-        return m_pHandler;
-    }
-};
 
 class ChatPage : public TDialogTest
 {
@@ -85,7 +70,8 @@ protected:
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::PressEnterInChat));
     }
 
-    std::shared_ptr<TPageSession> m_pSession = std::make_shared<TPageSession>();
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession =
+        makeChatSession(100, std::make_shared<orvan::testsupport::TSettableClockService>());
     QQuickItem* m_pConsole = nullptr;
     std::unique_ptr<TChatController> m_pController;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
@@ -136,7 +122,7 @@ TEST_F(ChatPage, SpeechVolumeButtonCyclesAndTabsShowTheChannels)
 
 TEST_F(ChatPage, DraggedSelectionIsCopiedThroughTheClipboardAction)
 {
-    auto pLocal = m_pSession->m_pStorage->getLocalChatChannel();
+    auto pLocal = m_pSession->chatChannelStorage->getLocalChatChannel();
     pLocal->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), QStringLiteral("first line")));
     pLocal->addEntry(chat::TChatEntry(QDateTime(), Qt::white, QStringLiteral("Ann"), QStringLiteral("second line")));
     auto* pList = item("chatOutputList");

@@ -12,7 +12,8 @@
 #include "input/dialoggameactions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/characterconfiguration.h"
+#include "support/fakegamesession.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -42,21 +43,6 @@ public:
     }
 };
 
-class TSessionWithSettings : public orvan::testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<TCharacterConfigurationManager> m_pManager;
-    std::shared_ptr<TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pManager;
-    }
-};
-
-std::shared_ptr<TCharacterConfigurationPlaceholder> switcherPlaceholder(const char* key)
-{
-    return std::make_shared<TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
-}
-
 class ClientOptionsModeSwitcher : public ::testing::Test
 {
 protected:
@@ -70,16 +56,8 @@ protected:
         m_pOptions->setIntOption(EClientOption::controlSchemeIndex, 1);
         m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, false);
 
-        m_pSession = std::make_shared<TSessionWithSettings>();
-        m_pSession->m_pManager = std::make_shared<TCharacterConfigurationManager>(
-            m_pFiles, switcherPlaceholder("itemprices"), switcherPlaceholder("itemtracking"),
-            switcherPlaceholder("questtracking"), switcherPlaceholder("gainandwaste"),
-            switcherPlaceholder("impactanalyser"), switcherPlaceholder("damageinputanalyser"),
-            switcherPlaceholder("xpanalyser"), switcherPlaceholder("huntingsessionanalyser"),
-            std::make_shared<orvan::quickloot::TQuickLootBlackWhitelistStorage>(), std::make_shared<TSidebarOptions>(),
-            std::make_shared<TActionBarOptions>(), std::make_shared<orvan::game::TStatusbarStorage>(),
-            std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-            std::make_shared<orvan::game::TOutfitDialogStorage>(), switcherPlaceholder("wheelOfDestiny"));
+        m_pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
+        m_pSession->characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(m_pFiles);
     }
 
     void switchTo(TClientOptionsModeSwitcher& switcher, EClientOptionsMode mode)
@@ -89,7 +67,9 @@ protected:
     }
     bool controlButtonsVisible() const
     {
-        return m_pSession->m_pManager->sidebarOptions()->getSidebarPanelsOptions().controlButtonsVisible;
+        return m_pSession->characterConfigurationManager->sidebarOptions()
+            ->getSidebarPanelsOptions()
+            .controlButtonsVisible;
     }
     QByteArray playerFile() const
     {
@@ -100,7 +80,7 @@ protected:
     QTemporaryDir m_Base;
     std::shared_ptr<TTutorialFiles> m_pFiles;
     std::shared_ptr<TClientOptions> m_pOptions;
-    std::shared_ptr<TSessionWithSettings> m_pSession;
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;
 };
 
 } // namespace
@@ -119,7 +99,7 @@ TEST_F(ClientOptionsModeSwitcher, TheTutorialPlaysWithItsOptionsAndThePlayersCom
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::statusPanelEnabled));
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::controlSchemeIndex), 2) << "the default scheme";
     EXPECT_FALSE(controlButtonsVisible());
-    EXPECT_TRUE(m_pSession->m_pManager->hasUnsavedChanges());
+    EXPECT_TRUE(m_pSession->characterConfigurationManager->hasUnsavedChanges());
     EXPECT_EQ(configure.count(), 1);
     const QByteArray saved = playerFile();
     ASSERT_FALSE(saved.isEmpty());
@@ -149,10 +129,11 @@ TEST_F(ClientOptionsModeSwitcher, WithoutSessionOnlyTheOptionsSwitch)
 
     // Leaving shows the buttons, which already show: nothing is marked.
     switcher.connectToGameSession(m_pSession);
-    QSignalSpy panels(m_pSession->m_pManager->sidebarOptions().get(), &TSidebarOptions::sidebarPanelsOptionsChanged);
+    QSignalSpy panels(m_pSession->characterConfigurationManager->sidebarOptions().get(),
+                      &TSidebarOptions::sidebarPanelsOptionsChanged);
     switchTo(switcher, EClientOptionsMode::Normal);
     EXPECT_EQ(panels.count(), 0);
-    EXPECT_FALSE(m_pSession->m_pManager->hasUnsavedChanges());
+    EXPECT_FALSE(m_pSession->characterConfigurationManager->hasUnsavedChanges());
     EXPECT_EQ(configure.count(), 2);
 
     // Unknown modes and empty actions are ignored.

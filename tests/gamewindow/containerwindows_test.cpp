@@ -3,7 +3,7 @@
 // storage, and one window's properties, cursor regions, drops, filter menu
 // and close request.
 #include "dialogtestfixture.h"
-#include "graphicsdialogtest.h"
+#include "sidebarscenetest.h"
 #include "gamesession/testsession.h"
 
 #include "config/clientoptions.h"
@@ -28,7 +28,6 @@
 #include "support/appearancetypebuilder.h"
 
 #include <QQmlContext>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,18 +39,13 @@ namespace {
 
 using TRegion = TMouseCursorController::EMouseCursorRegion;
 
-class ContainerWindows : public TGraphicsDialogTest
+class ContainerWindows : public TSidebarSceneTest
 {
 protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
-                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
-                                                        item("leftSidebarManager"));
+        loadSidebarScene();
         m_pSidebars->addSidebar(TSidebarManager::RIGHT);
         m_pOptions = std::make_shared<config::TClientOptions>();
         m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
@@ -65,8 +59,7 @@ protected:
     void TearDown() override
     {
         m_pController.reset();
-        m_pSidebars.reset();
-        delete m_pScene;
+        dropSidebarScene();
         m_pSessions.clear();
         m_pSession.reset();
         TMouseCursorController::setInstance(nullptr);
@@ -81,7 +74,6 @@ protected:
         m_pSessions.push_back(pSession);
         return pSession;
     }
-    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
     std::shared_ptr<container::TContainerStorage> storage() const { return m_pSession->getContainerStorage(); }
     void open(container::TContainerID id, std::uint32_t slotCount = 8, bool updatable = true,
               std::shared_ptr<container::TViewFilterOptions> pFilters = nullptr)
@@ -107,8 +99,6 @@ protected:
         return std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(sidebar, id);
     }
 
-    QQuickItem* m_pScene = nullptr;
-    std::shared_ptr<TSidebarManager> m_pSidebars;
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::shared_ptr<TMouseCursorController> m_pCursor;
     std::unique_ptr<TContainerStorageController> m_pController;

@@ -5,7 +5,7 @@
 #include "game/spellinfostorage.h"
 #include "gamewindow/cooldownbarcontroller.h"
 #include "qmlservices/imageproviders.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,6 @@
 
 namespace orvan::gamewindow::test {
 namespace {
-
-class TCooldownSession : public testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override { return m_pStorage; }
-    std::shared_ptr<game::TCooldownStorage> m_pStorage;
-};
 
 // Stands in for the page's bar: QML would own the entries it is given once
 // it reads them; here the bar deletes every entry it was given.
@@ -57,7 +50,7 @@ class CooldownBar : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pSession->m_pStorage = std::make_shared<game::TCooldownStorage>(&m_SpellInfo, m_pClock);
+        m_pSession->cooldownStorage = std::make_shared<game::TCooldownStorage>(&m_SpellInfo, m_pClock);
         m_SavedIconCount = orvan::shared::numberOfSpellIcons20x20;
     }
     void TearDown() override { orvan::shared::numberOfSpellIcons20x20 = m_SavedIconCount; }
@@ -75,7 +68,7 @@ protected:
     game::TSpellInfoStorage m_SpellInfo;
     std::shared_ptr<testsupport::TSettableClockService> m_pClock =
         std::make_shared<testsupport::TSettableClockService>();
-    std::shared_ptr<TCooldownSession> m_pSession = std::make_shared<TCooldownSession>();
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
     TBarItem m_Bar;
     std::int32_t m_SavedIconCount = 0;
 };
@@ -97,7 +90,7 @@ TEST_F(CooldownBar, IdleGroupsBeforeASessionAndAfterItEnds)
     ASSERT_NE(spell, 0);
     orvan::shared::numberOfSpellIcons20x20 = icon + 1;
     controller.setGameSession(m_pSession);
-    m_pSession->m_pStorage->startSpellCooldown(spell, 10000);
+    m_pSession->cooldownStorage->startSpellCooldown(spell, 10000);
     controller.update(1000);
     ASSERT_EQ(listOf(m_Bar, "spellCooldowns").size(), 1);
     EXPECT_EQ(listOf(m_Bar, "spellCooldowns").front()->property("remainingDurationMilliseconds").toInt(), 9000);
@@ -114,8 +107,8 @@ TEST_F(CooldownBar, RebuildsOncePerFrameAfterChangesAndSkipsSpellsWithoutIcon)
     const auto [spell, icon] = aSpell();
     ASSERT_NE(spell, 0);
 
-    m_pSession->m_pStorage->setSpellGroupCooldown(1, 0, 2000);
-    m_pSession->m_pStorage->startSpellCooldown(spell, 5000);
+    m_pSession->cooldownStorage->setSpellGroupCooldown(1, 0, 2000);
+    m_pSession->cooldownStorage->startSpellCooldown(spell, 5000);
     orvan::shared::numberOfSpellIcons20x20 = icon; // the spell's icon lies just past the strip
     controller.update(500);
     const auto groups = listOf(m_Bar, "spellGroupCooldowns");
@@ -126,7 +119,7 @@ TEST_F(CooldownBar, RebuildsOncePerFrameAfterChangesAndSkipsSpellsWithoutIcon)
     EXPECT_EQ(listOf(m_Bar, "spellGroupCooldowns"), groups) << "nothing changed since the last rebuild";
     EXPECT_TRUE(listOf(m_Bar, "spellCooldowns").isEmpty());
 
-    m_pSession->m_pStorage->startSpellCooldown(spell, 5000);
+    m_pSession->cooldownStorage->startSpellCooldown(spell, 5000);
     controller.update(700);
     ASSERT_EQ(listOf(m_Bar, "spellCooldowns").size(), 1);
     QObject* pEntry = listOf(m_Bar, "spellCooldowns").front();

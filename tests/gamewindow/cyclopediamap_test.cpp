@@ -6,9 +6,9 @@
 // selecting a sub-area by a click on its mask; the floor and zoom limits;
 // clicks and drags; the compass rose; the creature pictures of a selection;
 // the backlog; refused donations.
-#include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "support/characterconfiguration.h"
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -40,8 +40,8 @@
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"
 #include "sprites/spritesheetmanager.h"
+#include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
-#include "support/nullgamesession.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -49,7 +49,6 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlProperty>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,29 +125,6 @@ TPaintedImage paintedImage(const QString& path)
     return {};
 }
 
-class TCyclopediaSession : public testsupport::TNullGameSession
-{
-public:
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
-    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override { return m_pStorage; }
-    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
-    {
-        return m_pHandler;
-    }
-    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pConfiguration;
-    }
-    std::shared_ptr<creatures::TCreature> m_pPlayer;
-    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pStorage =
-        std::make_shared<cyclopedia::TCyclopediaMapStorage>();
-    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pHandler =
-        std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(m_pStorage);
-    std::shared_ptr<orvan::game::TPlayerData> m_pPlayerData;
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pConfiguration;
-};
-
 class CyclopediaMap : public TGraphicsDialogTest
 {
 protected:
@@ -196,9 +172,9 @@ protected:
                              m_Published.push_back(pAction);
                              m_pDialog->handleGameAction(pAction);
                          });
-        m_pSession->m_pPlayer = creatures::TCreature::create(1u);
-        m_pSession->m_pPlayer->setPosition(playerField.getX(), playerField.getY(), playerField.getZ());
-        m_pSession->m_pStorage->setStaticData(m_pStaticData);
+        m_pSession->playerCreature = creatures::TCreature::create(1u);
+        m_pSession->playerCreature->setPosition(playerField.getX(), playerField.getY(), playerField.getZ());
+        m_pSession->cyclopediaMapStorage->setStaticData(m_pStaticData);
         m_pDialog->setGameSession(m_pSession);
         m_pDialog->setMinimapStorages(m_pMarkers, m_pStaticData);
     }
@@ -321,7 +297,13 @@ protected:
         std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMarkers);
     std::shared_ptr<minimap::TMinimapManager> m_pMinimapManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
-    std::shared_ptr<TCyclopediaSession> m_pSession = std::make_shared<TCyclopediaSession>();
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = [] {
+        auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+        pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+        pSession->cyclopediaProtocolMessageHandler =
+            std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(pSession->cyclopediaMapStorage);
+        return pSession;
+    }();
     std::unique_ptr<TCyclopediaDialogController> m_pDialog;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
@@ -329,7 +311,7 @@ protected:
 TEST_F(CyclopediaMap, opensOnThePlayersFieldAndNamesTheArea)
 {
     QSignalSpy areaChanged(&mapController(), &TCyclopediaMapDialogController::currentPlayerAreaChanged);
-    m_pSession->m_pStorage->setPlayerArea(1);
+    m_pSession->cyclopediaMapStorage->setPlayerArea(1);
     EXPECT_EQ(areaChanged.count(), 1);
     openAtPlayer();
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Map);
@@ -391,15 +373,15 @@ TEST_F(CyclopediaMap, drawsTheNpcIconsOnTheirFieldsAtTheScaleSet)
     // explore grade.
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
-    m_pSession->m_pConfiguration =
-        makeTestCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+    m_pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     m_pDialog->setGameSession(m_pSession);
     protobuf::protocol::GameserverMessageCyclopediaMapData unlock;
     auto* pArea = unlock.mutable_area_unlock()->add_unlocked_areas();
     pArea->set_area_id(1);
     pArea->set_explore_grade(protobuf::protocol::EXPLORE_GRADE_ONE);
-    m_pSession->m_pHandler->handleCyclopediaMapMessage(unlock);
+    m_pSession->cyclopediaProtocolMessageHandler->handleCyclopediaMapMessage(unlock);
     openAtPlayer();
     QQuickItem* pShowNpcs = findItem(page(), QStringLiteral("show_npc"));
     ASSERT_TRUE(pShowNpcs);
@@ -583,13 +565,13 @@ TEST_F(CyclopediaMap, donationsOutsideTheBalanceAreRefused)
 
 TEST_F(CyclopediaMap, confirmationsAskAndSendExactlyWhatWasConfirmed)
 {
-    m_pSession->m_pPlayerData = std::make_shared<orvan::game::TPlayerData>();
-    m_pSession->m_pPlayerData->setBankGold(4000);
-    m_pSession->m_pPlayerData->setInventoryGold(1000);
+    m_pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+    m_pSession->playerData->setBankGold(4000);
+    m_pSession->playerData->setInventoryGold(1000);
     m_pDialog->setGameSession(m_pSession);
     openAtPlayer();
     std::vector<std::pair<int, std::uint64_t>> sent;
-    QObject::connect(m_pSession->m_pHandler.get(),
+    QObject::connect(m_pSession->cyclopediaProtocolMessageHandler.get(),
                      &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
                      [&](const protobuf::protocol::GameclientMessageCyclopediaMapAction& request) {
                          sent.emplace_back(request.has_reset_area_id() ? int(request.reset_area_id())
@@ -604,7 +586,7 @@ TEST_F(CyclopediaMap, confirmationsAskAndSendExactlyWhatWasConfirmed)
     protobuf::protocol::GameserverMessageCyclopediaMapData viewpoints;
     viewpoints.mutable_viewpoints()->set_subarea_id(10);
     viewpoints.mutable_viewpoints()->set_viewpoint_count(7);
-    m_pSession->m_pHandler->handleCyclopediaMapMessage(viewpoints);
+    m_pSession->cyclopediaProtocolMessageHandler->handleCyclopediaMapMessage(viewpoints);
     mapController().startExploring(11);
     ASSERT_TRUE(dialog.dialogItem());
     EXPECT_EQ(
@@ -647,7 +629,7 @@ TEST_F(CyclopediaMap, selectionInfosAreReusedByKindAndCountViewpoints)
     pArea->set_area_id(1);
     pArea->set_explore_grade(protobuf::protocol::EExploreGrade(3));
     pArea->set_explored_fraction(1.0f);
-    m_pSession->m_pHandler->handleCyclopediaMapMessage(unlock);
+    m_pSession->cyclopediaProtocolMessageHandler->handleCyclopediaMapMessage(unlock);
     mapController().selectSubArea(11);
     auto* pShore = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(mapController().selectedItem());
     ASSERT_TRUE(pShore);
@@ -730,7 +712,7 @@ TEST_F(CyclopediaMap, creatureCellsDrawTheRacesPictureAndUnknownRacesAsASilhouet
     takeQmlWarnings();
     openAtPlayer();
     // Race 1 is known, race 2 is not.
-    m_pSession->m_pStorage->setSubAreaCreatures(10, {{{1, 0}, true}, {{2, 1}, false}});
+    m_pSession->cyclopediaMapStorage->setSubAreaCreatures(10, {{{1, 0}, true}, {{2, 1}, false}});
     mapController().selectSubArea(10);
     std::map<int, QQuickItem*> cells;
     const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {

@@ -26,7 +26,7 @@ protected:
         m_pSession = std::make_shared<TDialogSession>();
         m_pDialog = std::make_unique<TDeathDialogController>(m_pEngine.get(), root());
         m_pDialog->setGameSession(m_pSession);
-        QObject::connect(m_pSession->m_pGameHandler.get(),
+        QObject::connect(m_pSession->gameProtocolMessageHandler.get(),
                          &orvan::game::TGameProtocolMessageHandler::sendEnterWorldMessage,
                          [this] { ++m_EnterWorldRequests; });
         QObject::connect(m_pDialog.get(), &TDeathDialogController::publishGameAction,
@@ -40,7 +40,7 @@ protected:
 
     void die(EDeathType type, int factor, bool blessing) const
     {
-        emit m_pSession->m_pGameHandler->requestOpenDeathDialog(
+        emit m_pSession->gameProtocolMessageHandler->requestOpenDeathDialog(
             type, static_cast<orvan::game::TFairFightFactor>(factor), blessing);
     }
     // Frames until the dialog shows, at most ten.
@@ -153,7 +153,7 @@ TEST_F(DeathDialog, TheAnswersEnterTheWorldLogOutOrAskForTheStore)
     EXPECT_EQ(m_EnterWorldRequests, 2);
     EXPECT_TRUE(m_pDialog->storeRequested());
     EXPECT_FALSE(m_pDialog->isShown());
-    emit m_pSession->m_pPlayerHandler->worldEntered();
+    emit m_pSession->playerProtocolMessageHandler->worldEntered();
     EXPECT_FALSE(m_pDialog->storeRequested());
     EXPECT_EQ(m_Published.size(), 1u);
 }

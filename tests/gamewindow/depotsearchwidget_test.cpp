@@ -16,7 +16,6 @@
 #include "input/objectgameactions.h"
 #include "support/generatedappearances.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 

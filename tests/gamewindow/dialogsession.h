@@ -17,76 +17,44 @@
 #include "game/spellinfostorage.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <memory>
 
 namespace orvan::gamewindow::test {
 
-class TDialogSession : public orvan::testsupport::TNullGameSession
+// The one fake session, with the handlers set; it keeps the spell table
+// and the clock they use.
+class TDialogSession : public orvan::testsupport::TFakeGameSession
 {
 public:
     TDialogSession()
-        : m_pAllowedState(
-              std::make_shared<reporting::EBugReportsAllowedState>(reporting::BUGREPORTSALLOWED_NOT_YET_SET))
-        , m_pBugReportHandler(std::make_shared<reporting::TBugReportProtocolMessageHandler>(m_pAllowedState))
-        , m_pRuleViolationHandler(std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(nullptr))
-        , m_pEditTextHandler(std::make_shared<orvan::game::TEditTextProtocolMessageHandler>(nullptr, nullptr))
-        , m_pModalDialogHandler(std::make_shared<orvan::game::TServerModalDialogProtocolMessageHandler>())
-        , m_pClock(std::make_shared<orvan::testsupport::TSettableClockService>())
-        , m_pGameHandler(std::make_shared<orvan::game::TGameProtocolMessageHandler>(
-              std::make_shared<creatures::TCreatureMovementSpeedCalculator>(),
-              std::make_shared<appearances::TAppearanceInstanceFactory>(
-                  std::make_shared<appearances::TAppearancesManager>()),
-              m_pClock, &m_SpellInfoStorage))
-        , m_pPlayerHandler(std::make_shared<orvan::game::TPlayerProtocolMessageHandler>(
-              std::make_shared<orvan::game::TPlayerData>(), std::make_shared<creatures::TCreatureStorage>(),
-              std::make_shared<orvan::game::TCooldownStorage>(&m_SpellInfoStorage, m_pClock),
-              std::make_shared<orvan::game::TOutfitDialogStorage>(), m_pClock, false))
     {
-    }
-
-    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override
-    {
-        return m_pAllowedState;
-    }
-    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
-    {
-        return m_pBugReportHandler;
-    }
-    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
-    getRuleViolationProtocolMessageHandler() const override
-    {
-        return m_pRuleViolationHandler;
-    }
-    std::shared_ptr<orvan::game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
-    {
-        return m_pEditTextHandler;
-    }
-    std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler>
-    getServerModalDialogProtocolMessageHandler() const override
-    {
-        return m_pModalDialogHandler;
-    }
-    std::shared_ptr<orvan::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override
-    {
-        return m_pGameHandler;
-    }
-    std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
-    {
-        return m_pPlayerHandler;
+        bugReportsAllowedState =
+            std::make_shared<reporting::EBugReportsAllowedState>(reporting::BUGREPORTSALLOWED_NOT_YET_SET);
+        bugReportProtocolMessageHandler =
+            std::make_shared<reporting::TBugReportProtocolMessageHandler>(bugReportsAllowedState);
+        ruleViolationProtocolMessageHandler =
+            std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(nullptr);
+        editTextProtocolMessageHandler =
+            std::make_shared<orvan::game::TEditTextProtocolMessageHandler>(nullptr, nullptr);
+        serverModalDialogProtocolMessageHandler =
+            std::make_shared<orvan::game::TServerModalDialogProtocolMessageHandler>();
+        gameProtocolMessageHandler = std::make_shared<orvan::game::TGameProtocolMessageHandler>(
+            std::make_shared<creatures::TCreatureMovementSpeedCalculator>(),
+            std::make_shared<appearances::TAppearanceInstanceFactory>(
+                std::make_shared<appearances::TAppearancesManager>()),
+            m_pClock, &m_SpellInfoStorage);
+        playerProtocolMessageHandler = std::make_shared<orvan::game::TPlayerProtocolMessageHandler>(
+            std::make_shared<orvan::game::TPlayerData>(), std::make_shared<creatures::TCreatureStorage>(),
+            std::make_shared<orvan::game::TCooldownStorage>(&m_SpellInfoStorage, m_pClock),
+            std::make_shared<orvan::game::TOutfitDialogStorage>(), m_pClock, false);
     }
 
     orvan::game::TSpellInfoStorage m_SpellInfoStorage;
-    std::shared_ptr<reporting::EBugReportsAllowedState> m_pAllowedState;
-    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportHandler;
-    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationHandler;
-    std::shared_ptr<orvan::game::TEditTextProtocolMessageHandler> m_pEditTextHandler;
-    std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler> m_pModalDialogHandler;
-    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
-    std::shared_ptr<orvan::game::TGameProtocolMessageHandler> m_pGameHandler;
-    std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> m_pPlayerHandler;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>();
 };
 
 } // namespace orvan::gamewindow::test

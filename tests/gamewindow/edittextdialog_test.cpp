@@ -39,7 +39,7 @@ protected:
     {
         TDialogTest::SetUp();
         m_pSession = std::make_shared<TDialogSession>();
-        const auto pHandler = m_pSession->m_pEditTextHandler;
+        const auto pHandler = m_pSession->editTextProtocolMessageHandler;
         QObject::connect(pHandler.get(), &orvan::game::TEditTextProtocolMessageHandler::sendEditText,
                          [this](const pp::GameclientMessageEditText& m) { m_Texts.push_back(m); });
         QObject::connect(pHandler.get(), &orvan::game::TEditTextProtocolMessageHandler::sendEditList,
@@ -310,7 +310,7 @@ TEST_F(EditTextDialog, TheReportButtonPublishesTheTextAndTheDialogStays)
 
 TEST_F(EditTextDialog, TheHandlerOpensNoListOfAnUnknownType)
 {
-    const auto pHandler = m_pSession->m_pEditTextHandler;
+    const auto pHandler = m_pSession->editTextProtocolMessageHandler;
     QSignalSpy lists(pHandler.get(), &orvan::game::TEditTextProtocolMessageHandler::requestEditListDialog);
     // A type beyond the enumeration arrives unset.
     std::string wire = {0x08, 0x07, 0x10, 0x05};

@@ -9,7 +9,7 @@
 #include "gamewindow/disconnectreactiontargets.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "input/dialoggameactions.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -22,17 +22,6 @@ namespace {
 
 using orvan::game::ESessionEndInformation;
 using TButton = TMessageDialogButton;
-
-// A session without content: the tests emit its signals and count shutdowns.
-class TSignalOnlySession : public orvan::testsupport::TNullGameSession
-{
-public:
-    TSignalOnlySession() = default;
-
-    int shutdownCount = 0;
-
-    void shutdown() override { ++shutdownCount; }
-};
 
 class TCountingLoginFlow : public ILoginFlowReturn
 {
@@ -175,10 +164,10 @@ protected:
 
     void newSession()
     {
-        m_Sessions.push_back(std::make_shared<TSignalOnlySession>());
+        m_Sessions.push_back(std::make_shared<orvan::testsupport::TFakeGameSession>());
         m_pController->setGameSession(m_Sessions.back());
     }
-    TSignalOnlySession& session() const { return *m_Sessions.back(); }
+    orvan::testsupport::TFakeGameSession& session() const { return *m_Sessions.back(); }
 
     TDialogControllerBase* dialog(EDialog which) const
     {
@@ -211,7 +200,7 @@ protected:
 
     void run(const TStep& step, std::vector<qint64>& waits)
     {
-        TSignalOnlySession& current = session();
+        orvan::testsupport::TFakeGameSession& current = session();
         switch (step.kind) {
         case EStep::Connected:
             m_pController->onGameSessionConnected();
@@ -316,7 +305,7 @@ protected:
     std::shared_ptr<TCountingLoginFlow> m_pLoginFlow;
     std::shared_ptr<TCountingStartScreen> m_pStartScreen;
     std::unique_ptr<TGameSessionDisconnectReactionController> m_pController;
-    std::vector<std::shared_ptr<TSignalOnlySession>> m_Sessions;
+    std::vector<std::shared_ptr<orvan::testsupport::TFakeGameSession>> m_Sessions;
 };
 
 void expectOutcome(const TOutcome& actual, const TOutcome& expected)
@@ -681,7 +670,7 @@ TEST_F(DisconnectReaction, RestartIsPressedByReturnAndCancelByEscape)
 TEST_F(DisconnectReaction, OnlyTheCurrentSessionIsHeardAndAChangeClosesThePingWarning)
 {
     makeController();
-    TSignalOnlySession& first = session();
+    orvan::testsupport::TFakeGameSession& first = session();
     emit first.pingTimeout();
     ASSERT_TRUE(m_pController->pingTimeoutDialog().isShown());
     newSession();
@@ -703,7 +692,7 @@ TEST_F(DisconnectReaction, OnlyTheCurrentSessionIsHeardAndAChangeClosesThePingWa
 TEST_F(DisconnectReaction, WithoutTargetsTheirCallsAreSkipped)
 {
     TGameSessionDisconnectReactionController controller(nullptr, nullptr, m_pEngine.get(), root(), nullptr);
-    auto pSession = std::make_shared<TSignalOnlySession>();
+    auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
     controller.setGameSession(pSession);
     emit pSession->connectionError(QStringLiteral("refused"));
     controller.reconnectDialog().abortWait();

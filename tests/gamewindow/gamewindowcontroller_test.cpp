@@ -1,4 +1,5 @@
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "charactersession.h"
 
@@ -8,18 +9,21 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/selectobjectamountdialogcontroller.h"
 #include "gamewindow/statusbarcontroller.h"
 #include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
+#include "input/objectgameactions.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
 #include "shared/support/httptestserver.h"
+#include "support/settableclockservice.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,14 +42,6 @@ using orvan::config::EClientOption;
 using orvan::testsupport::THttpTestResponse;
 using orvan::testsupport::THttpTestServer;
 
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Seconds * 1000000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(m_Seconds); }
-    qint64 m_Seconds = 0;
-};
-
 class TFakeCapsLock : public ICapsLockState
 {
 public:
@@ -60,15 +56,9 @@ const char placeholderQml[] = "import QtQuick 2.15\n"
                               "  property bool backgroundImageVisible: false\n"
                               "  property bool backgroundImageSmooth: false }\n";
 
-class TGameWindowControllerTest : public TDialogTest
+class TGameWindowControllerTest : public TGraphicsDialogTest
 {
 protected:
-    // The client's own images: the game window's sidebar buttons show them.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();
@@ -80,8 +70,8 @@ protected:
         ASSERT_NE(m_pPlaceholder, nullptr) << component.errorString().toStdString();
         m_pPlaceholder->setParentItem(root());
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
-        m_pClock = std::make_shared<TSettableClock>();
-        m_pClock->m_Seconds = 2000000000;
+        m_pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+        m_pClock->setSeconds(2000000000);
         m_pCapsLock = std::make_shared<TFakeCapsLock>();
         m_pRouter = std::make_shared<orvan::game::TGameActionRouter>();
         QObject::connect(m_pRouter->getInternalRouter().get(),
@@ -138,7 +128,7 @@ protected:
 
     std::unique_ptr<QQuickItem> m_pPlaceholder;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
-    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<TFakeCapsLock> m_pCapsLock;
     std::shared_ptr<orvan::game::TGameActionRouter> m_pRouter;
     std::vector<std::shared_ptr<orvan::input::IGameAction>> m_Actions;
@@ -604,13 +594,13 @@ TEST_F(TGameWindowControllerTest, HintsAreDownloadedAtMostOnceAnHour)
 
     // Within the hour: picked from the cache.
     m_pController->setHintAreaTitle(QStringLiteral("other"));
-    m_pClock->m_Seconds += 3599;
+    m_pClock->advanceSeconds(3599);
     m_pController->showStartScreen();
     EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
     EXPECT_EQ(server.requests().size(), 1U);
 
     // After it: downloaded again.
-    m_pClock->m_Seconds += 1;
+    m_pClock->advanceSeconds(1);
     m_pController->showStartScreen();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2U; }));
 }
@@ -664,12 +654,12 @@ TEST_F(TGameWindowControllerTest, LastHintsDownloadSurvivesTheYear2038)
     THttpTestServer server(
         [](const orvan::testsupport::THttpTestRequest&) { return THttpTestResponse::ok(hintsDocument); });
     // Past 2^31 seconds since the epoch.
-    m_pClock->m_Seconds = (qint64(1) << 31) + 100;
+    m_pClock->setSeconds((qint64(1) << 31) + 100);
     createController(server.url(QStringLiteral("/hints.json")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->hintAreaTitle() == QStringLiteral("Tip"); }));
     // A minute later the hint comes from the cache, at once.
     m_pController->setHintAreaTitle(QStringLiteral("other"));
-    m_pClock->m_Seconds += 60;
+    m_pClock->advanceSeconds(60);
     m_pController->showStartScreen();
     EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
     EXPECT_EQ(server.requests().size(), 1U);
@@ -817,6 +807,42 @@ TEST_F(TLoginMaskTest, TheDialogLeftOnTopKeepsTheKeyboard)
         EXPECT_EQ(errorAnswered.count(), 1);
         error.close();
     }
+}
+
+// A Qt Quick Controls button in a dialog over the game screen takes a click
+// of the pointer at its centre, as the project's own buttons do: the amount
+// dialog's OK publishes the waiting move.
+TEST_F(TGameWindowControllerTest, AQtQuickControlsButtonInADialogOnTheGameScreenTakesAClick)
+{
+    createController();
+    m_pController->createGameWindow();
+    m_pController->showGameScreen();
+    QQuickItem* pDialogPlaceholder = findItem(m_pController->gameWindowItem(), QStringLiteral("dialogPlaceholder"));
+    ASSERT_NE(pDialogPlaceholder, nullptr);
+    TSelectObjectAmountDialogController amount(m_pEngine.get(), pDialogPlaceholder);
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> published;
+    QObject::connect(&amount, &TSelectObjectAmountDialogController::publishGameAction,
+                     [&published](std::shared_ptr<orvan::input::IGameAction> pAction) { published.push_back(pAction); });
+    const auto pMove = std::make_shared<orvan::input::TGameActionMoveObject>(
+        std::make_shared<orvan::input::TLocationWorldMapCoordinateContext>(
+            orvan::worldmap::TWorldMapCoordinate(100, 100, 7)),
+        std::make_shared<orvan::input::TObjectApperanceTypeGameActionContext>(3031), 50);
+    amount.handleGameAction(std::make_shared<orvan::input::TGameActionShowSplitStackDialog>(pMove));
+    ASSERT_TRUE(amount.isShown());
+
+    QQuickItem* pOk = findItem(amount.dialogItem(), QStringLiteral("okButton"));
+    ASSERT_NE(pOk, nullptr);
+    ASSERT_TRUE(pOk->inherits("QQuickAbstractButton")) << pOk->metaObject()->className();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pOk->isVisible() && pOk->width() > 0 && pOk->height() > 0; }));
+    // The button is what the window finds under its centre.
+    const QPointF centre = pOk->mapToScene(QPointF(pOk->width() / 2, pOk->height() / 2));
+    ASSERT_TRUE(m_pWindow->contentItem()->contains(centre));
+    QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty(); })) << "the click reached no button";
+    EXPECT_EQ(published.front(), pMove);
+    EXPECT_FALSE(amount.isShown());
 }
 
 } // namespace

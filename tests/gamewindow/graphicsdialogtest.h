@@ -2,21 +2,12 @@
 #pragma once
 
 #include "dialogtestfixture.h"
-
-#include <QResource>
+#include "support/graphicsresources.h"
 
 namespace orvan::gamewindow::test {
 
 // Pages that show the painted pictures (icons, frames, cursors) load them
 // from the graphics resources once per suite.
-class TGraphicsDialogTest : public TDialogTest
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-};
+using TGraphicsDialogTest = orvan::testsupport::TWithGraphicsResources<TDialogTest>;
 
 } // namespace orvan::gamewindow::test

@@ -18,9 +18,8 @@
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "qmlservices/imageproviders.h"
 #include "support/appearancetypebuilder.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -284,13 +283,6 @@ THotkeyActionSetting objectSetting(quint16 typeId, config::EHotkeyUseObjectType 
     setting.useType = useType;
     return setting;
 }
-
-class THotkeysPageSession : public testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
-    std::shared_ptr<game::TPlayerData> m_pPlayer = std::make_shared<game::TPlayerData>();
-};
 
 // Custom rows of every kind: a text, a spell with its parameter, an object
 // and a fluid container holding a liquid (its setting also names a tier).
@@ -624,8 +616,9 @@ TEST_F(HotkeysPageRows, SpellListFollowsTheSession)
     // Only known spells are listed: none without a player.
     TAssignSpellActionDialogController& spells = m_pPage->spellDialog();
     EXPECT_EQ(spells.spellListProxy().rowCount(), 0);
-    auto pSession = std::make_shared<THotkeysPageSession>();
-    pSession->m_pPlayer->addKnownSpell(hotkeySpellTakingParameters().enumId);
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->playerData = std::make_shared<game::TPlayerData>();
+    pSession->playerData->addKnownSpell(hotkeySpellTakingParameters().enumId);
     m_pPage->setGameSession(pSession);
     EXPECT_TRUE(QTest::qWaitFor([&] { return spells.spellListProxy().rowCount() == 1; }));
     m_pPage->setGameSession(nullptr);

@@ -2,6 +2,7 @@
 // capacity, blessings and the game actions it answers.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "sidebarscenetest.h"
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
@@ -12,7 +13,6 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QResource>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,7 +98,7 @@ TEST_F(InventoryPanel, CapacityBlessingsAndUnchangedRefreshes)
 {
     QSignalSpy combat(&m_Panel, &TPlayerInventoryAndStatusController::combatModeChanged);
     QSignalSpy capacity(&m_Panel, &TPlayerInventoryAndStatusController::capacityChanged);
-    auto& data = *m_pSession->m_pPlayerData;
+    auto& data = *m_pSession->playerData;
     EXPECT_EQ(m_Panel.blessings(), "inventory_blessing_tooltip_empty");
     EXPECT_EQ(m_Panel.blessingButtonColor(), "grey");
 
@@ -132,15 +132,15 @@ TEST_F(InventoryPanel, CapacityWarningsAndHungerIcons)
         orvan::input::EGameActionType::ShowCapacityWarning);
     m_Panel.handleGameAction(warning);
     EXPECT_EQ(warnings.count(), 1);
-    m_pSession->m_pPlayerData->setReachedMain(true);
+    m_pSession->playerData->setReachedMain(true);
     m_Panel.handleGameAction(warning);
     EXPECT_EQ(warnings.count(), 1);
 
     // Food time 0 is hunger: one icon, replaced when the states change.
     ASSERT_EQ(m_Panel.playerStates().size(), 1);
-    m_pSession->m_pPlayerData->setPlayerStates({0, 14});
-    m_pSession->m_pPlayerData->setFoodTime(std::chrono::seconds(60));
-    emit m_pSession->m_pPlayerData->playerDataChanged();
+    m_pSession->playerData->setPlayerStates({0, 14});
+    m_pSession->playerData->setFoodTime(std::chrono::seconds(60));
+    emit m_pSession->playerData->playerDataChanged();
     EXPECT_EQ(m_Panel.playerStates().size(), 2);
 }
 
@@ -461,13 +461,8 @@ class InventoryWithEquipment : public InventoryInSession
 protected:
     std::shared_ptr<TSidebarManager> sidebarManager() override
     {
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        const auto scene = [this](const char* name) { return findItem(m_pScene, QString::fromLatin1(name)); };
-        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), scene("rightSidebarPlaceholder"),
-                                                        scene("rightSidebarManager"), scene("leftSidebarPlaceholder"),
-                                                        scene("leftSidebarManager"));
+        m_pScene = createSidebarScene(*m_pEngine, root());
+        m_pSidebars = createSidebarManager(*m_pEngine, m_pScene);
         return m_pSidebars;
     }
     void SetUp() override

@@ -17,7 +17,6 @@
 #include "quickloot/managedcontainers.h"
 #include "support/generatedappearances.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 

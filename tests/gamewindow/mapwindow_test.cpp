@@ -3,6 +3,7 @@
 // world offers, the context menu built from the candidates, and the drop
 // rule for stacks.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "chatsession/speechbubbleoverlay.h"
 #include "chatsession/textstorage.h"
@@ -43,7 +44,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QPointer>
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -82,17 +82,11 @@ const char* targetName(ETarget target)
     return "?";
 }
 
-class MapWindow : public TDialogTest
+// The graphics resources give the pictures of the creature HUDs' flags and of
+// the cursors, for the whole suite: pictures load after a test's last event.
+class MapWindow : public TGraphicsDialogTest
 {
 protected:
-    // The pictures of the creature HUDs' flags and of the cursors, for the
-    // whole suite: pictures load after a test's last event.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();
@@ -738,10 +732,9 @@ protected:
         m_pSessionOptions = std::make_shared<config::TClientOptions>();
         m_pSessionOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
         m_pSessionOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
-        return std::make_shared<orvan::test::TTestSession>(
-            m_Services.m_pFileSystemHelper, m_Services.m_pAppearancesManager, m_Services.m_pFactory, m_pSessionOptions,
-            nullptr, nullptr, m_Services.m_pClock, nullptr, nullptr, nullptr, m_Services.m_pSpellInfoStorage.get(),
-            m_Services.m_pPassiveAbilityInfoStorage.get());
+        game::TGameSessionServices services = m_Services.gameSessionServices();
+        services.pClientOptions = m_pSessionOptions;
+        return std::make_shared<orvan::test::TTestSession>(services);
     }
 
     std::shared_ptr<config::TClientOptions> m_pSessionOptions;

@@ -22,10 +22,9 @@
 #include "minimap/minimapvisiblearea.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include <QQmlProperty>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,13 +39,6 @@ using worldmap::TWorldMapCoordinate;
 class TDialogTestWithGraphics : public TGraphicsDialogTest
 {
 protected:
-};
-
-class TPlayerSession : public testsupport::TNullGameSession
-{
-public:
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
-    std::shared_ptr<creatures::TCreature> m_pPlayer;
 };
 
 class MinimapPanel : public TDialogTestWithGraphics
@@ -87,11 +79,11 @@ protected:
             marker.lastModified = time;
         m_pMarkers->setMarker(marker);
     }
-    std::shared_ptr<TPlayerSession> sessionWithPlayerAt(const TWorldMapCoordinate& at)
+    std::shared_ptr<testsupport::TFakeGameSession> sessionWithPlayerAt(const TWorldMapCoordinate& at)
     {
-        auto pSession = std::make_shared<TPlayerSession>();
-        pSession->m_pPlayer = creatures::TCreature::create(1u);
-        pSession->m_pPlayer->setPosition(at.getX(), at.getY(), at.getZ());
+        auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+        pSession->playerCreature = creatures::TCreature::create(1u);
+        pSession->playerCreature->setPosition(at.getX(), at.getY(), at.getZ());
         return pSession;
     }
 
@@ -223,8 +215,8 @@ TEST_F(MinimapPanel, followsThePlayerAndHidesTheCrosshairOnOtherFloors)
     EXPECT_FALSE(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairVisible")).toBool());
 
     // A step moves the minimap one turn of the event loop later.
-    pSession->m_pPlayer->setPosition(1001, 1000, 7);
-    emit pSession->m_pPlayer->positionWasUpdated({1001, 1000, 7});
+    pSession->playerCreature->setPosition(1001, 1000, 7);
+    emit pSession->playerCreature->positionWasUpdated({1001, 1000, 7});
     EXPECT_EQ(area().getFloor(), 6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return area().getCenter() == TWorldMapCoordinate(1001, 1000, 7); }));
     EXPECT_TRUE(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairVisible")).toBool());

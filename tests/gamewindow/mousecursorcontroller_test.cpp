@@ -5,14 +5,13 @@
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
-#include "support/fakeclock.h"
-
 #include "config/clientoptions.h"
 #include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/gameaction.h"
 #include "input/objectgameactions.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,20 +30,6 @@ namespace {
 using orvan::config::EClientOption;
 using Kind = EMouseCursorKind;
 using Region = EMouseCursorRegion;
-
-class TFakeClockService : public ::shared::IClockService
-{
-public:
-    explicit TFakeClockService(const orvan::test::TFakeClock& clock)
-        : m_Clock(clock)
-    {
-    }
-    qint64 getNanoseconds() const override { return m_Clock.now() * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Clock.now()); }
-
-private:
-    const orvan::test::TFakeClock& m_Clock;
-};
 
 QImage imageOf(const QCursor& cursor)
 {
@@ -70,8 +55,7 @@ protected:
     TMouseCursorController& makeController()
     {
         m_pController.reset();
-        m_pController = std::make_unique<TMouseCursorController>(m_pEngine.get(), m_pOptions,
-                                                                 std::make_shared<TFakeClockService>(m_Clock));
+        m_pController = std::make_unique<TMouseCursorController>(m_pEngine.get(), m_pOptions, m_pClock);
         return *m_pController;
     }
 
@@ -91,7 +75,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    orvan::test::TFakeClock m_Clock{0};
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::unique_ptr<TMouseCursorController> m_pController;
 };
@@ -326,7 +311,7 @@ TEST_F(MouseCursor, AnimationFramesFollowTheWallClock)
     TMouseCursorController& cursor = makeController();
     cursor.onMapWindowEntered();
     for (const TCase& testCase : cases) {
-        m_Clock.set(testCase.at);
+        m_pClock->set(testCase.at);
         cursor.setRegionCursor(Region::MAP_WINDOW, testCase.kind);
         cursor.updateCursor();
         EXPECT_EQ(cursor.currentFrameIndex(), testCase.frame)
@@ -336,9 +321,9 @@ TEST_F(MouseCursor, AnimationFramesFollowTheWallClock)
 
     // The refresh timer advances the shown frame by itself.
     cursor.setRegionCursor(Region::MAP_WINDOW, Kind::ATTACK);
-    m_Clock.set(0);
+    m_pClock->set(0);
     cursor.updateCursor();
-    m_Clock.set(200);
+    m_pClock->set(200);
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsFrame(Kind::ATTACK, 2); }));
 }
 

@@ -14,6 +14,7 @@
 #include "input/dialoggameactions.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QDateTime>
 #include <QFinalState>
@@ -29,14 +30,6 @@ namespace {
 
 using orvan::config::EClientOption;
 using orvan::config::TSurveyInvitationOptions;
-
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Seconds * 1000000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(m_Seconds); }
-    qint64 m_Seconds = 0;
-};
 
 // What the login reply says is due, as the chain below reads it.
 struct TDueNotices
@@ -58,7 +51,7 @@ protected:
             QHash<QString, int>{{QStringLiteral("access_survey_from_website_until"), 1},
                                 {QStringLiteral("chartrade_duepayment_entry"), 3}});
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
-        m_pClock = std::make_shared<TSettableClock>();
+        m_pClock = std::make_shared<orvan::testsupport::TSettableClockService>(0);
         m_pReturner = std::make_unique<TReturnerRewardDialogController>(m_pEngine.get(), root(), m_pOptions);
         m_pEmergency = std::make_unique<TEmergencyDialogController>(m_pEngine.get(), root(), m_pOptions);
         m_pDuePayment =
@@ -98,7 +91,7 @@ protected:
     TDueNotices m_Due;
     std::unique_ptr<orvan::testsupport::TIdTranslator> m_pTranslator;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
-    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     std::unique_ptr<TReturnerRewardDialogController> m_pReturner;
     std::unique_ptr<TEmergencyDialogController> m_pEmergency;
     std::unique_ptr<TCharacterTradeDuePaymentDialogController> m_pDuePayment;
@@ -216,7 +209,7 @@ TEST_F(NoticeDialogs, ChainWithNothingDueGoesStraightToTheCharacterList)
 
 TEST_F(NoticeDialogs, ChainShowsEachDueNoticeInTurnAndTheReturnersSecondCloseMovesNothing)
 {
-    m_pClock->m_Seconds = 1700000000;
+    m_pClock->setSeconds(1700000000);
     m_Due = {true, true, twoPayments(), survey(3)};
     TNoticeChain chain(m_Due, *m_pReturner, *m_pEmergency, *m_pDuePayment, *m_pSurvey);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pReturner->isShown(); }));
@@ -347,7 +340,7 @@ TEST_F(NoticeDialogs, DuePaymentRowsNameAmountAndDate)
 
 TEST_F(NoticeDialogs, DuePaymentReminderIsSilentForADayAfterTheBoxIsTicked)
 {
-    m_pClock->m_Seconds = 1700000000;
+    m_pClock->setSeconds(1700000000);
     QSignalSpy closed(m_pDuePayment.get(), &TDialogControllerBase::dialogClosed);
 
     // Nothing due: no page, and the option stays as it was.
@@ -364,9 +357,9 @@ TEST_F(NoticeDialogs, DuePaymentReminderIsSilentForADayAfterTheBoxIsTicked)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), 1700086400);
 
-    m_pClock->m_Seconds = 1700086400;
+    m_pClock->setSeconds(1700086400);
     EXPECT_FALSE(m_pDuePayment->showWhenDue(twoPayments())) << "silent up to the stored second";
-    m_pClock->m_Seconds = 1700086401;
+    m_pClock->setSeconds(1700086401);
     ASSERT_TRUE(m_pDuePayment->showWhenDue(twoPayments()));
     ASSERT_TRUE(waitForFocus(*m_pDuePayment));
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
@@ -379,18 +372,18 @@ TEST_F(NoticeDialogs, DuePaymentReminderComparesUnsignedSeconds)
 {
     // A day past early 2038 no longer fits the signed option; it is stored
     // wrapped and still read as the later time.
-    m_pClock->m_Seconds = 2147480000;
+    m_pClock->setSeconds(2147480000);
     m_pDuePayment->onClosePressed(true);
     EXPECT_LT(m_pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), 0);
-    m_pClock->m_Seconds = 2147490000;
+    m_pClock->setSeconds(2147490000);
     EXPECT_FALSE(m_pDuePayment->showWhenDue(twoPayments()));
-    m_pClock->m_Seconds = 2147480000LL + 86401;
+    m_pClock->setSeconds(2147480000LL + 86401);
     EXPECT_TRUE(m_pDuePayment->showWhenDue(twoPayments()));
 }
 
 TEST_F(NoticeDialogs, DuePaymentLinesShowLoginServiceNamesAsPlainText)
 {
-    m_pClock->m_Seconds = 1700000000;
+    m_pClock->setSeconds(1700000000);
     ASSERT_TRUE(m_pDuePayment->showWhenDue(twoPayments()));
     QQuickItem* pLines = item(*m_pDuePayment, "paymentLines");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pLines->property("count").toInt() == 2; }));

@@ -12,7 +12,7 @@
 #include "minimap/minimapdiskio.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -412,21 +412,15 @@ TEST_F(OptionsMenuDialog, ImportOfADamagedFileShowsTheErrorAndWritesNothing)
     EXPECT_EQ(storedOptions(), before);
 }
 
-class TOptionsDialogSession : public testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
-    std::shared_ptr<game::TPlayerData> m_pPlayer = std::make_shared<game::TPlayerData>();
-};
-
 TEST_F(OptionsMenuDialog, SessionHandOverClosesTheDialogAndReachesTheHotkeysSpellList)
 {
     open(0);
     ASSERT_TRUE(m_pDialog->isShown());
     QSignalSpy sessions(m_pDialog.get(), &TOptionsMenuDialogController::gameSessionChanged);
-    auto pSession = std::make_shared<TOptionsDialogSession>();
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->playerData = std::make_shared<game::TPlayerData>();
     const game::ESpell known = game::spellDefinitions().begin()->first;
-    pSession->m_pPlayer->addKnownSpell(known);
+    pSession->playerData->addKnownSpell(known);
     m_pDialog->setGameSession(pSession);
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_TRUE(m_pDialog->isInGame());

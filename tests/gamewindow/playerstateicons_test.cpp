@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QQmlComponent>
-#include <QResource>
 #include <QTest>
 
 #include <gtest/gtest.h>

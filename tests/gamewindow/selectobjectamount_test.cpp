@@ -11,7 +11,7 @@
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameserver_containers.pb.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include <QtTest/QTest>
 
@@ -139,38 +139,26 @@ TEST_F(SelectObjectAmount, StashRequestsOfOneGoAtOnceAndCloseWithTheStash)
     m_pDialog->close();
 }
 
-// A session whose container handler is real: its stash-gone request reaches
-// the dialog through the session hand-over.
-class TContainerSession : public testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
-    {
-        return m_pHandler;
-    }
-    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pHandler =
-        std::make_shared<container::TContainerProtocolMessageHandler>(
-            std::make_shared<container::TContainerStorage>(), std::make_shared<container::TStashStorage>(),
-            std::make_shared<container::TObjectCountStorage>(),
-            std::make_shared<container::TDepotSearchDetailListStorage>(),
-            std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(), nullptr, nullptr);
-};
-
 TEST_F(SelectObjectAmount, TheSessionsStashClosingEndsAStow)
 {
-    const auto pSession = std::make_shared<TContainerSession>();
+    const auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->containerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+        std::make_shared<container::TContainerStorage>(), std::make_shared<container::TStashStorage>(),
+        std::make_shared<container::TObjectCountStorage>(),
+        std::make_shared<container::TDepotSearchDetailListStorage>(),
+        std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(), nullptr, nullptr);
     m_pDialog->setGameSession(pSession);
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionStashOpenStowStackDialog>(stow(20)));
     ASSERT_TRUE(m_pDialog->isShown());
     orvan::protobuf::protocol::GameserverMessageSpecialContainersAvailable gone;
     gone.set_stash_available(false);
-    pSession->m_pHandler->handleSpecialContainersAvailableMessage(gone);
+    pSession->containerProtocolMessageHandler->handleSpecialContainersAvailableMessage(gone);
     EXPECT_FALSE(m_pDialog->isShown());
 
     // A new session drops the old one's connection.
     m_pDialog->setGameSession(nullptr);
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionStashOpenStowStackDialog>(stow(20)));
-    pSession->m_pHandler->handleSpecialContainersAvailableMessage(gone);
+    pSession->containerProtocolMessageHandler->handleSpecialContainersAvailableMessage(gone);
     EXPECT_TRUE(m_pDialog->isShown());
     m_pDialog->close();
 }

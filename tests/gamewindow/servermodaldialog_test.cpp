@@ -46,7 +46,7 @@ protected:
     {
         TDialogTest::SetUp();
         m_pSession = std::make_shared<TDialogSession>();
-        QObject::connect(m_pSession->m_pModalDialogHandler.get(),
+        QObject::connect(m_pSession->serverModalDialogProtocolMessageHandler.get(),
                          &orvan::game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
                          [this](const pp::GameclientMessageAnswerModalDialog& answer) {
                              m_Answers.emplace_back(answer.dialog_id(), answer.button(), answer.choice());
@@ -62,7 +62,7 @@ protected:
 
     void open(const orvan::game::TServerModalDialogData& data) const
     {
-        emit m_pSession->m_pModalDialogHandler->openModalDialog(data);
+        emit m_pSession->serverModalDialogProtocolMessageHandler->openModalDialog(data);
     }
     QQuickItem* item(const QString& name) const { return findItem(m_pDialog->dialogItem(), name); }
     // Clicks a button once its row has laid the buttons out.
@@ -176,7 +176,7 @@ TEST_F(HirelingName, TheServersOfferAsksForANameAndSendsIt)
     std::vector<std::shared_ptr<input::IGameAction>> published;
     QObject::connect(&controller, &THirelingNameChangeController::publishGameAction,
                      [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
-    emit pSession->m_pPlayerHandler->showHirelingNameChangeConfiguration(77, 88);
+    emit pSession->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(77, 88);
     ASSERT_TRUE(controller.dialog()->isShown());
     EXPECT_EQ(controller.dialog()->maxInputLength(), 30u);
     QQuickItem* pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField"));
@@ -185,7 +185,7 @@ TEST_F(HirelingName, TheServersOfferAsksForANameAndSendsIt)
     // Empty names are not sent.
     controller.dialog()->onOkClicked(QString());
     EXPECT_TRUE(published.empty());
-    emit pSession->m_pPlayerHandler->showHirelingNameChangeConfiguration(77, 88);
+    emit pSession->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(77, 88);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField")),
                pField && pField->hasActiveFocus();

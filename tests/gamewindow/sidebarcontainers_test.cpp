@@ -6,6 +6,7 @@
 // session a battle list's row attacks on a click and takes a picked target.
 #include "dialogtestfixture.h"
 #include "gamesession/testsession.h"
+#include "sidebarscenetest.h"
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
@@ -40,7 +41,6 @@
 #include "support/generatedappearances.h"
 #include "worldmap/worldmapviewport.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,25 +51,19 @@ namespace {
 
 using W = config::EWidgetType;
 
-class SidebarContainers : public TDialogTest
+class SidebarContainers : public TSidebarSceneTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+        TSidebarSceneTest::SetUpTestSuite();
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
 
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
-                                                        item("rightSidebarManager"), item("leftSidebarPlaceholder"),
-                                                        item("leftSidebarManager"));
+        loadSidebarScene();
         m_pOptions = std::make_shared<config::TClientOptions>();
         m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
         TMouseCursorController::setInstance(m_pCursor);
@@ -98,15 +92,13 @@ protected:
     {
         m_pWidgets.reset();
         m_pContainers.reset();
-        m_pSidebars.reset();
-        delete m_pScene;
+        dropSidebarScene();
         m_pSession.reset();
         TMouseCursorController::setInstance(nullptr);
         m_pCursor.reset();
         TDialogTest::TearDown();
     }
 
-    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
     config::TSidebarOptions& options() const
     {
         return *m_pSession->getCharacterConfigurationManager()->sidebarOptions();
@@ -146,8 +138,6 @@ protected:
         return layout;
     }
 
-    QQuickItem* m_pScene = nullptr;
-    std::shared_ptr<TSidebarManager> m_pSidebars;
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::shared_ptr<TMouseCursorController> m_pCursor;
     std::shared_ptr<TContainerStorageController> m_pContainers;

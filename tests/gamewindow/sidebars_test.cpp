@@ -3,8 +3,9 @@
 // item's heights, drags and resizing with the mouse, the space sharing of
 // the widget pane, the hit-point and mana panel and the panels manager's
 // order. The widgets and most panels are test ones of their own.
-#include "characterconfigurationsupport.h"
 #include "dialogtestfixture.h"
+#include "sidebarscenetest.h"
+#include "support/characterconfiguration.h"
 
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
@@ -34,10 +35,9 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include <QPointer>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,50 +104,25 @@ public:
     int closed = 0;
 };
 
-class TSessionWithSettings : public orvan::testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> m_pManager;
-    std::shared_ptr<orvan::game::TPlayerData> m_pPlayerData = std::make_shared<orvan::game::TPlayerData>();
-    std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pManager;
-    }
-    std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
-};
-
-class Sidebars : public TDialogTest
+class Sidebars : public TSidebarSceneTest
 {
 protected:
-    // The client's own images: the game window's sidebar buttons show them.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pScene = orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), m_pEngine.get(),
-            root(), nullptr);
-        m_pManager = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
-                                                       item("rightSidebarManager"), item("leftSidebarPlaceholder"),
-                                                       item("leftSidebarManager"));
+        loadSidebarScene();
         m_pOwner = std::make_unique<TWidgetOwner>();
     }
     void TearDown() override
     {
         m_pPanels.reset();
         m_pOwner.reset();
-        m_pManager.reset();
-        delete m_pScene;
+        dropSidebarScene();
         m_pSession.reset();
         TDialogTest::TearDown();
     }
 
-    QQuickItem* item(const char* name) const { return findItem(m_pScene, QString::fromLatin1(name)); }
-    QQuickItem* sidebarItem(TSidebarID id) const { return m_pManager->sidebar(id)->rootItem(); }
+    QQuickItem* sidebarItem(TSidebarID id) const { return m_pSidebars->sidebar(id)->rootItem(); }
     TTestWidget* openWidget(int initialContentHeight = 0, int minContentHeight = 0)
     {
         TTestWidget* pWidget = m_pOwner->open(item("dialogPlaceholder"), m_pEngine.get());
@@ -188,12 +163,13 @@ protected:
         point = start + offset;
     }
 
-    std::shared_ptr<TSessionWithSettings> makeSession()
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> makeSession()
     {
         m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
             QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
-        auto pSession = std::make_shared<TSessionWithSettings>();
-        pSession->m_pManager = makeTestCharacterConfigurationManager(m_pFiles);
+        auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
+        pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+        pSession->characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(m_pFiles);
         return pSession;
     }
 
@@ -219,7 +195,7 @@ protected:
         m_pPremium = panels.pPremium.get();
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
         m_pOptions->setBoolOption(orvan::config::EClientOption::statusPanelEnabled, true);
-        m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pManager, m_pOptions, m_pEngine.get(), nullptr,
+        m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pSidebars, m_pOptions, m_pEngine.get(), nullptr,
                                                             std::move(panels));
     }
     // The panels from top to bottom by their rows.
@@ -232,12 +208,10 @@ protected:
         return panels;
     }
 
-    QQuickItem* m_pScene = nullptr;
-    std::shared_ptr<TSidebarManager> m_pManager;
     std::unique_ptr<TWidgetOwner> m_pOwner;
     QTemporaryDir m_Base;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles;
-    std::shared_ptr<TSessionWithSettings> m_pSession;
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<TSidebarPanelsManager> m_pPanels;
     TSidebarPanelControllerBase* m_pMinimap = nullptr;
@@ -295,7 +269,7 @@ TEST_F(Sidebars, SizesFromTheOptionsWaitForTheResizeAndSavesComeOncePerChange)
 TEST_F(Sidebars, AMoveRequestEndsTheDragBeforeAskingToMove)
 {
     TTestWidget* pWidget = openWidget();
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pWidget));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pWidget));
     QStringList events;
     QObject::connect(
         pWidget, &TSidebarWidgetControllerBase::widgetDragChanged, m_pOwner.get(),
@@ -314,14 +288,14 @@ TEST_F(Sidebars, AMoveRequestEndsTheDragBeforeAskingToMove)
 
 TEST_F(Sidebars, AWidgetWhoseSidebarGoesIsDetachedAndItsOwnerClosesItOnce)
 {
-    m_pManager->openAdditionalSidebar(QStringLiteral("right"));
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("right"));
     TTestWidget* pWidget = openWidget();
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(1, pWidget));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(1, pWidget));
     QPointer<TTestWidget> guarded(pWidget);
     QSignalSpy closed(pWidget, &TSidebarWidgetControllerBase::widgetClosed);
     QPointer<QQuickItem> pItem = pWidget->widgetQuickItem();
 
-    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    m_pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("right"));
     EXPECT_EQ(closed.count(), 2);
     ASSERT_FALSE(pItem.isNull());
     EXPECT_EQ(pItem->parentItem(), nullptr);
@@ -334,7 +308,7 @@ TEST_F(Sidebars, AFocusedWidgetKeepsTheFocusUntilAClickOutsideOrADialog)
 {
     auto pWidget = std::make_unique<TTestFocusWidget>(widgetUrl, item("dialogPlaceholder"), m_pEngine.get(),
                                                       m_pEventFilterManager);
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pWidget.get()));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pWidget.get()));
     QSignalSpy focus(pWidget.get(), &TSidebarWidgetControllerWithFocusHandling::focusChanged);
     QSignalSpy requested(m_pEventFilterManager.get(), &orvan::input::TEventFilterManager::requestDialogFocus);
 
@@ -365,21 +339,21 @@ TEST_F(Sidebars, AFocusedWidgetKeepsTheFocusUntilAClickOutsideOrADialog)
 
 TEST_F(Sidebars, SidebarsAreNumberedPerSideAndCountedOnce)
 {
-    QSignalSpy numbers(m_pManager.get(), &TSidebarManager::numberOfSidebarsChanged);
-    m_pManager->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+    QSignalSpy numbers(m_pSidebars.get(), &TSidebarManager::numberOfSidebarsChanged);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
     EXPECT_EQ(numbers.count(), 0);
 
-    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
-    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
-    EXPECT_TRUE(m_pManager->sidebar(100) && m_pManager->sidebar(101));
-    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("left"));
-    EXPECT_FALSE(m_pManager->sidebar(101));
-    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
-    EXPECT_TRUE(m_pManager->sidebar(101)) << "ids are reused";
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    EXPECT_TRUE(m_pSidebars->sidebar(100) && m_pSidebars->sidebar(101));
+    m_pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("left"));
+    EXPECT_FALSE(m_pSidebars->sidebar(101));
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    EXPECT_TRUE(m_pSidebars->sidebar(101)) << "ids are reused";
     EXPECT_EQ(numbers.count(), 4);
     numbers.clear();
 
-    m_pManager->setNumberOfSidebars(TSidebarManager::RIGHT, 3);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 3);
     ASSERT_EQ(numbers.count(), 1);
     EXPECT_EQ(numbers.first().first().value<size_t>(), 5u);
     // The newest sidebar is the closest to the map: right ones run leftwards.
@@ -389,13 +363,13 @@ TEST_F(Sidebars, SidebarsAreNumberedPerSideAndCountedOnce)
     }));
 
     // The last right sidebar and a missing left one stay.
-    m_pManager->setNumberOfSidebars(TSidebarManager::LEFT, 0);
-    m_pManager->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::LEFT, 0);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
     numbers.clear();
-    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
-    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("left"));
+    m_pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    m_pSidebars->closeSidebarClosestToGamewindow(QStringLiteral("left"));
     EXPECT_EQ(numbers.count(), 0);
-    EXPECT_EQ(m_pManager->numberOfSidebars(), 1u);
+    EXPECT_EQ(m_pSidebars->numberOfSidebars(), 1u);
 }
 
 TEST_F(Sidebars, TheAddButtonsNeedRoomForAWholeSidebar)
@@ -403,35 +377,35 @@ TEST_F(Sidebars, TheAddButtonsNeedRoomForAWholeSidebar)
     QQuickItem* pAdd = findItem(item("rightSidebarManager"), QStringLiteral("addSidebarButton"));
     QQuickItem* pRemove = findItem(item("leftSidebarManager"), QStringLiteral("removeSidebarButton"));
     ASSERT_TRUE(pAdd && pRemove);
-    m_pManager->onUnusedWidthChanged(175);
-    EXPECT_FALSE(m_pManager->canOpenSidebar());
+    m_pSidebars->onUnusedWidthChanged(175);
+    EXPECT_FALSE(m_pSidebars->canOpenSidebar());
     EXPECT_TRUE(pAdd->property("source").toString().endsWith(QLatin1String("right-add-disabled.png")));
-    m_pManager->onUnusedWidthChanged(176);
-    EXPECT_TRUE(m_pManager->canOpenSidebar());
+    m_pSidebars->onUnusedWidthChanged(176);
+    EXPECT_TRUE(m_pSidebars->canOpenSidebar());
     EXPECT_TRUE(pAdd->property("source").toString().endsWith(QLatin1String("right-add-up.png")));
 
     clickItem(pAdd);
-    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
     clickItem(pRemove);
-    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::LEFT), 0) << "disabled: no left sidebar";
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0) << "disabled: no left sidebar";
     clickItem(findItem(item("rightSidebarManager"), QStringLiteral("removeSidebarButton")));
-    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
 }
 
 TEST_F(Sidebars, AWidgetWithoutRoomGoesToTheNewestSidebar)
 {
-    m_pManager->setNumberOfSidebars(TSidebarManager::RIGHT, 2);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 2);
     TTestWidget* pTall = openWidget(0, 700);
-    m_pManager->addWidget(noSidebarID, pTall);
+    m_pSidebars->addWidget(noSidebarID, pTall);
     EXPECT_EQ(pTall->parentSidebarId(), 1);
 
-    m_pManager->setNumberOfSidebars(TSidebarManager::LEFT, 2);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::LEFT, 2);
     TTestWidget* pOther = openWidget(0, 700);
-    m_pManager->addWidget(7, pOther);
+    m_pSidebars->addWidget(7, pOther);
     EXPECT_EQ(pOther->parentSidebarId(), 101);
 
     TTestWidget* pSmall = openWidget();
-    m_pManager->addWidget(noSidebarID, pSmall);
+    m_pSidebars->addWidget(noSidebarID, pSmall);
     EXPECT_EQ(pSmall->parentSidebarId(), 0) << "the first with room";
 }
 
@@ -439,7 +413,7 @@ TEST_F(Sidebars, AWidgetTakesItsInitialHeightWhenPlacedAndMinimisedGivesNothing)
 {
     TTestWidget* pWidget = openWidget(100);
     EXPECT_EQ(heightOf(pWidget), 57);
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pWidget));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pWidget));
     EXPECT_EQ(heightOf(pWidget), 119);
     EXPECT_EQ(sidebarItem(0)->property("remainingHeight").toInt(), 600 - 119);
 
@@ -460,7 +434,7 @@ TEST_F(Sidebars, ANewWidgetThatDoesNotFitShrinksThenClosesTheOthersBottomToTop)
     std::vector<QPointer<TTestWidget>> widgets;
     for (const int minContent : {0, 0, 181}) {
         widgets.emplace_back(openWidget(181, minContent));
-        ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, widgets.back()));
+        ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, widgets.back()));
     }
     for (const auto& pWidget : widgets)
         EXPECT_EQ(heightOf(pWidget), 200) << "a widget that fits touches no other";
@@ -468,7 +442,7 @@ TEST_F(Sidebars, ANewWidgetThatDoesNotFitShrinksThenClosesTheOthersBottomToTop)
     // 200 more, 11 of which the new one could give up: closing the lowest
     // frees enough, so the new one keeps its height and the others theirs.
     QPointer<TTestWidget> pNew = openWidget(181, 170);
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pNew));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pNew));
     ASSERT_TRUE(QTest::qWaitFor([&] { return widgets[2].isNull(); }));
     EXPECT_EQ(heightOf(widgets[0]), 200);
     EXPECT_EQ(heightOf(widgets[1]), 200);
@@ -478,7 +452,7 @@ TEST_F(Sidebars, ANewWidgetThatDoesNotFitShrinksThenClosesTheOthersBottomToTop)
     // above shrinks by 11 and closes, the next shrinks by 119, the top one
     // is not touched.
     TTestWidget* pLast = openWidget(381, 300);
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pLast));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pLast));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pNew.isNull(); }));
     EXPECT_EQ(heightOf(widgets[0]), 200);
     EXPECT_EQ(heightOf(widgets[1]), 81);
@@ -490,7 +464,7 @@ TEST_F(Sidebars, ANewWidgetThatDoesNotFitShrinksThenClosesTheOthersBottomToTop)
 TEST_F(Sidebars, BoundChecksWaitWhileSwitchedOffAndRunOnce50MillisecondsAfter)
 {
     TTestWidget* pWidget = openWidget(300);
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pWidget));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pWidget));
     QQuickItem* pSidebar = sidebarItem(0);
     ASSERT_EQ(heightOf(pWidget), 319);
 
@@ -501,7 +475,7 @@ TEST_F(Sidebars, BoundChecksWaitWhileSwitchedOffAndRunOnce50MillisecondsAfter)
     pSidebar->setProperty("triggerCheckBoundsEnabled", false);
     EXPECT_FALSE(pSidebar->property("checkBoundsEnabled").toBool());
     pSidebar->setHeight(200);
-    emit m_pManager->sidebar(0)->checkBounds();
+    emit m_pSidebars->sidebar(0)->checkBounds();
     QCoreApplication::processEvents();
     EXPECT_EQ(heightOf(pWidget), 319) << "nothing shrinks while switched off";
 
@@ -515,11 +489,11 @@ TEST_F(Sidebars, ADragStaysVerticalUpTo25PixelsSidewaysAndSwapsOnTheFarHalf)
 {
     TTestWidget* pUpper = openWidget();
     TTestWidget* pLower = openWidget();
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pUpper));
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pLower));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pUpper));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pLower));
     QQuickItem* pLowerItem = pLower->widgetQuickItem();
     QSignalSpy drags(pLower, &TSidebarWidgetControllerBase::widgetDragChanged);
-    QSignalSpy saved(m_pManager.get(), &TSidebarManager::widgetConfigurationChanged);
+    QSignalSpy saved(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }));
     saved.clear();
 
@@ -551,11 +525,11 @@ TEST_F(Sidebars, ADragStaysVerticalUpTo25PixelsSidewaysAndSwapsOnTheFarHalf)
 
 TEST_F(Sidebars, AWidgetDroppedOnAnotherSidebarKeepsItsSizeAndGoesToTheBottom)
 {
-    m_pManager->openAdditionalSidebar(QStringLiteral("right"));
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("right"));
     TTestWidget* pWidget = openWidget(150);
     TTestWidget* pThere = openWidget();
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pWidget));
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(1, pThere));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pWidget));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(1, pThere));
     pWidget->setMaximizedWithInitialContentHeight(120, true);
     const int contentHeight = pWidget->maximizedContentHeight();
     // The sidebars' row places the new one at its next polish.
@@ -563,8 +537,8 @@ TEST_F(Sidebars, AWidgetDroppedOnAnotherSidebarKeepsItsSizeAndGoesToTheBottom)
 
     QPoint point = headerPoint(pWidget);
     pressAndStartDrag(point, QPoint(0, 1));
-    EXPECT_FALSE(m_pManager->sidebar(0)->acceptsWidgetDrops()) << "not onto its own sidebar";
-    EXPECT_TRUE(m_pManager->sidebar(1)->acceptsWidgetDrops());
+    EXPECT_FALSE(m_pSidebars->sidebar(0)->acceptsWidgetDrops()) << "not onto its own sidebar";
+    EXPECT_TRUE(m_pSidebars->sidebar(1)->acceptsWidgetDrops());
     dragBy(point, QPoint(-176, 300));
     QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, {}, point);
 
@@ -572,15 +546,15 @@ TEST_F(Sidebars, AWidgetDroppedOnAnotherSidebarKeepsItsSizeAndGoesToTheBottom)
     EXPECT_EQ(pWidget->identifier(), 2) << "below the widget already there";
     EXPECT_TRUE(pWidget->isMaximized());
     EXPECT_EQ(pWidget->maximizedContentHeight(), contentHeight);
-    EXPECT_FALSE(m_pManager->sidebar(1)->acceptsWidgetDrops());
+    EXPECT_FALSE(m_pSidebars->sidebar(1)->acceptsWidgetDrops());
 }
 
 TEST_F(Sidebars, ResizingWithTheMouseSavesOnceAndTogglesSaveEach)
 {
     TTestWidget* pWidget = openWidget();
     TTestWidget* pBelow = openWidget(100);
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pWidget));
-    ASSERT_TRUE(m_pManager->addWidgetToSidebar(0, pBelow));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pWidget));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pBelow));
     ASSERT_EQ(heightOf(pWidget), 57);
 
     QQuickItem* pStrip = pWidget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("widgetResizeStrip"));
@@ -611,10 +585,10 @@ TEST_F(Sidebars, TheHitpointPanelShowsItsValuesAndSwitchesBothBarsFromItsMenu)
     ASSERT_TRUE(pItem->isVisible());
 
     m_pSession = makeSession();
-    m_pSession->m_pPlayerData->setHitpoints(150);
-    m_pSession->m_pPlayerData->setMaxHitpoints(0);
-    m_pSession->m_pPlayerData->setMana(40);
-    m_pSession->m_pPlayerData->setMaxMana(80);
+    m_pSession->playerData->setHitpoints(150);
+    m_pSession->playerData->setMaxHitpoints(0);
+    m_pSession->playerData->setMana(40);
+    m_pSession->playerData->setMaxMana(80);
     m_pPanels->setGameSession(m_pSession);
     QQuickItem* pHitpoints = findItem(pItem, QStringLiteral("hitpointsBar"));
     QQuickItem* pMana = findItem(pItem, QStringLiteral("manaBar"));
@@ -651,7 +625,7 @@ TEST_F(Sidebars, SavedPanelOrdersAreRepairedAndThePremiumPanelComesLast)
 {
     makePanelsManager();
     m_pSession = makeSession();
-    auto pOptions = m_pSession->m_pManager->sidebarOptions();
+    auto pOptions = m_pSession->characterConfigurationManager->sidebarOptions();
     const std::vector<std::pair<orvan::config::TPanelsOrder, std::vector<TSidebarPanelControllerBase*>>> cases = {
         {{EPanelType::HitpointsMana, EPanelType::Minimap},
          {m_pPanels->hitpointManaPanel(), m_pMinimap, m_pInventory, m_pButtons, m_pPremium}},
@@ -669,7 +643,7 @@ TEST_F(Sidebars, DraggingAPanelAboveAnotherSavesTheOrderOnce)
 {
     makePanelsManager();
     m_pSession = makeSession();
-    auto pOptions = m_pSession->m_pManager->sidebarOptions();
+    auto pOptions = m_pSession->characterConfigurationManager->sidebarOptions();
     m_pPanels->setGameSession(m_pSession);
     QSignalSpy saved(pOptions.get(), &orvan::config::TSidebarOptions::sidebarPanelsManagerOptionsChanged);
 
@@ -695,13 +669,13 @@ TEST_F(Sidebars, TheManagersMinimapPanelComesFirstTakesSessionsStoragesAndAction
     panels.pInventory = testPanel();
     m_pInventory = panels.pInventory.get();
     m_pOptions = std::make_shared<orvan::config::TClientOptions>();
-    m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pManager, m_pOptions, m_pEngine.get(),
+    m_pPanels = std::make_shared<TSidebarPanelsManager>(m_pSidebars, m_pOptions, m_pEngine.get(),
                                                         std::make_shared<orvan::input::TMouseInputToGameActionMapper>(),
                                                         std::move(panels));
     TMinimapController* pMinimap = m_pPanels->minimapPanel();
     ASSERT_NE(pMinimap, nullptr);
     ASSERT_NE(pMinimap->panelQuickItem(), nullptr);
-    EXPECT_EQ(pMinimap->panelQuickItem()->parentItem(), m_pManager->sidebar(0)->panelPane());
+    EXPECT_EQ(pMinimap->panelQuickItem()->parentItem(), m_pSidebars->sidebar(0)->panelPane());
     EXPECT_EQ(pMinimap->panelQuickItem()->property("panelController").value<QObject*>(), pMinimap);
     EXPECT_LT(pMinimap->identifier(), m_pInventory->identifier());
     EXPECT_LT(pMinimap->identifier(), m_pPanels->hitpointManaPanel()->identifier());
@@ -738,10 +712,10 @@ TEST_F(Sidebars, TheManagersMinimapPanelComesFirstTakesSessionsStoragesAndAction
 TEST_F(Sidebars, APanelWhoseSidebarGoesLetsGoOfItsItem)
 {
     auto pPanel = testPanel();
-    m_pManager->addPanel(pPanel.get());
+    m_pSidebars->addPanel(pPanel.get());
     QSignalSpy closeRequests(pPanel.get(), &TSidebarPanelControllerBase::requestClose);
     QPointer<QQuickItem> pItem = pPanel->panelQuickItem();
-    m_pManager.reset();
+    m_pSidebars.reset();
     EXPECT_TRUE(pItem.isNull());
     EXPECT_EQ(pPanel->panelQuickItem(), nullptr);
     EXPECT_EQ(pPanel->identifier(), -1);

@@ -1,14 +1,13 @@
 // The skills widget on its real page: its 32 rows, the progress-bar choices
 // saved per character, its context menu and the experience-boost button.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "charactersession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/skillswidgetcontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
-
-#include <QResource>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,15 +23,9 @@ namespace row = orvan::game::skillsrow;
 
 } // namespace
 
-class SkillsWidget : public TDialogTest
+class SkillsWidget : public TGraphicsDialogTest
 {
 protected:
-    // The header icon, the skill icons and the button pictures.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
     void SetUp() override
     {
         TDialogTest::SetUp();
@@ -68,8 +61,8 @@ TEST_F(SkillsWidget, ShowsThirtyTwoRowsAndHidesZeroCombatBonuses)
     for (int type : {row::onslaught, row::ruse, row::momentum, row::transcendence})
         EXPECT_TRUE(m_pWidget->row(type)->entryVisible());
 
-    m_pSession->m_pPlayerData->setRuse({2.5, 0, 0, 0});
-    m_pSession->m_pPlayerData->setExperienceGainInfo({1.5, 0, 0, 1});
+    m_pSession->playerData->setRuse({2.5, 0, 0, 0});
+    m_pSession->playerData->setExperienceGainInfo({1.5, 0, 0, 1});
     m_pWidget->setGameSession(m_pSession);
     EXPECT_FALSE(m_pWidget->row(row::onslaught)->entryVisible());
     EXPECT_TRUE(m_pWidget->row(row::ruse)->entryVisible());
@@ -93,12 +86,12 @@ TEST_F(SkillsWidget, ShowsThirtyTwoRowsAndHidesZeroCombatBonuses)
     EXPECT_FALSE(m_pWidget->row(row::experienceGain)->changeHighlight());
 
     // A player data change reaches the rows through the batched signal.
-    m_pSession->m_pPlayerData->setLevel(57);
+    m_pSession->playerData->setLevel(57);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->row(row::level)->valueString() == QStringLiteral("57"); }));
 
     // Without a session the rows keep their values.
     m_pWidget->setGameSession(nullptr);
-    m_pSession->m_pPlayerData->setLevel(58);
+    m_pSession->playerData->setLevel(58);
     m_pWidget->refresh();
     EXPECT_EQ(m_pWidget->row(row::level)->valueString(), QStringLiteral("57"));
 }
@@ -161,14 +154,14 @@ TEST_F(SkillsWidget, TheBoostButtonFollowsTheOfferAndOpensTheStore)
             pCaptionRow = pRow;
     }
     ASSERT_TRUE(pButtonRow && pCaptionRow);
-    m_pSession->m_pPlayerData->setSkill(row::criticalHitChance, 5, 5, 5, 0);
+    m_pSession->playerData->setSkill(row::criticalHitChance, 5, 5, 5, 0);
     m_pWidget->setGameSession(m_pSession);
     EXPECT_FALSE(pButtonRow->showButton());
     EXPECT_EQ(pButtonRow->tooltip(), QString());
     EXPECT_EQ(pCaptionRow->tooltip(), m_pWidget->row(row::criticalHitChance)->tooltip());
     EXPECT_FALSE(pCaptionRow->tooltip().isEmpty());
 
-    m_pSession->m_pPlayerData->setXpBoostOffered(true);
+    m_pSession->playerData->setXpBoostOffered(true);
     m_pWidget->refresh();
     EXPECT_TRUE(pButtonRow->showButton());
 

@@ -1,6 +1,7 @@
 // The spell list's model, its filters and the character's state, the
 // widget's stored filters and menu, and the passive-ability list.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
@@ -19,9 +20,9 @@
 #include "qmlservices/imageproviders.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/characterconfiguration.h"
+#include "support/fakegamesession.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,38 +34,6 @@ namespace {
 
 using P = TSpellListDataModelSortFilterProxy;
 using M = TSpellListDataModel;
-
-class TSpellListSession : public testsupport::TNullGameSession
-{
-public:
-    explicit TSpellListSession(const QString& folder)
-        : m_pPlayer(std::make_shared<game::TPlayerData>())
-        , m_pSidebars(std::make_shared<config::TSidebarOptions>())
-    {
-        const auto placeholder = [](const char* key) {
-            return std::make_shared<config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
-        };
-        m_pConfiguration = std::make_shared<config::TCharacterConfigurationManager>(
-            std::make_shared<shared::TOrvanFileSystemHelper>(QDir(folder),
-                                                             std::make_shared<::shared::TFileSystemHelper>()),
-            placeholder("itemprices"), placeholder("itemtracking"), placeholder("questtracking"),
-            placeholder("gainandwaste"), placeholder("impactanalyser"), placeholder("damageinputanalyser"),
-            placeholder("xpanalyser"), placeholder("huntingsessionanalyser"),
-            std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>(), m_pSidebars,
-            std::make_shared<config::TActionBarOptions>(), std::make_shared<game::TStatusbarStorage>(),
-            std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-            std::make_shared<game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
-    }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayer; }
-    std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pConfiguration;
-    }
-
-    std::shared_ptr<game::TPlayerData> m_pPlayer;
-    std::shared_ptr<config::TSidebarOptions> m_pSidebars;
-    std::shared_ptr<config::TCharacterConfigurationManager> m_pConfiguration;
-};
 
 // A spell of one vocation only with a minimum level above 1.
 const game::TSpellInfo& singleVocationSpell()
@@ -83,21 +52,17 @@ std::set<game::ESpell> listed(const QAbstractItemModel& model)
     return spells;
 }
 
-class SpellList : public TDialogTest
+class SpellList : public TGraphicsDialogTest
 {
 protected:
-    // The spell icons.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         TDialogTest::SetUp();
         orvan::shared::registerImageProviders(*m_pEngine);
-        m_pSession = std::make_shared<TSpellListSession>(m_Folder.path());
+        m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+        m_pSession->playerData = std::make_shared<game::TPlayerData>();
+        m_pSession->characterConfigurationManager =
+            testsupport::makeCharacterConfigurationManager(m_Folder.path(), {{}, m_pSidebars});
     }
     void TearDown() override
     {
@@ -112,7 +77,8 @@ protected:
 
     QTemporaryDir m_Folder;
     game::TSpellInfoStorage m_Spells;
-    std::shared_ptr<TSpellListSession> m_pSession;
+    std::shared_ptr<config::TSidebarOptions> m_pSidebars = std::make_shared<config::TSidebarOptions>();
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession;
 };
 
 TEST_F(SpellList, KnownSpellsAreListedAndCastPossibleFollowsTheCharacter)
@@ -123,9 +89,9 @@ TEST_F(SpellList, KnownSpellsAreListedAndCastPossibleFollowsTheCharacter)
     proxy.setGameSession(m_pSession);
     EXPECT_EQ(proxy.rowCount(), 0);
 
-    m_pSession->m_pPlayer->addKnownSpell(spell.enumId);
-    m_pSession->m_pPlayer->setVocation(vocation);
-    m_pSession->m_pPlayer->setLevel(spell.minimumCasterLevel - 1);
+    m_pSession->playerData->addKnownSpell(spell.enumId);
+    m_pSession->playerData->setVocation(vocation);
+    m_pSession->playerData->setLevel(spell.minimumCasterLevel - 1);
     settle(proxy, 1);
     const QModelIndex row = proxy.index(0, 0);
     EXPECT_FALSE(proxy.data(row, M::CastPossibleRole).toBool());
@@ -133,7 +99,7 @@ TEST_F(SpellList, KnownSpellsAreListedAndCastPossibleFollowsTheCharacter)
     EXPECT_EQ(proxy.getDataWithRoleName(0, "castPossible").toString(), QStringLiteral("true"));
     EXPECT_EQ(proxy.getDataWithRoleName(0, "name").toString(), spell.name);
     EXPECT_FALSE(proxy.getDataWithRoleName(0, "noSuchRole").isValid());
-    m_pSession->m_pPlayer->setLevel(spell.minimumCasterLevel);
+    m_pSession->playerData->setLevel(spell.minimumCasterLevel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.data(proxy.index(0, 0), M::CastPossibleRole).toBool(); }));
 
     // Unknown spells of every vocation once the filter admits them.
@@ -195,7 +161,7 @@ TEST_F(SpellList, TheWidgetAppliesEveryStoredFlagBeforeSavingAndTheMenuWritesThe
     stored.showKnightSpells = false;
     stored.showFreeSpells = false;
     stored.showOnlyCurrentLevel = true;
-    m_pSession->m_pSidebars->setSpellListWidgetOptions(stored);
+    m_pSidebars->setSpellListWidgetOptions(stored);
 
     TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
     widget.setGameSession(m_pSession);
@@ -203,7 +169,7 @@ TEST_F(SpellList, TheWidgetAppliesEveryStoredFlagBeforeSavingAndTheMenuWritesThe
     EXPECT_FALSE(widget.proxy().filter(P::ShowKnightSpells));
     EXPECT_FALSE(widget.proxy().filter(P::ShowFreeSpells));
     EXPECT_TRUE(widget.proxy().filter(P::ShowOnlyCurrentLevel));
-    const config::TSpellListWidgetOptions after = m_pSession->m_pSidebars->getSpellListWidgetOptions();
+    const config::TSpellListWidgetOptions after = m_pSidebars->getSpellListWidgetOptions();
     EXPECT_TRUE(after.showUnknownSpells);
     EXPECT_FALSE(after.showKnightSpells);
     EXPECT_FALSE(after.showFreeSpells);
@@ -222,9 +188,9 @@ TEST_F(SpellList, TheWidgetAppliesEveryStoredFlagBeforeSavingAndTheMenuWritesThe
     for (const P::EFilter filter :
          {P::ShowDruidSpells, P::ShowKnightSpells, P::ShowPaladinSpells, P::ShowSorcererSpells})
         EXPECT_TRUE(widget.proxy().filter(filter));
-    EXPECT_TRUE(m_pSession->m_pSidebars->getSpellListWidgetOptions().showKnightSpells);
+    EXPECT_TRUE(m_pSidebars->getSpellListWidgetOptions().showKnightSpells);
     emit entry(2)->toggled(true);
-    EXPECT_FALSE(m_pSession->m_pSidebars->getSpellListWidgetOptions().showUnknownSpells);
+    EXPECT_FALSE(m_pSidebars->getSpellListWidgetOptions().showUnknownSpells);
     setGlobalContextMenu(nullptr);
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
@@ -244,14 +210,14 @@ TEST_F(SpellList, PassiveAbilitiesAreUsableByTheirVocations)
     proxy.setGameSession(m_pSession);
     QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
     // The vocation comes with the basic data, which announce the change.
-    m_pSession->m_pPlayer->setVocation(*ability.allowedVocations.begin());
-    m_pSession->m_pPlayer->setLevel(8);
+    m_pSession->playerData->setVocation(*ability.allowedVocations.begin());
+    m_pSession->playerData->setLevel(8);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return proxy.data(proxy.index(0, 0), A::UsableByCurrentVocationRole).toBool(); }));
     const int invalidations = layout.count();
     // A change that touches neither vocation nor level leaves the rows.
-    QSignalSpy playerChanged(m_pSession->m_pPlayer.get(), &game::TPlayerData::playerDataChanged);
-    m_pSession->m_pPlayer->addKnownSpell(1);
+    QSignalSpy playerChanged(m_pSession->playerData.get(), &game::TPlayerData::playerDataChanged);
+    m_pSession->playerData->addKnownSpell(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !playerChanged.isEmpty(); }));
     EXPECT_EQ(layout.count(), invalidations);
 }

@@ -15,8 +15,8 @@
 #include "gamewindow/whiteblacklistqmlentry.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
+#include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
-#include "support/nullgamesession.h"
 #include "trade/traderstorage.h"
 
 #include <QSignalSpy>
@@ -52,28 +52,6 @@ std::vector<appearances::TAppearanceType> typesOfThreeCategories()
     return picked;
 }
 
-class TStashSession : public testsupport::TNullGameSession
-{
-public:
-    std::shared_ptr<container::TStashStorage> getStashStorage() const override { return m_pStash; }
-    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
-    {
-        return m_pHandler;
-    }
-    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override
-    {
-        return appearancesManager();
-    }
-
-    std::shared_ptr<container::TStashStorage> m_pStash = std::make_shared<container::TStashStorage>();
-    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pHandler =
-        std::make_shared<container::TContainerProtocolMessageHandler>(
-            std::make_shared<container::TContainerStorage>(), m_pStash,
-            std::make_shared<container::TObjectCountStorage>(),
-            std::make_shared<container::TDepotSearchDetailListStorage>(),
-            std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(), nullptr, nullptr);
-};
-
 class StashDialog : public TDialogTest
 {
 protected:
@@ -96,7 +74,7 @@ protected:
         container::TObjectCountMap map;
         for (const auto& [typeId, count] : counts)
             map[{typeId, 0}] = count;
-        m_pSession->m_pStash->setObjectCounts(map);
+        m_pSession->stashStorage->setObjectCounts(map);
     }
     std::vector<int> shownTypes() const
     {
@@ -108,7 +86,17 @@ protected:
 
     std::shared_ptr<game::TTraderStorage> m_pTraders = std::make_shared<game::TTraderStorage>();
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
-    std::shared_ptr<TStashSession> m_pSession = std::make_shared<TStashSession>();
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = [] {
+        auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+        pSession->stashStorage = std::make_shared<container::TStashStorage>();
+        pSession->containerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+            std::make_shared<container::TContainerStorage>(), pSession->stashStorage,
+            std::make_shared<container::TObjectCountStorage>(),
+            std::make_shared<container::TDepotSearchDetailListStorage>(),
+            std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(), nullptr, nullptr);
+        pSession->appearancesManager = appearancesManager();
+        return pSession;
+    }();
     std::unique_ptr<TStashDialogController> m_pDialog;
     std::vector<std::shared_ptr<IGameAction>> m_Published;
 };
@@ -195,7 +183,7 @@ TEST_F(StashDialog, ClosingClearsTheCountsAndANewSessionResetsTheFilters)
 {
     const auto types = typesOfThreeCategories();
     fill({{types[0].id(), 4}});
-    m_pSession->m_pStash->setFreeSlots(12);
+    m_pSession->stashStorage->setFreeSlots(12);
     m_pDialog->showDialog();
     EXPECT_EQ(m_pDialog->freeSlots(), 12U);
     m_pDialog->setNameFilter(QStringLiteral("x"));
@@ -204,7 +192,7 @@ TEST_F(StashDialog, ClosingClearsTheCountsAndANewSessionResetsTheFilters)
     m_pDialog->closeButtonClicked();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(m_pDialog->isShown());
-    EXPECT_TRUE(m_pSession->m_pStash->getObjectCounts().empty()) << "a reopened dialog shows what the server sends";
+    EXPECT_TRUE(m_pSession->stashStorage->getObjectCounts().empty()) << "a reopened dialog shows what the server sends";
     EXPECT_TRUE(m_pDialog->stashContent().isEmpty());
 
     m_pDialog->setGameSession(nullptr);

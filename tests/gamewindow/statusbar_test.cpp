@@ -66,7 +66,7 @@ TEST_F(StatusBar, AnOffPositionTurnsIntoTheTopWhenTheBarIsOnAndIsWrittenBack)
     QSignalSpy anchors(m_pBar.get(), &TStatusBarController::dialogAnchorChanged);
     m_pBar->setGameSession(m_pSession);
     EXPECT_EQ(m_pBar->dialogAnchor(), TStatusBarController::Invalid);
-    emit m_pSession->m_pManager->configurationLoadedForCharacter();
+    emit m_pSession->characterConfigurationManager->configurationLoadedForCharacter();
     EXPECT_EQ(m_pBar->dialogAnchor(), TStatusBarController::Top);
     EXPECT_EQ(m_pSession->m_pStatusbar->position(), EStatusbarPosition::Top);
     // Only the experience is shown for a new character.
@@ -91,7 +91,7 @@ TEST_F(StatusBar, AnOffPositionTurnsIntoTheTopWhenTheBarIsOnAndIsWrittenBack)
 
 TEST_F(StatusBar, SkillsComeInPairsWithTheOddOneOnItsOwnRow)
 {
-    m_pSession->m_pPlayerData->setSkill(row::magicLevel, 12, 12, 12, 45.5);
+    m_pSession->playerData->setSkill(row::magicLevel, 12, 12, 12, 45.5);
     m_pBar->setGameSession(m_pSession);
     m_pSession->m_pStatusbar->setShowsProgress(EStatusbarProgress::MagicLevel, true);
     m_pSession->m_pStatusbar->setShowsProgress(EStatusbarProgress::Shielding, true);
@@ -109,7 +109,7 @@ TEST_F(StatusBar, SkillsComeInPairsWithTheOddOneOnItsOwnRow)
     EXPECT_EQ(m_pBar->remainingSkill(), nullptr);
 
     // The experience entry carries the level as its extra text.
-    m_pSession->m_pPlayerData->setLevel(1234);
+    m_pSession->playerData->setLevel(1234);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return static_cast<TSkillsWidgetEntryData*>(m_pBar->xpSkill())->additionalValueString() == "1,234"; }));
 }
@@ -118,13 +118,13 @@ TEST_F(StatusBar, PercentagesStayWithinZeroAndOne)
 {
     EXPECT_EQ(m_pBar->hitpointsPercent(), 0.0F);
     m_pBar->setGameSession(m_pSession);
-    m_pSession->m_pPlayerData->setHitpoints(50);
-    m_pSession->m_pPlayerData->setMaxHitpoints(0);
+    m_pSession->playerData->setHitpoints(50);
+    m_pSession->playerData->setMaxHitpoints(0);
     EXPECT_EQ(m_pBar->hitpointsPercent(), 0.0F);
-    m_pSession->m_pPlayerData->setMaxHitpoints(40);
+    m_pSession->playerData->setMaxHitpoints(40);
     EXPECT_EQ(m_pBar->hitpointsPercent(), 1.0F);
-    m_pSession->m_pPlayerData->setMana(45);
-    m_pSession->m_pPlayerData->setMaxMana(180);
+    m_pSession->playerData->setMana(45);
+    m_pSession->playerData->setMaxMana(180);
     EXPECT_FLOAT_EQ(m_pBar->manaPercent(), 0.25F);
 }
 

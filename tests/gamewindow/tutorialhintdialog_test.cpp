@@ -8,7 +8,6 @@
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -11,7 +11,6 @@
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlservices/imageproviders.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -13,6 +13,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 #include "shared/support/httptestserver.h"
+#include "support/settableclockservice.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,13 +111,6 @@ TEST_F(TwoFactorPrompts, EMailPromptEntersACodeAndAbortsOnEmptyOrCancel)
     EXPECT_EQ(entered.count(), 1);
 }
 
-class TFixedClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 1700000000LL * 1000000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(1700000000); }
-};
-
 // The login flow's wiring of the e-mail prompt to the uploader.
 class EMailCodeRequests : public TwoFactorPrompts
 {
@@ -128,7 +122,8 @@ protected:
         m_pUploader = std::make_shared<orvan::authentication::TLoginRequestUploader>(
             m_Server.url(QStringLiteral("/login")), std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
             std::make_shared<orvan::authentication::TAuthenticationJsonDocumentHelper>(),
-            std::make_shared<TFixedClock>(), std::make_shared<orvan::config::TClientOptions>());
+            orvan::testsupport::TSettableClockService::atSeconds(1700000000),
+            std::make_shared<orvan::config::TClientOptions>());
         m_pEMailPrompt = TTwoFactorEMailCodeEnterTextDialogController::createLoginPrompt(m_pEngine.get(), root());
         auto* pPrompt = m_pEMailPrompt.get();
         QObject::connect(pPrompt, &TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, pPrompt, [this] {

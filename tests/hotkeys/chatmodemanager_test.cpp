@@ -5,6 +5,7 @@
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -71,13 +72,6 @@ TEST(ChatModeManager, transitionsEmitOnlyWhenTheModeChanges)
     }
 }
 
-class TManagerTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 0; }
-    QDateTime getCurrentDateTime() const override { return {}; }
-};
-
 TEST(ChatModeManager, theHotkeyTablesFollowTheSwitchAction)
 {
     auto pOptions = std::make_shared<orvan::config::TClientOptions>();
@@ -88,7 +82,8 @@ TEST(ChatModeManager, theHotkeyTablesFollowTheSwitchAction)
     options.setBinding(QStringLiteral("Main"), orvan::config::hotkeyChatModeOff, QKeySequence(Qt::Key_A), setting);
     pOptions->setHotkeyOptions(options);
     auto pManager = std::make_shared<TChatModeManager>();
-    orvan::input::TKeyboardShortcutHandler handler(pOptions, pManager, std::make_shared<TManagerTestClock>());
+    orvan::input::TKeyboardShortcutHandler handler(pOptions, pManager,
+                                                   std::make_shared<orvan::testsupport::TSettableClockService>(0));
     QCoreApplication::instance()->installEventFilter(handler.shortcutEventFilter());
     QObject chatInput;
     const auto pressA = [&chatInput] {

@@ -11,6 +11,7 @@
 #include "input/keyeventhandler.h"
 #include "input/objectgameactions.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,17 +26,6 @@ using orvan::config::THotkeyActionSetting;
 using orvan::config::THotkeyOptions;
 
 namespace {
-
-class TShortcutTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    void advance(qint64 milliseconds) { m_Milliseconds += milliseconds; }
-
-private:
-    qint64 m_Milliseconds = 1700000000000;
-};
 
 THotkeyActionSetting textSetting(const QString& text)
 {
@@ -103,7 +93,8 @@ protected:
     }
 
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions = std::make_shared<orvan::config::TClientOptions>();
-    std::shared_ptr<TShortcutTestClock> m_pClock = std::make_shared<TShortcutTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(1700000000000);
     qint32 m_ChatMode = 0;
     QObject m_Target;
     std::unique_ptr<TKeyboardShortcutHandler> m_pHandler;

@@ -20,6 +20,7 @@
 #include "sprites/spritesheetdecompressor.h"
 #include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheettypes.h"
+#include "support/graphicsresources.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -33,7 +34,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -82,16 +82,10 @@ using testsupport::mismatches;
 using testsupport::TExpectedBlock;
 using testsupport::TOwnCharacter;
 
-class MapViewPixels : public ::testing::Test
+// The highlight shader's sources are among the graphics resources.
+class MapViewPixels : public orvan::testsupport::TWithGraphicsResources<>
 {
 protected:
-    // The highlight shader's sources.
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     void SetUp() override
     {
         const auto& standIn = test::standInSession();

@@ -10,6 +10,7 @@
 #include "minimapfiles.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -44,14 +45,6 @@ QByteArray fileOf(const std::vector<TMinimapMarker>& markers)
     const std::string bytes = minimap::createMinimapMarkerFileContent(map)->SerializeAsString();
     return QByteArray(bytes.data(), int(bytes.size()));
 }
-
-class TFixedClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 0; }
-    QDateTime getCurrentDateTime() const override { return now; }
-    QDateTime now = QDateTime::fromMSecsSinceEpoch(1700000000000);
-};
 
 class MinimapMarkerStorageTest : public ::testing::Test
 {
@@ -260,7 +253,10 @@ TEST_F(MinimapMarkerStorageTest, deleteActionRemovesTheMarker)
 
 TEST_F(MinimapMarkerStorageTest, staticMarkerOfTheCyclopediaMapMessage)
 {
-    auto pClock = std::make_shared<TFixedClock>();
+    // The handler stamps markers with the date-time alone.
+    auto pClock = std::make_shared<orvan::testsupport::TSettableClockService>(0);
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(1700000000000);
+    pClock->pinDateTime(now);
     minimap::TMinimapProtocolMessageHandler handler(m_pStorage, pClock);
     QSignalSpy changed(m_pStorage.get(), &TMinimapMarkerStorage::markersChanged);
     protobuf::protocol::GameserverMessageCyclopediaMapData without;
@@ -279,7 +275,7 @@ TEST_F(MinimapMarkerStorageTest, staticMarkerOfTheCyclopediaMapMessage)
     ASSERT_TRUE(pMarker);
     EXPECT_EQ(pMarker->symbol, 2);
     EXPECT_EQ(pMarker->description, "Temple");
-    EXPECT_EQ(pMarker->lastModified, pClock->now);
+    EXPECT_EQ(pMarker->lastModified, now);
 
     protobuf::protocol::GameserverMessageCyclopediaMapData noPosition;
     noPosition.mutable_static_marker()->set_description("nowhere");

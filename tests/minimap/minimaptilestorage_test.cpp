@@ -4,6 +4,7 @@
 #include "minimap/minimaptilestorage.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
 
@@ -41,7 +42,8 @@ protected:
     test::TMapTypes m_Types;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
         std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
-    std::shared_ptr<test::TTestClock> m_pClock = std::make_shared<test::TTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMap =
         std::make_shared<worldmap::TWorldMapStorage>(m_pSpeed, m_pClock);
     TMinimapTileStorage m_Storage;

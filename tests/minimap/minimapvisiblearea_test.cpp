@@ -16,7 +16,8 @@
 #include "minimap/minimaptilestorage.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "support/nullgamesession.h"
+#include "support/characterconfiguration.h"
+#include "support/fakegamesession.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -166,43 +167,17 @@ TEST(MinimapVisibleArea, pixelMappingPerZoomLevel)
     }
 }
 
-std::shared_ptr<config::TCharacterConfigurationPlaceholder> placeholder(const char* key)
-{
-    return std::make_shared<config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
-}
-
-class TSessionWithSidebarOptions : public testsupport::TNullGameSession
-{
-public:
-    explicit TSessionWithSidebarOptions(const QString& base)
-    {
-        auto pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(base), std::make_shared<::shared::TFileSystemHelper>());
-        m_pManager = std::make_shared<config::TCharacterConfigurationManager>(
-            pFiles, placeholder("itemprices"), placeholder("itemtracking"), placeholder("questtracking"),
-            placeholder("gainandwaste"), placeholder("impactanalyser"), placeholder("damageinputanalyser"),
-            placeholder("xpanalyser"), placeholder("huntingsessionanalyser"),
-            std::make_shared<orvan::quickloot::TQuickLootBlackWhitelistStorage>(), m_pSidebars,
-            std::make_shared<config::TActionBarOptions>(), std::make_shared<orvan::game::TStatusbarStorage>(),
-            std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-            std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
-    }
-    std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pManager;
-    }
-
-    std::shared_ptr<config::TSidebarOptions> m_pSidebars = std::make_shared<config::TSidebarOptions>();
-    std::shared_ptr<config::TCharacterConfigurationManager> m_pManager;
-};
-
 TEST(MinimapVisibleArea, zoomLevelLivesInTheSidebarOptions)
 {
     QTemporaryDir base;
-    auto pSession = std::make_shared<TSessionWithSidebarOptions>(base.path());
-    config::TSidebarPanelsOptions stored = pSession->m_pSidebars->getSidebarPanelsOptions();
+    // A session with the character's configuration over the folder.
+    const auto pSidebars = std::make_shared<config::TSidebarOptions>();
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->characterConfigurationManager =
+        testsupport::makeCharacterConfigurationManager(base.path(), {{}, pSidebars});
+    config::TSidebarPanelsOptions stored = pSidebars->getSidebarPanelsOptions();
     stored.minimapZoomLevel = 1.0f;
-    pSession->m_pSidebars->setSidebarPanelsOptions(stored);
+    pSidebars->setSidebarPanelsOptions(stored);
 
     TMinimapVisibleArea area;
     area.setViewSize(itemWidth, itemHeight);
@@ -211,22 +186,22 @@ TEST(MinimapVisibleArea, zoomLevelLivesInTheSidebarOptions)
     EXPECT_EQ(area.getExtent(), TWorldMapExtent(53, 55, 1));
 
     area.zoomIn();
-    EXPECT_EQ(pSession->m_pSidebars->getSidebarPanelsOptions().minimapZoomLevel, 2.0f);
+    EXPECT_EQ(pSidebars->getSidebarPanelsOptions().minimapZoomLevel, 2.0f);
     // At the top the record is written back unchanged, which signals nothing.
-    QSignalSpy changed(pSession->m_pSidebars.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged);
+    QSignalSpy changed(pSidebars.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged);
     area.zoomIn();
     EXPECT_EQ(changed.count(), 0);
 
     // A change of the options from elsewhere is followed.
     stored.minimapZoomLevel = -1.0f;
-    pSession->m_pSidebars->setSidebarPanelsOptions(stored);
+    pSidebars->setSidebarPanelsOptions(stored);
     EXPECT_EQ(area.getExtent(), TWorldMapExtent(212, 218, 1));
 
     // Without a session the level stays.
     area.setGameSession(nullptr);
     EXPECT_EQ(area.getZoomLevel(), -1.0f);
     area.zoomIn();
-    EXPECT_EQ(pSession->m_pSidebars->getSidebarPanelsOptions().minimapZoomLevel, -1.0f);
+    EXPECT_EQ(pSidebars->getSidebarPanelsOptions().minimapZoomLevel, -1.0f);
 }
 
 TEST(MinimapVisibleArea, providersPickWhatMeetsTheArea)

@@ -12,6 +12,7 @@
 #include "renderer/worldmapcamera.h"
 #include "shared/clock/clockservice.h"
 #include "support/generatedrendering.h"
+#include "support/settableclockservice.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -31,14 +32,6 @@ using namespace orvan::qmlcomponents;
 
 namespace {
 
-class TSettableClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 1000000;
-};
-
 class AppearanceRenderers : public ::testing::Test
 {
 protected:
@@ -55,7 +48,7 @@ protected:
     {
         m_pRendering = std::make_unique<test::TGeneratedRendering>(m_Engine, m_Window);
         ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
-        m_pClock = std::make_shared<TSettableClock>();
+        m_pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
         TAppearanceInstanceRendererBase::setClock(m_pClock);
         m_Window.resize(256, 256);
         m_Window.setColor(Qt::black);
@@ -86,8 +79,8 @@ protected:
     // Advances the fake clock and the storages as the client's frame does.
     void advance(qint64 milliseconds)
     {
-        m_pClock->m_Milliseconds += milliseconds;
-        m_pRendering->storages().updateWithTimestamp(m_pClock->m_Milliseconds);
+        m_pClock->advance(milliseconds);
+        m_pRendering->storages().updateWithTimestamp(m_pClock->getMilliseconds());
     }
 
     QRgb pixel(const QPoint& point)
@@ -110,7 +103,7 @@ protected:
         return text + ", found " + QColor(m_Grab.pixel(point)).name().toStdString();
     }
 
-    std::shared_ptr<TSettableClock> m_pClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     QQuickWindow m_Window;
     QQmlEngine m_Engine;
     std::unique_ptr<test::TGeneratedRendering> m_pRendering;

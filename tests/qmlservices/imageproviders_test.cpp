@@ -3,13 +3,13 @@
 // hand-made strips (cell numbers past the strip and past 32 bits), the
 // one-pixel-border enlargement, and the URL helpers as one table.
 #include "qmlservices/imageproviders.h"
+#include "support/graphicsresources.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
-#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -46,15 +46,9 @@ QString normalisedPath(QString path)
     return path;
 }
 
-class ImageProvidersTest : public ::testing::Test
+class ImageProvidersTest : public orvan::testsupport::TWithGraphicsResources<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-
     static std::map<QString, QJsonObject> manifestByPath()
     {
         QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));

@@ -24,6 +24,7 @@
 #include "protobuf/protocol/types_general.pb.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/characterconfiguration.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,27 +37,13 @@ namespace {
 using namespace orvan::protobuf::protocol;
 using EGameActionType = input::EGameActionType;
 
-std::shared_ptr<config::TCharacterConfigurationPlaceholder> placeholder(const char* key)
-{
-    return std::make_shared<config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
-}
-
 class ManagedContainers : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_Base.isValid());
-        m_pManager = std::make_shared<config::TCharacterConfigurationManager>(
-            std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()),
-                                                                    std::make_shared<::shared::TFileSystemHelper>()),
-            placeholder("itemprices"), placeholder("itemtracking"), placeholder("questtracking"),
-            placeholder("gainandwaste"), placeholder("impactanalyser"), placeholder("damageinputanalyser"),
-            placeholder("xpanalyser"), placeholder("huntingsessionanalyser"), m_pLootList,
-            std::make_shared<config::TSidebarOptions>(), std::make_shared<config::TActionBarOptions>(),
-            std::make_shared<orvan::game::TStatusbarStorage>(),
-            std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-            std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
+        m_pManager = testsupport::makeCharacterConfigurationManager(m_Base.path(), {m_pLootList});
         m_pHandler = std::make_shared<TManagedContainersProtocolMessageHandler>(
             m_pStorage, m_pManager, std::make_shared<protocol::TGameActionContextHelper>());
         m_pActions = std::make_shared<TQuickLootGameActionHandler>(m_pHandler, m_pLootList, m_pOptions);

@@ -11,6 +11,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,6 @@ using namespace orvan::worldmap;
 using orvan::renderer::TRenderVolumeProvider;
 
 namespace {
-
-class TStillClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 0; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(0); }
-};
 
 TWorldMapCuboid expectedVolume(const TWorldMapViewport& viewport, qint32 topFloor)
 {
@@ -38,8 +32,9 @@ TWorldMapCuboid expectedVolume(const TWorldMapViewport& viewport, qint32 topFloo
 TEST(RenderVolumeProvider, FloorsFromTheFirstVisibleOrTheDefaultTop)
 {
     auto pViewport = std::make_shared<TWorldMapViewport>();
-    auto pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TStillClock>());
+    auto pStorage =
+        std::make_shared<TWorldMapStorage>(std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(),
+                                           std::make_shared<orvan::testsupport::TSettableClockService>(0));
     TRenderVolumeProvider provider(pViewport, pStorage);
     EXPECT_TRUE(provider.isLimitedToVisibleFloors());
     EXPECT_EQ(provider.getRenderVolume(), TWorldMapCuboid(TWorldMapCoordinate(0, 0, 0), TWorldMapExtent(1, 1, 1)));

@@ -4,10 +4,10 @@
 #include "renderer/resourcespritedrawcommand.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spriteidentifier.h"
+#include "support/graphicsresources.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,9 @@
 namespace orvan::sprites {
 namespace {
 
-class ResourceSpritesTest : public ::testing::Test
+class ResourceSpritesTest : public orvan::testsupport::TWithGraphicsResources<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
 };
 
 TEST_F(ResourceSpritesTest, CellSizesCentringAndLookUps)

@@ -16,6 +16,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/color/eightbitcolor.h"
 #include "support/appearancetypebuilder.h"
+#include "support/settableclockservice.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/lightmap.h"
 #include "worldmap/worldmapfield.h"
@@ -34,13 +35,6 @@ using orvan::config::EClientOption;
 namespace pa = ::orvan::protobuf::appearances;
 
 namespace {
-
-class TLightMapTestClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 0; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(0); }
-};
 
 struct TRgb
 {
@@ -117,8 +111,9 @@ protected:
 
     std::deque<TAppearanceType> m_Types;
     std::uint16_t m_NextId = 100;
-    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TLightMapTestClock>());
+    std::shared_ptr<TWorldMapStorage> m_pStorage =
+        std::make_shared<TWorldMapStorage>(std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(),
+                                           std::make_shared<orvan::testsupport::TSettableClockService>(0));
     std::shared_ptr<TWorldMapViewport> m_pViewport = std::make_shared<TWorldMapViewport>();
     std::shared_ptr<orvan::renderer::TRenderVolumeProvider> m_pVolume =
         std::make_shared<orvan::renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);

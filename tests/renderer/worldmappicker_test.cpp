@@ -14,6 +14,7 @@
 #include "renderer/worldmaprenderprovider.h"
 #include "shared/clock/clockservice.h"
 #include "support/appearancetypebuilder.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -28,13 +29,6 @@ using orvan::appearances::TAppearanceType;
 namespace pa = ::orvan::protobuf::appearances;
 
 namespace {
-
-class TPickerTestClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 0; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(0); }
-};
 
 // The projected point 5 units into a field's square.
 std::pair<std::int32_t, std::int32_t> pointIn(const TWorldMapCoordinate& q)
@@ -78,8 +72,9 @@ protected:
 
     std::deque<TAppearanceType> m_Types;
     std::uint16_t m_NextId = 100;
-    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TPickerTestClock>());
+    std::shared_ptr<TWorldMapStorage> m_pStorage =
+        std::make_shared<TWorldMapStorage>(std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(),
+                                           std::make_shared<orvan::testsupport::TSettableClockService>(0));
     std::shared_ptr<TWorldMapViewport> m_pViewport = std::make_shared<TWorldMapViewport>();
     std::shared_ptr<orvan::renderer::TRenderVolumeProvider> m_pVolume =
         std::make_shared<orvan::renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);

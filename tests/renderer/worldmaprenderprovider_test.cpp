@@ -22,6 +22,7 @@
 #include "worldmap/worldmapstorage.h"
 
 #include "shared/clock/clockservice.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -100,13 +101,6 @@ public:
 
 private:
     std::vector<TPart> m_Parts;
-};
-
-class TZeroClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return 0; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(0); }
 };
 
 class WorldMapRenderProviderTest : public ::testing::Test
@@ -190,8 +184,9 @@ protected:
     std::deque<TAppearanceType> m_Types;
     std::uint16_t m_NextId = 100;
     std::int64_t m_Epoch = 0;
-    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TZeroClock>());
+    std::shared_ptr<TWorldMapStorage> m_pStorage =
+        std::make_shared<TWorldMapStorage>(std::make_shared<orvan::creatures::TCreatureMovementSpeedCalculator>(),
+                                           std::make_shared<orvan::testsupport::TSettableClockService>(0));
     std::shared_ptr<orvan::creatures::TCreatureStorage> m_pCreatures =
         std::make_shared<orvan::creatures::TCreatureStorage>();
     std::shared_ptr<orvan::renderer::TRenderVolumeProvider> m_pVolume =

@@ -20,21 +20,14 @@ namespace {
 
 namespace pp = ::orvan::protobuf::protocol;
 
-class TSessionWithPlayer : public TDialogSession
-{
-public:
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayer; }
-    std::shared_ptr<creatures::TCreature> m_pPlayer;
-};
-
 class BugReportDialog : public TDialogTest
 {
 protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pSession = std::make_shared<TSessionWithPlayer>();
-        QObject::connect(m_pSession->m_pBugReportHandler.get(),
+        m_pSession = std::make_shared<TDialogSession>();
+        QObject::connect(m_pSession->bugReportProtocolMessageHandler.get(),
                          &reporting::TBugReportProtocolMessageHandler::sendBugReport,
                          [this](const pp::GameclientMessageBugReport& message) { m_Sent.push_back(message); });
         m_pDialog = std::make_unique<TBugReportDialogController>(m_pEngine.get(), root());
@@ -55,9 +48,9 @@ protected:
         QQmlProperty::write(pArea, "text", text);
     }
     QString comment() const { return QQmlProperty::read(item("commentArea"), "text").toString(); }
-    void allow() const { *m_pSession->m_pAllowedState = reporting::BUGREPORTSALLOWED_ALLOWED; }
+    void allow() const { *m_pSession->bugReportsAllowedState = reporting::BUGREPORTSALLOWED_ALLOWED; }
 
-    std::shared_ptr<TSessionWithPlayer> m_pSession;
+    std::shared_ptr<TDialogSession> m_pSession;
     std::unique_ptr<TBugReportDialogController> m_pDialog;
     std::vector<pp::GameclientMessageBugReport> m_Sent;
 };
@@ -111,7 +104,7 @@ TEST_F(BugReportDialog, BeforeThePermissionArrivesTheReasonShowsAndNothingCanBeS
         {reporting::BUGREPORTSALLOWED_ALLOWED, ""},
     };
     for (const auto& [state, pReason] : reasons) {
-        *m_pSession->m_pAllowedState = state;
+        *m_pSession->bugReportsAllowedState = state;
         EXPECT_EQ(m_pDialog->notAllowedReason(), shownText(QLatin1String(pReason))) << state;
     }
     m_pDialog->setGameSession(nullptr);
@@ -148,8 +141,8 @@ TEST_F(BugReportDialog, TheCommentStopsAt1024CharactersAndNeedsARowToSend)
 TEST_F(BugReportDialog, MapBugsCarryTheFieldOrTheOwnPositionAndTyposTheirTexts)
 {
     allow();
-    m_pSession->m_pPlayer = creatures::TCreature::create(5);
-    m_pSession->m_pPlayer->setPosition(320, 200, 7);
+    m_pSession->playerCreature = creatures::TCreature::create(5);
+    m_pSession->playerCreature->setPosition(320, 200, 7);
 
     m_pDialog->showReportMapBugDialog(worldmap::TWorldMapCoordinate(100, 101, 6));
     setComment(QStringLiteral("c1"));

@@ -32,7 +32,7 @@ protected:
         m_pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
         m_pSession = std::make_shared<TDialogSession>();
         QObject::connect(
-            m_pSession->m_pRuleViolationHandler.get(),
+            m_pSession->ruleViolationProtocolMessageHandler.get(),
             &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
             [this](const pp::GameclientMessageRuleViolationReport& message) { m_Sent.push_back(message); });
         m_pDialog = std::make_unique<TReportViolationController>(m_pClock, m_pEngine.get(), root());
@@ -67,7 +67,7 @@ protected:
     {
         pp::GameserverMessageMessage message;
         message.set_mode(pp::CHATMESSAGE_MODE_REPORT);
-        m_pSession->m_pRuleViolationHandler->handleMessageMessage(message);
+        m_pSession->ruleViolationProtocolMessageHandler->handleMessageMessage(message);
     }
 
     std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
@@ -228,7 +228,7 @@ TEST_F(ReportViolationDialog, AnUnconfirmedReportBlocksTheNextFor600Seconds)
     // A confirmation of any other mode does not help; mode 38 does.
     pp::GameserverMessageMessage status;
     status.set_mode(pp::CHATMESSAGE_MODE_STATUS);
-    m_pSession->m_pRuleViolationHandler->handleMessageMessage(status);
+    m_pSession->ruleViolationProtocolMessageHandler->handleMessageMessage(status);
     reportName();
     EXPECT_FALSE(m_pDialog->isShown());
     confirmByServer();

@@ -1,18 +1,20 @@
 // The screenshot manager on a shown window: which requests lead to a grab,
 // the backlog, the hand-over to a session, and the files the save task
 // writes (names, pictures, order, PNG texts) with the messages it publishes.
-#include "fakegamesession.h"
 
 #include "chat/chatcolors.h"
 #include "common/testtranslator.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/fakegamesession.h"
 #include "support/logcapture.h"
+#include "support/settableclockservice.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,15 +36,20 @@ namespace {
 using config::EClientOption;
 using input::TGameActionPtr;
 
-class TFixedClock : public ::shared::IClockService
+// A session that offers only its own creature (none without a name): what
+// the screenshot manager asks of a session.
+std::shared_ptr<testsupport::TFakeGameSession> sessionOf(const QString& playerName = QString())
 {
-public:
-    qint64 getNanoseconds() const override { return m_DateTime.toMSecsSinceEpoch() * 1000000; }
-    QDateTime getCurrentDateTime() const override { return m_DateTime; }
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->loginRampUpFinished = true;
+    pSession->pvpFrameSettingChangeable = true;
+    if (!playerName.isEmpty()) {
+        pSession->playerCreature = creatures::TCreature::create(0x10000001);
+        pSession->playerCreature->setName(playerName);
+    }
+    return pSession;
+}
 
-private:
-    QDateTime m_DateTime{QDate(2026, 12, 14), QTime(9, 30, 15, 123)};
-};
 const QString stamp = QStringLiteral("2026-12-14_093015123");
 
 // Refuses every picture after counting it.
@@ -80,8 +87,10 @@ protected:
         if (!pFiles)
             pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
                 QDir(m_BaseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
-        m_pManager = std::make_shared<TScreenshotManager>(m_pOptions, pFiles, std::make_shared<TFixedClock>(),
-                                                          m_View.contentItem(), m_View.rootObject());
+        m_pManager = std::make_shared<TScreenshotManager>(
+            m_pOptions, pFiles,
+            orvan::testsupport::TSettableClockService::at(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 15, 123))),
+            m_View.contentItem(), m_View.rootObject());
         QObject::connect(m_pManager.get(), &TScreenshotManager::publishGameAction, &m_Receiver,
                          [this](const TGameActionPtr& pAction) { m_Actions.push_back(pAction); });
     }
@@ -125,7 +134,7 @@ TEST_F(ScreenshotManager, ALevelUpWithFourBacklogPicturesWritesFiveFilesOldestFi
 {
     m_pOptions->setBoolOption(config::screenshotsUseBacklog, true);
     makeManager();
-    m_pManager->setGameSession(std::make_shared<test::TFakeGameSession>(QStringLiteral("Rin Talos")));
+    m_pManager->setGameSession(sessionOf(QStringLiteral("Rin Talos")));
     m_pManager->startBacklogTimerIfEnabled();
     EXPECT_TRUE(m_pManager->isBacklogTimerActive());
 
@@ -201,7 +210,7 @@ TEST_F(ScreenshotManager, APlayerNameBecomesASafePartOfTheFileNameInTheScreensho
         SCOPED_TRACE(testCase.name);
         QDir(screenshotsPath()).removeRecursively();
         makeManager();
-        m_pManager->setGameSession(std::make_shared<test::TFakeGameSession>(QString::fromUtf8(testCase.name)));
+        m_pManager->setGameSession(sessionOf(QString::fromUtf8(testCase.name)));
         m_pManager->handleGameAction(std::make_shared<input::TGameActionTakeManualScreenshot>());
         grabInColour(Qt::blue);
         ASSERT_TRUE(waitForFiles(1));
@@ -303,7 +312,7 @@ TEST_F(ScreenshotManager, TheBacklogLivesOnlyWithASessionAndItsOption)
     EXPECT_EQ(m_pManager->getPendingEventKind(), 100) << "one picture at once";
     EXPECT_FALSE(m_pManager->isBacklogTimerActive()) << "no session";
 
-    const auto pSession = std::make_shared<test::TFakeGameSession>();
+    const auto pSession = sessionOf();
     m_pManager->setGameSession(pSession);
     EXPECT_EQ(m_pManager->getPendingEventKind(), 0) << "the hand-over drops a backlog request";
     m_pManager->startBacklogTimerIfEnabled();
@@ -315,7 +324,7 @@ TEST_F(ScreenshotManager, TheBacklogLivesOnlyWithASessionAndItsOption)
 
     // A pending event survives the hand-over; the backlog and timer do not.
     request(5);
-    m_pManager->setGameSession(std::make_shared<test::TFakeGameSession>());
+    m_pManager->setGameSession(sessionOf());
     EXPECT_EQ(m_pManager->getPendingEventKind(), 5);
     EXPECT_EQ(m_pManager->getBacklogSize(), 0);
     EXPECT_FALSE(m_pManager->isBacklogTimerActive());

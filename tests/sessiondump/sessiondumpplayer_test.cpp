@@ -12,6 +12,7 @@
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/types_client_shared.pb.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +22,13 @@ namespace orvan::sessiondump::test {
 
 namespace pp = orvan::protobuf::protocol;
 
-class TPlayerTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 1000;
-};
-
 // Packets at fixed times, one ping each; the file position of packet i is
 // 100 + i. A budget lets through at most budgetPackets per call, each
 // costing costPerPacket real milliseconds.
 class TFakeLoader : public TSessiondumpAsyncLoader
 {
 public:
-    TFakeLoader(std::vector<qint64> times, std::shared_ptr<TPlayerTestClock> pRealClock)
+    TFakeLoader(std::vector<qint64> times, std::shared_ptr<orvan::testsupport::TSettableClockService> pRealClock)
         : TSessiondumpAsyncLoader(QUrl(), {})
         , m_Times(std::move(times))
         , m_pRealClock(std::move(pRealClock))
@@ -64,7 +57,7 @@ public:
             emit gameserverMessageAvailable(pMessage);
             m_Last = m_NextTime;
             ++m_Next;
-            m_pRealClock->m_Milliseconds += costPerPacket;
+            m_pRealClock->advance(costPerPacket);
             if (++processed >= budgetPackets)
                 return false;
         }
@@ -88,7 +81,7 @@ public:
 
 private:
     std::vector<qint64> m_Times;
-    std::shared_ptr<TPlayerTestClock> m_pRealClock;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pRealClock;
     std::size_t m_Next = 0;
     qint64 m_Last = 0;
     qint64 m_NextTime = 0;
@@ -96,8 +89,10 @@ private:
 
 struct TPlayerFixture : ::testing::Test
 {
-    std::shared_ptr<TPlayerTestClock> pClock = std::make_shared<TPlayerTestClock>();
-    std::shared_ptr<TPlayerTestClock> pRealClock = std::make_shared<TPlayerTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(1000);
+    std::shared_ptr<orvan::testsupport::TSettableClockService> pRealClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(1000);
     std::shared_ptr<TFakeLoader> pLoader =
         std::make_shared<TFakeLoader>(std::vector<qint64>{0, 1000, 2000, 3000, 4000, 5000, 6000}, pRealClock);
     std::shared_ptr<TSessiondumpProgressClockService> pProgress =
@@ -120,7 +115,7 @@ struct TPlayerFixture : ::testing::Test
 
     void advance(qint64 milliseconds)
     {
-        pClock->m_Milliseconds += milliseconds;
+        pClock->advance(milliseconds);
         player.processSessiondump();
     }
 };

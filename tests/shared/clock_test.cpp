@@ -1,29 +1,20 @@
 #include "shared/clock/clockservice.h"
 #include "shared/clock/ringbufferstopwatch.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
-#include <QThread>
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <memory>
 
 namespace {
 
-// A clock that only tells nanoseconds, set by the test.
-class TManualClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Nanoseconds; }
-    QDateTime getCurrentDateTime() const override { return {}; }
-
-    void advance(qint64 nanoseconds) { m_Nanoseconds += nanoseconds; }
-
-    qint64 m_Nanoseconds = 0;
-};
-
 TEST(ClockService, CoarseReadingsTruncateTheNanosecondsTowardZero)
 {
-    TManualClock clock;
+    // Only the nanosecond reading is its own: the coarser ones are the base's.
+    orvan::testsupport::TSettableClockService clock;
     const struct
     {
         qint64 nanoseconds, milliseconds, microseconds;
@@ -36,7 +27,7 @@ TEST(ClockService, CoarseReadingsTruncateTheNanosecondsTowardZero)
         {-999, 0, 0},
     };
     for (const auto& c : cases) {
-        clock.m_Nanoseconds = c.nanoseconds;
+        clock.setNanoseconds(c.nanoseconds);
         EXPECT_EQ(clock.getMilliseconds(), c.milliseconds) << c.nanoseconds;
         EXPECT_EQ(clock.getMicroseconds(), c.microseconds) << c.nanoseconds;
     }
@@ -56,7 +47,10 @@ TEST(ClockService, RealClockStartsAtTheEpochTimeAndNeverRunsBackwards)
         ASSERT_GE(reading, previous);
         previous = reading;
     }
-    QThread::msleep(2);
+    // Once a monotonic timer of its own has seen 2 ms pass, the clock has too.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elapsed.elapsed() >= 2; }));
     EXPECT_GE(clock.getMilliseconds() - first / 1'000'000, 2);
     EXPECT_TRUE(clock.getCurrentDateTime().isValid());
 }
@@ -67,24 +61,25 @@ protected:
     void measure(qint64 nanoseconds)
     {
         m_StopWatch.start();
-        m_pClock->advance(nanoseconds);
+        m_pClock->advanceNanoseconds(nanoseconds);
         m_StopWatch.stop();
     }
 
-    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     shared::TRingBufferStopWatch m_StopWatch{10, m_pClock};
 };
 
 TEST_F(RingBufferStopWatchTest, EmptyAverageIsZeroAndStopWithoutStartRecordsNothing)
 {
     EXPECT_EQ(m_StopWatch.getAverageMicroseconds(), 0);
-    m_pClock->advance(5'000'000);
+    m_pClock->advanceNanoseconds(5'000'000);
     m_StopWatch.stop();
     EXPECT_EQ(m_StopWatch.getAverageMicroseconds(), 0);
 
     measure(4'000);
     m_StopWatch.stop(); // a second stop adds nothing
-    m_pClock->advance(1'000'000);
+    m_pClock->advanceNanoseconds(1'000'000);
     m_StopWatch.stop();
     EXPECT_EQ(m_StopWatch.getAverageMicroseconds(), 4);
 }
@@ -92,9 +87,9 @@ TEST_F(RingBufferStopWatchTest, EmptyAverageIsZeroAndStopWithoutStartRecordsNoth
 TEST_F(RingBufferStopWatchTest, SecondStartRestartsTheInterval)
 {
     m_StopWatch.start();
-    m_pClock->advance(9'000'000);
+    m_pClock->advanceNanoseconds(9'000'000);
     m_StopWatch.start();
-    m_pClock->advance(3'000);
+    m_pClock->advanceNanoseconds(3'000);
     m_StopWatch.stop();
     EXPECT_EQ(m_StopWatch.getAverageMicroseconds(), 3);
 }

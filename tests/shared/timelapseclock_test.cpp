@@ -1,4 +1,5 @@
 #include "shared/clock/timelapseclockservice.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +7,15 @@
 
 namespace {
 
-class TManualNanosecondClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Nanoseconds; }
-    QDateTime getCurrentDateTime() const override { return {}; }
-
-    qint64 m_Nanoseconds = 5000000000;
-};
-
 constexpr qint64 second = 1000000000;
 
 struct TTimeLapseFixture : ::testing::Test
 {
-    std::shared_ptr<TManualNanosecondClock> pReal = std::make_shared<TManualNanosecondClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> pReal = [] {
+        auto pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+        pClock->setNanoseconds(5 * second);
+        return pClock;
+    }();
     shared::TTimeLapseClockService clock{pReal};
 };
 
@@ -29,10 +25,10 @@ TEST_F(TTimeLapseFixture, RunsFromTheUnderlyingTimeAtItsSpeed)
 {
     EXPECT_EQ(clock.getStart(), 5 * second);
     EXPECT_EQ(clock.getNanoseconds(), 5 * second);
-    pReal->m_Nanoseconds += second;
+    pReal->advanceNanoseconds(second);
     EXPECT_EQ(clock.getNanoseconds(), 6 * second);
     clock.setSpeed(2.5);
-    pReal->m_Nanoseconds += 2 * second;
+    pReal->advanceNanoseconds(2 * second);
     EXPECT_EQ(clock.getNanoseconds(), 11 * second);
     EXPECT_EQ(clock.getMilliseconds(), 11000);
 }
@@ -44,24 +40,24 @@ TEST_F(TTimeLapseFixture, PausedTimeIsNeverCountedLater)
     clock.pause();
     EXPECT_EQ(clock.getSpeed(), 0.0);
     EXPECT_EQ(clock.getSavedSpeed(), 2.0);
-    pReal->m_Nanoseconds += 10 * second;
+    pReal->advanceNanoseconds(10 * second);
     EXPECT_EQ(clock.getNanoseconds(), 5 * second);
     // Read while paused, then resumed: the pause stays uncounted.
-    pReal->m_Nanoseconds += 10 * second;
+    pReal->advanceNanoseconds(10 * second);
     clock.resume();
     EXPECT_EQ(clock.getSpeed(), 2.0);
-    pReal->m_Nanoseconds += second;
+    pReal->advanceNanoseconds(second);
     EXPECT_EQ(clock.getNanoseconds(), 7 * second);
 }
 
 TEST_F(TTimeLapseFixture, SettingTheSameSpeedTakesNoSample)
 {
-    pReal->m_Nanoseconds += second;
+    pReal->advanceNanoseconds(second);
     clock.setSpeed(1.0);
     clock.setSpeed(3.0);
     // The second at speed 1 is folded in before the change.
     EXPECT_EQ(clock.getNanoseconds(), 6 * second);
-    pReal->m_Nanoseconds += second;
+    pReal->advanceNanoseconds(second);
     EXPECT_EQ(clock.getNanoseconds(), 9 * second);
 }
 

@@ -3,8 +3,7 @@
 // sizes, creature marks, base plates of the client's resource strip, the
 // tint of a half-transparent pixel and the silhouette.
 #include "sprites/spriteimagecomposition.h"
-
-#include <QResource>
+#include "support/graphicsresources.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +29,9 @@ bool onFrame(int x, int y, int b, int w)
     return insideOuter && !insideInner;
 }
 
-class CompositionTest : public ::testing::Test
+class CompositionTest : public orvan::testsupport::TWithGraphicsResources<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
-    }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
 };
 
 } // namespace

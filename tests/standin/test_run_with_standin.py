@@ -149,6 +149,20 @@ class ConfigFile(unittest.TestCase):
                                      for line in expected])
             self.assertEqual(os.listdir(os.path.dirname(path)), ["config.ini"])
 
+    def test_the_web_service_addresses_of_the_announcement_fill_their_keys(self):
+        announcement = {"client_web_service_url": URL + "/c", "account_creation_url": URL + "/a",
+                        "recaptcha_v2_url": URL + "/v2", "recaptcha_v3_url": URL + "/v3", "login_url": URL}
+        addresses = helper.web_service_addresses(announcement)
+        with tempfile.TemporaryDirectory() as base:
+            path = helper.write_login_url(base, URL, URL + "/t", addresses)
+            with open(path) as written:
+                lines = written.read().splitlines()
+        for key, value in (("clientWebService", URL + "/c"), ("accountCreationClientServices", URL + "/a"),
+                           ("accountCreationClientServicesRecaptchaV2Content", URL + "/v2"),
+                           ("accountCreationClientServicesRecaptchaV3Content", URL + "/v3"),
+                           ("tutorialProgressWebService", URL + "/t"), ("loginWebService", URL)):
+            self.assertEqual([line for line in lines if line.startswith(key + "=")], ["%s=%s" % (key, value)])
+
 
 # A stand-in for the client: records what it got, then exits with the code
 # in its environment or, without one, waits to be ended.
@@ -161,6 +175,8 @@ FAKE_CLIENT = textwrap.dedent("""\
       echo "exit_after=$ORVAN_EXIT_AFTER_MS"
       echo "arguments=$*"
       grep '^loginWebService=' "$base/conf/config.ini"
+      grep '^clientWebService=' "$base/conf/config.ini"
+      grep '^accountCreationClientServices' "$base/conf/config.ini"
       grep -c '^custom=kept$' "$base/conf/config.ini"
     } > "$base/fake-client.txt.tmp"
     mv "$base/fake-client.txt.tmp" "$base/fake-client.txt"
@@ -215,6 +231,8 @@ class FakeClient(unittest.TestCase):
         self.assertTrue(seen["display"].startswith(":"), seen)  # xvfb-run gave it one
         self.assertEqual((seen["exit_after"], seen["arguments"]), ("1234", "--one two"))
         self.assertEqual((seen["loginWebService"], seen["custom_lines"]), (announced["login_url"], "1"))
+        for key, member in helper.WEB_SERVICE_KEYS:
+            self.assertEqual(seen[key], announced[member], key)
         self.assertIn(helper.DEMO_EMAIL, output)
         self.assertIn(helper.DEMO_PASSWORD, output)
 

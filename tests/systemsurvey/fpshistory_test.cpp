@@ -8,6 +8,7 @@
 #include "systemsurvey/slidingfpscounter.h"
 
 #include "shared/support/httptestserver.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,15 @@ using namespace systemsurvey;
 
 constexpr qint64 kMillisecond = 1000000; // in nanoseconds
 
-class TTestClock : public ::shared::IClockService
+using orvan::testsupport::TSettableClockService;
+
+// At the epoch; its date-time stays where a case puts it.
+std::shared_ptr<TSettableClockService> makeClock()
 {
-public:
-    qint64 getNanoseconds() const override { return m_Nanoseconds; }
-    QDateTime getCurrentDateTime() const override { return m_DateTime; }
-
-    void setMilliseconds(qint64 milliseconds) { m_Nanoseconds = milliseconds * kMillisecond; }
-    void setNanoseconds(qint64 nanoseconds) { m_Nanoseconds = nanoseconds; }
-    void setDateTime(const QDateTime& dateTime) { m_DateTime = dateTime; }
-
-private:
-    qint64 m_Nanoseconds = 0;
-    QDateTime m_DateTime = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89));
-};
+    auto pClock = std::make_shared<TSettableClockService>(0);
+    pClock->pinDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89)));
+    return pClock;
+}
 
 // The anonymous client id every document carries, fixed for the tests.
 class TClientIdScope
@@ -57,25 +53,25 @@ public:
 
 TEST(SlidingFPSCounter, FramesTenMillisecondsApartGiveOneHundredAfterAFullSecond)
 {
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = makeClock();
     TSlidingFPSCounter counter(clock, 1000);
     // Starts at a whole second, so the refresh comes exactly one second on.
     const qint64 start = 1700000000000;
     for (qint64 t = start; t < start + 1000; t += 10) {
-        clock->setMilliseconds(t);
+        clock->set(t);
         counter.startNewFrame();
     }
     EXPECT_EQ(counter.currentFPS(), 0.0) << "no refresh within the first second";
     EXPECT_EQ(counter.lastFrameDuration(), 10);
 
-    clock->setMilliseconds(start + 1000);
+    clock->set(start + 1000);
     counter.startNewFrame();
     EXPECT_DOUBLE_EQ(counter.currentFPS(), 100.0);
 
     // A further second: the stamps before the window are gone, so the rate
     // does not sink as the queue would otherwise grow.
     for (qint64 t = start + 1010; t <= start + 2000; t += 10) {
-        clock->setMilliseconds(t);
+        clock->set(t);
         counter.startNewFrame();
     }
     EXPECT_DOUBLE_EQ(counter.currentFPS(), 100.0);
@@ -83,16 +79,16 @@ TEST(SlidingFPSCounter, FramesTenMillisecondsApartGiveOneHundredAfterAFullSecond
 
 TEST(SlidingFPSCounter, AFrameAfterALongPauseRefreshesAtOnce)
 {
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = makeClock();
     TSlidingFPSCounter counter(clock, 1000);
     const qint64 start = 1700000000100;
     for (qint64 t = start; t <= start + 500; t += 10) {
-        clock->setMilliseconds(t);
+        clock->set(t);
         counter.startNewFrame();
     }
     // 2,500 ms later in the same position of the second: only the pause
     // itself triggers the refresh, and only two stamps stay in the window.
-    clock->setMilliseconds(start + 500 + 2000);
+    clock->set(start + 500 + 2000);
     counter.startNewFrame();
     EXPECT_DOUBLE_EQ(counter.currentFPS(), 1000.0 / 2000.0);
     EXPECT_EQ(counter.lastFrameDuration(), 2000);
@@ -100,8 +96,8 @@ TEST(SlidingFPSCounter, AFrameAfterALongPauseRefreshesAtOnce)
 
 TEST(SlidingFPSCounter, NoFiguresBeforeTwoFrames)
 {
-    auto clock = std::make_shared<TTestClock>();
-    clock->setMilliseconds(1700000000999);
+    auto clock = makeClock();
+    clock->set(1700000000999);
     TSlidingFPSCounter counter(clock, 1000);
     EXPECT_EQ(counter.lastFrameDuration(), 0);
     counter.startNewFrame();
@@ -138,7 +134,7 @@ TEST(FPSCounter, RatesFromFrameDurations)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto clock = std::make_shared<TTestClock>();
+        auto clock = makeClock();
         TFPSCounter counter(clock);
         for (const qint64 t : c.frameTimes) {
             clock->setNanoseconds(t);
@@ -179,7 +175,7 @@ public:
 TEST(FPSHistoryToJsonConverter, OneObjectPerSampleOldestFirstWithRatesRoundedHalfUp)
 {
     TClientIdScope clientId;
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = makeClock();
     auto counter = std::make_shared<TFixedFPSCounter>(clock);
     TFPSHistory history(counter, clock);
 
@@ -211,7 +207,7 @@ TEST(FPSHistoryToJsonConverter, OneObjectPerSampleOldestFirstWithRatesRoundedHal
 struct TTrackingFixture
 {
     explicit TTrackingFixture(const QUrl& recipient)
-        : clock(std::make_shared<TTestClock>())
+        : clock(makeClock())
         , counter(std::make_shared<TFPSCounter>(clock))
         , history(std::make_shared<TFPSHistory>(counter, clock))
         , uploader(std::make_shared<TFPSHistoryUploader>(recipient, std::make_shared<TFPSHistoryToJsonConverter>(),
@@ -229,7 +225,7 @@ struct TTrackingFixture
         }
     }
 
-    std::shared_ptr<TTestClock> clock;
+    std::shared_ptr<TSettableClockService> clock;
     std::shared_ptr<TFPSCounter> counter;
     std::shared_ptr<TFPSHistory> history;
     std::shared_ptr<TFPSHistoryUploader> uploader;
@@ -265,7 +261,7 @@ TEST(FPSHistoryController, SamplesReachTheReceiverAsTheCounterSawThem)
         SCOPED_TRACE(c.name);
         server.clearRequests();
         TTrackingFixture fixture(server.url("/fps"));
-        fixture.clock->setDateTime(QDateTime(QDate(2026, 7, 8), QTime(9, 10, 11, 12)));
+        fixture.clock->pinDateTime(QDateTime(QDate(2026, 7, 8), QTime(9, 10, 11, 12)));
         for (const qint64 t : c.frameTimes) {
             fixture.clock->setNanoseconds(t);
             fixture.counter->startNewFrame();
@@ -346,7 +342,7 @@ TEST(FPSHistoryController, AnEmptyRecipientFailsInTheUploaderAndStillClears)
 TEST(FPSTracking, TimersSampleAndPostUntilTheTrackingIsReleased)
 {
     THttpTestServer server;
-    auto clock = std::make_shared<TTestClock>();
+    auto clock = makeClock();
     TFPSTracking tracking = createFPSTracking(clock, server.url("/tracking"), 5);
     ASSERT_TRUE(tracking.counter && tracking.history && tracking.controller);
     EXPECT_EQ(tracking.history->fpsCounter(), tracking.counter);

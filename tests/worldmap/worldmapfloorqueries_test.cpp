@@ -3,6 +3,7 @@
 #include "worldmap/worldmapfloorqueries.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
 
@@ -35,7 +36,7 @@ public:
 
     test::TMapTypes m_Types;
     TWorldMapStorage m_Storage{std::make_shared<creatures::TCreatureMovementSpeedCalculator>(),
-                               std::make_shared<test::TTestClock>()};
+                               std::make_shared<orvan::testsupport::TSettableClockService>(0)};
 };
 
 TEST_F(WorldMapFloorQueriesTest, FirstVisibleFloor)

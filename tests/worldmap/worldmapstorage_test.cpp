@@ -4,6 +4,7 @@
 #include "animation/creaturemovementtween.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmaptestsupport.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ protected:
         // Every creature walks at effective speed 100: a ground of 150 takes
         // 1500 ms a step.
         m_pSpeed->setParameters(0, 1, 100);
-        m_pClock->setMilliseconds(50000);
+        m_pClock->set(50000);
         m_Storage.setStoredVolume(fullMapAreaForPosition({100, 100, 7}));
     }
 
@@ -45,7 +46,8 @@ protected:
     test::TMapTypes m_Types;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
         std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
-    std::shared_ptr<test::TTestClock> m_pClock = std::make_shared<test::TTestClock>();
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(0);
     TWorldMapStorage m_Storage{m_pSpeed, m_pClock};
 };
 

@@ -4,6 +4,7 @@
 #include "worldmap/worldmapstoragelookupcache.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
+#include "support/settableclockservice.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmaptestsupport.h"
 
@@ -33,8 +34,9 @@ protected:
 
     void changed(const TWorldMapCoordinate& q) { emit m_pStorage->informationAtWorldMapCoordinateHasChanged(q); }
 
-    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
-        std::make_shared<creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<test::TTestClock>());
+    std::shared_ptr<TWorldMapStorage> m_pStorage =
+        std::make_shared<TWorldMapStorage>(std::make_shared<creatures::TCreatureMovementSpeedCalculator>(),
+                                           std::make_shared<orvan::testsupport::TSettableClockService>(0));
     std::map<TWorldMapCoordinate, int> m_Calls;
     std::set<TWorldMapCoordinate> m_True;
 };

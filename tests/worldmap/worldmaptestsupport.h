@@ -5,7 +5,6 @@
 #include "appearances/appearancetype.h"
 #include "instances/appearanceinstance.h"
 #include "protobuf/assets/appearances.pb.h"
-#include "shared/clock/clockservice.h"
 
 #include <cstdint>
 #include <deque>
@@ -32,17 +31,6 @@ public:
 private:
     std::deque<appearances::TAppearanceType> m_Types;
     std::uint16_t m_NextId = 100;
-};
-
-class TTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    void setMilliseconds(qint64 milliseconds) { m_Milliseconds = milliseconds; }
-
-private:
-    qint64 m_Milliseconds = 0;
 };
 
 } // namespace orvan::test

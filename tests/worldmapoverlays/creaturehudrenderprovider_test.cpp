@@ -24,19 +24,19 @@ protected:
     {
         auto pOwn = m_Scene.place(1, q, 0);
         pOwn->markAsOwnCharacter();
-        m_Scene.m_pCreatures->setPlayerId(1);
+        m_Scene.creatureStorage->setPlayerId(1);
         return pOwn;
     }
     std::vector<std::uint32_t> ids()
     {
         std::vector<std::uint32_t> result;
-        for (const TCreatureHUDRecord& record : m_Scene.m_pHUDProvider->buildHUDRecords())
+        for (const TCreatureHUDRecord& record : m_Scene.creatureHUDRenderProvider->buildHUDRecords())
             result.push_back(record.m_CreatureId);
         return result;
     }
     const TCreatureHUDRecord recordOf(std::uint32_t id)
     {
-        for (const TCreatureHUDRecord& record : m_Scene.m_pHUDProvider->buildHUDRecords()) {
+        for (const TCreatureHUDRecord& record : m_Scene.creatureHUDRenderProvider->buildHUDRecords()) {
             if (record.m_CreatureId == id)
                 return record;
         }
@@ -86,8 +86,8 @@ TEST_F(CreatureHUDRenderProviderTest, TheOwnCharacterOutsideTheAreaComesLast)
     pOwn->setType(0);
     pOwn->setPosition(130, 130, 7);
     pOwn->markAsOwnCharacter();
-    m_Scene.m_pCreatures->addCreature(pOwn);
-    m_Scene.m_pCreatures->setPlayerId(1);
+    m_Scene.creatureStorage->addCreature(pOwn);
+    m_Scene.creatureStorage->setPlayerId(1);
     m_Scene.place(3, {99, 101, 7});
     // In coordinate order, x first.
     EXPECT_EQ(ids(), (std::vector<std::uint32_t>{3, 2, 1}));
@@ -104,13 +104,13 @@ TEST_F(CreatureHUDRenderProviderTest, DarknessDimsEveryoneButTheOwnCharacterBelo
     m_Scene.m_pOptions->setFloatOption(EClientOption::lightAmbientLevel, 0.0f);
     m_Scene.m_pOptions->setFloatOption(EClientOption::lightAttenuationCloudsIndoor, 1.0f);
     m_Scene.m_pAmbient->setAmbientLight({0, QColor(0, 0, 0)});
-    m_Scene.m_pRenderProvider->updateFrame();
-    ASSERT_NE(m_Scene.m_pRenderProvider->lightMap(), nullptr);
+    m_Scene.worldMapRenderProvider->updateFrame();
+    ASSERT_NE(m_Scene.worldMapRenderProvider->lightMap(), nullptr);
     EXPECT_EQ(recordOf(1).m_Brightness, 102);
     EXPECT_EQ(recordOf(2).m_Brightness, 0);
     // Without a light map everything is at full brightness.
     m_Scene.m_pOptions->setBoolOption(EClientOption::lightEffectsEnabled, false);
-    m_Scene.m_pRenderProvider->updateFrame();
+    m_Scene.worldMapRenderProvider->updateFrame();
     EXPECT_EQ(recordOf(1).m_Brightness, 255);
     EXPECT_EQ(recordOf(2).m_Brightness, 255);
 }
@@ -118,8 +118,8 @@ TEST_F(CreatureHUDRenderProviderTest, DarknessDimsEveryoneButTheOwnCharacterBelo
 TEST_F(CreatureHUDRenderProviderTest, MarksOfPlayersMonstersNpcsAndSummons)
 {
     own({100, 100, 7});
-    m_Scene.m_pPlayerData->setMaxHitpoints(200);
-    m_Scene.m_pPlayerData->setHitpoints(50);
+    m_Scene.playerData->setMaxHitpoints(200);
+    m_Scene.playerData->setHitpoints(50);
     auto pPlayer = m_Scene.place(2, {101, 100, 7}, 0);
     pPlayer->setGuildFlag(3);
     pPlayer->setPartyFlag(4);
@@ -171,20 +171,20 @@ TEST_F(CreatureHUDRenderProviderTest, RaisedOutfitsMoveTheAnchorUp)
 {
     auto pCreature = m_Scene.place(2, {101, 100, 7});
     const TWorldMapSubfieldCoordinate drawn = pCreature->drawPosition();
-    EXPECT_EQ(m_Scene.m_pHUDProvider->hudAnchorPosition(*pCreature), drawn);
+    EXPECT_EQ(m_Scene.creatureHUDRenderProvider->hudAnchorPosition(*pCreature), drawn);
     pCreature->setOutfitInstance(std::make_shared<appearances::TOutfitAppearanceInstance>(
         m_Scene.outfitType(1173), creatures::NORTH, appearances::TAnimationInfo{}));
     const TWorldMapSubfieldCoordinate unmounted = pCreature->drawPosition();
-    EXPECT_EQ(m_Scene.m_pHUDProvider->hudAnchorPosition(*pCreature),
+    EXPECT_EQ(m_Scene.creatureHUDRenderProvider->hudAnchorPosition(*pCreature),
               TWorldMapSubfieldCoordinate(unmounted.getX() - 5, unmounted.getY() - 12, unmounted.getZ()));
     pCreature->setMounted(true);
     const TWorldMapSubfieldCoordinate mounted = pCreature->drawPosition();
-    EXPECT_EQ(m_Scene.m_pHUDProvider->hudAnchorPosition(*pCreature),
+    EXPECT_EQ(m_Scene.creatureHUDRenderProvider->hudAnchorPosition(*pCreature),
               TWorldMapSubfieldCoordinate(mounted.getX() - 5, mounted.getY() - 22, mounted.getZ()));
     // Another outfit stays where it is drawn.
     pCreature->setOutfitInstance(std::make_shared<appearances::TOutfitAppearanceInstance>(
         m_Scene.outfitType(1175), creatures::NORTH, appearances::TAnimationInfo{}));
-    EXPECT_EQ(m_Scene.m_pHUDProvider->hudAnchorPosition(*pCreature), pCreature->drawPosition());
+    EXPECT_EQ(m_Scene.creatureHUDRenderProvider->hudAnchorPosition(*pCreature), pCreature->drawPosition());
 }
 
 TEST(CreatureHUDMarks, EqualityAndIconAddresses)

@@ -212,7 +212,7 @@ Item {
         m_pRoot->setParentItem(m_Window.contentItem());
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        m_pScene->m_pHUDProvider = m_pHUDProvider;
+        m_pScene->creatureHUDRenderProvider = m_pHUDProvider;
         m_pHUDOverlay = m_pRoot->findChild<QQuickItem*>(QStringLiteral("hudOverlay"));
         m_pHUDController = std::make_unique<TCreatureHUDOverlayController>(m_pHUDOverlay);
     }
@@ -393,9 +393,9 @@ TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
     auto* pOverlay = m_pRoot->findChild<TNumericalEffectOverlayQuickItem*>(QStringLiteral("numericalEffectOverlay"));
     ASSERT_NE(pOverlay, nullptr);
     m_pScene->putGround();
-    renderer::TWorldMapCamera& camera = *m_pScene->m_pCamera;
+    renderer::TWorldMapCamera& camera = *m_pScene->worldMapCamera;
     camera.setViewportSize(480, 352);
-    camera.setSubfieldPosition(m_pScene->m_pViewport->getVisibleTopLeftSubfieldCoordinate());
+    camera.setSubfieldPosition(m_pScene->worldMapViewport->getVisibleTopLeftSubfieldCoordinate());
     camera.updateTransformations();
     pOverlay->setGameSession(m_pScene);
 
@@ -403,7 +403,7 @@ TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
     const QPoint centre = camera.getScaledViewMatrix().inverted().map(QPoint(240, 176));
     const TWorldMapCoordinate middle((centre.x() - 32 * 7) / 32, (centre.y() - 32 * 7) / 32, 7);
     const auto add = [this](const TWorldMapCoordinate& q, std::int64_t value, std::int64_t time) {
-        m_pScene->m_pEffects->addNumericalEffect(
+        m_pScene->effectStorage->addNumericalEffect(
             std::make_shared<effects::TNumericalEffect>(q, value, QColor(Qt::yellow), time));
     };
     add(middle, 1000000, 0);
@@ -443,7 +443,7 @@ TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
     EXPECT_EQ(pItem->position(), QPointF(anchor));
 
     // A field at the window's right edge: its numbers stay inside.
-    const TWorldMapCuboid area = m_pScene->m_pViewport->getStandardVisibleArea();
+    const TWorldMapCuboid area = m_pScene->worldMapViewport->getStandardVisibleArea();
     const TWorldMapCoordinate edge(area.highestTopLeftCoordinate.getX() + area.extent.getX() - 1,
                                    area.highestTopLeftCoordinate.getY() + 3, 7);
     add(edge, 123456789, 0);
@@ -459,7 +459,7 @@ TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
     }
 
     // A field whose numbers are gone loses its item.
-    m_pScene->m_pEffects->update(5000);
+    m_pScene->effectStorage->update(5000);
     pOverlay->updateNumericalEffects();
     EXPECT_TRUE(pOverlay->controllers().empty());
 }
@@ -468,17 +468,17 @@ TEST(NumericalEffectRenderProvider, NumbersUnderGroundAboveAreHidden)
 {
     test::TOverlayTestSession scene;
     const auto add = [&](const TWorldMapCoordinate& q, std::int64_t value) {
-        scene.m_pEffects->addNumericalEffect(
+        scene.effectStorage->addNumericalEffect(
             std::make_shared<effects::TNumericalEffect>(q, value, QColor(Qt::white), 0));
     };
-    const TWorldMapCuboid volume = scene.m_pVolume->getRenderVolume();
+    const TWorldMapCuboid volume = scene.renderVolumeProvider->getRenderVolume();
     // On floor 6 over (100, 100, 7) lies (101, 101, 6); floor 5 over that is
     // (102, 102, 5).
     add({100, 100, 7}, 1);
     add({101, 101, 6}, 2);
     const auto fields = [&] {
         std::vector<TWorldMapCoordinate> result;
-        for (const auto& entry : scene.m_pNumericalProvider->numericalEffectsInView(volume, 7))
+        for (const auto& entry : scene.numericalEffectRenderProvider->numericalEffectsInView(volume, 7))
             result.push_back(entry.m_Field);
         return result;
     };
@@ -488,7 +488,7 @@ TEST(NumericalEffectRenderProvider, NumbersUnderGroundAboveAreHidden)
     // The current floor always shows its numbers, ground above or not.
     scene.putGroundAt({101, 101, 6});
     EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}}));
-    const auto rows = scene.m_pNumericalProvider->numericalEffectsInView(volume, 7).front().m_Rows;
+    const auto rows = scene.numericalEffectRenderProvider->numericalEffectsInView(volume, 7).front().m_Rows;
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].m_Text, QStringLiteral("1"));
 }
@@ -501,8 +501,8 @@ TEST_F(OverlayWindowTest, TheLightMapItemShowsTheLightMapPixelForPixel)
     m_pScene->m_pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, true);
     m_pScene->m_pOptions->setFloatOption(config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
     m_pScene->m_pAmbient->setAmbientLight({200, QColor(180, 120, 60)});
-    m_pScene->m_pRenderProvider->updateFrame();
-    const auto pLightMap = m_pScene->m_pRenderProvider->lightMap();
+    m_pScene->worldMapRenderProvider->updateFrame();
+    const auto pLightMap = m_pScene->worldMapRenderProvider->lightMap();
     ASSERT_NE(pLightMap, nullptr);
     pItem->setGameSession(m_pScene);
     pItem->update();

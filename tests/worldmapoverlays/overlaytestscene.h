@@ -4,7 +4,7 @@
 // through a session that offers only these.
 #pragma once
 
-#include "support/nullgamesession.h"
+#include "support/fakegamesession.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/clientoptions.h"
@@ -18,6 +18,7 @@
 #include "renderer/worldmaprenderprovider.h"
 #include "shared/clock/clockservice.h"
 #include "support/appearancetypebuilder.h"
+#include "support/settableclockservice.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
@@ -29,38 +30,12 @@
 
 namespace orvan::test {
 
-class TOverlayTestClock : public ::shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return m_Milliseconds * 1000000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(m_Milliseconds); }
-    qint64 m_Milliseconds = 0;
-};
-
-class TOverlayTestSession : public testsupport::TNullGameSession
+// The fake session with a real world map, creatures, effects and the
+// overlays' render providers, handed out through its getters.
+class TOverlayTestSession : public testsupport::TFakeGameSession
 {
 public:
     TOverlayTestSession();
-
-    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override { return m_pViewport; }
-    std::shared_ptr<renderer::TWorldMapCamera> getWorldMapCamera() const override { return m_pCamera; }
-    std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override { return m_pVolume; }
-    std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override
-    {
-        return m_pRenderProvider;
-    }
-    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override { return m_pStorage; }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return m_pCreatures; }
-    std::shared_ptr<effects::TEffectStorage> getEffectStorage() const override { return m_pEffects; }
-    std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override
-    {
-        return m_pNumericalProvider;
-    }
-    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override
-    {
-        return m_pHUDProvider;
-    }
 
     // Ground on every field of floors 6 and 7 in the view.
     void putGround();
@@ -72,20 +47,11 @@ public:
 
     std::deque<appearances::TAppearanceType> m_Types;
     std::uint16_t m_NextId = 100;
-    std::shared_ptr<TOverlayTestClock> m_pClock = std::make_shared<TOverlayTestClock>();
-    std::shared_ptr<worldmap::TWorldMapStorage> m_pStorage;
-    std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport = std::make_shared<worldmap::TWorldMapViewport>();
-    std::shared_ptr<renderer::TRenderVolumeProvider> m_pVolume;
-    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera = std::make_shared<renderer::TWorldMapCamera>();
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>(0);
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbient =
         std::make_shared<worldmap::TAmbientLightStorage>(10200);
-    std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>();
-    std::shared_ptr<effects::TEffectStorage> m_pEffects = std::make_shared<effects::TEffectStorage>(400);
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
-    std::shared_ptr<game::TPlayerData> m_pPlayerData = std::make_shared<game::TPlayerData>();
-    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
-    std::shared_ptr<effects::TNumericalEffectRenderProvider> m_pNumericalProvider;
-    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pHUDProvider;
 };
 
 } // namespace orvan::test

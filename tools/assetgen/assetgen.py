@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a complete, seeded set of client assets for tests, benchmarks and
 the demo: catalogues, spritesheets, appearances, static data, static map data,
-the cyclopedia map with its pictures, and the sound catalogue with its files.
+the cyclopedia map with its pictures, the sound catalogue with its files, and
+user files (character parts, skill-wheel codes, the news cache).
 
     assetgen.py --out DIR [--seed N] [--size small|large] [--jobs N] [--keep-current]
     assetgen.py --out DIR --check
@@ -35,6 +36,7 @@ import minimaptiles  # noqa: E402
 import pbwire  # noqa: E402
 import sessiondumps  # noqa: E402
 import tutorialhints  # noqa: E402
+import userfiles  # noqa: E402
 import schemas as S  # noqa: E402
 
 GENERATOR = "orvan-assetgen"
@@ -253,6 +255,8 @@ def small_files(plan):
     catalog_files, plan.tutorial = sessiondumps.tutorial_catalog(
         dump_files["%s/%s" % (sessiondumps.FOLDER, sessiondumps.TUTORIAL_FILE)], tutorialhints.HINTS_FILE)
     files.update(catalog_files)
+    user_files, plan.userfiles = userfiles.files(content.trade_types_listing(plan))
+    files.update(user_files)
     archive_files, plan.archives = backups.archives(minimap_backup_entries(tiles))
     files.update(archive_files)
     for name in plan.sound_files:
@@ -324,7 +328,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     ids = json.loads(ids_bytes)
     plan = content.Plan(seed, size, ids)
     prepare_output(out)
-    for folder in ("assets", "sounds", backups.FOLDER, "minimap", "minimap-bad", minimaptiles.DEFAULT_FOLDER,
+    for folder in ("assets", "sounds", backups.FOLDER, userfiles.FOLDER, "minimap", "minimap-bad", minimaptiles.DEFAULT_FOLDER,
                    sessiondumps.FOLDER):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     files = small_files(plan)
@@ -336,6 +340,7 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
 
     hashes, total = {}, 0
     for relative, data in files.items():
+        os.makedirs(os.path.dirname(os.path.join(out, relative)), exist_ok=True)
         with open(os.path.join(out, relative), "wb") as target:
             target.write(data)
         hashes[relative] = sha256(data)
@@ -377,6 +382,9 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
     manifest["asset_files"] = dict(ASSET_FILES, sounds=SOUNDS_FILE)
     manifest["map_pictures"] = [picture["file"] for picture in plan.map_pictures]
     manifest["cyclopedia_map"] = plan.cyclopedia_map
+    manifest["static_data"] = plan.static_listing
+    manifest["trade_types"] = content.trade_types_listing(plan)
+    manifest["userfiles"] = plan.userfiles
     manifest["archives"] = {"folder": backups.FOLDER, "files": plan.archives}
     manifest["sessiondumps"] = {"folder": sessiondumps.FOLDER, "files": plan.sessiondumps}
     manifest["hints"] = plan.hints
@@ -391,6 +399,12 @@ def generate(out, seed, size, ids_path=DEFAULT_IDS, jobs=None, log=print):
                           "interface_types": {str(key): value for key, value in content.INTERFACE_SOUND_TYPES.items()},
                           "tone_rate": TONE_RATE, "tones": plan.tones,
                           "encoded": content.ENCODED_SOUNDS, "cut_bytes": content.CUT_SOUND_BYTES}
+    # The VIP list's login and logout sounds: interface effects whose tones the tests listen for.
+    effects = {effect["id"]: effect for effect in plan.sound_catalogue["numeric_sound_effect"]}
+    sound_files = {sound["id"]: sound["filename"] for sound in plan.sound_catalogue["sound"]}
+    for key, effect_id in (("vip_login", content.VIP_LOGIN_SOUND), ("vip_logout", content.VIP_LOGOUT_SOUND)):
+        name = sound_files[effects[effect_id]["simple_sound_effect"]["sound_id"]]
+        manifest["sounds"][key] = {"effect_id": effect_id, "file": name, "frequency": plan.tones[name]["frequency"]}
     manifest_bytes = _dump(manifest)
     with open(os.path.join(out, MANIFEST), "wb") as target:
         target.write(manifest_bytes)

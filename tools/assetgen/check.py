@@ -388,10 +388,20 @@ def _check_static_and_map(assets, manifest, ids, appearances, problems):
             if raw is None:
                 problems.add("staticmapdata: house %s has no serialised fields", area.get("house_id"))
                 continue
-            for field in pbwire.decode(S.MAP_FIELDS, raw).get("fields", []):
+            fields = pbwire.decode(S.MAP_FIELDS, raw).get("fields", [])
+            for field in fields:
                 for instance in field.get("appearances", []):
                     if instance.get("id") not in known:
                         problems.add("staticmapdata: object %s is not an ids.json object", instance.get("id"))
+            # The fields and their skips cover the box exactly, but in the one
+            # area made to run past its end.
+            extent = area.get("area", {}).get("extent", {})
+            expected = extent.get("width", 0) * extent.get("height", 0) * extent.get("depth", 0)
+            processed = sum(1 + field.get("skip_count", 0) for field in fields)
+            bad = area.get("house_id") == manifest.get("static_data", {}).get("bad_house")
+            if (processed > expected) != bad or (not bad and processed != expected):
+                problems.add("staticmapdata: house %s's fields cover %d of %d fields", area.get("house_id"),
+                             processed, expected)
         world_map = pbwire.decode(S.MAP, _asset_bytes(assets, files["map"]))
         kinds = set()
         for picture in world_map.get("resource_files", []):

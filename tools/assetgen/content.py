@@ -9,6 +9,7 @@ import random
 import images
 import pbwire
 import schemas as S
+import staticcontent
 
 RESERVED_OBJECT_IDS = {0, 97, 98, 99}
 FIRST_RESERVED_HIGH_ID = 0xFF00
@@ -16,6 +17,7 @@ CLASSES = ("cumulative", "liquid", "container", "showoffsocket", "upgradeable", 
            "expirestop", "decokit")
 # ids.json "class" attribute -> appearance flag
 ID_TABLE_CLASS_FLAGS = {"cumulative": "cumulative", "liquid": "liquidcontainer", "container": "container"}
+VIP_LOGIN_SOUND, VIP_LOGOUT_SOUND = 2807, 2806
 INTERFACE_SOUND_IDS = (2773, 2774, 2775, 2780, 2781, 2782, 2783, 2784, 2785, 2806, 2807)
 # The interface sounds whose type is not the plain interface type 12.
 INTERFACE_SOUND_TYPES = {2782: 14, 2783: 13, 2806: 16, 2807: 16}
@@ -36,6 +38,69 @@ SIZES = {
     "small": {"objects": 24, "outfits": 2, "effects": 6, "missiles": 2, "scale": 1},
     "large": {"objects": 37000, "outfits": 1500, "effects": 1100, "missiles": 350, "scale": 20},
 }
+
+
+def _npc(name, location, sale=0, buy=0, currency=None, flag_name=None):
+    offer = {"name": name, "location": location, "sale_price": sale, "buy_price": buy}
+    if currency is not None:
+        offer["currency_object_type_id"] = currency
+    if flag_name is not None:
+        offer["currency_quest_flag_display_name"] = flag_name
+    return offer
+
+
+# Types at fixed ids (above every generated id of the large set): (role, id,
+# flags, (pattern width, height)). A market entry gets the type's own id for
+# trading and showing; an NPC offer's currency "gold" becomes the gold coin.
+FIXED_OUTFIT_IDLE_ONLY = 4000
+_WORN = {"take": True}
+FIXED_OBJECTS = (
+    # Tiered objects, one per upgrade classification, in weapon and armour slots.
+    ("tiered_class_1", 40001, dict(_WORN, clothes={"slot": 6}, upgradeclassification={"upgrade_classification": 1},
+                                   market={"category": 17}), (1, 1)),
+    ("tiered_class_2", 40002, dict(_WORN, clothes={"slot": 6}, upgradeclassification={"upgrade_classification": 2},
+                                   market={"category": 19}), (1, 1)),
+    ("tiered_class_3", 40003, dict(_WORN, clothes={"slot": 4}, upgradeclassification={"upgrade_classification": 3},
+                                   market={"category": 1}), (1, 1)),
+    ("tiered_class_4", 40004, dict(_WORN, clothes={"slot": 1}, upgradeclassification={"upgrade_classification": 4},
+                                   market={"category": 7}), (1, 1)),
+    # Imbuable objects: a weapon, an armour and a helmet.
+    ("imbuable_weapon", 40010, dict(_WORN, clothes={"slot": 6}, market={"category": 17}), (1, 1)),
+    ("imbuable_armor", 40011, dict(_WORN, clothes={"slot": 4}, market={"category": 1}), (1, 1)),
+    ("imbuable_helmet", 40012, dict(_WORN, clothes={"slot": 1}, market={"category": 7}), (1, 1)),
+    # The NPC's goods: sold only, bought only, both, in another currency, for a
+    # quest flag, stackable, single and a liquid.
+    ("npc_sold_single", 40020, dict(_WORN, npcsaledata=[_npc("Ysolde", "Oakford", sale=120, currency="gold")]),
+     (1, 1)),
+    ("npc_bought_single", 40021, dict(_WORN, npcsaledata=[_npc("Ysolde", "Oakford", buy=45, currency="gold")]),
+     (1, 1)),
+    ("npc_traded_stackable", 40022, dict(_WORN, cumulative=True,
+                                         npcsaledata=[_npc("Ysolde", "Oakford", sale=8, buy=3, currency="gold")]),
+     (4, 2)),
+    ("npc_sold_liquid", 40023, dict(_WORN, liquidcontainer=True,
+                                    npcsaledata=[_npc("Ysolde", "Oakford", sale=5, currency="gold")]), (4, 3)),
+    ("npc_other_currency", 40024, dict(_WORN, npcsaledata=[_npc("Ysolde", "Oakford", sale=3, currency=40022)]),
+     (1, 1)),
+    ("npc_quest_flag_currency", 40025, dict(_WORN, npcsaledata=[_npc("Ysolde", "Oakford", sale=2,
+                                                                     flag_name="silver tokens")]), (1, 1)),
+    ("npc_free", 40026, dict(_WORN, npcsaledata=[_npc("Ysolde", "Oakford", sale=0, buy=1, currency="gold")]),
+     (1, 1)),
+    # A podium (a show-off socket) and a decoration kit.
+    ("podium", 40030, {"show_off_socket": True, "unmove": True, "rotate": True}, (1, 1)),
+    ("decoration_kit", 40031, dict(_WORN, deco_item_kit=True, unwrap=True, market={"category": 3}), (1, 1)),
+)
+
+
+def trade_types_listing(plan):
+    """The manifest's "trade_types": the fixed-id types by what they are for."""
+    roles = {role: type_id for role, type_id, _, _ in FIXED_OBJECTS}
+    return {"tiered": {str(n): roles["tiered_class_%d" % n] for n in (1, 2, 3, 4)},
+            "imbuable": [roles[r] for r in ("imbuable_weapon", "imbuable_armor", "imbuable_helmet")],
+            "npc_goods": {role: roles[role] for role in roles if role.startswith("npc_")},
+            "npc_name": "Ysolde",
+            "coins": {name: plan.coin_ids[name] for name in ("gold", "platinum", "crystal")},
+            "podium": roles["podium"], "decoration_kit": roles["decoration_kit"],
+            "outfit_without_moving_group": FIXED_OUTFIT_IDLE_ONLY}
 
 
 def classes_of(flags):
@@ -225,6 +290,7 @@ class Plan:
         self._outfits()
         self._effects_and_missiles()
         self._special_ids()
+        self._fixed_id_objects()
 
     def _table_object(self, name, entry):
         """The appearance of an id-table object, with the flags its attributes say."""
@@ -461,6 +527,31 @@ class Plan:
         for value in self.special_ids.values():
             assert value in objects
 
+    def _fixed_id_objects(self):
+        """Objects and an outfit at fixed ids (FIXED_OBJECTS), so that the
+        stand-in can name them: tiered objects of each classification,
+        imbuable ones, the NPC's goods, a podium, a decoration kit and an
+        outfit without a moving group. They take their sprites after every
+        other type, and the sheets they open draw their gaps from a source of
+        their own, so that nothing made before them changes."""
+        allocator_rng, self.sprites.rng = self.sprites.rng, random.Random("%s/fixed-objects" % self.seed)
+        gold = self.coin_ids.get("gold", 0)
+        for role, type_id, flags, shape in FIXED_OBJECTS:
+            flags = {key: (dict(value) if isinstance(value, dict) else list(value) if isinstance(value, list)
+                           else value) for key, value in flags.items()}
+            if "market" in flags:
+                flags["market"].update(trade_as_object_id=type_id, show_as_object_id=type_id)
+            for offer in flags.get("npcsaledata", []):
+                if offer.get("currency_object_type_id") == "gold":
+                    offer["currency_object_type_id"] = gold
+            width, height = shape
+            self._simple_object(role, flags, width=width, height=height, type_id=type_id)
+        boxes = [{"x": 16, "y": 16, "width": 48, "height": 48} for _ in range(4)]
+        idle = self._group(3, 4, 1, 1, 1, 1, None, S.FIXED_OUTFIT_IDLE, bounding_square=48, boxes=boxes)
+        self._add("outfit", FIXED_OUTFIT_IDLE_ONLY, [idle], {"reverse_addons_east": False}, "idle only",
+                  "outfit_idle_only")
+        self.sprites.rng = allocator_rng
+
     def _finish_sheets(self):
         corrupt = self.sprites.extra_sheet(0, 10)
         forms = ["bmp-lzma"] * len(self.sprites.sheets)
@@ -615,6 +706,12 @@ class Plan:
                           "area": {"origin": dict(origin), "extent": {"width": width, "height": height, "depth": 1},
                                    "field_data": {"raw_fields": pbwire.encode(S.MAP_FIELDS, {"fields": fields})}}})
         self.static_map_data = {"house_map_areas": areas}
+
+        def outfit_from(source, index):
+            return {"look_type": outfits[index % len(outfits)],
+                    "colors": {part: source.randrange(133) for part in ("head", "torso", "legs", "detail")},
+                    "addons": index % 4}
+        self.static_listing = staticcontent.build(self, outfit_from)
 
     # --- cyclopedia map ------------------------------------------------------
     def _build_map(self):

@@ -257,6 +257,11 @@ class GeneratedSets(unittest.TestCase):
         ]
         for label, change_files, change_appearances, expected in cases:
             self._check_reports(label, expected, change_files, appearances=change_appearances)
+
+        def another_bad_house(manifest):  # the area that runs past its end is then one the check does not expect
+            manifest["static_data"]["bad_house"] = manifest["static_data"]["world_house"]
+        bad = self.manifest["static_data"]["bad_house"]
+        self._check_reports("area past its end", "house %d's fields cover 8 of 6" % bad, manifest=another_bad_house)
         base = self._broken_copy("unpacked")
         self._rewrite_appearances(base, unpack_sprite_ids)
         problems, _ = check.check(base, assetgen.DEFAULT_IDS)

@@ -212,6 +212,74 @@ Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand field
   0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
   sand field and path of the view without a placed thing 7 decorations and a gold coin stack above
   its ground: with a creature, ten things, the most a field holds.
+
+Web services on the web port (webservice.py, webcontent.py; every scenario but "web-services-edge")
+  Addresses, all http://127.0.0.1:<web port>: the client web service POST
+  /clientservices/clientwebservice, account creation POST /clientservices/accountcreation, the
+  challenge pages GET /challenge/recaptchav2.html and /challenge/recaptchav3.html, store images GET
+  /storeimages/<size>/<identifier> (the announcement's "client_web_service_url", "account_creation_url",
+  "recaptcha_v2_url", "recaptcha_v3_url" and "store_image_base"; the last is also Config.store_image_base
+  for the store messages). tools/run-with-standin.py writes the first four as "clientWebService",
+  "accountCreationClientServices", "accountCreationClientServicesRecaptchaV2Content" and
+  "accountCreationClientServicesRecaptchaV3Content" (group "URLS").
+  Client web service, by "type":
+    news: 25 entries of GAME CONTENTS, ids 1..25 with "index" 0..24 (three pages of ten), and one entry
+      (index 0) in each of CLIENT FEATURES, USEFUL INFO, MAJOR UPDATES, SUPPORT (ids 26..29); types
+      REGULAR, TUTORIAL, NEW CUSTOMER, RETURNER in turn, "publishdate" 1767225600 - 3600 * id, headline
+      "Stand-in news <id>"; entry 3's message holds <img src="http://127.0.0.1:9/news/picture.png"/>
+      and a link to https://www.orvan.example/news/3. A query answers the entries whose index is in
+      [offset, offset + count); offset 0 with count 0 the first 10 indexes. "maxeditdate" 1767225600,
+      "idOfNewestReadEntry" 0 (all unread), "categorycounts" GAME CONTENTS 25, the others 1, the flags
+      echoed.
+    newsviewed: {} (the id in the transcript). eventschedule: "eventlist" of webcontent.FIXED_EVENTS
+      (Spring Fair 2026-03-28 22:30 UTC and Spring Fair Encore 2026-03-29 22:30 UTC, either side of the
+      spring change of Berlin's clocks: Berlin days 2026-03-28 and 2026-03-30; Harvest Moon
+      2026-10-24 22:30 UTC before the autumn change: Berlin day 2026-10-25;
+      the seasonal Winter Lights 2026-12-01 to 2027-01-06) and two around today (UTC, at 10:00 UTC):
+      Double Loot Week from two days ago to five days ahead (priority 1), Bounty Days from three to six
+      days ahead (priority 3). boostedcreature: creature race 1003 (a generated race), boss race 64999
+      (in no static data). cacheinfo: playersonline 1234, twitchstreams 3, twitchviewer 456,
+      gamingyoutubestreams 2, gamingyoutubeviewer 78. Another type: errorCode 2.
+  Account creation (keys as the requests carry them):
+    status: worlds Standin (Europe, Open PvP, 120 online, created 1704067200, not premium, "regular"),
+      Standin Preview (North America, Optional PvP, 7, 1735689600, premium only, "blocked") and
+      Standin West (North America, Retro Hardcore PvP, 0, 1751328000, "locked"); recommended Standin;
+      IsCaptchaDeactivated false.
+    CheckEMail: IsValid for an address of the form a@b.c that no account uses (demo@standin.invalid
+      is used). checkpassword: rules PasswordLength (10 to 29), InvalidCharacters (printable ASCII
+      without space), HasLowerCase, HasUpperCase, HasNumber; PasswordStrength = rules met, colour
+      #e04040 (0-1), #e08040 (2), #e0c020 (3), #80c040 (4), #30c030 (5); PasswordValid when all are met.
+    CheckCharacterName: available when 2 to 29 letters and single spaces and no character has that
+      name (any case); else IsAvailable false with errorMessage "create_account_dialog_name_invalid"
+      or "create_account_dialog_name_taken". GenerateCharacterName: Mira Stonebrook, Tovan Reed,
+      Ilsa Marrow, Pell Dunmore in turn, skipping taken names (errorCode 5 when none is left).
+    CreateAccountAndCharacter: needs ReCaptcha3Token "standin-v3-token" or ReCaptcha2Token
+      "standin-v2-token": with neither and no version 2 token, Success false, IsRecaptcha2Requested
+      true, errorCode 5; a wrong version 2 token errorCode 1. Then an unused valid address, a valid
+      password and an available name (else errorCode 2, Success false) and a world of the login list
+      (Standin or Standin Preview; else errorCode 4). Success true: the account (one character of
+      level 1, no vocation, not in the tutorial, on that world, creature id from 0x10000100 up) logs in
+      at the login service and the game server until the stand-in stops.
+  Challenge pages: the version 2 page joins the web channel and calls
+    callbackObject.imnotarobotCallback("standin-v2-token") once the channel is up (with "?manual=1"
+    only on its button "notarobot"); the version 3 page sets window.v3Token = "standin-v3-token" and
+    defines execCreateAccount(), which requests /challenge/v3executed (a "challenge" event).
+  Store images, <size> 1 to 512: offer-gold-pouch #c8a040, offer-blue-potion #2060d0,
+    offer-green-tunic #30a050, category-mounts #c03030, banner-home #8040a0 as flat squares of the
+    size asked (13, 32, 64 and any other); "slow-" before one of them: the same picture in four pieces
+    over 2 s; "empty" an empty body; "corrupt" a PNG signature and garbage; "wide" a 64 x 32 picture
+    #40c0c0; "huge" 8 MiB (a picture and zero bytes). Another identifier (one holding "/" or "..",
+    percent-encoded, too) or size: 404.
+  Scenario "web-services-edge": news HTTP 500, eventschedule a body that is no JSON, boostedcreature
+    errorCode 5, cacheinfo mistyped numbers (playersonline -5, twitchstreams 12.5, twitchviewer
+    "many", gamingyoutubestreams null), newsviewed and others errorCode 2 with an errorMessage array;
+    account creation: status HTTP 500, checkpassword a cut JSON body, CheckCharacterName errorCode 3
+    with an errorMessage array, GenerateCharacterName errorCode 5, the others errorCode 2 with an
+    array; challenge pages and store images HTTP 500. The login service works as in "normal".
+  Transcript: "client_web_service", "account_creation" (with "status", "reply" and the request
+    "body"), "challenge" and "image" ("size", "identifier", "status", "reply", "slow", "bytes")
+    events; every password member ("password", "Password", "Password1") is written "***", in the
+    login's "request" events too (also in a body that is no JSON).
 """
 
 import json
@@ -263,6 +331,10 @@ SCENARIOS = {
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
+
+# The web services' scenario (see "Web services" above).
+SCENARIOS["web-services-edge"] = ("the client web service, account creation, challenge pages and store images "
+                                  "answer HTTP 500, garbage and error codes; the login works")
 
 # The demo account of the generated test world.
 DEMO_EMAIL = "demo@standin.invalid"

@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gameserver import GameServer  # noqa: E402
 from scenario import MAX_TIME_LIMIT, SCENARIOS, Config, Transcript  # noqa: E402
 from webservice import WebService  # noqa: E402
+import webcontent  # noqa: E402
 
 
 def parse_arguments(argv):
@@ -58,6 +59,8 @@ class Standin:
         self.stop_event = threading.Event()
         self.game = GameServer(config, transcript, self.stop_event, game_ports)
         self.web = WebService(config, transcript, web_port)
+        # The game server's store messages name the image base on this port.
+        config.store_image_base = self.web_url(webcontent.STORE_IMAGE_PREFIX.rstrip("/"))
 
     def start(self):
         self.game.start()
@@ -72,10 +75,18 @@ class Standin:
             "tutorial_progress_url": "http://%s:%d/clientservices/tutorialprogress.php" % (self.config.host,
                                                                                           self.web.port),
             "tutorial_url": "http://%s:%d/tutorial/" % (self.config.host, self.web.port),
+            "client_web_service_url": self.web_url(webcontent.CLIENT_WEB_SERVICE_PATH),
+            "account_creation_url": self.web_url(webcontent.ACCOUNT_CREATION_PATH),
+            "recaptcha_v2_url": self.web_url(webcontent.CHALLENGE_V2_PATH),
+            "recaptcha_v3_url": self.web_url(webcontent.CHALLENGE_V3_PATH),
+            "store_image_base": self.web_url(webcontent.STORE_IMAGE_PREFIX.rstrip("/")),
             "protected_port": self.config.protected_port,
             "unprotected_port": self.config.unprotected_port,
             "session_key": self.config.session_key,
         }
+
+    def web_url(self, path):
+        return "http://%s:%d%s" % (self.config.host, self.web.port, path)
 
     def run(self, time_limit):
         # A signal may land on any of the service threads; Python runs its

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Login web service of the stand-in: one JSON document posted, one JSON
-document answered. Serves on 127.0.0.1 only."""
+"""Web port of the stand-in, on 127.0.0.1 only: the login web service (one
+JSON document posted, one JSON document answered), the tutorial files, and
+the services of webcontent.py (client web service, account creation,
+challenge pages, store images). Passwords reach the transcript as "***"."""
 
 import http.server
 import json
@@ -9,6 +11,7 @@ import threading
 import time
 import urllib.parse
 
+import webcontent
 from scenario import (CHARACTER_MEMBERS, DEMO_EMAIL_CODE, DEMO_TOKEN, NOTICE_PAYMENTS, NOTICE_SESSION_FLAGS,
                       NOTICE_SURVEY, WORLDS, account as find_account)
 
@@ -117,10 +120,23 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             body = None
         event = {"path": self.path, "content_type": self.headers.get("Content-Type", "")}
         if body is None:
-            event["raw"] = raw.decode("utf-8", errors="replace")
+            event["raw"] = webcontent.masked_raw(raw.decode("utf-8", errors="replace"))
         else:
-            event["body"] = body
+            event["body"] = webcontent.masked(body)
         scenario = config.scenario
+        path = self.path.split("?")[0]
+        if path in (webcontent.CLIENT_WEB_SERVICE_PATH, webcontent.ACCOUNT_CREATION_PATH):
+            edge = scenario == webcontent.EDGE
+            if path == webcontent.CLIENT_WEB_SERVICE_PATH:
+                status, reply, what = webcontent.client_web_service(body, edge)
+                kind = "client_web_service"
+            else:
+                status, reply, what = webcontent.account_creation(body, self.server.accounts, edge)
+                kind = "account_creation"
+            transcript.record("web", kind, status=status, reply=what, **event)
+            content_type = "text/plain" if isinstance(reply, bytes) else "application/json"
+            self._send(status, webcontent.body_bytes(reply), content_type)
+            return
         if self.path.split("?")[0] == TUTORIAL_PROGRESS_PATH:
             reply = {"errorCode": 1} if scenario == "tutorial-hints" else {}
             transcript.record("web", "tutorial_progress", reply=reply, **event)
@@ -146,6 +162,16 @@ class _Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):  # noqa: N802
         config = self.server.config
         url = urllib.parse.urlsplit(self.path)
+        edge = config.scenario == webcontent.EDGE
+        if url.path in (webcontent.CHALLENGE_V2_PATH, webcontent.CHALLENGE_V3_PATH,
+                        webcontent.CHALLENGE_V3_EXECUTED_PATH):
+            status, content_type, data, what = webcontent.challenge_page(url.path, edge)
+            self.server.transcript.record("web", "challenge", path=self.path, status=status, reply=what)
+            self._send(status, data, content_type)
+            return
+        if url.path.startswith(webcontent.STORE_IMAGE_PREFIX):
+            self._store_image(url.path[len(webcontent.STORE_IMAGE_PREFIX):], edge)
+            return
         if not url.path.startswith(TUTORIAL_PREFIX):
             self._send(405, b"")
             return
@@ -168,6 +194,28 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(data[start:start + config.slow_chunk])
             self.wfile.flush()
             time.sleep(config.slow_pause)
+
+    def _store_image(self, rest, edge):
+        """"<size>/<identifier>", the identifier one percent-encoded segment:
+        a "/" or ".." in it is a name like any other (and unknown)."""
+        size_text, _, encoded = rest.partition("/")
+        identifier = urllib.parse.unquote(encoded)
+        status, data, what, slow = webcontent.store_image(size_text, identifier, edge)
+        self.server.transcript.record("web", "image", path=self.path, size=size_text, identifier=identifier,
+                                      status=status, reply=what, slow=slow, bytes=len(data))
+        if not slow:
+            self._send(status, data, "image/png" if status == 200 else "text/plain")
+            return
+        self.send_response(status)
+        self.send_header("Content-Type", "image/png")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        pieces = 4
+        step = max(1, -(-len(data) // pieces))
+        for start in range(0, max(len(data), 1), step):
+            time.sleep(webcontent.SLOW_SECONDS / pieces)
+            self.wfile.write(data[start:start + step])
+            self.wfile.flush()
 
     def _send(self, status, payload, content_type="text/plain"):
         self.send_response(status)
@@ -195,6 +243,7 @@ class WebService:
         self._server.daemon_threads = True
         self._server.config = config
         self._server.transcript = transcript
+        self._server.accounts = webcontent.AccountStore()
         self.port = self._server.server_address[1]
         self._thread = threading.Thread(target=self._server.serve_forever, kwargs={"poll_interval": 0.2},
                                         daemon=True)
@@ -205,3 +254,4 @@ class WebService:
     def stop(self):
         self._server.shutdown()
         self._server.server_close()
+        self._server.accounts.remove_created()

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -166,6 +167,14 @@ const TShaderSource highlightShaders[] = {
                                        "}\n"},
 };
 
+// The news dialog's style sheet, which it wraps in a style element before
+// every headline and text. Its marker rule lets a test find it in the text.
+const TShaderSource newsStyleSheet = {"css/news.css", "/* orvan news */\n"
+                                                      "body { color: #e0e0e0; font-size: 11px; }\n"
+                                                      "h1 { font-size: 13px; font-weight: bold; }\n"
+                                                      "a { color: #20a0ff; }\n"
+                                                      "img { max-width: 100%; }\n"};
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -251,7 +260,9 @@ int main(int argc, char** argv)
                    << "    </qresource>\n";
         }
     }
-    for (const TShaderSource& shader : highlightShaders) {
+    std::vector<TShaderSource> texts(std::begin(highlightShaders), std::end(highlightShaders));
+    texts.push_back(newsStyleSheet);
+    for (const TShaderSource& shader : texts) {
         QFile source(output.filePath(QString::fromLatin1(shader.path)));
         if (!QDir().mkpath(QFileInfo(source).path()) || !source.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             source.write(shader.text) < 0) {

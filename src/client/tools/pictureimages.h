@@ -1,7 +1,8 @@
 // Single pictures of the client (":/images/..."), painted by the graphics
 // resource generator beside the icon strips: the skills widget's, the states
 // bar's, the minimap marker highlight, the action bar's and the tutorial
-// popups'. Each is one flat cell of a colour no other cell has, listed in the
+// popups', the bestiary's resistance icons, the prey, imbuing, skill-wheel
+// and gem-atelier pictures and the badge page's. Each is one flat cell of a colour no other cell has, listed in the
 // manifest's "pictures" by the group that loads it.
 #pragma once
 

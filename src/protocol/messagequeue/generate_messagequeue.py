@@ -12,7 +12,9 @@ body readers and request body writers, checks that they agree, and writes
     dispatch, the send slots and the registration kind by kind, so that no
     one source includes every message class;
   - the server translator's opcode dispatch and kind names;
-  - the client translator's test of request extensions in the table's order.
+  - the client translator's test of request extensions in the table's order;
+  - the session's routing rows, one connecting function per handler group,
+    checked against the handler classes' declarations.
 Any disagreement fails the build with a message naming the kind. Outputs are
 rewritten only when their text changes, so an unchanged table rebuilds nothing.
 """
@@ -84,6 +86,8 @@ def read_table(path, extensions, enums, readers, writers):
         where = f"{path}:{line_number}"
         if parts[0] == "none" and len(parts) == 2:
             unused.add(parts[1])
+            continue
+        if parts[0] in ("handler", "route"):
             continue
         if parts[0] not in ("received", "send") or len(parts) != 5:
             fail(f"{where}: cannot read '{line}'")
@@ -369,12 +373,159 @@ def request_dispatch(sent):
     return "\n".join(out) + "\n"
 
 
+class Group:
+    def __init__(self, name, cls, header, where):
+        self.name = name
+        self.cls = cls
+        self.header = header
+        self.where = where
+        self.routes = []  # (kind, slot, where)
+
+    def short_class(self):
+        return self.cls.rsplit("::", 1)[-1]
+
+    def function(self):
+        return "connect" + self.name[0].upper() + self.name[1:] + "Routes"
+
+
+SLOT_DECLARATION_RE = re.compile(r"\b(\w+)\s*\(")
+HANDLER_CLASS_RE = re.compile(r"\bclass\s+(?:\w+\s+)?(T\w*ProtocolMessageHandler)\b[^;{]*\{")
+HANDLE_SLOT_RE = re.compile(r"\bhandle(\w+)Message\s*\(")
+
+
+def read_routes(path, received):
+    """The handler groups and their routes, in table order."""
+    by_signal = {k.name: k for k in received}
+    groups = {}
+    for line_number, line in enumerate(pathlib.Path(path).read_text().splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        parts = line.split()
+        if not parts or parts[0] not in ("handler", "route"):
+            continue
+        where = f"{path}:{line_number}"
+        if parts[0] == "handler":
+            if len(parts) != 4:
+                fail(f"{where}: cannot read '{line}'")
+            if parts[1] in groups:
+                fail(f"{where}: the handler group {parts[1]} is listed twice")
+            groups[parts[1]] = Group(parts[1], parts[2], parts[3], where)
+            continue
+        if len(parts) not in (3, 4):
+            fail(f"{where}: cannot read '{line}'")
+        group = groups.get(parts[1])
+        if group is None:
+            fail(f"{where}: the route names the handler group {parts[1]}, which no handler line before it gives")
+        kind = by_signal.get(parts[2])
+        if kind is None:
+            fail(f"{where}: {parts[2]} is no typed signal of the queue")
+        slot = parts[3] if len(parts) == 4 else "handle" + kind.cls[len(SERVER_PREFIX):] + "Message"
+        if any(k is kind for k, _, _ in group.routes):
+            fail(f"{where}: {kind.name} is routed to {group.cls} twice")
+        group.routes.append((kind, slot, where))
+    return list(groups.values())
+
+
+def class_body(text, short_class):
+    """The declaration body of a class in a header's text, braces matched."""
+    match = re.search(r"\bclass\s+(?:\w+\s+)?" + short_class + r"\b[^;{]*\{", text)
+    if not match:
+        return None
+    depth, index = 1, match.end()
+    while depth and index < len(text):
+        depth += {"{": 1, "}": -1}.get(text[index], 0)
+        index += 1
+    return text[match.end():index]
+
+
+def check_routes(groups, received, source_root):
+    """Every routed slot is declared by its class, and every handle<Name>Message
+    of a routed class that names a server kind has a route."""
+    kind_names = {k.cls[len(SERVER_PREFIX):]: k for k in received}
+    by_class = {}
+    for group in groups:
+        header = pathlib.Path(source_root) / group.header
+        if not header.exists():
+            fail(f"{group.where}: {group.header} does not exist under {source_root}")
+        body = class_body(header.read_text(), group.short_class())
+        if body is None:
+            fail(f"{group.where}: {group.header} declares no class {group.short_class()}")
+        body = re.sub(r"//[^\n]*", "", body)
+        declared = set(SLOT_DECLARATION_RE.findall(body))
+        for kind, slot, where in group.routes:
+            if slot not in declared:
+                fail(f"{where}: {group.cls} declares no slot {slot} for {kind.name}")
+        routed, _ = by_class.setdefault(group.cls, (set(), body))
+        routed.update(kind.name for kind, _, _ in group.routes)
+    # A handler class that the table does not name at all.
+    routed_short = {cls.rsplit("::", 1)[-1] for cls in by_class}
+    for header in sorted(pathlib.Path(source_root).rglob("*.h")):
+        text = header.read_text(encoding="utf-8", errors="replace")
+        for short in sorted(set(HANDLER_CLASS_RE.findall(text)) - routed_short):
+            body = re.sub(r"//[^\n]*", "", class_body(text, short) or "")
+            names = sorted(n for n in set(HANDLE_SLOT_RE.findall(body)) if n in kind_names)
+            if names:
+                fail(f"{short} ({header.relative_to(source_root)}) declares handle{names[0]}Message, "
+                     f"but no handler line of the table names it")
+    for cls, (routed, body) in sorted(by_class.items()):
+        for name in sorted(set(HANDLE_SLOT_RE.findall(body))):
+            kind = kind_names.get(name)
+            if kind is not None and kind.name not in routed:
+                fail(f"{cls} declares handle{name}Message, but no route line joins {kind.name} to it")
+
+
+def routes_header(groups):
+    """One connecting function per handler group; a handler's routes in table
+    order. The handler's class is a template parameter checked against the
+    table's, so this layer includes no handler."""
+    out = [generated_notice(), "#pragma once", "", '#include "protocol/messagequeue/protocolmessagequeue.h"', "",
+           "#include <QObject>", "", "#include <type_traits>", ""]
+    namespaces = {}
+    for group in groups:
+        namespace, short = group.cls.rsplit("::", 1)
+        namespaces.setdefault(namespace, set()).add(short)
+    for namespace in sorted(namespaces):
+        out.append(f"namespace {namespace} {{")
+        out += [f"class {short};" for short in sorted(namespaces[namespace])]
+        out.append("}")
+    out += ["", "namespace orvan::protocol::routes {", "", "namespace detail {", "",
+            "// The overload of a slot shared by several kinds that takes this kind's message.",
+            "template <class TMessage, class THandler>",
+            "constexpr auto slotOf(void (THandler::*pSlot)(TMessage))", "{", "    return pSlot;", "}",
+            "template <class TMessage, class THandler>",
+            "constexpr auto slotOf(void (THandler::*pSlot)(const TMessage&))", "{", "    return pSlot;", "}", "",
+            "} // namespace detail", ""]
+    for group in groups:
+        slot_uses = {}
+        for _, slot, _ in group.routes:
+            slot_uses[slot] = slot_uses.get(slot, 0) + 1
+        out.append(f"// The rows to {group.short_class()}: each row's label goes to record once it is")
+        out.append("// connected. Without a handler there are none, and the result is false.")
+        out.append(f"template <class THandler, class TRecord>")
+        out.append(f"bool {group.function()}(TProtocolMessageQueue& queue, THandler* pHandler, TRecord&& record)")
+        out.append("{")
+        out.append(f"    static_assert(std::is_same_v<THandler, {group.cls}>, \"the table routes these kinds to {group.short_class()}\");")
+        out.append("    if (!pHandler)")
+        out.append("        return false;")
+        for kind, slot, _ in group.routes:
+            if slot_uses[slot] > 1:
+                target = f"detail::slotOf<{NAMESPACE}::{kind.cls}, THandler>(&THandler::{slot})"
+            else:
+                target = f"&THandler::{slot}"
+            out.append(f"    QObject::connect(&queue, &TProtocolMessageQueue::{kind.name}, pHandler, {target});")
+            out.append(f'    record("{kind.name} \u2192 {group.short_class()}::{slot}");')
+        out.append("    return true;")
+        out.append("}")
+        out.append("")
+    out.append("} // namespace orvan::protocol::routes")
+    return "\n".join(out) + "\n"
+
+
 def write_if_changed(path, text):
     path = pathlib.Path(path)
-    if path.exists() and path.read_text() == text:
+    if path.exists() and path.read_text(encoding="utf-8") == text:
         return
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
+    path.write_text(text, encoding="utf-8")
 
 
 def main():
@@ -394,12 +545,17 @@ def main():
                              "the send slots and the meta-type registration")
     parser.add_argument("--server-dispatch", required=True, help="path of the server dispatch source to write")
     parser.add_argument("--request-dispatch", required=True, help="path of the request dispatch source to write")
+    parser.add_argument("--routes-header", required=True, help="path of the session routes header to write")
+    parser.add_argument("--source-root", required=True, help="the src/ folder the handler headers are under")
     args = parser.parse_args()
 
     extensions, enums = read_schema(args.proto_dir)
     readers = read_declarations(args.body_reader_header, READER_DECLARATION_RE)
     writers = read_declarations(args.request_bodies_header, WRITER_DECLARATION_RE)
     received, sent = read_table(args.table, extensions, enums, readers, writers)
+    # Checked before anything is written, like the kinds.
+    groups = read_routes(args.table, received)
+    check_routes(groups, received, args.source_root)
     # The queue's send slots and kind list go in type-number order.
     queued = sorted((k for k in sent if k.name), key=lambda k: k.number)
     template = pathlib.Path(args.header_template).read_text()
@@ -414,6 +570,7 @@ def main():
                          piece_source(args.header_include, index, piece, received_ids))
     write_if_changed(args.server_dispatch, server_dispatch(received))
     write_if_changed(args.request_dispatch, request_dispatch(sent))
+    write_if_changed(args.routes_header, routes_header(groups))
 
 
 if __name__ == "__main__":

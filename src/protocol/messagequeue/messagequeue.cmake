@@ -1,8 +1,9 @@
 # Code that follows from messagekinds.table and the protocol schema, generated
 # into the build tree: the protocol message queue's typed signals and send
 # slots, the server translator's opcode dispatch and kind names, and the client
-# translator's order of request bodies. The queue header is a source of
-# orvan_protocol so that AUTOMOC sees it.
+# translator's order of request bodies, and the session's routing rows from
+# the queue's typed signals to their handlers' slots. The queue header is a
+# source of orvan_protocol so that AUTOMOC sees it.
 
 set(_mq_dir ${CMAKE_CURRENT_SOURCE_DIR}/messagequeue)
 set(_mq_out ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -22,9 +23,21 @@ set(_mq_request_dispatch ${_mq_out}/protocol/clienttranslator/requestbodydispatc
 set(_mq_body_reader_header ${CMAKE_CURRENT_SOURCE_DIR}/servertranslator/servermessagebodyreader.h)
 set(_mq_request_bodies_header ${CMAKE_CURRENT_SOURCE_DIR}/clienttranslator/requestbodies.h)
 file(GLOB _mq_protos CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/protobuf/protocol/*.proto)
+set(_mq_routes_header ${_mq_out}/protocol/messagequeue/protocolmessageroutes.h)
+# The routes are checked against the handler headers the table names and
+# against every header that declares a protocol message handler.
+file(STRINGS ${_mq_dir}/messagekinds.table _mq_handler_lines REGEX "^handler ")
+set(_mq_handler_headers)
+foreach(_line IN LISTS _mq_handler_lines)
+  string(REGEX REPLACE "^handler +[^ ]+ +[^ ]+ +([^ ]+).*$" "\\1" _header "${_line}")
+  list(APPEND _mq_handler_headers ${CMAKE_SOURCE_DIR}/src/${_header})
+endforeach()
+file(GLOB_RECURSE _mq_handler_named_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*protocolmessagehandler*.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_mq_dir}/messagekinds.table)
 
 add_custom_command(
   OUTPUT ${_mq_header} ${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch}
+         ${_mq_routes_header}
   COMMAND ${ORVAN_PYTHON3} ${_mq_dir}/generate_messagequeue.py
           --table ${_mq_dir}/messagekinds.table
           --proto-dir ${CMAKE_SOURCE_DIR}/src/protobuf/protocol
@@ -37,13 +50,16 @@ add_custom_command(
           --source-pieces ${_mq_source_pieces}
           --server-dispatch ${_mq_server_dispatch}
           --request-dispatch ${_mq_request_dispatch}
+          --routes-header ${_mq_routes_header}
+          --source-root ${CMAKE_SOURCE_DIR}/src
   DEPENDS ${_mq_dir}/generate_messagequeue.py ${_mq_dir}/messagekinds.table
           ${_mq_dir}/protocolmessagequeue.h.in ${_mq_protos}
           ${_mq_body_reader_header} ${_mq_request_bodies_header}
+          ${_mq_handler_headers} ${_mq_handler_named_headers}
   COMMENT "Generating the protocol message queue, the server dispatch and the request body order"
   VERBATIM)
 
-target_sources(orvan_protocol PRIVATE ${_mq_header} ${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch})
+target_sources(orvan_protocol PRIVATE ${_mq_header} ${_mq_routes_header} ${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch})
 set_source_files_properties(${_mq_source} ${_mq_pieces} ${_mq_server_dispatch} ${_mq_request_dispatch}
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(orvan_protocol PUBLIC ${_mq_out})

@@ -75,12 +75,29 @@ QRect storedGeometry()
     return application().clientOptions()->getClientWindowOptions().geometry;
 }
 
-// Gives a change that must not happen the time the 50 ms reaction to window
-// changes needs. Only for proving that nothing happens: a loaded machine
-// may stretch the reaction past it, so whatever must happen is waited for.
+// Returns once the delayed reaction to window changes has had its turn. The
+// reaction's timer restarts on every change of the window; a precise timer of
+// a longer delay, restarted by the same changes after it (connected later),
+// fires after it, however late a loaded machine makes both; its delay leaves
+// room for a change the window system reports late. For proving that nothing
+// happens: whatever must happen is waited for by its own condition.
 void allowTimeForTheReaction()
 {
-    QTest::qWait(TGameApplication::clientWindowChangedReactionDelayMilliseconds * 3);
+    constexpr int delay = TGameApplication::clientWindowChangedReactionDelayMilliseconds;
+    QTimer marker;
+    marker.setTimerType(Qt::PreciseTimer);
+    marker.setSingleShot(true);
+    marker.setInterval(delay * 3);
+    QObject context;
+    const auto restart = [&] { marker.start(); };
+    QObject::connect(&window(), &QWindow::xChanged, &context, restart);
+    QObject::connect(&window(), &QWindow::yChanged, &context, restart);
+    QObject::connect(&window(), &QWindow::widthChanged, &context, restart);
+    QObject::connect(&window(), &QWindow::heightChanged, &context, restart);
+    QObject::connect(&window(), &QWindow::screenChanged, &context, restart);
+    QObject::connect(&window(), &QWindow::windowStateChanged, &context, restart);
+    marker.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marker.isActive(); }));
 }
 
 // Runs the delayed reaction to window changes now, as its timer would.

@@ -4,14 +4,16 @@
 #pragma once
 
 #include "client/gameclient.h"
+#include "clientfixture.h"
+#include "clientsession.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
-#include "fakegamesession.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +39,8 @@ public:
     using TGameClient::setCurrentGameSession;
     using TGameClient::TGameClient;
 
-    std::shared_ptr<TFakeMicrosecondClock> clock = std::make_shared<TFakeMicrosecondClock>(1'000'000'000);
+    std::shared_ptr<orvan::testsupport::TSettableClockService> clock =
+        orvan::testsupport::TSettableClockService::atMicroseconds(1'000'000'000);
     std::vector<qint64> sleeps;
     std::vector<::shared::TMilliseconds> updates;
 
@@ -70,8 +73,7 @@ protected:
     {
         ASSERT_TRUE(m_UserFolder.isValid());
         ASSERT_TRUE(m_BaseFolder.isValid());
-        auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-            QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
+        auto pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
         m_pOptions = std::make_shared<config::TClientOptions>(pFileSystemHelper);
         auto pConfig = std::make_shared<config::TOrvanConfig>(*pFileSystemHelper);
         m_pClient =
@@ -80,14 +82,7 @@ protected:
         m_pClient->initialize();
     }
 
-    void TearDown() override
-    {
-        m_pClient.reset();
-        gamewindow::setGlobalDialogStack(nullptr);
-        gamewindow::TMouseCursorController::setInstance(nullptr);
-        gamewindow::TTextCopyController::setInstance(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { orvan::test::releaseClient(m_pClient); }
 
     QTemporaryDir m_UserFolder;
     QTemporaryDir m_BaseFolder;

@@ -38,7 +38,8 @@
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
-#include "support/fakegamesession.h"
+#include "support/clientfixture.h"
+#include "support/clientsession.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
@@ -293,19 +294,7 @@ protected:
         return QTest::qWaitFor([this] { return gameWindowController() != nullptr && controllersExist(); }, timeout);
     }
 
-    void copyGeneratedAssets()
-    {
-        const QDir source(QStringLiteral(ORVAN_ASSETS_SMALL_DIR));
-        const QDir target(m_pBaseFolder->path());
-        for (const QString& folder : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-            ASSERT_TRUE(target.mkpath(folder));
-            for (const QString& name : QDir(source.filePath(folder)).entryList(QDir::Files))
-                ASSERT_TRUE(QFile::copy(source.filePath(folder + QLatin1Char('/') + name),
-                                        target.filePath(folder + QLatin1Char('/') + name)));
-        }
-        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("assets.json.sha256")),
-                                target.filePath(QStringLiteral("assets.json.sha256"))));
-    }
+    void copyGeneratedAssets() { orvan::test::copyGeneratedAssets(m_pBaseFolder->path()); }
 
     orvan::gamewindow::TGameWindowController* gameWindowController() const
     {
@@ -650,20 +639,15 @@ TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)
 
     // A session handed over reaches the hit points and mana; dropping it
     // keeps the last values.
-    class TSessionWithPlayer : public orvan::test::TFakeGameSession
-    {
-    public:
-        std::shared_ptr<orvan::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
-        std::shared_ptr<orvan::game::TPlayerData> pPlayerData = std::make_shared<orvan::game::TPlayerData>();
-    };
-    auto pSession = std::make_shared<TSessionWithPlayer>();
-    pSession->pPlayerData->setMaxHitpoints(200);
-    pSession->pPlayerData->setHitpoints(77);
+    auto pSession = orvan::test::makeClientSession();
+    pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+    pSession->playerData->setMaxHitpoints(200);
+    pSession->playerData->setHitpoints(77);
     TGameClientTestPeer::setSession(*m_pClient, pSession);
     EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
     EXPECT_EQ(pPanels->hitpointManaPanel()->maxHitpoints(), 200);
     TGameClientTestPeer::setSession(*m_pClient, nullptr);
-    pSession->pPlayerData->setHitpoints(5);
+    pSession->playerData->setHitpoints(5);
     EXPECT_EQ(pPanels->hitpointManaPanel()->currentHitpoints(), 77);
 }
 
@@ -702,7 +686,7 @@ TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameA
     EXPECT_TRUE(pOverlay->isTutorialModeActive());
     EXPECT_EQ(findQuickChild(pOverlayItem, "tutorialMouseFilter"), nullptr) << "enabling does not refresh";
     // The frame's overlay step needs a session.
-    auto pSession = std::make_shared<orvan::test::TFakeGameSession>();
+    auto pSession = orvan::test::makeClientSession();
     TGameClientTestPeer::setSession(*m_pClient, pSession);
     // The window's frames run the frame slot (paced by the frame-rate limit).
     ASSERT_TRUE(QTest::qWaitFor([&] { return findQuickChild(pOverlayItem, "tutorialMouseFilter") != nullptr; }))

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "config/clientoptions.h"
-#include "connections/fakeclock.h"
 #include "connections/fakegameserver.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameservertcpconnection.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -23,7 +23,7 @@ struct TDualConnectionFixture
 {
     TFakeGameserver primaryServer;
     TFakeGameserver secondaryServer;
-    std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>();
+    std::shared_ptr<TSettableClockService> pClock = std::make_shared<TSettableClockService>();
     std::shared_ptr<orvan::config::TClientOptions> pOptions = std::make_shared<orvan::config::TClientOptions>();
     std::vector<std::shared_ptr<QTcpSocket>> sockets{std::make_shared<QTcpSocket>(), std::make_shared<QTcpSocket>()};
     std::vector<std::shared_ptr<orvan::network::TGameserverNetworkPacketConnection>> links{

@@ -1,9 +1,9 @@
-#include "connections/fakeclock.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 
 using namespace orvan::network;
 namespace pp = orvan::protobuf::protocol;
-using orvan::testsupport::TFakeClock;
+using orvan::testsupport::TSettableClockService;
 
 namespace {
 
 struct TPingFixture
 {
-    std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>(0);
+    std::shared_ptr<TSettableClockService> pClock = std::make_shared<TSettableClockService>(0);
     TNetworkQualityProtocolMessageHandler handler{pClock};
     // The request signals carry message classes; counted through lambdas.
     struct TCount
@@ -41,7 +41,7 @@ struct TPingFixture
             handler.checkPing();
         }
     }
-    void at(qint64 milliseconds) { pClock->setMilliseconds(milliseconds); }
+    void at(qint64 milliseconds) { pClock->set(milliseconds); }
 };
 
 std::shared_ptr<pp::GameserverMessage> messageOf(pp::EGameserverMessageType type)

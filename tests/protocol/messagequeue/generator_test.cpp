@@ -1,6 +1,7 @@
 // The generator of the kind table's code: it must refuse a table that
-// disagrees with the schema or with the declared readers and writers, naming
-// the kind, and must leave unchanged outputs alone so nothing rebuilds.
+// disagrees with the schema, with the declared readers and writers or with
+// the handler classes it routes to, naming the kind, and must leave unchanged
+// outputs alone so nothing rebuilds.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -74,7 +75,11 @@ protected:
                        QStringLiteral("--server-dispatch"),
                        path("out/server.cpp"),
                        QStringLiteral("--request-dispatch"),
-                       path("out/request.cpp")});
+                       path("out/request.cpp"),
+                       QStringLiteral("--routes-header"),
+                       path("out/routes.h"),
+                       QStringLiteral("--source-root"),
+                       SourceDir + QStringLiteral("/src")});
         if (!process.waitForFinished(-1))
             return {-1, process.errorString()};
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
@@ -122,6 +127,17 @@ TEST_F(MessageKindGenerator, RefusesATableThatDisagreesWithItsSourcesAndNamesThe
         {"a declaration removed from the reader class", "void read(orvan::protobuf::protocol::GameserverMessageTalk* ",
          "void readTalk(orvan::protobuf::protocol::GameserverMessageTalk* ", ReplaceInReaderHeader,
          "GameserverMessageTalk"},
+        {"a route to a slot its handler class does not declare", "route tutorial receivedTutorialHintMessage\n",
+         "route tutorial receivedTutorialHintMessage handleTutorialHint\n", ReplaceInTable,
+         "receivedTutorialHintMessage"},
+        {"a handler slot of a kind without its route", "route chat receivedChannelsMessage\n", "", ReplaceInTable,
+         "receivedChannelsMessage"},
+        {"a handler class the table does not name",
+         "handler bugReport orvan::reporting::TBugReportProtocolMessageHandler "
+         "reporting/bugreportprotocolmessagehandler.h\nroute bugReport receivedBugReportsAllowedMessage\n",
+         "", ReplaceInTable, "TBugReportProtocolMessageHandler"},
+        {"a route to a signal the queue does not have", "route sound receivedSoundTriggerMessage\n",
+         "route sound receivedSoundTriggeredMessage\n", ReplaceInTable, "receivedSoundTriggeredMessage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -158,6 +174,24 @@ TEST_F(MessageKindGenerator, WritesTheDispatchAndRewritesNothingWhenTheTextIsThe
               request.indexOf("gameclient_message_go_north"));
     EXPECT_LT(request.indexOf("gameclient_message_go_north"),
               request.indexOf("gameclient_message_buy_to_container_changed"));
+
+    // The routes: one function per handler group, its rows in the order of
+    // the route lines, the slot of the kind's name unless a line names one,
+    // and an overloaded slot picked by the kind's message.
+    const QByteArray routes = readFile(path("out/routes.h"));
+    const int chat = routes.indexOf("bool connectChatRoutes(");
+    ASSERT_GE(chat, 0);
+    EXPECT_LT(routes.indexOf("&TProtocolMessageQueue::receivedCloseChannelMessage, pHandler, "
+                             "&THandler::handleCloseChannelMessage);",
+                             chat),
+              routes.indexOf("&TProtocolMessageQueue::receivedChannelsMessage, pHandler, "
+                             "&THandler::handleChannelsMessage);",
+                             chat));
+    EXPECT_TRUE(routes.contains("record(\"receivedCyclopediaMapDataMessage \u2192 "
+                                "TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage\");"));
+    EXPECT_TRUE(routes.contains("detail::slotOf<orvan::protobuf::protocol::GameserverMessageCreatureSkull, "
+                                "THandler>(&THandler::handleCreatureDataMessage)"));
+    EXPECT_TRUE(routes.contains("std::is_same_v<THandler, orvan::chat::TChatProtocolMessageHandler>"));
 
     // The queue's source and its pieces: every kind is dispatched, sent and
     // registered in exactly one piece, and the main source hands its kind to
@@ -201,7 +235,7 @@ TEST_F(MessageKindGenerator, WritesTheDispatchAndRewritesNothingWhenTheTextIsThe
     // Backdate the outputs: a run that finds the same text must not touch them.
     const QDateTime past = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400, Qt::UTC);
     const QStringList outputs = QDir(path("out")).entryList(QDir::Files);
-    ASSERT_EQ(outputs.size(), 7);
+    ASSERT_EQ(outputs.size(), 8);
     for (const QString& name : outputs) {
         QFile file(path("out") + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));

@@ -20,6 +20,7 @@
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -93,6 +94,20 @@ std::unique_ptr<TProtocolMessageQueue> makeQueue(quint64 serverDelay = 0, quint6
     return std::make_unique<TProtocolMessageQueue>(pConfiguration);
 }
 
+// Returns once every timer started before the call and due within the given
+// milliseconds has fired: timers fire in the order they fall due, so a
+// precise timer of that interval started now fires after them, however late
+// a loaded machine makes both.
+void waitForTimersDueBy(int milliseconds)
+{
+    QTimer marker;
+    marker.setTimerType(Qt::PreciseTimer);
+    marker.setSingleShot(true);
+    // A coarse timer may fire up to a twentieth of its interval late.
+    marker.start(milliseconds + milliseconds / 20 + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marker.isActive(); }));
+}
+
 // Records, in order, what the receivers of a queue saw.
 struct TReceiveLog
 {
@@ -163,7 +178,7 @@ TEST(ProtocolMessageQueueReceiving, MessageEnqueuedDuringDeliveryFollowsItAndIsN
     EXPECT_EQ(log.events, expected);
 
     // The retry timer that the nested enqueue started finds nothing left.
-    QTest::qWait(20);
+    waitForTimersDueBy(0);
     EXPECT_EQ(log.events, expected);
 }
 
@@ -317,7 +332,7 @@ TEST(ProtocolMessageQueueReceiving, DestroyingTheQueueDropsWhatIsPending)
         pQueue->enqueueGameserverMessage(talkMessage("never"));
         pQueue->sendGoNorth(pb::GameclientMessageGoNorth());
     }
-    QTest::qWait(80);
+    waitForTimersDueBy(30);
     EXPECT_EQ(emitted, 0);
 }
 

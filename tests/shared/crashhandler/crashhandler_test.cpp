@@ -1,6 +1,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/anonymousclientid.h"
 #include "shared/crashhandler/crashhandler.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +32,18 @@ QJsonObject readJsonObject(const QString& Path)
     return QJsonDocument::fromJson(readFile(Path)).object();
 }
 
-// A clock the test sets, in whole seconds.
-class TManualClock : public shared::IClockService
-{
-public:
-    qint64 getNanoseconds() const override { return Seconds.load() * 1'000'000'000; }
-    QDateTime getCurrentDateTime() const override { return QDateTime::fromSecsSinceEpoch(Seconds.load()); }
-
-    std::atomic<qint64> Seconds{1'700'000'000};
-};
-
 class TCrashHandlerStore : public ::testing::Test
 {
 protected:
-    TCrashHandlerStore() { m_Handler.setClock(m_pClock); }
+    TCrashHandlerStore()
+    {
+        m_pClock->setSeconds(1'700'000'000);
+        m_Handler.setClock(m_pClock);
+    }
 
-    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    std::atomic<qint64>& m_Seconds = m_pClock->Seconds;
+    // Set in whole seconds.
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>();
     shared::TCrashHandler m_Handler;
     QTemporaryDir m_Folder;
 };
@@ -55,9 +51,9 @@ protected:
 TEST_F(TCrashHandlerStore, MessagesOlderThanAMinuteLeaveAtTheNextMessage)
 {
     m_Handler.storeLogMessage(QStringLiteral("first"));
-    m_Seconds += 1;
+    m_pClock->advanceSeconds(1);
     m_Handler.storeLogMessage(QStringLiteral("second"));
-    m_Seconds += 60; // "first" is 61 s old, "second" exactly 60 s
+    m_pClock->advanceSeconds(60); // "first" is 61 s old, "second" exactly 60 s
     m_Handler.storeLogMessage(QStringLiteral("third"));
 
     const auto Messages = m_Handler.logMessages();
@@ -78,7 +74,7 @@ TEST_F(TCrashHandlerStore, MessagesOlderThanAMinuteLeaveAtTheNextMessage)
 TEST_F(TCrashHandlerStore, DumpPrunesTheStoreButKeepsTheLastBuiltAnnotation)
 {
     m_Handler.storeLogMessage(QStringLiteral("old"));
-    m_Seconds += 61;
+    m_pClock->advanceSeconds(61);
     ASSERT_TRUE(m_Handler.writeDumpCompanionFiles(m_Folder.path(), QStringLiteral("d1")));
 
     EXPECT_TRUE(m_Handler.logMessages().empty());

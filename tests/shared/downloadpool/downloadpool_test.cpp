@@ -140,8 +140,11 @@ TEST(DownloadPool, Failures)
     pool.request(server.url("/ok"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 1 && failed.count() >= 3; }))
         << failed.count() << " failures";
-    // Time for a second report of a failure to show up.
-    QTest::qWait(100);
+    // The pool runs one download at a time: once a download asked for after
+    // them has come back, a second report of a failure would have shown up.
+    pool.request(server.url("/marker"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 2; }));
+    EXPECT_EQ(success.at(1).at(0).toUrl().path(), "/marker");
     ASSERT_EQ(failed.count(), 3) << "each failed download reports exactly once";
     EXPECT_EQ(failed.at(1).at(0).toUrl().path(), "/missing");
     EXPECT_EQ(failed.at(1).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ContentNotFoundError);
@@ -156,8 +159,11 @@ TEST(DownloadPool, Failures)
 TEST(DownloadPool, RequestingAgainFromTheFailureSignalGetsItsOwnOutcome)
 {
     int calls = 0;
-    THttpTestServer server(
-        [&](const auto&) { return ++calls == 1 ? THttpTestResponse::withStatus(503) : THttpTestResponse::hold(); });
+    THttpTestServer server([&](const THttpTestRequest& request) {
+        if (request.path == "/marker")
+            return THttpTestResponse::ok("marker");
+        return ++calls == 1 ? THttpTestResponse::withStatus(503) : THttpTestResponse::hold();
+    });
     shared::TDownloadPool pool(2, makeManager());
     QSignalSpy success(&pool, &shared::TDownloadPool::success);
     QSignalSpy failed(&pool, &shared::TDownloadPool::failed);
@@ -168,13 +174,16 @@ TEST(DownloadPool, RequestingAgainFromTheFailureSignalGetsItsOwnOutcome)
     });
     pool.request(url);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }));
-    // Time for a late end of the failed reply to show up.
-    QTest::qWait(100);
-    EXPECT_EQ(pool.getRunningDownloadCount(), 1) << "the retry is still running";
-    EXPECT_EQ(success.count(), 0);
-    server.releaseOne(THttpTestResponse::ok("second time"));
+    // A download asked for after the retry: once it has come back, a late end
+    // of the failed reply would have shown up.
+    pool.request(server.url("/marker"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 1; }));
-    EXPECT_EQ(success.at(0).at(1).toByteArray(), "second time");
+    EXPECT_EQ(success.at(0).at(0).toUrl().path(), "/marker");
+    EXPECT_EQ(pool.getRunningDownloadCount(), 1) << "the retry is still running";
+    server.releaseOne(THttpTestResponse::ok("second time"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return success.count() == 2; }));
+    EXPECT_EQ(success.at(1).at(0).toUrl(), url);
+    EXPECT_EQ(success.at(1).at(1).toByteArray(), "second time");
     EXPECT_EQ(failed.count(), 1);
 }
 
@@ -195,7 +204,9 @@ TEST(DownloadPool, ProgressCarriesTheUrl)
 
 TEST(DownloadPool, DestroyedWithDownloadsRunningReportsNothingLater)
 {
-    THttpTestServer server([](const auto&) { return THttpTestResponse::hold(); });
+    THttpTestServer server([](const THttpTestRequest& request) {
+        return request.path == "/marker" ? THttpTestResponse::ok("marker") : THttpTestResponse::hold();
+    });
     auto manager = makeManager();
     int outcomes = 0;
     {
@@ -209,9 +220,14 @@ TEST(DownloadPool, DestroyedWithDownloadsRunningReportsNothingLater)
     }
     server.releaseOne(THttpTestResponse::ok("late"));
     server.releaseOne(THttpTestResponse::ok("late"));
-    QTest::qWait(200);
+    // A download through the same manager after the released answers: once it
+    // has come back, a late report of the gone pool would have shown up.
+    shared::TDownloadPool markerPool(1, manager);
+    QSignalSpy markerSuccess(&markerPool, &shared::TDownloadPool::success);
+    markerPool.request(server.url("/marker"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSuccess.count() == 1; }));
     EXPECT_EQ(outcomes, 0);
-    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests().size(), 3u) << "the third download was never started";
 }
 
 } // namespace

@@ -138,14 +138,27 @@ TEST(ClientOptionsUploader, SendsOnceWithTheClientId)
     uploader.upload("someone", QByteArray("{\"volume\":\xc3\xa9}"));
     EXPECT_TRUE(uploader.wasSent());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }));
-    // The first send failed; a second call still sends nothing.
+    // The first send failed; a second call still sends nothing. A report sent
+    // after it by a second uploader marks when a send of the second call would
+    // have arrived.
     uploader.upload("someone", QByteArray("{}"));
-    QTest::qWait(300);
+    orvan::config::TClientOptionsUploader marker(server.url("/marker"));
+    marker.upload("marker", QByteArray("{}"));
+    const auto markerArrived = [&] {
+        for (const auto& request : server.requests()) {
+            if (request.path == "/marker")
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(markerArrived));
     shared::setAnonymousClientIdProvider({});
 
     const QByteArray firstBody = server.requests().front().body;
-    for (const auto& request : server.requests())
-        EXPECT_EQ(request.body, firstBody) << "only the first report may be sent";
+    for (const auto& request : server.requests()) {
+        if (request.path != "/marker")
+            EXPECT_EQ(request.body, firstBody) << "only the first report may be sent";
+    }
     const QJsonObject document = QJsonDocument::fromJson(firstBody).object();
     EXPECT_EQ(document.value("dataType").toInt(), 4);
     EXPECT_EQ(document.value("clientID").toString(), "machine-42");

@@ -1,0 +1,226 @@
+#include "chatsession/chatsessionparts.h"
+
+#include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatgameactionhandler.h"
+#include "chatsession/chatgameactionprovider.h"
+#include "chatsession/chatprotocolmessagehandler.h"
+#include "chatsession/chatsound.h"
+#include "chatsession/clientchatentryfactory.h"
+#include "chatsession/textoverlayrenderprovider.h"
+#include "chatsession/textstorage.h"
+#include "creatures/creaturestorage.h"
+#include "input/gameactionrouter.h"
+#include "input/genericchatgameactionprovider.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
+
+namespace orvan::chat {
+
+void makeChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TTextStorage",
+         [](game::TSessionParts& s) {
+             s.m_pTextStorage = std::make_shared<chat::TTextStorage>(s.m_pClock, 10, 9);
+             return true;
+         }},
+        {"TClientChatEntryFactory",
+         [](game::TSessionParts& s) {
+             s.m_pClientChatEntryFactory = std::make_shared<chat::TClientChatEntryFactory>(s.m_pClock);
+             return true;
+         }},
+        {"TChatChannelStorage",
+         [](game::TSessionParts& s) {
+             // The storage keeps the factory; the session does not.
+             const std::int32_t backlog = s.m_pMetaInfo->maxChatBacklogLength;
+             s.m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(s.m_pClientChatEntryFactory),
+                 chat::createInterfaceChatSoundService());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void connectChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession",
+         [](game::TSessionParts& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TChatProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             s.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
+                 s.m_pEffectStorage, s.m_pTextStorage, s.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
+                 s.m_pUrlTools, s.m_pPlayerCreature);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TChatProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pChatProtocolMessageHandler.get(),
+                              &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+        {"TCreatureStorage::playerAdded → TChatChannelStorage",
+         [](game::TSessionParts& s) {
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pChatChannelStorage.get(),
+                              &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeChatRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TTextOverlayRenderProvider",
+         [](game::TSessionParts& s) {
+             s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+}
+
+// The VIP list is not part of a session yet: the provider reads it as empty.
+void makeGenericChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TGenericChatGameActionProvider",
+         [](game::TSessionParts& s) {
+             s.m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>(
+                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage), nullptr);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TChatGameActionProvider",
+         [](game::TSessionParts& s) {
+             s.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
+                 s.m_pChatChannelStorage, s.m_pGenericChatGameActionProvider, s.m_pClientOptions);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeChatGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TChatGameActionHandler",
+         [](game::TSessionParts& s) {
+             s.m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
+                 s.m_pChatChannelStorage, s.m_pTextStorage, s.m_pClientOptions, s.m_pClock);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void connectChatMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectChatRoutes(queue, parts.m_pChatProtocolMessageHandler.get(), record);
+}
+
+void routeChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"publishGameActionInternal → TChatGameActionHandler::handleGameAction",
+         [](game::TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pChatGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](game::TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishChatMessageGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TChatProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](game::TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pChatProtocolMessageHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void connectChatRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendGetChanneList,
+                               &protocol::TProtocolMessageQueue::sendGetChanneList>},
+        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendJoinChannel,
+                               &protocol::TProtocolMessageQueue::sendJoinChannel>},
+        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendOpenChannel,
+                               &protocol::TProtocolMessageQueue::sendOpenChannel>},
+        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendPrivateChannel,
+                               &protocol::TProtocolMessageQueue::sendPrivateChannel>},
+        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendCloseNPCChannel,
+                               &protocol::TProtocolMessageQueue::sendCloseNPCChannel>},
+        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendLeaveChannel,
+                               &protocol::TProtocolMessageQueue::sendLeaveChannel>},
+        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendInviteToChannel,
+                               &protocol::TProtocolMessageQueue::sendInviteToChannel>},
+        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendExcludeFromChannel,
+                               &protocol::TProtocolMessageQueue::sendExcludeFromChannel>},
+        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
+                               &TChatGameActionHandler::sendGuildMessage,
+                               &protocol::TProtocolMessageQueue::sendGuildMessage>},
+        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
+         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendTalkMessage,
+                               &protocol::TProtocolMessageQueue::sendTalkMessage>},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
+} // namespace orvan::chat

@@ -1,0 +1,35 @@
+// The chat's part of a game session: its storages, handlers and render
+// provider, made and connected at their places in the session's phases.
+#pragma once
+
+#include "game/sessionparts.h"
+
+namespace orvan::chat {
+
+// The text and chat-channel storages (the channel storage keeps the entry
+// factory).
+void makeChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The text storage learns of the own creature.
+void connectChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat handler, and the own creature to it and to the channel storage.
+void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The texts over the map.
+void makeChatRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat entries of the generic context menus (the first provider).
+void makeGenericChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat window's context menus.
+void makeChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat's game actions.
+void makeChatGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat handler's received kinds.
+void connectChatMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat handler receives the session's game actions.
+void routeChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat game-action handler publishes.
+void publishChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The chat protocol handler publishes.
+void publishChatMessageGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the chat game-action handler's requests.
+void connectChatRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+
+} // namespace orvan::chat

@@ -1,0 +1,204 @@
+#include "container/containersessionparts.h"
+
+#include "container/containergameactionhandler.h"
+#include "container/containergameactionprovider.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerrenderprovider.h"
+#include "container/containerstorage.h"
+#include "container/stashstorages.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "input/gameactioncontexthelper.h"
+#include "input/gameactionrouter.h"
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
+
+namespace orvan::container {
+
+void makeContainerStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerStorage",
+         [](game::TSessionParts& s) {
+             s.m_pContainerStorage = std::make_shared<container::TContainerStorage>();
+             return true;
+         }},
+        {"TStashStorage",
+         [](game::TSessionParts& s) {
+             s.m_pStashStorage = std::make_shared<container::TStashStorage>();
+             return true;
+         }},
+        {"TObjectCountStorage",
+         [](game::TSessionParts& s) {
+             s.m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
+             return true;
+         }},
+        {"TDepotSearchDetailListStorage",
+         [](game::TSessionParts& s) {
+             s.m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
+             return true;
+         }},
+        {"TObjectAppearanceInstanceInfoStorage",
+         [](game::TSessionParts& s) {
+             s.m_pObjectAppearanceInstanceInfoStorage =
+                 std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeContainerProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             s.m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pObjectCountStorage, s.m_pDepotSearchDetailListStorage,
+                 s.m_pObjectAppearanceInstanceInfoStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeContainerRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerRenderProvider",
+         [](game::TSessionParts& s) {
+             s.m_pContainerRenderProvider =
+                 std::make_shared<container::TContainerRenderProvider>(s.m_pContainerStorage, s.m_pClientOptions);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+}
+
+void makeContainerGameActionProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerGameActionProvider",
+         [](game::TSessionParts& s) {
+             // The quick-loot list joins with the quick-loot area, as for the
+             // generic object provider.
+             s.m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(
+                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pDepotSearchDetailListStorage, nullptr,
+                 s.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeContainerGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerGameActionHandler",
+         [](game::TSessionParts& s) {
+             s.m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
+                 s.m_pClientOptions, s.m_pContainerStorage, s.m_pObjectAppearanceInstanceInfoStorage,
+                 s.m_pGameActionContextHelper, s.m_pAppearancesManager);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void connectContainerMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectContainerRoutes(queue, parts.m_pContainerProtocolMessageHandler.get(), record);
+}
+
+void routeContainerGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"publishGameActionInternal → TContainerGameActionHandler::handleGameAction",
+         [](game::TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pContainerGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishContainerGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](game::TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pContainerGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void connectContainerRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
+         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
+                               &TContainerProtocolMessageHandler::sendCloseContainerMessage,
+                               &protocol::TProtocolMessageQueue::sendCloseContainer>},
+        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
+         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
+                               &TContainerProtocolMessageHandler::sendUpContainerMessage,
+                               &protocol::TProtocolMessageQueue::sendUpContainer>},
+        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
+         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
+                               &TContainerProtocolMessageHandler::sendSeekInContainerMessage,
+                               &protocol::TProtocolMessageQueue::sendSeekInContainer>},
+        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
+         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
+                               &TContainerProtocolMessageHandler::sendGetObjectInfoMessage,
+                               &protocol::TProtocolMessageQueue::sendGetObjectInfo>},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectContainerGameActionRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendMoveObject,
+                               &protocol::TProtocolMessageQueue::sendMoveObject>},
+        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendEquipObject,
+                               &protocol::TProtocolMessageQueue::sendEquipObject>},
+        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendStashAction,
+                               &protocol::TProtocolMessageQueue::sendStashAction>},
+        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendOpenDepotSearch,
+                               &protocol::TProtocolMessageQueue::sendOpenDepotSearch>},
+        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendCloseDepotSearch,
+                               &protocol::TProtocolMessageQueue::sendCloseDepotSearch>},
+        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendDepotSearchType,
+                               &protocol::TProtocolMessageQueue::sendDepotSearchType>},
+        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendOpenParentContainer,
+                               &protocol::TProtocolMessageQueue::sendOpenParentContainer>},
+        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
+         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
+                               &TContainerGameActionHandler::sendDepotSearchRetrieve,
+                               &protocol::TProtocolMessageQueue::sendDepotSearchRetrieve>},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
+} // namespace orvan::container

@@ -1,0 +1,1084 @@
+#include "game/gamesessionparts.h"
+
+#include "animation/creaturemovementspeedcalculator.h"
+#include "config/actionbaroptions.h"
+#include "config/characterconfigurationplaceholder.h"
+#include "config/clientoptions.h"
+#include "config/cyclopediamapconfiguration.h"
+#include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsstorage.h"
+#include "effects/effectstorage.h"
+#include "game/battlelistgameactionhandler.h"
+#include "game/battlelistrenderprovider.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/cooldownstorage.h"
+#include "game/edittextprotocolmessagehandler.h"
+#include "game/gameactions/creaturesgameactionhandler.h"
+#include "game/gameactions/genericgameactionhandler.h"
+#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "game/gameactions/partygameactionprovider.h"
+#include "game/gameactions/playergameactionhandler.h"
+#include "game/gameactions/playertradegameactionhandler.h"
+#include "game/gameactions/usewithgameactionhandler.h"
+#include "game/gameactions/worldmapgameactionhandler.h"
+#include "game/gameactions/worldmapgameactionprovider.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/outfitdialogstorage.h"
+#include "game/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/spellinfostorage.h"
+#include "game/statusbarsettingsstorage.h"
+#include "input/gameactioncontexthelper.h"
+#include "input/gameactionrouter.h"
+#include "input/gatherallgameactionhandler.h"
+#include "input/genericchatgameactionprovider.h"
+#include "instances/appearanceinstancetracker.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_creatures.pb.h"
+#include "protobuf/protocol/gameserver_dialogs.pb.h"
+#include "protobuf/protocol/gameserver_effects.pb.h"
+#include "protobuf/protocol/gameserver_imbuing.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_outfits.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_quests.pb.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
+#include "renderer/numericaleffectrenderprovider.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmappicker.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/creatureprotocolmessagehandler.h"
+#include "worldmap/effectprotocolmessagehandler.h"
+#include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmapviewport.h"
+
+namespace orvan::game {
+
+namespace pp = ::orvan::protobuf::protocol;
+
+// The parts the storage phase makes before their manager takes them. Those
+// whose classes come with later areas are stand-ins that keep their objects.
+struct TCharacterConfigurationParts
+{
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pProgress;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pSkillWheel;
+    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap;
+    std::shared_ptr<TStatusbarStorage> pStatusbar;
+    std::shared_ptr<config::TActionBarOptions> pActionBars;
+    std::shared_ptr<config::TSidebarOptions> pSidebars;
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pHuntingSession;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pDamageInput;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pImpact;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pGainWaste;
+    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pItemTracking;
+};
+
+namespace {
+
+using TQueue = protocol::TProtocolMessageQueue;
+using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
+using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
+using Pl = TPlayerProtocolMessageHandler;
+
+// The generic object provider's view of the character's loot list: whether
+// a type is on the list that is active now.
+class TSessionQuickLootListQuery : public input::IQuickLootListQuery
+{
+public:
+    explicit TSessionQuickLootListQuery(std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists)
+        : m_pLootLists(std::move(pLootLists))
+    {
+    }
+    bool containsObjectType(std::uint16_t objectTypeId) const override { return m_pLootLists->contains(objectTypeId); }
+
+private:
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists;
+};
+
+// One movement request from the player handler to the queue's slot.
+template <auto Signal, auto Slot>
+bool requestFromPlayer(TSessionParts& s)
+{
+    QObject::connect(s.m_pPlayerProtocolMessageHandler.get(), Signal, s.m_pProtocolMessageQueue.get(), Slot);
+    return true;
+}
+
+} // namespace
+
+void makeSessionConstructorParts(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TWorldMapViewport",
+         [](TSessionParts& s) {
+             s.m_pWorldMapViewport = std::make_shared<worldmap::TWorldMapViewport>();
+             return true;
+         }},
+        {"TCreatureMovementSpeedCalculator",
+         [](TSessionParts& s) {
+             s.m_pCreatureMovementSpeedCalculator = std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+             return true;
+         }},
+        {"TWorldMapCamera",
+         [](TSessionParts& s) {
+             s.m_pWorldMapCamera = std::make_shared<renderer::TWorldMapCamera>();
+             return true;
+         }},
+        {"TPlayerData",
+         [](TSessionParts& s) {
+             s.m_pPlayerData = std::make_shared<TPlayerData>();
+             return true;
+         }},
+        {"TOutfitDialogStorage",
+         [](TSessionParts& s) {
+             s.m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
+             return true;
+         }},
+        {"TGameActionRouter",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter = std::make_shared<TGameActionRouter>();
+             return true;
+         }},
+        // With these margins the visible area is 18 by 14 fields.
+        {"TWorldMapViewport margins 1/2, 1/2",
+         [](TSessionParts& s) {
+             s.m_pWorldMapViewport->setHorizontalMargins(1, 2);
+             s.m_pWorldMapViewport->setVerticalMargins(1, 2);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Constructor, parts, rows);
+}
+
+void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TWorldMapStorage",
+         [](TSessionParts& s) {
+             s.m_pWorldMapStorage =
+                 std::make_shared<worldmap::TWorldMapStorage>(s.m_pCreatureMovementSpeedCalculator, s.m_pClock);
+             s.m_pWorldMapStorage->setHorizontalMargins(0, 0);
+             s.m_pWorldMapStorage->setVerticalMargins(0, 0);
+             return true;
+         }},
+        {"TAmbientLightStorage",
+         [](TSessionParts& s) {
+             s.m_pAmbientLightStorage =
+                 std::make_shared<worldmap::TAmbientLightStorage>(s.m_pMetaInfo->millisecondsForAmbientLightChange);
+             return true;
+         }},
+        {"TCreatureStorage",
+         [](TSessionParts& s) {
+             s.m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
+             return true;
+         }},
+        {"TEffectStorage",
+         [](TSessionParts& s) {
+             // A negative configured limit holds nothing rather than wrapping
+             // to a huge one.
+             const std::int32_t limit = s.m_pMetaInfo->maximumNumberOfEffects;
+             s.m_pEffectStorage =
+                 std::make_shared<effects::TEffectStorage>(limit < 0 ? 0U : static_cast<std::uint32_t>(limit));
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TCooldownStorage",
+         [](TSessionParts& s) {
+             s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
+             return true;
+         }},
+        {"TUnjustifiedPointsStorage",
+         [](TSessionParts& s) {
+             s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
+             return true;
+         }},
+        {"TProgressStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts = std::make_shared<TCharacterConfigurationParts>();
+             s.m_pCharacterParts->pProgress =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("xpanalyser"));
+             return true;
+         }},
+        {"TSkillWheelStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pSkillWheel =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("wheelOfDestiny"));
+             return true;
+         }},
+        {"TCyclopediaMapCharacterConfigurationStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pCyclopediaMap =
+                 std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+             return true;
+         }},
+        {"TStatusbarStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pStatusbar = std::make_shared<TStatusbarStorage>();
+             return true;
+         }},
+        {"TActionBarOptions",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pActionBars = std::make_shared<config::TActionBarOptions>();
+             return true;
+         }},
+        {"TSidebarOptions",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pSidebars = std::make_shared<config::TSidebarOptions>();
+             return true;
+         }},
+        {"TQuickLootBlackWhitelistStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pLootLists = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
+             return true;
+         }},
+        {"THuntingSessionStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pHuntingSession =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("huntingsessionanalyser"));
+             return true;
+         }},
+        {"TDamageInputStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pDamageInput =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("damageinputanalyser"));
+             return true;
+         }},
+        {"TImpactStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pImpact =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("impactanalyser"));
+             return true;
+         }},
+        {"TGainWasteStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pGainWaste =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("gainandwaste"));
+             return true;
+         }},
+        {"TItemTrackingStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pItemTracking =
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemtracking"));
+             return true;
+         }},
+        // The client's item prices and the quest log join when their areas
+        // exist; until then stand-ins keep their files.
+        {"TCharacterConfigurationManager",
+         [](TSessionParts& s) {
+             if (!s.m_pFileSystemHelper)
+                 return false;
+             const TCharacterConfigurationParts& parts = *s.m_pCharacterParts;
+             s.m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
+                 s.m_pFileSystemHelper,
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemprices")),
+                 parts.pItemTracking,
+                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking")),
+                 parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
+                 parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,
+                 s.m_pOutfitDialogStorage, parts.pSkillWheel);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void connectCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TCreatureStorage::playerAdded → TCharacterConfigurationManager::onPlayerCreatureLoaded",
+         [](TSessionParts& s) {
+             if (!s.m_pCharacterConfigurationManager)
+                 return false;
+             QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+                              s.m_pCharacterConfigurationManager.get(),
+                              &config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
+             return true;
+         }},
+        // The per-character entries of the previous character go.
+        {"TSpellInfoStorage::clearSpellModifications",
+         [](TSessionParts& s) {
+             if (!s.m_pSpellInfoStorage)
+                 return false;
+             s.m_pSpellInfoStorage->clearSpellModifications();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeWorldProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TCreatureProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pCreatureProtocolMessageHandler = std::make_shared<TCreatureHandler>(
+                 s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
+        {"TWorldmapProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pWorldmapProtocolMessageHandler =
+                 std::make_shared<TMapHandler>(s.m_pWorldMapStorage, s.m_pAmbientLightStorage, s.m_pCreatureStorage,
+                                               s.m_pEffectStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                                               s.m_pWorldMapViewport, s.m_pCreatureProtocolMessageHandler);
+             return true;
+         }},
+        {"TEffectProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
+                 s.m_pEffectStorage, s.m_pWorldMapStorage, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                 s.m_pSoundStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makePlayerProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TPlayerProtocolMessageHandler",
+         [](TSessionParts& s) {
+             // The client always passes its options; without them the
+             // option's default (not allowed) holds.
+             const bool allowInspection =
+                 s.m_pClientOptions && s.m_pClientOptions->getBoolOption(config::inspectPlayerAllowAllEnabled);
+             s.m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
+                 s.m_pPlayerData, s.m_pCreatureStorage, s.m_pCooldownStorage, s.m_pOutfitDialogStorage, s.m_pClock,
+                 allowInspection);
+             return true;
+         }},
+        {"TGameProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+                 s.m_pCreatureMovementSpeedCalculator, s.m_pAppearanceInstanceFactory, s.m_pClock,
+                 s.m_pSpellInfoStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeDialogProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TServerModalDialogProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pServerModalDialogProtocolMessageHandler =
+                 std::make_shared<TServerModalDialogProtocolMessageHandler>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeAccountProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TEditTextProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pEditTextProtocolMessageHandler =
+                 std::make_shared<TEditTextProtocolMessageHandler>(s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
+        {"TUnjustifiedPointsProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pUnjustifiedPointsProtocolMessageHandler =
+                 std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(s.m_pUnjustifiedPointsStorage);
+             return true;
+         }},
+        {"TPremiumProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeBlessingsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TBlessingsProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeGatherAllProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TGatherAllProtocolMessageHandler",
+         [](TSessionParts& s) {
+             s.m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+                 std::make_shared<protocol::TGameActionContextHelper>());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makeRenderVolumeProvider(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TRenderVolumeProvider",
+         [](TSessionParts& s) {
+             s.m_pRenderVolumeProvider =
+                 std::make_shared<renderer::TRenderVolumeProvider>(s.m_pWorldMapViewport, s.m_pWorldMapStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+}
+
+void makeWorldRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TWorldMapRenderProvider",
+         [](TSessionParts& s) {
+             std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker;
+             if (const auto& pFactory = s.m_pAppearanceInstanceFactory)
+                 pTracker = pFactory->tracker();
+             s.m_pWorldMapRenderProvider = std::make_shared<worldmap::TWorldMapRenderProvider>(
+                 s.m_pRenderVolumeProvider, s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pAmbientLightStorage,
+                 s.m_pEffectStorage, s.m_pClientOptions, pTracker);
+             return true;
+         }},
+        {"TWorldMapPicker",
+         [](TSessionParts& s) {
+             s.m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
+                 s.m_pRenderVolumeProvider, s.m_pWorldMapRenderProvider, s.m_pWorldMapStorage);
+             return true;
+         }},
+        {"TNumericalEffectRenderProvider",
+         [](TSessionParts& s) {
+             s.m_pNumericalEffectRenderProvider =
+                 std::make_shared<effects::TNumericalEffectRenderProvider>(s.m_pEffectStorage, s.m_pWorldMapStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+}
+
+void makeBattleListRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TBattleListRenderProvider",
+         [](TSessionParts& s) {
+             s.m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
+                 s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pClientOptions);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+}
+
+void makeGameActionProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TPartyGameActionProvider",
+         [](TSessionParts& s) {
+             s.m_pPartyGameActionProvider =
+                 std::make_shared<creatures::TPartyGameActionProvider>(s.m_pCreatureStorage, s.m_pPlayerData);
+             return true;
+         }},
+        {"TInspectPlayerGameActionProvider",
+         [](TSessionParts& s) {
+             s.m_pInspectPlayerGameActionProvider = std::make_shared<creatures::TInspectPlayerGameActionProvider>(
+                 s.m_pCreatureStorage, s.m_pClientOptions);
+             return true;
+         }},
+        {"TGenericObjectGameActionProvider",
+         [](TSessionParts& s) {
+             std::shared_ptr<input::IQuickLootListQuery> pLootList;
+             // The part the character configuration manager loads and saves.
+             if (s.m_pCharacterParts && s.m_pCharacterParts->pLootLists)
+                 pLootList = std::make_shared<TSessionQuickLootListQuery>(s.m_pCharacterParts->pLootLists);
+             s.m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
+                 s.m_pCreatureStorage, s.m_pGenericChatGameActionProvider, s.m_pPartyGameActionProvider,
+                 s.m_pInspectPlayerGameActionProvider, pLootList);
+             return true;
+         }},
+        {"TBattleListGameActionProvider",
+         [](TSessionParts& s) {
+             s.m_pBattleListGameActionProvider =
+                 std::make_shared<creatures::TBattleListGameActionProvider>(s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+        {"TWorldMapGameActionProvider",
+         [](TSessionParts& s) {
+             s.m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
+                 s.m_pWorldMapPicker, s.m_pGenericObjectGameActionProvider);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeGameActionContextHelper(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TGameActionContextHelper",
+         [](TSessionParts& s) {
+             // The rule-violation handler of the earlier phase made it already.
+             if (!s.m_pGameActionContextHelper)
+                 s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeCreatureGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TCreaturesGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
+                 s.m_pCreatureStorage, s.m_pClipboardHelper, s.m_pWorldMapRenderProvider, s.m_pClientOptions);
+             return true;
+         }},
+        {"TPlayerGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pPlayerGameActionHandler =
+                 std::make_shared<TPlayerGameActionHandler>(s.m_pCreatureStorage, s.m_pPlayerData);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeMapGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TWorldMapGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pWorldMapGameActionHandler =
+                 std::make_shared<worldmap::TWorldMapGameActionHandler>(s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TUseWithGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pUseWithGameActionHandler =
+                 std::make_shared<input::TUseWithGameActionHandler>(s.m_pGameActionContextHelper);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeTradeGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TPlayerTradeGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
+                 s.m_pCreatureStorage, s.m_pGameActionContextHelper);
+             return true;
+         }},
+        {"TBattleListGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
+                 s.m_pCharacterConfigurationManager ? s.m_pCharacterConfigurationManager->sidebarOptions() : nullptr,
+                 s.m_pCreatureStorage, s.m_pBattleListRenderProvider);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeGatherAllGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TGatherAllGameActionHandler",
+         [](TSessionParts& s) {
+             s.m_pGatherAllGameActionHandler =
+                 std::make_shared<input::TGatherAllGameActionHandler>(s.m_pGatherAllProtocolMessageHandler);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void connectEffectMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectEffectsRoutes(queue, parts.m_pEffectProtocolMessageHandler.get(), record);
+}
+
+void connectWorldMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectWorldmapRoutes(queue, parts.m_pWorldmapProtocolMessageHandler.get(), record);
+    protocol::routes::connectCreaturesRoutes(queue, parts.m_pCreatureProtocolMessageHandler.get(), record);
+    protocol::routes::connectUnjustifiedPointsRoutes(queue, parts.m_pUnjustifiedPointsProtocolMessageHandler.get(),
+                                                     record);
+    protocol::routes::connectPlayerRoutes(queue, parts.m_pPlayerProtocolMessageHandler.get(), record);
+}
+
+void connectMovementRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        // The own character's movement requests go out in every session
+        // kind, a replay's included.
+        {"TPlayerProtocolMessageHandler::sendGoNorth → TProtocolMessageQueue::sendGoNorth",
+         &requestFromPlayer<&Pl::sendGoNorth, &TQueue::sendGoNorth>},
+        {"TPlayerProtocolMessageHandler::sendGoEast → TProtocolMessageQueue::sendGoEast",
+         &requestFromPlayer<&Pl::sendGoEast, &TQueue::sendGoEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouth → TProtocolMessageQueue::sendGoSouth",
+         &requestFromPlayer<&Pl::sendGoSouth, &TQueue::sendGoSouth>},
+        {"TPlayerProtocolMessageHandler::sendGoWest → TProtocolMessageQueue::sendGoWest",
+         &requestFromPlayer<&Pl::sendGoWest, &TQueue::sendGoWest>},
+        {"TPlayerProtocolMessageHandler::sendStop → TProtocolMessageQueue::sendStop",
+         &requestFromPlayer<&Pl::sendStop, &TQueue::sendStop>},
+        {"TPlayerProtocolMessageHandler::sendCancel → TProtocolMessageQueue::sendCancel",
+         &requestFromPlayer<&Pl::sendCancel, &TQueue::sendCancel>},
+        {"TPlayerProtocolMessageHandler::sendGoNorthEast → TProtocolMessageQueue::sendGoNorthEast",
+         &requestFromPlayer<&Pl::sendGoNorthEast, &TQueue::sendGoNorthEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouthEast → TProtocolMessageQueue::sendGoSouthEast",
+         &requestFromPlayer<&Pl::sendGoSouthEast, &TQueue::sendGoSouthEast>},
+        {"TPlayerProtocolMessageHandler::sendGoSouthWest → TProtocolMessageQueue::sendGoSouthWest",
+         &requestFromPlayer<&Pl::sendGoSouthWest, &TQueue::sendGoSouthWest>},
+        {"TPlayerProtocolMessageHandler::sendGoNorthWest → TProtocolMessageQueue::sendGoNorthWest",
+         &requestFromPlayer<&Pl::sendGoNorthWest, &TQueue::sendGoNorthWest>},
+        {"TPlayerProtocolMessageHandler::sendGoPath → TProtocolMessageQueue::sendGoPath",
+         &requestFromPlayer<&Pl::sendGoPath, &TQueue::sendGoPath>},
+        {"TPlayerProtocolMessageHandler::sendRotateNorth → TProtocolMessageQueue::sendRotateNorth",
+         &requestFromPlayer<&Pl::sendRotateNorth, &TQueue::sendRotateNorth>},
+        {"TPlayerProtocolMessageHandler::sendRotateEast → TProtocolMessageQueue::sendRotateEast",
+         &requestFromPlayer<&Pl::sendRotateEast, &TQueue::sendRotateEast>},
+        {"TPlayerProtocolMessageHandler::sendRotateSouth → TProtocolMessageQueue::sendRotateSouth",
+         &requestFromPlayer<&Pl::sendRotateSouth, &TQueue::sendRotateSouth>},
+        {"TPlayerProtocolMessageHandler::sendRotateWest → TProtocolMessageQueue::sendRotateWest",
+         &requestFromPlayer<&Pl::sendRotateWest, &TQueue::sendRotateWest>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGameMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectGameRoutes(queue, parts.m_pGameProtocolMessageHandler.get(), record);
+}
+
+void connectDialogMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectModalDialogRoutes(queue, parts.m_pServerModalDialogProtocolMessageHandler.get(), record);
+}
+
+void connectAccountMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectEditTextRoutes(queue, parts.m_pEditTextProtocolMessageHandler.get(), record);
+    protocol::routes::connectPremiumRoutes(queue, parts.m_pPremiumProtocolMessageHandler.get(), record);
+}
+
+void connectBlessingsMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectBlessingsRoutes(queue, parts.m_pBlessingsProtocolMessageHandler.get(), record);
+}
+
+void routeCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"publishGameActionInternal → TCreaturesGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pCreaturesGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TPlayerGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pPlayerGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TGenericGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pGenericGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void routeMapGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"publishGameActionInternal → TWorldMapGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pWorldMapGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TUseWithGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pUseWithGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void routeTradeGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"publishGameActionInternal → TPlayerTradeGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TBattleListGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pBattleListGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void routeQueueGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"publishGameActionInternal → TProtocolMessageQueue::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pProtocolMessageQueue.get());
+             return true;
+         }},
+        {"publishGameActionInternal → TGatherAllGameActionHandler::handleGameAction",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectReceiver(s.m_pGatherAllGameActionHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TGenericGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pGenericGameActionHandler.get());
+             return true;
+         }},
+        {"TUseWithGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pUseWithGameActionHandler.get());
+             return true;
+         }},
+        {"TPlayerGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerGameActionHandler.get());
+             return true;
+         }},
+        {"TCreaturesGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pCreaturesGameActionHandler.get());
+             return true;
+         }},
+        {"TPlayerTradeGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerTradeGameActionHandler.get());
+             return true;
+         }},
+        {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishBattleListGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TBattleListGameActionHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pBattleListGameActionHandler.get());
+             return true;
+         }},
+        {"TCharacterConfigurationManager::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             if (!s.m_pCharacterConfigurationManager)
+                 return false;
+             s.m_pGameActionRouter->connectPublisher(s.m_pCharacterConfigurationManager.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishPlayerDataGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TPlayerData::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerData.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishWorldGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TWorldmapProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pWorldmapProtocolMessageHandler.get());
+             return true;
+         }},
+        {"TBattleListRenderProvider::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pBattleListRenderProvider.get());
+             return true;
+         }},
+        {"TEffectStorage::publishGameAction → handleGameActionInternal",
+         [](TSessionParts& s) {
+             s.m_pGameActionRouter->connectPublisher(s.m_pEffectStorage.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void connectEnterWorldRequest(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
+         &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler,
+                         &TGameProtocolMessageHandler::sendEnterWorldMessage,
+                         &protocol::TProtocolMessageQueue::sendEnterWorld>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGenericRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendToggleWrapState,
+                         &protocol::TProtocolMessageQueue::sendToggleWrapState>},
+        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendTurnObject,
+                         &protocol::TProtocolMessageQueue::sendTurnObject>},
+        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendConfigureShowOffSocket,
+                         &protocol::TProtocolMessageQueue::sendConfigureShowOffSocket>},
+        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendUseObject,
+                         &protocol::TProtocolMessageQueue::sendUseObject>},
+        {"TGenericGameActionHandler::sendLook → sendLook",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendLook,
+                         &protocol::TProtocolMessageQueue::sendLook>},
+        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendBrowseField,
+                         &protocol::TProtocolMessageQueue::sendBrowseField>},
+        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendMoveObject,
+                         &protocol::TProtocolMessageQueue::sendMoveObject>},
+        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendQuitGame,
+                         &protocol::TProtocolMessageQueue::sendQuitGame>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGenericAccountRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
+                         &input::TGenericGameActionHandler::sendRequestResourceBalance,
+                         &protocol::TProtocolMessageQueue::sendRequestResourceBalance>},
+        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
+         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendTeleport,
+                         &protocol::TProtocolMessageQueue::sendTeleport>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectCreatureAndPlayerRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendAttack,
+                         &protocol::TProtocolMessageQueue::sendAttack>},
+        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendFollow,
+                         &protocol::TProtocolMessageQueue::sendFollow>},
+        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendLookAtCreature,
+                         &protocol::TProtocolMessageQueue::sendLookAtCreature>},
+        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendInspectPlayer,
+                         &protocol::TProtocolMessageQueue::sendInspectPlayer>},
+        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendInviteToParty,
+                         &protocol::TProtocolMessageQueue::sendInviteToParty>},
+        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendJoinParty,
+                         &protocol::TProtocolMessageQueue::sendJoinParty>},
+        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendRevokeInvitation,
+                         &protocol::TProtocolMessageQueue::sendRevokeInvitation>},
+        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendPassLeadership,
+                         &protocol::TProtocolMessageQueue::sendPassLeadership>},
+        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendLeaveParty,
+                         &protocol::TProtocolMessageQueue::sendLeaveParty>},
+        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendShareExperience,
+                         &protocol::TProtocolMessageQueue::sendShareExperience>},
+        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendJoinAggression,
+                         &protocol::TProtocolMessageQueue::sendJoinAggression>},
+        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
+         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
+                         &creatures::TCreaturesGameActionHandler::sendGreet,
+                         &protocol::TProtocolMessageQueue::sendGreet>},
+        {"TPlayerGameActionHandler::sendMount → sendMount",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendMount,
+                         &protocol::TProtocolMessageQueue::sendMount>},
+        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendGetOutfit,
+                         &protocol::TProtocolMessageQueue::sendGetOutfit>},
+        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetOutfit,
+                         &protocol::TProtocolMessageQueue::sendSetOutfit>},
+        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler,
+                         &TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration,
+                         &protocol::TProtocolMessageQueue::sendSetCreaturePodiumConfiguration>},
+        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendInspectPlayer,
+                         &protocol::TProtocolMessageQueue::sendInspectPlayer>},
+        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetHirelingName,
+                         &protocol::TProtocolMessageQueue::sendSetHirelingName>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectMapAndTacticsRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
+         &connectRequest<&TSessionParts::m_pWorldMapGameActionHandler,
+                         &worldmap::TWorldMapGameActionHandler::sendMoveObject,
+                         &protocol::TProtocolMessageQueue::sendMoveObject>},
+        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
+         &connectRequest<&TSessionParts::m_pUseWithGameActionHandler,
+                         &input::TUseWithGameActionHandler::sendUseTwoObjects,
+                         &protocol::TProtocolMessageQueue::sendUseTwoObjects>},
+        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
+         &connectRequest<&TSessionParts::m_pUseWithGameActionHandler,
+                         &input::TUseWithGameActionHandler::sendUseOnCreature,
+                         &protocol::TProtocolMessageQueue::sendUseOnCreature>},
+        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
+         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetTactics,
+                         &protocol::TProtocolMessageQueue::sendSetTactics>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectTradeAndDialogRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
+         &connectRequest<&TSessionParts::m_pPlayerTradeGameActionHandler,
+                         &trade::TPlayerTradeGameActionHandler::sendTradeObject,
+                         &protocol::TProtocolMessageQueue::sendTradeObject>},
+        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+         &connectRequest<&TSessionParts::m_pServerModalDialogProtocolMessageHandler,
+                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                         &protocol::TProtocolMessageQueue::sendAnswerModalDialog>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectTextInspectionAndBlessingsRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
+         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditText,
+                         &protocol::TProtocolMessageQueue::sendEditText>},
+        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
+         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditList,
+                         &protocol::TProtocolMessageQueue::sendEditList>},
+        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
+         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
+                         &TEditTextProtocolMessageHandler::sendEditGuildMessage,
+                         &protocol::TProtocolMessageQueue::sendEditGuildMessage>},
+        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
+         &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler, &TGameProtocolMessageHandler::sendInspectObject,
+                         &protocol::TProtocolMessageQueue::sendInspectObject>},
+        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
+         &connectRequest<&TSessionParts::m_pBlessingsProtocolMessageHandler,
+                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
+                         &protocol::TProtocolMessageQueue::sendBlessingsDialog>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+void connectGatherAllRequests(TSessionParts& parts, TSessionRowLog& log)
+{
+    static const TSessionRow rows[] = {
+        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
+         &connectRequest<&TSessionParts::m_pGatherAllProtocolMessageHandler,
+                         &input::TGatherAllProtocolMessageHandler::sendGatherAll,
+                         &protocol::TProtocolMessageQueue::sendGatherAll>},
+    };
+    log.make(ESessionRowList::SignalConnections, parts, rows);
+}
+
+} // namespace orvan::game

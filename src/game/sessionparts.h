@@ -1,0 +1,278 @@
+// What a game session is assembled from. The client hands every session kind
+// one services record; the session keeps its per-session components in one
+// parts record, which the areas' session functions (<area>sessionparts.h)
+// fill, phase by phase, with their storages and handlers and connect. The
+// record names the components of areas above this one only by declaration:
+// each area includes what it makes.
+#pragma once
+
+#include "game/gamesession.h"
+#include "game/sessionrows.h"
+
+#include <memory>
+
+namespace orvan::shared {
+class TOrvanClipboardHelper;
+class TOrvanFileSystemHelper;
+class TOrvanUrlTools;
+} // namespace orvan::shared
+
+namespace orvan::config {
+class TCharacterConfigurationManager;
+class TClientOptions;
+} // namespace orvan::config
+
+namespace orvan::cyclopedia {
+class TItemPriceStorage;
+class TCyclopediaMapStorage;
+class TCyclopediaProtocolMessageHandler;
+} // namespace orvan::cyclopedia
+
+namespace orvan::minimap {
+class TMinimapProtocolMessageHandler;
+}
+
+namespace orvan::sound {
+class TSoundController;
+class TSoundProtocolMessageHandler;
+} // namespace orvan::sound
+
+namespace orvan::input {
+class TKeyboardShortcutHandler;
+class TGatherAllProtocolMessageHandler;
+class TGatherAllGameActionHandler;
+} // namespace orvan::input
+
+namespace orvan::quickloot {
+class TQuickLootGameActionHandler;
+}
+
+namespace orvan::creatures {
+class TCreatureProtocolMessageHandler;
+}
+
+namespace orvan::worldmap {
+class TWorldmapProtocolMessageHandler;
+}
+
+namespace orvan::effects {
+class TEffectProtocolMessageHandler;
+}
+
+namespace orvan::creatures {
+class TUnjustifiedPointsStorage;
+class TUnjustifiedPointsProtocolMessageHandler;
+} // namespace orvan::creatures
+
+namespace orvan::screenshot {
+class TScreenshotProtocolMessageHandler;
+}
+
+namespace orvan::tutorial {
+class TTutorialProtocolMessageHandler;
+}
+
+namespace orvan::renderer {
+class TNextFrameUpdater;
+}
+
+namespace orvan::chat {
+class TTextStorage;
+class TClientChatEntryFactory;
+class TChatChannelStorage;
+class TChatProtocolMessageHandler;
+class TChatGameActionHandler;
+class TChatGameActionProvider;
+class TTextOverlayRenderProvider;
+} // namespace orvan::chat
+
+namespace orvan::protocol {
+class TGameActionContextHelper;
+}
+
+namespace orvan::input {
+class TGenericChatGameActionProvider;
+class TGenericObjectGameActionProvider;
+class TGenericGameActionHandler;
+class TUseWithGameActionHandler;
+} // namespace orvan::input
+
+namespace orvan::creatures {
+class TPartyGameActionProvider;
+class TInspectPlayerGameActionProvider;
+class TBattleListGameActionProvider;
+class TCreaturesGameActionHandler;
+class TBattleListGameActionHandler;
+} // namespace orvan::creatures
+
+namespace orvan::worldmap {
+class TWorldMapGameActionHandler;
+}
+
+namespace orvan::trade {
+class TPlayerTradeGameActionHandler;
+}
+
+namespace orvan::game {
+
+struct TCharacterConfigurationParts;
+
+class TPassiveAbilityInfoStorage;
+class TPlayerGameActionHandler;
+
+// The client's long-lived services a session takes. The shared ones are
+// copied; the two plain pointers belong to the client and are never freed by
+// a session. The sound controller and the item price storage may be empty.
+struct TGameSessionServices
+{
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper;
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory;
+    std::shared_ptr<config::TClientOptions> pClientOptions;
+    std::shared_ptr<orvan::shared::TOrvanClipboardHelper> pClipboardHelper;
+    std::shared_ptr<orvan::shared::TOrvanUrlTools> pUrlTools;
+    std::shared_ptr<::shared::IClockService> pClock;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage;
+    std::shared_ptr<sound::TSoundController> pSoundController;
+    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler;
+    TSpellInfoStorage* pSpellInfoStorage = nullptr;
+    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage = nullptr;
+};
+
+// The per-session components and the services they are made from. The
+// members are declared in the order in which the session releases them last
+// to first; later areas add theirs at their place.
+struct TSessionParts
+{
+    explicit TSessionParts(const TGameSessionServices& services);
+    ~TSessionParts();
+    TSessionParts(const TSessionParts&) = delete;
+    TSessionParts& operator=(const TSessionParts&) = delete;
+
+    std::shared_ptr<TGameSessionMetaInfo> m_pMetaInfo;
+
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pUrlTools;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
+    std::shared_ptr<::shared::IClockService> m_pClock;
+
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    std::shared_ptr<TPlayerData> m_pPlayerData;
+    std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
+
+    std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
+    TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage = nullptr;
+
+    std::shared_ptr<protocol::TGameActionContextHelper> m_pGameActionContextHelper;
+    std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
+    std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
+    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
+    std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
+
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<sound::TSoundController> m_pSoundController;
+
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
+    // The per-character settings parts, made one by one in the storage phase
+    // and handed to their manager.
+    std::shared_ptr<TCharacterConfigurationParts> m_pCharacterParts;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+
+    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+
+    std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
+    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
+    std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
+    std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
+    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
+    std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
+    std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
+    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
+    std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
+    std::shared_ptr<sound::TGameSessionSoundProvider> m_pSoundProvider;
+    std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
+
+    std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
+    std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
+    std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
+
+    std::shared_ptr<orvan::shared::TOrvanClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    // Only between its row and the channel storage's, which keeps it.
+    std::shared_ptr<chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
+    std::shared_ptr<container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
+    std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
+    std::shared_ptr<quickloot::TManagedContainerStorage> m_pManagedContainerStorage;
+    std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler> m_pManagedContainersProtocolMessageHandler;
+    std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
+    std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
+    std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
+};
+
+// One row that makes a component or a connection from the parts and says
+// whether it did: a row whose component is optional makes nothing without it.
+struct TSessionRow
+{
+    const char* m_Label;
+    bool (*m_Make)(TSessionParts& parts);
+};
+
+// A row that joins a part's request signal to the queue's request slot; the
+// part is the one member, the signal and the slot are of one request kind.
+template <auto Part, auto Signal, auto Slot>
+bool connectRequest(TSessionParts& parts)
+{
+    QObject::connect((parts.*Part).get(), Signal, parts.m_pProtocolMessageQueue.get(), Slot);
+    return true;
+}
+
+} // namespace orvan::game

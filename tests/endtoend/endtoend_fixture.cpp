@@ -1,0 +1,839 @@
+#include "endtoend_fixture.h"
+
+namespace orvan::endtoend::test {
+
+QQuickWindow& window()
+{
+    QQuickWindow* pWindow = application().mainWindow();
+    if (pWindow == nullptr)
+        throw std::logic_error("the client window was not created");
+    return *pWindow;
+}
+
+QQuickItem* root()
+{
+    return window().contentItem();
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, stepTimeoutMilliseconds);
+}
+
+void saveScreenshot(const QString& fileName)
+{
+    const QImage image = window().grabWindow();
+    EXPECT_FALSE(image.isNull()) << "no picture of the window for " << fileName.toStdString();
+    EXPECT_TRUE(image.save(orvan::endtoend::artefactFolder().filePath(fileName))) << fileName.toStdString();
+}
+
+QList<QQuickItem*> pagesInFront()
+{
+    QList<QQuickItem*> pages;
+    for (QQuickItem* pPlaceholder : findItems(root(), QStringLiteral("placeholder"))) {
+        if (pPlaceholder->parentItem() != nullptr &&
+            pPlaceholder->parentItem()->property("mouseShieldVisible").isValid())
+            pages << pPlaceholder;
+    }
+    if (pages.isEmpty())
+        pages << root();
+    return pages;
+}
+
+void expectReadable(const QString& step)
+{
+    const QImage picture = window().grabWindow();
+    ASSERT_FALSE(picture.isNull()) << step.toStdString();
+    QStringList unreadable;
+    for (QQuickItem* pPage : pagesInFront())
+        unreadable << orvan::endtoend::unreadableTexts(pPage, picture, minimumTextContrast);
+    EXPECT_TRUE(unreadable.isEmpty()) << step.toStdString() << ": hard to read:\n"
+                                      << unreadable.join(QLatin1Char('\n')).toStdString();
+}
+
+void expectListBesideTheStartScreenButtons()
+{
+    QQuickItem* pPage = findVisibleItem(root(), QStringLiteral("characterTable"));
+    while (pPage != nullptr && pPage->parentItem() != nullptr &&
+           pPage->parentItem()->objectName() != QLatin1String("placeholder"))
+        pPage = pPage->parentItem();
+    QQuickItem* pButtons = findVisibleItem(root(), QStringLiteral("startScreenButtons"));
+    ASSERT_TRUE(pPage && pButtons) << describeScreen(window()).toStdString();
+    const QRectF pageArea = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
+    for (QQuickItem* pButton : pButtons->childItems()) {
+        if (!pButton->isVisible())
+            continue;
+        const QRectF buttonArea = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        EXPECT_FALSE(pageArea.intersects(buttonArea))
+            << pButton->objectName().toStdString() << " lies under the character list in a window of "
+            << window().width() << " x " << window().height();
+    }
+}
+
+void checkAtEachWindowSize(const QString& step, const std::function<void(const QString&)>& check)
+{
+    const QSize defaultSize = window().size();
+    for (const QSize size : {defaultSize, QSize(1280, 1024)}) {
+        window().resize(size);
+        ASSERT_TRUE(waitFor([&] { return root()->width() == size.width() && root()->height() == size.height(); }))
+            << "the window kept " << window().width() << " x " << window().height();
+        // The layout follows the size before the next frame.
+        QCoreApplication::processEvents();
+        const QString sizedStep = QStringLiteral("%1-%2x%3").arg(step).arg(size.width()).arg(size.height());
+        saveScreenshot(sizedStep + QStringLiteral(".png"));
+        check(sizedStep);
+    }
+    window().resize(defaultSize);
+    ASSERT_TRUE(waitFor([&] { return root()->width() == defaultSize.width(); }));
+}
+
+std::string failure(const QString& step)
+{
+    saveScreenshot(QStringLiteral("failed-%1.png").arg(step));
+    return describeScreen(window()).toStdString();
+}
+
+QString gameWindowState()
+{
+    QQuickItem* pStartScreen = findItems(root(), QStringLiteral("startScreen"), false).value(0);
+    if (pStartScreen == nullptr || pStartScreen->parentItem() == nullptr)
+        return {};
+    const auto* pController = pStartScreen->parentItem()->property("controller").value<QObject*>();
+    return pController != nullptr ? pController->property("gameWindowState").toString() : QString();
+}
+
+bool startScreenShown()
+{
+    return gameWindowState() != QLatin1String("INGAME") &&
+           findVisibleItem(root(), QStringLiteral("startScreen")) != nullptr &&
+           findVisibleItem(root(), QStringLiteral("emailField")) != nullptr;
+}
+
+std::optional<TShownMessageDialog> messageDialog(const std::function<bool(const TShownMessageDialog&)>& matches)
+{
+    for (const TShownMessageDialog& dialog : shownMessageDialogs(window())) {
+        if (matches(dialog))
+            return dialog;
+    }
+    return std::nullopt;
+}
+
+QQuickItem* characterRow(const QString& name)
+{
+    for (QQuickItem* pName : findItems(root(), QStringLiteral("characterName"))) {
+        if (!pName->property("text").toString().startsWith(name))
+            continue;
+        for (QQuickItem* pRow = pName; pRow != nullptr; pRow = pRow->parentItem()) {
+            if (pRow->objectName().startsWith(QLatin1String("row")))
+                return pRow;
+        }
+    }
+    return nullptr;
+}
+
+QStringList shownCharacters()
+{
+    QStringList names;
+    for (QQuickItem* pName : findItems(root(), QStringLiteral("characterName")))
+        names << pName->property("text").toString();
+    return names;
+}
+
+bool characterListShown(int count)
+{
+    QQuickItem* pTable = findVisibleItem(root(), QStringLiteral("characterTable"));
+    return pTable != nullptr && pTable->property("count").toInt() == count;
+}
+
+QJsonArray transcript()
+{
+    QFile file(orvan::endtoend::transcriptPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QList<QJsonObject> gameEvents(const QString& kind)
+{
+    QList<QJsonObject> events;
+    for (const QJsonValue& value : transcript()) {
+        const QJsonObject event = value.toObject();
+        if (event.value(QLatin1String("service")).toString() == QLatin1String("game") &&
+            event.value(QLatin1String("kind")).toString() == kind)
+            events << event;
+    }
+    return events;
+}
+
+int enterWorldRequests()
+{
+    int count = 0;
+    for (const QJsonObject& request : gameEvents(QStringLiteral("request"))) {
+        if (request.value(QLatin1String("name")).toString() == QLatin1String("EnterWorld") &&
+            !request.value(QLatin1String("duplicate")).toBool())
+            ++count;
+    }
+    return count;
+}
+
+QStringList charactersThatEnteredTheWorld()
+{
+    QStringList characters;
+    for (const QJsonObject& event : gameEvents(QStringLiteral("world_entered")))
+        characters << event.value(QLatin1String("character")).toString();
+    return characters;
+}
+
+void expectInGameAs(const QString& character, int entries, const QString& step)
+{
+    ASSERT_TRUE(waitFor([] { return gameWindowState() == QLatin1String("INGAME"); })) << failure(step);
+    ASSERT_TRUE(waitFor([&] { return charactersThatEnteredTheWorld().size() == entries; }))
+        << "world entered for " << charactersThatEnteredTheWorld().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(charactersThatEnteredTheWorld().last(), character);
+    EXPECT_EQ(enterWorldRequests(), entries);
+    EXPECT_TRUE(waitFor([&] { return window().title().endsWith(character); }))
+        << "title \"" << window().title().toStdString() << "\"";
+    EXPECT_FALSE(findVisibleItem(root(), QStringLiteral("startScreen")));
+}
+
+std::optional<TOwnCharacter> ownCharacterInTranscript()
+{
+    const QList<QJsonObject> movements = gameEvents(QStringLiteral("movement"));
+    for (auto it = movements.rbegin(); it != movements.rend(); ++it) {
+        const QJsonArray after = it->value(QLatin1String("after")).toArray();
+        if (after.size() != 3)
+            continue;
+        const QString request = it->value(QLatin1String("request")).toString();
+        int direction = 2;
+        for (const auto& [word, facing] : {std::pair{"North", 0}, {"East", 1}, {"South", 2}, {"West", 3}}) {
+            if (request.endsWith(QLatin1String(word)))
+                direction = facing;
+        }
+        // A path faces as its last step walked (1 east, 3 north,
+        // counter-clockwise); diagonal steps face east or west.
+        const QJsonArray steps = it->value(QLatin1String("steps")).toArray();
+        const int walked = it->value(QLatin1String("walked")).toInt();
+        if (walked > 0 && walked <= steps.size()) {
+            constexpr int facingOfPathStep[] = {1, 1, 0, 3, 3, 3, 2, 1};
+            const int step = steps.at(walked - 1).toInt();
+            if (step >= 1 && step <= 8)
+                direction = facingOfPathStep[step - 1];
+        }
+        return TOwnCharacter{
+            orvan::worldmap::TWorldMapCoordinate(after.at(0).toInt(), after.at(1).toInt(), after.at(2).toInt()),
+            direction};
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<orvan::creatures::TCreature> ownCreature()
+{
+    const auto* pClient = dynamic_cast<const orvan::client::TGameClient*>(application().gameClient());
+    const auto pSession = pClient != nullptr ? orvan::client::TGameClientTestPeer::session(*pClient) : nullptr;
+    const auto pCreatures = pSession ? pSession->getCreatureStorage() : nullptr;
+    return pCreatures ? pCreatures->player() : nullptr;
+}
+
+bool ownCreatureSettled()
+{
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    const auto pCreature = ownCreature();
+    return own && pCreature && !pCreature->isMoving() && pCreature->position() == own->m_Position;
+}
+
+std::string ownCreatureState()
+{
+    const auto pCreature = ownCreature();
+    if (!pCreature)
+        return "the client has no own creature";
+    const auto position = pCreature->position();
+    return "the client has the own creature on (" + std::to_string(position.getX()) + ", " +
+           std::to_string(position.getY()) + ", " + std::to_string(position.getZ()) + ")" +
+           (pCreature->isMoving() ? ", stepping" : "");
+}
+
+QQuickItem* mapPane()
+{
+    QQuickItem* pContainer = findVisibleItem(root(), QStringLiteral("mapContainer"));
+    return pContainer != nullptr ? pContainer->parentItem() : nullptr;
+}
+
+QQuickItem* worldMapItem()
+{
+    return findVisibleItem(root(), QStringLiteral("worldmap"));
+}
+
+void setPlainMapAtScaleOne()
+{
+    const auto pOptions = application().clientOptions();
+    pOptions->setBoolOption(orvan::config::EClientOption::lightEffectsEnabled, false);
+    pOptions->setAntialiasingMode(orvan::config::EAntialiasingMode::None);
+    // Any pane between one and two maps high shows the map at scale 1: the
+    // window's default size gives one.
+    pOptions->setBoolOption(orvan::config::EClientOption::gameWindowScaleOnlyByEvenMultiples, true);
+    window().resize(1024, 768);
+}
+
+bool mapAtScaleOne()
+{
+    QQuickItem* pPane = mapPane();
+    return pPane != nullptr && pPane->property("mapWindowScaleFactor").toReal() == 1.0 && worldMapItem() != nullptr;
+}
+
+void expectWorldOnScreen(const QString& fileName)
+{
+    ASSERT_TRUE(waitFor(mapAtScaleOne)) << failure(fileName);
+    ASSERT_TRUE(waitFor(ownCreatureSettled)) << ownCreatureState() << ": " << failure(fileName);
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    ASSERT_TRUE(own.has_value()) << "the transcript records no position of the own creature";
+    // No hover highlight: the pointer leaves the map.
+    QTest::mouseMove(&window(), QPoint(1, 1));
+
+    QQuickItem* pMap = worldMapItem();
+    const QRect view = pMap->mapRectToScene(QRectF(0, 0, pMap->width(), pMap->height())).toRect();
+    // The centre floor's sub-field point at the view's top-left corner: the
+    // own creature's field is the middle one of 15 x 11.
+    const orvan::worldmap::TWorldMapSubfieldCoordinate topLeft(
+        (own->m_Position.getX() - 7) * 32, (own->m_Position.getY() - 5) * 32, own->m_Position.getZ());
+    // The own creature's field and those around it: the other creatures
+    // walk or carry names and bars above them, which cover probes.
+    std::vector<orvan::worldmap::TWorldMapCoordinate> fields;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            fields.emplace_back(own->m_Position.getX() + dx, own->m_Position.getY() + dy, own->m_Position.getZ());
+    }
+    std::vector<TExpectedBlock> blocks;
+    for (TExpectedBlock& block : orvan::testsupport::expectedBlocks(QStringLiteral(ORVAN_ASSETS_SMALL_DIR),
+                                                                    standinWorld, view, topLeft, fields, &*own)) {
+        if (block.m_Thing.startsWith(QLatin1String("object ")) || block.m_Thing == TStandinProcess::demoCharacter())
+            blocks.push_back(std::move(block));
+    }
+    ASSERT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](const TExpectedBlock& block) {
+        return block.m_Thing == TStandinProcess::demoCharacter();
+    })) << "no probe pixels of the own creature in the view";
+
+    QImage grab;
+    const bool matched = waitFor([&] {
+        grab = window().grabWindow();
+        return orvan::testsupport::mismatches(grab, blocks).empty();
+    });
+    grab.save(orvan::endtoend::artefactFolder().filePath(fileName));
+    if (!matched) {
+        std::string lines;
+        for (const std::string& line : orvan::testsupport::mismatches(grab, blocks))
+            lines += line + "\n";
+        ADD_FAILURE() << fileName.toStdString() << ": " << lines;
+    }
+}
+
+QList<QJsonObject> movementsFrom(int first)
+{
+    return gameEvents(QStringLiteral("movement")).mid(first);
+}
+
+int standinStepDuration(const QJsonArray& from, const QJsonArray& to)
+{
+    const QString script =
+        QStringLiteral(
+            "import sys\n"
+            "sys.path.insert(0, sys.argv[1])\n"
+            "import protocol, scenario, walking, world\n"
+            "w = world.World(scenario.CHARACTERS[%1], protocol.load_ids(), sys.argv[2])\n"
+            "x0, y0, x1, y1, z = map(int, sys.argv[3:8])\n"
+            "print(walking.step_duration(world.PLAYER_SPEED, w.ground_speed((x1, y1, z)), x0 != x1 and y0 != y1))\n")
+            .arg(standinWorld.m_Character);
+    QProcess process;
+    process.start(
+        QStringLiteral(ORVAN_PYTHON3),
+        {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"),
+         standinWorld.m_Scenario, QString::number(from.at(0).toInt()), QString::number(from.at(1).toInt()),
+         QString::number(to.at(0).toInt()), QString::number(to.at(1).toInt()), QString::number(to.at(2).toInt())});
+    bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
+    const int duration = QString::fromLatin1(process.readAllStandardOutput()).trimmed().toInt(&ok);
+    if (!ok)
+        ADD_FAILURE() << "no step duration from the stand-in's world: " << process.readAllStandardError().toStdString();
+    return duration;
+}
+
+void clickField(int x, int y)
+{
+    if (!waitFor(ownCreatureSettled)) {
+        ADD_FAILURE() << ownCreatureState() << ": " << failure(QStringLiteral("click"));
+        return;
+    }
+    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    QQuickItem* pMap = worldMapItem();
+    if (!own || pMap == nullptr) {
+        ADD_FAILURE() << "no map or no position of the own creature to click on";
+        return;
+    }
+    const QPointF corner = pMap->mapToScene(QPointF(0, 0));
+    const QPoint point(qRound(corner.x()) + (x - own->m_Position.getX() + 7) * 32 + 16,
+                       qRound(corner.y()) + (y - own->m_Position.getY() + 5) * 32 + 16);
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+std::optional<QJsonObject> endedPath(int first)
+{
+    for (const QJsonObject& event : movementsFrom(first)) {
+        if (event.value(QLatin1String("request")).toString() == QLatin1String("GoPath") &&
+            event.contains(QLatin1String("ended")))
+            return event;
+    }
+    return std::nullopt;
+}
+
+QJsonArray walkByClick(int x, int y, const QString& step)
+{
+    const int first = gameEvents(QStringLiteral("movement")).size();
+    clickField(x, y);
+    if (!waitFor([&] { return endedPath(first).has_value(); })) {
+        ADD_FAILURE() << "no path to (" << x << ", " << y << ") walked: " << failure(step);
+        return {};
+    }
+    const QJsonObject path = *endedPath(first);
+    EXPECT_EQ(path.value(QLatin1String("ended")).toString(), QStringLiteral("completed")) << step.toStdString();
+    return path.value(QLatin1String("steps")).toArray();
+}
+
+// ---- The chat console -----------------------------------------------------
+QList<QJsonObject> chatRequests(const QString& request)
+{
+    QList<QJsonObject> requests;
+    for (const QJsonObject& event : gameEvents(QStringLiteral("chat")))
+        if (event.value(QLatin1String("request")).toString() == request)
+            requests << event;
+    return requests;
+}
+
+void sayInChat(const QString& line)
+{
+    QQuickItem* pInput = findVisibleItem(root(), QStringLiteral("chatInput"));
+    ASSERT_NE(pInput, nullptr) << failure(QStringLiteral("chatinput"));
+    orvan::endtoend::typeInto(*pInput, line);
+    QTest::keyClick(&window(), Qt::Key_Return);
+}
+
+bool talked(const QString& text)
+{
+    for (const QJsonObject& talk : chatRequests(QStringLiteral("Talk")))
+        if (talk.value(QLatin1String("text")).toString() == text)
+            return true;
+    return false;
+}
+
+QQuickItem* channelListRow(const QString& name)
+{
+    for (QQuickItem* pName : orvan::endtoend::findItems(root(), QStringLiteral("channelName")))
+        if (pName->property("text").toString() == name)
+            return pName->parentItem();
+    return nullptr;
+}
+
+QQuickItem* chatTab(const QString& name)
+{
+    for (int index = 0;; ++index) {
+        QQuickItem* pTab = findVisibleItem(root(), QStringLiteral("chatTab_%1").arg(index));
+        if (pTab == nullptr)
+            return nullptr;
+        for (QQuickItem* pLabel : pTab->childItems()) {
+            if (pLabel->property("text").toString() == name)
+                return pTab;
+        }
+    }
+}
+
+bool showChatTab(const QString& name)
+{
+    QQuickItem* pTab = chatTab(name);
+    if (pTab == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pTab);
+    return true;
+}
+
+QQuickItem* shownChatLine(const QString& text)
+{
+    QQuickItem* pOutput = findVisibleItem(root(), QStringLiteral("chatPrimaryOutput"));
+    if (pOutput == nullptr)
+        return nullptr;
+    for (QQuickItem* pLine : findItems(pOutput, QStringLiteral("chatLine"))) {
+        if (pLine->property("text").toString().contains(text))
+            return pLine;
+    }
+    return nullptr;
+}
+
+std::optional<QPointF> linkPoint(QQuickItem& line, const QString& target)
+{
+    for (qreal y = 1; y < line.height(); y += 3) {
+        for (qreal x = 1; x < line.width(); x += 2) {
+            QString link;
+            QMetaObject::invokeMethod(&line, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (link.contains(target))
+                return QPointF(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+bool clickMenuEntry(const QString& text)
+{
+    // A menu sizes its rows to the widest and then places itself: a click
+    // before that lands beside the entry and closes the menu. The entry is
+    // clicked once its place on screen held still between two looks.
+    static QRectF lastPlace;
+    for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
+        QQuickItem* pRow = pLabel->parentItem();
+        if (pLabel->property("text").toString() == text && pRow != nullptr &&
+            pRow->objectName().startsWith(QLatin1String("entry_"))) {
+            const QRectF place = pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height()));
+            if (place.isEmpty() || place != lastPlace) {
+                lastPlace = place;
+                return false;
+            }
+            lastPlace = QRectF();
+            orvan::endtoend::clickItem(*pRow);
+            return true;
+        }
+    }
+    lastPlace = QRectF();
+    return false;
+}
+
+QStringList tabsShowing(const QString& text)
+{
+    QStringList tabs;
+    QStringList names;
+    for (int index = 0;; ++index) {
+        QQuickItem* pTab = findVisibleItem(root(), QStringLiteral("chatTab_%1").arg(index));
+        if (pTab == nullptr)
+            break;
+        for (QQuickItem* pLabel : pTab->childItems()) {
+            if (pLabel->property("text").isValid())
+                names << pLabel->property("text").toString();
+        }
+    }
+    for (const QString& name : names) {
+        if (!showChatTab(name))
+            continue;
+        QCoreApplication::processEvents();
+        if (waitFor([&] { return findVisibleItem(root(), QStringLiteral("chatPrimaryOutput")) != nullptr; }) &&
+            shownChatLine(text) != nullptr)
+            tabs << name;
+    }
+    return tabs;
+}
+
+// ---- The sidebars ---------------------------------------------------------
+QJsonObject standinSpawnFacts()
+{
+    const QString script =
+        QStringLiteral(
+            "import json, sys\n"
+            "sys.path.insert(0, sys.argv[1])\n"
+            "import protocol, scenario, world, servermessages as sm\n"
+            "character = scenario.CHARACTERS[%1]\n"
+            "w = world.World(character, protocol.load_ids(), sys.argv[2])\n"
+            "names = {entry['id']: entry['name'] for entry in world.CREATURES + (world.SUMMON,)}\n"
+            "at = {record['position']: cid for cid, record in w.creatures.items()}\n"
+            "x, y, z = world.PLAYER_POSITION\n"
+            "battle = [names[at[f]] for f in sm.map_field_order(x, y, z)\n"
+            "          if f in at and f[2] == z and abs(f[0] - x) <= 7 and abs(f[1] - y) <= 5]\n"
+            "current = world.player_current(character)\n"
+            "print(json.dumps({'battle': battle, 'level': current['level'], 'hitpoints': current['hitpoints'],\n"
+            "                  'mana': current['mana']}))\n")
+            .arg(standinWorld.m_Character);
+    QProcess process;
+    process.start(QStringLiteral(ORVAN_PYTHON3),
+                  {QStringLiteral("-B"), QStringLiteral("-c"), script,
+                   QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"), standinWorld.m_Scenario});
+    const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
+    const QJsonObject facts = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    if (!ok || facts.isEmpty())
+        ADD_FAILURE() << "no facts from the stand-in's world: " << process.readAllStandardError().toStdString();
+    return facts;
+}
+
+QStringList shownTexts(QQuickItem* pRoot, const QString& objectName)
+{
+    QList<QQuickItem*> items = findItems(pRoot, objectName);
+    std::sort(items.begin(), items.end(), [](QQuickItem* pFirst, QQuickItem* pSecond) {
+        return pFirst->mapToScene(QPointF(0, 0)).y() < pSecond->mapToScene(QPointF(0, 0)).y();
+    });
+    QStringList texts;
+    for (QQuickItem* pItem : items)
+        texts << pItem->property("text").toString();
+    return texts;
+}
+
+QString panelBarValue(const QString& bar)
+{
+    QQuickItem* pBar = findVisibleItem(root(), bar);
+    QQuickItem* pValue = pBar != nullptr ? findVisibleItem(pBar, QStringLiteral("barValue")) : nullptr;
+    return pValue != nullptr ? pValue->property("text").toString() : QString();
+}
+
+QPointF minimapPoint(QQuickItem& minimap, int dx, int dy)
+{
+    return minimap.mapToScene(QPointF(minimap.property("crosshairX").toInt() + dx * minimapPixelsPerField + 0.5,
+                                      minimap.property("crosshairY").toInt() + dy * minimapPixelsPerField + 0.5));
+}
+
+std::vector<TExpectedBlock> expectedMinimapPixels(const orvan::worldmap::TWorldMapCoordinate& own)
+{
+    std::vector<TExpectedBlock> blocks;
+    QQuickItem* pMinimap = findVisibleItem(root(), QStringLiteral("minimap"));
+    if (pMinimap == nullptr)
+        return blocks;
+    std::map<QString, QImage> tiles;
+    for (int dy = -5; dy <= 5; ++dy) {
+        for (int dx = -7; dx <= 7; ++dx) {
+            if (std::abs(dx) <= 2 && std::abs(dy) <= 2)
+                continue;
+            const int x = own.getX() + dx;
+            const int y = own.getY() + dy;
+            const QString tile = QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/minimap/Minimap_Color_%1_%2_%3.png")
+                                     .arg(x - x % 256)
+                                     .arg(y - y % 256)
+                                     .arg(own.getZ());
+            if (tiles.count(tile) == 0)
+                tiles[tile] = QImage(tile);
+            const QImage& picture = tiles[tile];
+            if (picture.isNull()) {
+                ADD_FAILURE() << "no tile picture " << tile.toStdString();
+                return {};
+            }
+            const QPointF scene = minimapPoint(*pMinimap, dx, dy);
+            TExpectedBlock block;
+            block.m_Field = QStringLiteral("(%1, %2, %3)").arg(x).arg(y).arg(own.getZ());
+            block.m_Floor = own.getZ();
+            block.m_Thing = QStringLiteral("minimap field");
+            block.m_Pixels.emplace_back(static_cast<int>(std::floor(scene.x())),
+                                        static_cast<int>(std::floor(scene.y())));
+            block.m_Colours.push_back(picture.pixelColor(x % 256, y % 256).rgb());
+            blocks.push_back(std::move(block));
+        }
+    }
+    return blocks;
+}
+
+QJsonObject standinProbes(const QString& list)
+{
+    const QString script = QStringLiteral(
+        "import json, sys\n"
+        "sys.path.insert(0, sys.argv[1] + '/tools/standin')\n"
+        "sys.path.insert(0, sys.argv[1] + '/tools')\n"
+        "import containers, expectedpixels, protocol\n"
+        "ids = protocol.load_ids()['objects']\n"
+        "types = expectedpixels.Types.from_set(sys.argv[2])\n"
+        "lists = {'inventory': containers.INVENTORY.items(),\n"
+        "         'backpack': enumerate(containers.BACKPACK[:containers.BACKPACK_PAGE]),\n"
+        "         'bag': enumerate(containers.BAG)}\n"
+        "shown = {}\n"
+        "for slot, (name, extra) in lists[sys.argv[3]]:\n"
+        "    if sys.argv[3] == 'inventory' and 'count' in extra:\n"
+        "        continue\n"
+        "    appearance = types[('object', ids[name]['id'])]\n"
+        "    shown[str(slot)] = {'name': name, 'size': list(appearance.size), 'probes': appearance.probes}\n"
+        "print(json.dumps(shown))\n");
+    QProcess process;
+    process.start(QStringLiteral(ORVAN_PYTHON3),
+                  {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR),
+                   QStringLiteral(ORVAN_ASSETS_SMALL_DIR), list});
+    const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
+    const QJsonObject shown = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    if (!ok || shown.isEmpty())
+        ADD_FAILURE() << "no probes of the stand-in's " << list.toStdString() << ": "
+                      << process.readAllStandardError().toStdString();
+    return shown;
+}
+
+std::vector<TExpectedBlock> expectedSlotPixels(const QJsonObject& shown, const QString& where,
+                                               const std::function<QQuickItem*(const QString&)>& objectOf)
+{
+    std::vector<TExpectedBlock> blocks;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        const QJsonObject slot = it.value().toObject();
+        QQuickItem* pObject = objectOf(it.key());
+        const QJsonArray probes = slot.value(QLatin1String("probes")).toArray();
+        const QJsonArray size = slot.value(QLatin1String("size")).toArray();
+        if (pObject == nullptr || probes.isEmpty() || size.size() != 2)
+            return {};
+        const QJsonArray first = probes.first().toArray();
+        const QPointF scene =
+            pObject->mapToScene(QPointF((first.at(0).toInt() + 1.5) * pObject->width() / size.at(0).toInt(),
+                                        (first.at(1).toInt() + 1.5) * pObject->height() / size.at(1).toInt()));
+        QQuickItem* pCount = pObject->parentItem() != nullptr
+                                 ? findVisibleItem(pObject->parentItem(), QStringLiteral("count"))
+                                 : nullptr;
+        if (pCount != nullptr && !pCount->property("text").toString().isEmpty() &&
+            pCount->mapRectToScene(QRectF(0, 0, pCount->width(), pCount->height()))
+                .adjusted(-1, -1, 1, 1)
+                .contains(scene))
+            continue;
+        TExpectedBlock block;
+        block.m_Field = where + QLatin1Char(' ') + it.key();
+        block.m_Thing = slot.value(QLatin1String("name")).toString();
+        block.m_Pixels.emplace_back(static_cast<int>(std::floor(scene.x())), static_cast<int>(std::floor(scene.y())));
+        for (const QJsonValue& probe : probes)
+            block.m_Colours.push_back(QColor(probe.toArray().at(2).toString()).rgb());
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn)
+{
+    return expectedSlotPixels(worn, QStringLiteral("inventory slot"), [](const QString& key) {
+        QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot") + key);
+        return pSlot != nullptr ? findVisibleItem(pSlot, QStringLiteral("slotObject")) : nullptr;
+    });
+}
+
+QQuickItem* containerWindow(const QString& name)
+{
+    for (QQuickItem* pWidget : findItems(root(), QStringLiteral("containerWidget"))) {
+        if (pWidget->property("caption").toString().compare(name, Qt::CaseInsensitive) == 0)
+            return pWidget;
+    }
+    return nullptr;
+}
+
+QQuickItem* containerSlotObject(const QString& container, const QString& slot)
+{
+    QQuickItem* pWidget = containerWindow(container);
+    if (pWidget == nullptr)
+        return nullptr;
+    for (QQuickItem* pObject : findItems(pWidget, QStringLiteral("slotObject"))) {
+        if (pObject->parentItem() != nullptr && pObject->parentItem()->property("slotId").toString() == slot)
+            return pObject;
+    }
+    return nullptr;
+}
+
+void expectPixels(const QString& fileName, const std::function<std::vector<TExpectedBlock>()>& expected)
+{
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    std::vector<TExpectedBlock> blocks;
+    QImage grab;
+    const bool matched = waitFor([&] {
+        blocks = expected();
+        grab = window().grabWindow();
+        return !blocks.empty() && orvan::testsupport::mismatches(grab, blocks).empty();
+    });
+    grab.save(orvan::endtoend::artefactFolder().filePath(fileName));
+    if (!matched) {
+        std::string lines;
+        for (const std::string& line : orvan::testsupport::mismatches(grab, blocks))
+            lines += line + "\n";
+        ADD_FAILURE() << fileName.toStdString() << ": " << blocks.size() << " pixels checked\n" << lines;
+    }
+}
+
+// ---- The minimap markers --------------------------------------------------
+std::vector<orvan::protobuf::minimap::MinimapMarker> markersInFile()
+{
+    auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+        QDir(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base"))),
+        std::make_shared<::shared::TFileSystemHelper>());
+    orvan::minimap::TMinimapDiskIOAsync diskIO(pFileSystem);
+    const auto result = diskIO.readMarkerFile();
+    if (!result.pContent)
+        return {};
+    return {result.pContent->markers().begin(), result.pContent->markers().end()};
+}
+
+QQuickItem* markerOnMinimap(const QString& description)
+{
+    QQuickItem* pOverlay = findVisibleItem(root(), QStringLiteral("minimapMarkerOverlay"));
+    if (pOverlay == nullptr)
+        return nullptr;
+    for (QQuickItem* pSymbol : findItems(pOverlay, QStringLiteral("symbol"))) {
+        for (QQuickItem* pMarker = pSymbol; pMarker != nullptr && pMarker != pOverlay;
+             pMarker = pMarker->parentItem()) {
+            const auto* pInfo = pMarker->property("minimapMarkerInfo").value<QObject*>();
+            if (pInfo != nullptr && pInfo->property("tooltiptext").toString() == description)
+                return pMarker;
+        }
+    }
+    return nullptr;
+}
+
+// ---- The sound ------------------------------------------------------------
+double toneLevel(const std::vector<double>& samples, double frequency)
+{
+    const double k = 2.0 * std::cos(2.0 * M_PI * frequency / orvan::endtoend::soundCaptureRate);
+    double s1 = 0;
+    double s2 = 0;
+    for (const double sample : samples) {
+        const double s0 = sample + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+std::vector<double> capturedSamples(qint64 from, qint64 to)
+{
+    QFile file(orvan::endtoend::soundCapturePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray bytes = file.readAll();
+    const int data = bytes.indexOf("data");
+    if (data < 0)
+        return {};
+    const auto* pFrames = reinterpret_cast<const qint16*>(bytes.constData() + data + 8);
+    const qint64 frames = (bytes.size() - data - 8) / 2;
+    const auto frameAt = [&](qint64 time) {
+        return std::clamp<qint64>(frames - (now - time) * orvan::endtoend::soundCaptureRate / 1000, 0, frames);
+    };
+    return std::vector<double>(pFrames + frameAt(from), pFrames + frameAt(to));
+}
+
+double toneFrequency(const QString& soundFile)
+{
+    QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("sounds"))
+        .toObject()
+        .value(QLatin1String("tones"))
+        .toObject()
+        .value(soundFile)
+        .toObject()
+        .value(QLatin1String("frequency"))
+        .toDouble();
+}
+
+bool dominates(const std::vector<double>& samples, const QString& tone, const QString& other)
+{
+    return samples.size() >= orvan::endtoend::soundCaptureRate / 4 &&
+           toneLevel(samples, toneFrequency(tone)) > 10 * toneLevel(samples, toneFrequency(other));
+}
+
+std::string toneLevels(const std::vector<double>& samples)
+{
+    std::string levels = std::to_string(samples.size()) + " samples, levels:";
+    for (const QString& tone : {titleTone, worldEntryMusicTone, worldEntryAmbienceTone})
+        levels += " " + tone.toStdString() + " " + std::to_string(toneLevel(samples, toneFrequency(tone)));
+    return levels;
+}
+
+std::optional<TShownMessageDialog> askToCloseTheWindow(const QString& step)
+{
+    window().close();
+    const QString exitLabel = qtTrId("quit_game_exit_button");
+    const auto exitConfirmation = [&](const TShownMessageDialog& dialog) {
+        return dialog.buttonLabels.contains(exitLabel);
+    };
+    std::optional<TShownMessageDialog> dialog;
+    if (!waitFor([&] { return (dialog = messageDialog(exitConfirmation)).has_value(); }))
+        ADD_FAILURE() << failure(step);
+    return dialog;
+}
+
+} // namespace orvan::endtoend::test

@@ -1,0 +1,368 @@
+// The fixture the end-to-end journeys share: the one client and stand-in
+// that main builds, the steps' time-out, and what the steps read of the
+// screen, the stand-in's transcript and the client's files. The journeys
+// (journeys/, one file each) share the one client and run in the order of
+// their file names; each starts where the one before left the screen.
+#pragma once
+
+#include "endtoend_environment.h"
+#include "quickdriver.h"
+#include "readability.h"
+
+#include "client/gameapplication.h"
+#include "client/gameclient.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/configbackup.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/gamesession.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
+#include "mapview/expectedprobes.h"
+#include "minimap/minimapdiskio.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "qmlcomponents/worldmapcoordinateqmltypes.h"
+#include "sessiondump/sessiondumpprocessors.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
+#include "sessiondump/sessiondumpreaders.h"
+#include "shared/crashhandler/crashhandler.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/iodevice/iodevicereader.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sound/soundconfiguration.h"
+#include "support/standinprocess.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QCompleter>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <signal.h>
+#include <sys/types.h>
+
+namespace orvan::client {
+
+// The client's live session, for what the player sees of it.
+struct TGameClientTestPeer
+{
+    static std::shared_ptr<orvan::game::IGameSession> session(const TGameClient& client)
+    {
+        return client.currentGameSession();
+    }
+};
+
+} // namespace orvan::client
+
+namespace orvan::endtoend::test {
+
+using orvan::endtoend::application;
+using orvan::endtoend::describeScreen;
+using orvan::endtoend::findItems;
+using orvan::endtoend::findVisibleItem;
+using orvan::endtoend::shownMessageDialogs;
+using orvan::endtoend::TShownMessageDialog;
+using orvan::testsupport::TStandinProcess;
+
+using orvan::endtoend::application;
+
+using orvan::endtoend::describeScreen;
+
+using orvan::endtoend::findItems;
+
+using orvan::endtoend::findVisibleItem;
+
+using orvan::endtoend::shownMessageDialogs;
+
+using orvan::endtoend::TShownMessageDialog;
+
+using orvan::testsupport::TStandinProcess;
+
+// Generous: asset loading, logins and the software renderer on two loaded
+// cores.
+constexpr int stepTimeoutMilliseconds = 120000;
+
+// The stand-in web service's answer to a wrong password (tools/standin).
+inline const QString wrongCredentialsText = QStringLiteral("Email address or password is not correct.");
+
+inline const QString secondCharacter = QStringLiteral("Bryn Halloway");
+
+QQuickWindow& window();
+
+QQuickItem* root();
+
+bool waitFor(const std::function<bool()>& condition);
+
+void saveScreenshot(const QString& fileName);
+
+// The least contrast of a readable text (the accessibility guidelines' level
+// for body text).
+constexpr double minimumTextContrast = 4.5;
+
+// The pages a person reads now: the shown dialogs, or the screen without one.
+QList<QQuickItem*> pagesInFront();
+
+// Every text in front can be read on a picture of the window.
+void expectReadable(const QString& step);
+
+// The list leaves the start screen's buttons beside it in view.
+void expectListBesideTheStartScreenButtons();
+
+// Runs the checks at the window's default size and at a large one, with a
+// picture of each, and gives the window its size back.
+void checkAtEachWindowSize(const QString& step, const std::function<void(const QString&)>& check);
+
+// What the screen shows, and a picture of it, for a failed step.
+std::string failure(const QString& step);
+
+QString gameWindowState();
+
+bool startScreenShown();
+
+std::optional<TShownMessageDialog> messageDialog(const std::function<bool(const TShownMessageDialog&)>& matches);
+
+// The row of the visible character list that shows the character.
+QQuickItem* characterRow(const QString& name);
+
+QStringList shownCharacters();
+
+bool characterListShown(int count);
+
+// The stand-in's transcript as it stands: it rewrites the file after each
+// event.
+QJsonArray transcript();
+
+QList<QJsonObject> gameEvents(const QString& kind);
+
+int enterWorldRequests();
+
+QStringList charactersThatEnteredTheWorld();
+
+// Waits for the game screen of the character and the server's side of it.
+void expectInGameAs(const QString& character, int entries, const QString& step);
+
+// ---- The world on screen --------------------------------------------------
+using orvan::testsupport::TExpectedBlock;
+
+using orvan::testsupport::TOwnCharacter;
+
+// The stand-in's scenario and the character that enters first.
+inline const orvan::testsupport::TStandinWorld standinWorld{QStringLiteral("hidden-wall"), 0};
+
+// The own creature's field and facing as the stand-in last recorded them
+// (0 north, 1 east, 2 south, 3 west); empty before its first movement.
+std::optional<TOwnCharacter> ownCharacterInTranscript();
+
+// The own creature as the client has it.
+std::shared_ptr<orvan::creatures::TCreature> ownCreature();
+
+// The own creature stands where the stand-in last put it, its step drawn to
+// the end: the view is centred on its field again. Until then the map is
+// still scrolling, and a click or a grab meets the fields a step off.
+bool ownCreatureSettled();
+
+std::string ownCreatureState();
+
+// The map panel: the map container's parent.
+QQuickItem* mapPane();
+
+QQuickItem* worldMapItem();
+
+// Light effects and smooth filtering off and the map at scale 1, as the
+// expected-pixel helper draws it.
+void setPlainMapAtScaleOne();
+
+bool mapAtScaleOne();
+
+// Grabs the window until the probe pixels of the world, with the own
+// creature where the transcript puts it, show their colours; saves the last
+// grab under the name and names every pixel that did not match.
+void expectWorldOnScreen(const QString& fileName);
+
+// The transcript's movements from the index on.
+QList<QJsonObject> movementsFrom(int first);
+
+// The milliseconds the stand-in gives a step of the own creature between
+// the fields: its own reckoning from the ground entered.
+int standinStepDuration(const QJsonArray& from, const QJsonArray& to);
+
+// Left-clicks the middle of a field of the own creature's floor, with the
+// own creature where the transcript puts it.
+void clickField(int x, int y);
+
+// The stand-in's record of the first path from the index on once it ended.
+std::optional<QJsonObject> endedPath(int first);
+
+// Clicks the field and waits until the stand-in walked the path there to
+// its end; returns the path's steps (1 east, 3 north, counter-clockwise).
+QJsonArray walkByClick(int x, int y, const QString& step);
+
+// ---- The chat console -----------------------------------------------------
+QList<QJsonObject> chatRequests(const QString& request);
+
+// Types the line into the console's input and sends it with Return.
+void sayInChat(const QString& line);
+
+bool talked(const QString& text);
+
+// The visible row of the open-channel dialog's list that shows the name.
+QQuickItem* channelListRow(const QString& name);
+
+// The tab of the console that shows the channel name, or null.
+QQuickItem* chatTab(const QString& name);
+
+// Shows the tab's channel in the primary output.
+bool showChatTab(const QString& name);
+
+// The line of the primary output whose text holds the text, or null.
+QQuickItem* shownChatLine(const QString& text);
+
+// A point of the line over the link whose target holds the text, in the
+// line's coordinates; empty when the line shows no such link.
+std::optional<QPointF> linkPoint(QQuickItem& line, const QString& target);
+
+// Clicks the entry of the shown context menu with the text.
+bool clickMenuEntry(const QString& text);
+
+// The channels whose lines hold the text, showing every tab in turn; the
+// last tab stays shown.
+QStringList tabsShowing(const QString& text);
+
+// ---- The sidebars ---------------------------------------------------------
+
+// What the stand-in's world gives the demo character at its spawn: its
+// player data and the creatures in its view, in the order it sent them.
+QJsonObject standinSpawnFacts();
+
+// The texts of the visible items with the name below the item, top to
+// bottom.
+QStringList shownTexts(QQuickItem* pRoot, const QString& objectName);
+
+// The value a bar of the hit-point panel shows.
+QString panelBarValue(const QString& bar);
+
+// The minimap's zoom after two clicks on its zoom-in button: four pixels a
+// field.
+constexpr int minimapPixelsPerField = 4;
+
+// The scene point in the middle of the minimap's field at the offset from
+// the own one: the crosshair stands in the middle of the own field.
+QPointF minimapPoint(QQuickItem& minimap, int dx, int dy);
+
+// The minimap's pixels of the fields in view around the own one, each with
+// the colour of its field in the generated tile pictures; the crosshair
+// covers the own field and those next to it.
+std::vector<TExpectedBlock> expectedMinimapPixels(const orvan::worldmap::TWorldMapCoordinate& own);
+
+// The objects of one of the stand-in's lists ("inventory": what the
+// character wears, by slot; "backpack": its backpack's first page and "bag":
+// the bag in it, by slot in the window): the sprite size of each object and
+// the probe blocks of its sprites. Inventory slots whose object shows a
+// count are left out: the count covers the probe.
+QJsonObject standinProbes(const QString& list);
+
+// The middle pixel of the first probe block of each shown object, with the
+// colours of all its sprites' probes, at the object's place in its slot
+// (objectOf: the slot's object item by the list's key, or null). A probe
+// under the slot's count is left out; nothing while a slot is missing.
+std::vector<TExpectedBlock> expectedSlotPixels(const QJsonObject& shown, const QString& where,
+                                               const std::function<QQuickItem*(const QString&)>& objectOf);
+
+std::vector<TExpectedBlock> expectedInventoryPixels(const QJsonObject& worn);
+
+// The open container window whose caption names the container, or null.
+QQuickItem* containerWindow(const QString& name);
+
+// The object item of the window's slot with the number, or null.
+QQuickItem* containerSlotObject(const QString& container, const QString& slot);
+
+// Grabs the window until the blocks (made anew for each grab) show their
+// colours; saves the last grab under the name and names every pixel that
+// did not match.
+void expectPixels(const QString& fileName, const std::function<std::vector<TExpectedBlock>()>& expected);
+
+// ---- The minimap markers --------------------------------------------------
+
+// The markers of the client's markers file, read with the client's reader.
+std::vector<orvan::protobuf::minimap::MinimapMarker> markersInFile();
+
+inline const QString markerDescription = QStringLiteral("Lamp square");
+
+// The marker item on the minimap whose description is the text, or null.
+QQuickItem* markerOnMinimap(const QString& description);
+
+// ---- The sound ------------------------------------------------------------
+
+// The level of the frequency in the samples (Goertzel's algorithm).
+double toneLevel(const std::vector<double>& samples, double frequency);
+
+// The captured mix between the two wall-clock times (milliseconds), as far
+// as it holds them; the writer fills the data chunk's size in only when it
+// closes, and writes as it plays, so its last sample is now.
+std::vector<double> capturedSamples(qint64 from, qint64 to);
+
+// The frequency of the sound file's tone in the manifest; 0 without one.
+double toneFrequency(const QString& soundFile);
+
+// The title music, the music template the stand-in triggers at world entry
+// and the loop of the ambience stream it triggers with it.
+inline const QString titleTone = QStringLiteral("title_theme.wav");
+
+inline const QString worldEntryMusicTone = QStringLiteral("town_theme.ogg");
+
+inline const QString worldEntryAmbienceTone = QStringLiteral("forest_loop.wav");
+
+// Whether the one tone is ten times as loud as the other in the samples.
+bool dominates(const std::vector<double>& samples, const QString& tone, const QString& other);
+
+std::string toneLevels(const std::vector<double>& samples);
+
+// Closes the window as its close button asks; the exit confirmation it
+// shows, or nothing (with a failure).
+std::optional<TShownMessageDialog> askToCloseTheWindow(const QString& step);
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(application().mainWindow(), nullptr);
+        // A step after a failed one would only fail for that one's reason.
+        if (s_bEarlierStepFailed)
+            GTEST_SKIP() << "an earlier step failed";
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            s_bEarlierStepFailed = true;
+    }
+
+    static inline bool s_bEarlierStepFailed = false;
+};
+
+} // namespace orvan::endtoend::test

@@ -1,0 +1,61 @@
+// A character configuration manager with every part in place and the
+// analysers as placeholders, over the files of a test folder. The parts a
+// test reads or changes it hands in; the others are made fresh.
+#pragma once
+
+#include "config/actionbaroptions.h"
+#include "config/characterconfigurationplaceholder.h"
+#include "config/cyclopediamapconfiguration.h"
+#include "config/lootblackwhitelist.h"
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/outfitdialogstorage.h"
+#include "game/statusbarsettingsstorage.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QDir>
+
+#include <memory>
+
+namespace orvan::testsupport {
+
+struct TCharacterConfigurationParts
+{
+    std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> lootLists;
+    std::shared_ptr<orvan::config::TSidebarOptions> sidebarOptions;
+    std::shared_ptr<orvan::config::TActionBarOptions> actionBarOptions;
+    std::shared_ptr<orvan::game::TStatusbarStorage> statusbar;
+};
+
+template <typename T>
+std::shared_ptr<T> orFresh(const std::shared_ptr<T>& pPart)
+{
+    return pPart ? pPart : std::make_shared<T>();
+}
+
+inline std::shared_ptr<orvan::config::TCharacterConfigurationManager>
+makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper>& pFiles,
+                                  const TCharacterConfigurationParts& parts = {})
+{
+    const auto part = [](const char* key) {
+        return std::make_shared<orvan::config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
+    };
+    return std::make_shared<orvan::config::TCharacterConfigurationManager>(
+        pFiles, part("itemprices"), part("itemtracking"), part("questtracking"), part("gainandwaste"),
+        part("impactanalyser"), part("damageinputanalyser"), part("xpanalyser"), part("huntingsessionanalyser"),
+        orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),
+        orFresh(parts.statusbar), std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+        std::make_shared<orvan::game::TOutfitDialogStorage>(), part("wheelOfDestiny"));
+}
+
+// Over the files of the folder.
+inline std::shared_ptr<orvan::config::TCharacterConfigurationManager>
+makeCharacterConfigurationManager(const QString& folder, const TCharacterConfigurationParts& parts = {})
+{
+    return makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+                                                 QDir(folder), std::make_shared<::shared::TFileSystemHelper>()),
+                                             parts);
+}
+
+} // namespace orvan::testsupport
