@@ -9,6 +9,7 @@
 <message id="startscreen_client_title_regular"><translation>Orvan</translation></message>
 <message id="launcher_start_failed"><translation>The launcher could not be started. Please start it yourself to repair the client.</translation></message>
 <message id="launcher_start_pointless_due_to_files_uptodate"><translation>The client files are damaged although the launcher has just checked them. Please restart the client; if that does not help, reinstall it.</translation></message>
+<message id="asset_file_damaged_place_asset_set_again"><translation>The asset file "%1" is damaged. Please place the asset set again.</translation></message>
 <message id="asset_file_corrupted_please_restart"><translation>A client file is damaged. Please restart the client to repair it.</translation></message>
 <message id="connecting_caption"><translation>Connecting</translation></message>
 <message id="connecting_description"><translation>Connecting to the game world. Please wait.</translation></message>

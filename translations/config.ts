@@ -17,6 +17,9 @@
 <message id="renderer_opengl_emulator"><translation>OpenGL (software emulation)</translation></message>
 <message id="renderer_software"><translation>Software</translation></message>
 <message id="configbackup_unpack_failed"><translation>The backup file could not be unpacked. It is damaged, is no backup, or is too large.</translation></message>
+<message id="configbackup_read_backup_failed"><translation>The backup file could not be read: %1</translation></message>
+<message id="configbackup_create_directory_failed"><translation>A folder for the restored settings could not be created: %1</translation></message>
+<message id="configbackup_write_file_failed"><translation>The restored file %1 could not be written: %2</translation></message>
 <message id="configbackup_unsupported_format"><translation>The backup holds a damaged or unknown file. Nothing was restored.</translation></message>
 <message id="optionsmenu_controlscheme_classic"><translation>Classic controls</translation></message>
 <message id="optionsmenu_controlscheme_leftsmartclick"><translation>Left smart click</translation></message>

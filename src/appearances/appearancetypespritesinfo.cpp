@@ -1,5 +1,7 @@
 #include "appearances/appearancetypespritesinfo.h"
 
+#include "appearances/appearanceslogging.h"
+
 #include "protobuf/assets/appearances.pb.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "sprites/spritesheetmetadata.h"
@@ -69,6 +71,22 @@ QSize firstSpriteSize(const std::vector<sprites::TSpriteFromSpritesheetInfoPoint
     if (sprites.empty() || !sprites.front())
         return fallback;
     return {sprites.front()->m_Width, sprites.front()->m_Height};
+}
+
+// The box as a rectangle when its edges, computed in 64 bits, stay inside
+// the int range a rectangle stores them in (right and bottom are exclusive
+// here: QRect computes x + width before taking one off).
+std::optional<QRect> boxInIntRange(const pa::Box& box)
+{
+    constexpr std::int64_t intMaximum = std::numeric_limits<int>::max();
+    const std::int64_t x = box.x();
+    const std::int64_t y = box.y();
+    const std::int64_t right = x + static_cast<std::int64_t>(box.width());
+    const std::int64_t bottom = y + static_cast<std::int64_t>(box.height());
+    if (x > intMaximum || y > intMaximum || right > intMaximum || bottom > intMaximum)
+        return std::nullopt;
+    return QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(box.width()),
+                 static_cast<int>(box.height()));
 }
 
 } // namespace
@@ -296,10 +314,18 @@ TAppearanceTypeSpritesInfo createSpritesInfo(const pa::SpriteInfo& spriteInfo,
         defaultBox = QRect(size.width() - boxWidth, size.height() - boxHeight, boxWidth, boxHeight);
     }
     layout.m_BoundingBoxes.reserve(static_cast<std::size_t>(spriteInfo.bounding_box_per_direction_size()));
-    for (const pa::Box& box : spriteInfo.bounding_box_per_direction())
-        layout.m_BoundingBoxes.emplace_back(static_cast<std::int32_t>(box.x()), static_cast<std::int32_t>(box.y()),
-                                            static_cast<std::int32_t>(box.width()),
-                                            static_cast<std::int32_t>(box.height()));
+    for (const pa::Box& box : spriteInfo.bounding_box_per_direction()) {
+        const auto pRect = boxInIntRange(box);
+        if (!pRect) {
+            // A rectangle cannot hold such a box; the object is drawn with
+            // the fallback layout rather than with a wrapped box.
+            qCWarning(lcAppearancesManager).nospace()
+                << "Bounding box (x " << box.x() << ", y " << box.y() << ", width " << box.width() << ", height "
+                << box.height() << ") leaves the coordinate range; the frame group gets the fallback layout";
+            return TAppearanceTypeSpritesInfo::fallback();
+        }
+        layout.m_BoundingBoxes.push_back(*pRect);
+    }
     layout.m_PadsWithDefaultBox = true;
     layout.m_DefaultBoundingBox = defaultBox;
 

@@ -53,15 +53,15 @@ TAssetManager::TAssetManager(QString assetsDigest, std::shared_ptr<TAssetAsyncLo
 
 TAssetManager::~TAssetManager() = default;
 
-void TAssetManager::reportError(const QString& text)
+void TAssetManager::reportError(const QString& text, const QString& fileName)
 {
     qCCritical(lcAssetManager) << text;
-    emit error(text);
+    emit error(text, fileName);
 }
 
 void TAssetManager::reportDecodeError(const QString& fileName, const QString& reason)
 {
-    reportError(QStringLiteral("Failed to decode data from '") + fileName + QStringLiteral("': ") + reason);
+    reportError(QStringLiteral("Failed to decode data from '") + fileName + QStringLiteral("': ") + reason, fileName);
 }
 
 void TAssetManager::start()
@@ -205,7 +205,7 @@ void TAssetManager::assetLoadError(const TAsset& Asset, std::string ErrorText)
     if (Asset.reportsLoadError()) {
         m_FailedAssetNames.insert(name);
         m_OutstandingAssetNames.remove(name);
-        reportError(QStringLiteral("Failed to load asset '%1': %2").arg(name, QString::fromStdString(ErrorText)));
+        reportError(QStringLiteral("Failed to load asset '%1': %2").arg(name, QString::fromStdString(ErrorText)), name);
         return;
     }
     // An asset that asks for no report is finished all the same.
@@ -221,7 +221,8 @@ void TAssetManager::onNewAdditionalAssetToLoad(const TAsset& AssetToLoad, bool P
 {
     if (!m_pAssetAsyncLoader) {
         reportError(QStringLiteral("Could not add asset '%1' to queue: Loader is already terminated")
-                        .arg(AssetToLoad.getFileName()));
+                        .arg(AssetToLoad.getFileName()),
+                    AssetToLoad.getFileName());
         return;
     }
     expect(AssetToLoad, Prioritized);

@@ -64,7 +64,8 @@ public:
     const QSet<QString>& loadedAssetNames() const { return m_LoadedAssetNames; }
 
 signals:
-    void error(QString reason);
+    // The logged text and the name of the asset file it concerns.
+    void error(QString reason, QString fileName);
     void normalizedProgress(::shared::NormalizedProgress Progress);
     void spritesheetMetadataComplete(orvan::sprites::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
     void assetDataAccessible(orvan::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
@@ -78,7 +79,7 @@ private slots:
     void assetLoadError(const orvan::assets::TAsset& Asset, std::string ErrorText);
 
 private:
-    void reportError(const QString& text);
+    void reportError(const QString& text, const QString& fileName);
     void reportDecodeError(const QString& fileName, const QString& reason);
     void checkCompletion();
     void enqueueCatalog(EAssetType type, const char* fileName);

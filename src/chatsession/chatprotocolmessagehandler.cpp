@@ -245,6 +245,9 @@ void TChatProtocolMessageHandler::talk(const pp::GameserverMessageTalk& message)
     case M::CHANNEL:
     case M::CHANNEL_HIGHLIGHT:
     case M::GAMEMASTER_CHANNEL:
+        if (!m_pChannelStorage->findOpenChannelById(channelId))
+            qCWarning(lcChatProtocolMessageHandler).noquote()
+                << "GameserverMessageTalk: talk in the channel" << channelId << "that is not open; dropped";
         m_pChannelStorage->addChannelEntry(now, chatMessageModeColor(mode), channelId, text, speaker, level, traded,
                                            statementId);
         break;

@@ -133,6 +133,11 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     else
         qCInfo(lcGameApplication) << "Another client is running already.";
 
+    // Before anything can show or log a translated text: the options save
+    // below may already report a failure.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_pTranslatorHolder->loadAndInstall();
+
     m_bFirstStart = !QFile::exists(m_pOrvanFileSystemHelper->getUserConfigurationFilePath(
         QString::fromLatin1(orvan::shared::clientOptionsFileName)));
     // Hotkey descriptions name action-bar buttons through the registry.
@@ -244,8 +249,6 @@ bool TGameApplication::hasCreatedInstanceMarker() const
 
 void TGameApplication::run()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_pTranslatorHolder->loadAndInstall();
 
     Q_ASSERT(m_pQmlEngine);
     const QUrl url(clientWindowUrl);

@@ -270,16 +270,31 @@ void TGameClient::onAssetsComplete()
     }
 }
 
-void TGameClient::onAssetsError()
+void TGameClient::onAssetsError(const QString& reason, const QString& fileName)
 {
-    // A damaged set fails in as many files as it has; one hand-over, and at
-    // most one message, answers them all. The asset manager logs each.
-    if (m_AssetErrorHandled) {
-        qCInfo(lcGameClient) << "A further asset error; the first one was answered already.";
-        return;
+    Q_UNUSED(reason)
+    try {
+        // A damaged set fails in as many files as it has; one hand-over, and
+        // at most one message, answers them all. The asset manager logs each.
+        if (m_AssetErrorHandled) {
+            qCInfo(lcGameClient) << "A further asset error; the first one was answered already.";
+            return;
+        }
+        m_AssetErrorHandled = true;
+        if (!launcherAvailable()) {
+            // Nothing here can repair the set: the player has to place it again.
+            emit showErrorAsPopupAndCriticalLog(damagedAssetFileText(fileName));
+            return;
+        }
+        patchClient();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Handling the asset error for" << fileName << "failed:" << exception.what();
     }
-    m_AssetErrorHandled = true;
-    patchClient();
+}
+
+QString TGameClient::damagedAssetFileText(const QString& fileName)
+{
+    return qtTrId("asset_file_damaged_place_asset_set_again").arg(fileName);
 }
 
 void TGameClient::onPatchClient()
@@ -325,7 +340,9 @@ void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID S
 {
     Q_UNUSED(SpritesheetID)
     try {
-        const QString text = qtTrId("asset_file_corrupted_please_restart");
+        // Without a launcher a restart repairs nothing.
+        const QString text = launcherAvailable() ? qtTrId("asset_file_corrupted_please_restart")
+                                                 : damagedAssetFileText(SpritesheetID);
         const std::shared_ptr<orvan::game::TInternalGameActionRouter> pRouter =
             getGameActionRouter()->getInternalRouter();
         // The receivers apply their own default style to an invalid colour.

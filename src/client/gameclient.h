@@ -196,7 +196,7 @@ public slots:
     // Opens the next queued session, if any.
     void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
-    void onAssetsError() override;
+    void onAssetsError(const QString& reason, const QString& fileName) override;
     // The frame slots: the window's afterAnimating and the two pacing timers
     // run the first on the GUI thread; frameSwapped runs the second, on the
     // render thread with a threaded render loop.
@@ -325,6 +325,8 @@ private:
     void patchClient();
     void saveCachesBeforeClosing();
     void reportLauncherStartFailed();
+    // The player-facing text for a damaged asset file where nothing repairs it.
+    static QString damagedAssetFileText(const QString& fileName);
     void closeClient();
     // Offers the oldest dump of an earlier run for a report; run once by
     // showGameWindow.

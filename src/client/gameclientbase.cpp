@@ -230,8 +230,13 @@ void TGameClientBase::initializeAssets()
 {
     orvan::shared::TOrvanFileSystemHelper baseHelper(QDir(m_DefaultBaseDirectory.absolutePath()),
                                                      std::make_shared<::shared::TFileSystemHelper>());
-    const QByteArray checksum = baseHelper.readFileIfPresent(
-        baseHelper.getBaseDirectory().absoluteFilePath(QString::fromLatin1(orvan::shared::assetsChecksumFileName)));
+    QByteArray checksum;
+    try {
+        checksum = baseHelper.readFileIfPresent(
+            baseHelper.getBaseDirectory().absoluteFilePath(QString::fromLatin1(orvan::shared::assetsChecksumFileName)));
+    } catch (const std::runtime_error& error) {
+        qCWarning(lcGameClientBase) << "Reading the asset checksum failed:" << error.what();
+    }
     // Its thread must end from the event loop, not inside whoever drops it.
     m_pAssetAsyncLoader = std::shared_ptr<orvan::assets::TAssetAsyncLoader>(
         new orvan::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper),
@@ -423,8 +428,10 @@ void TGameClientBase::onAssetsComplete()
 {
 }
 
-void TGameClientBase::onAssetsError()
+void TGameClientBase::onAssetsError(const QString& reason, const QString& fileName)
 {
+    Q_UNUSED(reason)
+    Q_UNUSED(fileName)
 }
 
 void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& TimestampMilliseconds)

@@ -176,7 +176,8 @@ signals:
 public slots:
     virtual void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID);
     virtual void onAssetsComplete();
-    virtual void onAssetsError();
+    // The logged text and the name of the asset file it concerns.
+    virtual void onAssetsError(const QString& reason, const QString& fileName);
     virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& TimestampMilliseconds);
 
 protected:

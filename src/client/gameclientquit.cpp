@@ -12,6 +12,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
+#include <QJsonDocument>
 #include <QHttpMultiPart>
 #include <QKeySequence>
 #include <QNetworkRequest>
@@ -103,7 +104,17 @@ void TGameClient::checkForCrashReportOfPreviousRun()
     qCInfo(lcGameClient) << "Found the crash dump" << dumpPath << "of an earlier run.";
 
     auto pReportData = std::make_shared<::shared::TCrashReportData>();
-    pReportData->metadata = mapFromJson(pFileSystemHelper->readCrashDumpAnnotations(dumpPath));
+    QByteArray annotations;
+    try {
+        annotations = pFileSystemHelper->readCrashDumpAnnotations(dumpPath);
+    } catch (const std::runtime_error& error) {
+        qCWarning(lcGameClient) << "The crash dump's annotations could not be read; the report has none:"
+                                << error.what();
+    }
+    if (!annotations.isEmpty() && !QJsonDocument::fromJson(annotations).isObject())
+        qCWarning(lcGameClient) << "The crash dump's annotations of" << dumpPath
+                                << "are not a JSON object; the report has none.";
+    pReportData->metadata = mapFromJson(annotations);
     const QString sessionPath = pFileSystemHelper->getFilePath(
         orvan::shared::EFolder::CrashDump, pFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, pReportData);

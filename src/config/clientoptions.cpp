@@ -127,11 +127,46 @@ void writeEachOption(const TMap& map, QJsonObject& options, TValue (*toJson)(con
         options.insert(clientOptionKey(option), QJsonValue(toJson(value)));
 }
 
-template <typename TMap, typename TRead>
-void readEachOption(TMap& map, const QJsonObject& options, TRead read)
+const char* jsonTypeName(QJsonValue::Type type)
 {
-    for (auto& [option, value] : map)
-        value = read(option, options.value(clientOptionKey(option)), value);
+    switch (type) {
+    case QJsonValue::Null:
+        return "null";
+    case QJsonValue::Bool:
+        return "a boolean";
+    case QJsonValue::Double:
+        return "a number";
+    case QJsonValue::String:
+        return "a string";
+    case QJsonValue::Array:
+        return "an array";
+    case QJsonValue::Object:
+        return "an object";
+    default:
+        return "nothing";
+    }
+}
+
+// A value of another type than its place wants is not used; say so, since
+// the user's setting is then silently replaced on the next save.
+bool hasExpectedType(const QString& key, const QJsonValue& value, QJsonValue::Type expected)
+{
+    if (value.isUndefined() || value.type() == expected)
+        return true;
+    qCWarning(lcClientOptions).noquote() << "The client option" << key << "holds" << jsonTypeName(value.type())
+                                         << "where" << jsonTypeName(expected) << "belongs; it is not used";
+    return false;
+}
+
+template <typename TMap, typename TRead>
+void readEachOption(TMap& map, const QJsonObject& options, QJsonValue::Type expected, TRead read)
+{
+    for (auto& [option, value] : map) {
+        const QString key = clientOptionKey(option);
+        const QJsonValue stored = options.value(key);
+        hasExpectedType(key, stored, expected);
+        value = read(option, stored, value);
+    }
 }
 
 } // namespace
@@ -479,7 +514,15 @@ void TClientOptions::loadFromJsonFile()
         return;
     m_BrokenFileBackupPath.clear();
     try {
-        loadDocument(m_pFileSystemHelper->readClientOptionsDocument(), true);
+        const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument();
+        // Valid JSON of another shape is as unreadable as broken JSON.
+        if (!document.isNull() && !document.isObject())
+            throw std::runtime_error(
+                QStringLiteral("'%1' is not a JSON object")
+                    .arg(m_pFileSystemHelper->getUserConfigurationFilePath(
+                        QString::fromLatin1(orvan::shared::clientOptionsFileName)))
+                    .toStdString());
+        loadDocument(document, true);
     } catch (const std::runtime_error& error) {
         m_LoadingFailed = true;
         m_LoadingErrorString = QString::fromLocal8Bit(error.what());
@@ -526,6 +569,12 @@ void TClientOptions::loadTutorialOptions()
 void TClientOptions::readFromJson(const QJsonDocument& document)
 {
     const QJsonObject root = document.object();
+    for (const QString& section : {keyClientWindowOptions, keyControlButtonsOptions, keyHotkeyOptions, keyChatOptions,
+                                   keyWhiteBlacklistOptions, keySurvey, keyOptions})
+        hasExpectedType(section, root.value(section), QJsonValue::Object);
+    hasExpectedType(keyPinnedCharacters, root.value(keyPinnedCharacters), QJsonValue::Array);
+    hasExpectedType(keyRendererChangeConfirmationRequired, root.value(keyRendererChangeConfirmationRequired),
+                    QJsonValue::Bool);
 
     const QJsonValue window = root.value(keyClientWindowOptions);
     if (window.isObject())
@@ -608,7 +657,7 @@ void TClientOptions::writeBoolOptions(QJsonObject& options) const
 
 void TClientOptions::readBoolOptions(const QJsonObject& options)
 {
-    readEachOption(m_BoolOptions, options, [](EClientOption, const QJsonValue& value, bool held) {
+    readEachOption(m_BoolOptions, options, QJsonValue::Bool, [](EClientOption, const QJsonValue& value, bool held) {
         return value.isBool() ? value.toBool() : held;
     });
 }
@@ -621,7 +670,7 @@ void TClientOptions::writeIntOptions(QJsonObject& options) const
 
 void TClientOptions::readIntOptions(const QJsonObject& options)
 {
-    readEachOption(m_IntOptions, options, [](EClientOption option, const QJsonValue& value, qint32 held) {
+    readEachOption(m_IntOptions, options, QJsonValue::Double, [](EClientOption option, const QJsonValue& value, qint32 held) {
         const auto read = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), held);
         return clampIntOptionAfterRead(option, static_cast<qint32>(read));
     });
@@ -635,7 +684,7 @@ void TClientOptions::writeFloatOptions(QJsonObject& options) const
 
 void TClientOptions::readFloatOptions(const QJsonObject& options)
 {
-    readEachOption(m_FloatOptions, options, [](EClientOption option, const QJsonValue& value, float held) {
+    readEachOption(m_FloatOptions, options, QJsonValue::Double, [](EClientOption option, const QJsonValue& value, float held) {
         double read = value.isDouble() ? value.toDouble() : static_cast<double>(held);
         read = std::clamp(read, 0.0, static_cast<double>(std::numeric_limits<float>::max()));
         return clampFloatOptionAfterRead(option, static_cast<float>(read));
@@ -650,13 +699,13 @@ void TClientOptions::writeStringOptions(QJsonObject& options) const
 
 void TClientOptions::readStringOptions(const QJsonObject& options)
 {
-    readEachOption(m_StringOptions, options,
+    readEachOption(m_StringOptions, options, QJsonValue::String,
                    [](EClientOption, const QJsonValue& value, const QString&) { return value.toString(); });
 }
 
 void TClientOptions::readDateTimeOptions(const QJsonObject& options)
 {
-    readEachOption(m_DateTimeOptions, options, [](EClientOption, const QJsonValue& value, const QDateTime&) {
+    readEachOption(m_DateTimeOptions, options, QJsonValue::Double, [](EClientOption, const QJsonValue& value, const QDateTime&) {
         const qint64 seconds = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), 0);
         return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
     });

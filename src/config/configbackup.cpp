@@ -301,9 +301,11 @@ void TConfigBackupWriter::writeBackup(const std::vector<TBackupFile>& files, con
 TConfigBackupReader::TConfigBackupReader(const QString& archivePath, const QStringList& allowedFolders)
 {
     QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TConfigBackupException(
-            unpackFailed(QStringLiteral("'%1' cannot be read: %2").arg(archivePath, file.errorString())).toStdString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString reason = QStringLiteral("'%1': %2").arg(archivePath, file.errorString());
+        qCWarning(lcConfigBackup).noquote() << "Backup archive cannot be read:" << reason;
+        throw TConfigBackupException(qtTrId("configbackup_read_backup_failed").arg(reason).toStdString());
+    }
     readArchive(file.readAll(), allowedFolders);
 }
 
@@ -439,11 +441,19 @@ void TConfigBackupReader::restore(const QDir& userFolder, const QDir& baseFolder
     for (const TEntry& entry : m_Entries) {
         const QDir& root = entry.name.startsWith(minimapFolder + QLatin1Char('/')) ? baseFolder : userFolder;
         const QString path = root.filePath(entry.name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            const QString reason = QStringLiteral("'%1' cannot be created").arg(folder);
+            qCWarning(lcConfigBackup).noquote() << "Backup restore:" << reason;
+            throw TConfigBackupException(qtTrId("configbackup_create_directory_failed").arg(reason).toStdString());
+        }
         QSaveFile output(path);
-        if (!output.open(QIODevice::WriteOnly) || output.write(entry.bytes) != entry.bytes.size() || !output.commit())
-            throw std::runtime_error(
-                QStringLiteral("Could not write '%1': %2").arg(path, output.errorString()).toStdString());
+        if (!output.open(QIODevice::WriteOnly) || output.write(entry.bytes) != entry.bytes.size() || !output.commit()) {
+            qCWarning(lcConfigBackup).noquote()
+                << QStringLiteral("Backup restore: '%1' cannot be written:").arg(path) << output.errorString();
+            throw TConfigBackupException(
+                qtTrId("configbackup_write_file_failed").arg(entry.name, output.errorString()).toStdString());
+        }
     }
 }
 

@@ -152,9 +152,17 @@ void TContainerProtocolMessageHandler::handleContainerMessage(const pp::Gameserv
     });
 }
 
+void TContainerProtocolMessageHandler::warnUnlessOpen(const char* messageKind, TContainerID containerId) const
+{
+    if (!m_pContainerStorage->getContainer(containerId))
+        qCWarning(lcContainerProtocolMessageHandler).noquote()
+            << messageKind << ": the container" << containerId << "is not open";
+}
+
 void TContainerProtocolMessageHandler::handleCloseContainerMessage(const pp::GameserverMessageCloseContainer& message)
 {
     ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "CloseContainer", [&] {
+        warnUnlessOpen("CloseContainer", static_cast<TContainerID>(message.container_id() & 0xFF));
         m_pContainerStorage->removeContainer(static_cast<TContainerID>(message.container_id() & 0xFF));
     });
 }
@@ -163,6 +171,7 @@ void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
     const pp::GameserverMessageChangeInContainer& message)
 {
     ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "ChangeInContainer", [&] {
+        warnUnlessOpen("ChangeInContainer", static_cast<TContainerID>(message.container_id() & 0xFF));
         TObjectPointer pObject;
         if (message.has_object())
             pObject = m_pFactory->createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now()});
@@ -175,6 +184,7 @@ void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
     const pp::GameserverMessageDeleteInContainer& message)
 {
     ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "DeleteInContainer", [&] {
+        warnUnlessOpen("DeleteInContainer", static_cast<TContainerID>(message.container_id() & 0xFF));
         TObjectPointer pObject;
         if (message.has_object())
             pObject = m_pFactory->createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now()});
@@ -187,6 +197,7 @@ void TContainerProtocolMessageHandler::handleCreateInContainerMessage(
     const pp::GameserverMessageCreateInContainer& message)
 {
     ::shared::runLoggingExceptions(lcContainerProtocolMessageHandler, "CreateInContainer", [&] {
+        warnUnlessOpen("CreateInContainer", static_cast<TContainerID>(message.container_id() & 0xFF));
         TObjectPointer pObject;
         if (message.has_object())
             pObject = m_pFactory->createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now()});

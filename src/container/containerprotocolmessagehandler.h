@@ -121,6 +121,8 @@ public slots:
     void requestGetObjectInfo(const orvan::appearances::TObjectAppearanceInstanceTypeID& key);
 
 private:
+    // A change to a container the client has not opened makes no sense.
+    void warnUnlessOpen(const char* messageKind, TContainerID containerId) const;
     appearances::TObjectAppearanceInstanceTypeID keyOf(const protobuf::protocol::ObjectIdentifier& identifier) const;
     void sendSeek(TContainerID containerId, std::uint32_t firstIndex);
     std::int64_t now() const;

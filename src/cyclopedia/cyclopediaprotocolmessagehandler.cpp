@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcCyclopediaProtocol, "orvan.cyclopedia.protocol")
@@ -46,6 +47,13 @@ void TCyclopediaProtocolMessageHandler::resetCyclopediaMapViewpoints(std::uint16
 
 void TCyclopediaProtocolMessageHandler::donateForCyclopediaMapArea(std::uint16_t AreaID, std::uint64_t Amount)
 {
+    // The amount goes out in 32 bits: one that does not fit, or nothing, is
+    // refused rather than sent as its low bits.
+    if (Amount == 0 || Amount > std::numeric_limits<std::uint32_t>::max()) {
+        qCWarning(lcCyclopediaProtocol) << "Refused a cyclopedia map donation of" << Amount << "to area" << AreaID
+                                        << ": the request carries 1 to" << std::numeric_limits<std::uint32_t>::max();
+        return;
+    }
     protobuf::protocol::GameclientMessageCyclopediaMapAction request;
     request.set_donation_area_id(AreaID);
     request.set_donation_amount(Amount);

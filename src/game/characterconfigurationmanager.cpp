@@ -138,21 +138,25 @@ void TCharacterConfigurationManager::readPart(ICharacterConfigurationBase& part,
     if (!pFiles->fileExists(path))
         return;
     QByteArray bytes;
+    QString tooLarge;
     try {
         bytes = pFiles->readFile(path);
+    } catch (const ::shared::TFileTooLargeError& error) {
+        tooLarge = QString::fromLocal8Bit(error.what());
     } catch (const std::runtime_error& error) {
         m_KeysNotToWrite.insert(key);
         qCCritical(lcGameSession).noquote()
             << "The character configuration file" << path << "could not be read and is not saved over:" << error.what();
         return;
     }
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() && tooLarge.isEmpty())
         return;
     QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        const QString reason = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                            : QStringLiteral("not a JSON object");
+    const QJsonDocument document = tooLarge.isEmpty() ? QJsonDocument::fromJson(bytes, &parseError) : QJsonDocument();
+    if (!tooLarge.isEmpty() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        const QString reason = !tooLarge.isEmpty()                            ? tooLarge
+                               : parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                              : QStringLiteral("not a JSON object");
         try {
             const QString backupPath = moveBrokenFileAside(*pFiles, path);
             qCWarning(lcGameSession).noquote() << "The character configuration file" << path << "is unreadable ("

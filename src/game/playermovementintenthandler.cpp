@@ -669,12 +669,21 @@ void TPlayerMovementIntentHandler::clearPath()
 
 void TPlayerMovementIntentHandler::onWalkStoppedByServer()
 {
+    // A destination that came during a walk waited for this stop: it stays,
+    // and the next tick plans the way there from where the server has the
+    // character.
+    const bool destinationWaits = m_bReplanPending && hasDestination();
+    const TWorldMapCoordinate destination = m_Destination;
     clearPath();
     // The server reports every step it made before its stop, so a step
     // still pending or drawn ahead now will never be made.
     m_PendingDx = 0;
     m_PendingDy = 0;
     predictStep(0, 0);
+    if (destinationWaits) {
+        m_Destination = destination;
+        m_bPositionChanged = true;
+    }
 }
 
 qint32 TPlayerMovementIntentHandler::pathLength() const

@@ -124,10 +124,18 @@ TMinimapDiskIO::TMarkerFileReadResult TMinimapDiskIO::readMarkerFile()
             result.pContent = pContent;
             return result;
         }
-        const QByteArray bytes = files.readFile(path);
-        if (!pContent->ParseFromArray(bytes.constData(), bytes.size())) {
-            qCWarning(lcMinimapDiskIO) << "The minimap markers file does not parse whole; keeping the"
-                                       << pContent->markers_size() << "markers read";
+        QByteArray bytes;
+        bool tooLarge = false;
+        try {
+            bytes = files.readFile(path);
+        } catch (const ::shared::TFileTooLargeError& error) {
+            tooLarge = true;
+            qCWarning(lcMinimapDiskIO).noquote() << "The minimap markers file is damaged:" << error.what();
+        }
+        if (tooLarge || !pContent->ParseFromArray(bytes.constData(), bytes.size())) {
+            if (!tooLarge)
+                qCWarning(lcMinimapDiskIO) << "The minimap markers file does not parse whole; keeping the"
+                                           << pContent->markers_size() << "markers read";
             try {
                 const QString backup = config::moveBrokenFileAside(files, path);
                 qCWarning(lcMinimapDiskIO).noquote() << "The damaged minimap markers file was moved to" << backup;

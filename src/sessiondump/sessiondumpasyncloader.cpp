@@ -110,11 +110,27 @@ void TSessiondumpAsyncLoader::downloadProgress(qlonglong, qlonglong)
 
 void TSessiondumpAsyncLoader::downloadFinished()
 {
+    if (m_ReadingStopped) {
+        // The load already ended with its error: the download is over, and
+        // nothing announces it as loaded.
+        if (m_pReply) {
+            m_pReply->deleteLater();
+            m_pReply = nullptr;
+        }
+        m_DownloadFinished = true;
+        return;
+    }
     startChunkTimer();
 }
 
 void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError networkError)
 {
+    if (m_ReadingStopped)
+        return;
+    // An error ends the load once, as an error: no chunk step reads on, and
+    // the reply's end that follows is not a finished load.
+    m_ReadingStopped = true;
+    m_NextPacketTime = noTime;
     m_ChunkTimer.stop();
     const QString errorString = m_pReply ? m_pReply->errorString() : QString();
     qCDebug(lcSessiondump).noquote() << "QNetworkReply::error"

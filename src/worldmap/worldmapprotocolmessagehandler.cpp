@@ -262,10 +262,13 @@ void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(pp::GameserverMes
             return;
         const TStackPosition position = stackPositionOf(message.has_stack_position(), message.stack_position());
         // What the field refuses or pushes off is dropped.
-        if (position == noStackPosition)
-            pField->insertAppearanceInstance(pInstance);
-        else
-            pField->insertAppearanceInstanceAt(pInstance, position);
+        const auto pDropped = position == noStackPosition ? pField->insertAppearanceInstance(pInstance)
+                                                          : pField->insertAppearanceInstanceAt(pInstance, position);
+        if (pDropped)
+            qCWarning(lcWorldmapProtocolMessageHandler).noquote()
+                << "CreateOnMap: the field at" << coordinateText(coordinate)
+                << "holds as many objects as a field can; the object of type" << pDropped->typeId()
+                << "was dropped";
         notifyMinimap(coordinate);
     });
 }
@@ -284,9 +287,13 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(pp::GameserverMes
                 << "ChangeOnMap: no field at" << coordinateText(coordinate) << "; skipped";
             return;
         }
-        if (const auto pInstance = makeInstance(message.object(), coordinate))
-            pField->replaceAppearanceInstanceAt(pInstance,
-                                                static_cast<TStackPosition>(message.stack_position() & 0xFFu));
+        if (const auto pInstance = makeInstance(message.object(), coordinate)) {
+            const auto position = static_cast<TStackPosition>(message.stack_position() & 0xFFu);
+            if (!pField->replaceAppearanceInstanceAt(pInstance, position))
+                qCWarning(lcWorldmapProtocolMessageHandler).noquote()
+                    << "ChangeOnMap: no object at stack position" << position << "of the field at"
+                    << coordinateText(coordinate);
+        }
         notifyMinimap(coordinate);
     });
 }
@@ -297,7 +304,14 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(pp::GameserverMes
         if (!message.has_object_position()) {
             // Without either alternative the id reads as 0, which names no
             // creature.
-            m_pCreatureStorage->setCreatureOffMap(message.creature_id());
+            const std::uint32_t id = message.creature_id();
+            if (!m_pCreatureStorage->creature(id))
+                qCWarning(lcWorldmapProtocolMessageHandler).noquote()
+                    << "DeleteOnMap: no creature with id" << id << "is known";
+            else if (id == m_pCreatureStorage->playerId())
+                qCWarning(lcWorldmapProtocolMessageHandler).noquote()
+                    << "DeleteOnMap: the server takes the own creature" << id << "off the map";
+            m_pCreatureStorage->setCreatureOffMap(id);
             return;
         }
         const pp::WorldmapObjectPosition& position = message.object_position();
@@ -308,7 +322,11 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(pp::GameserverMes
                 << "DeleteOnMap: no field at" << coordinateText(coordinate) << "; skipped";
             return;
         }
-        pField->removeAppearanceInstanceAt(static_cast<TStackPosition>(position.stack_position() & 0xFFu));
+        const auto stackPosition = static_cast<TStackPosition>(position.stack_position() & 0xFFu);
+        if (!pField->removeAppearanceInstanceAt(stackPosition))
+            qCWarning(lcWorldmapProtocolMessageHandler).noquote()
+                << "DeleteOnMap: no object at stack position" << stackPosition << "of the field at"
+                << coordinateText(coordinate);
         notifyMinimap(coordinate);
     });
 }

@@ -1,6 +1,7 @@
 #include "appearances/appearancetypespritesinfo.h"
 
 #include "appearancestestsupport.h"
+#include "common/warningcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,48 @@ TEST(SpriteLayout, RecordsOfAGroupLieInOneBlockThatOutlivesTheLayout)
     EXPECT_EQ(kept[0]->m_SpritesheetID, QStringLiteral("s3"));
     EXPECT_EQ(kept[1]->m_SpriteID, 4013u);
     EXPECT_EQ(kept[1]->m_Rect, QRect(32, 64, 32, 64));
+}
+
+TEST(SpriteLayout, BoxWhoseEdgesLeaveTheIntRangeGivesTheFallbackLayout)
+{
+    struct Case
+    {
+        const char* why;
+        std::uint32_t x, y, width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"right edge one past the int range", 0x7FFFFFE0U, 0, 32, 32, true},
+        {"y beyond the int range, height 2^31", 0, 0xFFFFFFFFU, 32, 0x80000000U, true},
+        {"width alone beyond the int range", 0, 0, 0x80000000U, 1, true},
+        {"x beyond the int range with width 0", 0x80000000U, 0, 0, 0, true},
+        {"right edge exactly at the int maximum", 0x7FFFFFDFU, 0, 32, 32, false},
+        {"bottom edge exactly at the int maximum", 0, 0x7FFFFFFEU, 1, 1, false},
+    };
+    const auto pMetadata = layoutMetadata();
+    for (const auto& c : cases) {
+        SpriteInfo info = spriteInfo({1000}, 2);
+        info.add_bounding_box_per_direction()->set_width(8);
+        auto* pBox = info.add_bounding_box_per_direction();
+        pBox->set_x(c.x);
+        pBox->set_y(c.y);
+        pBox->set_width(c.width);
+        pBox->set_height(c.height);
+        orvan::testsupport::TWarningCapture capture;
+        const auto layout = createSpritesInfo(info, pMetadata);
+        const QStringList warnings = capture.warnings();
+        if (c.refused) {
+            EXPECT_EQ(layout, TAppearanceTypeSpritesInfo::fallback()) << c.why;
+            ASSERT_EQ(warnings.size(), 1) << c.why;
+            EXPECT_TRUE(warnings.front().contains(QStringLiteral("Bounding box"))) << c.why;
+        } else {
+            EXPECT_EQ(layout.boundingBox(1),
+                      QRect(static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
+                            static_cast<int>(c.height)))
+                << c.why;
+            EXPECT_TRUE(warnings.isEmpty()) << c.why;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "chatsession/clientchatentryfactory.h"
 #include "chatsession/textstorage.h"
 #include "common/testtranslator.h"
+#include "common/warningcapture.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "effects/effectstorage.h"
@@ -182,6 +183,19 @@ TEST(ChatProtocolMessageHandlerTest, TalkModesReachChatAndMap)
             EXPECT_EQ(pBubble->getLines().front().text.toUpper(), QStringLiteral("HELLO THERE"));
         }
     }
+}
+
+// Talk in a channel the client never opened is dropped with a warning that
+// names the message kind.
+TEST(ChatProtocolMessageHandlerTest, TalkInAChannelNeverOpenedIsLogged)
+{
+    HandlerFixture f;
+    orvan::testsupport::TWarningCapture capture;
+    f.pProtocol->handleTalkMessage(
+        HandlerFixture::talk(EChatmessageMode::CHANNEL, QStringLiteral("Ann"), QStringLiteral("hello"), 4321));
+    const QStringList warnings = capture.warnings();
+    const QStringList dropped = warnings.filter(QStringLiteral("GameserverMessageTalk: talk in the channel 4321"));
+    EXPECT_EQ(dropped.size(), 1) << warnings.join('\n').toStdString();
 }
 
 TEST(ChatProtocolMessageHandlerTest, OptionsGateTheMapTexts)

@@ -4,6 +4,8 @@
 // small asset set, and the launcher hand-over (the launcher is recorded).
 #include "client/gameclient.h"
 
+#include "common/testtranslator.h"
+
 #include "assets/assetmanager.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -321,6 +323,26 @@ TEST_F(GameClientTest, AnAssetErrorStartsTheLauncherToPatchOnce)
     }
 }
 
+// Where no launcher exists, nothing can repair the set: the one message
+// names the damaged file and asks for the set to be placed again.
+TEST_F(GameClientTest, WithoutALauncherAnAssetErrorNamesTheFileToPlaceAgain)
+{
+    const orvan::testsupport::TScopedTranslator texts{
+        {{{"", "asset_file_damaged_place_asset_set_again"}, QStringLiteral("damaged: %1")}}};
+    m_pClient->hasLauncher = false;
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    QSignalSpy popups(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_pClient->start(0);
+    QSignalSpy assetErrors(m_pClient->getAssetManager().get(), &orvan::assets::TAssetManager::error);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assetErrors.count() == 2; }));
+    EXPECT_TRUE(m_pClient->launcherCalls.isEmpty());
+    EXPECT_EQ(ready.count(), 0);
+    ASSERT_EQ(popups.count(), 1);
+    const QString fileName = assetErrors[0][1].toString();
+    EXPECT_FALSE(fileName.isEmpty());
+    EXPECT_EQ(popups[0][0].toString(), QStringLiteral("damaged: ") + fileName);
+}
+
 TEST_F(GameClientTest, AnAssetErrorRightAfterAnUpdateMarksTheNextStartAndStaysOpen)
 {
     m_pClient->setPackageIsUpToDate(true);
@@ -433,11 +455,19 @@ TEST_F(GameClientTest, WithoutALauncherADamagedSheetDoesNotLockTheNextStartOut)
         [&] { return m_pClient->getAssetManager()->state() == orvan::assets::TAssetManager::COMPLETE; }, 30000));
     const QString corruptSheet = corruptSheetName();
     ASSERT_FALSE(corruptSheet.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
-        return routedActions().size() == 2;
-    }));
+    {
+        const orvan::testsupport::TScopedTranslator texts{
+            {{{"", "asset_file_damaged_place_asset_set_again"}, QStringLiteral("damaged: %1")}}};
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pClient->getSpritesheetManager()->getSpritesheet(corruptSheet);
+            return routedActions().size() == 2;
+        }));
+    }
     EXPECT_FALSE(QFile::exists(forcePatchPath()));
+    // A restart repairs nothing here: the text names the file to place again.
+    const auto* pStatusLine = dynamic_cast<const orvan::input::TGameActionSetStatusLine*>(routedActions()[0].get());
+    ASSERT_NE(pStatusLine, nullptr);
+    EXPECT_EQ(pStatusLine->getText(), QStringLiteral("damaged: ") + corruptSheet);
 
     for (const bool markerLeftBehind : {false, true}) {
         SCOPED_TRACE(markerLeftBehind);

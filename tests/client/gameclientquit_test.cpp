@@ -4,6 +4,7 @@
 // run (to a local HTTP server, from a throw-away base folder).
 #include "client/gameclient.h"
 
+#include "common/warningcapture.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "game/gamesession.h"
@@ -323,6 +324,39 @@ TEST_F(GameClientQuit, WithoutACrashDumpNoReportIsOffered)
 
     EXPECT_FALSE(pDialog->isShown());
     EXPECT_EQ(TGameClientTestPeer::sender(*m_pClient), nullptr);
+}
+
+// Annotations that cannot serve still let the report be offered, without
+// metadata, and say why in the log.
+TEST_F(GameClientQuit, DamagedCrashDumpAnnotationsAreLoggedAndTheReportOfferedWithout)
+{
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        bool folder;
+    } cases[] = {
+        {"garbage", "\x01\x02 not json", false},
+        {"an array", "[1, 2]", false},
+        {"a folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QDir(QDir(m_BaseFolder.path()).filePath(QStringLiteral("crashdump"))).removeRecursively();
+        writeCrashFile(QStringLiteral("x.dmp"), "DUMP", QDateTime::currentDateTime());
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(crashDumpPath(QStringLiteral("x.dmp.json"))));
+        else
+            writeCrashFile(QStringLiteral("x.dmp.json"), c.bytes, QDateTime::currentDateTime());
+        auto pDialog =
+            std::make_shared<orvan::gamewindow::TCrashReportDialogController>(&m_Engine, m_pPlaceholder.get());
+        TGameClientTestPeer::setCrashReportDialog(*m_pClient, pDialog);
+        orvan::testsupport::TWarningCapture capture;
+        TGameClientTestPeer::checkForCrashReport(*m_pClient);
+        const QStringList warnings = capture.warnings();
+        EXPECT_TRUE(pDialog->isShown());
+        EXPECT_EQ(warnings.filter(QStringLiteral("annotations")).size(), 1) << warnings.join('\n').toStdString();
+    }
 }
 
 TEST_F(GameClientQuit, TheOldestDumpIsOfferedAndTheChosenReportIsPostedThenEveryDumpRemoved)

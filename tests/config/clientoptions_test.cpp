@@ -2,9 +2,12 @@
 #include "config/hotkeyoptionsjson.h"
 
 #include "common/testtranslator.h"
+#include "common/warningcapture.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +40,16 @@ class TNoRenameFileSystem : public ::shared::TFileSystemHelper
 {
 public:
     void renameFile(const QString&, const QString&) override { throw std::runtime_error("rename refused"); }
+};
+
+// Writes always fail, as on a full disk.
+class TNoWriteFileSystem : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& path, const QByteArray&) override
+    {
+        throw std::runtime_error("I/O error on file '" + path.toStdString() + "': write refused");
+    }
 };
 
 } // namespace
@@ -195,6 +208,40 @@ TEST(ClientOptionsFileTest, CorruptFileIsKeptAsideAndDefaultsStart)
     EXPECT_EQ(folder.read(backups.first()), corrupt);
 }
 
+// QFile::readAll gives nothing for a file of 2 GiB or more; the file must
+// not be taken for a missing one and replaced by the defaults.
+TEST(ClientOptionsFileTest, FileTooLargeToReadIsKeptAside)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, R"({"options": {"frameRateLimit": 30}})");
+    {
+        QFile huge(folder.confPath(optionsFile));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
+                         << huge.errorString().toStdString();
+    }
+    TClientOptions options(folder.helper());
+    EXPECT_TRUE(options.hasLoadingFailed());
+    const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(QFileInfo(folder.confPath(backups.first())).size(), qint64(3) * 1024 * 1024 * 1024);
+    EXPECT_TRUE(options.saveToJsonFile());
+    EXPECT_EQ(QFileInfo(folder.confPath(backups.first())).size(), qint64(3) * 1024 * 1024 * 1024);
+}
+
+// A folder in the file's place cannot be read: it is no missing file.
+TEST(ClientOptionsFileTest, FolderInTheFilesPlaceIsAReadFailure)
+{
+    TUserFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.confPath(optionsFile) + QStringLiteral("/inside")));
+    TClientOptions options(folder.helper());
+    EXPECT_TRUE(options.hasLoadingFailed());
+    const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(QDir(folder.confPath(backups.first())).exists(QStringLiteral("inside")));
+}
+
 // The save error is shown to the player: its texts come from the catalogue.
 orvan::testsupport::TScopedTranslator::TTexts saveErrorTexts(const QString& caption)
 {
@@ -223,10 +270,8 @@ TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
 TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
 {
     const orvan::testsupport::TScopedTranslator texts{saveErrorTexts(QStringLiteral("Not saved:"))};
-    TUserFolder folder;
-    // Tests run as root, so a folder of the file's name blocks the write
-    // where permissions would not.
-    ASSERT_TRUE(QDir().mkpath(folder.confPath(optionsFile)));
+    // Tests run as root, so permissions would not block the write.
+    TUserFolder folder(std::make_shared<TNoWriteFileSystem>());
     TClientOptions options(folder.helper());
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
 
@@ -235,6 +280,42 @@ TEST(ClientOptionsFileTest, SaveThatCannotWriteReportsFailure)
     const QString text = failed.first().first().toString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Not saved:\n"))) << text.toStdString();
     EXPECT_GT(text.size(), QStringLiteral("Not saved:\n").size());
+}
+
+// Valid JSON of another shape is treated like broken JSON: kept aside.
+TEST(ClientOptionsFileTest, JsonThatIsNoObjectIsKeptAsideAndDefaultsStart)
+{
+    for (const QByteArray& bytes : {QByteArray("[1, 2, 3]"), QByteArray("\"text\""), QByteArray("7")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        TUserFolder folder;
+        folder.write(optionsFile, bytes);
+        TClientOptions options(folder.helper());
+        EXPECT_TRUE(options.hasLoadingFailed());
+        // Qt reads a bare scalar as malformed JSON, an array as JSON.
+        if (bytes.startsWith('['))
+            EXPECT_TRUE(options.getLoadingErrorString().contains(QStringLiteral("not a JSON object")));
+        const QStringList backups = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+        ASSERT_EQ(backups.size(), 1);
+        EXPECT_EQ(folder.read(backups.first()), bytes);
+    }
+}
+
+// A value of the wrong type is not used, and the log says which.
+TEST(ClientOptionsFileTest, ValuesOfTheWrongTypeAreLogged)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": "thirty"},
+                                  "chatOptions": [1], "pinnedCharacters": {}})");
+    orvan::testsupport::TWarningCapture capture;
+    TClientOptions options(folder.helper());
+    const QStringList warnings = capture.warnings();
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
+    const QString log = warnings.join(QLatin1Char('\n'));
+    for (const char* expected : {"frameRateLimit holds a string where a number belongs",
+                                 "chatOptions holds an array where an object belongs",
+                                 "pinnedCharacters holds an object where an array belongs"})
+        EXPECT_TRUE(log.contains(QLatin1String(expected))) << expected << "\n" << log.toStdString();
 }
 
 TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)

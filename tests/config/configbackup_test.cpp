@@ -13,6 +13,8 @@
 
 #include <zlib.h>
 
+#include <functional>
+
 namespace orvan::config {
 namespace {
 
@@ -150,6 +152,55 @@ TEST(ConfigBackup, BrokenArchivesAreRefusedBeforeInflating)
         } catch (const TConfigBackupException& exception) {
             EXPECT_STREQ(exception.what(), "configbackup_unpack_failed");
         }
+    }
+}
+
+// A backup that cannot be read, a folder that cannot be made and a file
+// that cannot be written each end in their own message; what was written
+// before stays.
+TEST(ConfigBackup, FailuresToReadOrRestoreNameWhatFailed)
+{
+    QTemporaryDir missing;
+    try {
+        const TConfigBackupReader reader(missing.filePath(QStringLiteral("no-such-backup.zip")), allFolders);
+        ADD_FAILURE() << "read";
+    } catch (const TConfigBackupException& exception) {
+        EXPECT_STREQ(exception.what(), "configbackup_read_backup_failed");
+    }
+
+    QTemporaryDir source;
+    const QString options = QStringLiteral("conf/clientoptions.json");
+    const QString markers = QStringLiteral("minimap/minimapmarkers.bin");
+    writeFile(source.filePath(options), "{}");
+    writeFile(source.filePath(markers), "");
+    const TConfigBackupReader reader(
+        TConfigBackupWriter::buildArchive({{options, source.filePath(options)}, {markers, source.filePath(markers)}}),
+        allFolders);
+    struct TCase
+    {
+        const char* name;
+        // Puts something in the way of the minimap entry below the base folder.
+        std::function<void(const QDir& base)> block;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {"a file where the folder goes", [](const QDir& base) { writeFile(base.filePath(QStringLiteral("minimap")), "x"); },
+         "configbackup_create_directory_failed"},
+        {"a folder where the file goes", [](const QDir& base) { base.mkpath(QStringLiteral("minimap/minimapmarkers.bin")); },
+         "configbackup_write_file_failed"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir user;
+        QTemporaryDir base;
+        c.block(QDir(base.path()));
+        try {
+            reader.restore(QDir(user.path()), QDir(base.path()));
+            ADD_FAILURE() << "restored";
+        } catch (const TConfigBackupException& exception) {
+            EXPECT_STREQ(exception.what(), c.message);
+        }
+        EXPECT_EQ(filesBelow(user.path()), QStringList{options});
     }
 }
 

@@ -1,8 +1,10 @@
 #include "config/orvanconfig.h"
 
+#include "common/warningcapture.h"
 #include "userfolder.h"
 
 #include <QFile>
+#include <QDir>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,47 @@ TEST(OrvanConfigTest, UserCopyTakesPrecedenceAndLacksGroupsItDoesNotName)
     EXPECT_EQ(config.hintsUrl(), QUrl(QStringLiteral("https://hints.example/a?x=1,2")));
     EXPECT_TRUE(config.loginWebServiceUrl().isEmpty());
     EXPECT_EQ(config.pageUrl(QStringLiteral("faqUrl")), homePage);
+}
+
+// A damaged user copy is logged and the embedded configuration used in its
+// place, not the code's defaults for every value.
+TEST(OrvanConfigTest, DamagedUserCopyIsLoggedAndTheEmbeddedOneUsed)
+{
+    const QByteArray embedded = embeddedBytes();
+    ASSERT_FALSE(embedded.isEmpty());
+    QByteArray random;
+    for (int i = 0; i < 512; ++i)
+        random += static_cast<char>((i * 7919 + 13) % 251 + 1);
+    random += '\n';
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        bool folder;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", false, "empty"},
+        {"blank lines only", "\r\n\n", false, "empty"},
+        {"random bytes", random, false, "no section"},
+        {"cut inside a line", embedded.left(embedded.indexOf("maxConcurrentDownloads") + 5), false, "inside a line"},
+        {"a folder", "", true, "folder"},
+    };
+    for (const auto& c : cases) {
+        TUserFolder folder;
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(folder.confPath(configFile)));
+        else
+            folder.write(configFile, c.bytes);
+        orvan::testsupport::TWarningCapture capture;
+        TOrvanConfig config(*folder.helper());
+        const QStringList warnings = capture.warnings();
+        EXPECT_EQ(config.settings()->fileName(), QStringLiteral(":/conf/config.ini")) << c.why;
+        EXPECT_EQ(config.qsgAtlasWidth(), 4096u) << c.why;
+        ASSERT_EQ(warnings.size(), 1) << c.why;
+        EXPECT_TRUE(warnings.front().contains(QStringLiteral("is damaged"))) << c.why;
+        EXPECT_TRUE(warnings.front().contains(QLatin1String(c.reason)))
+            << c.why << ": " << warnings.front().toStdString();
+    }
 }
 
 // Invalid and out-of-range values in a user copy: what is used and what the

@@ -15,6 +15,7 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "support/settableclockservice.h"
 
+#include "common/warningcapture.h"
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -178,6 +179,32 @@ TEST_F(ContainerHandlerQueue, ObjectChangesInAContainer)
     receive(pp::GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, pp::gameserver_message_delete_in_container, remove);
     EXPECT_EQ(pContainer->getObjects().size(), 2u);
     EXPECT_EQ(pContainer->getTotalNumberOfObjects(), 3u);
+}
+
+// Changes to and the closing of a container never opened leave a warning
+// that names the message kind.
+TEST_F(ContainerHandlerQueue, MessagesForAContainerNeverOpenedAreLogged)
+{
+    openContainer(containerMessage(1, "bag", 4, 2));
+    pp::GameserverMessageCreateInContainer create;
+    create.set_container_id(5);
+    pp::GameserverMessageChangeInContainer change;
+    change.set_container_id(5);
+    pp::GameserverMessageDeleteInContainer remove;
+    remove.set_container_id(5);
+    pp::GameserverMessageCloseContainer close;
+    close.set_container_id(5);
+    orvan::testsupport::TWarningCapture capture;
+    receive(pp::GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER, pp::gameserver_message_create_in_container, create);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_CHANGEINCONTAINER, pp::gameserver_message_change_in_container, change);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, pp::gameserver_message_delete_in_container, remove);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER, pp::gameserver_message_close_container, close);
+    const QStringList warnings = capture.warnings();
+    const QStringList notOpen = warnings.filter(QStringLiteral("the container 5 is not open"));
+    ASSERT_EQ(notOpen.size(), 4) << warnings.join('\n').toStdString();
+    for (const char* kind : {"CreateInContainer", "ChangeInContainer", "DeleteInContainer", "CloseContainer"})
+        EXPECT_EQ(notOpen.filter(QLatin1String(kind)).size(), 1) << kind;
+    EXPECT_EQ(pContainers->getContainers().size(), 1u);
 }
 
 TEST_F(ContainerHandlerQueue, InventoryPositions)

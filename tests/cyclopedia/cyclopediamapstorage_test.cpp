@@ -320,14 +320,18 @@ TEST_F(CyclopediaMapStorageTest, theMapRequestsCarryTheirFields)
     QObject::connect(&m_Handler, &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
                      [&sent](const pp::GameclientMessageCyclopediaMapAction& request) { sent.push_back(request); });
     m_Handler.resetCyclopediaMapViewpoints(12);
-    m_Handler.donateForCyclopediaMapArea(3, 0xffffffffffull);
+    // The amount's request field holds 32 bits: nothing, or more than it
+    // holds, is refused and never cut to its low bits.
+    for (const std::uint64_t amount : {0ull, 0x100000000ull, 0x100000005ull, 0xffffffffffull})
+        m_Handler.donateForCyclopediaMapArea(3, amount);
+    m_Handler.donateForCyclopediaMapArea(3, 0xffffffffull);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(sent[0].has_reset_area_id());
     EXPECT_EQ(sent[0].reset_area_id(), 12u);
     EXPECT_FALSE(sent[0].has_donation_area_id());
     EXPECT_FALSE(sent[1].has_reset_area_id());
     EXPECT_EQ(sent[1].donation_area_id(), 3u);
-    EXPECT_EQ(sent[1].donation_amount(), 0xffffffffffull);
+    EXPECT_EQ(sent[1].donation_amount(), 0xffffffffull);
 }
 
 } // namespace

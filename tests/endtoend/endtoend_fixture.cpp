@@ -1,5 +1,7 @@
 #include "endtoend_fixture.h"
 
+#include "renderer/worldmapcamera.h"
+
 namespace orvan::endtoend::test {
 
 QQuickWindow& window()
@@ -234,11 +236,32 @@ std::shared_ptr<orvan::creatures::TCreature> ownCreature()
     return pCreatures ? pCreatures->player() : nullptr;
 }
 
+// The camera of the client's map view: what it last drew, and what it maps
+// clicks with.
+std::shared_ptr<orvan::renderer::TWorldMapCamera> mapCamera()
+{
+    const auto* pClient = dynamic_cast<const orvan::client::TGameClient*>(application().gameClient());
+    const auto pSession = pClient != nullptr ? orvan::client::TGameClientTestPeer::session(*pClient) : nullptr;
+    return pSession ? pSession->getWorldMapCamera() : nullptr;
+}
+
+// The view's top-left corner on the floor of the field when that field is in
+// the middle of the 15 x 11 fields shown.
+orvan::worldmap::TWorldMapSubfieldCoordinate topLeftOfViewCentredOn(const orvan::worldmap::TWorldMapCoordinate& field)
+{
+    return orvan::worldmap::TWorldMapSubfieldCoordinate((field.getX() - 7) * 32, (field.getY() - 5) * 32,
+                                                        field.getZ());
+}
+
+// The camera follows the creature only when a frame is prepared, so a
+// settled creature alone does not make a settled view.
 bool ownCreatureSettled()
 {
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     const auto pCreature = ownCreature();
-    return own && pCreature && !pCreature->isMoving() && pCreature->position() == own->m_Position;
+    const auto pCamera = mapCamera();
+    return own && pCreature && pCamera && !pCreature->isMoving() && pCreature->position() == own->m_Position &&
+           pCamera->getTopLeftSubfieldCoordinate() == topLeftOfViewCentredOn(own->m_Position);
 }
 
 std::string ownCreatureState()
@@ -247,9 +270,19 @@ std::string ownCreatureState()
     if (!pCreature)
         return "the client has no own creature";
     const auto position = pCreature->position();
-    return "the client has the own creature on (" + std::to_string(position.getX()) + ", " +
-           std::to_string(position.getY()) + ", " + std::to_string(position.getZ()) + ")" +
-           (pCreature->isMoving() ? ", stepping" : "");
+    std::string state = "the client has the own creature on (" + std::to_string(position.getX()) + ", " +
+                        std::to_string(position.getY()) + ", " + std::to_string(position.getZ()) + ")" +
+                        (pCreature->isMoving() ? ", stepping" : "");
+    if (const auto pCamera = mapCamera()) {
+        const auto corner = pCamera->getTopLeftSubfieldCoordinate();
+        state += ", the view's top-left at sub-field (" + std::to_string(corner.getX()) + ", " +
+                 std::to_string(corner.getY()) + ", " + std::to_string(corner.getZ()) + ")";
+    }
+    if (const std::optional<TOwnCharacter> own = ownCharacterInTranscript()) {
+        state += ", the stand-in has it on (" + std::to_string(own->m_Position.getX()) + ", " +
+                 std::to_string(own->m_Position.getY()) + ")";
+    }
+    return state;
 }
 
 QQuickItem* mapPane()
@@ -291,10 +324,7 @@ void expectWorldOnScreen(const QString& fileName)
 
     QQuickItem* pMap = worldMapItem();
     const QRect view = pMap->mapRectToScene(QRectF(0, 0, pMap->width(), pMap->height())).toRect();
-    // The centre floor's sub-field point at the view's top-left corner: the
-    // own creature's field is the middle one of 15 x 11.
-    const orvan::worldmap::TWorldMapSubfieldCoordinate topLeft(
-        (own->m_Position.getX() - 7) * 32, (own->m_Position.getY() - 5) * 32, own->m_Position.getZ());
+    const orvan::worldmap::TWorldMapSubfieldCoordinate topLeft = topLeftOfViewCentredOn(own->m_Position);
     // The own creature's field and those around it: the other creatures
     // walk or carry names and bars above them, which cover probes.
     std::vector<orvan::worldmap::TWorldMapCoordinate> fields;
@@ -363,14 +393,15 @@ void clickField(int x, int y)
     }
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     QQuickItem* pMap = worldMapItem();
-    if (!own || pMap == nullptr) {
+    const auto pCamera = mapCamera();
+    if (!own || pMap == nullptr || !pCamera) {
         ADD_FAILURE() << "no map or no position of the own creature to click on";
         return;
     }
-    const QPointF corner = pMap->mapToScene(QPointF(0, 0));
-    const QPoint point(qRound(corner.x()) + (x - own->m_Position.getX() + 7) * 32 + 16,
-                       qRound(corner.y()) + (y - own->m_Position.getY() + 5) * 32 + 16);
-    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
+    // Where the client's camera draws the field, at whatever scale the map has.
+    const int z = own->m_Position.getZ();
+    const QPoint inMap = pCamera->getScaledViewMatrix().map(QPoint((x + z) * 32 + 16, (y + z) * 32 + 16));
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, pMap->mapToScene(QPointF(inMap)).toPoint());
 }
 
 std::optional<QJsonObject> endedPath(int first)

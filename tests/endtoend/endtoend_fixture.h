@@ -182,8 +182,9 @@ std::optional<TOwnCharacter> ownCharacterInTranscript();
 std::shared_ptr<orvan::creatures::TCreature> ownCreature();
 
 // The own creature stands where the stand-in last put it, its step drawn to
-// the end: the view is centred on its field again. Until then the map is
-// still scrolling, and a click or a grab meets the fields a step off.
+// the end, and the client's map camera has the view centred on its field
+// again. Until then the map is still scrolling, and a click or a grab meets
+// the fields a step off.
 bool ownCreatureSettled();
 
 std::string ownCreatureState();
@@ -212,7 +213,8 @@ QList<QJsonObject> movementsFrom(int first);
 int standinStepDuration(const QJsonArray& from, const QJsonArray& to);
 
 // Left-clicks the middle of a field of the own creature's floor, with the
-// own creature where the transcript puts it.
+// own creature and the view where the transcript puts them, at the point
+// where the client's camera draws the field.
 void clickField(int x, int y);
 
 // The stand-in's record of the first path from the index on once it ended.

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -236,6 +237,27 @@ TEST_F(CharacterConfigurationManagerTest, BrokenFilesAreMovedAsideAndTheOthersLo
     m_pManager->saveConfiguration();
     EXPECT_EQ(QJsonDocument::fromJson(read(3, QStringLiteral("sidebars"))).object(), m_pSidebars->toJson());
     EXPECT_EQ(brokenBackups(3, QStringLiteral("sidebars")).size(), 1);
+}
+
+// QFile::readAll reads a file of 2 GiB or more as empty: such a file must be
+// moved aside as damaged, not loaded as empty and saved over.
+TEST_F(CharacterConfigurationManagerTest, FileTooLargeToReadIsMovedAside)
+{
+    write(6, QStringLiteral("sidebars"), "{");
+    {
+        QFile huge(file(6, QStringLiteral("sidebars")));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
+                         << huge.errorString().toStdString();
+    }
+    m_pManager->loadConfigurationForCharacter(6);
+    const QStringList backups = brokenBackups(6, QStringLiteral("sidebars"));
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(QFileInfo(folder(6) + QLatin1Char('/') + backups.first()).size(), qint64(3) * 1024 * 1024 * 1024);
+    changeSomething();
+    m_pManager->saveConfiguration();
+    EXPECT_EQ(QJsonDocument::fromJson(read(6, QStringLiteral("sidebars"))).object(), m_pSidebars->toJson());
 }
 
 TEST_F(CharacterConfigurationManagerTest, FilesThatCouldNotBeReadAreNotSavedOver)

@@ -384,6 +384,48 @@ TEST_F(PlayerMovementIntentHandlerTest, aNewDestinationDuringAWalkStopsFirst)
     EXPECT_EQ(m_Stop.count(), 1);
 }
 
+// The server's answer to that stop ends the old walk only: the new
+// destination is walked to from where the server has the character, after a
+// step it made or with the step drawn ahead taken back.
+TEST_F(PlayerMovementIntentHandlerTest, theServersStopLeadsToTheDestinationThatWaitedForIt)
+{
+    using Path = std::vector<creatures::ECreatureMoveDirection>;
+    struct TCase
+    {
+        const char* name;
+        bool serverMadeTheFirstStep;
+        TWorldMapCoordinate stopped;
+    };
+    const TCase cases[] = {{"step drawn ahead", false, home}, {"step made", true, {100, 101, 7}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Handler.clearPath();
+        m_pStorage->moveCreature(m_pCreature->position(), 1, home);
+        m_Handler.setLastPosition(home);
+        tickUntil(m_pClock->getMilliseconds() + 100);
+        m_Path.clear();
+        m_Stop.clear();
+
+        walkTo({100, 104, 7});
+        if (c.serverMadeTheFirstStep)
+            serverMovesTo({100, 101, 7});
+        walkTo({104, 100, 7});
+        ASSERT_EQ(m_Stop.count(), 1);
+        m_Handler.onWalkStoppedByServer();
+        EXPECT_EQ(m_pCreature->position(), c.stopped);
+        EXPECT_EQ(m_Handler.getDestination(), TWorldMapCoordinate(104, 100, 7));
+        tickUntil(m_pClock->getMilliseconds() + 20);
+        ASSERT_EQ(m_Path.count(), 2);
+        // The new path leads from the stopped field to the destination.
+        TWorldMapCoordinate end = c.stopped;
+        constexpr int dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+        constexpr int dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+        for (const creatures::ECreatureMoveDirection direction : m_Path.at(1).at(0).value<Path>())
+            end = TWorldMapCoordinate(end.getX() + dx[int(direction)], end.getY() + dy[int(direction)], end.getZ());
+        EXPECT_EQ(end, TWorldMapCoordinate(104, 100, 7));
+    }
+}
+
 TEST_F(PlayerMovementIntentHandlerTest, aJumpDuringAWalkEndsIt)
 {
     walkTo({100, 104, 7});

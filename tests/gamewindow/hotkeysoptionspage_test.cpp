@@ -238,8 +238,8 @@ TEST_F(HotkeysPage, ActionMenuOffersAssignmentsAndClearsOnlyExistingRows)
     setGlobalContextMenu(pMenu);
     m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
 
-    // A new row (ruling: -1 or past the rows) offers the three assignments
-    // and no clear entry.
+    // A position of -1 or one past the rows stands for a new row: it offers
+    // the three assignments and no clear entry.
     for (const int position : {-1, 5}) {
         m_pPage->requestEditActionForHotkey(position);
         EXPECT_EQ(pMenu->entries().size(), 3) << position;

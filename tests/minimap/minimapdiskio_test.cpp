@@ -5,6 +5,8 @@
 
 #include "minimapfiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -174,6 +176,28 @@ TEST_F(MinimapDiskIOTest, markersFileReads)
     EXPECT_FALSE(result.pContent);
     EXPECT_TRUE(result.bSavingBlocked);
     EXPECT_EQ(m_Folder.read(name), QByteArray("x"));
+}
+
+// QFile::readAll reads a file of 2 GiB or more as empty, which would start
+// with no markers and save over the file.
+TEST_F(MinimapDiskIOTest, markersFileTooLargeToReadIsMovedAside)
+{
+    const QString name = QStringLiteral("minimapmarkers.bin");
+    m_Folder.write(name, QByteArray("x"));
+    {
+        QFile huge(m_Folder.filePath(name));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
+                         << huge.errorString().toStdString();
+    }
+    const auto result = m_DiskIO.readMarkerFile();
+    ASSERT_TRUE(result.pContent);
+    EXPECT_EQ(result.pContent->markers_size(), 0);
+    EXPECT_FALSE(m_Folder.exists(name));
+    const QStringList backups = m_Folder.backupsOf(name);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(QFileInfo(m_Folder.filePath(backups.first())).size(), qint64(3) * 1024 * 1024 * 1024);
 }
 
 TEST_F(MinimapDiskIOTest, emptyMarkersFileIsReportedWithNoMarkers)

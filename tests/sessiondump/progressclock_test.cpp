@@ -30,6 +30,10 @@ TEST_F(TProgressFixture, FreezeKeepsTheValueAndUnfreezeGoesOnFromIt)
     clock.freeze();
     pReal->advance(1000);
     EXPECT_EQ(clock.getProgress(), 300);
+    // A second freeze while frozen keeps the value of the first.
+    clock.freeze();
+    pReal->advance(1000);
+    EXPECT_EQ(clock.getProgress(), 300);
     clock.unfreeze();
     pReal->advance(200);
     EXPECT_EQ(clock.getProgress(), 500);

@@ -163,15 +163,32 @@ TEST_F(TLoaderFixture, ProcessUntilKeepsThePacketStampedAtTheTargetAndObeysTheBu
     EXPECT_EQ(pLoader->getLastProcessedTime(), 10);
 }
 
-TEST_F(TLoaderFixture, NetworkErrorIsReportedOnce)
+TEST_F(TLoaderFixture, NetworkErrorEndsTheLoadOnceAsAnError)
 {
+    const auto expectEndedByError = [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pErrorSpy->count() == 1; }));
+        EXPECT_FALSE(pErrorSpy->at(0).at(0).toString().isEmpty());
+        EXPECT_TRUE(pLoader->hasStoppedReading());
+        // The reply's end after its error is not a finished load.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pLoader->isDownloadFinished(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pFinishedSpy->count(), 0);
+        EXPECT_EQ(pErrorSpy->count(), 1);
+    };
     load(THttpTestResponse::drop());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pErrorSpy->count() == 1; }));
-    EXPECT_FALSE(pErrorSpy->at(0).at(0).toString().isEmpty());
-    // The reply held nothing unread: its end is the download's end.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
-    EXPECT_EQ(pErrorSpy->count(), 1);
+    expectEndedByError();
     EXPECT_EQ(pMetadataSpy->count(), 0);
+
+    // Dropped after the header and some packets: what was replayed stays,
+    // and the replay never announces its end.
+    const QByteArray bytes = pingDump(40);
+    load(THttpTestResponse::partial(bytes, bytes.size() / 2 + 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMetadataSpy->count() == 1 && !preprocessed.empty(); }));
+    server.dropRest();
+    expectEndedByError();
+    EXPECT_TRUE(pLoader->processUntil(noTime, 100000));
+    EXPECT_EQ(pEndSpy->count(), 0);
+    EXPECT_EQ(pErrorSpy->count(), 1);
 }
 
 TEST_F(TLoaderFixture, CorruptDumpsStopReadingWithAnErrorSignal)

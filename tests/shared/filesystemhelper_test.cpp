@@ -257,6 +257,34 @@ TEST_F(FileSystemHelperTest, JsonReadTellsMissingAndEmptyFilesFromMalformedOnes)
 
 namespace {
 
+// A sparse file of 3 GiB: QFile::readAll gives 0 bytes and no error for it.
+TEST_F(FileSystemHelperTest, FileAboveTheLimitAndUnopenableFilesAreReadFailures)
+{
+    {
+        QFile huge(path("huge.json"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("{");
+        if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
+                         << huge.errorString().toStdString();
+    }
+    const std::string hugeError = runtimeErrorOf([&] { m_Helper.readFileIfPresent(path("huge.json")); });
+    EXPECT_NE(hugeError.find("3221225472 bytes"), std::string::npos) << hugeError;
+    EXPECT_NE(runtimeErrorOf([&] { m_Helper.readFile(path("huge.json")); }), "<no exception>");
+    bool parseFailed = false;
+    EXPECT_NE(runtimeErrorOf([&] { m_Helper.readJsonFileAsQJsonDocument(path("huge.json"), parseFailed); }),
+              "<no exception>");
+
+    // Only a missing file counts as not present.
+    ASSERT_TRUE(QDir(m_Dir.path()).mkdir(QStringLiteral("folder.json")));
+    EXPECT_NE(runtimeErrorOf([&] { m_Helper.readFileIfPresent(path("folder.json")); }), "<no exception>");
+    EXPECT_EQ(runtimeErrorOf([&] { m_Helper.readFileIfPresent(path("missing.json")); }), "<no exception>");
+    createFile("locked.json", "{}");
+    QFile::setPermissions(path("locked.json"), QFileDevice::WriteOwner);
+    if (!QFile(path("locked.json")).open(QIODevice::ReadOnly)) // root reads anything
+        EXPECT_NE(runtimeErrorOf([&] { m_Helper.readFileIfPresent(path("locked.json")); }), "<no exception>");
+}
+
 TEST_F(FileSystemHelperTest, RenameMovesTheBytesAndNeverReplacesATarget)
 {
     createFile("old.json", "kept");

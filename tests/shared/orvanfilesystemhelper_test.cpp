@@ -116,16 +116,21 @@ TEST_F(OrvanFileSystemHelperTest, CharacterDataFolderStaysInsideCharacterData)
     EXPECT_EQ(m_Helper.getScreenshotFilePath("../shot.png"), basePath("screenshots/shot.png"));
 }
 
-TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbeddedOneEvenWhenEmpty)
+TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbeddedOneUnlessDamaged)
 {
     const auto embedded = m_Helper.getConfigurationSettings();
     EXPECT_EQ(embedded->fileName(), ":/conf/config.ini");
     EXPECT_EQ(embedded->value("NETWORK/maxConcurrentDownloads").toInt(), 5);
 
-    createFile(basePath("conf/config.ini"));
+    // A copy may name only what it changes.
+    createFile(basePath("conf/config.ini"), "[GRAPHICS]\nrenderLoopType=threaded\n");
     const auto user = m_Helper.getConfigurationSettings();
     EXPECT_EQ(user->fileName(), basePath("conf/config.ini"));
     EXPECT_FALSE(user->contains("NETWORK/maxConcurrentDownloads"));
+
+    // An empty one is damage: the embedded copy stands in.
+    createFile(basePath("conf/config.ini"));
+    EXPECT_EQ(m_Helper.getConfigurationSettings()->fileName(), ":/conf/config.ini");
 }
 
 TEST_F(OrvanFileSystemHelperTest, JsonDocumentsAreReadStrictlyOrForgivingly)
@@ -218,6 +223,9 @@ TEST_F(OrvanFileSystemHelperTest, LogTextsSurveyAndLicences)
     m_Helper.appendToLogTextFile("spikes", "two\n");
     EXPECT_EQ(logPath, basePath("log/spikes.txt"));
     EXPECT_EQ(m_pFileSystemHelper->readFile(logPath), "one\ntwo\n");
+    // A name from outside stays inside the log folder.
+    const QString escaping = m_Helper.appendToLogTextFile("../../outside", "three\n");
+    EXPECT_TRUE(escaping.startsWith(basePath("log/"))) << escaping.toStdString();
 
     m_Helper.writeSystemSurvey("cpu: 8");
     EXPECT_EQ(m_pFileSystemHelper->readFile(basePath("log/systemsurvey.txt")), "cpu: 8");

@@ -1,40 +1,16 @@
 // Runs the JSON validators and readers over every member of any document.
 #include "shared/json/jsonvalidator.h"
 
+#include "../common/fuzzsupport.h"
+
 #include <QJsonDocument>
 
 #include <cstdint>
 #include <cstdlib>
 
-// Clang says so through __has_feature, GCC through __SANITIZE_ADDRESS__.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVAN_FUZZ_WITH_LSAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVAN_FUZZ_WITH_LSAN 1
-#endif
-#endif
-#ifdef ORVAN_FUZZ_WITH_LSAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
-namespace {
-
-// Qt 5.15's JSON parser leaks the earlier value of a duplicated key; that is
-// the library's, not ours, and would stop every run at the first duplicate.
-QJsonDocument parseIgnoringParserLeaks(const uint8_t* data, size_t size)
-{
-#ifdef ORVAN_FUZZ_WITH_LSAN
-    __lsan::ScopedDisabler disabler;
-#endif
-    return QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QJsonDocument document = parseIgnoringParserLeaks(data, size);
+    const QJsonDocument document = orvan::fuzz::parseJson(orvan::fuzz::bytesOf(data, size));
     const QJsonObject object = document.object();
     shared::TJsonObjectValidator sticky(object);
     for (const QString& key : object.keys()) {

@@ -296,6 +296,76 @@ TEST_F(SoundControllerTest, EveryMusicPauseIsDrawnFromTheSourceSetForIt)
     EXPECT_EQ(music.nextMusicStart(), 121 + 600);
 }
 
+// The generated catalogue with an Immediate template (9) on the sound of
+// the Music template 1.
+QByteArray catalogueWithImmediateMusic()
+{
+    protobuf::sound::Sounds catalogue;
+    const QByteArray generated = test::generatedCatalogue();
+    catalogue.ParseFromArray(generated.constData(), generated.size());
+    auto* pImmediate = catalogue.add_music_template();
+    pImmediate->set_id(9);
+    pImmediate->set_sound_id(40);
+    pImmediate->set_music_type(protobuf::sound::MUSIC_TYPE_MUSIC_IMMEDIATE);
+    return test::serialized(catalogue);
+}
+
+class SoundControllerImmediateMusicTest : public SoundControllerTest
+{
+protected:
+    SoundControllerImmediateMusicTest()
+        : SoundControllerTest(catalogueWithImmediateMusic())
+    {
+        m_pController->music().setRandomNumberGenerator(std::make_shared<TGreatestRandomNumbers>());
+    }
+
+    void musicTemplate(quint32 id)
+    {
+        m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, id));
+    }
+    // The Immediate track starts without a pause: queued at the next update,
+    // playing at the one after.
+    void playImmediateAt(::shared::TMilliseconds time)
+    {
+        auto& music = m_pController->music();
+        frame(time);
+        musicTemplate(9);
+        EXPECT_EQ(music.nextMusicStart(), time / 1000);
+        frame(time + 16);
+        frame(time + 32);
+        ASSERT_TRUE(music.currentMusic());
+        ASSERT_EQ(music.currentMusic()->id, 9);
+        ASSERT_TRUE(music.musicPlayer().isPlaying());
+        ASSERT_EQ(music.musicPlayer().fadingOut().size(), 0U);
+    }
+};
+
+// A Music template after an Immediate track fades the track out; the next
+// track waits between-music time only while the Immediate track's pause
+// still runs (into the world: the first-track pause), not once it is over.
+TEST_F(SoundControllerImmediateMusicTest, AMusicTemplateFadesAnImmediateTrackOut)
+{
+    auto& music = m_pController->music();
+    showStartScreen(false);
+
+    // The pause ended this very second.
+    playImmediateAt(200 * 1000);
+    musicTemplate(1);
+    EXPECT_EQ(music.musicPlayer().fadingOut().size(), 1U) << "the Immediate track goes on";
+    EXPECT_EQ(music.nextMusicStart(), 200) << "a pause that is over was set again";
+
+    // The pause still running.
+    musicTemplate(0);
+    music.stopMusic(true);
+    frame(300 * 1000);
+    playImmediateAt(1000 * 1000);
+    showStartScreen(false);
+    EXPECT_EQ(music.nextMusicStart(), 1000 + 120);
+    musicTemplate(1);
+    EXPECT_EQ(music.musicPlayer().fadingOut().size(), 1U);
+    EXPECT_EQ(music.nextMusicStart(), 1000 + 600);
+}
+
 // A catalogue of its own: a delayed effect of 0 s and a volume spread to 300 %.
 QByteArray zeroDelayCatalogue()
 {

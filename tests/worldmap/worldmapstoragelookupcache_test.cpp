@@ -1,6 +1,7 @@
 // The storage look-up cache over a stored volume around (100, 100, 7): what
 // it answers outside the sheared volume, which answers a changed field
-// invalidates (also at the volume's edges), and a new or empty volume.
+// invalidates (also at the volume's edges), that none is ever stale, and a
+// new or empty volume.
 #include "worldmap/worldmapstoragelookupcache.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 namespace orvan::worldmap {
@@ -151,6 +154,57 @@ TEST_F(WorldMapStorageLookupCacheTest, NewVolumeInvalidatesEveryAnswerAndEmptyAn
     EXPECT_FALSE(pCache->lookup({90, 90, 7}));
     changed({90, 90, 7});
     EXPECT_EQ(m_Calls.count({90, 90, 7}), 0u);
+}
+
+// A look-up that fills an invalid answer leaves the answers that depend on
+// its field alone: they depend on the field's contents, which a look-up does
+// not change, and every change of contents comes with its notice. Changes
+// and look-ups in any order never leave an answer that differs from asking
+// afresh, the first field of the volume included.
+TEST_F(WorldMapStorageLookupCacheTest, NoAnswerIsStaleAfterChangesAndLookUpsInAnyOrder)
+{
+    const auto& offsets = TCacheForWorldmapStorageLookupMembers::openSkyLookupOffsets();
+    std::set<TWorldMapCoordinate> covered;
+    // Open where neither the field nor any field it looks up is covered.
+    const auto open = [&](const TWorldMapCoordinate& q) {
+        if (covered.count(q) > 0)
+            return false;
+        for (const TWorldMapExtent& e : offsets)
+            if (covered.count(TWorldMapCoordinate(q.getX() - e.getX(), q.getY() - e.getY(), q.getZ() - e.getZ())) > 0)
+                return false;
+        return true;
+    };
+    TCacheForWorldmapStorageLookupMembers cache(m_pStorage, open, offsets);
+
+    const TWorldMapCuboid volume = m_pStorage->getStoredVolume();
+    const TWorldMapCoordinate& o = volume.highestTopLeftCoordinate;
+    std::vector<TWorldMapCoordinate> fields;
+    for (qint32 z = o.getZ(); z < o.getZ() + volume.extent.getZ(); ++z)
+        for (qint32 y = o.getY(); y < o.getY() + volume.extent.getY(); ++y)
+            for (qint32 x = o.getX(); x < o.getX() + volume.extent.getX(); ++x)
+                fields.emplace_back(x - (z - o.getZ()), y - (z - o.getZ()), z);
+
+    // The field whose change reaches the first field of the volume (one
+    // south-east of it), the last field, then fields picked at random.
+    std::vector<TWorldMapCoordinate> changes{{o.getX() + 1, o.getY() + 1, o.getZ()}, fields.back()};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, fields.size() - 1);
+    for (int i = 0; i < 40; ++i)
+        changes.push_back(fields[pick(random)]);
+
+    std::vector<TWorldMapCoordinate> order = fields;
+    for (const TWorldMapCoordinate& c : changes) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const TWorldMapCoordinate& q : order)
+            ASSERT_EQ(cache.lookup(q), open(q)) << q << " before " << c << " changed";
+        if (covered.count(c) > 0)
+            covered.erase(c);
+        else
+            covered.insert(c);
+        changed(c);
+    }
+    for (const TWorldMapCoordinate& q : fields)
+        ASSERT_EQ(cache.lookup(q), open(q)) << q;
 }
 
 TEST_F(WorldMapStorageLookupCacheTest, OpenSkyOffsets)

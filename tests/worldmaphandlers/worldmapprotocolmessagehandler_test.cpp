@@ -463,6 +463,51 @@ TEST_F(WorldmapProtocolMessageHandler, SingleFieldsAndObjects)
     EXPECT_FALSE(m_World.m_pMap->hasField({100, 100, 7}));
 }
 
+// Messages that contradict what the client holds change nothing they cannot
+// and leave a warning that names the message kind. The own creature taken
+// off the map by id is off the map, as any other creature would be.
+TEST_F(WorldmapProtocolMessageHandler, SenselessMessagesAreLoggedWithTheirKind)
+{
+    m_World.deliver({fullMap({100, 100, 7}), fieldData({100, 100, 7}, {{{100, 140, 140, 140, 140, 140, 140, 140,
+                                                                          140, 140}}})});
+    ASSERT_EQ(m_World.m_pMap->getField({100, 100, 7})->getAppearanceInstances().size(), 10u);
+    const auto pOwn = m_World.m_pCreatures->createCreature(77);
+    m_World.m_pCreatures->setPlayerId(77);
+    pOwn->setOnMap();
+
+    auto pCreate = std::make_shared<pp::GameserverMessage>();
+    auto* pCreateBody = pCreate->MutableExtension(pp::gameserver_message_create_on_map);
+    setCoordinate(pCreateBody->mutable_position(), {100, 100, 7});
+    pCreateBody->set_stack_position(255);
+    pCreateBody->mutable_object()->set_type_id(140);
+    auto pDeleteAt = std::make_shared<pp::GameserverMessage>();
+    auto* pPosition = pDeleteAt->MutableExtension(pp::gameserver_message_delete_on_map)->mutable_object_position();
+    setCoordinate(pPosition->mutable_coordinate(), {100, 100, 7});
+    pPosition->set_stack_position(20);
+    auto pChangeAt = std::make_shared<pp::GameserverMessage>();
+    auto* pChangeBody = pChangeAt->MutableExtension(pp::gameserver_message_change_on_map);
+    setCoordinate(pChangeBody->mutable_position(), {101, 100, 7});
+    pChangeBody->set_stack_position(3);
+    pChangeBody->mutable_object()->set_type_id(150);
+    auto pDeleteUnknown = std::make_shared<pp::GameserverMessage>();
+    pDeleteUnknown->MutableExtension(pp::gameserver_message_delete_on_map)->set_creature_id(999);
+    auto pDeleteOwn = std::make_shared<pp::GameserverMessage>();
+    pDeleteOwn->MutableExtension(pp::gameserver_message_delete_on_map)->set_creature_id(77);
+
+    test::TLogCapture log(handlerCategory);
+    m_World.deliver({pCreate, pCreate, pDeleteAt, pChangeAt, pDeleteUnknown, pDeleteOwn});
+    const QStringList warnings = log.messages(QtWarningMsg);
+    EXPECT_EQ(warnings.filter(QStringLiteral("CreateOnMap:")).size(), 2) << warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings.filter(QStringLiteral("DeleteOnMap: no object at stack position 20")).size(), 1);
+    EXPECT_EQ(warnings.filter(QStringLiteral("ChangeOnMap: no object at stack position 3")).size(), 1);
+    EXPECT_EQ(warnings.filter(QStringLiteral("DeleteOnMap: no creature with id 999")).size(), 1);
+    EXPECT_EQ(warnings.filter(QStringLiteral("DeleteOnMap: the server takes the own creature 77")).size(), 1);
+    EXPECT_EQ(warnings.size(), 6) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(log.messages(QtCriticalMsg).isEmpty());
+    EXPECT_EQ(m_World.m_pMap->getField({100, 100, 7})->getAppearanceInstances().size(), 10u);
+    EXPECT_FALSE(pOwn->isOnMap());
+}
+
 TEST_F(WorldmapProtocolMessageHandler, LightAndTime)
 {
     auto pLight = std::make_shared<pp::GameserverMessage>();

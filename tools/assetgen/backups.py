@@ -77,10 +77,11 @@ def archives(minimap_entries):
     test file. minimap_entries: (name, bytes) of the minimap archive."""
     settings = [("conf/clientoptions.json", CLIENT_OPTIONS)] + [(name, data) for name, data, _ in PART_FILES]
     plan = {
-        "settings.zip": (settings, "restores conf/clientoptions.json and the four part files"),
+        "settings.zip": (settings, "refused whole: the mistyped and the corrupt part file are damaged entries "
+                                   "(configbackup_unsupported_format); nothing written"),
         "minimap.zip": (list(minimap_entries), "restores every minimap file"),
         "folder-entry.zip": ([("conf/", b""), ("conf/clientoptions.json", CLIENT_OPTIONS)],
-                             "refused: a folder entry (configbackup_unsupported_format); nothing written"),
+                             "the folder entry is skipped; conf/clientoptions.json restored"),
         "dot-dot-conf.zip": ([("characterdata/../conf/clientoptions.json", CLIENT_OPTIONS)],
                              "cleaned to conf/clientoptions.json and restored"),
         "leaving-folder.zip": ([("characterdata/../../outside.json", b"{}\n"), ("minimap/../../../x.png", b"x"),

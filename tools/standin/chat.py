@@ -46,7 +46,7 @@ GREETING_ANSWER = "Welcome, {name}! Ask me about my {job}, a {trade} or the {wea
 # keyword -> answer; every answer links further keywords.
 KEYWORDS = {
     "job": "I keep the {lamps} of this square burning. Say {bye} when you leave.",
-    "trade": "I have nothing to {trade} today, but ask me about my {job}.",
+    "trade": "Have a look at my wares, or ask me about my {job}.",
     "weather": "Rain from the {lake}, as always.",
     "lamps": "Seven {lamps}, one at every corner. Ask about the {weather}.",
     "lake": "Do not swim in the {lake}. Ask about my {job}.",

@@ -8,13 +8,19 @@ import secrets
 import socket
 import threading
 
+import analysers
 import chat
+import commerce
 import containers
+import cyclopedia
 import dialogs
+import prey
 import protocol
 import scenario
+import social
 import servermessages as sm
 import walking
+import wheel
 import wire
 import world
 from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
@@ -25,6 +31,28 @@ LOGIN_TIMEOUT = 10.0
 
 PROTECTED = "protected"
 UNPROTECTED = "unprotected"
+
+# The later areas' modules and the session members (and transcript kinds) that answer their requests.
+AREAS = ((cyclopedia, "cyclopedia"), (commerce, "commerce"), (wheel, "wheel"), (prey, "prey"), (social, "social"),
+         (analysers, "analysers"))
+# Every module that names requests, first match wins.
+NAMING_MODULES = (protocol, walking, chat, containers, dialogs) + tuple(module for module, _ in AREAS)
+
+
+def _request_name(request):
+    for module in NAMING_MODULES:
+        if request in module.REQUEST_NAMES:
+            return module.REQUEST_NAMES[request]
+    return "Request%d" % request
+
+
+def _area_of(request):
+    """(module, session member) of the later area that decodes the request, or None."""
+    for module, kind in AREAS:
+        if request in module.REQUEST_NAMES:
+            return module, kind
+    return None
+
 
 class ConnectionClosed(Exception):
     pass
@@ -52,6 +80,12 @@ class Session:
         self.walker = None
         self.chat = None
         self.containers = None
+        self.cyclopedia = None
+        self.commerce = None
+        self.wheel = None
+        self.prey = None
+        self.social = None
+        self.analysers = None
         owner = next((entry for entry in scenario.ACCOUNTS if character in entry["characters"]), None)
         self.password = owner["password"] if owner else None
 
@@ -278,7 +312,7 @@ class GameServer:
             self._sessions.append(session)
         if self.config.scenario == "login-advice":
             session.send(sm.login_advice("This world is a local stand-in."))
-        session.send(sm.login_success(character["creature_id"]) +
+        session.send(sm.login_success(character["creature_id"], store_image_url=self._store_images(character)) +
                      sm.single(sm.OP_PENDING_STATE_ENTERED))
         self._record(role, "login_accepted", character=character["name"])
         if self.config.scenario == "close-after-login":
@@ -291,6 +325,15 @@ class GameServer:
             self._request_loop(role, connection, reader, session)
         finally:
             session.close()
+
+    def _store_images(self, character):
+        """The base of the store's images: the web service's, or in
+        scenario "commerce-edge" a local file folder and an address without host."""
+        if self.config.scenario == "commerce-edge":
+            first = character["name"] == scenario.CHARACTERS[0]["name"]
+            return commerce.EDGE_IMAGE_BASES[0 if first else 1]
+        base = getattr(self.config, "store_image_base", None)
+        return base if base else sm.STORE_IMAGE_URL
 
     def _secondary_login(self, role, connection, reader, payload):
         request = protocol.parse_secondary_login_request(payload, self.key)
@@ -327,9 +370,7 @@ class GameServer:
             request = message[0]
             fields, recorded = self._decode_chat(message, session) if request in chat.CHAT_REQUESTS else (None, None)
             self._record(role, "request", sequence=sequence, type=request,
-                         name=protocol.REQUEST_NAMES.get(request, walking.REQUEST_NAMES.get(
-                             request, chat.REQUEST_NAMES.get(request, containers.REQUEST_NAMES.get(
-                                 request, dialogs.REQUEST_NAMES.get(request, "Request%d" % request))))),
+                         name=_request_name(request),
                          message=recorded or message.hex(), duplicate=not first)
             if first and request in walking.MOVEMENT_REQUESTS:
                 self._move(role, session, message)
@@ -339,6 +380,9 @@ class GameServer:
                 self._container(role, session, message)
             elif first and request in dialogs.DIALOG_REQUESTS:
                 self._dialog(role, session, message)
+            elif first and _area_of(request) is not None:
+                module, kind = _area_of(request)
+                self._area(role, session, message, module, kind)
             elif first:
                 self._act(role, session, request)
 
@@ -371,6 +415,10 @@ class GameServer:
         if session.chat is not None:
             with session.state.lock:
                 session.chat.handle(fields)
+                if (session.commerce is not None and fields.get("mode") == chat.NPC_TO
+                        and fields.get("text", "").strip().lower() == "trade"):
+                    self._record(role, "commerce", request="NPCTradeKeyword",
+                                 **session.commerce.opened_by_keyword())
 
     def _container(self, role, session, message):
         try:
@@ -381,9 +429,36 @@ class GameServer:
             return
         self._record(role, "cyclopedia_map" if fields["type"] == containers.REQ_CYCLOPEDIA_MAP_ACTION else "container",
                      **fields)
+        if session.commerce is not None and self._used(fields, commerce.MARKET_AT, commerce.MARKET_OBJECT):
+            with session.state.lock:
+                self._record(role, "commerce", request="UseMarket", **session.commerce.open_market())
+            return
+        if session.wheel is not None and self._used(fields, wheel.FORGE_AT, wheel.FORGE_OBJECT):
+            with session.state.lock:
+                self._record(role, "wheel", request="UseForge", **session.wheel.open_forge())
+            return
+        if session.prey is not None and self._used(fields, prey.STATION_AT, prey.STATION_OBJECT):
+            with session.state.lock:
+                self._record(role, "prey", request="UseImbuingStation", **session.prey.open_station())
+            return
+        if session.prey is not None and self._used(fields, prey.SHRINE_AT, prey.SHRINE_OBJECT):
+            with session.state.lock:
+                self._record(role, "prey", request="UseRewardShrine", **session.prey.open_shrine())
+            return
+        if session.prey is not None and self._used(fields, prey.MEMORIAL_AT, prey.MEMORIAL_OBJECT):
+            session.send(session.prey.memorial())
+            self._record(role, "prey", request="UseMemorial")
+            return
         if session.containers is not None:
             with session.state.lock:
                 session.containers.handle(fields)
+
+    def _used(self, fields, offset, name):
+        """Whether a container request uses the named object at an offset from the spawn."""
+        x, y, z = world.PLAYER_POSITION
+        dx, dy = offset
+        return (fields["type"] == containers.REQ_USE_OBJECT and fields.get("position") == (x + dx, y + dy, z)
+                and fields.get("type_id") == self.ids["objects"][name]["id"])
 
     def _dialog(self, role, session, message):
         try:
@@ -397,12 +472,33 @@ class GameServer:
             if reply is not None:
                 session.send(reply)
 
+    def _area(self, role, session, message, module, kind):
+        """Decodes a request of one area's module into a transcript event of
+        that kind and lets the session's model of the area answer it."""
+        try:
+            fields = module.parse(message)
+        except protocol.ProtocolError as fault:
+            self._record(role, kind, request=module.REQUEST_NAMES[message[0]], refused="malformed: %s" % fault)
+            return
+        outcome = None
+        model = getattr(session, kind)
+        if model is not None:
+            with session.state.lock:
+                outcome = model.handle(fields)
+        event = dict(fields, **(outcome or {}))
+        # The event's own members keep their names; a request's field of the same name is renamed.
+        for reserved in ("kind", "connection", "service", "time"):
+            if reserved in event:
+                event[reserved + "_field"] = event.pop(reserved)
+        self._record(role, kind, **event)
+
     def _enter(self, role, session):
         """Makes the session's world and sends it; the creatures that walk
         start on their own schedule."""
         scenario = self.config.scenario
         description = world.World(session.character, self.ids, scenario)
-        session.state = walking.WorldState(description, session.send)
+        session.state = walking.WorldState(description, lambda messages: self._send_and_watch(role, session,
+                                                                                         messages))
         if session.walker is None:
             session.walker = walking.Walker(session.state, world.PLAYER_SPEED,
                                             lambda kind, **fields: self._record(role, kind, **fields),
@@ -415,8 +511,18 @@ class GameServer:
                 session.send(messages)
         session.chat = chat.Chat(session.character, world.PLAYER_POSITION, session.send)
         session.containers = containers.Containers(self.ids, world.PLAYER_POSITION, session.send)
+        session.cyclopedia = cyclopedia.Cyclopedia(session.character, self.ids, session.send, scenario)
+        session.commerce = commerce.Commerce(session.character, self.ids, session.send, scenario,
+                                             charm_points=lambda: session.cyclopedia.charm_points)
+        session.wheel = wheel.Wheel(session.character, session.send, scenario)
+        session.prey = prey.Prey(session.character, session.send, session.closed, scenario)
+        session.social = social.Social(session.character, session.send, session.closed, scenario)
+        session.analysers = analysers.Analysers(session.send)
         if scenario == "normal":
-            session.send(world.entry_messages() + session.containers.inventory_messages())
+            session.send(world.entry_messages() + session.containers.inventory_messages()
+                         + session.cyclopedia.entry_messages() + session.commerce.store_entry()
+                         + session.prey.entry_messages() + session.social.entry_messages())
+            session.social.start_status_changes()
             session.chat.entered()
         if scenario == "hidden-wall":
             # The end-to-end run's world: what its sidebars and cyclopedia map
@@ -434,9 +540,38 @@ class GameServer:
             session.send(b"".join(world.map_data_messages()))
         if scenario == "chat-edge":
             session.send(chat.edge_messages(world.PLAYER_POSITION))
+        if scenario == "cyclopedia-edge":
+            session.send(cyclopedia.edge_messages(session.character, self.ids))
+        if scenario == "commerce-edge":
+            session.send(commerce.edge_messages(session.character, self.ids))
+        if scenario == "analysers":
+            self._record(role, "analysers_started", seconds=analysers.DURATION * self.config.analyser_scale)
+            analysers.stream(session.send, session.closed, self.config.analyser_scale,
+                             lambda: self._record(role, "analysers_finished", totals=analysers.TOTALS))
+        if scenario == "social-edge":
+            session.send(session.social.entry_messages() + social.edge_messages())
+            social.flicker(session.social)
+        if scenario == "prey-edge":
+            session.send(prey.edge_messages())
+        if scenario == "forge-edge":
+            session.send(wheel.edge_messages(session.character))
+        if scenario == "bestiary-2000":
+            session.send(cyclopedia.horde_messages())
         if scenario == "tutorial-hints":
             session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
+
+    def _send_and_watch(self, role, session, messages):
+        """Sends the world's messages; a step of the character into or out of
+        the resting area follows with its state."""
+        session.send(messages)
+        if session.prey is not None and session.state is not None:
+            x, y, z = session.state.position
+            sx, sy, sz = world.PLAYER_POSITION
+            if z == sz:
+                changed = session.prey.moved((x - sx, y - sy))
+                if changed is not None:
+                    self._record(role, "prey", request="RestingArea", **changed)
 
     def _creature_loop(self, session, state):
         """Moves the world's walking creatures, each on its own schedule,

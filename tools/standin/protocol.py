@@ -188,3 +188,20 @@ def session_key_hash(session_key):
 def load_ids(path=None):
     with open(path or os.path.join(HERE, "ids.json")) as ids_file:
         return json.load(ids_file)
+
+
+def begin_request(message, names, area):
+    """A reader past the type byte of one area's request, and its fields
+    so far; raises ProtocolError for a type the area does not decode."""
+    reader = Reader(message)
+    request = reader.u8()
+    if request not in names:
+        raise ProtocolError("request %d is no %s request" % (request, area))
+    return reader, {"type": request, "request": names[request]}
+
+
+def end_request(reader, fields):
+    """The decoded fields, once no byte is left over."""
+    if reader.remaining():
+        raise ProtocolError("%d bytes after the %s request" % (reader.remaining(), fields["request"]))
+    return fields

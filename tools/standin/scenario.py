@@ -212,6 +212,255 @@ Scenario "crowd": 50 monsters "Crowd 0".."Crowd 49" on free grass and sand field
   0x40001000 + n; n divisible by 3 wander within two fields of their start), and on every grass or
   sand field and path of the view without a placed thing 7 decorations and a gold coin stack above
   its ground: with a creature, ten things, the most a field holds.
+Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
+  Requests decoded: TrackBestiaryRace 42 (u16 race, tracked flag), CyclopediaHouseAction 173 (action; 0 with
+  a town name, else u32 house, bid 1 with u64 amount, move-out 2 with u32 date, transfer 3 with u32 date,
+  new owner and u64 price), OpenBosstiary 174, OpenBossSlots 175, EditBossSlot 176 (u8 slot 1 or 2, u32
+  race), InspectObject 205 (location 0 position, 1 NPC trade and 3 item information with type and detail,
+  2 trade side and index), InspectPlayer 206 (command; u32 player for 1 to 5), OpenMonsterCyclopedia 225,
+  OpenMonsterCyclopediaMonsters 226 (0 with a classification name, 1 with u16 count and races),
+  OpenMonsterCyclopediaRace 227, MonsterBonusEffectAction 228 (charm, action; assign 1 with u16 race),
+  OpenCyclopediaCharacterInfo 229 (u32 character, page; pages 3 and 4 with u16 entries per page and
+  page). Transcript: one "cyclopedia" event per request with its decoded fields and what it changed
+  ("refused", "charm_points", "unlocked", "assigned", "result", "state", "slots", "tracked_bosses",
+  "tracked_races"), or "refused" "malformed: ..." for a malformed one.
+  Scenario "normal": the entry packet ends with MonsterCyclopediaNewDetails race 2 and BosstiaryHighlight
+  3005 (once per entry).
+  Bestiary: classifications Beasts (races 1 "Loop Rat" state 4, 2 "Fiendish Boar" 3, 3 "Grey Wolf" 2,
+  4 "Cave Bear" 1, 5 "Marsh Hare" 0), Undead (6 "Shade" 4, 7 "Bone Walker" 0), Amphibics (8 "Pond Frog" 2);
+  MonsterCyclopedia counts (races, known): (5, 4), (2, 1), (1, 1). A race's MonsterCyclopediaRace names its
+  classification and stops at its state; grades at 5, 25 and 50 kills; loot: gold coin, light rune and an unknown object (type 0).
+  Charms (id, price): 0 Wound 600 and 1 Enflame 1000 unlocked, 0 assigned to race 1; 2 Dodge 600 and 3 Gut
+  800 locked; 1200 charm points (ResourceBalance 30); removal price 6000; races 1 and 6 may take charms.
+  OpenMonsterCyclopedia answers MonsterCyclopedia, MonsterCyclopediaBonusEffects and ResourceBalance 30;
+  a charm action answers the last two: unlocking costs the price, assigning needs an unlocked charm and a
+  race of state 4 without a charm, unassigning frees the race.
+  Character pages (OpenCyclopediaCharacterInfo): the own character (its creature id, or 0) has pages 0 to
+  11 (30 deaths, 7 kills, 3 achievements, outfits 128, 129, 1102, mount 1180, a summon skin, 2 titles, 2
+  badges); page 12 and above answer the page with result 0 and nothing more; deaths and kills page by the
+  request (a page past the end is empty, keeping the asked page number). The second player Party Lumen
+  (0x10000010) has pages 0 and 9 (helmet, chain armour, short sword at positions 1, 4, 6) and answers
+  result 2 for the others; any other character result 1.
+  Inspection: InspectObject of an inventory slot (65535, slot, 0) answers InspectionList kind 0 window 0;
+  item information (3) of a known type answers window 1, NPC trade (1) window 0. InspectPlayer 4 of Party
+  Lumen answers InspectionList kind 1 window 0 with his equipment; commands 1, 2, 3 and 5 InspectionState
+  (player, command); 6 and 7 nothing.
+  Houses (cyclopedia.initial_houses): Standin 1001 auctioned (bidder Rider Quen, bid 5000), 1002 auctioned
+  without bidder, 1003 unoccupied, 1004 rented by Skull Marked, 1005 rented by the player (own); Lakeside
+  2001 transfer pending from Rider Quen to the player (offered, 250000), 2002 move-out pending, 2003
+  unoccupied and not rentable, guild hall 2004 rented by Standin Guild. House data of a town answers
+  CyclopediaStaticHouseData (own house, values 1 0 1 3 1 2, guild hall 2004, shop 1005) and
+  CyclopediaCurrentHouseData of the town; the empty town lists the own and offered houses. Actions answer
+  CyclopediaHouseActionResult (0 done, 1 not in this state, 2 no such house, 3 bid too low) and, when done,
+  the changed house: a bid over the current one makes the player the bidder (limit = amount), move-out
+  and transfer of the own rented house set states 4 and 3, the cancels return it to 2, accepting the
+  offered transfer marks it accepted, rejecting it leaves it rented without the offer.
+  Bosstiary: 17 bosses 3001..3017 (rarity n % 3, kills 0, 1, 2, 5, 16, 31 in turn), unlock kills (5, 15,
+  30), (2, 4, 8), (1, 2, 3), boss points (5, 15, 60), (10, 30, 120), (40, 120, 480); 3001 and 3005 tracked.
+  OpenBosstiary answers BosstiaryStaticData and Bosstiary, the first time also ShowMessageDialog 60 (a
+  free podium) and 20. OpenBossSlots answers BossSlots: points 1500 of 2500, bonus 25 then 30; first slot
+  3004, second empty, boosted 3017; selectable the bosses of grade 1 or more not in a slot. EditBossSlot
+  puts a selectable boss into slot 1 or 2 and answers BossSlots. TrackBestiaryRace of a boss answers
+  BestiaryTracker kind 1 and BossTracking (3001 cooling down until an hour after the request, 3005 a minute
+  before it, the rest 0); of a race BestiaryTracker kind 0 (race 1 tracked at the start).
+Scenario "cyclopedia-edge": after the world packets one packet (cyclopedia.edge_message_list): character
+  page 13, page 0 with error 4, general statistics with boost element 12, combat statistics with damage and
+  converted element 12 and a reduction of element 12, a kill of status 7, deaths page 5 of 2 (empty), an
+  outfit of source 9, 300 achievements, an inspection page and an InspectionList (kind 1, window 1) with
+  inventory position 0, house 9009 in state 9, bosses of rarity 3 (70,000 kills, grade 5) and 255, 300
+  races in one classification, a BestiaryTracker of kind 7.
+Scenario "bestiary-2000": after the world packets MonsterCyclopedia of one classification "Horde" with
+  2,000 races (ids 10000..11999, "Horde 0000".., state n % 5, 1,600 known); its monsters request lists all.
+Commerce (commerce.py; every scenario, once the world is entered)
+  Requests decoded: CharacterTradeConfigurationAction 118 (action; 2 and 3 with two u32, two u8-counted type
+  lists and a u8-counted u16 list), LookNPCTrade 121, BuyObject 122 (type, detail, u16 amount, two flags),
+  SellObject 123 (type, detail, u16 amount, flag), CloseNPCTrade 124, TradeObject 125 (object reference,
+  u32 creature), LookTrade 126 (side, index), AcceptTrade 127, RejectTrade 128, GetTransactionDetails 201
+  and GetOfferDescription 232 (u32), MarketStatistics 209, StoreEvent 233, RequestResourceBalance 237 (u8),
+  TransferCurrency 239 (name, u32), MarketLeave 244, MarketBrowse 245 (kind; 3 with a type), MarketCreate
+  246 (kind, type, u16 amount, u64 price, anonymous), MarketCancel 247 (u32 end, u16 counter), MarketAccept
+  248 (end, counter, u16 amount), RequestStoreCategories 250, RequestStoreOffers 251 (open parameters,
+  sort, source), BuyStoreOffer 252 (u32 offer, kind; name, world, hireling name and sex, main character),
+  OpenTransactionHistory 253 (u8), GetTransactionHistory 254 (u32 page from 0, u8). Transcript: one
+  "commerce" event per request with its decoded fields and what it changed ("refused", "gold", "bank",
+  "goods", "offers", "coins", "transferable", "purchases", "asked"), or "refused" "malformed: ...";
+  "NPCTradeKeyword" and "UseMarket" events when the trade or the market opens.
+  Scenario "normal": the entry packet ends with StoreButtonIndicators (true, false) and
+  SetStoreButtonDeeplink (category "Runes", sort 0, source 3). The login success names the store image
+  base Config.store_image_base (the web service's store images, "<base>/<size>/<identifier>").
+  NPC trade: NPC_TO "trade" to Ysolde (after her answer) sends NPCOffer "Ysolde" paid in gold (currency 0):
+  light rune (value 1) weight 120 sold 40 bought 10, vial (liquid 0) 180 sold 5 not bought, short sword 3500
+  sold 120 bought 30, bone amulet 550 not sold bought 50, arrow (value 1) 70 sold 3 bought 1; PlayerGoods
+  (light runes 273, short sword 1, bone amulet 1, arrows 75, gold coins 12,107) and ResourceBalance 0 (bank
+  50,000) and 1 (inventory 12,107). Buying pays from the inventory gold, then the bank, and adds the goods;
+  selling takes the goods and adds gold; each answers a text (mode 19, or 21 when refused), PlayerGoods
+  and both balances. LookNPCTrade answers a LOOK text; CloseNPCTrade answers CloseNPCTrade.
+  Player trade: TradeObject to Party Lumen (0x10000010) answers OwnOffer (the object; a cumulative one with
+  its count up to 100) and CounterOffer "Party Lumen" (50 gold coins); AcceptTrade (he accepts at once)
+  answers CloseTrade, a text and the balances, the objects changing hands; RejectTrade CloseTrade.
+  Market: UseObject of the usable object at (4, -1) (action_use) answers MarketEnter: 2 own offers and the
+  goods by type. Offers (end, counter): (1801000000, 1) Rider Quen buys 100 light runes at 35, (1801000000,
+  2) Skull Marked sells 40 at 45, own (1801000001, 3) sells 10 at 44, own (1801000002, 4) buys 2 short
+  swords at 100, Party Lumen sells a bone amulet at 600; history: 5 light runes sold at 40 (executed, 3),
+  20 vials bought at 4 (expired, 2). Browsing a type answers MarketDetail (23 texts; light runes: buy
+  statistics of 1 day with 9 transactions, sell of 4 days; others none) and MarketBrowse; own offers and
+  the history answer MarketBrowse 2 and 1. Creating an offer takes the objects (sell) or the bank gold
+  (buy) and answers the type's MarketBrowse and the balances; cancelling an own offer returns them and
+  answers the own offers; accepting part of another's offer moves goods and bank gold and answers the
+  type's MarketBrowse; each executed or cancelled offer enters the history. MarketLeave answers MarketLeave;
+  MarketStatistics answers averages (light rune 42, short sword 110, bone amulet 600).
+  Store: 1250 coins, 1000 transferable, packets of 25. RequestStoreCategories answers StoreCategories (30:
+  "Home", "Premium Time", a "Runes" under "Extras" before "Extras", "Services", a second "Runes", then
+  "Decorations 1".."24"), UpdatingShopBalance false and CreditBalance. RequestStoreOffers: the main page
+  answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
+  the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium
+  time 250, 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
+  transfer, 303 hireling (disabled), 304 main character, 305 an outfit needing a confirmation. A regular
+  BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
+  Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;
+  any other purchase takes the coins and answers StoreSuccess and CreditBalance, or StoreError. Transfers
+  of whole packets within the transferable coins answer StoreSuccess and CreditBalance. The history holds
+  40 entries (and each purchase and transfer first); pages count from 0. Details of an even id are single,
+  of an odd id multi (changes -250, 0 and 5). GetOfferDescription 201 holds a placeholder, a line break and
+  a remote <img>.
+  Character trade: action 0 answers base data (name, level, vocation byte +10 when promoted, outfit), 1
+  the object highlights (kinds 1 and 2) and textual highlights (categories 0 and 14), 2 and 3 the summary
+  (3 also a text). RequestResourceBalance answers the bank and inventory gold and the charm points.
+Scenario "commerce-edge": the login success names "file:///etc/" (the first character) or "http:///x"
+  as the image base; after the world packets one packet (commerce.edge_message_list): NPCOffer in currency
+  0 with the quest-flag name "Shore Tokens", its balance -5, a trader of 4,464 rows (70,000 cut to 16 bits)
+  paid in gold coins, PlayerGoods of 70,000 runes (sent as 4,464), MarketBrowse of the history with price
+  2^63-1 and state 4, MarketBrowse of a type whose sell count is 2^31, MarketEnter with two entries of one
+  type and 100 active offers and with 99, TransactionDetails at the 32- and 64-bit limits, a balance of
+  1257 (1007 transferable), StoreOffers "../../etc" with an offer "a/b/../c" and "home" without the tail,
+  an offer description naming "file:///etc/passwd" and "http:///x", a deep link of kind 9,
+  CharacterTradeConfiguration kind 5, an object highlight of 70,000, purchase data without candidates,
+  and textual highlights of category 15 holding "<img src=x>".
+Skill wheel and forge (wheel.py; every scenario, once the world is entered)
+  Requests decoded: RequestSkillWheel 97 (u32 creature), ApplySkillWheel 98 (36 u16 tile points, four
+  optional u8 gems), ExaltationAction 191 (action; fuse 0 and transfer 1 with convergence flag, u16 type,
+  u8 tier, u16 second type, a regular fusion also two option flags), OpenExaltationHistory 192 (u16 page
+  from 0, u8 entries), GemAtelier 231 (action; reveal 1 with a quality, else a gem id). Transcript: one
+  "wheel" event per request with its decoded fields and what changed ("refused", "tiles", "socketed",
+  "revealed", "gems", "held", "resources", "dust_limit"); "UseForge" when the forge opens.
+  Wheels: RequestSkillWheel of the own character (or 0) answers SkillWheel in edit mode (1) with its
+  vocation (character vocation id mod 10; the accounts hold knights, paladins, sorcerers and druids), 40
+  and 2 points, tile points (n mod 4) * 2, bonus object light rune, gems 1 (domain 0, lesser), 2 (locked,
+  domain 1, regular), 3 (domain 2, greater), 4 (domain 3, lesser), 1 and 3 socketed; a character of
+  vocation 0 and an unknown creature get the id alone. Party Lumen (0x10000010) answers read-only (0), druid,
+  tile points n mod 3, no gems. ApplySkillWheel within the 42 points stores the tiles and the socketed gems
+  it names (unknown ids dropped) and echoes the wheel. GemAtelier reveal answers GemAtelierGemRevealed of the
+  next id and the wheel; destroying (not a locked gem), switching the domain and toggling the lock answer
+  the wheel.
+  Forge: UseObject of the object at (5, -1) (action_open) answers ExaltationBaseData (gold costs of
+  classifications 1, 2, 3 (none) and 4, core costs, convergence costs, values 3 3 50 75 100 225 100 130 100
+  160 50 15 50), ExaltationDialogRefresh and ResourceBalance 70 (dust 300), 71 (slivers 60), 72 (cores 3).
+  The tiered object is type 1007 (the upgradeable object of the generated small set, seed 1): 3 of tier 0,
+  1 of tier 1, 1 of tier 2. A fusion of two objects of a tier (100 dust, 130 convergence) makes one of the
+  next tier; a transfer from tier t > 0 onto a tier-0 object (cores 1, 2, 5 for tiers 1 to 3; 100 dust, 160
+  convergence) leaves one of tier t - 1; each answers ExaltationResult (success, no bonus), the refresh and
+  the balances. Slivers cost 9 dust for 3; a core 50 slivers; the dust limit rises by one for (limit - 75)
+  dust up to 225. The history holds 12 entries and each action first; pages count from 0.
+Scenario "forge-edge": after the world packets one packet (wheel.edge_message_list): ExaltationResult of a
+  normal transfer from tier 0 to tier 255, a fusion with bonus 2 (2 cores), bonus 12 and bonus 6 (an object
+  of tier 3); ExaltationHistory page 9 of 2 (empty) and one entry of kind 7; ResourceBalance dust 70,000;
+  SkillWheel in mode 2 of vocation 0 with a tile of 35 points, 65,535 points, socketed gem 300 (as 44) and
+  77 (no such gem), two gems of domain 1; SkillWheel read-only of vocation 4; a refresh with a transfer
+  group.
+Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenario once the world is entered)
+  Requests decoded: PreyHuntingTaskAction 186 (slot, action; start 3 with big flag and u16 race),
+  UpdateExivaOptions 202 (six flags, four u16-counted name lists), TrackQuestflags 208 (u8 count, u16 ids),
+  GetOutfit 210 (mode; 1 and 3 with a look, 2 with a hireling), SetOutfit 211 (mode, outfit; player 0 with
+  mount, random-mount flag, summon and flag; hireling 1 with its id; show-off socket 2 with its 16 bytes),
+  Mount 212, ApplyImbuement 213 (slot, u32 imbuement, protection flag), ApplyClearingCharm 214 (slot),
+  CloseImbuingDialog 215, OpenRewardWall 216, DailyRewardHistory 217, CollectDailyReward 218 (shrine flag,
+  u8 count of u16 type and u8 count), PreyAction 235 (slot, action; 2 with a list index, 4 with a race, 5
+  with an extension kind), GetQuestLog 240, GetQuestLine 241 (u16). Transcript: one "prey" event per
+  request with its decoded fields and what changed ("refused", "state", "bonus", "imbued", "collected",
+  "tracked", "flags", "outfit", "mounted"); "UseImbuingStation" and "UseMemorial" when those open.
+  Scenario "normal": the entry packet ends with PreyData of slot 0 active (Loop Rat, bonus type 0 value 20
+  grade 5, 7200 s), slot 1 in grid selection (nine "Grid Creature 0".."8"), slot 2 locked (store option 1);
+  PreyPrices 1500 1 5 2000 100000 1 5; PreyTimeLeft 0 3600, 1 0, 2 0; PreyHuntingTaskBaseData (races 1,
+  2, 3, 4, 6, 8 with difficulty race mod 3; three ratings); PreyHuntingTaskData slot 0 in selection (odd
+  races unlocked), slot 1 running (race 6, big), slot 2 exhausted; DailyRewardCollectionState false;
+  RestingAreaState outside ("You left the resting area."); ImbuementDurations of the short sword (position
+  6) with Basic Strike 90 of 200 minutes left.
+  Resting area (every scenario): the stone path fields (0, 2) to (0, 4) south of the spawn; a step onto
+  them answers RestingAreaState inside and active ("You are within a resting area."), a step off them
+  outside; transcript "prey" events "RestingArea" ("resting"). UseObject of the reward shrine at (2, -1)
+  (action_none) opens the reward wall as from a shrine ("UseRewardShrine").
+  Prey actions: a bonus reroll cycles the active slot's bonus type 0..3; a list reroll puts the slot into
+  grid selection (the grid reversed); choosing from the list makes the creature active; a bestiary choice
+  the Grey Wolf; a locked slot refuses. Hunting tasks: start (3) runs the race, cancel (4) returns to the
+  selection, claiming (5) exhausts. Each answers the slot's data.
+  Imbuing: UseObject of the station at (6, -1) (action_autowalk) answers ImbuingDialogRefresh of the short
+  sword (183): slot 0 Basic Strike (5400 s left, clearing 15000), slots 1 and 2 empty; imbuements 1 Basic
+  (5 vials), 2 Intricate (5 vials, 20 light runes), 3 Powerful (50 vials, short); held vials 10, runes 273.
+  Applying takes the sources and answers the dialog and the durations; clearing empties a slot; closing
+  answers CloseImbuingDialog.
+  Rewards: OpenRewardWall answers OpenRewardWall (collectable until collected, streak running with 2 jokers)
+  and DailyRewardBasic (a pick of 3 among light rune, vial, gold coin; fixed rewards; three resting-area
+  bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state and
+  CloseRewardWall.
+  Quests: lines 1 "beta", 2 "Alpha" (completed), 3 "alpha"; flags 11, 12 of line 1 and 21 of line 2.
+  TrackQuestflags answers the tracked flags (limit 5) and 5 s later a single update of the first one.
+  Exiva: UpdateExivaOptions is echoed back. Outfits: GetOutfit 0 answers the outfit dialog (current 129;
+  owned, store (4711), golden and token outfits; mount 1180; summon 1102), 1 mode 1, 2 mode 3 with the
+  hireling, 3 mode 4 with two outfit pairs; SetOutfit of the player changes the current outfit. UseObject of
+  the plaque at (3, -1) (action_look) answers the outfit memorial.
+Scenario "prey-edge": after the world packets one packet (prey.edge_message_list): PreyData in state 2
+  without a monster (empty name, look 0) and bonus type 7, in state 9, locked with option 2, in state 6
+  with race 65535; hunting tasks of state 7 and a locked one with option 5; reward walls of collectable kind
+  3 and streak 5, and with 70,000 jokers (sent as 4,464); DailyRewardBasic with fixed lists of unequal length
+  and next position 300 (sent as 44); a history entry of kind 3; the outfit dialog in mode 7 with an outfit
+  of state 9; a single quest flag update of flag 65535.
+Social (social.py; every scenario, once the world is entered)
+  Requests decoded: TeamFinderAssembleTeam 44 (action; 2 with u32 member and status, 3 with a team
+  listing), TeamFinderJoinTeam 45 (action; 1 and 2 with u32 team), FriendSystemAction 129 (action 0 to 16
+  with its items), Highscores 177 (kind, category, s32 vocation, world, u8-counted world types, u16 page for
+  kind 0, u8 entries), AddBuddy 220 (name), RemoveBuddy 221 (u32), EditBuddy 222 (u32, description, u32
+  icon, notify flag, u8-counted groups), BuddyGroup 223 (1 add a name, 2 rename a group, 3 remove a group,
+  or nothing), MarkGameNewsAsRead 224 (u32, flag). Transcript: one "social" event per request with its
+  decoded fields and what changed ("refused", "buddies", "groups", "friends", "blacklist", "invitations",
+  "members", "joined", "page", "pages", "error", "read"). A request field named like an event member
+  ("kind", "connection", "service", "time") is written with "_field" appended.
+  Scenario "normal": the entry packet ends with BuddyGroupData (1 "Friends", 2 "Enemies", 255 "Hunting
+  Mates" editable; limit 5), BuddyData of Party Lumen (0x10000010, "Met at the lake", icon 3, notify,
+  offline, groups 1 and 255) and Skull Marked (0x10000011, online, group 2), and ShowGameNews 1799971200
+  (flag true); 5 s after the entry BuddyStatusChange Party Lumen online, after 20 s offline.
+  AddBuddy of Rider Quen, Skull Marked or Party Lumen answers BuddyData (others a FAILURE text);
+  EditBuddy stores description, icon (low 8 bits), notify and the known groups and answers BuddyData;
+  BuddyGroup changes the editable groups and answers BuddyGroupData.
+  Friends: two friends (Party Lumen close friend, Rider Quen contact), invitations from Incoming Ina
+  (0x10000013) and to Outgoing Oto, Skull Marked on the black list, two badges, two settings. Loading
+  answers the lists; inviting, accepting (a friendship notice and the list), declining, cancelling,
+  blacklisting, removing and regrouping change them; a search for "Party Lumen" answers an account with
+  two badges and one character, any other text error 2.
+  Team finder: no own team at first (TeamFinderTeamLeader result 1); listing a team answers it with three
+  members (Skull Marked, on the black list, applying); member status changes are stored; unlisting answers
+  result 1. The team list (TeamFinderTeamMember) holds 20 teams 5000..5019 of every activity kind; joining
+  marks a team requested.
+  Highscores: worlds Standin and Standin Preview, 40 entries, pages of the asked size (2 pages of 20); an
+  unknown world answers error 1, the own character's page error 2.
+Scenario "social-edge": after the world packets one packet with the VIP data of "normal", then
+  (social.edge_message_list) Highscores error 2, BuddyData of "Nobody Grouped" in groups 77 and 200 (never
+  sent), icon 300 and status 9, BuddyGroupData without groups, a team list without teams, a team of
+  activity 9 without members, a friend-system error 2 and data kind 9; then Party Lumen goes on and off
+  line five times within a second.
+Scenario "analysers" (analysers.py): from the world entry, for 120 s at fixed times: damage dealt every
+  4 s from 2 s (30, value 100 + 10 * (n mod 12), element n mod 12), damage taken every 6 s from 3 s (20,
+  value 20 + n, element n mod 12, from Loop Rat, Fiendish Boar, Shade in turn), healing every 10 s from
+  5 s (12, value 50 + n), a kill every 15 s from 7.5 s (8: Loop Rat and Fiendish Boar in turn, with
+  KillTracking, ItemLooted of n + 1 gold coins and 1 light rune, XpChanged (75 * (n + 1), 75)), a wasted
+  light rune every 20 s from 10 s (6), and a PartyHuntAnalyser every 30 s from 30 s (4; members Aldo Vance
+  (leader), Party Lumen, Skull Marked, each report k adding k * (1000, 300, 5000, 800) * (member number)).
+  Totals: damage_dealt 4470, damage_taken 590, healing 666, kills 8,
+  gold_looted 36, runes_looted 8, runes_wasted 6, experience
+  2700, party_reports 4. Transcript: "analysers_started" ("seconds") at the entry and
+  "analysers_finished" ("totals") after the last event. The stand-in's Config(analyser_scale=...)
+  shortens the times for tests. In every scenario PartyHuntAnalyser 43 (reset 0, price mode 1 with a byte,
+  prices 2 with a u16-counted list of u16 type and u64 price) is decoded into an "analysers" event; a
+  reset answers a report of the three members with zero totals.
 
 Web services on the web port (webservice.py, webcontent.py; every scenario but "web-services-edge")
   Addresses, all http://127.0.0.1:<web port>: the client web service POST
@@ -328,6 +577,19 @@ SCENARIOS = {
     "dialogs": "after the world is entered: EditText (a writable object, the stamped letter with an author), "
                "EditList, EditGuildMessage, BugReportsAllowed 0, 3 and 9, a hireling rename offer and a modal "
                "dialog; GetTextForReport gets TextForReport, RuleViolationReport a Message of mode 38",
+    "cyclopedia-edge": "after the world is entered: character pages, inspection, houses, bosses and trackers "
+                       "with values outside their tables, pages past the end and counts over 8 and 16 bits",
+    "bestiary-2000": "the bestiary holds one classification of 2,000 races",
+    "analysers": "after the world is entered: a fixed 120 s stream of healing, damage dealt and taken, kills "
+                 "with loot, looted and wasted objects, experience and three-member party reports",
+    "social-edge": "after the world is entered: highscores error 2, VIP entries naming groups never sent, no "
+                   "team lists, and the second player going on and off line five times in a second",
+    "prey-edge": "after the world is entered: prey data in state 2 without a monster, prey, task, reward, outfit "
+                 "and quest-flag values outside their tables",
+    "forge-edge": "after the world is entered: forge results of every bonus kind, a transfer from tier 0, a "
+                  "history page past the end, 70,000 dust and skill wheels with values outside their tables",
+    "commerce-edge": "after the world is entered: trade, market and store messages with prices near the signed "
+                     "64-bit limit, 70,000 goods, odd currencies, offer state 4, odd names and image bases",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
@@ -435,7 +697,7 @@ MAX_TIME_LIMIT = 3600.0
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
                  session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
-                 slow_pause=0.05):
+                 slow_pause=0.05, analyser_scale=1.0):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
         self.scenario = scenario
@@ -448,6 +710,8 @@ class Config:
         self.tutorial_dir = tutorial_dir
         self.slow_chunk = slow_chunk
         self.slow_pause = slow_pause
+        # The analyser stream's times are multiplied by this (1.0: 120 s).
+        self.analyser_scale = analyser_scale
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0

@@ -451,10 +451,13 @@ SPEED_PARAMETERS = (800.0, 200.0, -4000.0)
 BEAT = 50
 
 
+STORE_IMAGE_URL = "http://127.0.0.1/store/"
+
+
 def login_success(player_id, beat=BEAT, speed_a=SPEED_PARAMETERS[0], speed_b=SPEED_PARAMETERS[1],
                   speed_c=SPEED_PARAMETERS[2],
                   can_change_pvp_frame=True, expert_mode_button=True,
-                  store_image_url="http://127.0.0.1/store/", credit_packet_size=25, world_type=0):
+                  store_image_url=STORE_IMAGE_URL, credit_packet_size=25, world_type=0):
     return (u8(OP_LOGIN_SUCCESS) + u32(player_id) + u16(beat)
             + decimal(speed_a, 3) + decimal(speed_b, 3) + decimal(speed_c, 3)
             + boolean(can_change_pvp_frame) + boolean(expert_mode_button)
@@ -1062,3 +1065,1157 @@ def map_player_area(area):
 
 def map_data_of_no_kind(kind):
     return _map_data(kind)
+
+
+# --- cyclopedia: bestiary, charms, bosstiary, inspection, character pages, houses ----
+OP_BOSSTIARY_STATIC_DATA = 97
+OP_BOSS_SLOTS = 98
+OP_BOSSTIARY = 115
+OP_INSPECTION_LIST = 118
+OP_INSPECTION_STATE = 119
+OP_BESTIARY_TRACKER = 185
+OP_BOSS_TRACKING = 189
+OP_CYCLOPEDIA_HOUSE_ACTION_RESULT = 195
+OP_CYCLOPEDIA_STATIC_HOUSE_DATA = 198
+OP_CYCLOPEDIA_CURRENT_HOUSE_DATA = 199
+OP_MONSTER_CYCLOPEDIA = 213
+OP_MONSTER_CYCLOPEDIA_MONSTERS = 214
+OP_MONSTER_CYCLOPEDIA_RACE = 215
+OP_MONSTER_CYCLOPEDIA_BONUS_EFFECTS = 216
+OP_MONSTER_CYCLOPEDIA_NEW_DETAILS = 217
+OP_CYCLOPEDIA_CHARACTER_INFO = 218
+OP_BOSSTIARY_HIGHLIGHT = 230
+OP_SHOW_MESSAGE_DIALOG = 237
+
+
+def _counted(count_writer, entries, limit, what):
+    """A count of the width count_writer writes, then the entries' bytes."""
+    if len(entries) > limit:
+        raise ValueError("%d %s do not fit their count" % (len(entries), what))
+    return count_writer(len(entries)) + b"".join(entries)
+
+
+def monster_cyclopedia(classifications):
+    """classifications: (name, races in all, races known)."""
+    return u8(OP_MONSTER_CYCLOPEDIA) + _counted(u16, [text(name) + u16(total) + u16(known)
+                                                      for name, total, known in classifications],
+                                                0xFFFF, "classifications")
+
+
+def monster_cyclopedia_monsters(classification, races):
+    """races: (race id, unlock state 0-4, occurrence); the occurrence byte
+    follows only a state other than 0."""
+    entries = [u16(race) + u8(state) + (u8(occurrence) if state else b"") for race, state, occurrence in races]
+    return u8(OP_MONSTER_CYCLOPEDIA_MONSTERS) + text(classification) + _counted(u16, entries, 0xFFFF, "races")
+
+
+def monster_cyclopedia_race(race):
+    """race: a dict; the body stops after the block its "progress" (0-4)
+    reaches. Members: id, name, progress, kills, first, second, third;
+    difficulty, rarity, loot ((type, rarity, flag, name, drop); type 0 has no
+    name nor drop); charm_points, attack_range, flag, hit_points, experience,
+    speed, armour, mitigation (value, precision); resistances (element,
+    signed percent), locations; bonus: ("assigned", charm, u32) or ("free", flag)."""
+    g = race["progress"]
+    data = (u8(OP_MONSTER_CYCLOPEDIA_RACE) + u16(race["id"]) + text(race["name"]) + u8(g) + u32(race["kills"])
+            + u16(race["first"]) + u16(race["second"]) + u16(race["third"]))
+    if g == 0:
+        return data
+    loot = []
+    for type_id, rarity, flag, name, drop in race["loot"]:
+        entry = u16(type_id) + u8(rarity) + boolean(flag)
+        if type_id:
+            entry += text(name) + u8(drop)
+        loot.append(entry)
+    data += u8(race["difficulty"]) + u8(race["rarity"]) + _counted(u8, loot, 0xFF, "loot entries")
+    if g == 1:
+        return data
+    data += (u16(race["charm_points"]) + u8(race["attack_range"]) + boolean(race["flag"]) + u32(race["hit_points"])
+             + u32(race["experience"]) + u16(race["speed"]) + u16(race["armour"]) + decimal(*race["mitigation"]))
+    if g == 2:
+        return data
+    data += _counted(u8, [u8(element) + s16(value) for element, value in race["resistances"]], 0xFF, "resistances")
+    data += _counted(u16, [text(place) for place in race["locations"]], 0xFFFF, "locations")
+    if g == 3:
+        return data
+    kind, *values = race["bonus"]
+    if kind == "assigned":
+        return data + boolean(True) + u8(values[0]) + u32(values[1])
+    return data + boolean(False) + boolean(values[0])
+
+
+def monster_cyclopedia_bonus_effects(points, effects, assignable, races):
+    """effects: (id, name, description, type, price, unlocked, assignment
+    (race, u32) or None); assignable: the count byte (255: no limit sent);
+    races: the races charms may be assigned to."""
+    entries = []
+    for effect_id, name, description, kind, price, unlocked, assignment in effects:
+        entry = (u8(effect_id) + text(name) + text(description) + u8(kind) + u16(price) + boolean(unlocked)
+                 + boolean(assignment is not None))
+        if assignment is not None:
+            entry += u16(assignment[0]) + u32(assignment[1])
+        entries.append(entry)
+    return (u8(OP_MONSTER_CYCLOPEDIA_BONUS_EFFECTS) + s32(points) + _counted(u8, entries, 0xFF, "charms")
+            + u8(assignable) + _counted(u16, [u16(race) for race in races], 0xFFFF, "races"))
+
+
+def monster_cyclopedia_new_details(race):
+    return u8(OP_MONSTER_CYCLOPEDIA_NEW_DETAILS) + u16(race)
+
+
+def bestiary_tracker(kind, entries):
+    """kind 0 bestiary, 1 bosstiary; entries: (race, kills, first, second, third, completed)."""
+    return u8(OP_BESTIARY_TRACKER) + u8(kind) + _counted(u8, [
+        u16(race) + u32(kills) + u16(a) + u16(b) + u16(c) + boolean(done) for race, kills, a, b, c, done in entries],
+        0xFF, "tracked races")
+
+
+def boss_tracking(entries):
+    """entries: (race, end of its cooldown in seconds since 1970; 0 none)."""
+    return u8(OP_BOSS_TRACKING) + _counted(u16, [u32(race) + u64(end) for race, end in entries], 0xFFFF, "bosses")
+
+
+def bosstiary_static_data(unlock_kills, boss_points):
+    """Three (grade 1, 2, 3) triples each, for banes, archfoes and nemeses."""
+    values = [v for triple in tuple(unlock_kills) + tuple(boss_points) for v in triple]
+    if len(values) != 18:
+        raise ValueError("bosstiary static data holds 18 values")
+    return u8(OP_BOSSTIARY_STATIC_DATA) + b"".join(u16(v) for v in values)
+
+
+def bosstiary(entries):
+    """entries: (boss race, rarity, kills, grade, tracked)."""
+    return u8(OP_BOSSTIARY) + _counted(u16, [u32(boss) + u8(rarity) + u32(kills) + u8(grade) + boolean(tracked)
+                                             for boss, rarity, kills, grade, tracked in entries], 0xFFFF, "bosses")
+
+
+def boss_slot(slot):
+    """slot: ("locked", points to unlock), ("empty",) or ("boss", race,
+    rarity, kills, loot bonus, kill bonus, grade, reset price, boosted)."""
+    if slot[0] == "locked":
+        return boolean(False) + u32(slot[1])
+    if slot[0] == "empty":
+        return boolean(True) + u32(0)
+    _, race, rarity, kills, loot, kill_bonus, grade, price, boosted = slot
+    return (boolean(True) + u32(race) + u8(rarity) + u32(kills) + u16(loot) + u8(kill_bonus) + u8(grade)
+            + u32(price) + boolean(boosted))
+
+
+def boss_slots(points, next_points, bonus, next_bonus, slots, selectable=None):
+    """slots: the first, second and boosted slot; selectable: (race,
+    rarity) pairs, or None for no selection list."""
+    data = (u8(OP_BOSS_SLOTS) + u32(points) + u32(next_points) + u16(bonus) + u16(next_bonus)
+            + b"".join(boss_slot(slot) for slot in slots))
+    if selectable is None:
+        return data + boolean(False)
+    return data + boolean(True) + _counted(u16, [u32(race) + u8(rarity) for race, rarity in selectable],
+                                           0xFFFF, "selectable bosses")
+
+
+def bosstiary_highlight(race):
+    return u8(OP_BOSSTIARY_HIGHLIGHT) + u32(race)
+
+
+def show_message_dialog(kind, message_text):
+    return u8(OP_SHOW_MESSAGE_DIALOG) + u8(kind) + text(message_text)
+
+
+def inspection_state(creature_id, state):
+    return u8(OP_INSPECTION_STATE) + u32(creature_id) + u8(state)
+
+
+def _pairs(pairs):
+    return _counted(u8, [text(key) + text(value) for key, value in pairs], 0xFF, "details")
+
+
+def inspected_object(name, thing, imbuements, details, position=None):
+    """One inspected object: its inventory position first when inspecting
+    a player (position not None)."""
+    return ((u8(position) if position is not None else b"") + text(name) + thing.encode()
+            + _counted(u8, [u16(i) for i in imbuements], 0xFF, "imbuement slots") + _pairs(details))
+
+
+def inspected_player(name, look, details):
+    """The inspected player: name, outfit (look, colours, add-ons, object look) and details."""
+    return text(name) + outfit(*look) + _pairs(details)
+
+
+def inspection_list(kind, window, value, objects, player=None):
+    """kind 0 an object, 1 a player (objects then carry positions and the
+    player record follows); objects: inspected_object bytes."""
+    data = u8(OP_INSPECTION_LIST) + u8(kind) + u8(window) + u32(value) + _counted(u8, objects, 0xFF, "objects")
+    if kind == 1:
+        data += inspected_player(*player)
+    return data
+
+
+# Character information: the page byte, the result, then the page's bytes.
+def cyclopedia_character_info(page, result=0, body=b""):
+    return u8(OP_CYCLOPEDIA_CHARACTER_INFO) + u8(page) + u8(result) + (body if result == 0 else b"")
+
+
+def character_page_base(name, vocation, level, look, flag, title):
+    return text(name) + text(vocation) + u16(level) + outfit(*look) + boolean(flag) + text(title)
+
+
+def character_page_general(s):
+    """s: experience, level, level percent, the five u16 values (xp boost
+    and stamina figures), store boost flag, hit points, maximum, mana,
+    maximum, soul, stamina, food, offline training, speed (u16 pair),
+    capacity (u32 pair), free capacity, skills (type, level, base, loyalty,
+    percent hundredths), magic boosts (element, s16)."""
+    data = u64(s["experience"]) + u16(s["level"]) + u8(s["level_percent"])
+    data += b"".join(u16(v) for v in s["boosts"]) + boolean(s["store_boost"])
+    data += b"".join(u32(v) for v in (s["hit_points"], s["max_hit_points"], s["mana"], s["max_mana"]))
+    data += u8(s["soul"]) + u16(s["stamina"]) + u16(s["food"]) + u16(s["training"])
+    data += u16(s["speed"][0]) + u16(s["speed"][1]) + u32(s["capacity"][0]) + u32(s["capacity"][1])
+    data += u32(s["free_capacity"])
+    data += _counted(u8, [u8(kind) + skill_info(*values) for kind, *values in s["skills"]], 0xFF, "skills")
+    return data + _counted(u8, [u8(e) + s16(v) for e, v in s["magic_boosts"]], 0xFF, "boosts")
+
+
+def character_page_combat(c):
+    """c: eight (current, base) hundredths pairs, nine u16 values, critical
+    chance u8, critical extra u8, u16, damage element u8, u8, converted
+    element u8, u16, u16, mitigation (value, precision), reductions
+    (element, s16), concoctions (u16, u16)."""
+    data = b"".join(percent_skill_info(*pair) for pair in c["percent_skills"])
+    data += b"".join(u16(v) for v in c["values"])
+    data += (u8(c["critical_chance"]) + u8(c["critical_extra"]) + u16(c["attack"]) + u8(c["element"])
+             + u8(c["converted_percent"]) + u8(c["converted_element"]) + u16(c["armour"]) + u16(c["defence"])
+             + decimal(*c["mitigation"]))
+    data += _counted(u8, [u8(e) + s16(v) for e, v in c["reductions"]], 0xFF, "reductions")
+    return data + _counted(u8, [u16(a) + u16(b) for a, b in c["concoctions"]], 0xFF, "concoctions")
+
+
+def character_page_deaths(page, pages, deaths):
+    """deaths: (time, cause)."""
+    return u16(page) + u16(pages) + _counted(u16, [u32(when) + text(cause) for when, cause in deaths], 0xFFFF, "deaths")
+
+
+def character_page_kills(page, pages, kills):
+    """kills: (time, victim, kind)."""
+    return u16(page) + u16(pages) + _counted(u16, [u32(when) + text(who) + u8(kind) for when, who, kind in kills],
+                                             0xFFFF, "kills")
+
+
+def character_page_achievements(points, secrets, achievements):
+    """achievements: (id, time, secret, name, description, grade)."""
+    entries = []
+    for number, when, secret, name, description, grade in achievements:
+        entry = u16(number) + u32(when) + boolean(secret)
+        if secret:
+            entry += text(name) + text(description) + u8(grade)
+        entries.append(entry)
+    return u16(points) + u16(secrets) + _counted(u16, entries, 0xFFFF, "achievements")
+
+
+def character_page_items(lists, upgradeable=frozenset()):
+    """lists: five lists of (type id, tier, count); the tier byte only for upgradeable types."""
+    data = b""
+    for entries in lists:
+        data += _counted(u16, [u16(t) + (u8(tier) if t in upgradeable else b"") + u32(n) for t, tier, n in entries],
+                         0xFFFF, "object details")
+    return data
+
+
+def character_page_appearances(outfits, outfit_colours, mounts, mount_colours, skins):
+    """outfits: (look, name, add-ons, source, store offer); mounts and
+    skins: (look, name, source, store offer)."""
+    data = _counted(u16, [u16(look) + text(name) + u8(addons) + u8(source) + u32(offer)
+                          for look, name, addons, source, offer in outfits], 0xFFFF, "outfits")
+    if outfits:
+        data += b"".join(u8(c) for c in outfit_colours)
+    data += _counted(u16, [u16(look) + text(name) + u8(source) + u32(offer) for look, name, source, offer in mounts],
+                     0xFFFF, "mounts")
+    if mounts:
+        data += b"".join(u8(c) for c in mount_colours)
+    return data + _counted(u16, [u16(look) + text(name) + u8(source) + u32(offer)
+                                 for look, name, source, offer in skins], 0xFFFF, "summon skins")
+
+
+def character_page_store(p):
+    """p: xp boost seconds, daily bonus seconds, blessings (name, count),
+    five single values (u8 prey slots, u8, u8, bool, u8), u8 list of
+    hireling jobs, hireling outfits (name, u8), house objects (type, name, count)."""
+    data = u32(p["xp_boost"]) + u32(p["daily_bonus"])
+    data += _counted(u8, [text(name) + u8(n) for name, n in p["blessings"]], 0xFF, "blessings")
+    a, b, c, flag, d = p["values"]
+    data += u8(a) + u8(b) + u8(c) + boolean(flag) + u8(d)
+    data += _counted(u8, [u8(v) for v in p["jobs"]], 0xFF, "jobs")
+    data += _counted(u8, [text(name) + u8(n) for name, n in p["hireling_outfits"]], 0xFF, "hireling outfits")
+    return data + _counted(u16, [u16(t) + text(name) + u8(n) for t, name, n in p["house_objects"]], 0xFFFF,
+                           "house objects")
+
+
+def character_page_inspection(objects, player):
+    """objects: inspected_object bytes with positions; player: (name, look, details)."""
+    return _counted(u8, objects, 0xFF, "objects") + inspected_player(*player)
+
+
+def character_page_account(account):
+    """account: None (no account data), or (flag, flag, text, badges (id, name))."""
+    if account is None:
+        return boolean(False)
+    first, second, label, badges = account
+    return (boolean(True) + boolean(first) + boolean(second) + text(label)
+            + _counted(u8, [u32(b) + text(name) for b, name in badges], 0xFF, "badges"))
+
+
+def character_page_titles(current, titles):
+    """titles: (id, name, description, flag, flag)."""
+    return u8(current) + _counted(u8, [u8(t) + text(name) + text(description) + boolean(a) + boolean(b)
+                                       for t, name, description, a, b in titles], 0xFF, "titles")
+
+
+def cyclopedia_static_house_data(house, values, first_list, second_list):
+    """values: six bytes; first_list (u8 count) and second_list (u16 count) of u32."""
+    return (u8(OP_CYCLOPEDIA_STATIC_HOUSE_DATA) + u32(house) + b"".join(u8(v) for v in values)
+            + _counted(u8, [u32(v) for v in first_list], 0xFF, "values")
+            + _counted(u16, [u32(v) for v in second_list], 0xFFFF, "values"))
+
+
+def house_record(h):
+    """One house: a dict with id, rentable, state and what the state carries
+    (auctioned 0: bidder, own_bid, bid_flags, bid_end, bid, limit;
+    rented 2-4: tenant, paid_until, own, own_values (2 bytes); transfer 3:
+    transfer_date, new_owner, accepted, price, offered_to_me,
+    offered_values (2 bytes), own_flag; move-out 4: move_out_date, own_flag).
+    A state above 4 ends after the state."""
+    s = h["state"]
+    data = u32(h["id"]) + boolean(h["rentable"]) + u8(s)
+    if s == 0:
+        data += text(h["bidder"]) + boolean(h["own_bid"]) + u8(h["bid_flags"])
+        if h["bidder"]:
+            data += u32(h["bid_end"]) + u64(h["bid"])
+        if h["own_bid"]:
+            data += u64(h["limit"])
+        return data
+    if s not in (2, 3, 4):
+        return data
+    data += text(h["tenant"]) + u32(h["paid_until"]) + boolean(h["own"])
+    if h["own"]:
+        data += u8(h["own_values"][0]) + u8(h["own_values"][1])
+    if s == 3:
+        data += (u32(h["transfer_date"]) + text(h["new_owner"]) + boolean(h["accepted"]) + u64(h["price"])
+                 + boolean(h["offered_to_me"]))
+        if h["offered_to_me"]:
+            data += u8(h["offered_values"][0]) + u8(h["offered_values"][1])
+        if h["own"]:
+            data += u8(h["own_flag"])
+    elif s == 4:
+        data += u32(h["move_out_date"])
+        if h["own"]:
+            data += u8(h["own_flag"])
+    return data
+
+
+def cyclopedia_current_house_data(houses):
+    return u8(OP_CYCLOPEDIA_CURRENT_HOUSE_DATA) + _counted(u16, [house_record(h) for h in houses], 0xFFFF, "houses")
+
+
+def cyclopedia_house_action_result(house, action, result, outbid=False):
+    """The outbid flag follows only a bid (action 1) that succeeded (result 0)."""
+    data = u8(OP_CYCLOPEDIA_HOUSE_ACTION_RESULT) + u32(house) + u8(action) + u8(result)
+    if action == 1 and result == 0:
+        data += boolean(outbid)
+    return data
+
+
+# --- commerce: NPC trade, player trade, character trade, market, store --------------
+OP_STORE_BUTTON_INDICATORS = 25
+OP_NPC_OFFER = 122
+OP_PLAYER_GOODS = 123
+OP_CLOSE_NPC_TRADE = 124
+OP_OWN_OFFER = 125
+OP_COUNTER_OFFER = 126
+OP_CLOSE_TRADE = 127
+OP_CHARACTER_TRADE_CONFIGURATION = 128
+OP_SET_STORE_BUTTON_DEEPLINK = 168
+OP_TRANSACTION_DETAILS = 203
+OP_MARKET_STATISTICS = 205
+OP_CREDIT_BALANCE = 223
+OP_STORE_ERROR = 224
+OP_REQUEST_PURCHASE_DATA = 225
+OP_OFFER_DESCRIPTION = 234
+OP_UPDATING_SHOP_BALANCE = 242
+OP_MARKET_ENTER = 246
+OP_MARKET_LEAVE = 247
+OP_MARKET_DETAIL = 248
+OP_MARKET_BROWSE = 249
+OP_STORE_CATEGORIES = 251
+OP_STORE_OFFERS = 252
+OP_TRANSACTION_HISTORY = 253
+OP_STORE_SUCCESS = 254
+
+MARKET_HISTORY, MARKET_OWN, MARKET_OBJECT = 1, 2, 3
+
+
+def upgradeable_type(type_id, tier=None):
+    """A type id, then its tier byte for an upgradeable type (tier not None)."""
+    return u16(type_id) + (u8(tier) if tier is not None else b"")
+
+
+def npc_offer(trader, offers, currency=0, quest_flag=""):
+    """offers: (type id, value byte (count or liquid), name, weight, sale
+    price, purchase price); currency: the object type paid with (0 gold)."""
+    return (u8(OP_NPC_OFFER) + text(trader) + u16(currency) + text(quest_flag)
+            + _counted(u16, [u16(t) + u8(v) + text(name) + u32(weight) + u32(sale) + u32(purchase)
+                             for t, v, name, weight, sale, purchase in offers], 0xFFFF, "offers"))
+
+
+def player_goods(goods):
+    """goods: (type id, amount) pairs; amounts above 65,535 keep their low bits."""
+    return u8(OP_PLAYER_GOODS) + _counted(u16, [u16(t) + u16(n) for t, n in goods], 0xFFFF, "goods")
+
+
+def close_npc_trade():
+    return u8(OP_CLOSE_NPC_TRADE)
+
+
+def trade_offer(own, name, things):
+    """The own (125) or the other side's (126) offer in a player trade."""
+    return (u8(OP_OWN_OFFER if own else OP_COUNTER_OFFER) + text(name)
+            + _counted(u8, [thing.encode() for thing in things], 0xFF, "objects"))
+
+
+def close_trade():
+    return u8(OP_CLOSE_TRADE)
+
+
+def character_trade_base(name, level, vocation_byte, look, world_kind, first, second, number, conditions):
+    """Kind 0: name, level, vocation byte (vocation + 10 when promoted),
+    outfit (look, colours, add-ons, object look), a u8, two u32, a u16 and
+    (text, flag) sell conditions."""
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(0) + text(name) + u16(level) + u8(vocation_byte)
+            + outfit(*look) + u8(world_kind) + u32(first) + u32(second) + u16(number)
+            + _counted(u8, [text(t) + boolean(f) for t, f in conditions], 0xFF, "conditions"))
+
+
+def character_trade_items(kind, items, upgradeable=frozenset()):
+    """Kinds 1 and 2: (type id, tier, amount); the tier only for upgradeable types."""
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(kind)
+            + _counted(u16, [u16(t) + (u8(tier) if t in upgradeable else b"") + u32(n) for t, tier, n in items],
+                       0xFFFF, "items"))
+
+
+def character_trade_textual(categories):
+    """Kind 3: (category, name, [(u16 id, text)])."""
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(3)
+            + _counted(u8, [u8(c) + text(name) + _counted(u16, [u16(i) + text(t) for i, t in entries], 0xFFFF,
+                                                             "entries")
+                            for c, name, entries in categories], 0xFF, "categories"))
+
+
+def character_trade_summary(number, texts):
+    return (u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(4) + u16(number)
+            + _counted(u8, [text(t) for t in texts], 0xFF, "texts"))
+
+
+def character_trade_kind_only(kind):
+    """A kind above 4: the body ends after it."""
+    return u8(OP_CHARACTER_TRADE_CONFIGURATION) + u8(kind)
+
+
+def market_enter(active_offers, counts):
+    """counts: (type id, tier or None, amount)."""
+    return (u8(OP_MARKET_ENTER) + u8(active_offers)
+            + _counted(u16, [upgradeable_type(t, tier) + u16(n) for t, tier, n in counts], 0xFFFF, "counts"))
+
+
+def market_leave():
+    return u8(OP_MARKET_LEAVE)
+
+
+def market_detail(type_id, tier, texts, buy_days, sell_days):
+    """texts: the 23 detail texts in wire order; days: (transactions, total,
+    highest, lowest)."""
+    if len(texts) != 23:
+        raise ValueError("market details hold 23 texts")
+
+    def days(entries):
+        return _counted(u8, [u32(n) + u64(total) + u64(high) + u64(low) for n, total, high, low in entries], 0xFF,
+                        "days")
+    return (u8(OP_MARKET_DETAIL) + upgradeable_type(type_id, tier) + b"".join(text(t) for t in texts)
+            + days(buy_days) + days(sell_days))
+
+
+def market_offer(kind, offer):
+    """offer: dict with end, counter, type_id, tier, amount, price, state, name."""
+    data = u32(offer["end"]) + u16(offer["counter"])
+    if kind in (MARKET_HISTORY, MARKET_OWN):
+        data += upgradeable_type(offer["type_id"], offer.get("tier"))
+    data += u16(offer["amount"]) + u64(offer["price"])
+    if kind == MARKET_HISTORY:
+        data += u8(offer["state"])
+    elif kind != MARKET_OWN:
+        data += text(offer["name"])
+    return data
+
+
+def market_browse(kind, buy, sell, type_id=0, tier=None, buy_count=None, sell_count=None):
+    """kind 1 history, 2 own offers, 3 the offers of one type; the counts
+    default to the lists' lengths (a count may say more or less)."""
+    data = u8(OP_MARKET_BROWSE) + u8(kind)
+    if kind == MARKET_OBJECT:
+        data += upgradeable_type(type_id, tier)
+    for offers, count in ((buy, buy_count), (sell, sell_count)):
+        data += u32(len(offers) if count is None else count) + b"".join(market_offer(kind, o) for o in offers)
+    return data
+
+
+def market_statistics(prices, upgradeable=frozenset()):
+    """prices: (type id, tier, average price)."""
+    return u8(OP_MARKET_STATISTICS) + _counted(u16, [
+        u16(t) + (u8(tier) if t in upgradeable else b"") + u64(price) for t, tier, price in prices], 0xFFFF, "prices")
+
+
+def store_button_indicators(first, second):
+    return u8(OP_STORE_BUTTON_INDICATORS) + boolean(first) + boolean(second)
+
+
+def store_open_parameters(kind, value=None, sort_order=0, source=0):
+    """kind 1 category number, 2 (category name, filter), 3 offer number,
+    4 offer id, 5 search text; other kinds carry no value."""
+    data = u8(kind)
+    if kind in (1, 3):
+        data += u8(value)
+    elif kind == 2:
+        data += text(value[0]) + text(value[1])
+    elif kind == 4:
+        data += u32(value)
+    elif kind == 5:
+        data += text(value)
+    return data + u8(sort_order) + u8(source)
+
+
+def set_store_button_deeplink(parameters):
+    return u8(OP_SET_STORE_BUTTON_DEEPLINK) + parameters
+
+
+def store_visualisation(kind, value=None):
+    """kind 0 image name, 1 mount look, 2 outfit (look, (head, body, legs,
+    feet)), 3 object type, 4 (gender, male look, female look, colours)."""
+    data = u8(kind)
+    if kind == 0:
+        data += text(value)
+    elif kind in (1, 3):
+        data += u16(value)
+    elif kind == 2:
+        look, colours = value
+        data += u16(look) + b"".join(u8(c) for c in colours)
+    elif kind == 4:
+        gender, male, female, colours = value
+        data += u8(gender) + u16(male) + u16(female) + b"".join(u8(c) for c in colours)
+    return data
+
+
+def credit_balance(balances=None):
+    """balances: (total, transferable, reserved) or None for no balance."""
+    if balances is None:
+        return u8(OP_CREDIT_BALANCE) + boolean(False)
+    return u8(OP_CREDIT_BALANCE) + boolean(True) + b"".join(s32(v) for v in balances)
+
+
+def updating_shop_balance(updating):
+    """The wire byte is 0 while the balance is updating."""
+    return u8(OP_UPDATING_SHOP_BALANCE) + boolean(not updating)
+
+
+def store_error(kind, message_text):
+    return u8(OP_STORE_ERROR) + u8(kind) + text(message_text)
+
+
+def store_success(kind, message_text):
+    return u8(OP_STORE_SUCCESS) + u8(kind) + text(message_text)
+
+
+def offer_description(offer_id, description):
+    return u8(OP_OFFER_DESCRIPTION) + u32(offer_id) + text(description)
+
+
+def store_categories(categories):
+    """categories: (name, state, icons, parent name)."""
+    return u8(OP_STORE_CATEGORIES) + _counted(u16, [
+        text(name) + u8(state) + _counted(u8, [text(i) for i in icons], 0xFF, "icons") + text(parent)
+        for name, state, icons, parent in categories], 0xFFFF, "categories")
+
+
+def store_offer(o):
+    """o: dict with name, quantities (id, amount, price, coin kind,
+    disabled reasons or None, state, (old price, sale end) for state 2),
+    visualisation bytes, try_on, description, a u16, a u32, a flag and
+    products (name, visualisation bytes)."""
+    quantities = []
+    for q in o["quantities"]:
+        entry = u32(q["id"]) + u16(q["amount"]) + u32(q["price"]) + u8(q["coin"])
+        reasons = q.get("disabled")
+        entry += boolean(reasons is not None)
+        if reasons is not None:
+            entry += _counted(u8, [u16(r) for r in reasons], 0xFF, "reasons")
+        entry += u8(q["state"])
+        if q["state"] == 2:
+            entry += u32(q["sale"][0]) + u32(q["sale"][1])
+        quantities.append(entry)
+    return (text(o["name"]) + _counted(u8, quantities, 0xFF, "quantities") + o["visualisation"] + u8(o["try_on"])
+            + text(o["description"]) + u16(o["number"]) + u32(o["value"]) + boolean(o["flag"])
+            + _counted(u16, [text(name) + look for name, look in o["products"]], 0xFFFF, "products"))
+
+
+def store_offers(category, offers, selected=0, sort=0, icons=(), parent="", filters=(), featured=None,
+                 featured_byte=0, more=False):
+    """One page of store offers; "Home" ends with its featured offers
+    ((name, open parameter bytes)) and a byte, "Search" with whether more
+    results exist."""
+    data = (u8(OP_STORE_OFFERS) + text(category) + u32(selected) + u8(sort)
+            + _counted(u8, [text(i) for i in icons], 0xFF, "icons") + text(parent)
+            + _counted(u16, [text(f) for f in filters], 0xFFFF, "filters")
+            + _counted(u16, [store_offer(o) for o in offers], 0xFFFF, "offers"))
+    if category == "Home":
+        data += _counted(u8, [text(name) + parameters for name, parameters in (featured or ())], 0xFF,
+                         "featured offers") + u8(featured_byte)
+    elif category == "Search":
+        data += boolean(more)
+    return data
+
+
+def request_purchase_data(offer_id, kind, worlds=None, conditions=(False,) * 5, candidates=(), question=""):
+    """kind 2 world transfer (worlds: (flag, [(name, premium, locked, kind)])),
+    4 main-character candidates (four values each), 6 a question."""
+    data = u8(OP_REQUEST_PURCHASE_DATA) + u32(offer_id) + u8(kind)
+    if kind == 2:
+        flag, targets = worlds
+        data += boolean(flag) + _counted(u8, [text(n) + boolean(a) + boolean(b) + u8(k) for n, a, b, k in targets],
+                                         0xFF, "worlds") + b"".join(boolean(c) for c in conditions)
+    elif kind == 4:
+        data += _counted(u8, [text(a) + text(b) + text(c) + u16(n) for a, b, c, n in candidates], 0xFF, "candidates")
+    elif kind == 6:
+        data += text(question)
+    return data
+
+
+def transaction_history(page, pages, entries):
+    """entries: (id, time, kind, signed change, coin kind, description, flag)."""
+    return (u8(OP_TRANSACTION_HISTORY) + u32(page) + u32(pages)
+            + _counted(u8, [u32(i) + u32(t) + u8(k) + s32(change) + u8(coin) + text(d) + boolean(f)
+                            for i, t, k, change, coin, d, f in entries], 0xFF, "entries"))
+
+
+def transaction_details_single(transaction, values):
+    """values: u32, text, text, s32, u64, s64."""
+    a, b, c, d, e, f = values
+    return (u8(OP_TRANSACTION_DETAILS) + u32(transaction) + u8(0) + u32(a) + text(b) + text(c) + s32(d) + u64(e)
+            + s64(f))
+
+
+def transaction_details_multi(transaction, head, children):
+    """head: text, three u32, two u64; children: (u32, text, u8, s64)."""
+    name, a, b, c, d, e = head
+    return (u8(OP_TRANSACTION_DETAILS) + u32(transaction) + u8(1) + text(name) + u32(a) + u32(b) + u32(c) + u64(d)
+            + u64(e) + _counted(u16, [u32(i) + text(t) + u8(k) + s64(v) for i, t, k, v in children], 0xFFFF,
+                                "children"))
+
+
+# --- skill wheel, gem atelier and exaltation forge ------------------------------------
+OP_SKILL_WHEEL = 95
+OP_EXALTATION_BASE_DATA = 134
+OP_EXALTATION_DIALOG_REFRESH = 135
+OP_EXALTATION_HISTORY = 136
+OP_CLOSE_EXALTATION_DIALOG = 137
+OP_EXALTATION_RESULT = 138
+OP_GEM_ATELIER_GEM_REVEALED = 197
+
+
+def gem(gem_id, locked, domain, quality, modifiers):
+    """modifiers: one for a lesser gem (quality 0), two for a regular, three for a greater one."""
+    wanted = {0: 1, 1: 2}.get(quality, 3)
+    if len(modifiers) != wanted:
+        raise ValueError("a gem of quality %d carries %d modifiers" % (quality, wanted))
+    return u8(gem_id) + boolean(locked) + u8(domain) + u8(quality) + b"".join(u8(m) for m in modifiers)
+
+
+def skill_wheel(character_id, wheel=None):
+    """wheel: None (no wheel: the id alone) or a dict with mode, vocation,
+    points (regular, special), tiles (36 values), bonus_objects, socketed,
+    gems ((id, locked, domain, quality, modifiers))."""
+    data = u8(OP_SKILL_WHEEL) + u32(character_id)
+    if wheel is None:
+        return data + boolean(False)
+    if len(wheel["tiles"]) != 36:
+        raise ValueError("the wheel has 36 tiles")
+    return (data + boolean(True) + u8(wheel["mode"]) + u8(wheel["vocation"]) + u16(wheel["points"][0])
+            + u16(wheel["points"][1]) + b"".join(u16(v) for v in wheel["tiles"])
+            + _counted(u16, [u16(t) for t in wheel["bonus_objects"]], 0xFFFF, "bonus objects")
+            + _counted(u8, [u8(g) for g in wheel["socketed"]], 0xFF, "socketed gems")
+            + _counted(u8, [gem(*g) for g in wheel["gems"]], 0xFF, "gems"))
+
+
+def gem_atelier_gem_revealed(gem_id):
+    return u8(OP_GEM_ATELIER_GEM_REVEALED) + u8(gem_id)
+
+
+def exaltation_base_data(gold_costs, core_costs, convergence_fusion, convergence_transfer, values):
+    """gold_costs: (classification, [(tier, u64 price)]); core_costs:
+    (tier, cores); convergence lists: (tier, u64 price); values: the
+    thirteen numbers of fields 2 to 14 (fields 6 and 7 are u16)."""
+    data = u8(OP_EXALTATION_BASE_DATA) + _counted(u8, [
+        u8(classification) + _counted(u8, [u8(tier) + u64(price) for tier, price in prices], 0xFF, "prices")
+        for classification, prices in gold_costs], 0xFF, "price groups")
+    data += _counted(u8, [u8(tier) + u8(cores) for tier, cores in core_costs], 0xFF, "core costs")
+    for prices in (convergence_fusion, convergence_transfer):
+        data += _counted(u8, [u8(tier) + u64(price) for tier, price in prices], 0xFF, "prices")
+    if len(values) != 13:
+        raise ValueError("the base data ends in 13 values")
+    return data + b"".join(u16(v) if n in (4, 5) else u8(v) for n, v in enumerate(values))
+
+
+def _fusion_group(entries):
+    """entries: (type id, tier or None, count)."""
+    return _counted(u8, [upgradeable_type(t, tier) + u16(n) for t, tier, n in entries], 0xFF, "objects")
+
+
+def _transfer_group(group):
+    sources, targets = group
+    return (_counted(u16, [upgradeable_type(t, tier) + u16(n) for t, tier, n in sources], 0xFFFF, "sources")
+            + _counted(u16, [u16(t) + u16(n) for t, n in targets], 0xFFFF, "targets"))
+
+
+def exaltation_dialog_refresh(fusion, convergence_fusion, transfer, convergence_transfer, dust_limit):
+    return (u8(OP_EXALTATION_DIALOG_REFRESH)
+            + _counted(u16, [_fusion_group(g) for g in fusion], 0xFFFF, "fusion groups")
+            + _counted(u16, [_fusion_group(g) for g in convergence_fusion], 0xFFFF, "fusion groups")
+            + _counted(u8, [_transfer_group(g) for g in transfer], 0xFF, "transfer groups")
+            + _counted(u8, [_transfer_group(g) for g in convergence_transfer], 0xFF, "transfer groups")
+            + u16(dust_limit))
+
+
+def exaltation_history(page, pages, entries):
+    """entries: (time, kind, description, flag)."""
+    return (u8(OP_EXALTATION_HISTORY) + u16(page) + u16(pages)
+            + _counted(u8, [u32(t) + u8(k) + text(d) + boolean(f) for t, k, d, f in entries], 0xFF, "entries"))
+
+
+def close_exaltation_dialog():
+    return u8(OP_CLOSE_EXALTATION_DIALOG)
+
+
+def exaltation_result(action, convergence, success, source, result, bonus, extra=None):
+    """source, result: (type id, tier or None); extra: the saved cores
+    for bonus 2, the bonus object (type id, tier) for bonuses 4 to 8."""
+    data = (u8(OP_EXALTATION_RESULT) + u8(action) + boolean(convergence) + boolean(success)
+            + upgradeable_type(*source) + upgradeable_type(*result) + u8(bonus))
+    if bonus == 2:
+        data += u8(extra)
+    elif 4 <= bonus <= 8:
+        data += upgradeable_type(*extra)
+    return data
+
+
+# --- prey, hunting tasks, imbuing, daily rewards, quests, exiva options, outfits ----
+OP_IMBUEMENT_DURATIONS = 93
+OP_RESTING_AREA_STATE = 169
+OP_OUTFIT_MEMORIAL = 176
+OP_PREY_HUNTING_TASK_BASE_DATA = 186
+OP_PREY_HUNTING_TASK_DATA = 187
+OP_EXIVA_SUPPRESSED = 201
+OP_UPDATE_EXIVA_OPTIONS = 202
+OP_TRACK_QUESTFLAGS = 208
+OP_DAILY_REWARD_COLLECTION_STATE = 222
+OP_OPEN_REWARD_WALL = 226
+OP_CLOSE_REWARD_WALL = 227
+OP_DAILY_REWARD_BASIC = 228
+OP_DAILY_REWARD_HISTORY = 229
+OP_PREY_TIME_LEFT = 231
+OP_PREY_DATA = 232
+OP_PREY_PRICES = 233
+OP_IMBUING_DIALOG_REFRESH = 235
+OP_CLOSE_IMBUING_DIALOG = 236
+OP_QUEST_LOG = 240
+OP_QUEST_LINE = 241
+
+
+def name_and_outfit(name, look):
+    """look: (look type, colours, add-ons, object look)."""
+    return text(name) + outfit(*look)
+
+
+def prey_data(slot, state, unlock_option=0, creature=None, bonus=(0, 0, 0, 0), grid=(), races=(), reroll=0,
+              extend=0):
+    """creature: (name, look) of an active slot; bonus: (type, value,
+    grade, time left); grid: (name, look) for states 3 and 4; races: race
+    ids for states 5 and 6."""
+    data = u8(OP_PREY_DATA) + u8(slot) + u8(state)
+    if state == 0:
+        data += u8(unlock_option)
+    elif state == 2:
+        data += name_and_outfit(*creature) + u8(bonus[0]) + u16(bonus[1]) + u8(bonus[2]) + u16(bonus[3])
+    elif state in (4, 6):
+        data += u8(bonus[0]) + u16(bonus[1]) + u8(bonus[2])
+    if state in (3, 4):
+        data += _counted(u8, [name_and_outfit(*entry) for entry in grid], 0xFF, "creatures")
+    elif state in (5, 6):
+        data += _counted(u16, [u16(r) for r in races], 0xFFFF, "races")
+    return data + u32(reroll) + u8(extend)
+
+
+def prey_time_left(slot, seconds):
+    return u8(OP_PREY_TIME_LEFT) + u8(slot) + u16(seconds)
+
+
+def prey_prices(reroll, bonus_reroll, select, task_reroll, task_unlock, wildcard_a, wildcard_b):
+    return (u8(OP_PREY_PRICES) + u32(reroll) + u8(bonus_reroll) + u8(select) + u32(task_reroll) + u32(task_unlock)
+            + u8(wildcard_a) + u8(wildcard_b))
+
+
+def prey_hunting_task_base_data(races, ratings):
+    """races: (race, difficulty); ratings: (difficulty, rating, (amount,
+    reward), (amount, reward))."""
+    return (u8(OP_PREY_HUNTING_TASK_BASE_DATA)
+            + _counted(u16, [u16(r) + u8(d) for r, d in races], 0xFFFF, "races")
+            + _counted(u8, [u8(d) + u8(r) + u16(a[0]) + u16(a[1]) + u16(b[0]) + u16(b[1]) for d, r, a, b in ratings],
+                       0xFF, "ratings"))
+
+
+def prey_hunting_task_data(slot, state, unlock_option=0, races=(), task=None, reroll=0):
+    """races: (race, unlocked) for states 2 and 3; task: (race, big,
+    field 7, field 6, rarity) for states 4 and 5."""
+    data = u8(OP_PREY_HUNTING_TASK_DATA) + u8(slot) + u8(state)
+    if state == 0:
+        data += u8(unlock_option)
+    elif state in (2, 3):
+        data += _counted(u16, [u16(r) + boolean(unlocked) for r, unlocked in races], 0xFFFF, "races")
+    elif state in (4, 5):
+        race, big, seventh, sixth, rarity = task
+        data += u16(race) + boolean(big) + u16(seventh) + u16(sixth) + u8(rarity)
+    return data + u32(reroll)
+
+
+def imbuement(i):
+    """i: dict with id, name, description, group, icon, duration, premium,
+    sources ((type, name, count)), price, chance, protection price."""
+    return (u32(i["id"]) + text(i["name"]) + text(i["description"]) + text(i["group"]) + u16(i["icon"])
+            + u32(i["duration"]) + boolean(i["premium"])
+            + _counted(u8, [u16(t) + text(n) + u16(c) for t, n, c in i["sources"]], 0xFF, "sources")
+            + u32(i["price"]) + u8(i["chance"]) + u32(i["protection"]))
+
+
+def imbuing_dialog_refresh(type_id, slots, available, needed, tier=None):
+    """slots: None (empty) or (imbuement, seconds left, clearing price);
+    needed: (type id, count) the character holds."""
+    data = u8(OP_IMBUING_DIALOG_REFRESH) + upgradeable_type(type_id, tier)
+    data += _counted(u8, [boolean(False) if s is None else boolean(True) + imbuement(s[0]) + u32(s[1]) + u32(s[2])
+                          for s in slots], 0xFF, "slots")
+    data += _counted(u16, [imbuement(i) for i in available], 0xFFFF, "imbuements")
+    return data + u32(len(needed)) + b"".join(u16(t) + u16(n) for t, n in needed)
+
+
+def close_imbuing_dialog():
+    return u8(OP_CLOSE_IMBUING_DIALOG)
+
+
+def imbuement_durations(items):
+    """items: (inventory position, Object, slots: None or (name, icon, seconds, flag))."""
+    return u8(OP_IMBUEMENT_DURATIONS) + _counted(u8, [
+        u8(position) + thing.encode() + _counted(u8, [
+            boolean(False) if s is None else boolean(True) + text(s[0]) + u16(s[1]) + u32(s[2]) + boolean(s[3])
+            for s in slots], 0xFF, "slots")
+        for position, thing, slots in items], 0xFF, "objects")
+
+
+def open_reward_wall(from_shrine, next_time, day, collectable, message_text, streak, streak_end=0, jokers=0,
+                     last=0):
+    data = u8(OP_OPEN_REWARD_WALL) + boolean(from_shrine) + u32(next_time) + u8(day) + u8(collectable)
+    if collectable != 0:
+        data += text(message_text)
+    data += u8(streak)
+    if streak == 2:
+        data += u32(streak_end)
+    if streak in (1, 2):
+        data += u16(jokers)
+    return data + u16(last)
+
+
+def close_reward_wall():
+    return u8(OP_CLOSE_REWARD_WALL)
+
+
+def daily_reward(reward):
+    """("pick", count, [(type, name, weight)]) or ("fixed", [entries]):
+    entries ("object", type, name, count), ("wildcards", n), ("xp", minutes)
+    or ("other", kind byte)."""
+    if reward[0] == "pick":
+        _, count, objects = reward
+        return u8(1) + u8(count) + _counted(u8, [u16(t) + text(n) + u32(w) for t, n, w in objects], 0xFF, "objects")
+    entries = []
+    for entry in reward[1]:
+        if entry[0] == "object":
+            entries.append(u8(1) + u16(entry[1]) + text(entry[2]) + u8(entry[3]))
+        elif entry[0] == "wildcards":
+            entries.append(u8(2) + u8(entry[1]))
+        elif entry[0] == "xp":
+            entries.append(u8(3) + u16(entry[1]))
+        else:
+            entries.append(u8(entry[1]))
+    return u8(2) + _counted(u8, entries, 0xFF, "entries")
+
+
+def daily_reward_basic(days, bonuses, next_position):
+    """days: (free reward, premium reward); bonuses: (text, u8)."""
+    return (u8(OP_DAILY_REWARD_BASIC)
+            + _counted(u8, [daily_reward(a) + daily_reward(b) for a, b in days], 0xFF, "days")
+            + _counted(u8, [text(t) + u8(n) for t, n in bonuses], 0xFF, "bonuses") + u8(next_position))
+
+
+def daily_reward_history(entries):
+    """entries: (time, kind, text, u16)."""
+    return u8(OP_DAILY_REWARD_HISTORY) + _counted(u8, [u32(t) + u8(k) + text(d) + u16(n) for t, k, d, n in entries],
+                                                  0xFF, "entries")
+
+
+def daily_reward_collection_state(collected):
+    return u8(OP_DAILY_REWARD_COLLECTION_STATE) + boolean(collected)
+
+
+def resting_area_state(inside, active, message_text):
+    return u8(OP_RESTING_AREA_STATE) + boolean(inside) + boolean(active) + text(message_text)
+
+
+def quest_log(lines):
+    """lines: (id, name, completed)."""
+    return u8(OP_QUEST_LOG) + _counted(u16, [u16(i) + text(n) + boolean(c) for i, n, c in lines], 0xFFFF, "lines")
+
+
+def quest_line(line_id, flags):
+    """flags: (id, name, description)."""
+    return u8(OP_QUEST_LINE) + u16(line_id) + _counted(u8, [u16(i) + text(n) + text(d) for i, n, d in flags], 0xFF,
+                                                       "flags")
+
+
+def track_questflags(entries, limit=None):
+    """limit None: a single update of one entry (id, name, description);
+    else the full list (id, line name, name, description) with the limit."""
+    if limit is None:
+        (flag, name, description), = entries
+        return u8(OP_TRACK_QUESTFLAGS) + boolean(False) + u16(flag) + text(name) + text(description)
+    return (u8(OP_TRACK_QUESTFLAGS) + boolean(True) + u8(limit)
+            + _counted(u8, [u16(i) + text(line) + text(n) + text(d) for i, line, n, d in entries], 0xFF, "flags"))
+
+
+def update_exiva_options(flags, lists):
+    """flags: six bools; lists: four lists of names."""
+    return (u8(OP_UPDATE_EXIVA_OPTIONS) + b"".join(boolean(f) for f in flags)
+            + b"".join(_counted(u16, [text(n) for n in names], 0xFFFF, "names") for names in lists))
+
+
+def exiva_suppressed():
+    return u8(OP_EXIVA_SUPPRESSED)
+
+
+def outfit_memorial(golden_costs, golden_owners, token_prices, token_owners):
+    """Three costs, three owner lists, six prices, three owner lists."""
+    data = u8(OP_OUTFIT_MEMORIAL) + b"".join(u32(c) for c in golden_costs)
+    data += b"".join(_counted(u16, [text(n) for n in names], 0xFFFF, "owners") for names in golden_owners)
+    data += b"".join(u16(p) for p in token_prices)
+    return data + b"".join(_counted(u16, [text(n) for n in names], 0xFFFF, "owners") for names in token_owners)
+
+
+def outfit_dialog_of_mode(current, mount_look, mount_colours, summon, outfits, mounts=(), summons=(), mode=0,
+                          mounted=False, random_mount=False, hireling=0, both_genders=(), socket=None):
+    """The outfit dialog in any mode: 0 ends with the random-mount flag, 3
+    with the hireling, 4 and 5 with (male, female) look pairs, 5 then with
+    the show-off socket's bytes."""
+    data = outfit_dialog(current, mount_look, mount_colours, summon, outfits, mounts, summons, 0, mounted,
+                         random_mount)[:-3]
+    data += u8(mode) + boolean(mounted)
+    if mode == 0:
+        data += boolean(random_mount)
+    elif mode == 3:
+        data += u32(hireling)
+    elif mode in (4, 5):
+        data += _counted(u16, [u16(m) + u16(f) for m, f in both_genders], 0xFFFF, "outfit pairs")
+        if mode == 5:
+            data += socket
+    return data
+
+
+# --- social: friends, VIP list, team finder, highscores, game news -------------------
+OP_TEAM_FINDER_TEAM_LEADER = 44
+OP_TEAM_FINDER_TEAM_MEMBER = 45
+OP_FRIEND_SYSTEM_DATA = 116
+OP_SHOW_GAME_NEWS = 152
+OP_HIGHSCORES = 177
+OP_BUDDY_DATA = 210
+OP_BUDDY_STATUS_CHANGE = 211
+OP_BUDDY_GROUP_DATA = 212
+
+
+def buddy_data(buddy_id, name, description, icon, notify, status, groups):
+    return (u8(OP_BUDDY_DATA) + u32(buddy_id) + text(name) + text(description) + u32(icon) + boolean(notify)
+            + u8(status) + _counted(u8, [u8(g) for g in groups], 0xFF, "groups"))
+
+
+def buddy_status_change(buddy_id, status):
+    return u8(OP_BUDDY_STATUS_CHANGE) + u32(buddy_id) + u8(status)
+
+
+def buddy_group_data(groups, limit):
+    """groups: (id, name, editable)."""
+    return (u8(OP_BUDDY_GROUP_DATA) + _counted(u8, [u8(g) + text(n) + boolean(e) for g, n, e in groups], 0xFF,
+                                                "groups") + u8(limit))
+
+
+def friend_system_error(error, message_text=""):
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(0) + u8(error) + (text(message_text) if error == 1 else b"")
+
+
+def friend_list(friends):
+    """friends: (u32, u32, name, text, text, text, u16, look, group, u32)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(2) + _counted(u16, [
+        u32(a) + u32(b) + text(n) + text(c) + text(d) + text(e) + u16(level) + outfit(*look) + u8(group) + u32(since)
+        for a, b, n, c, d, e, level, look, group, since in friends], 0xFFFF, "friends")
+
+
+def friend_invitations(invitations):
+    """invitations: (incoming flag, id, name, text, text, u32)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(3) + _counted(u16, [
+        boolean(incoming) + u32(i) + text(n) + text(c) + text(d) + u32(when)
+        for incoming, i, n, c, d, when in invitations], 0xFFFF, "invitations")
+
+
+def friend_blacklist(entries):
+    """entries: (id, name, u32)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(4) + _counted(u16, [u32(i) + text(n) + u32(when) for i, n, when in entries],
+                                                        0xFFFF, "entries")
+
+
+def friend_account_search(result):
+    """result: dict with value (u32), flags (two bools), account (None or
+    (flag, u32, flag, text, badges (id, name))), characters (u32, name,
+    flag, text, text, text, u16, flag, look)."""
+    data = u8(OP_FRIEND_SYSTEM_DATA) + u8(5) + u32(result["value"]) + boolean(result["flags"][0])
+    data += boolean(result["flags"][1])
+    account = result["account"]
+    data += boolean(account is not None)
+    if account is not None:
+        a, b, c, label, badges = account
+        data += boolean(a) + u32(b) + boolean(c) + text(label) + _counted(u8, [u32(i) + text(n) for i, n in badges],
+                                                                          0xFF, "badges")
+    return data + _counted(u8, [u32(i) + text(n) + boolean(f) + text(c) + text(d) + text(e) + u16(level) + boolean(g)
+                                + outfit(*look) for i, n, f, c, d, e, level, g, look in result["characters"]], 0xFF,
+                           "characters")
+
+
+def friend_badges(badges):
+    """badges: (id, name, description, flag, flag)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(6) + _counted(u8, [u32(i) + text(n) + text(d) + boolean(a) + boolean(b)
+                                                             for i, n, d, a, b in badges], 0xFF, "badges")
+
+
+def friend_settings(settings):
+    """settings: (kind, three flags)."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(8) + _counted(u8, [u8(k) + boolean(a) + boolean(b) + boolean(c)
+                                                             for k, a, b, c in settings], 0xFF, "settings")
+
+
+def friend_notice(kind):
+    """kinds 1 (an invitation) and 7 (a friendship) carry nothing more."""
+    return u8(OP_FRIEND_SYSTEM_DATA) + u8(kind)
+
+
+def team_finder_settings(s):
+    """s: (u16, u16, u8, u16, u16, u32, activity); activity: (kind, values)
+    with one value for a boss (1) or quest (3), two for a hunt (2)."""
+    a, b, c, d, e, f, (kind, values) = s
+    return (u16(a) + u16(b) + u8(c) + u16(d) + u16(e) + u32(f) + u8(kind)
+            + b"".join(u16(v) for v in values[:{1: 1, 2: 2, 3: 1}.get(kind, 0)]))
+
+
+def team_finder_leader(result, settings=None, members=()):
+    """members: (id, name, u16, u8, status)."""
+    data = u8(OP_TEAM_FINDER_TEAM_LEADER) + u8(result)
+    if result:
+        return data
+    return data + team_finder_settings(settings) + _counted(u16, [
+        u32(i) + text(n) + u16(level) + u8(v) + u8(status) for i, n, level, v, status in members], 0xFFFF, "members")
+
+
+def team_finder_member(result, teams=()):
+    """teams: (id, name, settings, status)."""
+    data = u8(OP_TEAM_FINDER_TEAM_MEMBER) + u8(result)
+    if result:
+        return data
+    return data + _counted(u16, [u32(i) + text(n) + team_finder_settings(s) + u8(status) for i, n, s, status in teams],
+                           0xFFFF, "teams")
+
+
+def highscores(error, page=None):
+    """page: dict with worlds, world, world_types, filter (s8), vocations
+    ((s32, name)), vocation (s32), categories ((u8, name)), category,
+    page, pages, entries ((rank, name, title, vocation byte, world, level,
+    flag, points)), own (s8), flag, u8, u32."""
+    data = u8(OP_HIGHSCORES) + u8(error)
+    if error:
+        return data
+    p = page
+    data += _counted(u8, [text(w) for w in p["worlds"]], 0xFF, "worlds") + text(p["world"])
+    data += _counted(u8, [u8(t) for t in p["world_types"]], 0xFF, "world types") + s8(p["filter"])
+    data += _counted(u8, [s32(v) + text(n) for v, n in p["vocations"]], 0xFF, "vocations") + s32(p["vocation"])
+    data += _counted(u8, [u8(c) + text(n) for c, n in p["categories"]], 0xFF, "categories") + u8(p["category"])
+    data += u16(p["page"]) + u16(p["pages"])
+    data += _counted(u8, [u32(rank) + text(n) + text(title) + u8(voc) + text(world) + u16(level) + boolean(flag)
+                          + s64(points) for rank, n, title, voc, world, level, flag, points in p["entries"]], 0xFF,
+                     "entries")
+    return data + s8(p["own"]) + boolean(p["flag"]) + u8(p["byte"]) + u32(p["time"])
+
+
+def show_game_news(news, flag):
+    return u8(OP_SHOW_GAME_NEWS) + u32(news) + boolean(flag)
+
+
+# --- hunting analysers ------------------------------------------------------------------
+OP_PARTY_HUNT_ANALYSER = 43
+OP_XP_CHANGED = 175
+OP_IMPACT_TRACKING = 204
+OP_ITEM_WASTED = 206
+OP_ITEM_LOOTED = 207
+OP_KILL_TRACKING = 209
+IMPACT_HEALING, IMPACT_DAMAGE_DEALT, IMPACT_DAMAGE_TAKEN = 0, 1, 2
+
+
+def impact_tracking(kind, value, element=0, source=""):
+    """Healing carries the value alone; damage its element, damage taken also its source."""
+    data = u8(OP_IMPACT_TRACKING) + u8(kind) + u32(value)
+    if kind != IMPACT_HEALING:
+        data += u8(element)
+    if kind == IMPACT_DAMAGE_TAKEN:
+        data += text(source)
+    return data
+
+
+def item_wasted(type_id):
+    return u8(OP_ITEM_WASTED) + u16(type_id)
+
+
+def item_looted(thing, name):
+    return u8(OP_ITEM_LOOTED) + thing.encode() + text(name)
+
+
+def kill_tracking(name, look, loot):
+    """look: (look, colours, add-ons, object look); loot: Objects."""
+    return (u8(OP_KILL_TRACKING) + text(name) + outfit(*look)
+            + _counted(u8, [thing.encode() for thing in loot], 0xFF, "objects"))
+
+
+def xp_changed(first, second):
+    return u8(OP_XP_CHANGED) + s64(first) + s64(second)
+
+
+def party_hunt_analyser(start, leader, price_mode, members, names=None):
+    """members: (id, leader flag, loot, supplies, damage, healing); names:
+    (id, name) pairs, or None for no name list."""
+    data = (u8(OP_PARTY_HUNT_ANALYSER) + u32(start) + u32(leader) + u8(price_mode)
+            + _counted(u8, [u32(i) + boolean(f) + u64(a) + u64(b) + u64(c) + u64(d) for i, f, a, b, c, d in members],
+                       0xFF, "members"))
+    if names is None:
+        return data + boolean(False)
+    return data + boolean(True) + _counted(u8, [u32(i) + text(n) for i, n in names], 0xFF, "names")

@@ -77,7 +77,13 @@ class ChatSession(unittest.TestCase):
     def test_entry_sends_sound_triggers_states_points_and_premium_features(self):
         self.assertEqual([op for op, _ in self.entry], [sm.OP_SOUND_TRIGGER, sm.OP_SOUND_TRIGGER, sm.OP_PLAYER_STATE,
                                                         sm.OP_UNJUSTIFIED_POINTS, sm.OP_PREMIUM_TRIGGER]
-                         + [sm.OP_CYCLOPEDIA_MAP_DATA] * 2 + [sm.OP_SET_INVENTORY] * 10)
+                         + [sm.OP_CYCLOPEDIA_MAP_DATA] * 2 + [sm.OP_SET_INVENTORY] * 10
+                         + [sm.OP_MONSTER_CYCLOPEDIA_NEW_DETAILS, sm.OP_BOSSTIARY_HIGHLIGHT]
+                         + [sm.OP_STORE_BUTTON_INDICATORS, sm.OP_SET_STORE_BUTTON_DEEPLINK]
+                         + [sm.OP_PREY_DATA] * 3 + [sm.OP_PREY_PRICES] + [sm.OP_PREY_TIME_LEFT] * 3
+                         + [sm.OP_PREY_HUNTING_TASK_BASE_DATA] + [sm.OP_PREY_HUNTING_TASK_DATA] * 3
+                         + [sm.OP_DAILY_REWARD_COLLECTION_STATE, sm.OP_RESTING_AREA_STATE, sm.OP_IMBUEMENT_DURATIONS]
+                         + [sm.OP_BUDDY_GROUP_DATA] + [sm.OP_BUDDY_DATA] * 2 + [sm.OP_SHOW_GAME_NEWS])
         bodies = [body for _, body in self.entry]
         self.assertEqual(bodies[:2], [{"kind": 0, "id": 1}, {"kind": 1, "id": 1}])
         self.assertEqual(bodies[2]["states"], [1, 4])
@@ -120,6 +126,9 @@ class ChatSession(unittest.TestCase):
                 self.assertEqual((message[1]["mode"], message[1]["text"]),
                                  (11, answer.replace("{name}", self.character["name"])))
                 self.assertRegex(message[1]["text"], r"\{[a-z]+\}")
+                if keyword == "trade":
+                    # The trade itself opens after the answer.
+                    self.assertEqual(self.next_messages()[0][0], sm.OP_NPC_OFFER)
 
     def test_a_greeting_said_in_local_chat_brings_the_npc_greeting_after_the_echo(self):
         self.next_messages()

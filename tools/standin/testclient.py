@@ -298,7 +298,243 @@ def read_state_message(opcode, reader):
         return body
     if opcode == sm.OP_BLESSINGS_DIALOG:
         return read_blessings_dialog(reader)
+    for opcodes, read in area_readers():
+        if opcode in opcodes:
+            return read(opcode, reader)
     return read_chat_message(opcode, reader)
+
+
+def area_readers():
+    """The readers of the later areas' messages, by their opcodes."""
+    return ((CYCLOPEDIA_OPCODES, read_cyclopedia_message), (COMMERCE_OPCODES, read_commerce_message),
+            (WHEEL_OPCODES, read_wheel_message), (PREY_OPCODES, read_prey_message),
+            (SOCIAL_OPCODES, read_social_message), (ANALYSER_OPCODES, read_analyser_message))
+
+
+# --- cyclopedia ---------------------------------------------------------------------
+CYCLOPEDIA_OPCODES = frozenset((97, 98, 115, 118, 119, 185, 189, 195, 198, 199, 213, 214, 215, 216, 217, 218, 230,
+                                237))
+UPGRADEABLE_TYPES = frozenset()
+
+
+def _counted(reader, width, read_one):
+    return [read_one() for _ in range(getattr(reader, width)())]
+
+
+def read_inspected_object(reader, with_position):
+    body = {"position": reader.u8()} if with_position else {}
+    body["name"] = reader.text()
+    body["thing"] = read_thing(reader, reader.u16(), object_classes())
+    body["imbuements"] = _counted(reader, "u8", reader.u16)
+    body["details"] = _counted(reader, "u8", lambda: (reader.text(), reader.text()))
+    return body
+
+
+def read_inspected_player(reader):
+    return {"name": reader.text(), "outfit": read_full_outfit(reader),
+            "details": _counted(reader, "u8", lambda: (reader.text(), reader.text()))}
+
+
+def read_boss_slot(reader):
+    if not reader.boolean():
+        return {"locked": True, "unlock_points": reader.u32()}
+    race = reader.u32()
+    if race == 0:
+        return {"locked": False, "race": 0}
+    return {"locked": False, "race": race, "rarity": reader.u8(), "kills": reader.u32(), "loot_bonus": reader.u16(),
+            "kill_bonus": reader.u8(), "grade": reader.u8(), "price": reader.u32(), "boosted": reader.boolean()}
+
+
+def read_house(reader):
+    h = {"id": reader.u32(), "rentable": reader.boolean(), "state": reader.u8()}
+    s = h["state"]
+    if s == 0:
+        h["bidder"], h["own_bid"], h["bid_flags"] = reader.text(), reader.boolean(), reader.u8()
+        if h["bidder"]:
+            h["bid_end"], h["bid"] = reader.u32(), reader.u64()
+        if h["own_bid"]:
+            h["limit"] = reader.u64()
+        return h
+    if s not in (2, 3, 4):
+        return h
+    h["tenant"], h["paid_until"], h["own"] = reader.text(), reader.u32(), reader.boolean()
+    if h["own"]:
+        h["own_values"] = (reader.u8(), reader.u8())
+    if s == 3:
+        h.update(transfer_date=reader.u32(), new_owner=reader.text(), accepted=reader.boolean(), price=reader.u64(),
+                 offered_to_me=reader.boolean())
+        if h["offered_to_me"]:
+            h["offered_values"] = (reader.u8(), reader.u8())
+        if h["own"]:
+            h["own_flag"] = reader.u8()
+    elif s == 4:
+        h["move_out_date"] = reader.u32()
+        if h["own"]:
+            h["own_flag"] = reader.u8()
+    return h
+
+
+def read_race(reader):
+    r = {"id": reader.u16(), "name": reader.text(), "progress": reader.u8(), "kills": reader.u32(),
+         "grades": (reader.u16(), reader.u16(), reader.u16())}
+    g = r["progress"]
+    if g == 0:
+        return r
+    r["difficulty"], r["rarity"] = reader.u8(), reader.u8()
+
+    def loot():
+        entry = {"type": reader.u16(), "rarity": reader.u8(), "flag": reader.boolean()}
+        if entry["type"]:
+            entry["name"], entry["drop"] = reader.text(), reader.u8()
+        return entry
+    r["loot"] = _counted(reader, "u8", loot)
+    if g == 1:
+        return r
+    r.update(charm_points=reader.u16(), attack_range=reader.u8(), flag=reader.boolean(), hit_points=reader.u32(),
+             experience=reader.u32(), speed=reader.u16(), armour=reader.u16(), mitigation=reader.decimal())
+    if g == 2:
+        return r
+    r["resistances"] = _counted(reader, "u8", lambda: (reader.u8(), reader.s16()))
+    r["locations"] = _counted(reader, "u16", reader.text)
+    if g == 3:
+        return r
+    if reader.boolean():
+        r["charm"] = (reader.u8(), reader.u32())
+    else:
+        r["charm_flag"] = reader.boolean()
+    return r
+
+
+def read_character_page(page, reader):
+    """The bytes of one character-information page after its result byte."""
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if page == 0:
+        return {"name": text(), "vocation": text(), "level": u16(), "outfit": read_full_outfit(reader),
+                "flag": boolean(), "title": text()}
+    if page == 1:
+        b = {"experience": reader.u64(), "level": u16(), "level_percent": u8(), "boosts": [u16() for _ in range(5)],
+             "store_boost": boolean(), "points": [u32() for _ in range(4)], "soul": u8(),
+             "values": [u16() for _ in range(3)], "speed": (u16(), u16()), "capacity": (u32(), u32()),
+             "free_capacity": u32()}
+        b["skills"] = _counted(reader, "u8", lambda: (u8(), u16(), u16(), u16(), u16()))
+        b["magic_boosts"] = _counted(reader, "u8", lambda: (u8(), reader.s16()))
+        return b
+    if page == 2:
+        b = {"percent_skills": [(u16(), u16()) for _ in range(8)], "values": [u16() for _ in range(9)],
+             "critical_chance": u8(), "critical_extra": u8(), "attack": u16(), "element": u8(),
+             "converted_percent": u8(), "converted_element": u8(), "armour": u16(), "defence": u16(),
+             "mitigation": reader.decimal()}
+        b["reductions"] = _counted(reader, "u8", lambda: (u8(), reader.s16()))
+        b["concoctions"] = _counted(reader, "u8", lambda: (u16(), u16()))
+        return b
+    if page == 3:
+        return {"list_page": u16(), "pages": u16(), "entries": _counted(reader, "u16", lambda: (u32(), text()))}
+    if page == 4:
+        return {"list_page": u16(), "pages": u16(), "entries": _counted(reader, "u16", lambda: (u32(), text(), u8()))}
+    if page == 5:
+        def achievement():
+            entry = {"id": u16(), "time": u32(), "secret": boolean()}
+            if entry["secret"]:
+                entry.update(name=text(), description=text(), grade=u8())
+            return entry
+        return {"points": u16(), "secrets": u16(), "entries": _counted(reader, "u16", achievement)}
+    if page == 6:
+        def detail():
+            type_id = u16()
+            return (type_id, u8() if type_id in UPGRADEABLE_TYPES else 0, u32())
+        return {"lists": [_counted(reader, "u16", detail) for _ in range(5)]}
+    if page == 7:
+        b = {"outfits": _counted(reader, "u16", lambda: (u16(), text(), u8(), u8(), u32()))}
+        if b["outfits"]:
+            b["outfit_colours"] = tuple(u8() for _ in range(4))
+        b["mounts"] = _counted(reader, "u16", lambda: (u16(), text(), u8(), u32()))
+        if b["mounts"]:
+            b["mount_colours"] = tuple(u8() for _ in range(4))
+        b["skins"] = _counted(reader, "u16", lambda: (u16(), text(), u8(), u32()))
+        return b
+    if page == 8:
+        b = {"xp_boost": u32(), "daily_bonus": u32(), "blessings": _counted(reader, "u8", lambda: (text(), u8())),
+             "values": (u8(), u8(), u8(), boolean(), u8())}
+        b["jobs"] = _counted(reader, "u8", u8)
+        b["hireling_outfits"] = _counted(reader, "u8", lambda: (text(), u8()))
+        b["house_objects"] = _counted(reader, "u16", lambda: (u16(), text(), u8()))
+        return b
+    if page == 9:
+        return {"objects": _counted(reader, "u8", lambda: read_inspected_object(reader, True)),
+                "player": read_inspected_player(reader)}
+    if page == 10:
+        if not boolean():
+            return {"account": None}
+        return {"account": (boolean(), boolean(), text(), _counted(reader, "u8", lambda: (u32(), text())))}
+    if page == 11:
+        return {"current": u8(), "titles": _counted(reader, "u8", lambda: (u8(), text(), text(), boolean(),
+                                                                             boolean()))}
+    return {}
+
+
+def read_cyclopedia_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 213:
+        return {"classifications": _counted(reader, "u16", lambda: (text(), u16(), u16()))}
+    if opcode == 214:
+        def race():
+            number, state = u16(), u8()
+            return (number, state, u8() if state else None)
+        return {"classification": text(), "races": _counted(reader, "u16", race)}
+    if opcode == 215:
+        return read_race(reader)
+    if opcode == 216:
+        def charm():
+            entry = {"id": u8(), "name": text(), "description": text(), "kind": u8(), "price": u16(),
+                     "unlocked": boolean()}
+            entry["assignment"] = (u16(), u32()) if boolean() else None
+            return entry
+        return {"points": reader.s32(), "charms": _counted(reader, "u8", charm), "assignable": u8(),
+                "races": _counted(reader, "u16", u16)}
+    if opcode == 217:
+        return {"race": u16()}
+    if opcode == 185:
+        return {"kind": u8(), "entries": _counted(reader, "u8", lambda: (u16(), u32(), u16(), u16(), u16(),
+                                                                           boolean()))}
+    if opcode == 189:
+        return {"entries": _counted(reader, "u16", lambda: (u32(), reader.u64()))}
+    if opcode == 97:
+        return {"values": [u16() for _ in range(18)]}
+    if opcode == 115:
+        return {"entries": _counted(reader, "u16", lambda: (u32(), u8(), u32(), u8(), boolean()))}
+    if opcode == 98:
+        body = {"points": u32(), "next_points": u32(), "bonus": u16(), "next_bonus": u16(),
+                "slots": [read_boss_slot(reader) for _ in range(3)]}
+        body["selectable"] = _counted(reader, "u16", lambda: (u32(), u8())) if boolean() else None
+        return body
+    if opcode == 230:
+        return {"race": u32()}
+    if opcode == 237:
+        return {"kind": u8(), "text": text()}
+    if opcode == 119:
+        return {"creature": u32(), "state": u8()}
+    if opcode == 118:
+        body = {"kind": u8(), "window": u8(), "value": u32()}
+        body["objects"] = _counted(reader, "u8", lambda: read_inspected_object(reader, body["kind"] == 1))
+        if body["kind"] == 1:
+            body["player"] = read_inspected_player(reader)
+        return body
+    if opcode == 218:
+        body = {"page": u8(), "result": u8()}
+        if body["result"] == 0:
+            body.update(read_character_page(body["page"], reader))
+        return body
+    if opcode == 198:
+        return {"house": u32(), "values": [u8() for _ in range(6)], "first": _counted(reader, "u8", u32),
+                "second": _counted(reader, "u16", u32)}
+    if opcode == 199:
+        return {"houses": _counted(reader, "u16", lambda: read_house(reader))}
+    if opcode == 195:
+        body = {"house": u32(), "action": u8(), "result": u8()}
+        if body["action"] == 1 and body["result"] == 0:
+            body["outbid"] = boolean()
+        return body
+    return None
 
 
 def read_map_data(reader):
@@ -491,6 +727,14 @@ def read_effects(reader):
             source, sound_kind = reader.u8(), reader.u8()
             records.append({"sound": reader.u16(), "at": current, "source": source, "kind": sound_kind})
     return {"start": start, "records": records}
+
+
+def answered(model, parse, sent, message):
+    """(messages, outcome) of an area model handling one request: the
+    messages it sent (collected in the list sent) read back."""
+    del sent[:]
+    outcome = model.handle(parse(message))
+    return [m for data in sent for m in read_server_messages(data)], outcome
 
 
 def read_server_messages(data, classes=None, view=None):
@@ -706,3 +950,454 @@ class GameConnection:
                                                   session_key=session_key), rsa_key)
         self.send_plain(login_request(block, **request_fields))
         return fields
+
+
+# --- commerce -------------------------------------------------------------------------
+COMMERCE_OPCODES = frozenset((25, 122, 123, 124, 125, 126, 127, 128, 168, 203, 205, 223, 224, 225, 234, 242, 246,
+                              247, 248, 249, 251, 252, 253, 254))
+CUMULATIVE_OR_LIQUID = None
+
+
+def read_tiered(reader):
+    type_id = reader.u16()
+    return (type_id, reader.u8()) if type_id in UPGRADEABLE_TYPES else (type_id, None)
+
+
+def read_open_parameters(reader):
+    kind = reader.u8()
+    value = None
+    if kind in (1, 3):
+        value = reader.u8()
+    elif kind == 2:
+        value = (reader.text(), reader.text())
+    elif kind == 4:
+        value = reader.u32()
+    elif kind == 5:
+        value = reader.text()
+    return {"kind": kind, "value": value, "sort": reader.u8(), "source": reader.u8()}
+
+
+def read_visualisation(reader):
+    kind = reader.u8()
+    if kind == 0:
+        return (kind, reader.text())
+    if kind in (1, 3):
+        return (kind, reader.u16())
+    if kind == 2:
+        return (kind, reader.u16(), tuple(reader.u8() for _ in range(4)))
+    if kind == 4:
+        return (kind, reader.u8(), reader.u16(), reader.u16(), tuple(reader.u8() for _ in range(4)))
+    return (kind,)
+
+
+def read_store_offer(reader):
+    def quantity():
+        q = {"id": reader.u32(), "amount": reader.u16(), "price": reader.u32(), "coin": reader.u8()}
+        q["disabled"] = _counted(reader, "u8", reader.u16) if reader.boolean() else None
+        q["state"] = reader.u8()
+        if q["state"] == 2:
+            q["sale"] = (reader.u32(), reader.u32())
+        return q
+    o = {"name": reader.text(), "quantities": _counted(reader, "u8", quantity),
+         "visualisation": read_visualisation(reader), "try_on": reader.u8(), "description": reader.text(),
+         "number": reader.u16(), "value": reader.u32(), "flag": reader.boolean()}
+    o["products"] = _counted(reader, "u16", lambda: (reader.text(), read_visualisation(reader)))
+    return o
+
+
+def read_market_offer(reader, kind, browsed):
+    o = {"end": reader.u32(), "counter": reader.u16()}
+    o["type"] = read_tiered(reader) if kind in (1, 2) else browsed
+    o["amount"], o["price"] = reader.u16(), reader.u64()
+    if kind == 1:
+        o["state"] = reader.u8()
+    elif kind != 2:
+        o["name"] = reader.text()
+    return o
+
+
+def read_commerce_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 25:
+        return {"indicators": (boolean(), boolean())}
+    if opcode == 168:
+        return read_open_parameters(reader)
+    if opcode == 122:
+        body = {"trader": text(), "currency": u16(), "quest_flag": text()}
+        body["offers"] = _counted(reader, "u16", lambda: (u16(), u8(), text(), u32(), u32(), u32()))
+        return body
+    if opcode == 123:
+        return {"goods": _counted(reader, "u16", lambda: (u16(), u16()))}
+    if opcode in (124, 127, 247):
+        return {}
+    if opcode in (125, 126):
+        classes = object_classes()
+        return {"name": text(), "objects": _counted(reader, "u8", lambda: read_thing(reader, u16(), classes))}
+    if opcode == 128:
+        kind = u8()
+        body = {"kind": kind}
+        if kind == 0:
+            body.update(name=text(), level=u16(), vocation=u8(), outfit=read_full_outfit(reader), world_kind=u8(),
+                        first=u32(), second=u32(), number=u16(),
+                        conditions=_counted(reader, "u8", lambda: (text(), boolean())))
+        elif kind in (1, 2):
+            body["items"] = _counted(reader, "u16", lambda: read_tiered(reader) + (u32(),))
+        elif kind == 3:
+            body["categories"] = _counted(reader, "u8", lambda: (u8(), text(), _counted(
+                reader, "u16", lambda: (u16(), text()))))
+        elif kind == 4:
+            body.update(number=u16(), texts=_counted(reader, "u8", text))
+        return body
+    if opcode == 203:
+        body = {"id": u32(), "kind": u8()}
+        if body["kind"] == 0:
+            body["values"] = (u32(), text(), text(), reader.s32(), reader.u64(), struct.unpack("<q", reader.raw(8))[0])
+        elif body["kind"] == 1:
+            body["head"] = (text(), u32(), u32(), u32(), reader.u64(), reader.u64())
+            body["children"] = _counted(reader, "u16", lambda: (u32(), text(), u8(),
+                                                                 struct.unpack("<q", reader.raw(8))[0]))
+        return body
+    if opcode == 205:
+        return {"prices": _counted(reader, "u16", lambda: read_tiered(reader) + (reader.u64(),))}
+    if opcode == 223:
+        return {"balance": (reader.s32(), reader.s32(), reader.s32()) if boolean() else None}
+    if opcode in (224, 254):
+        return {"kind": u8(), "text": text()}
+    if opcode == 225:
+        body = {"offer": u32(), "kind": u8()}
+        if body["kind"] == 2:
+            body["flag"] = boolean()
+            body["worlds"] = _counted(reader, "u8", lambda: (text(), boolean(), boolean(), u8()))
+            body["conditions"] = tuple(boolean() for _ in range(5))
+        elif body["kind"] == 4:
+            body["candidates"] = _counted(reader, "u8", lambda: (text(), text(), text(), u16()))
+        elif body["kind"] == 6:
+            body["question"] = text()
+        return body
+    if opcode == 234:
+        return {"offer": u32(), "description": text()}
+    if opcode == 242:
+        return {"updating": not boolean()}
+    if opcode == 246:
+        return {"active_offers": u8(), "counts": _counted(reader, "u16", lambda: read_tiered(reader) + (u16(),))}
+    if opcode == 248:
+        body = {"type": read_tiered(reader), "texts": [text() for _ in range(23)]}
+        day = lambda: (u32(), reader.u64(), reader.u64(), reader.u64())  # noqa: E731
+        body["buy_days"] = _counted(reader, "u8", day)
+        body["sell_days"] = _counted(reader, "u8", day)
+        return body
+    if opcode == 249:
+        kind = u8()
+        body = {"kind": kind, "type": read_tiered(reader) if kind == 3 else None}
+        for side in ("buy", "sell"):
+            count = u32()
+            body[side] = [read_market_offer(reader, kind, body["type"]) for _ in range(count if count < 1 << 31
+                                                                                         else 0)]
+        return body
+    if opcode == 251:
+        return {"categories": _counted(reader, "u16", lambda: (text(), u8(), _counted(reader, "u8", text), text()))}
+    if opcode == 252:
+        body = {"category": text(), "selected": u32(), "sort": u8(), "icons": _counted(reader, "u8", text),
+                "parent": text(), "filters": _counted(reader, "u16", text),
+                "offers": _counted(reader, "u16", lambda: read_store_offer(reader))}
+        if body["category"] == "Home":
+            body["featured"] = _counted(reader, "u8", lambda: (text(), read_open_parameters(reader)))
+            body["featured_byte"] = u8()
+        elif body["category"] == "Search":
+            body["more"] = boolean()
+        return body
+    if opcode == 253:
+        return {"page": u32(), "pages": u32(), "entries": _counted(reader, "u8", lambda: (
+            u32(), u32(), u8(), reader.s32(), u8(), text(), boolean()))}
+    return None
+
+
+# --- skill wheel and forge -------------------------------------------------------------------
+WHEEL_OPCODES = frozenset((95, 134, 135, 136, 137, 138, 197))
+TIERED_TYPES = frozenset((1007,))
+
+
+def read_forge_type(reader):
+    type_id = reader.u16()
+    return (type_id, reader.u8() if type_id in TIERED_TYPES else None)
+
+
+def read_wheel_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 95:
+        body = {"creature": u32()}
+        if not boolean():
+            return body
+        body.update(mode=u8(), vocation=u8(), points=(u16(), u16()), tiles=[u16() for _ in range(36)])
+        body["bonus_objects"] = _counted(reader, "u16", u16)
+        body["socketed"] = _counted(reader, "u8", u8)
+
+        def gem():
+            g = [u8(), boolean(), u8(), u8()]
+            quality = g[3]
+            g.append(tuple(u8() for _ in range({0: 1, 1: 2}.get(quality, 3))))
+            return tuple(g)
+        body["gems"] = _counted(reader, "u8", gem)
+        return body
+    if opcode == 197:
+        return {"gem": u8()}
+    if opcode == 134:
+        body = {"gold_costs": _counted(reader, "u8", lambda: (u8(), _counted(reader, "u8", lambda: (
+            u8(), reader.u64()))))}
+        body["core_costs"] = _counted(reader, "u8", lambda: (u8(), u8()))
+        body["convergence_fusion"] = _counted(reader, "u8", lambda: (u8(), reader.u64()))
+        body["convergence_transfer"] = _counted(reader, "u8", lambda: (u8(), reader.u64()))
+        body["values"] = [u16() if n in (4, 5) else u8() for n in range(13)]
+        return body
+    if opcode == 135:
+        def fusion():
+            return _counted(reader, "u8", lambda: read_forge_type(reader) + (u16(),))
+
+        def transfer():
+            return (_counted(reader, "u16", lambda: read_forge_type(reader) + (u16(),)),
+                    _counted(reader, "u16", lambda: (u16(), u16())))
+        return {"fusion": _counted(reader, "u16", fusion), "convergence_fusion": _counted(reader, "u16", fusion),
+                "transfer": _counted(reader, "u8", transfer), "convergence_transfer": _counted(reader, "u8", transfer),
+                "dust_limit": u16()}
+    if opcode == 136:
+        return {"page": u16(), "pages": u16(), "entries": _counted(reader, "u8", lambda: (u32(), u8(), text(),
+                                                                                           boolean()))}
+    if opcode == 137:
+        return {}
+    if opcode == 138:
+        body = {"action": u8(), "convergence": boolean(), "success": boolean(), "source": read_forge_type(reader),
+                "result": read_forge_type(reader), "bonus": u8()}
+        if body["bonus"] == 2:
+            body["cores"] = u8()
+        elif 4 <= body["bonus"] <= 8:
+            body["object"] = read_forge_type(reader)
+        return body
+    return None
+
+
+# --- prey, imbuing, rewards, quests, exiva options, outfit memorial ---------------------------
+PREY_OPCODES = frozenset((93, 169, 176, 186, 187, 201, 202, 208, 222, 226, 227, 228, 229, 231, 232, 233, 235, 236,
+                          240, 241))
+
+
+def read_name_and_outfit(reader):
+    return (reader.text(), read_full_outfit(reader))
+
+
+def read_imbuement(reader):
+    i = {"id": reader.u32(), "name": reader.text(), "description": reader.text(), "group": reader.text(),
+         "icon": reader.u16(), "duration": reader.u32(), "premium": reader.boolean()}
+    i["sources"] = _counted(reader, "u8", lambda: (reader.u16(), reader.text(), reader.u16()))
+    i.update(price=reader.u32(), chance=reader.u8(), protection=reader.u32())
+    return i
+
+
+def read_daily_reward(reader):
+    kind = reader.u8()
+    if kind == 1:
+        return ("pick", reader.u8(), _counted(reader, "u8", lambda: (reader.u16(), reader.text(), reader.u32())))
+    if kind != 2:
+        return ("kind", kind)
+    entries = []
+    for _ in range(reader.u8()):
+        entry = reader.u8()
+        if entry == 1:
+            entries.append(("object", reader.u16(), reader.text(), reader.u8()))
+        elif entry == 2:
+            entries.append(("wildcards", reader.u8()))
+        elif entry == 3:
+            entries.append(("xp", reader.u16()))
+        else:
+            entries.append(("other", entry))
+    return ("fixed", entries)
+
+
+def read_prey_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 232:
+        body = {"slot": u8(), "state": u8()}
+        s = body["state"]
+        if s == 0:
+            body["unlock_option"] = u8()
+        elif s == 2:
+            body["creature"] = read_name_and_outfit(reader)
+            body["bonus"] = (u8(), u16(), u8(), u16())
+        elif s in (4, 6):
+            body["bonus"] = (u8(), u16(), u8())
+        if s in (3, 4):
+            body["grid"] = _counted(reader, "u8", lambda: read_name_and_outfit(reader))
+        elif s in (5, 6):
+            body["races"] = _counted(reader, "u16", u16)
+        body["reroll"], body["extend"] = u32(), u8()
+        return body
+    if opcode == 231:
+        return {"slot": u8(), "seconds": u16()}
+    if opcode == 233:
+        return {"prices": (u32(), u8(), u8(), u32(), u32(), u8(), u8())}
+    if opcode == 186:
+        return {"races": _counted(reader, "u16", lambda: (u16(), u8())),
+                "ratings": _counted(reader, "u8", lambda: (u8(), u8(), (u16(), u16()), (u16(), u16())))}
+    if opcode == 187:
+        body = {"slot": u8(), "state": u8()}
+        s = body["state"]
+        if s == 0:
+            body["unlock_option"] = u8()
+        elif s in (2, 3):
+            body["races"] = _counted(reader, "u16", lambda: (u16(), boolean()))
+        elif s in (4, 5):
+            body["task"] = (u16(), boolean(), u16(), u16(), u8())
+        body["reroll"] = u32()
+        return body
+    if opcode == 235:
+        body = {"type": read_forge_type(reader)}
+        body["slots"] = _counted(reader, "u8", lambda: (read_imbuement(reader), u32(), u32()) if boolean() else None)
+        body["available"] = _counted(reader, "u16", lambda: read_imbuement(reader))
+        body["needed"] = _counted(reader, "u32", lambda: (u16(), u16()))
+        return body
+    if opcode in (201, 227, 236):
+        return {}
+    if opcode == 93:
+        classes = object_classes()
+        return {"objects": _counted(reader, "u8", lambda: (u8(), read_thing(reader, u16(), classes), _counted(
+            reader, "u8", lambda: (text(), u16(), u32(), boolean()) if boolean() else None)))}
+    if opcode == 226:
+        body = {"shrine": boolean(), "next": u32(), "day": u8(), "collectable": u8()}
+        if body["collectable"]:
+            body["text"] = text()
+        body["streak"] = u8()
+        if body["streak"] == 2:
+            body["streak_end"] = u32()
+        if body["streak"] in (1, 2):
+            body["jokers"] = u16()
+        body["last"] = u16()
+        return body
+    if opcode == 228:
+        return {"days": _counted(reader, "u8", lambda: (read_daily_reward(reader), read_daily_reward(reader))),
+                "bonuses": _counted(reader, "u8", lambda: (text(), u8())), "next": u8()}
+    if opcode == 229:
+        return {"entries": _counted(reader, "u8", lambda: (u32(), u8(), text(), u16()))}
+    if opcode == 222:
+        return {"collected": boolean()}
+    if opcode == 169:
+        return {"inside": boolean(), "active": boolean(), "text": text()}
+    if opcode == 240:
+        return {"lines": _counted(reader, "u16", lambda: (u16(), text(), boolean()))}
+    if opcode == 241:
+        return {"line": u16(), "flags": _counted(reader, "u8", lambda: (u16(), text(), text()))}
+    if opcode == 208:
+        if boolean():
+            limit = u8()
+            return {"limit": limit, "flags": _counted(reader, "u8", lambda: (u16(), text(), text(), text()))}
+        return {"limit": None, "flags": [(u16(), text(), text())]}
+    if opcode == 202:
+        return {"flags": [boolean() for _ in range(6)], "lists": [_counted(reader, "u16", text) for _ in range(4)]}
+    if opcode == 176:
+        return {"golden_costs": [u32() for _ in range(3)],
+                "golden_owners": [_counted(reader, "u16", text) for _ in range(3)],
+                "token_prices": [u16() for _ in range(6)],
+                "token_owners": [_counted(reader, "u16", text) for _ in range(3)]}
+    return None
+
+
+# --- social ----------------------------------------------------------------------------------------
+SOCIAL_OPCODES = frozenset((44, 45, 116, 152, 177, 210, 211, 212))
+
+
+def read_team_settings(reader):
+    values = (reader.u16(), reader.u16(), reader.u8(), reader.u16(), reader.u16(), reader.u32())
+    kind = reader.u8()
+    return values + ((kind, tuple(reader.u16() for _ in range({1: 1, 2: 2, 3: 1}.get(kind, 0)))),)
+
+
+def read_social_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    if opcode == 210:
+        return {"id": u32(), "name": text(), "description": text(), "icon": u32(), "notify": boolean(),
+                "status": u8(), "groups": _counted(reader, "u8", u8)}
+    if opcode == 211:
+        return {"id": u32(), "status": u8()}
+    if opcode == 212:
+        return {"groups": _counted(reader, "u8", lambda: (u8(), text(), boolean())), "limit": u8()}
+    if opcode == 152:
+        return {"news": u32(), "flag": boolean()}
+    if opcode == 44:
+        body = {"result": u8()}
+        if body["result"] == 0:
+            body["settings"] = read_team_settings(reader)
+            body["members"] = _counted(reader, "u16", lambda: (u32(), text(), u16(), u8(), u8()))
+        return body
+    if opcode == 45:
+        body = {"result": u8()}
+        if body["result"] == 0:
+            body["teams"] = _counted(reader, "u16", lambda: (u32(), text(), read_team_settings(reader), u8()))
+        return body
+    if opcode == 116:
+        kind = u8()
+        body = {"kind": kind}
+        if kind == 0:
+            body["error"] = u8()
+            if body["error"] == 1:
+                body["text"] = text()
+        elif kind == 2:
+            body["friends"] = _counted(reader, "u16", lambda: (u32(), u32(), text(), text(), text(), text(), u16(),
+                                                                read_full_outfit(reader), u8(), u32()))
+        elif kind == 3:
+            body["invitations"] = _counted(reader, "u16", lambda: (boolean(), u32(), text(), text(), text(), u32()))
+        elif kind == 4:
+            body["blacklist"] = _counted(reader, "u16", lambda: (u32(), text(), u32()))
+        elif kind == 5:
+            body.update(value=u32(), flags=(boolean(), boolean()))
+            if boolean():
+                body["account"] = (boolean(), u32(), boolean(), text(), _counted(reader, "u8", lambda: (u32(), text())))
+            body["characters"] = _counted(reader, "u8", lambda: (u32(), text(), boolean(), text(), text(), text(),
+                                                                  u16(), boolean(), read_full_outfit(reader)))
+        elif kind == 6:
+            body["badges"] = _counted(reader, "u8", lambda: (u32(), text(), text(), boolean(), boolean()))
+        elif kind == 8:
+            body["settings"] = _counted(reader, "u8", lambda: (u8(), boolean(), boolean(), boolean()))
+        return body
+    if opcode == 177:
+        body = {"error": u8()}
+        if body["error"]:
+            return body
+        body.update(worlds=_counted(reader, "u8", text), world=text(), world_types=_counted(reader, "u8", u8),
+                    filter=reader.s8(), vocations=_counted(reader, "u8", lambda: (reader.s32(), text())),
+                    vocation=reader.s32(), categories=_counted(reader, "u8", lambda: (u8(), text())), category=u8(),
+                    page=u16(), pages=u16())
+        body["entries"] = _counted(reader, "u8", lambda: (u32(), text(), text(), u8(), text(), u16(), boolean(),
+                                                           struct.unpack("<q", reader.raw(8))[0]))
+        body.update(own=reader.s8(), flag=boolean(), byte=u8(), time=u32())
+        return body
+    return None
+
+
+# --- analysers ----------------------------------------------------------------------------------------
+ANALYSER_OPCODES = frozenset((43, 175, 204, 206, 207, 209))
+
+
+def read_analyser_message(opcode, reader):
+    u8, u16, u32, text, boolean = reader.u8, reader.u16, reader.u32, reader.text, reader.boolean
+    classes = object_classes()
+    if opcode == 204:
+        body = {"kind": u8(), "value": u32()}
+        if body["kind"] != 0:
+            body["element"] = u8()
+        if body["kind"] == 2:
+            body["source"] = text()
+        return body
+    if opcode == 206:
+        return {"type": u16()}
+    if opcode == 207:
+        return {"thing": read_thing(reader, u16(), classes), "name": text()}
+    if opcode == 209:
+        return {"name": text(), "outfit": read_full_outfit(reader),
+                "loot": _counted(reader, "u8", lambda: read_thing(reader, u16(), classes))}
+    if opcode == 175:
+        return {"values": (struct.unpack("<q", reader.raw(8))[0], struct.unpack("<q", reader.raw(8))[0])}
+    if opcode == 43:
+        body = {"start": u32(), "leader": u32(), "price_mode": u8(),
+                "members": _counted(reader, "u8", lambda: (u32(), boolean(), reader.u64(), reader.u64(),
+                                                            reader.u64(), reader.u64()))}
+        body["names"] = _counted(reader, "u8", lambda: (u32(), text())) if boolean() else None
+        return body
+    return None

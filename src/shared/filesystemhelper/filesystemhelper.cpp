@@ -30,13 +30,30 @@ void throwIfFileError(QFileDevice& file)
 
 namespace {
 
+// No file the client reads whole is sensibly larger; a larger one is damage.
+// The check comes before reading: QFile::readAll returns nothing, and no
+// error, for a file of 2 GiB or more, and reading 1 GiB takes a minute.
+constexpr qint64 maximumWholeFileSize = qint64(256) * 1024 * 1024;
+
 QByteArray readWholeFile(const QString& path, bool missingIsEmpty)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    if (missingIsEmpty && file.error() == QFileDevice::OpenError)
+    // Only a missing file is "not present"; one that exists but cannot be
+    // opened (no access, a folder) is a read failure.
+    if (missingIsEmpty && !QFileInfo::exists(path))
         return {};
+    if (QFileInfo(path).isDir())
+        throwIOError(file, QStringLiteral("The path is a folder."));
+    file.open(QIODevice::ReadOnly);
     throwIfFileError(file);
+    const qint64 size = file.size();
+    if (size > maximumWholeFileSize)
+        throw TFileTooLargeError(
+            QStringLiteral("I/O error on file '%1': The file holds %2 bytes, more than the %3 bytes such a file may hold.")
+                .arg(path)
+                .arg(size)
+                .arg(maximumWholeFileSize)
+                .toStdString());
     QByteArray bytes = file.readAll();
     throwIfFileError(file);
     file.close();
@@ -253,7 +270,13 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path
 
 std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& path, const char* format)
 {
-    const QByteArray bytes = readFileIfPresent(path);
+    QByteArray bytes;
+    try {
+        bytes = readFileIfPresent(path);
+    } catch (const std::runtime_error& error) {
+        qCWarning(lcFileSystemHelper) << "Reading image failed:" << error.what();
+        return nullptr;
+    }
     if (bytes.isEmpty())
         return nullptr;
     QImage image = QImage::fromData(bytes, format);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 class QFileDevice;
@@ -48,7 +49,9 @@ public:
     virtual std::shared_ptr<TReadOnlyMemoryBlob> readMemoryBlob(const QString& path);
     // Whole file; every error throws.
     virtual QByteArray readFile(const QString& path);
-    // Whole file; a file that cannot be opened yields an empty array.
+    // Whole file; a missing file yields an empty array. A file that exists
+    // but cannot be read, or is larger than any file the client reads whole
+    // (256 MiB), throws like readFile.
     virtual QByteArray readFileIfPresent(const QString& path);
     // Replaces the file's content. The bytes go to a temporary file beside it
     // that is renamed over the old one only when complete, so a failure or a
@@ -95,6 +98,14 @@ public:
 // characters become "_", and so does a name of only dots. The text shown to
 // the player stays as it is; only the file gets this form.
 QString safeFileNameElement(const QString& text);
+
+// Thrown when a file is larger than any file of its kind can sensibly be:
+// such a file is damage, to be moved aside like any unreadable file.
+class TFileTooLargeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Throws std::runtime_error "I/O error on file '<name>': <errorText>".
 [[noreturn]] void throwIOError(QFileDevice& file, const QString& errorText);

@@ -251,13 +251,59 @@ QString TOrvanFileSystemHelper::getLogFilePath(const QString& fileName)
     return getFilePathEnsuringFolder(EFolder::Log, fileName);
 }
 
+namespace {
+
+// Far above any configuration file; a larger one is damage, not settings.
+constexpr qint64 maximumConfigurationFileSize = 1024 * 1024;
+
+} // namespace
+
+QString TOrvanFileSystemHelper::configurationDamage(const QString& path, QSettings& user, QSettings& embedded)
+{
+    // A user copy may name only the settings it changes; what marks damage
+    // is an empty file, one cut inside a line, or settings outside the
+    // sections the client knows (random bytes read as keys of no section).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: %1").arg(file.errorString());
+    if (file.size() > maximumConfigurationFileSize)
+        return QStringLiteral("it holds %1 bytes").arg(file.size());
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty())
+        return QStringLiteral("it is empty");
+    if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        return QStringLiteral("it ends inside a line, as a file cut short does");
+    if (user.status() != QSettings::NoError)
+        return QStringLiteral("it is not in the INI format");
+    QStringList knownSections = embedded.childGroups();
+    knownSections << QStringLiteral("URLS") << QStringLiteral("GRAPHICS") << QStringLiteral("FPSHISTORY")
+                  << QStringLiteral("NETWORK") << QStringLiteral("MOVEMENT") << QStringLiteral("CHAT")
+                  << QStringLiteral("DEBUG");
+    for (const QString& key : user.allKeys()) {
+        const int slash = key.indexOf(QLatin1Char('/'));
+        if (slash < 0 || !knownSections.contains(key.left(slash)))
+            return QStringLiteral("it holds \"%1\", which is in no section the client knows").arg(key.left(60));
+    }
+    return {};
+}
+
 std::shared_ptr<QSettings> TOrvanFileSystemHelper::getConfigurationSettings()
 {
     const QString path = getUserConfigurationFilePath(QString::fromLatin1(configurationFileName));
-    if (m_pFileSystemHelper->fileExists(path))
-        return m_pFileSystemHelper->openIniSettings(path);
-    return m_pFileSystemHelper->openIniSettings(QString::fromLatin1(embeddedConfigurationFolder) +
-                                                QString::fromLatin1(configurationFileName));
+    auto pEmbedded = m_pFileSystemHelper->openIniSettings(QString::fromLatin1(embeddedConfigurationFolder) +
+                                                          QString::fromLatin1(configurationFileName));
+    if (!m_pFileSystemHelper->fileExists(path))
+        return pEmbedded;
+    const bool isFolder = m_pFileSystemHelper->directoryExists(path);
+    auto pUser = isFolder ? nullptr : m_pFileSystemHelper->openIniSettings(path);
+    const QString damage =
+        isFolder ? QStringLiteral("it is a folder") : configurationDamage(path, *pUser, *pEmbedded);
+    if (damage.isEmpty())
+        return pUser;
+    qCWarning(lcOrvanFileSystemHelper).noquote()
+        << "The configuration file" << path << "is damaged (" << damage
+        << "); the embedded configuration is used instead";
+    return pEmbedded;
 }
 
 QJsonDocument TOrvanFileSystemHelper::readClientOptionsDocument()
@@ -399,7 +445,13 @@ QString TOrvanFileSystemHelper::getAllLicenseTexts()
     QStringList texts;
     m_pFileSystemHelper->forEachLocalFile(
         getThirdPartyLicencesFolder().absolutePath(),
-        [&](const ::shared::TLocalFileInfo& info) { texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath)); });
+        [&](const ::shared::TLocalFileInfo& info) {
+            try {
+                texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath));
+            } catch (const std::runtime_error& error) {
+                qCWarning(lcOrvanFileSystemHelper) << "Reading a licence text failed:" << error.what();
+            }
+        });
     return texts.join(QStringLiteral("\n\n"));
 }
 

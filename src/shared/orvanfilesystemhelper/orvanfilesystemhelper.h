@@ -80,7 +80,9 @@ public:
     // Tries to create the directory; returns the path even when that fails.
     virtual QString getFilePathInDirectory(const QDir& directory, const QString& fileName);
     virtual QString getLogFilePath(const QString& fileName);
-    // The user's "config.ini" when it exists, else the embedded default.
+    // The user's "config.ini" when it exists and is whole, else the embedded
+    // default. A damaged user copy (a folder, unreadable, too large, not INI,
+    // or lacking settings the embedded copy has) is logged and not used.
     virtual std::shared_ptr<QSettings> getConfigurationSettings();
     virtual QJsonDocument readClientOptionsDocument();
     // Malformed JSON throws; a missing file gives a null document.
@@ -139,6 +141,9 @@ public:
     QDir getUserDirectory() const { return m_UserDirectory; }
 
 private:
+    // Why the user's configuration file cannot stand in for the embedded
+    // one; empty when it can.
+    QString configurationDamage(const QString& path, QSettings& user, QSettings& embedded);
     void removeMatchingFiles(EFolder folder, const QStringList& nameFilters);
 
     QDir m_BaseDirectory;

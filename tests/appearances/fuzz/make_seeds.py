@@ -48,6 +48,17 @@ def main(asset_dir, corpus_dir):
     variant("no-effect-13", lambda c: c.update(effect=[a for a in c["effect"] if a["id"] != 13]))
     variant("wide-pattern", lambda c: first_object(c)["frame_group"][0]["sprite_info"].update(
         pattern_width=4000000000, sprite_id=[], bounding_square=40))
+    # Boxes whose right or bottom edge leaves the int range: refused.
+    object_100 = pbwire.decode(S.APPEARANCES, seeds["object-100"])
+
+    def with_box(name, box):
+        copy = pbwire.decode(S.APPEARANCES, seeds["object-100"])
+        copy["object"][0]["frame_group"][0]["sprite_info"]["bounding_box_per_direction"] = [box]
+        seeds[name] = pbwire.encode(S.APPEARANCES, copy)
+
+    if object_100.get("object"):
+        with_box("box-right-overflow", {"x": 0x7FFFFFE0, "width": 32})
+        with_box("box-bottom-overflow", {"y": 0xFFFFFFFF, "height": 0x80000000})
     for name, payload in seeds.items():
         with open(os.path.join(corpus_dir, name), "wb") as target:
             target.write(payload)

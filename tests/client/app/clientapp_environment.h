@@ -22,6 +22,7 @@ int optionsFileWritesDuringStartUp();
 
 // Run as "<program> --start-only <base folder> <marker folder>", the test
 // program builds only an application object over those folders and prints
+// "translated before run: <the text of the id "error">" and then
 // "software-opengl <0|1> renderer <active renderer>".
 inline constexpr char startOnlyArgument[] = "--start-only";
 

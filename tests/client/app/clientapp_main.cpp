@@ -95,6 +95,8 @@ int startOnly(int argc, char** argv)
     settings.supportedRendererMask = 0;
     settings.instanceMarkerFolder = QString::fromLocal8Bit(argv[3]);
     orvan::client::TGameApplication application(argc, argv, settings);
+    // Texts the constructor shows or logs must already be translated.
+    std::printf("translated before run: %s\n", qPrintable(qtTrId("error")));
     std::printf("software-opengl %d renderer %d\n", QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL) ? 1 : 0,
                 static_cast<int>(orvan::config::activeRenderer()));
     return 0;

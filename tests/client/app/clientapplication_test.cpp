@@ -223,6 +223,21 @@ TEST(ClientApplication, TheOpenGLEmulatorIsAskedForBeforeTheApplicationExists)
     }
 }
 
+// The constructor already saves the options and may report a failure; the
+// catalogue must be in place by then, not only once run() starts.
+TEST(ClientApplication, TextsAreTranslatedBeforeRunStarts)
+{
+    QTemporaryDir base;
+    QTemporaryDir markers;
+    QProcess start;
+    start.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(orvan::client::test::startOnlyArgument), base.path(), markers.path()});
+    ASSERT_TRUE(start.waitForFinished(60000)) << start.errorString().toStdString();
+    EXPECT_EQ(start.exitCode(), 0) << start.readAllStandardError().toStdString();
+    const QByteArray output = start.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("translated before run: Error\n")) << output.toStdString();
+}
+
 TEST(ClientApplication, SetsTheQtEnvironmentFromConfigurationAndFolders)
 {
     EXPECT_EQ(qgetenv("QSG_RENDER_LOOP"), QByteArray("basic"));

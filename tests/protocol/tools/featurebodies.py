@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal,  # noqa: E402
+from serverbodies import (CATEGORIES, B, C, D, F, M, S, V, boolean, coord, decimal, element, sent, sm,  # noqa: E402
                           item, main, msg, outfit, s8, s16, s32, s64, text, u8, u16, u32,
                           u64, with_type)
 
@@ -884,6 +884,1000 @@ def long_lists():
     long_case("long containers, trade lists and market offers", *steps)
 
 
+# ---------------------------------------------------------------------------
+# The stand-in's cyclopedia (tools/standin/cyclopedia.py) as it answers each
+# request, and its edge scenario; the expected fields follow the body
+# layouts, values outside a closed enumeration left unset.
+
+DAMAGE_TYPES = range(12)            # physical .. agony
+
+
+def standin_cyclopedia():
+    import cyclopedia as cy
+    import protocol as standin_protocol
+    import scenario as standin_scenario
+    ids = standin_protocol.load_ids()
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = cy.Cyclopedia(character, ids, out.append, clock=lambda: 1800000000)
+
+    def ask(message):
+        del out[:]
+        model.handle(cy.parse(message))
+        return b"".join(out)
+
+    def split(data, *lengths):
+        """The messages of one answer, cut at the given lengths."""
+        parts, at = [], 0
+        for length in lengths:
+            parts.append(data[at:at + length])
+            at += length
+        if at != len(data):
+            raise AssertionError("the answer has %d bytes more than its messages" % (len(data) - at))
+        return parts
+
+    def outfit_fields(look, colours, addons):
+        return full_outfit(look, colours, addons)[1]
+
+    def charms_fields():
+        fields = [V(1, model.charm_points)]
+        for charm, name, description, kind, price in cy.CHARMS:
+            entry = [V(1, charm), S(2, name), S(3, description), V(4, kind), V(5, price),
+                     B(6, charm in model.unlocked)]
+            if charm in model.assigned:
+                entry.append(M(7, [V(1, model.assigned[charm]), V(2, cy.CHARM_REMOVAL_PRICE)]))
+            fields.append(M(2, entry))
+        return fields + [V(4, race) for race in (1, 6)]
+
+    # --- bestiary and charms
+    steps = []
+    data = ask(bytes([225]))
+    summary = sm.monster_cyclopedia(cy.classification_summary())
+    charms = sm.monster_cyclopedia_bonus_effects(model.charm_points, [], 255, [])
+    first, second, third = split(data, len(summary), len(data) - len(summary) - 6, 6)
+    steps.append(sent(first, [M(1, [S(1, "Beasts"), V(2, 5), V(3, 4)]), M(1, [S(1, "Undead"), V(2, 2), V(3, 1)]),
+                              M(1, [S(1, "Amphibics"), V(2, 1), V(3, 1)])]))
+    steps.append(sent(second, charms_fields()))
+    steps.append(sent(third, [V(1, 30), V(3, cy.CHARM_POINTS)]))
+    steps.append(sent(ask(bytes([226, 0]) + text("Beasts")),
+                      [S(1, "Beasts")] + [M(2, [V(1, race), V(2, state)] + ([V(3, state % 3)] if state else []))
+                                          for race, state in ((1, 4), (2, 3), (3, 2), (4, 1), (5, 0))]))
+    loot = [M(10, [V(1, 130), S(2, "gold coin"), V(3, 1), V(4, 0), B(5, False)]),
+            M(10, [V(1, 189), S(2, "light rune"), V(3, 0), V(4, 3), B(5, True)]),
+            M(10, [V(1, 0), V(4, 4), B(5, False)])]
+    for race, classification, state, kills in ((5, "Beasts", 0, 0), (4, "Beasts", 1, 2), (3, "Beasts", 2, 12),
+                                               (2, "Beasts", 3, 40), (1, "Beasts", 4, 260), (6, "Undead", 4, 51)):
+        fields = [V(1, race), S(2, classification), V(3, state), V(4, kills), V(5, 5), V(6, 25), V(7, 50)]
+        if state >= 1:
+            fields += [V(8, race % 6), V(9, race % 4)] + loot
+        if state >= 2:
+            fields += [V(11, 5 * race), V(12, race % 3), B(13, race % 2 == 1), V(14, 100 * race), V(15, 30 * race),
+                       V(16, 100 + race), V(17, race), D(18, 1.25)]
+        if state >= 3:
+            fields += [M(19, [V(1, 0), V(2, 100)]), M(19, [V(1, 1), V(2, -10)]), M(19, [V(1, 11), V(2, 50)]),
+                       S(20, "the lake shore"), S(20, "the maze")]
+        if state == 4:
+            fields += ([M(21, [V(1, 0), M(7, [V(2, cy.CHARM_REMOVAL_PRICE)])])] if race == 1 else [B(22, True)])
+        steps.append(sent(ask(bytes([227, race, 0])), fields))
+    # Unlocking Gut: the points drop by its price.
+    data = ask(bytes([228, 3, 0]))
+    steps.append(sent(data[:-6], charms_fields()))
+    steps.append(sent(data[-6:], [V(1, 30), V(3, cy.CHARM_POINTS - 800)]))
+    steps.append(sent(sm.monster_cyclopedia_new_details(cy.NEW_DETAILS_RACE), [V(1, 2)]))
+    steps.append(sent(ask(bytes([42, 8, 0, 1])),
+                      [V(1, 0)] + [M(2, [V(1, race), V(2, kills), V(3, 5), V(4, 25), V(5, 50), B(6, done)])
+                                   for race, kills, done in ((1, 260, True), (8, 9, False))]))
+    case("the stand-in's bestiary and charms", *steps)
+
+    # --- character pages
+    steps = []
+    me = character["creature_id"]
+
+    def page(number, fields, **request):
+        extra = struct_pack("<HH", request["per_page"], request["list_page"]) if "per_page" in request else b""
+        data = ask(bytes([229]) + struct_pack("<IB", request.get("character", me), number) + extra)
+        steps.append(sent(data, [V(1, number), V(2, 0)] + fields))
+
+    look, colours, addons = character["game_outfit"]
+    page(0, [M(3, [S(1, "Aldo Vance"), S(2, "Knight"), V(3, 9), M(4, outfit_fields(look, colours, addons)),
+                   B(6, True), S(7, "Lake Diver")])])
+
+    def skill(a, b, c, h):
+        return [V(1, a), V(2, b), V(3, c), F(4, h / 100)]
+
+    page(1, [M(4, [V(2, 4200 * 9), V(1, 9), V(3, 55), V(4, 100), V(6, 50), V(7, 0), V(8, 2520), V(9, 60),
+                   B(10, False), V(11, 185), V(12, 185), V(13, 90), V(14, 90), V(17, 100), V(18, 2520), V(19, 600),
+                   V(20, 720), M(21, [V(1, 220), V(2, 220)]), M(15, [V(1, 470000), V(2, 450000)]), V(16, 400000),
+                   M(22, [V(1, 1), M(2, skill(12, 10, 11, 4550))]), M(22, [V(1, 8), M(2, skill(20, 20, 0, 1000))]),
+                   M(23, [V(1, 1), V(2, 2)]), M(23, [V(1, 7), V(2, -1)])])])
+    combat = [M(number, [F(1, (100 * n + 1) / 100), F(2, 50 * n / 100)])
+              for n, number in enumerate((11, 12, 14, 16, 17, 18, 19, 20))]
+    combat += [V(number, 3 * number) for number in range(22, 31)]
+    combat += [V(1, 5), V(2, 7), V(3, 45), V(4, 1), V(5, 10), V(6, 4), V(7, 30), V(8, 28), D(9, 15.5),
+               M(10, [V(1, 6), V(2, -20)]), M(10, [V(1, 0), V(2, 5)]), M(21, [V(1, 189), V(2, 600)])]
+    page(2, [M(5, combat)])
+    page(3, [M(6, [V(1, when), S(2, cause)]) for when, cause in cy.DEATHS[23:]] + [V(15, 2), V(16, 2)],
+         per_page=23, list_page=2)
+    page(4, [M(7, [V(1, when), S(2, who), V(3, kind)]) for when, who, kind in cy.KILLS] + [V(15, 1), V(16, 1)],
+         per_page=23, list_page=1)
+    page(3, [V(15, 4), V(16, 2)], per_page=23, list_page=4)
+    page(5, [M(8, [V(1, 35), V(2, 2), M(3, [V(1, 1), V(2, 1767225600), B(3, False)]),
+                   M(3, [V(1, 4), V(2, 1767229200), B(3, True), S(4, "Lake Diver"), S(5, "Swam across the lake."),
+                         V(6, 3)]),
+                   M(3, [V(1, 9), V(2, 1767232800), B(3, True), S(4, "Rat Catcher"), S(5, "Caught a rat."),
+                         V(6, 1)])])])
+    page(6, [M(9, [M(1, [V(1, 130), V(3, 1234)]), M(3, [V(1, 189), V(3, 273)]), M(4, [V(1, 152), V(3, 1)])])])
+    page(7, [M(10, [M(1, [V(1, 128), S(2, "Citizen"), V(6, 1), V(5, 0), V(4, 0)]),
+                    M(1, [V(1, 129), S(2, "Wanderer"), V(6, 3), V(5, 1), V(4, 4711)]),
+                    M(1, [V(1, 1102), S(2, "Crawler"), V(6, 0), V(5, 2), V(4, 0)]),
+                    M(2, [V(1, 10), V(2, 20), V(3, 30), V(4, 40)]),
+                    M(3, [V(1, 1180), S(2, "Pony"), V(5, 0), V(4, 0)]),
+                    M(4, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)]),
+                    M(5, [V(1, 1103), S(2, "Boar Skin"), V(5, 0), V(4, 0)])])])
+    page(8, [M(11, [V(1, 3600), V(2, 1800), M(3, [S(1, "Spiritual Shielding"), V(2, 2)]), V(4, 3), V(5, 5),
+                    V(6, 1), B(7, True), V(8, 2), V(9, 1), V(9, 3), M(10, [S(1, "Butler"), V(2, 1)]),
+                    M(11, [V(1, 130), S(2, "Gold Heap"), V(3, 4)])])])
+
+    def worn(slot, name, type_id, count=None):
+        thing = [V(1, type_id)] + ([M(101, [V(2, count)])] if count is not None else [])
+        return M(12, [V(5, slot), S(2, name), M(1, thing), M(4, [S(1, "Weight"), S(2, "%d oz" % (10 * slot))])]
+                 + ([V(3, 0), V(3, 0)] if slot == 1 else []))
+
+    page(9, [worn(1, "leather helmet", 180), worn(2, "bone amulet", 181), worn(4, "chain armor", 182),
+             worn(5, "wooden shield", 184),
+             M(12, [S(2, "Aldo Vance"), M(6, outfit_fields(look, colours, addons)), M(4, [S(1, "Level"), S(2, "9")])])])
+    page(10, [M(13, [B(1, True), B(2, True), B(3, False), S(4, "Standin account"), M(5, [V(1, 3), S(2, "Loyal")]),
+                     M(5, [V(1, 7), S(2, "Veteran")])])])
+    page(11, [M(14, [V(1, 1), M(2, [V(1, 1), S(2, "Lake Diver"), S(3, "Swam across the lake."), B(4, True),
+                                    B(5, False)]),
+                     M(2, [V(1, 2), S(2, "Rat Catcher"), S(3, "Caught a rat."), B(4, False), B(5, True)])])])
+    page(12, [])
+    lumen = cy.SECOND_PLAYER
+    page(0, [M(3, [S(1, "Party Lumen"), S(2, "Druid"), V(3, 30), M(4, outfit_fields(128, (1, 2, 3, 4), 0)),
+                   B(6, False), S(7, "")])], character=lumen)
+    steps.append(sent(ask(bytes([229]) + struct_pack("<IB", lumen, 1)), [V(1, 1), V(2, 2)]))
+    steps.append(sent(ask(bytes([229]) + struct_pack("<IB", 0x7777, 0)), [V(1, 0), V(2, 1)]))
+    lumen_player = M(12, [S(2, "Party Lumen"), M(6, outfit_fields(128, (1, 2, 3, 4), 0)),
+                          M(4, [S(1, "Level"), S(2, "30")]), M(4, [S(1, "Vocation"), S(2, "Druid")])])
+    lumen_worn = [worn(1, "leather helmet", 180), worn(4, "chain armor", 182), worn(6, "short sword", 183)]
+    page(9, lumen_worn + [lumen_player], character=lumen)
+    # Inspection: an object's information (window 1), a worn object (window 0), the second player.
+    steps.append(sent(ask(bytes([205, 3]) + struct_pack("<HB", 130, 0)),
+                      [V(1, 0), V(2, 1), V(3, 0), M(4, [S(2, "gold coin"), M(1, [V(1, 130), M(101, [V(2, 1)])]),
+                                                         M(4, [S(1, "Type"), S(2, "item")]),
+                                                         M(4, [S(1, "Id"), S(2, "130")])])]))
+    steps.append(sent(ask(bytes([205, 0]) + struct_pack("<HHB", 0xFFFF, 6, 0)),
+                      [V(1, 0), V(2, 0), V(3, 0), M(4, [S(2, "short sword"), M(1, [V(1, 183)]),
+                                                         M(4, [S(1, "Type"), S(2, "item")]),
+                                                         M(4, [S(1, "Id"), S(2, "183")])])]))
+    steps.append(sent(ask(bytes([206, 4]) + struct_pack("<I", lumen)),
+                      [V(1, 1), V(2, 0), V(3, lumen)] + [M(4, f[2]) for f in lumen_worn]
+                      + [M(4, lumen_player[2])]))
+    steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)), [M(1, [V(1, lumen), V(2, lumen), V(20, 2)])]))
+    case("the stand-in's character pages and inspection", *steps)
+
+    # --- houses
+    steps = []
+
+    def house_fields(h):
+        f = [V(1, h["id"]), B(2, h["rentable"]), V(3, h["state"])]
+        if h["state"] == 0:
+            f += [S(4, h["bidder"]), B(5, h["own_bid"]), V(6, h["bid_flags"])]
+            if h["bidder"]:
+                f += [V(7, h["bid_end"]), V(8, h["bid"])]
+            if h["own_bid"]:
+                f.append(V(9, h["limit"]))
+        elif h["state"] in (2, 3, 4):
+            f += [S(10, h["tenant"]), V(11, h["paid_until"]), B(12, h["own"])]
+            if h["own"]:
+                f += [V(13, h["own_values"][0]), V(14, h["own_values"][1])]
+            if h["state"] == 3:
+                f += [V(15, h["transfer_date"]), S(16, h["new_owner"]), B(17, h["accepted"]), V(18, h["price"]),
+                      B(19, h["offered_to_me"])]
+                if h["offered_to_me"]:
+                    f += [V(20, h["offered_values"][0]), V(21, h["offered_values"][1])]
+                if h["own"]:
+                    f.append(V(22, h["own_flag"]))
+            if h["state"] == 4:
+                f.append(V(23, h["move_out_date"]))
+                if h["own"]:
+                    f.append(V(24, h["own_flag"]))
+        return f
+
+    static = [V(1, 1005), V(2, 1), V(3, 0), V(4, 1), V(5, 3), V(6, 1), V(7, 2), V(8, cy.GUILD_HALL), V(9, cy.SHOP)]
+    static_length = len(sm.cyclopedia_static_house_data(0, (0,) * 6, [0], [0]))
+    for town in ("Standin", "Lakeside", ""):
+        data = ask(bytes([173, 0]) + text(town))
+        houses = [h for h in cy.initial_houses("Aldo Vance")
+                  if (h["town"] == town if town else h.get("own") or h.get("offered_to_me"))]
+        steps.append(sent(data[:static_length], static))
+        steps.append(sent(data[static_length:], [M(1, house_fields(h)) for h in houses]))
+    data = ask(bytes([173, 1]) + struct_pack("<IQ", 1002, 3000))
+    bid = dict(cy.initial_houses("Aldo Vance")[1], bidder="Aldo Vance", own_bid=True, limit=3000, bid=1000,
+               bid_end=cy.AUCTION_END)
+    steps.append(sent(data[:8], [V(1, 1), V(2, 1002), V(3, 0), B(4, False)]))
+    steps.append(sent(data[8:], [M(1, house_fields(bid))]))
+    steps.append(sent(ask(bytes([173, 1]) + struct_pack("<IQ", 1001, 10)), [V(1, 1), V(2, 1001), V(3, 3)]))
+    data = ask(bytes([173, 2]) + struct_pack("<II", 1005, 1801440000))
+    moving = dict(cy.initial_houses("Aldo Vance")[4], state=4, move_out_date=1801440000, own_flag=0)
+    steps.append(sent(data[:7], [V(1, 2), V(2, 1005), V(3, 0)]))
+    steps.append(sent(data[7:], [M(1, house_fields(moving))]))
+    steps.append(sent(ask(bytes([173, 7]) + struct_pack("<I", 4242)), [V(1, 7), V(2, 4242), V(3, 2)]))
+    case("the stand-in's houses and house actions", *steps)
+
+    # --- bosstiary, slots and tracking
+    steps = []
+    data = ask(bytes([174]))
+    static_data = sm.bosstiary_static_data(cy.BOSS_UNLOCK_KILLS, cy.BOSS_POINTS)
+    listed = sm.bosstiary([(0, 0, 0, 0, False)] * 17)
+    podium = sm.show_message_dialog(60, cy.PODIUM_TEXT)
+    parts = split(data, len(static_data), len(listed), len(podium), len(data) - len(static_data) - len(listed)
+                  - len(podium))
+    kills = [tuple(k) for k in cy.BOSS_UNLOCK_KILLS]
+    points = [tuple(p) for p in cy.BOSS_POINTS]
+    steps.append(sent(parts[0], [M(n + 1, [V(1, a), V(2, b), V(3, c)]) for n, (a, b, c) in enumerate(kills + points)]))
+    entries = []
+    for n in range(17):
+        boss, rarity, count = 3001 + n, n % 3, (0, 1, 2, 5, 16, 31)[n % 6]
+        grade = sum(1 for needed in cy.BOSS_UNLOCK_KILLS[rarity] if count >= needed)
+        entries.append(M(1, [M(1, [V(1, boss), V(4, rarity)]), V(2, count), V(3, grade), B(4, n in (0, 4))]))
+    steps.append(sent(parts[1], entries))
+    steps.append(sent(parts[2], [V(1, 60), S(2, cy.PODIUM_TEXT)]))
+    # Dialog kind 20 is a value of the enumeration too.
+    steps.append(sent(parts[3], [V(1, 20), S(2, cy.OTHER_DIALOG_TEXT)]))
+
+    def occupied(race, rarity, kills_, loot_bonus, kill_bonus, grade, price, boosted):
+        return [B(1, True), M(2, [V(1, race), V(4, rarity)]), V(3, kills_), V(4, loot_bonus), V(5, kill_bonus),
+                V(6, grade), V(7, price), B(8, boosted)]
+
+    selectable = [(3003, 2), (3005, 1), (3006, 2), (3009, 2), (3010, 0), (3011, 1), (3012, 2), (3015, 2),
+                  (3016, 0)]
+    steps.append(sent(ask(bytes([175])),
+                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(3004, 0, 5, 25, 1, 1, 50000, False)),
+                       M(8, [B(1, True), M(2, [V(1, 0)])]), M(9, occupied(3017, 1, 16, 50, 2, 3, 0, True))]
+                      + [M(10, [V(1, race), V(4, rarity)]) for race, rarity in selectable]))
+    steps.append(sent(ask(bytes([176, 2]) + struct_pack("<I", 3003)),
+                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(3004, 0, 5, 25, 1, 1, 50000, False)),
+                       M(8, occupied(3003, 2, 2, 25, 1, 2, 50000, False)),
+                       M(9, occupied(3017, 1, 16, 50, 2, 3, 0, True))]
+                      + [M(10, [V(1, race), V(4, rarity)]) for race, rarity in selectable[1:]]))
+    data = ask(bytes([42]) + struct_pack("<HB", 3002, 1))
+    tracker_length = len(sm.bestiary_tracker(1, [(0, 0, 0, 0, 0, False)] * 3))
+    steps.append(sent(data[:tracker_length],
+                      [V(1, 1), M(2, [V(1, 3001), V(2, 0), V(3, 5), V(4, 15), V(5, 30), B(6, False)]),
+                       M(2, [V(1, 3002), V(2, 1), V(3, 2), V(4, 4), V(5, 8), B(6, False)]),
+                       M(2, [V(1, 3005), V(2, 16), V(3, 2), V(4, 4), V(5, 8), B(6, True)])]))
+    steps.append(sent(data[tracker_length:], [M(1, [V(1, 3001), V(2, 1800003600)]), M(1, [V(1, 3002), V(2, 0)]),
+                                              M(1, [V(1, 3005), V(2, 1799999940)])]))
+    steps.append(sent(sm.bosstiary_highlight(cy.HIGHLIGHT_BOSS), [V(1, 3005)]))
+    case("the stand-in's bosstiary, boss slots and tracking", *steps)
+
+    # --- scenario "cyclopedia-edge"
+    messages = cy.edge_message_list(character, ids)
+    rune = [V(1, 189), M(101, [V(2, 3)])]
+    expected = [
+        [V(2, 0)],                       # page 13 lies outside the pages: unset
+        [V(1, 0)],                       # error 4 lies outside the results: unset
+        None, None,
+        [V(1, 4), V(2, 0), M(7, [V(1, 1767225600), S(2, "Edge Victim")]), V(15, 1), V(16, 1)],
+        [V(1, 3), V(2, 0), V(15, 5), V(16, 2)],
+        [V(1, 7), V(2, 0), M(10, [M(1, [V(1, 128), S(2, "Citizen"), V(6, 0), V(4, 0)]),
+                                  M(2, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)])])],
+        [V(1, 5), V(2, 0), M(8, [V(1, 70000 & 0xFFFF), V(2, 300)]
+                             + [M(3, [V(1, n), V(2, 1767225600), B(3, False)]) for n in range(300)])],
+        [V(1, 9), V(2, 0), M(12, [V(5, 0), S(2, "light rune"), M(1, rune)]),
+         M(12, [S(2, "Aldo Vance"), M(6, outfit_fields(128, (1, 2, 3, 4), 0))])],
+        [V(1, 1), V(2, 1), V(3, 0), M(4, [V(5, 0), S(2, "light rune"), M(1, rune)]),
+         M(4, [S(2, "Aldo Vance"), M(6, outfit_fields(128, (1, 2, 3, 4), 0))])],
+        [M(1, [V(1, 9009), B(2, True)])],            # house state 9: unset, nothing more read
+        [M(1, [M(1, [V(1, 3001)]), V(2, 70000), B(4, True)]), M(1, [M(1, [V(1, 3002)]), V(2, 0), V(3, 0), B(4, False)])],
+        [S(1, "Beasts")] + [M(2, [V(1, n + 1), V(2, n % 5)] + ([V(3, 3)] if n % 5 else [])) for n in range(300)],
+        [M(2, [V(1, 1), V(2, 70000), V(3, 5), V(4, 25), V(5, 50), B(6, True)])],
+    ]
+    # The statistics pages: everything as on the own pages but the element 12 values, left unset.
+    general_fields = [V(2, 4200 * 9), V(1, 9), V(3, 55), V(4, 100), V(6, 50), V(7, 0), V(8, 2520), V(9, 60),
+                      B(10, False), V(11, 185), V(12, 185), V(13, 90), V(14, 90), V(17, 100), V(18, 2520),
+                      V(19, 600), V(20, 720), M(21, [V(1, 220), V(2, 220)]), M(15, [V(1, 470000), V(2, 450000)]),
+                      V(16, 400000), M(22, [V(1, 1), M(2, skill(12, 10, 11, 4550))]),
+                      M(22, [V(1, 8), M(2, skill(20, 20, 0, 1000))]), M(23, [V(2, 3)])]
+    expected[2] = [V(1, 1), V(2, 0), M(4, general_fields)]
+    combat_edge = [f for f in combat if f[0] not in (4, 6, 10)] + [M(10, [V(2, 7)])]
+    expected[3] = [V(1, 2), V(2, 0), M(5, combat_edge)]
+    if len(messages) != len(expected):
+        raise AssertionError("the cyclopedia-edge scenario changed: update this case")
+    case("the stand-in's cyclopedia-edge scenario", *[sent(m, f) for m, f in zip(messages, expected)])
+
+
+# ---------------------------------------------------------------------------
+# The stand-in's commerce (tools/standin/commerce.py): the NPC's trade, the
+# player trade, the market, the store and the character trade as it answers
+# them, and scenario "commerce-edge".
+
+def standin_commerce():
+    import commerce as co
+    import protocol as standin_protocol
+    import scenario as standin_scenario
+    ids = standin_protocol.load_ids()
+    objects = ids["objects"]
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = co.Commerce(character, ids, out.append, clock=lambda: 1800000000, charm_points=lambda: 1200)
+
+    def ask(message):
+        del out[:]
+        model.handle(co.parse(message))
+        return b"".join(out)
+
+    def cut(data, *messages):
+        """The answer cut where the given messages (of the same lengths) end."""
+        parts, at = [], 0
+        for length in [len(m) for m in messages] + [len(data) - sum(len(m) for m in messages)]:
+            parts.append(data[at:at + length])
+            at += length
+        return parts
+
+    rune, gold, sword = objects["light_rune"]["id"], objects["gold_coin"]["id"], objects["short_sword"]["id"]
+
+    def instance(type_id, value):
+        fields = [V(1, type_id)]
+        if type_id in CATEGORIES["cumulative"]:
+            fields.append(M(101, [V(2, value)]))
+        elif type_id in CATEGORIES["liquid"]:
+            fields.append(M(102, [V(2, value)]))
+        return fields
+
+    def goods_fields(goods):
+        return [M(1, [V(1, t), V(2, n & 0xFFFF)]) for t, n in goods]
+
+    def balance(kind, amount):
+        return sent(sm.resource_balance(kind, amount), [V(1, kind), V(2, amount)])
+
+    # --- NPC and player trade
+    steps = []
+    del out[:]
+    model.opened_by_keyword()
+    data = b"".join(out)
+    offer = sm.npc_offer(co.TRADER, [(0, 0, n[2], 0, 0, 0) for n in co.NPC_WARES])
+    goods = [(objects[n]["id"], k) for n, k in sorted(co.GOODS.items()) if k] + [(gold, co.INVENTORY_GOLD)]
+    first, second, rest = cut(data, offer, sm.player_goods(goods))
+    steps.append(sent(first, [S(1, "Ysolde"), V(3, 0), S(4, "")] + [
+        M(2, [M(1, instance(objects[n]["id"], v)), S(2, shown), V(3, weight), V(5, sale), V(4, purchase)])
+        for n, v, shown, weight, sale, purchase in co.NPC_WARES]))
+    steps.append(sent(second, goods_fields(goods)))
+    steps += [balance(0, co.BANK_GOLD), balance(1, co.INVENTORY_GOLD)]
+    if rest != sm.resource_balance(0, co.BANK_GOLD) + sm.resource_balance(1, co.INVENTORY_GOLD):
+        raise AssertionError("the NPC's trade changed: update this case")
+    data = ask(bytes([122]) + struct_pack("<HBHBB", rune, 0, 5, 0, 0))
+    text_length = len(sm.message(19, "Bought 5x light rune for 200 gold."))
+    steps.append(sent(data[:text_length], [V(1, 19), S(8, "Bought 5x light rune for 200 gold.")]))
+    goods = [(g if g[0] != rune else (rune, 278)) for g in goods[:-1]] + [(gold, co.INVENTORY_GOLD - 200)]
+    steps.append(sent(data[text_length:-20], goods_fields(goods)))
+    steps.append(sent(ask(bytes([124])), []))
+    data = ask(bytes([125]) + struct_pack("<HHBHBI", 0xFFFF, 6, 0, sword, 0, co.SECOND_PLAYER))
+    own = sm.trade_offer(True, "Aldo Vance", [sm.Object(sword)])
+    steps.append(sent(data[:len(own)], [S(1, "Aldo Vance"), M(2, [V(1, sword)])]))
+    steps.append(sent(data[len(own):], [S(1, "Party Lumen"), M(2, instance(gold, 50))]))
+    steps.append(sent(ask(bytes([127]))[:1], []))
+    case("the stand-in's NPC trade and player trade", *steps)
+
+    # --- market
+    steps = []
+    steps.append(sent(model.market_enter(), [V(1, 2)] + [M(2, [M(1, [V(1, objects[name]["id"])]), V(2, k)])
+                                                          for name, k in sorted(model.goods.items()) if k]))
+    data = ask(bytes([245, 3]) + struct_pack("<H", rune))
+    detail = model.market_detail(rune)
+    texts = ["text %d" % n for n in range(1, 24)]
+    texts[4], texts[14] = "A light rune.", "1.00 oz"
+    order = list(range(1, 16)) + [17, 16] + list(range(18, 24))
+
+    def day(number, values):
+        return M(number, [V(1, values[0]), V(2, values[1]), V(3, values[2]), V(4, values[3])])
+    buy_days, sell_days = co.STATISTICS_DAYS["light_rune"]
+    steps.append(sent(data[:len(detail)], [M(1, [V(1, rune)]), M(2, [S(f, t) for f, t in zip(order, texts)])]
+                      + [day(3, d) for d in buy_days] + [day(4, d) for d in sell_days]))
+
+    def offer_fields(number, kind, end, counter, type_id, amount, price, state=None, name=None):
+        fields = [M(1, [V(1, end), V(2, counter)]), M(2, [V(1, type_id)]), V(3, amount), V(4, price)]
+        if kind == 1:
+            fields.append(V(5, state))
+        if kind == 3:
+            fields.append(S(6, name))
+        return M(number, fields)
+    steps.append(sent(data[len(detail):], [V(1, 3), M(2, [V(1, rune)]),
+                                           offer_fields(3, 3, 1801000000, 1, rune, 100, 35, name="Rider Quen"),
+                                           offer_fields(4, 3, 1801000000, 2, rune, 40, 45, name="Skull Marked"),
+                                           offer_fields(4, 3, 1801000001, 3, rune, 10, 44, name="")]))
+    steps.append(sent(ask(bytes([245, 2])), [V(1, 2), offer_fields(3, 2, 1801000002, 4, sword, 2, 100),
+                                             offer_fields(4, 2, 1801000001, 3, rune, 10, 44)]))
+    steps.append(sent(ask(bytes([245, 1])), [V(1, 1), offer_fields(3, 1, 1800000001, 7, objects["vial"]["id"], 20,
+                                                                   4, state=2),
+                                             offer_fields(4, 1, 1800000000, 6, rune, 5, 40, state=3)]))
+    data = ask(bytes([247]) + struct_pack("<IH", 1801000002, 4))
+    steps.append(sent(data, [V(1, 2), offer_fields(4, 2, 1801000001, 3, rune, 10, 44)]))
+    steps.append(sent(ask(bytes([209])), [M(1, [V(1, objects[n]["id"]), V(2, p)]) for n, p in co.AVERAGE_PRICES]))
+    steps.append(sent(ask(bytes([244])), []))
+    case("the stand-in's market", *steps)
+
+    # --- store
+    steps = []
+
+    def open_fields(kind, value=None, sort=0, source=0):
+        fields = [V(1, kind)]
+        if kind in (1, 3):
+            fields.append(V(2 if kind == 1 else 4, value))
+        elif kind == 2:
+            fields.append(M(3, [S(1, value[0]), S(2, value[1])]))
+        elif kind == 4:
+            fields.append(V(5, value))
+        elif kind == 5:
+            fields.append(S(6, value))
+        return fields + [V(7, sort), V(8, source)]
+
+    def look_fields(kind, value):
+        if kind == 0:
+            return [V(1, 0), S(2, value)]
+        if kind == 3:
+            return [V(1, 3), V(5, value)]
+        if kind == 2:
+            look, c = value
+            return [V(1, 2), M(4, [V(1, look), M(2, [V(1, c[0]), V(2, c[1]), V(3, c[2]), V(4, c[3])])])]
+        gender, male, female, c = value
+        return [V(1, 4), M(6, [V(1, gender), V(2, male), V(3, female),
+                               M(4, [V(1, c[0]), V(2, c[1]), V(3, c[2]), V(4, c[3])])])]
+
+    def quantity_fields(q):
+        fields = [V(1, q["id"]), V(2, q["amount"]), V(3, q["price"]), V(9, q["coin"]), B(5, q["disabled"] is None)]
+        fields += [V(6, r) for r in (q["disabled"] or [])] + [V(7, q["state"])]
+        if q["state"] == 2:
+            fields += [V(8, q["sale"][0]), V(4, q["sale"][1])]
+        return fields
+
+    visual = {"premium30": (0, "premium30"), "runes": (3, 189), "namechange": (0, "namechange"),
+              "worldtransfer": (0, "worldtransfer"), "hireling": (4, (1, 1107, 1108, (1, 2, 3, 4))),
+              "maincharacter": (0, "maincharacter"), "outfit": (2, (129, (10, 20, 30, 40)))}
+    looks = {"30 Days of Premium Time": "premium30", "Light Rune": "runes", "Character Name Change": "namechange",
+             "Character World Transfer": "worldtransfer", "Hireling Apprentice": "hireling",
+             "Main Character": "maincharacter", "Wanderer Outfit": "outfit"}
+
+    def offer_page_fields(o):
+        fields = [S(1, o["name"])] + [M(2, quantity_fields(q)) for q in o["quantities"]]
+        fields += [M(3, look_fields(*visual[looks[o["name"]]])), V(4, o["try_on"]), S(5, ""), V(6, 0), V(7, 0),
+                   B(8, False)]
+        return fields + [M(9, [S(1, name), M(2, look_fields(*visual["runes"]))]) for name, _ in o["products"]]
+
+    steps.append(sent(model.store_entry()[:3], [B(1, True), B(2, False)]))
+    steps.append(sent(model.store_entry()[3:], [M(1, open_fields(2, ("Runes", ""), 0, 3))]))
+    data = ask(bytes([250]))
+    categories = sm.store_categories(co.CATEGORIES)
+    steps.append(sent(data[:len(categories)], [M(1, [S(1, n), V(3, st)] + [S(4, i) for i in icons] + [S(5, parent)])
+                                               for n, st, icons, parent in co.CATEGORIES]))
+    steps.append(sent(data[len(categories):len(categories) + 2], [B(1, False)]))
+    steps.append(sent(data[len(categories) + 2:], [B(1, True), M(2, [V(1, 1250), V(2, 1000), V(3, 0)])]))
+    steps.append(sent(ask(bytes([251, 0, 0, 0])),
+                      [S(1, "Home"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in co.STORE_OFFERS["Runes"]]
+                      + [M(8, [S(1, "Light Rune"), M(2, open_fields(4, 201))]),
+                         M(8, [S(1, "Premium"), M(2, open_fields(2, ("Premium Time", "")))]), V(9, 2)]))
+    steps.append(sent(ask(bytes([251, 5]) + text("character") + bytes([0, 0])),
+                      [S(1, "Search"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in
+                                                             co.STORE_OFFERS["Services"][:2]] + [B(10, True)]))
+    steps.append(sent(ask(bytes([251, 2]) + text("Services") + text("") + bytes([0, 0])),
+                      [S(1, "Services"), V(3, 0), S(5, "Extras")] + [M(7, offer_page_fields(o)) for o in
+                                                                    co.STORE_OFFERS["Services"]]))
+    steps.append(sent(ask(bytes([232]) + struct_pack("<I", 201)), [V(1, 201), S(2, co.DESCRIPTIONS[201])]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 301, 0)), [V(1, 301), V(2, 1)]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 302, 0)),
+                      [V(1, 302), V(2, 2), M(3, [B(1, True)] + [M(2, [S(1, n), B(2, a), B(3, b), V(4, k)])
+                                                                for n, a, b, k in co.TRANSFER_WORLDS[1]]
+                                             + [M(3, [B(1, True), B(2, True), B(3, False), B(4, True),
+                                                      B(5, False)])])]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 304, 0)),
+                      [V(1, 304), V(2, 4)] + [M(6, [S(1, a), S(2, b), S(3, c), V(4, n)])
+                                              for a, b, c, n in co.MAIN_CHARACTERS]))
+    steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 305, 0)),
+                      [V(1, 305), V(2, 6), S(7, co.CONFIRMED_OFFERS[305])]))
+    data = ask(bytes([252]) + struct_pack("<IB", 201, 0))
+    steps.append(sent(data[:-14], [V(1, 0), S(2, "You have bought offer 201.")]))
+    steps.append(sent(data[-14:], [B(1, True), M(2, [V(1, 1190), V(2, 1000), V(3, 0)])]))
+    data = ask(bytes([239]) + text("Bryn") + struct_pack("<I", 30))
+    steps.append(sent(data, [V(1, 1), S(2, "Coins are transferred in packets of 25.")]))
+    page = ask(bytes([253, 3]))
+    entries = model.store_history[:3]
+    steps.append(sent(page, [V(1, 0), V(2, 14)] + [M(3, [V(1, i), V(2, t), V(3, k), V(4, c), V(6, coin), S(5, d),
+                                                          B(7, f)]) for i, t, k, c, coin, d, f in entries]))
+    steps.append(sent(ask(bytes([201, 4, 0, 0, 0])),
+                      [V(1, 4), V(2, 0), M(3, [V(1, 1799971200), S(2, "Light Rune"), S(3, "Aldo Vance"), V(4, -60),
+                                               V(5, 60), V(6, -60)])]))
+    steps.append(sent(ask(bytes([201, 5, 0, 0, 0])),
+                      [V(1, 5), V(2, 1), M(4, [S(1, "Bundle 5"), V(2, 3), V(3, 1799971200), V(4, 0), V(5, 500),
+                                               V(6, 0), M(7, [V(1, 1), S(2, "Light Rune"), V(3, 0), V(4, -250)]),
+                                               M(7, [V(1, 2), S(2, "Refund"), V(3, 1), V(4, 0)]),
+                                               M(7, [V(1, 3), S(2, "Bonus"), V(3, 1), V(4, 5)])])]))
+    case("the stand-in's store", *steps)
+
+    # --- character trade
+    steps = []
+    look, colours, addons = character["game_outfit"]
+    steps.append(sent(ask(bytes([118, 0])),
+                      [V(1, 0), M(2, [S(1, "Aldo Vance"), V(2, 9), V(3, 1), B(4, True),
+                                      M(5, full_outfit(look, colours, addons)[1]), V(6, 0), V(7, 1799971200),
+                                      V(8, 250), V(9, 3), M(10, [S(1, "Level 8 or more"), B(2, True)]),
+                                      M(10, [S(1, "No open payments"), B(2, False)])])]))
+    data = ask(bytes([118, 1]))
+    items = sm.character_trade_items(1, [(0, 0, 0)] * sum(1 for k in model.goods.values() if k))
+    second = sm.character_trade_items(2, [(0, 0, 0)])
+    parts = cut(data, items, second)
+    steps.append(sent(parts[0], [V(1, 1), M(3, [M(1, [V(1, objects[n]["id"]), V(2, k)])
+                                                for n, k in sorted(model.goods.items()) if k])]))
+    steps.append(sent(parts[1], [V(1, 2), M(3, [M(1, [V(1, sword), V(2, 1)])])]))
+    steps.append(sent(parts[2], [V(1, 3), M(4, [M(1, [V(1, 0), S(2, "Achievements"), M(3, [V(1, 4),
+                                                                                          S(2, "Lake Diver")])]),
+                                                M(1, [V(1, 14), S(2, "Titles"), M(3, [V(1, 1), S(2, "Rat Catcher")])])])]))
+    steps.append(sent(ask(bytes([118, 2]) + struct_pack("<II", 7, 8) + bytes([0, 0, 0])),
+                      [V(1, 4), M(5, [V(2, 7), S(1, "0 objects"), S(1, "0 store objects"), S(1, "0 highlights")])]))
+    case("the stand-in's character trade", *steps)
+
+    # --- scenario "commerce-edge": values outside their enumerations unset
+    messages = co.edge_message_list(character, ids)
+    limit = (1 << 63) - 1
+    huge = [M(1, [V(1, 0xFFFFFFFF), V(2, 0xFFFF)]), M(2, [V(1, rune)]), V(3, 0xFFFF), V(4, limit)]
+    expected = {
+        0: [S(1, co.TRADER), V(3, 0), S(4, "Shore Tokens"),
+            M(2, [M(1, instance(rune, 1)), S(2, "light rune"), V(3, 1), V(5, 0xFFFFFFFF), V(4, 0)])],
+        1: [V(1, 60), V(3, -5)],
+        3: [M(1, [V(1, rune), V(2, 70000 & 0xFFFF)])],
+        4: [V(1, 1), M(3, huge), M(4, [M(1, [V(1, 0xFFFFFFFF), V(2, 1)])] + huge[1:])],
+        5: [V(1, 3), M(2, [V(1, rune)]), M(3, huge + [S(6, "../x/..")])],
+        6: [V(1, 100), M(2, [M(1, [V(1, rune)]), V(2, 5)]), M(2, [M(1, [V(1, rune)]), V(2, 7)])],
+        7: [V(1, 99)],
+        8: [V(1, 1), V(2, 0), M(3, [V(1, 0), S(2, ""), S(3, ""), V(4, -(1 << 31)), V(5, (1 << 64) - 1),
+                                    V(6, -(1 << 63))])],
+        9: [B(1, True), M(2, [V(1, 1257), V(2, 1007), V(3, 0)])],
+        11: [S(1, "home"), V(3, 0), S(5, "")],
+        12: [V(1, 201), S(2, "file:///etc/passwd <img src=\"http:///x\">")],
+        15: [V(1, 1), M(3, [M(1, [V(1, rune), V(2, 70000)])])],
+        16: [V(1, 304), V(2, 4)],
+        17: [V(1, 3), M(4, [M(1, [S(2, "<img src=x>"), M(3, [V(1, 70000 & 0xFFFF), S(2, "<img src=x>")])])])],
+    }
+    if len(messages) != 18:
+        raise AssertionError("the commerce-edge scenario changed: update this case")
+    # Message 2 (4,464 rows), 10 (an offer page), 13 (button and deep link) and 14 (kind 5) are checked
+    # apart: the long list below, the others here.
+    expected[14] = []                   # kind 5 lies outside the kinds: unset
+    steps = [sent(messages[n], expected[n]) for n in sorted(expected)]
+    button, deeplink = messages[13][:3], messages[13][3:]
+    steps.append(sent(button, [B(1, False), B(2, True)]))
+    steps.append(sent(deeplink, [M(1, [V(7, 0), V(8, 0)])]))     # kind 9 lies outside the kinds
+    runes_offer = dict(co.STORE_OFFERS["Runes"][0], name="a/b/../c")
+    looks["a/b/../c"] = "runes"
+    steps.append(sent(messages[10], [S(1, "../../etc"), V(3, 0), S(5, ""), M(7, offer_page_fields(runes_offer))]))
+    case("the stand-in's commerce-edge scenario", *steps)
+    many = messages[2]
+    rows = [(rune + n % 3, 1, "ware %d" % n, n, n, n) for n in range(70000 & 0xFFFF)]
+    long_case("the stand-in's crowded trader", sent(many, [S(1, "Crowded Trader"), V(3, gold), S(4, "")] + [
+        M(2, [M(1, instance(t, v)), S(2, name), V(3, w), V(5, sale), V(4, purchase)])
+        for t, v, name, w, sale, purchase in rows]))
+
+
+# ---------------------------------------------------------------------------
+# The stand-in's skill wheel, gem atelier and forge (tools/standin/wheel.py)
+# and its scenario "forge-edge". The forge's tiered object is the generated
+# set's upgradeable type, so the translator reads its tier bytes.
+
+def standin_wheel():
+    import scenario as standin_scenario
+    import wheel as wh
+    if wh.TIERED not in CATEGORIES["upgradeable"]:
+        CATEGORIES["upgradeable"].append(wh.TIERED)
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = wh.Wheel(character, out.append, clock=lambda: 1800000000)
+
+    def ask(message):
+        del out[:]
+        model.handle(wh.parse(message))
+        return b"".join(out)
+
+    def tiered(tier):
+        return [V(1, wh.TIERED), V(2, tier)]
+
+    def gem_fields(g, locked, domain, quality, modifiers):
+        return M(9, [V(1, g), B(2, locked), V(3, domain), V(4, quality)]
+                 + [V(5 + n, m) for n, m in enumerate(modifiers)])
+
+    def wheel_fields(creature, mode, vocation, points, tiles, bonus, socketed, gems):
+        return ([V(1, creature), V(2, mode), V(3, vocation), V(4, points[0]), V(5, points[1])]
+                + [V(6, t) for t in tiles] + [V(7, b) for b in bonus] + [V(8, g) for g in socketed]
+                + [gem_fields(*g) for g in gems])
+
+    gems = [(g,) + wh.GEMS[g] for g in sorted(wh.GEMS)]
+    me = character["creature_id"]
+    steps = [sent(ask(bytes([97, 0, 0, 0, 0])), wheel_fields(me, 1, 1, wh.POINTS, wh.TILES, [189], wh.SOCKETED,
+                                                              gems)),
+             sent(ask(bytes([97]) + struct_pack("<I", wh.SECOND_PLAYER)),
+                  wheel_fields(wh.SECOND_PLAYER, 0, 4, wh.POINTS, wh.SECOND_PLAYER_TILES, [189], [], [])),
+             sent(ask(bytes([97]) + struct_pack("<I", 0x10009999)), [V(1, 0x10009999)])]
+    tiles = [1] * 20 + [0] * 16
+    steps.append(sent(ask(bytes([98]) + b"".join(struct_pack("<H", t) for t in tiles) + bytes([1, 2, 0, 0, 0])),
+                      wheel_fields(me, 1, 1, wh.POINTS, tiles, [189], [2], gems)))
+    data = ask(bytes([231, 1, 2]))
+    steps.append(sent(data[:2], [V(1, 5)]))
+    steps.append(sent(data[2:], wheel_fields(me, 1, 1, wh.POINTS, tiles, [189], [2],
+                                             gems + [(5, False, 1, 2, (1, 2, 3))])))
+    case("the stand-in's skill wheels and gem atelier", *steps)
+
+    steps = []
+    del out[:]
+    model.open_forge()
+    data = b"".join(out)
+    base = model.base_data()
+    refresh = model.refresh()
+    base_fields = [M(1, [V(1, c), V(2, t), V(3, p)]) for c, prices in wh.GOLD_COSTS for t, p in prices]
+    base_fields += [M(15, [V(1, t), V(2, n)]) for t, n in wh.CORE_COSTS]
+    base_fields += [M(16, [V(1, t), V(2, p)]) for t, p in wh.CONVERGENCE_FUSION]
+    base_fields += [M(17, [V(1, t), V(2, p)]) for t, p in wh.CONVERGENCE_TRANSFER]
+    base_fields += [V(n + 2, v) for n, v in enumerate(wh.BASE_VALUES)]
+    steps.append(sent(data[:len(base)], base_fields))
+    steps.append(sent(data[len(base):len(base) + len(refresh)],
+                      [M(1, [M(1, [M(1, tiered(0)), V(2, 3)])]),
+                       M(2, [M(1, [M(1, tiered(1)), V(2, 1)]), M(1, [M(1, tiered(2)), V(2, 1)]),
+                             M(2, [V(1, wh.TIERED), V(2, 3)])]), V(3, 100)]))
+    for kind, amount in sorted(wh.RESOURCES.items()):
+        steps.append(sent(sm.resource_balance(kind, amount), [V(1, kind), V(2, amount)]))
+    if data[len(base) + len(refresh):] != b"".join(sm.resource_balance(k, a) for k, a in sorted(wh.RESOURCES.items())):
+        raise AssertionError("the forge's opening changed: update this case")
+    data = ask(bytes([191, 0, 0]) + struct_pack("<HBH", wh.TIERED, 0, wh.TIERED) + bytes([1, 0]))
+    result = sm.exaltation_result(0, False, True, (wh.TIERED, 0), (wh.TIERED, 1), 0)
+    steps.append(sent(data[:len(result)], [V(1, 0), B(8, False), B(2, True), M(3, tiered(0)), M(4, tiered(1)),
+                                           V(5, 0)]))
+    data = ask(bytes([191, 1, 0]) + struct_pack("<HBH", wh.TIERED, 2, wh.TIERED))
+    steps.append(sent(data[:len(result)], [V(1, 1), B(8, False), B(2, True), M(3, tiered(2)), M(4, tiered(1)),
+                                           V(5, 0)]))
+    steps.append(sent(ask(bytes([192, 0, 0, 2])), [V(1, 0), V(2, 7)] + [
+        M(3, [V(1, t), V(2, k), S(3, d), B(4, f)]) for t, k, d, f in model.history[:2]]))
+    case("the stand-in's forge", *steps)
+
+    messages = wh.edge_message_list(character)
+    edge = [
+        [V(1, 1), B(8, False), B(2, True), M(3, tiered(0)), M(4, tiered(255)), V(5, 0)],
+        [V(1, 0), B(8, False), B(2, True), M(3, tiered(1)), M(4, tiered(2)), V(5, 2), V(6, 2)],
+        [V(1, 0), B(8, False), B(2, False), M(3, tiered(1)), M(4, tiered(0))],          # bonus 12: unset
+        [V(1, 0), B(8, False), B(2, True), M(3, tiered(1)), M(4, tiered(2)), V(5, 6), M(7, tiered(3))],
+        [V(1, 9), V(2, 2)],
+        [V(1, 0), V(2, 1), M(3, [V(1, 1799971200), V(2, 7), S(3, "Kind seven"), B(4, False)])],
+        [V(1, 70), V(2, 70000)],
+        wheel_fields(me, 2, 0, (0xFFFF, 0), [35] + [0] * 35, [], [44, 77],
+                     [(44, False, 1, 0, (1,)), (45, True, 1, 1, (2, 3))]),
+        wheel_fields(me, 0, 4, (0xFFFF, 0), [1] * 36, [], [44, 77],
+                     [(44, False, 1, 0, (1,)), (45, True, 1, 1, (2, 3))]),
+        [M(1, [M(1, [M(1, tiered(0)), V(2, 2)])]),
+         M(2, [M(1, [M(1, tiered(0)), V(2, 1)]), M(2, [V(1, wh.TIERED), V(2, 1)])]), V(3, 100)],
+    ]
+    if len(messages) != len(edge):
+        raise AssertionError("the forge-edge scenario changed: update this case")
+    case("the stand-in's forge-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
+
+
+# ---------------------------------------------------------------------------
+# The stand-in's prey, imbuing, rewards, quests, exiva options and outfits
+# (tools/standin/prey.py) and its scenario "prey-edge".
+
+def standin_prey():
+    import prey as pr
+    import scenario as standin_scenario
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = pr.Prey(character, out.append)
+    model.closed.set()                  # no delayed quest-flag update here
+
+    def ask(message):
+        del out[:]
+        model.handle(pr.parse(message))
+        return b"".join(out)
+
+    def creature_fields(name, look):
+        return [S(1, name), M(2, full_outfit(*look)[1])]
+
+    def slot_fields(slot, state, **k):
+        fields = [V(1, slot), V(2, state)]
+        if state == 0:
+            fields.append(V(3, k["option"]))
+        elif state == 2:
+            fields += [M(4, creature_fields(*k["creature"]))] + [V(5 + n, v) for n, v in enumerate(k["bonus"])]
+        if state in (3, 4):
+            fields += [M(4, creature_fields(*c)) for c in k["grid"]]
+        return fields + [V(9, k.get("reroll", 0)), V(10, 0)]
+
+    def task_fields(slot, state, **k):
+        fields = [V(1, slot), V(2, state)]
+        if state in (2, 3):
+            fields += [M(4, [V(1, r), B(2, u)]) for r, u in k["races"]]
+        elif state in (4, 5):
+            race, big, seventh, sixth, rarity = k["task"]
+            fields += [M(4, [V(1, race), B(2, False)]), B(5, big), V(7, seventh), V(6, sixth), V(8, rarity)]
+        return fields + [V(9, k.get("reroll", 0))]
+
+    def imbuement_fields(i):
+        return ([V(1, i["id"]), S(2, i["name"]), S(3, i["description"]), S(4, i["group"]), V(5, i["icon"]),
+                 V(6, i["duration"]), B(7, i["premium"])]
+                + [M(8, [M(1, [V(1, t), V(2, c)]), S(2, n)]) for t, n, c in i["sources"]]
+                + [V(9, i["price"]), V(10, i["chance"]), V(11, i["protection"])])
+
+    def split(data):
+        """An answer's messages as the test client's reader cuts them."""
+        import testclient
+        reader = testclient.MessageReader(data)
+        parts, start = [], 0
+        while reader.remaining():
+            opcode = reader.u8()
+            if testclient.read_state_message(opcode, reader) is None:
+                raise AssertionError("opcode %d unread" % opcode)
+            end = len(data) - reader.remaining()
+            parts.append(data[start:end])
+            start = end
+        return parts
+
+    rat_look = pr.RAT[1]
+    entry = split(model.entry_messages())
+    grid = pr.GRID
+    expected = [slot_fields(0, 2, creature=pr.RAT, bonus=(0, 20, 5, pr.PREY_SECONDS), reroll=1200),
+                slot_fields(1, 3, grid=grid), slot_fields(2, 0, option=1),
+                [V(n + 1, v) for n, v in enumerate(pr.PRICES)]]
+    expected += [[V(1, s_), V(2, t)] for s_, t in pr.TIME_LEFT]
+    expected.append([M(1, [V(1, r), V(2, d)]) for r, d in pr.HUNTING_RACES]
+                    + [M(2, [V(1, d), V(2, r), M(3, [V(1, a[0]), V(2, a[1])]), M(4, [V(1, b[0]), V(2, b[1])])])
+                       for d, r, a, b in pr.HUNTING_RATINGS])
+    expected += [task_fields(0, 2, races=[(r, r % 2 == 1) for r, _ in pr.HUNTING_RACES]),
+                 task_fields(1, 4, task=(6, True, 40, 200, 2), reroll=600), task_fields(2, 1)]
+    expected += [[B(1, False)], [B(1, False), B(2, False), S(3, pr.LEFT_RESTING_TEXT)]]
+    expected.append([M(1, [V(1, 6), M(2, [V(1, pr.IMBUABLE)]),
+                           M(3, [B(1, True), S(2, "Basic Strike"), V(3, 1), V(4, 5400), B(5, False)]),
+                           M(3, [B(1, False)]), M(3, [B(1, False)])])])
+    if len(entry) != len(expected):
+        raise AssertionError("the prey entry changed: update this case")
+    steps = [sent(m, f) for m, f in zip(entry, expected)]
+    steps.append(sent(ask(bytes([235, 0, 1])), slot_fields(0, 2, creature=pr.RAT, bonus=(1, 25, 6, pr.PREY_SECONDS),
+                                                           reroll=1200)))
+    steps.append(sent(ask(bytes([186, 0, 3, 1, 6, 0])), task_fields(0, 4, task=(6, True, 0, 400, 1), reroll=600)))
+    del rat_look
+    case("the stand-in's prey and hunting tasks", *steps)
+
+    steps = []
+    del out[:]
+    model.open_station()
+    steps.append(sent(out[0], [V(1, pr.IMBUABLE), M(3, [B(1, True), M(2, imbuement_fields(pr.IMBUEMENTS[0])),
+                                                         V(3, 5400), V(4, 15000)]),
+                               M(3, [B(1, False)]), M(3, [B(1, False)])]
+                      + [M(4, imbuement_fields(i)) for i in pr.IMBUEMENTS]
+                      + [M(5, [V(1, t), V(2, n)]) for t, n in sorted(pr.HELD_SOURCES.items())]))
+    steps.append(sent(ask(bytes([215])), []))
+    wall, basic = split(ask(bytes([216])))
+    steps.append(sent(wall, [B(1, False), V(2, pr.NEXT_REWARD), V(3, 1), V(4, 0), V(6, 2),
+                             V(7, pr.NEXT_REWARD + 86400), V(8, 2), V(9, 3)]))
+
+    def reward_fields(reward):
+        if reward[0] == "pick":
+            return [V(1, 1), V(2, reward[1])] + [M(3, [M(1, [V(1, t)]), S(2, n), V(3, w)]) for t, n, w in reward[2]]
+        fields = [V(1, 2)]
+        wildcards = sum(e[1] for e in reward[1] if e[0] == "wildcards")
+        xp = sum(e[1] for e in reward[1] if e[0] == "xp")
+        fields += [V(4, wildcards), V(5, xp)]
+        return fields + [M(3, [M(1, [V(1, e[1])]), S(2, e[2]), V(4, e[3])]) for e in reward[1] if e[0] == "object"]
+    steps.append(sent(basic, [M(1, [M(1, reward_fields(a)), M(2, reward_fields(b))]) for a, b in pr.REWARD_DAYS]
+                      + [M(2, [S(1, t), V(2, n)]) for t, n in pr.RESTING_BONUSES] + [V(3, 1)]))
+    steps.append(sent(ask(bytes([217])), [M(1, [V(1, t), V(2, k), S(3, d), V(4, n)]) for t, k, d, n in
+                                          pr.REWARD_HISTORY]))
+    collected, closing = split(ask(bytes([218, 0, 0])))
+    steps += [sent(collected, [B(1, True)]), sent(closing, [])]
+    steps.append(sent(ask(bytes([240])), [M(1, [V(1, i), S(2, n), B(3, c)]) for i, n, c in pr.QUEST_LINES]))
+    steps.append(sent(ask(bytes([241, 1, 0])), [V(1, 1)] + [M(2, [V(1, i), S(2, n), S(3, d)])
+                                                             for i, n, d in pr.QUEST_FLAGS[1]]))
+    steps.append(sent(ask(bytes([208, 2, 11, 0, 21, 0])),
+                      [B(1, True), V(2, 5), M(3, [V(1, 11), S(2, "beta"), S(3, "Find the lake"),
+                                                 S(4, "Walk to the lake.")]),
+                       M(3, [V(1, 21), S(2, "Alpha"), S(3, "Done"), S(4, "All done.")])]))
+    steps.append(sent(sm.track_questflags([(11, "Find the lake", "Updated after 5 s.")]),
+                      [M(3, [V(1, 11), S(3, "Find the lake"), S(4, "Updated after 5 s.")])]))
+    flags, lists = pr.EXIVA
+    steps.append(sent(ask(bytes([202]) + b"".join(bytes([int(f)]) for f in flags)
+                          + b"".join(struct_pack("<H", len(n)) + b"".join(text(x) for x in n) for n in lists)),
+                      [M(1, [B(n + 1, f) for n, f in enumerate(flags)]
+                         + [S(7 + n, x) for n, names in enumerate(lists) for x in names])]))
+    golden, golden_owners, tokens, token_owners = pr.MEMORIAL
+    steps.append(sent(model.memorial(), [V(n + 1, c) for n, c in enumerate(golden)]
+                      + [S(4 + n, x) for n, names in enumerate(golden_owners) for x in names]
+                      + [V(7 + n, p) for n, p in enumerate(tokens)]
+                      + [S(13 + n, x) for n, names in enumerate(token_owners) for x in names]))
+    look, colours, addons = pr.CURRENT_OUTFIT
+    base = [M(1, outfit(look, colours, addons, with_object_look=False)[1]),
+            M(2, [V(1, 1180), M(2, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)])]), V(3, 1102)]
+    base += [M(4, available(*o[:2], o[2], o[3], o[4] if o[3] == 1 else None)[1]) for o in pr.OUTFITS]
+    base += [M(5, available(m[0], m[1], 0, m[2], with_addons=False)[1]) for m in pr.MOUNTS]
+    base += [M(6, available(m[0], m[1], 0, m[2], with_addons=False)[1]) for m in pr.SUMMONS]
+    steps.append(sent(ask(bytes([210, 0])), base + [V(7, 0), B(8, False), B(12, True)]))
+    steps.append(sent(ask(bytes([210, 2, 1, 0, 0, 0x40])), base + [V(7, 3), B(8, False), V(9, 0x40000001)]))
+    steps.append(sent(ask(bytes([210, 3, 128, 0])), base + [V(7, 4), B(8, False)]
+                      + [M(10, [V(1, m), V(2, f)]) for m, f in pr.BOTH_GENDERS]))
+    case("the stand-in's imbuing, rewards, quests, exiva options and outfits", *steps)
+
+    messages = pr.edge_message_list()
+    edge = [
+        [V(1, 0), V(2, 2), M(4, [S(1, ""), M(2, [V(1, 0)])]), V(6, 0xFFFF), V(7, 11), V(8, 0), V(9, 0), V(10, 0)],
+        [V(1, 1), V(9, 0xFFFFFFFF)],                       # state 9 and extension 3 lie outside: unset
+        [V(1, 2), V(2, 0), V(9, 0), V(10, 0)],             # option 2 lies outside: unset
+        [V(1, 0), V(2, 6), V(6, 1), V(7, 0), V(11, 0xFFFF), V(11, 1), V(9, 0), V(10, 0)],
+        [V(1, 0), V(9, 0)],
+        [V(1, 1), V(2, 0), V(9, 0)],
+        [B(1, True), V(2, 0), V(3, 255), S(5, "Odd"), V(9, 0xFFFF)],
+        [B(1, False), V(2, 0), V(3, 1), V(4, 0), V(6, 1), V(8, 70000 & 0xFFFF), V(9, 0)],
+        [M(1, [M(1, [V(1, 2), V(4, 0), V(5, 0), M(3, [M(1, [V(1, 189)]), S(2, "light rune"), V(4, 255)]),
+                     M(3, [M(1, [V(1, 140)]), S(2, "vial"), V(4, 7)])]),
+               M(2, [V(1, 2), V(4, 1), V(5, 0)])]),
+         M(1, [M(1, [V(1, 1), V(2, 3)]), M(2, [V(1, 1), V(2, 0)])]), M(2, [S(1, ""), V(2, 255)]), V(3, 44)],
+        [M(1, [V(1, 0), S(3, ""), V(4, 0xFFFF)])],
+        [M(1, outfit(look, colours, addons, with_object_look=False)[1]),
+         M(2, [V(1, 0), M(2, [V(1, 0), V(2, 0), V(3, 0), V(4, 0)])]), V(3, 0),
+         M(4, [V(1, 128), S(2, "Odd"), V(6, 0)]), B(8, False)],
+        [M(3, [V(1, 0xFFFF), S(3, ""), S(4, "")])],
+    ]
+    if len(messages) != len(edge):
+        raise AssertionError("the prey-edge scenario changed: update this case")
+    case("the stand-in's prey-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
+
+
+# ---------------------------------------------------------------------------
+# The stand-in's VIP list, friend system, team finder, highscores and news
+# (tools/standin/social.py) and its scenario "social-edge".
+
+def standin_social():
+    import scenario as standin_scenario
+    import social as so
+    character = standin_scenario.CHARACTERS[0]
+    out = []
+    model = so.Social(character, out.append)
+    model.closed.set()
+
+    def ask(message):
+        del out[:]
+        model.handle(so.parse(message))
+        return b"".join(out)
+
+    def buddy_fields(buddy_id, name, description, icon, notify, status, groups):
+        return [M(1, [V(1, buddy_id), S(2, name), S(3, description), V(4, icon), B(5, notify)]
+                  + ([V(6, status)] if status <= 5 else []) + [V(7, g) for g in groups])]
+
+    def settings_fields(settings):
+        a, b, c, d, e, f, (kind, values) = settings
+        activity = [V(1, kind)] if kind <= 4 else []
+        if kind == 1:
+            activity.append(V(4, values[0]))
+        elif kind == 2:
+            activity += [V(2, values[0]), V(3, values[1])]
+        elif kind == 3:
+            activity.append(V(5, values[0]))
+        return [V(1, a), V(2, b), V(3, c), V(4, d), V(5, e), V(6, f), M(7, activity)]
+
+    entry = model.entry_messages()
+    groups = sm.buddy_group_data(so.GROUPS, so.GROUP_LIMIT)
+    lumen, skull = model.buddy(so.SECOND_PLAYER), model.buddy(0x10000011)
+    steps = [sent(groups, [M(1, [V(1, g), S(2, n), B(3, e)]) for g, n, e in so.GROUPS] + [V(2, 5)]),
+             sent(lumen, buddy_fields(so.SECOND_PLAYER, *so.BUDDIES[so.SECOND_PLAYER])),
+             sent(skull, buddy_fields(0x10000011, *so.BUDDIES[0x10000011])),
+             sent(sm.show_game_news(so.NEWS, True), [V(1, so.NEWS), B(2, True)]),
+             sent(sm.buddy_status_change(so.SECOND_PLAYER, 1), [M(1, [V(1, so.SECOND_PLAYER), V(6, 1)])])]
+    if entry != groups + lumen + skull + sm.show_game_news(so.NEWS, True):
+        raise AssertionError("the VIP entry changed: update this case")
+    steps.append(sent(ask(bytes([223, 1]) + text("Traders")),
+                      [M(1, [V(1, g), S(2, n), B(3, e)]) for g, n, e in so.GROUPS + [(3, "Traders", True)]]
+                      + [V(2, 5)]))
+
+    def friend_fields(f):
+        a, b, n, c, d, e, level, look, group, since = f
+        return M(3, [M(1, [V(1, a), V(2, b), S(3, n), B(4, True), S(5, c), S(6, d), S(7, e), V(8, level),
+                           M(10, full_outfit(*look)[1])]), V(3, group), V(2, since)])
+    steps.append(sent(ask(bytes([129, 0])), [V(1, 2)] + [friend_fields(f) for f in so.FRIENDS]))
+    steps.append(sent(ask(bytes([129, 1])), [V(1, 3)] + [
+        M(4, [B(3, inc), M(1, [V(1, i), S(3, n), B(4, True), S(5, c)]), S(4, d), V(2, w)])
+        for inc, i, n, c, d, w in so.INVITATIONS]))
+    steps.append(sent(ask(bytes([129, 2])), [V(1, 4)] + [M(5, [M(1, [V(1, i), S(3, n), B(4, True)]), V(2, w)])
+                                                         for i, n, w in so.BLACKLIST]))
+    a, b, c, label, badges = so.SEARCH["account"]
+    steps.append(sent(ask(bytes([129, 11]) + text("Party Lumen")), [V(1, 5), M(6, [
+        V(6, 7), B(4, True), B(5, False), B(1, True), B(2, a), V(7, b), B(3, c), S(8, label)]
+        + [M(9, [V(1, i), S(2, n)]) for i, n in badges]
+        + [M(10, [V(2, i), S(3, n), B(4, f), S(5, c_), S(6, d), S(7, e), V(8, level), B(9, g),
+                  M(10, full_outfit(*look)[1])]) for i, n, f, c_, d, e, level, g, look in so.SEARCH["characters"]])]))
+    steps.append(sent(ask(bytes([129, 11]) + text("x")), [V(1, 0), M(2, [V(1, 2)])]))
+    steps.append(sent(ask(bytes([129, 12])), [V(1, 6)] + [M(7, [V(1, i), S(2, n), S(3, d), B(4, x), B(5, y)])
+                                                          for i, n, d, x, y in so.BADGES]))
+    steps.append(sent(ask(bytes([129, 15])), [V(1, 8)] + [M(8, [V(1, k), B(2, x), B(3, y), B(4, z)])
+                                                          for k, x, y, z in so.SETTINGS]))
+    steps.append(sent(ask(bytes([44, 0])), [V(1, 1)]))
+    listing = (bytes([44, 3]) + struct_pack("<HHBHHBI", 20, 200, 1, 3, 5, 1, 7) + bytes([2])
+               + struct_pack("<HH", 1, 6))
+    steps.append(sent(ask(listing), [V(1, 0), M(2, settings_fields((20, 200, 1, 3, 5, 7, (2, [1, 6]))))]
+                      + [M(3, [V(1, i), S(2, n), V(3, level), V(4, v), V(5, st)])
+                         for i, n, level, v, st in so.OWN_TEAM_MEMBERS]))
+    steps.append(sent(ask(bytes([45, 0])), [V(1, 0)] + [M(2, [V(1, i), S(2, n), M(3, settings_fields(st)), V(4, status)])
+                                                        for i, n, st, status in so.TEAMS]))
+    request = bytes([177, 0, 0]) + struct_pack("<i", -1) + text("Standin") + bytes([2, 0, 1]) + struct_pack("<H", 2)
+    page = so.HIGHSCORE_ENTRIES[20:40]
+    steps.append(sent(ask(request + bytes([20])),
+                      [V(1, 0)] + [S(2, w) for w in so.WORLDS] + [S(3, "Standin"), V(4, 0), V(4, 1), V(5, -1)]
+                      + [M(6, [V(1, v), S(2, n)]) for v, n in so.VOCATIONS] + [V(7, -1)]
+                      + [M(8, [V(1, c), S(2, n)]) for c, n in so.CATEGORIES] + [V(9, 0), V(10, 2), V(11, 2)]
+                      + [M(12, [V(1, r), S(2, n), S(3, t), V(4, v % 10), B(5, v >= 10), S(6, w), V(7, level),
+                                B(8, f), V(9, points)]) for r, n, t, v, w, level, f, points in page]
+                      + [V(13, -1), B(14, False), V(15, 0), V(16, 1799971200)]))
+    steps.append(sent(ask(bytes([177, 0, 0]) + struct_pack("<i", -1) + text("Elsewhere") + bytes([0, 1, 0, 20])),
+                      [V(1, 1)]))
+    case("the stand-in's VIP list, friends, team finder and highscores", *steps)
+
+    messages = so.edge_message_list()
+    edge = [
+        [V(1, 2)],
+        buddy_fields(0x10000099, "Nobody Grouped", "", 300, False, 9, [77, 200]),
+        [V(2, 0)],
+        [V(1, 0)],
+        [V(1, 0), M(2, settings_fields((0, 0, 0, 0, 0, 0, (9, ()))))],
+        [V(1, 0), M(2, [V(1, 2)])],
+        [],                              # data kind 9 lies outside the kinds: unset, nothing more read
+    ]
+    if len(messages) != len(edge):
+        raise AssertionError("the social-edge scenario changed: update this case")
+    case("the stand-in's social-edge scenario", *[sent(m, f) for m, f in zip(messages, edge)])
+
+
+# ---------------------------------------------------------------------------
+# The stand-in's analyser stream (tools/standin/analysers.py), message by
+# message, as scenario "analysers" sends it.
+
+def standin_analysers():
+    import analysers as an
+
+    def rune_or_gold(thing):
+        return [V(1, thing.type_id), M(101, [V(2, thing.extra["count"])])]
+
+    steps = []
+    for _, kind, values in an.EVENTS:
+        data = an.message_of(kind, values)
+        if kind == "dealt":
+            steps.append(sent(data, [V(1, 1), V(2, values[0]), V(3, values[1])]))
+        elif kind == "taken":
+            steps.append(sent(data, [V(1, 2), V(2, values[0]), V(3, values[1]), S(4, values[2])]))
+        elif kind == "healing":
+            steps.append(sent(data, [V(1, 0), V(2, values[0])]))
+        elif kind == "wasted":
+            steps.append(sent(data, [V(1, values[0])]))
+        elif kind == "kill":
+            n = values[0]
+            name, look, loot = an._kill(n)
+            kill = sm.kill_tracking(name, look, loot)
+            looted = [sm.item_looted(t, "gold coin" if t.type_id == an.GOLD else "light rune") for t in loot]
+            steps.append(sent(kill, [M(1, [S(1, name), M(2, full_outfit(*look)[1])])]
+                              + [M(2, rune_or_gold(t)) for t in loot]))
+            for thing, message in zip(loot, looted):
+                steps.append(sent(message, [M(1, rune_or_gold(thing)),
+                                            S(2, "gold coin" if thing.type_id == an.GOLD else "light rune")]))
+            xp = sm.xp_changed(an.XP_PER_KILL * (n + 1), an.XP_PER_KILL)
+            steps.append(sent(xp, [V(1, an.XP_PER_KILL * (n + 1)), V(2, an.XP_PER_KILL)]))
+            if data != kill + b"".join(looted) + xp:
+                raise AssertionError("a kill of the stream changed: update this case")
+        else:
+            steps.append(sent(data, [V(1, an.PARTY_START), V(2, an.PARTY[0][0]), V(3, 0)]
+                              + [M(4, [V(1, i), B(2, f), V(3, a), V(4, b), V(5, c), V(6, d)])
+                                 for i, f, a, b, c, d in an._party(values[0])]
+                              + [M(5, [V(1, i), S(2, n_)]) for i, n_ in an.PARTY]))
+    case("the stand-in's analyser stream", *steps)
+    steps = [sent(sm.party_hunt_analyser(1, 2, 1, []), [V(1, 1), V(2, 2), V(3, 1)]),
+             sent(sm.party_hunt_analyser(1, 2, 0, [], []), [V(1, 1), V(2, 2), V(3, 0)])]  # no names: nothing in 5
+    case("the stand-in's party reports without and with an empty name list", *steps)
+
+
+def struct_pack(layout, *values):
+    import struct
+    return struct.pack(layout, *values)
+
+
 containers()
 trade_and_market()
 store()
@@ -896,6 +1890,12 @@ social()
 forge()
 analysers()
 long_lists()
+standin_cyclopedia()
+standin_commerce()
+standin_wheel()
+standin_prey()
+standin_social()
+standin_analysers()
 
 if __name__ == "__main__":
     main(cases, "features", long_cases)

@@ -131,6 +131,18 @@ public:
             }
         }
     }
+    // Drops the connection of the oldest partial answer instead.
+    void dropRest()
+    {
+        while (!m_Partial.empty()) {
+            const QPointer<QTcpSocket> socket = m_Partial.front().first;
+            m_Partial.erase(m_Partial.begin());
+            if (socket) {
+                socket->abort();
+                return;
+            }
+        }
+    }
 
 private:
     void acceptConnections()

@@ -1,0 +1,52 @@
+// What fuzz targets share: quiet logging (readers log every damage they
+// meet, which would drown the run) and JSON parsing that passes over Qt's
+// own leak. Included by a path relative to the target's source, as fuzz
+// targets have no include folders of the test tree.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+
+// Clang says so through __has_feature, GCC through __SANITIZE_ADDRESS__.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVAN_FUZZ_WITH_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVAN_FUZZ_WITH_LSAN 1
+#endif
+#endif
+#ifdef ORVAN_FUZZ_WITH_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace orvan::fuzz {
+
+inline void quietLogging()
+{
+    static const bool installed = [] {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+inline QByteArray bytesOf(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size));
+}
+
+// Qt 5.15's JSON parser leaks the earlier value of a duplicated key; that is
+// the library's, not ours.
+inline QJsonDocument parseJson(const QByteArray& bytes)
+{
+#ifdef ORVAN_FUZZ_WITH_LSAN
+    __lsan::ScopedDisabler disabler;
+#endif
+    return QJsonDocument::fromJson(bytes);
+}
+
+} // namespace orvan::fuzz
