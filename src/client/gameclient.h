@@ -98,6 +98,7 @@ class TOpenWebsiteGameActionHandler;
 } // namespace orvan::input
 
 namespace orvan::gamewindow {
+struct TGameWindowControllerContext;
 class TBugReportDialogController;
 class TOptionsMenuDialogController;
 class TContainerStorageController;
@@ -341,6 +342,13 @@ private:
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);
+    // The three runs of createGameWindowControllers, in its order: the window,
+    // chat, action bars, sidebars and login (rows 1-9); the dialogs (rows
+    // 10-60); the screenshots and the sidebars' contents (rows 61-64).
+    void createWindowAndSidebarControllers(const orvan::gamewindow::TGameWindowControllerContext& context);
+    void createDialogControllers(const orvan::gamewindow::TGameWindowControllerContext& context);
+    void createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,
+                                         QQuickItem* pContentItem);
     void wireGameActions();
     void showConfigurationOrRendererNotice();
     void showFirstStartOrOperatingSystemNotice();

@@ -10,6 +10,7 @@
 #include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
 #include "chat/whiteblacklist.h"
 #include "chatui/chatcontroller.h"
+#include "chatui/chatui.h"
 #include "chatui/whiteblacklistdialogcontroller.h"
 #include "client/clientlogging.h"
 #include "client/gameapplication.h"
@@ -17,13 +18,16 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "containerui/containerstoragecontroller.h"
+#include "containerui/containerui.h"
 #include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/cyclopediaui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
+#include "dialogs/dialogs.h"
 #include "dialogs/edittextcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/hirelingnamechangecontroller.h"
@@ -34,18 +38,21 @@
 #include "dialogs/tutorialoverlaycontroller.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
+#include "gamewindow/gamewindow.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/lenshelpcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
+#include "hotkeysui/hotkeysui.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
@@ -54,15 +61,19 @@
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerhandlers.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
+#include "minimapui/minimapui.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
+#include "optionsui/optionsui.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "sidebarpanels/buttonbarcontroller.h"
 #include "sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "sidebarpanels/premiumpanelcontroller.h"
+#include "sidebarpanels/sidebarpanels.h"
 #include "sidebarpanels/sidebarpanelsmanager.h"
+#include "sidebarwidgets/sidebarwidgets.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "sound/soundconfiguration.h"
 
@@ -192,59 +203,54 @@ void TGameClient::showGameWindow()
 
 void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)
 {
-    // Row 1.
-    m_pLenshelpManager = std::make_shared<orvan::qmlcomponents::TLenshelpManager>(
-        m_pQmlEngine, findNamedItem(m_pGameWindowController->gameWindowItem(), "mainFrame"));
+    orvan::gamewindow::TGameWindowControllerContext context;
+    context.pQmlEngine = m_pQmlEngine;
+    context.pGameWindowItem = m_pGameWindowController->gameWindowItem();
+    context.pDialogPlaceholder = pDialogPlaceholder;
+    context.pMapWindowPaneItem = m_pGameWindowController->mapWindowPaneItem();
+    context.pClientOptions = m_pClientOptions;
+    context.pMouseInputToGameActionMapper = m_pMouseInputToGameActionMapper;
+    context.pEventFilterManager = m_pEventFilterManager;
+    context.pClockService = m_pClockService;
+    context.pFileSystemHelper = getOrvanFileSystemHelper();
 
-    // Row 2.
-    m_pMapWindowController = std::make_shared<orvan::gamewindow::TMapWindowController>(
-        m_pQmlEngine, m_pGameWindowController->mapWindowPaneItem(), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    createWindowAndSidebarControllers(context);
+    createDialogControllers(context);
+    createSidebarContentControllers(context, pContentItem);
+}
+
+void TGameClient::createWindowAndSidebarControllers(const orvan::gamewindow::TGameWindowControllerContext& context)
+{
+    // Rows 1-2.
+    auto mapWindowControllers = orvan::gamewindow::createMapWindowControllers(context);
+    m_pLenshelpManager = std::move(mapWindowControllers.pLenshelpManager);
+    m_pMapWindowController = std::move(mapWindowControllers.pMapWindowController);
 
     // Row 3.
-    m_pChatController = std::make_shared<orvan::gamewindow::TChatController>(
-        static_cast<qint32>(m_pConfig->maxChatInputHistoryLength()), pDialogPlaceholder,
-        findNamedItem(m_pGameWindowController->gameWindowItem(), "chat"), m_pQmlEngine, m_pClientOptions,
-        m_pMouseInputToGameActionMapper, getOrvanFileSystemHelper(), m_pClockService, m_pOrvanUrlTools,
-        m_pChatModeManager);
-    if (m_pWhiteBlacklist)
-        connect(m_pWhiteBlacklist.get(), &orvan::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
-                &orvan::gamewindow::TChatController::onMessageFiltered);
+    m_pChatController =
+        orvan::gamewindow::createChatController(context, static_cast<qint32>(m_pConfig->maxChatInputHistoryLength()),
+                                                m_pOrvanUrlTools, m_pChatModeManager, m_pWhiteBlacklist);
 
-    // Rows 4-6: the action bars of the three places.
-    const auto createActionBarManager = [&](const char* itemName, quint32 position) {
-        return std::make_shared<orvan::gamewindow::TActionBarManager>(
-            findNamedItem(m_pGameWindowController->gameWindowItem(), itemName), m_pQmlEngine, pDialogPlaceholder,
-            m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, getSpellInfoStorage(),
-            getPassiveAbilityInfoStorage(), position);
-    };
-    m_pBottomActionBarManager =
-        createActionBarManager("bottomActionBars", orvan::gamewindow::TActionBarManager::Bottom);
-    m_pLeftActionBarManager = createActionBarManager("leftActionBars", orvan::gamewindow::TActionBarManager::Left);
-    m_pRightActionBarManager = createActionBarManager("rightActionBars", orvan::gamewindow::TActionBarManager::Right);
-
-    // Row 7.
-    m_pCooldownBarController = std::make_shared<orvan::gamewindow::TCooldownBarController>(
-        getSpellInfoStorage(), m_pGameWindowController->cooldownBarItem());
+    // Rows 4-7: the action bars of the three places and the cooldown bar.
+    auto actionBars = orvan::gamewindow::createActionBarControllers(context, m_pChatModeManager, getSpellInfoStorage(),
+                                                                    getPassiveAbilityInfoStorage(),
+                                                                    m_pGameWindowController->cooldownBarItem());
+    m_pBottomActionBarManager = std::move(actionBars.pBottom);
+    m_pLeftActionBarManager = std::move(actionBars.pLeft);
+    m_pRightActionBarManager = std::move(actionBars.pRight);
+    m_pCooldownBarController = std::move(actionBars.pCooldownBar);
 
     // Row 8.
-    QQuickItem* pGameWindowItem = m_pGameWindowController->gameWindowItem();
-    m_pSidebarManager = std::make_shared<orvan::gamewindow::TSidebarManager>(
-        m_pQmlEngine, findNamedItem(pGameWindowItem, "rightSidebarPlaceholder"),
-        findNamedItem(pGameWindowItem, "rightSidebarManager"), findNamedItem(pGameWindowItem, "leftSidebarPlaceholder"),
-        findNamedItem(pGameWindowItem, "leftSidebarManager"));
-    connect(m_pMapWindowController.get(), &orvan::gamewindow::TMapWindowController::unusedWidthChanged,
-            m_pSidebarManager.get(), &orvan::gamewindow::TSidebarManager::onUnusedWidthChanged);
+    m_pSidebarManager = orvan::gamewindow::createSidebarManager(context, *m_pMapWindowController);
     connect(m_pSidebarManager.get(), &orvan::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
             &TGameClient::numberOfSidebarsChanged);
     m_pMapWindowController->onUnusedWidthChanged();
 
-    // The frame rate and latency in the map window's corner.
     m_pFpsLatencyIndicatorController =
-        std::make_shared<orvan::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions);
-    m_pFpsLatencyIndicatorController->setWidgetItem(m_pGameWindowController->fpsLatencyIndicatorItem());
+        orvan::gamewindow::createFpsLatencyIndicatorController(context, *m_pGameWindowController);
 
     // Row 9.
-    m_pAuthenticationProcessController = createAuthenticationProcessController(pDialogPlaceholder);
+    m_pAuthenticationProcessController = createAuthenticationProcessController(context.pDialogPlaceholder);
     orvan::authentication::TAuthenticationProcessController* pAuthentication = m_pAuthenticationProcessController.get();
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin,
             this, &TGameClient::connectClientToGameserverWithExistingCredentials);
@@ -254,30 +260,25 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &TGameClient::onFpsTrackingActiveChanged);
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::optionsTrackingActiveChanged,
             this, &TGameClient::onOptionsTrackingActiveChanged);
+}
+
+void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowControllerContext& context)
+{
+    QQuickItem* pDialogPlaceholder = context.pDialogPlaceholder;
 
     // Row 10.
-    orvan::gamewindow::TOptionsMenuDialogController::TServices optionsMenuServices;
-    optionsMenuServices.pClientOptions = m_pClientOptions;
-    optionsMenuServices.pFileSystemHelper = getOrvanFileSystemHelper();
-    optionsMenuServices.pEventFilterManager = m_pEventFilterManager;
-    optionsMenuServices.pMinimapDiskIO = getMinimapTileDiskIO();
-    optionsMenuServices.pMinimapTileStorage = getMinimapTileStorage();
-    optionsMenuServices.soundEngineFlag = [] { return orvan::sound::soundEngineInitialized(); };
-    optionsMenuServices.pSpellInfoStorage = getSpellInfoStorage();
-    optionsMenuServices.pAppearanceInstanceFactory = getAppearanceInstanceFactory();
-    m_pOptionsMenuDialogController = std::make_shared<orvan::gamewindow::TOptionsMenuDialogController>(
-        std::move(optionsMenuServices), m_pQmlEngine, pDialogPlaceholder);
+    m_pOptionsMenuDialogController =
+        orvan::gamewindow::createOptionsMenuDialogController(context, getMinimapTileDiskIO(), getMinimapTileStorage(),
+                                                             getSpellInfoStorage(), getAppearanceInstanceFactory());
     // Rows 11-12 (sidebar panels and widgets) join with their areas. Row 13.
-    m_pEditMinimapMarkerDialogController = std::make_shared<orvan::gamewindow::TEditMinimapMarkerDialogController>(
-        getMinimapMarkerStorage(), m_pQmlEngine, pDialogPlaceholder);
+    m_pEditMinimapMarkerDialogController =
+        orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
-    m_pHirelingNameChangeController =
-        std::make_shared<orvan::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
     // Rows 17-27 (prey dialog to the events storage and the calendar and
     // highscores dialogs) join with their areas.
     // Row 19.
-    m_pManageLootContainerDialogController = std::make_shared<orvan::gamewindow::TManageLootContainerDialogController>(
-        m_pQmlEngine, pDialogPlaceholder, m_pClientOptions);
+    m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
 
@@ -302,14 +303,12 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
 
     // Row 35 (quest log) joins with its area.
 
-    // Row 36.
-    m_pServerModalDialogController =
-        std::make_shared<orvan::gamewindow::TServerModalDialogController>(m_pQmlEngine, pDialogPlaceholder);
-
-    // Row 37.
-    m_pGameSessionDisconnectReactionController =
-        std::make_shared<orvan::gamewindow::TGameSessionDisconnectReactionController>(
-            m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, pDialogPlaceholder, nullptr);
+    // Rows 36-38.
+    auto sessionDialogs = orvan::gamewindow::createSessionDialogControllers(context, m_pAuthenticationProcessController,
+                                                                            m_pGameWindowController);
+    m_pServerModalDialogController = std::move(sessionDialogs.pServerModalDialog);
+    m_pGameSessionDisconnectReactionController = std::move(sessionDialogs.pDisconnectReaction);
+    m_pReportViolationController = std::move(sessionDialogs.pReportViolation);
     connect(m_pGameSessionDisconnectReactionController.get(),
             &orvan::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
             &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
@@ -317,59 +316,48 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
             &orvan::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
             &TGameClient::onTryToPatchClient);
 
-    // Row 38.
-    m_pReportViolationController = std::make_shared<orvan::gamewindow::TReportViolationController>(
-        m_pClockService, m_pQmlEngine, pDialogPlaceholder);
     // Row 39.
-    m_pWhiteBlacklistDialogController = std::make_shared<orvan::gamewindow::TWhiteBlacklistDialogController>(
-        m_pQmlEngine, pDialogPlaceholder, m_pWhiteBlacklist);
+    m_pWhiteBlacklistDialogController =
+        orvan::gamewindow::createWhiteBlacklistDialogController(context, m_pWhiteBlacklist);
     // Row 40.
-    m_pTutorialHintDialogController = std::make_shared<orvan::gamewindow::TTutorialHintDialogController>(
-        m_pQmlEngine, pDialogPlaceholder, m_pGameWindowController->mapWindowPaneItem());
+    m_pTutorialHintDialogController = orvan::gamewindow::createTutorialHintDialogController(context);
     // The amount dialog of stacks; row 41 joins with its area. Row 42.
-    m_pSelectObjectAmountDialogController =
-        std::make_shared<orvan::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pEditTextController = std::make_shared<orvan::gamewindow::TEditTextController>(m_pQmlEngine, pDialogPlaceholder);
-    // Row 43.
-    m_pDeathDialogController =
-        std::make_shared<orvan::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    // Rows 44-45 join with their areas. Row 46.
-    m_pLinkCopyWarningDialogController =
-        std::make_shared<orvan::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    // Rows 47-49 join with their areas. Row 50.
-    m_pBugReportDialogController =
-        std::make_shared<orvan::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pSelectObjectAmountDialogController = orvan::gamewindow::createSelectObjectAmountDialogController(context);
 
-    // Row 51.
-    m_pCrashReportDialogController =
-        std::make_shared<orvan::gamewindow::TCrashReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    // The text editor; row 43; rows 44-45 join with their areas; row 46;
+    // rows 47-49 join with their areas; rows 50-52 (the overlay swallows
+    // input over the whole client window).
+    auto generalDialogs = orvan::gamewindow::createGeneralDialogControllers(
+        context, m_pGameWindowController->tutorialOverlayItem(), m_pPlaceholderItem);
+    m_pEditTextController = std::move(generalDialogs.pEditText);
+    m_pDeathDialogController = std::move(generalDialogs.pDeath);
+    m_pLinkCopyWarningDialogController = std::move(generalDialogs.pLinkCopyWarning);
+    m_pBugReportDialogController = std::move(generalDialogs.pBugReport);
+    m_pCrashReportDialogController = std::move(generalDialogs.pCrashReport);
+    m_pTutorialOverlayController = std::move(generalDialogs.pTutorialOverlay);
     connect(m_pCrashReportDialogController.get(),
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
 
-    // Row 52: the overlay swallows input over the whole client window.
-    m_pTutorialOverlayController = std::make_shared<orvan::gamewindow::TTutorialOverlayController>(
-        m_pQmlEngine, m_pGameWindowController->tutorialOverlayItem(), m_pPlaceholderItem, m_pEventFilterManager);
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
-    m_pCyclopediaDialogController = std::make_shared<orvan::gamewindow::TCyclopediaDialogController>(
-        m_pQmlEngine, pDialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper);
-    // Row 56 joins with its area.
-    // Row 57.
-    m_pStashDialogController = std::make_shared<orvan::gamewindow::TStashDialogController>(
-        m_pMouseInputToGameActionMapper, getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine,
-        pDialogPlaceholder);
-    // Row 59.
-    m_pConfirmMoveObjectToStashDialogController =
-        std::make_shared<orvan::gamewindow::TConfirmMoveObjectToStashDialogController>(m_pClientOptions, m_pQmlEngine,
-                                                                                       pDialogPlaceholder);
+    m_pCyclopediaDialogController =
+        orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
+    // Row 56 joins with its area. Rows 57 and 59.
+    auto stashDialogs =
+        orvan::gamewindow::createStashDialogControllers(context, getAppearancesManager(), getTraderStorage());
+    m_pStashDialogController = std::move(stashDialogs.pStash);
+    m_pConfirmMoveObjectToStashDialogController = std::move(stashDialogs.pConfirmMoveObjectToStash);
     // Row 60.
-    m_pClientOptionsModeSwitcher = std::make_shared<orvan::config::TClientOptionsModeSwitcher>(m_pClientOptions);
+    m_pClientOptionsModeSwitcher = orvan::gamewindow::createClientOptionsModeSwitcher(context);
+}
 
+void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,
+                                                  QQuickItem* pContentItem)
+{
     // Row 61: the whole window is grabbed, the game world alone when the
     // map window holds it.
     m_pScreenshotManager = std::make_shared<orvan::screenshot::TScreenshotManager>(
-        m_pClientOptions, getOrvanFileSystemHelper(), m_pClockService, pContentItem,
-        m_pGameWindowController->mapWindowPaneItem());
+        m_pClientOptions, context.pFileSystemHelper, m_pClockService, pContentItem, context.pMapWindowPaneItem);
     // The screen is read by the frame-swapped slot, possibly on the render
     // thread.
     const auto noteScreen = [this] {
@@ -380,30 +368,13 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
     noteScreen();
 
     // Row 62.
-    m_pContainerStorageController = std::make_shared<orvan::gamewindow::TContainerStorageController>(
-        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, pDialogPlaceholder);
+    m_pContainerStorageController = orvan::gamewindow::createContainerStorageController(context, m_pSidebarManager);
     // Row 63; the panels of other areas join it with their areas.
-    orvan::gamewindow::TSidebarPanelsManager::TOtherPanels otherPanels;
-    otherPanels.pInventory = std::make_unique<orvan::gamewindow::TPlayerInventoryAndStatusController>(
-        m_pClientOptions, m_pMouseInputToGameActionMapper);
-    otherPanels.pInventory->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
-        QUrl(orvan::gamewindow::TPlayerInventoryAndStatusController::panelUrl), m_pQmlEngine, nullptr, nullptr));
-    auto pButtonBar = std::make_unique<orvan::gamewindow::TButtonBarController>(m_pQmlEngine, pDialogPlaceholder,
-                                                                                nullptr, m_pClientOptions, nullptr);
-    pButtonBar->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
-        QUrl(orvan::gamewindow::TButtonBarController::panelUrl), m_pQmlEngine, nullptr, nullptr));
-    otherPanels.pButtonBar = std::move(pButtonBar);
-    otherPanels.pPremium = std::make_unique<orvan::gamewindow::TPremiumPanelController>(m_pClientOptions);
-    otherPanels.pPremium->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
-        QUrl(orvan::gamewindow::TPremiumPanelController::panelUrl), m_pQmlEngine, nullptr, nullptr));
-    m_pSidebarPanelsManager = std::make_shared<orvan::gamewindow::TSidebarPanelsManager>(
-        m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, std::move(otherPanels));
-    m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager =
+        orvan::gamewindow::createSidebarPanelsManager(context, m_pSidebarManager, m_pPremiumTimeStorage);
     // Row 64.
-    m_pSidebarWidgetsManager = std::make_shared<orvan::gamewindow::TSidebarWidgetsManager>(
-        m_pSidebarManager, m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager,
-        m_pClientOptions, getOrvanFileSystemHelper(), pDialogPlaceholder, m_pQmlEngine);
-    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarWidgetsManager = orvan::gamewindow::createSidebarWidgetsManager(
+        context, m_pSidebarManager, m_pContainerStorageController, m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->connectWidgetsManager(m_pSidebarWidgetsManager.get());
 }
 

@@ -3,6 +3,7 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/minimaprendererquickitem.h"
+#include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "qmlservices/qmlmodule.h"
 
 #include <QQmlEngine>
@@ -25,6 +26,15 @@ void registerCyclopediaQmlTypes()
                                                                QStringLiteral("Made by the cyclopedia dialog"));
     qRegisterMetaType<cyclopedia::TAreaData>();
     qRegisterMetaType<ICyclopediaMapSelectionInfo*>();
+}
+
+std::shared_ptr<TCyclopediaDialogController>
+createCyclopediaDialogController(const TGameWindowControllerContext& context,
+                                 std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager)
+{
+    return std::make_shared<TCyclopediaDialogController>(context.pQmlEngine, context.pDialogPlaceholder,
+                                                         std::move(pAppearancesManager), context.pClientOptions,
+                                                         context.pMouseInputToGameActionMapper);
 }
 
 } // namespace orvan::gamewindow

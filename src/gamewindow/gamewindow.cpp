@@ -1,9 +1,15 @@
 #include "gamewindow/gamewindow.h"
 
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/lenshelpcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
+#include "gamewindowbase/gamewindowcontrollercontext.h"
+#include "gamewindowbase/sidebarmanager.h"
 #include "qmlservices/qmlmodule.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace orvan::gamewindow {
 
@@ -15,6 +21,36 @@ void registerGameWindowQmlTypes()
 
     qmlRegisterUncreatableType<TGameWindowController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                       "GameWindowController", QStringLiteral("Created by the client"));
+}
+
+TMapWindowControllers createMapWindowControllers(const TGameWindowControllerContext& context)
+{
+    TMapWindowControllers controllers;
+    controllers.pLenshelpManager =
+        std::make_shared<qmlcomponents::TLenshelpManager>(context.pQmlEngine, context.namedItem("mainFrame"));
+    controllers.pMapWindowController = std::make_shared<TMapWindowController>(
+        context.pQmlEngine, context.pMapWindowPaneItem, context.pClientOptions, context.pMouseInputToGameActionMapper);
+    return controllers;
+}
+
+std::shared_ptr<TSidebarManager> createSidebarManager(const TGameWindowControllerContext& context,
+                                                      TMapWindowController& mapWindowController)
+{
+    auto pSidebarManager = std::make_shared<TSidebarManager>(
+        context.pQmlEngine, context.namedItem("rightSidebarPlaceholder"), context.namedItem("rightSidebarManager"),
+        context.namedItem("leftSidebarPlaceholder"), context.namedItem("leftSidebarManager"));
+    QObject::connect(&mapWindowController, &TMapWindowController::unusedWidthChanged, pSidebarManager.get(),
+                     &TSidebarManager::onUnusedWidthChanged);
+    return pSidebarManager;
+}
+
+std::shared_ptr<TFPSLatencyIndicatorController>
+createFpsLatencyIndicatorController(const TGameWindowControllerContext& context,
+                                    const TGameWindowController& gameWindowController)
+{
+    auto pController = std::make_shared<TFPSLatencyIndicatorController>(context.pClientOptions);
+    pController->setWidgetItem(gameWindowController.fpsLatencyIndicatorItem());
+    return pController;
 }
 
 } // namespace orvan::gamewindow

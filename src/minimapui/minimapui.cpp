@@ -1,5 +1,7 @@
 #include "minimapui/minimapui.h"
 
+#include "gamewindowbase/gamewindowcontrollercontext.h"
+#include "minimapui/editminimapmarkerdialogcontroller.h"
 #include "minimapui/minimapquickitem.h"
 #include "qmlservices/qmlmodule.h"
 
@@ -14,6 +16,14 @@ void registerMinimapQmlTypes()
     using qmlcomponents::qmlModuleVersionMinor;
 
     qmlRegisterType<minimap::TMinimapQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Minimap");
+}
+
+std::shared_ptr<TEditMinimapMarkerDialogController>
+createEditMinimapMarkerDialogController(const TGameWindowControllerContext& context,
+                                        std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    return std::make_shared<TEditMinimapMarkerDialogController>(std::move(pMarkerStorage), context.pQmlEngine,
+                                                                context.pDialogPlaceholder);
 }
 
 } // namespace orvan::gamewindow

@@ -1,11 +1,30 @@
 // The entry point of this area for the top: the registration of its QML
-// types in the client's module.
+// types in the client's module and the creation of its controllers for the
+// client's game window.
 #pragma once
 
+#include <memory>
+
+namespace orvan::game {
+class TPremiumTimeStorage;
+}
+
 namespace orvan::gamewindow {
+
+struct TGameWindowControllerContext;
 
 // Registers the status bar's and the button bar's enums. Called once by the one registration function of the
 // client, on the GUI thread, before any QML file is loaded.
 void registerSidebarPanelsQmlTypes();
+
+class TSidebarManager;
+class TSidebarPanelsManager;
+
+// The panels' manager with the inventory, the button bar and the premium
+// panel; the panels of other areas join it later.
+std::shared_ptr<TSidebarPanelsManager>
+createSidebarPanelsManager(const TGameWindowControllerContext& context,
+                           std::shared_ptr<TSidebarManager> pSidebarManager,
+                           std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
 } // namespace orvan::gamewindow

@@ -1,0 +1,36 @@
+// The entry point of this area for the top: the creation of its controllers
+// for the client's game window.
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace orvan::chat {
+class TChatModeManager;
+class TWhiteBlacklist;
+} // namespace orvan::chat
+
+namespace orvan::shared {
+class TOrvanUrlTools;
+}
+
+namespace orvan::gamewindow {
+
+class TChatController;
+class TWhiteBlacklistDialogController;
+struct TGameWindowControllerContext;
+
+// The chat in the window's "chat" item, told of the messages the white and
+// black list filters out (when there is such a list).
+std::shared_ptr<TChatController> createChatController(const TGameWindowControllerContext& context,
+                                                      qint32 maxInputHistoryLength,
+                                                      std::shared_ptr<shared::TOrvanUrlTools> pUrlTools,
+                                                      std::shared_ptr<chat::TChatModeManager> pChatModeManager,
+                                                      const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist);
+
+std::shared_ptr<TWhiteBlacklistDialogController>
+createWhiteBlacklistDialogController(const TGameWindowControllerContext& context,
+                                     std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist);
+
+} // namespace orvan::gamewindow
