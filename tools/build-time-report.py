@@ -74,6 +74,9 @@ def folder_of(output):
 
 def kind_of(output):
     name = output.rsplit("/", 1)[-1]
+    # qmlcachegen writes one source per QML or script file, and a loader.
+    if name.endswith(("_qml.cpp", "_js.cpp", "_mjs.cpp")) or name == "qmlcache_loader.cpp":
+        return "QML compiler"
     if "_autogen" in output or name.startswith("moc_") or name == "mocs_compilation.cpp.o":
         return "moc, rcc and autogen"
     if name.endswith((".gch", ".pch")):

@@ -69,6 +69,18 @@ class BuildTimeReport(unittest.TestCase):
             with self.subTest(output=output):
                 self.assertEqual(report_tool.folder_of(output), folder)
 
+    def test_steps_are_summed_per_kind(self):
+        cases = [
+            ("qml/AboutDialog_qml.cpp", "QML compiler"),
+            ("qmlcomponents/qmlcache_loader.cpp", "QML compiler"),
+            ("qml/CMakeFiles/orvan_qml_resources_objects.dir/Unity/unity_0_cxx.cxx.o", "compile"),
+            ("tests/client/tests_client_autogen/timestamp", "moc, rcc and autogen"),
+            ("src/shared/liborvan_shared.a", "link and archive"),
+        ]
+        for output, kind in cases:
+            with self.subTest(output=output):
+                self.assertEqual(report_tool.kind_of(output), kind)
+
     def test_a_file_that_is_no_ninja_log_is_refused_clearly(self):
         for text, said in (("not a log\n", "not a Ninja log"),
                            ("# ninja log v5\n1\t2\tthree\n", ":2: expected 5 tab-separated fields")):
