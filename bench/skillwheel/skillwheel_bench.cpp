@@ -151,7 +151,9 @@ bool referenceAgrees(benchmark::State& state, const TGridSearchReference& refere
     return true;
 }
 
-void BM_SkillWheelValidity(benchmark::State& state)
+// Times one form of the rule over all the wheels, once both forms agree.
+template <typename TIsValid>
+void runValidity(benchmark::State& state, TIsValid isValid)
 {
     const TGridSearchReference reference;
     if (!referenceAgrees(state, reference))
@@ -159,25 +161,25 @@ void BM_SkillWheelValidity(benchmark::State& state)
     for (auto _ : state) {
         int valid = 0;
         for (const TSkillWheel& wheel : wheels())
-            valid += skillwheel::isValidSkillWheel(wheel) ? 1 : 0;
+            valid += isValid(reference, wheel) ? 1 : 0;
         benchmark::DoNotOptimize(valid);
     }
     state.SetItemsProcessed(state.iterations() * wheelCount);
+}
+
+void BM_SkillWheelValidity(benchmark::State& state)
+{
+    runValidity(state, [](const TGridSearchReference&, const TSkillWheel& wheel) {
+        return skillwheel::isValidSkillWheel(wheel);
+    });
 }
 BENCHMARK(BM_SkillWheelValidity)->Unit(benchmark::kMicrosecond);
 
 void BM_GridSearchReference(benchmark::State& state)
 {
-    const TGridSearchReference reference;
-    if (!referenceAgrees(state, reference))
-        return;
-    for (auto _ : state) {
-        int valid = 0;
-        for (const TSkillWheel& wheel : wheels())
-            valid += reference.isValid(wheel) ? 1 : 0;
-        benchmark::DoNotOptimize(valid);
-    }
-    state.SetItemsProcessed(state.iterations() * wheelCount);
+    runValidity(state, [](const TGridSearchReference& reference, const TSkillWheel& wheel) {
+        return reference.isValid(wheel);
+    });
 }
 BENCHMARK(BM_GridSearchReference)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 // the empty record, which isNull() recognises.
 #pragma once
 
+#include "protocol/converters/clientenumerations.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,15 +15,8 @@ namespace orvan::creatures {
 
 using TCharacterID = std::uint32_t;
 
-// The protocol's buddy states, numbers unchanged.
-enum class EVipState : std::int32_t {
-    Offline = 0,
-    Online = 1,
-    Pending = 2,
-    ExerciseWeaponTraining = 3,
-    InitialLogin = 4,
-    Logout = 5,
-};
+// The protocol's buddy states, numbers unchanged: one enumeration for both.
+using EVipState = orvan::protocol::EClientBuddyStatus;
 
 struct TVipData
 {
