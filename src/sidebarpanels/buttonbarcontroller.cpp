@@ -12,6 +12,7 @@
 #include "input/gameaction.h"
 #include "input/gameactiontype.h"
 #include "input/mapgameactions.h"
+#include "skillwheel/skillwheelstorage.h"
 
 #include <exception>
 
@@ -302,10 +303,16 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGa
         m_pLogoutDialog->close();
         m_Connections.disconnectAll();
         m_pSidebarOptions.reset();
+        m_pSkillWheelStorage.reset();
         m_pGameSession = std::move(pGameSession);
         if (m_pGameSession) {
-            if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
+            if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
                 m_pSidebarOptions = pConfiguration->sidebarOptions();
+                // The configuration holds the wheel as a plain part; a
+                // placeholder in its place leaves the button dark.
+                m_pSkillWheelStorage =
+                    std::dynamic_pointer_cast<orvan::skillwheel::TSkillWheelStorage>(pConfiguration->skillWheelStorage());
+            }
             if (m_pSidebarOptions) {
                 m_Connections.add(
                     connect(m_pSidebarOptions.get(), &orvan::config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
@@ -316,6 +323,10 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGa
                             }));
                 setControlButtonsVisible(m_pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
             }
+            if (m_pSkillWheelStorage)
+                m_Connections.add(connect(m_pSkillWheelStorage.get(),
+                                          &orvan::skillwheel::TSkillWheelStorage::unspentSkillPointsChanged, this,
+                                          &TButtonBarController::highlightSkillWheelButtonChanged));
         }
         m_SocialButton.connectToGameSession(m_pGameSession);
         m_NewsButton.connectToGameSession(m_pGameSession);
@@ -327,6 +338,11 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGa
     } catch (const std::exception& e) {
         qCWarning(lcSidebars) << "Button bar: taking the new session failed:" << e.what();
     }
+}
+
+bool TButtonBarController::highlightSkillWheelButton() const
+{
+    return m_pSkillWheelStorage && m_pSkillWheelStorage->getUnspentSkillPoints() > 0;
 }
 
 void TButtonBarController::connectToPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage)

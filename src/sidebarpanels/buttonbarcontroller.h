@@ -25,6 +25,9 @@ class TSidebarOptions;
 namespace orvan::game {
 class TPremiumTimeStorage;
 }
+namespace orvan::skillwheel {
+class TSkillWheelStorage;
+}
 
 namespace orvan::gamewindow {
 
@@ -121,8 +124,9 @@ public:
     bool controlButtonsVisible() const { return m_bControlButtonsVisible; }
     void setControlButtonsVisible(bool visible);
     bool highlightRewardWallButton() const { return m_bHighlightRewardWallButton; }
-    // The skill wheel and the forge keep no storages yet: never lit.
-    bool highlightSkillWheelButton() const { return false; }
+    // Lit while the character has skill points to spend on the wheel.
+    bool highlightSkillWheelButton() const;
+    // The forge keeps no storage yet: never lit.
     bool highlightExaltationForgeDialogButton() const { return false; }
     TMessageDialogController& logoutDialog() { return *m_pLogoutDialog; }
     TButtonBarModel& model() { return *m_pModel; }
@@ -185,6 +189,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<orvan::config::TSidebarOptions> m_pSidebarOptions;
+    std::shared_ptr<orvan::skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
     std::unique_ptr<TMessageDialogController> m_pLogoutDialog;

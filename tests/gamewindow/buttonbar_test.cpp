@@ -13,6 +13,7 @@
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
 #include "sidebarpanels/buttonbarcontroller.h"
+#include "skillwheel/skillwheelstorage.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
@@ -218,6 +219,37 @@ TEST_F(ButtonBar, TheDropDownIsKeptPerCharacter)
     EXPECT_FALSE(pSession->m_pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
 }
 
+TEST_F(ButtonBar, TheSkillWheelButtonLightsWhilePointsAreUnspent)
+{
+    QTemporaryDir base;
+    auto pWheel = std::make_shared<orvan::skillwheel::TSkillWheelStorage>();
+    pWheel->setUnspentSkillPoints(3);
+    QSignalSpy highlight(m_pBar.get(), &TButtonBarController::highlightSkillWheelButtonChanged);
+    EXPECT_FALSE(m_pBar->highlightSkillWheelButton()) << "no session";
+
+    auto pSession = std::make_shared<TCharacterSession>(base.path(), pWheel);
+    m_pBar->connectToGameSession(pSession);
+    EXPECT_EQ(highlight.count(), 1);
+    EXPECT_TRUE(m_pBar->highlightSkillWheelButton()) << "points the character had before the bar saw it";
+    pWheel->setUnspentSkillPoints(0);
+    EXPECT_EQ(highlight.count(), 2);
+    EXPECT_FALSE(m_pBar->highlightSkillWheelButton());
+    pWheel->setUnspentSkillPoints(1);
+    EXPECT_EQ(highlight.count(), 3);
+    EXPECT_TRUE(m_pBar->highlightSkillWheelButton());
+
+    // A placeholder in the wheel's place, or no session, leaves it dark and
+    // the old storage is no longer heard.
+    m_pBar->connectToGameSession(std::make_shared<TCharacterSession>(base.path()));
+    EXPECT_FALSE(m_pBar->highlightSkillWheelButton());
+    m_pBar->connectToGameSession(pSession);
+    m_pBar->connectToGameSession(nullptr);
+    const int before = highlight.count();
+    pWheel->setUnspentSkillPoints(5);
+    EXPECT_EQ(highlight.count(), before);
+    EXPECT_FALSE(m_pBar->highlightSkillWheelButton());
+}
+
 TEST_F(ButtonBar, LoggingOutAsksFirst)
 {
     m_pBar->onLogoutButtonClicked();
@@ -333,6 +365,27 @@ TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)
     ASSERT_EQ(m_Sent.size(), 2u);
     EXPECT_TRUE(m_Sent[0]->hasType(EGameActionType::ToggleWidget));
     EXPECT_TRUE(m_Sent[1]->hasType(EGameActionType::OpenNewsDialog));
+}
+
+TEST_F(ButtonBarPage, TheSkillWheelGridButtonFollowsTheUnspentPoints)
+{
+    QTemporaryDir base;
+    auto pWheel = std::make_shared<orvan::skillwheel::TSkillWheelStorage>();
+    m_pOptions->setControlButtonsOptions([&] {
+        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
+        buttons.enabledButtons = {5};
+        return buttons;
+    }());
+    m_pBar->connectToGameSession(std::make_shared<TCharacterSession>(base.path(), pWheel));
+    m_pBar->onDropdownButtonClicked();
+    QQuickItem* pButton = find(QStringLiteral("controlButton5"));
+    ASSERT_NE(pButton, nullptr);
+    const auto lit = [pButton] { return pButton->property("highlighted").toBool(); };
+    EXPECT_FALSE(lit());
+    pWheel->setUnspentSkillPoints(2);
+    EXPECT_TRUE(QTest::qWaitFor(lit));
+    pWheel->setUnspentSkillPoints(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lit(); }));
 }
 
 } // namespace orvan::gamewindow::test

@@ -15,10 +15,12 @@ namespace orvan::gamewindow::test {
 class TCharacterSession : public orvan::testsupport::TFakeGameSession
 {
 public:
-    explicit TCharacterSession(const QString& basePath)
+    // The skill wheel's part, when given, takes the placeholder's place.
+    explicit TCharacterSession(const QString& basePath,
+                               std::shared_ptr<orvan::config::ICharacterConfigurationBase> pSkillWheel = nullptr)
     {
-        characterConfigurationManager =
-            orvan::testsupport::makeCharacterConfigurationManager(basePath, {{}, m_pSidebarOptions, {}, m_pStatusbar});
+        characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(
+            basePath, {{}, m_pSidebarOptions, {}, m_pStatusbar, std::move(pSkillWheel)});
         playerData = std::make_shared<orvan::game::TPlayerData>();
     }
 

@@ -26,6 +26,8 @@ struct TCharacterConfigurationParts
     std::shared_ptr<orvan::config::TSidebarOptions> sidebarOptions;
     std::shared_ptr<orvan::config::TActionBarOptions> actionBarOptions;
     std::shared_ptr<orvan::game::TStatusbarStorage> statusbar;
+    // The skill wheel's part; a placeholder when not given.
+    std::shared_ptr<orvan::config::ICharacterConfigurationBase> skillWheel;
 };
 
 template <typename T>
@@ -46,7 +48,8 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
         part("impactanalyser"), part("damageinputanalyser"), part("xpanalyser"), part("huntingsessionanalyser"),
         orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),
         orFresh(parts.statusbar), std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
-        std::make_shared<orvan::game::TOutfitDialogStorage>(), part("wheelOfDestiny"));
+        std::make_shared<orvan::game::TOutfitDialogStorage>(),
+        parts.skillWheel ? parts.skillWheel : part("wheelOfDestiny"));
 }
 
 // Over the files of the folder.
