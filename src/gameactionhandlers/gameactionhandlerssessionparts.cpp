@@ -96,7 +96,7 @@ void makeCreatureGameActionHandlers(game::TSessionParts& parts, game::TSessionRo
                  s.m_pCreatureStorage, s.m_pClipboardHelper, s.m_pWorldMapRenderProvider, s.m_pClientOptions);
              return true;
          }},
-        {"game::TPlayerGameActionHandler",
+        {"TPlayerGameActionHandler",
          [](game::TSessionParts& s) {
              s.m_pPlayerGameActionHandler =
                  std::make_shared<game::TPlayerGameActionHandler>(s.m_pCreatureStorage, s.m_pPlayerData);
@@ -153,7 +153,7 @@ void routeCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
              s.m_pGameActionRouter->connectReceiver(s.m_pCreaturesGameActionHandler.get());
              return true;
          }},
-        {"publishGameActionInternal → game::TPlayerGameActionHandler::handleGameAction",
+        {"publishGameActionInternal → TPlayerGameActionHandler::handleGameAction",
          [](game::TSessionParts& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pPlayerGameActionHandler.get());
              return true;
@@ -214,7 +214,7 @@ void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& lo
              s.m_pGameActionRouter->connectPublisher(s.m_pUseWithGameActionHandler.get());
              return true;
          }},
-        {"game::TPlayerGameActionHandler::publishGameAction → handleGameActionInternal",
+        {"TPlayerGameActionHandler::publishGameAction → handleGameActionInternal",
          [](game::TSessionParts& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pPlayerGameActionHandler.get());
              return true;
@@ -343,27 +343,27 @@ void connectCreatureAndPlayerRequests(game::TSessionParts& parts, game::TSession
          &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
                                &creatures::TCreaturesGameActionHandler::sendGreet,
                                &protocol::TProtocolMessageQueue::sendGreet>},
-        {"game::TPlayerGameActionHandler::sendMount → sendMount",
+        {"TPlayerGameActionHandler::sendMount → sendMount",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendMount,
                                &protocol::TProtocolMessageQueue::sendMount>},
-        {"game::TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
+        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendGetOutfit,
                                &protocol::TProtocolMessageQueue::sendGetOutfit>},
-        {"game::TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
+        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendSetOutfit,
                                &protocol::TProtocolMessageQueue::sendSetOutfit>},
-        {"game::TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
+        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration,
                                &protocol::TProtocolMessageQueue::sendSetCreaturePodiumConfiguration>},
-        {"game::TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
+        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendInspectPlayer,
                                &protocol::TProtocolMessageQueue::sendInspectPlayer>},
-        {"game::TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
+        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendSetHirelingName,
                                &protocol::TProtocolMessageQueue::sendSetHirelingName>},
@@ -386,7 +386,7 @@ void connectMapAndTacticsRequests(game::TSessionParts& parts, game::TSessionRowL
          &game::connectRequest<&game::TSessionParts::m_pUseWithGameActionHandler,
                                &input::TUseWithGameActionHandler::sendUseOnCreature,
                                &protocol::TProtocolMessageQueue::sendUseOnCreature>},
-        {"game::TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
+        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
          &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
                                &game::TPlayerGameActionHandler::sendSetTactics,
                                &protocol::TProtocolMessageQueue::sendSetTactics>},
@@ -401,7 +401,7 @@ void connectTradeAndDialogRequests(game::TSessionParts& parts, game::TSessionRow
          &game::connectRequest<&game::TSessionParts::m_pPlayerTradeGameActionHandler,
                                &trade::TPlayerTradeGameActionHandler::sendTradeObject,
                                &protocol::TProtocolMessageQueue::sendTradeObject>},
-        {"game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
+        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
          &game::connectRequest<&game::TSessionParts::m_pServerModalDialogProtocolMessageHandler,
                                &game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
                                &protocol::TProtocolMessageQueue::sendAnswerModalDialog>},
