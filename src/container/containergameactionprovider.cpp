@@ -4,7 +4,7 @@
 #include "container/containerlogging.h"
 #include "container/containerstorage.h"
 #include "container/stashstorages.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "input/containergameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"

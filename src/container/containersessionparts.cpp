@@ -7,7 +7,7 @@
 #include "container/containerstorage.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/gameactionrouter.h"
 #include "protobuf/protocol/gameserver_containers.pb.h"

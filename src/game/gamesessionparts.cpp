@@ -18,15 +18,6 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
 #include "game/edittextprotocolmessagehandler.h"
-#include "game/gameactions/creaturesgameactionhandler.h"
-#include "game/gameactions/genericgameactionhandler.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
-#include "game/gameactions/partygameactionprovider.h"
-#include "game/gameactions/playergameactionhandler.h"
-#include "game/gameactions/playertradegameactionhandler.h"
-#include "game/gameactions/usewithgameactionhandler.h"
-#include "game/gameactions/worldmapgameactionhandler.h"
-#include "game/gameactions/worldmapgameactionprovider.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
@@ -96,21 +87,6 @@ using TQueue = protocol::TProtocolMessageQueue;
 using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using Pl = TPlayerProtocolMessageHandler;
-
-// The generic object provider's view of the character's loot list: whether
-// a type is on the list that is active now.
-class TSessionQuickLootListQuery : public input::IQuickLootListQuery
-{
-public:
-    explicit TSessionQuickLootListQuery(std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists)
-        : m_pLootLists(std::move(pLootLists))
-    {
-    }
-    bool containsObjectType(std::uint16_t objectTypeId) const override { return m_pLootLists->contains(objectTypeId); }
-
-private:
-    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists;
-};
 
 // One movement request from the player handler to the queue's slot.
 template <auto Signal, auto Slot>
@@ -500,46 +476,12 @@ void makeBattleListRenderProviders(game::TSessionParts& parts, game::TSessionRow
     log.make(game::ESessionRowList::RenderProviders, parts, rows);
 }
 
-void makeGameActionProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> characterLootLists(const game::TSessionParts& parts)
 {
-    static const game::TSessionRow rows[] = {
-        {"TPartyGameActionProvider",
-         [](TSessionParts& s) {
-             s.m_pPartyGameActionProvider =
-                 std::make_shared<creatures::TPartyGameActionProvider>(s.m_pCreatureStorage, s.m_pPlayerData);
-             return true;
-         }},
-        {"TInspectPlayerGameActionProvider",
-         [](TSessionParts& s) {
-             s.m_pInspectPlayerGameActionProvider = std::make_shared<creatures::TInspectPlayerGameActionProvider>(
-                 s.m_pCreatureStorage, s.m_pClientOptions);
-             return true;
-         }},
-        {"TGenericObjectGameActionProvider",
-         [](TSessionParts& s) {
-             std::shared_ptr<input::IQuickLootListQuery> pLootList;
-             // The part the character configuration manager loads and saves.
-             if (s.m_pCharacterParts && s.m_pCharacterParts->pLootLists)
-                 pLootList = std::make_shared<TSessionQuickLootListQuery>(s.m_pCharacterParts->pLootLists);
-             s.m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
-                 s.m_pCreatureStorage, s.m_pGenericChatGameActionProvider, s.m_pPartyGameActionProvider,
-                 s.m_pInspectPlayerGameActionProvider, pLootList);
-             return true;
-         }},
-        {"TBattleListGameActionProvider",
-         [](TSessionParts& s) {
-             s.m_pBattleListGameActionProvider =
-                 std::make_shared<creatures::TBattleListGameActionProvider>(s.m_pGenericObjectGameActionProvider);
-             return true;
-         }},
-        {"TWorldMapGameActionProvider",
-         [](TSessionParts& s) {
-             s.m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
-                 s.m_pWorldMapPicker, s.m_pGenericObjectGameActionProvider);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    // The part the character configuration manager loads and saves.
+    if (parts.m_pCharacterParts)
+        return parts.m_pCharacterParts->pLootLists;
+    return nullptr;
 }
 
 void makeGameActionContextHelper(game::TSessionParts& parts, game::TSessionRowLog& log)
@@ -550,64 +492,6 @@ void makeGameActionContextHelper(game::TSessionParts& parts, game::TSessionRowLo
              // The rule-violation handler of the earlier phase made it already.
              if (!s.m_pGameActionContextHelper)
                  s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
-}
-
-void makeCreatureGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"TCreaturesGameActionHandler",
-         [](TSessionParts& s) {
-             s.m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
-                 s.m_pCreatureStorage, s.m_pClipboardHelper, s.m_pWorldMapRenderProvider, s.m_pClientOptions);
-             return true;
-         }},
-        {"TPlayerGameActionHandler",
-         [](TSessionParts& s) {
-             s.m_pPlayerGameActionHandler =
-                 std::make_shared<TPlayerGameActionHandler>(s.m_pCreatureStorage, s.m_pPlayerData);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
-}
-
-void makeMapGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"TWorldMapGameActionHandler",
-         [](TSessionParts& s) {
-             s.m_pWorldMapGameActionHandler =
-                 std::make_shared<worldmap::TWorldMapGameActionHandler>(s.m_pGameActionContextHelper);
-             return true;
-         }},
-        {"TUseWithGameActionHandler",
-         [](TSessionParts& s) {
-             s.m_pUseWithGameActionHandler =
-                 std::make_shared<input::TUseWithGameActionHandler>(s.m_pGameActionContextHelper);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
-}
-
-void makeTradeGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"TPlayerTradeGameActionHandler",
-         [](TSessionParts& s) {
-             s.m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
-                 s.m_pCreatureStorage, s.m_pGameActionContextHelper);
-             return true;
-         }},
-        {"TBattleListGameActionHandler",
-         [](TSessionParts& s) {
-             s.m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
-                 s.m_pCharacterConfigurationManager ? s.m_pCharacterConfigurationManager->sidebarOptions() : nullptr,
-                 s.m_pCreatureStorage, s.m_pBattleListRenderProvider);
              return true;
          }},
     };
@@ -713,62 +597,6 @@ void connectBlessingsMessages(game::TSessionParts& parts, game::TSessionRowLog& 
     protocol::routes::connectBlessingsRoutes(queue, parts.m_pBlessingsProtocolMessageHandler.get(), record);
 }
 
-void routeCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"publishGameActionInternal → TCreaturesGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pCreaturesGameActionHandler.get());
-             return true;
-         }},
-        {"publishGameActionInternal → TPlayerGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pPlayerGameActionHandler.get());
-             return true;
-         }},
-        {"publishGameActionInternal → TGenericGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pGenericGameActionHandler.get());
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
-}
-
-void routeMapGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"publishGameActionInternal → TWorldMapGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pWorldMapGameActionHandler.get());
-             return true;
-         }},
-        {"publishGameActionInternal → TUseWithGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pUseWithGameActionHandler.get());
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
-}
-
-void routeTradeGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"publishGameActionInternal → TPlayerTradeGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
-             return true;
-         }},
-        {"publishGameActionInternal → TBattleListGameActionHandler::handleGameAction",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pBattleListGameActionHandler.get());
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
-}
-
 void routeQueueGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
     static const game::TSessionRow rows[] = {
@@ -780,43 +608,6 @@ void routeQueueGameActions(game::TSessionParts& parts, game::TSessionRowLog& log
         {"publishGameActionInternal → TGatherAllGameActionHandler::handleGameAction",
          [](TSessionParts& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pGatherAllGameActionHandler.get());
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
-}
-
-void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
-{
-    static const game::TSessionRow rows[] = {
-        {"TGenericGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pGenericGameActionHandler.get());
-             return true;
-         }},
-        {"TUseWithGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pUseWithGameActionHandler.get());
-             return true;
-         }},
-        {"TPlayerGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerGameActionHandler.get());
-             return true;
-         }},
-        {"TCreaturesGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pCreaturesGameActionHandler.get());
-             return true;
-         }},
-        {"TPlayerTradeGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerTradeGameActionHandler.get());
-             return true;
-         }},
-        {"TPlayerProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pPlayerProtocolMessageHandler.get());
              return true;
          }},
     };
@@ -883,165 +674,6 @@ void connectEnterWorldRequest(TSessionParts& parts, TSessionRowLog& log)
          &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler,
                          &TGameProtocolMessageHandler::sendEnterWorldMessage,
                          &protocol::TProtocolMessageQueue::sendEnterWorld>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
-}
-
-void connectGenericRequests(TSessionParts& parts, TSessionRowLog& log)
-{
-    static const TSessionRow rows[] = {
-        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
-                         &input::TGenericGameActionHandler::sendToggleWrapState,
-                         &protocol::TProtocolMessageQueue::sendToggleWrapState>},
-        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendTurnObject,
-                         &protocol::TProtocolMessageQueue::sendTurnObject>},
-        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
-                         &input::TGenericGameActionHandler::sendConfigureShowOffSocket,
-                         &protocol::TProtocolMessageQueue::sendConfigureShowOffSocket>},
-        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendUseObject,
-                         &protocol::TProtocolMessageQueue::sendUseObject>},
-        {"TGenericGameActionHandler::sendLook → sendLook",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendLook,
-                         &protocol::TProtocolMessageQueue::sendLook>},
-        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
-                         &input::TGenericGameActionHandler::sendBrowseField,
-                         &protocol::TProtocolMessageQueue::sendBrowseField>},
-        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendMoveObject,
-                         &protocol::TProtocolMessageQueue::sendMoveObject>},
-        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendQuitGame,
-                         &protocol::TProtocolMessageQueue::sendQuitGame>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
-}
-
-void connectGenericAccountRequests(TSessionParts& parts, TSessionRowLog& log)
-{
-    static const TSessionRow rows[] = {
-        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler,
-                         &input::TGenericGameActionHandler::sendRequestResourceBalance,
-                         &protocol::TProtocolMessageQueue::sendRequestResourceBalance>},
-        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
-         &connectRequest<&TSessionParts::m_pGenericGameActionHandler, &input::TGenericGameActionHandler::sendTeleport,
-                         &protocol::TProtocolMessageQueue::sendTeleport>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
-}
-
-void connectCreatureAndPlayerRequests(TSessionParts& parts, TSessionRowLog& log)
-{
-    static const TSessionRow rows[] = {
-        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendAttack,
-                         &protocol::TProtocolMessageQueue::sendAttack>},
-        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendFollow,
-                         &protocol::TProtocolMessageQueue::sendFollow>},
-        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendLookAtCreature,
-                         &protocol::TProtocolMessageQueue::sendLookAtCreature>},
-        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendInspectPlayer,
-                         &protocol::TProtocolMessageQueue::sendInspectPlayer>},
-        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendInviteToParty,
-                         &protocol::TProtocolMessageQueue::sendInviteToParty>},
-        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendJoinParty,
-                         &protocol::TProtocolMessageQueue::sendJoinParty>},
-        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendRevokeInvitation,
-                         &protocol::TProtocolMessageQueue::sendRevokeInvitation>},
-        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendPassLeadership,
-                         &protocol::TProtocolMessageQueue::sendPassLeadership>},
-        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendLeaveParty,
-                         &protocol::TProtocolMessageQueue::sendLeaveParty>},
-        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendShareExperience,
-                         &protocol::TProtocolMessageQueue::sendShareExperience>},
-        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendJoinAggression,
-                         &protocol::TProtocolMessageQueue::sendJoinAggression>},
-        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
-         &connectRequest<&TSessionParts::m_pCreaturesGameActionHandler,
-                         &creatures::TCreaturesGameActionHandler::sendGreet,
-                         &protocol::TProtocolMessageQueue::sendGreet>},
-        {"TPlayerGameActionHandler::sendMount → sendMount",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendMount,
-                         &protocol::TProtocolMessageQueue::sendMount>},
-        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendGetOutfit,
-                         &protocol::TProtocolMessageQueue::sendGetOutfit>},
-        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetOutfit,
-                         &protocol::TProtocolMessageQueue::sendSetOutfit>},
-        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler,
-                         &TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration,
-                         &protocol::TProtocolMessageQueue::sendSetCreaturePodiumConfiguration>},
-        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendInspectPlayer,
-                         &protocol::TProtocolMessageQueue::sendInspectPlayer>},
-        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetHirelingName,
-                         &protocol::TProtocolMessageQueue::sendSetHirelingName>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
-}
-
-void connectMapAndTacticsRequests(TSessionParts& parts, TSessionRowLog& log)
-{
-    static const TSessionRow rows[] = {
-        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
-         &connectRequest<&TSessionParts::m_pWorldMapGameActionHandler,
-                         &worldmap::TWorldMapGameActionHandler::sendMoveObject,
-                         &protocol::TProtocolMessageQueue::sendMoveObject>},
-        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
-         &connectRequest<&TSessionParts::m_pUseWithGameActionHandler,
-                         &input::TUseWithGameActionHandler::sendUseTwoObjects,
-                         &protocol::TProtocolMessageQueue::sendUseTwoObjects>},
-        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
-         &connectRequest<&TSessionParts::m_pUseWithGameActionHandler,
-                         &input::TUseWithGameActionHandler::sendUseOnCreature,
-                         &protocol::TProtocolMessageQueue::sendUseOnCreature>},
-        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
-         &connectRequest<&TSessionParts::m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendSetTactics,
-                         &protocol::TProtocolMessageQueue::sendSetTactics>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
-}
-
-void connectTradeAndDialogRequests(TSessionParts& parts, TSessionRowLog& log)
-{
-    static const TSessionRow rows[] = {
-        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
-         &connectRequest<&TSessionParts::m_pPlayerTradeGameActionHandler,
-                         &trade::TPlayerTradeGameActionHandler::sendTradeObject,
-                         &protocol::TProtocolMessageQueue::sendTradeObject>},
-        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
-         &connectRequest<&TSessionParts::m_pServerModalDialogProtocolMessageHandler,
-                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                         &protocol::TProtocolMessageQueue::sendAnswerModalDialog>},
     };
     log.make(ESessionRowList::SignalConnections, parts, rows);
 }

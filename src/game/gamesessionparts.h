@@ -6,6 +6,12 @@
 
 #include "game/sessionparts.h"
 
+#include <memory>
+
+namespace orvan::quickloot {
+class TQuickLootBlackWhitelistStorage;
+}
+
 namespace orvan::game {
 
 // What a session makes when it is constructed: the view, the player data,
@@ -37,16 +43,11 @@ void makeRenderVolumeProvider(game::TSessionParts& parts, game::TSessionRowLog& 
 void makeWorldRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The battle list's creatures.
 void makeBattleListRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The party, inspection, generic object, battle-list and map providers.
-void makeGameActionProviders(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The loot list of the character's settings, which the game-action
+// providers ask; none before a character's settings exist.
+std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> characterLootLists(const game::TSessionParts& parts);
 // The context helper the first handlers share.
 void makeGameActionContextHelper(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The creatures' and the player's game actions.
-void makeCreatureGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The map's and the use-with game actions.
-void makeMapGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The player trade's and the battle list's game actions.
-void makeTradeGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The gather-all game action.
 void makeGatherAllGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The effect handler's received kinds.
@@ -65,17 +66,8 @@ void connectDialogMessages(game::TSessionParts& parts, game::TSessionRowLog& log
 void connectAccountMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The blessings handler's received kind.
 void connectBlessingsMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The creatures, player and generic handlers receive game actions.
-void routeCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The map and use-with handlers receive game actions.
-void routeMapGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The player-trade and battle-list handlers receive game actions.
-void routeTradeGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The queue and the gather-all handler receive game actions.
 void routeQueueGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The generic, use-with, player, creatures, trade and player-message
-// handlers publish.
-void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The battle-list handler and the character settings publish.
 void publishBattleListGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The player data publishes.
@@ -84,16 +76,6 @@ void publishPlayerDataGameActions(game::TSessionParts& parts, game::TSessionRowL
 void publishWorldGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // A live session's step: the request to enter the world once the pending state ends.
 void connectEnterWorldRequest(game::TSessionParts& parts, game::TSessionRowLog& log);
-// A live session's step: the generic game-action handler's requests on objects and the game.
-void connectGenericRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
-// A live session's step: the generic game-action handler's resource and teleport requests.
-void connectGenericAccountRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
-// A live session's step: the creatures' and the player's game-action requests.
-void connectCreatureAndPlayerRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
-// A live session's step: the map's, the use-with and the tactics requests.
-void connectMapAndTacticsRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
-// A live session's step: the player trade's and the modal dialog's requests.
-void connectTradeAndDialogRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 // A live session's step: the edit-text, object inspection and blessings requests.
 void connectTextInspectionAndBlessingsRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 // A live session's step: the gather-all request.

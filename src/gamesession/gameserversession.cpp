@@ -19,12 +19,6 @@
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
-#include "game/gameactions/creaturesgameactionhandler.h"
-#include "game/gameactions/genericgameactionhandler.h"
-#include "game/gameactions/playergameactionhandler.h"
-#include "game/gameactions/playertradegameactionhandler.h"
-#include "game/gameactions/usewithgameactionhandler.h"
-#include "game/gameactions/worldmapgameactionhandler.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -32,6 +26,13 @@
 #include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "gameactionhandlers/creaturesgameactionhandler.h"
+#include "gameactionhandlers/gameactionhandlerssessionparts.h"
+#include "gameactionhandlers/genericgameactionhandler.h"
+#include "gameactionhandlers/playergameactionhandler.h"
+#include "gameactionhandlers/playertradegameactionhandler.h"
+#include "gameactionhandlers/usewithgameactionhandler.h"
+#include "gameactionhandlers/worldmapgameactionhandler.h"
 #include "gamesession/actionbuttongameactionhandler.h"
 #include "input/gameactionrouter.h"
 #include "input/gatherallgameactionhandler.h"
@@ -589,7 +590,7 @@ void TGameserverGameSession::connectGameAndPingSignals()
 void TGameserverGameSession::connectActionRequests()
 {
     container::connectContainerRequests(parts(), rowLog());
-    connectGenericRequests(parts(), rowLog());
+    gameactionhandlers::connectGenericRequests(parts(), rowLog());
     static const TLiveRow characterSelectionRows[] = {
         {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
          [](TGameserverGameSession& s) {
@@ -598,10 +599,10 @@ void TGameserverGameSession::connectActionRequests()
          }},
     };
     makeLiveRows(ESessionRowList::SignalConnections, characterSelectionRows);
-    connectGenericAccountRequests(parts(), rowLog());
-    connectCreatureAndPlayerRequests(parts(), rowLog());
+    gameactionhandlers::connectGenericAccountRequests(parts(), rowLog());
+    gameactionhandlers::connectCreatureAndPlayerRequests(parts(), rowLog());
     container::connectContainerGameActionRequests(parts(), rowLog());
-    connectMapAndTacticsRequests(parts(), rowLog());
+    gameactionhandlers::connectMapAndTacticsRequests(parts(), rowLog());
 }
 
 // 21 to 54, of which the areas built so far have requests: chat, player
@@ -610,7 +611,7 @@ void TGameserverGameSession::connectActionRequests()
 void TGameserverGameSession::connectLaterRequests()
 {
     chat::connectChatRequests(parts(), rowLog());
-    connectTradeAndDialogRequests(parts(), rowLog());
+    gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
     reporting::connectReportingRequests(parts(), rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());

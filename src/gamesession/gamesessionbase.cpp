@@ -11,14 +11,15 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
-#include "game/gameactions/genericgameactionhandler.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "gameactionhandlers/gameactionhandlerssessionparts.h"
+#include "gameactionhandlers/genericgameactionhandler.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "gamesession/nextframeupdater.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/genericchatgameactionprovider.h"
@@ -715,7 +716,7 @@ void TGameSessionBase::createGameActionHandlers()
     // Providers first, then the context helper the first handlers share, then
     // the handlers.
     chat::makeGenericChatGameActionProvider(parts(), m_RowLog);
-    makeGameActionProviders(parts(), m_RowLog);
+    gameactionhandlers::makeGameActionProviders(parts(), m_RowLog);
     container::makeContainerGameActionProviders(parts(), m_RowLog);
     chat::makeChatGameActionProvider(parts(), m_RowLog);
     makeGameActionContextHelper(parts(), m_RowLog);
@@ -729,11 +730,11 @@ void TGameSessionBase::createGameActionHandlers()
          }},
     };
     makeRows(ESessionRowList::GameActionHandlers, genericHandlerRows);
-    makeCreatureGameActionHandlers(parts(), m_RowLog);
+    gameactionhandlers::makeCreatureGameActionHandlers(parts(), m_RowLog);
     container::makeContainerGameActionHandlers(parts(), m_RowLog);
-    makeMapGameActionHandlers(parts(), m_RowLog);
+    gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
-    makeTradeGameActionHandlers(parts(), m_RowLog);
+    gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
@@ -774,15 +775,15 @@ void TGameSessionBase::connectSignals()
 void TGameSessionBase::connectGameActionRouting()
 {
     // The receivers of the session's game actions, then their publishers.
-    routeCoreGameActions(parts(), m_RowLog);
+    gameactionhandlers::routeCoreGameActions(parts(), m_RowLog);
     container::routeContainerGameActions(parts(), m_RowLog);
-    routeMapGameActions(parts(), m_RowLog);
+    gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
     chat::routeChatGameActions(parts(), m_RowLog);
-    routeTradeGameActions(parts(), m_RowLog);
+    gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
-    publishCoreGameActions(parts(), m_RowLog);
+    gameactionhandlers::publishCoreGameActions(parts(), m_RowLog);
     tutorial::publishTutorialGameActions(parts(), m_RowLog);
     chat::publishChatGameActions(parts(), m_RowLog);
     publishBattleListGameActions(parts(), m_RowLog);

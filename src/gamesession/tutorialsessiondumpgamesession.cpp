@@ -2,9 +2,9 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/effectgameactionhandler.h"
 #include "game/gamelogging.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gameactionhandlers/effectgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
 #include "instances/outfitappearanceinstance.h"

@@ -6,7 +6,7 @@
 #include "container/stashstorages.h"
 #include "containerfixture.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "input/containergameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"

@@ -1,6 +1,6 @@
 // The tutorial's markers on the map: two field effects for a marker on a map
 // field (kind 1, then 0), none for other targets, and clearing them.
-#include "game/gameactions/effectgameactionhandler.h"
+#include "gameactionhandlers/effectgameactionhandler.h"
 
 #include "appearances/appearancesmanager.h"
 #include "creatures/appearanceinstancefactory.h"

@@ -1,10 +1,10 @@
 // The requests the generic, creatures, player and world-map game-action
 // handlers build for each action number, field by field, and what they
 // publish or change instead.
-#include "game/gameactions/creaturesgameactionhandler.h"
-#include "game/gameactions/genericgameactionhandler.h"
-#include "game/gameactions/playergameactionhandler.h"
-#include "game/gameactions/worldmapgameactionhandler.h"
+#include "gameactionhandlers/creaturesgameactionhandler.h"
+#include "gameactionhandlers/genericgameactionhandler.h"
+#include "gameactionhandlers/playergameactionhandler.h"
+#include "gameactionhandlers/worldmapgameactionhandler.h"
 
 #include "chat/chatchannelidentifier.h"
 #include "config/clientoptions.h"

@@ -2,8 +2,8 @@
 // offer, as sequences of action numbers: object types of the generated small
 // set (and a few built in memory) at map fields and container slots, and
 // hand-made creatures in a creature storage.
-#include "game/gameactions/genericobjectgameactionprovider.h"
-#include "game/gameactions/partygameactionprovider.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
+#include "gameactionhandlers/partygameactionprovider.h"
 
 #include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"

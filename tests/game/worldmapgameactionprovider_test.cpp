@@ -2,16 +2,16 @@
 // the order of the candidates, darkness, the smart click's choice (free
 // ground, own character, a roof of another floor, a talking NPC), and the
 // object a hovered action highlights.
-#include "game/gameactions/worldmapgameactionprovider.h"
+#include "gameactionhandlers/worldmapgameactionprovider.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
-#include "game/gameactions/partygameactionprovider.h"
 #include "game/playerdata.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
+#include "gameactionhandlers/partygameactionprovider.h"
 #include "input/chatgameactions.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"

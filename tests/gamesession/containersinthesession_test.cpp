@@ -4,7 +4,7 @@
 #include "testsession.h"
 
 #include "container/containerstorage.h"
-#include "game/gameactions/genericgameactionhandler.h"
+#include "gameactionhandlers/genericgameactionhandler.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
 #include "input/objectgameactions.h"

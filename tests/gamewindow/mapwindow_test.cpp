@@ -11,7 +11,7 @@
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/worldmapgameactionprovider.h"
+#include "gameactionhandlers/worldmapgameactionprovider.h"
 #include "gamesession/testsession.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
@@ -41,9 +41,9 @@
 #include "worldmap/worldmapviewport.h"
 #include "worldmapoverlays/tutorialmarkeroverlay.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 

@@ -4,8 +4,8 @@
 // a cancelled rune never lands on a later trade partner.
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/playertradegameactionhandler.h"
-#include "game/gameactions/usewithgameactionhandler.h"
+#include "gameactionhandlers/playertradegameactionhandler.h"
+#include "gameactionhandlers/usewithgameactionhandler.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/chatgameactions.h"
 #include "input/gameactioncontext.h"

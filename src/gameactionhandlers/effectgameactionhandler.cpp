@@ -1,8 +1,8 @@
-#include "game/gameactions/effectgameactionhandler.h"
+#include "gameactionhandlers/effectgameactionhandler.h"
 
 #include "creatures/appearanceinstancefactory.h"
 #include "effects/effectstorage.h"
-#include "game/gameactions/gameactionslogging.h"
+#include "gameactionhandlers/gameactionslogging.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 

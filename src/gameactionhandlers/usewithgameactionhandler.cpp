@@ -1,6 +1,6 @@
-#include "game/gameactions/usewithgameactionhandler.h"
+#include "gameactionhandlers/usewithgameactionhandler.h"
 
-#include "game/gameactions/gameactionhandlersupport.h"
+#include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactioncontexthelper.h"

@@ -1,9 +1,9 @@
-#include "game/gameactions/playergameactionhandler.h"
+#include "gameactionhandlers/playergameactionhandler.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/gameactionhandlersupport.h"
 #include "game/playerdata.h"
+#include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"

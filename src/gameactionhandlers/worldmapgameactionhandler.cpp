@@ -1,6 +1,6 @@
-#include "game/gameactions/worldmapgameactionhandler.h"
+#include "gameactionhandlers/worldmapgameactionhandler.h"
 
-#include "game/gameactions/gameactionhandlersupport.h"
+#include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/objectgameactions.h"

@@ -1,10 +1,10 @@
-#include "game/gameactions/partygameactionprovider.h"
+#include "gameactionhandlers/partygameactionprovider.h"
 
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/gameactionslogging.h"
 #include "game/playerdata.h"
+#include "gameactionhandlers/gameactionslogging.h"
 #include "input/creaturegameactions.h"
 
 namespace orvan::creatures {

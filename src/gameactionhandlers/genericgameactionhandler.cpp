@@ -1,7 +1,7 @@
-#include "game/gameactions/genericgameactionhandler.h"
+#include "gameactionhandlers/genericgameactionhandler.h"
 
 #include "config/clientoptions.h"
-#include "game/gameactions/gameactionhandlersupport.h"
+#include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactioncontexthelper.h"

@@ -4,7 +4,7 @@
 // that failed in a handler, for the log of its slot border.
 #pragma once
 
-#include "game/gameactions/gameactionslogging.h"
+#include "gameactionhandlers/gameactionslogging.h"
 #include "input/gameaction.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "game/gameactions/playertradegameactionhandler.h"
+#include "gameactionhandlers/playertradegameactionhandler.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/gameactionhandlersupport.h"
+#include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"

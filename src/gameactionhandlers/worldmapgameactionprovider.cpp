@@ -1,8 +1,8 @@
-#include "game/gameactions/worldmapgameactionprovider.h"
+#include "gameactionhandlers/worldmapgameactionprovider.h"
 
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
-#include "game/gameactions/genericobjectgameactionprovider.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "input/chatgameactions.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"

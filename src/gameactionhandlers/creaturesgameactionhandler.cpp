@@ -1,11 +1,11 @@
-#include "game/gameactions/creaturesgameactionhandler.h"
+#include "gameactionhandlers/creaturesgameactionhandler.h"
 
 #include "chat/chatchannelidentifier.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
-#include "game/gameactions/gameactionhandlersupport.h"
+#include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/chatgameactions.h"
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
