@@ -33,7 +33,7 @@
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
 #include "fullframe/framewindow.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/testsession.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"

@@ -10,7 +10,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamesession/gamesessionbase.h"
 #include "shared/clock/clockservice.h"
 #include "worldmap/worldmapviewport.h"

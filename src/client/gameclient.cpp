@@ -14,7 +14,7 @@
 #include "effects/numericaleffect.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/dialogstackcontroller.h"
 #include "hotkeys/chatmodemanager.h"

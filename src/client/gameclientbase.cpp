@@ -19,7 +19,7 @@
 #include "config/orvanconfig.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"

@@ -18,7 +18,7 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/sessiondumpgamesession.h"

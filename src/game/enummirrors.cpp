@@ -7,7 +7,7 @@
 #include "game/gamesession.h"
 #include "game/outfitdialogdata.h"
 #include "game/premiumprotocolmessagehandler.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/types_client_shared.pb.h"

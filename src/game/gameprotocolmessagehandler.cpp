@@ -3,7 +3,7 @@
 #include "animation/creaturemovementspeedcalculator.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/gamelogging.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "input/gameactioncontexthelper.h"
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"

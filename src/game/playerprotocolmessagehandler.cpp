@@ -4,7 +4,7 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 #include "game/gamelogging.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"

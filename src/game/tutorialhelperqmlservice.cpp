@@ -1,6 +1,6 @@
 #include "game/tutorialhelperqmlservice.h"
 
-#include "game/spells.h"
+#include "spells/spells.h"
 #include "input/dialoggameactions.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "game/gamelogging.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"

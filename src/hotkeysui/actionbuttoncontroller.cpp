@@ -1,6 +1,6 @@
 #include "hotkeysui/actionbuttoncontroller.h"
 
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "input/dialoggameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/imageproviders.h"

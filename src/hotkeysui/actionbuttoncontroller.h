@@ -6,7 +6,7 @@
 #pragma once
 
 #include "config/hotkeyoptions.h"
-#include "game/runes.h"
+#include "spells/runes.h"
 #include "shared/timeunits/timeunits.h"
 
 #include <QKeySequence>

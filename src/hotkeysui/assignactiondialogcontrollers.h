@@ -7,7 +7,7 @@
 #pragma once
 
 #include "config/hotkeyoptions.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "hotkeysui/passiveabilitylistdatamodel.h"
 #include "hotkeysui/spelllistdatamodel.h"

@@ -1,9 +1,9 @@
 #include "hotkeysui/cooldownbarcontroller.h"
 
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 #include "game/gamesession.h"
-#include "game/runes.h"
-#include "game/spellinfostorage.h"
+#include "spells/runes.h"
+#include "spells/spellinfostorage.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "qmlcomponents/javascriptownership.h"
 #include "qmlservices/imageproviders.h"

@@ -3,7 +3,7 @@
 // dialog lists them.
 #pragma once
 
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "hotkeysui/characterstateproxy.h"
 
 #include <QAbstractListModel>

@@ -4,7 +4,7 @@
 // assignment dialog each hold a proxy.
 #pragma once
 
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "hotkeysui/characterstateproxy.h"
 
 #include <QAbstractListModel>

@@ -3,7 +3,7 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"

@@ -6,7 +6,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"

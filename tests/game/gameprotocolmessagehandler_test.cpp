@@ -6,7 +6,7 @@
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "input/gameactioncontext.h"
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"

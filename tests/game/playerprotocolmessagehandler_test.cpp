@@ -2,11 +2,11 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "input/dialoggameactions.h"
 #include "shared/clock/clockservice.h"
 #include "support/logcapture.h"

@@ -4,7 +4,7 @@
 
 #include "config/clientoptions.h"
 #include "game/gamesession.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "hotkeysui/actionbarcontroller.h"
 #include "hotkeysui/actionbuttoncontroller.h"
 

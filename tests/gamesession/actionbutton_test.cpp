@@ -2,7 +2,7 @@
 // its assignment in the current hotkey set, and a chat text that starts with
 // a spell's words is marked as a spell.
 #include "config/clientoptions.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamesession/actionbuttongameactionhandler.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"

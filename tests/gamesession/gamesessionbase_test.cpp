@@ -10,7 +10,7 @@
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"

@@ -2,7 +2,7 @@
 
 #include "appearancecategories/specialappearancesforprotocolparsing.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/protocolreader.h"

@@ -9,7 +9,7 @@
 #include "config/defaulthotkeysets.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"

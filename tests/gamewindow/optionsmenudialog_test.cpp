@@ -5,7 +5,7 @@
 #include "config/clientoptions.h"
 #include "config/configbackup.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "minimap/minimapdiskio.h"

@@ -11,7 +11,7 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "game/statusbarsettingsstorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "hotkeysui/passiveabilitylistdatamodel.h"

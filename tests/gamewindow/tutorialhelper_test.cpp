@@ -1,6 +1,6 @@
 // "TutorialHelper": marker ids from the one counter, the markers' debug
 // overlay and look-up, and the spell facts by name.
-#include "game/spells.h"
+#include "spells/spells.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"

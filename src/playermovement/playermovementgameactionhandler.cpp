@@ -1,7 +1,7 @@
-#include "game/playermovementgameactionhandler.h"
+#include "playermovement/playermovementgameactionhandler.h"
 
 #include "game/gamelogging.h"
-#include "game/playermovementintenthandler.h"
+#include "playermovement/playermovementintenthandler.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/movementintent.h"

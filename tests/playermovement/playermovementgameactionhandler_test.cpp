@@ -1,8 +1,8 @@
 // Which game actions end a walk, and what a movement intent publishes
 // before the intent handler carries it out.
-#include "game/playermovementgameactionhandler.h"
+#include "playermovement/playermovementgameactionhandler.h"
 
-#include "game/playermovementintenthandler.h"
+#include "playermovement/playermovementintenthandler.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/movementintent.h"
