@@ -88,4 +88,19 @@ QtObject {
     readonly property color sidebarBackgroundColor: "#101a26"
     readonly property color widgetBackgroundColor: "#1a2430"
     readonly property color widgetHeaderColor: "#26384c"
+
+    // The exaltation forge: its objects drawn twice the field size, the
+    // currencies' object types and the result dialog's colours.
+    readonly property int exaltationForgeItemScaleFactor: 2
+    readonly property int exaltedDustId: 37160
+    readonly property int exaltedCoreId: 37110
+    readonly property int exaltedslivertId: 37109
+    readonly property int goldCoinId: 3031
+    readonly property color green1: "#44AD25"
+    readonly property color red2: "#D33C3C"
+    readonly property color red3: "#A40F0F"
+    readonly property color black2: "#000000"
+    readonly property color white4: "#FFFFFF"
+    readonly property color transparent: "#00000000"
+    readonly property color forgeHistoryHighlightColor: "#3FBBCA"
 }

@@ -18,6 +18,7 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "exaltationui/exaltationforgedialogcontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -142,6 +143,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
                                                           getCyclopediaMapStaticDataStorage());
     }
+    // Row 46.
+    if (m_pExaltationForgeDialogController)
+        m_pExaltationForgeDialogController->setGameSession(pGameSession);
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);
         // A channel the player muted keeps its sounds off.

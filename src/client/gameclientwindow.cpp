@@ -23,6 +23,8 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "exaltationui/exaltationforgedialogcontroller.h"
+#include "exaltationui/exaltationui.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
@@ -279,6 +281,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // highscores dialogs) join with their areas.
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 22.
+    m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
 
@@ -422,7 +426,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pHirelingNameChangeController.get());
     // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
-    // 44-45: character trade, forge.
+    // 44: character trade.
+    router().connectPublisher(m_pExaltationForgeDialogController.get());
     router().connectPublisher(m_pEditTextController.get());
     // 47-48: sound helper, skill wheel.
     router().connectPublisher(this);
@@ -468,6 +473,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pManageLootContainerDialogController.get());
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
+    // 45: the forge dialog.
+    router().connectReceiver(m_pExaltationForgeDialogController.get());
 }
 
 void TGameClient::showConfigurationOrRendererNotice()

@@ -123,8 +123,14 @@ class TObjectCountStorage;
 class TStashStorage;
 } // namespace orvan::container
 
+namespace orvan::exaltation {
+class TExaltationProtocolMessageHandler;
+class TExaltationStorage;
+} // namespace orvan::exaltation
+
 namespace orvan::game {
 
+class IUpgradeTierSource;
 class TBlessingsProtocolMessageHandler;
 class TEditTextProtocolMessageHandler;
 class TCooldownStorage;
@@ -328,6 +334,15 @@ public:
     {
         return nullptr;
     }
+    // The exaltation forge's storage and requests; empty in a session
+    // without the forge. The storage also answers the upgrade classifications
+    // and tiers, which the lists below the forge read as the tier source.
+    virtual std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const { return nullptr; }
+    virtual std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const { return nullptr; }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

@@ -124,6 +124,12 @@ class TSkillWheelProtocolMessageHandler;
 class TSkillWheelGameActionHandler;
 } // namespace orvan::skillwheel
 
+namespace orvan::exaltation {
+class TExaltationStorage;
+class TExaltationProtocolMessageHandler;
+class TExaltationGameActionHandler;
+} // namespace orvan::exaltation
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -212,6 +218,7 @@ struct TSessionParts
     std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeSkillWheelStorage;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+    std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 
@@ -237,6 +244,8 @@ struct TSessionParts
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
+    std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

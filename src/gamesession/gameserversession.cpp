@@ -77,6 +77,7 @@
 #include "shared/rsa/rsahelper.h"
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
+#include "exaltation/exaltationsessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
 
 #include <QTcpSocket>
@@ -615,6 +616,7 @@ void TGameserverGameSession::connectLaterRequests()
     reporting::connectReportingRequests(parts(), rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
+    exaltation::connectExaltationRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());

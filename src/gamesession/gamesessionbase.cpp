@@ -11,6 +11,9 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
+#include "exaltation/exaltationhandlers.h"
+#include "exaltation/exaltationsessionparts.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -200,6 +203,27 @@ std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
 TGameSessionBase::getManagedContainersProtocolMessageHandler() const
 {
     return m_pManagedContainersProtocolMessageHandler;
+}
+
+std::shared_ptr<exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
+TGameSessionBase::getExaltationProtocolMessageHandler() const
+{
+    return m_pExaltationProtocolMessageHandler;
+}
+
+std::shared_ptr<IUpgradeTierSource> TGameSessionBase::getUpgradeTierSource() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<exaltation::TExaltationGameActionHandler> TGameSessionBase::getExaltationGameActionHandler() const
+{
+    return m_pExaltationGameActionHandler;
 }
 
 std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGatherAllProtocolMessageHandler() const
@@ -606,6 +630,7 @@ void TGameSessionBase::createStorages()
     makeCharacterStorages(parts(), m_RowLog);
     quickloot::makeQuickLootStorages(parts(), m_RowLog);
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
+    exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
     static const TRow ownCreatureRows[] = {
@@ -679,6 +704,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
+    exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
 }
@@ -736,6 +762,7 @@ void TGameSessionBase::createGameActionHandlers()
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
+    exaltation::makeExaltationGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
 }
@@ -767,6 +794,7 @@ void TGameSessionBase::connectSignals()
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
+    exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
@@ -781,6 +809,7 @@ void TGameSessionBase::connectGameActionRouting()
     chat::routeChatGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
+    exaltation::routeExaltationGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
     gameactionhandlers::publishCoreGameActions(parts(), m_RowLog);
@@ -792,6 +821,7 @@ void TGameSessionBase::connectGameActionRouting()
     publishPlayerDataGameActions(parts(), m_RowLog);
     container::publishContainerGameActions(parts(), m_RowLog);
     reporting::publishRuleViolationGameActions(parts(), m_RowLog);
+    exaltation::publishExaltationGameActions(parts(), m_RowLog);
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);

@@ -8,6 +8,7 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "exaltation/exaltationhandlers.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -44,6 +45,7 @@ using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
+using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
@@ -454,6 +456,27 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedGemAtelierGemRevealedMessage,
                     &TSkillWheelHandler::handleGemAtelierGemRevealedMessage,
                     &TTestSession::getSkillWheelProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TExaltationProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &TExaltationHandler::handleResourceBalanceMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationBaseDataMessage → TExaltationProtocolMessageHandler::handleExaltationBaseDataMessage",
+         &fromQueue<&TQueue::receivedExaltationBaseDataMessage, &TExaltationHandler::handleExaltationBaseDataMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedCloseExaltationDialogMessage → TExaltationProtocolMessageHandler::handleCloseExaltationDialogMessage",
+         &fromQueue<&TQueue::receivedCloseExaltationDialogMessage, &TExaltationHandler::handleCloseExaltationDialogMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationDialogRefreshMessage → TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage",
+         &fromQueue<&TQueue::receivedExaltationDialogRefreshMessage, &TExaltationHandler::handleExaltationDialogRefreshMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationHistoryMessage → TExaltationProtocolMessageHandler::handleExaltationHistoryMessage",
+         &fromQueue<&TQueue::receivedExaltationHistoryMessage, &TExaltationHandler::handleExaltationHistoryMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationResultMessage → TExaltationProtocolMessageHandler::handleExaltationResultMessage",
+         &fromQueue<&TQueue::receivedExaltationResultMessage, &TExaltationHandler::handleExaltationResultMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TExaltationProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TExaltationHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
         {"receivedUpdateManagedContainersMessage → "
          "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
          &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,

@@ -143,6 +143,7 @@ TTable storagesTable()
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
     markBuilt(table, "TCyclopediaMapStorage");
+    markBuilt(table, "TExaltationStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
@@ -170,7 +171,7 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TExaltationProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -265,6 +266,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TContainerGameActionProvider");
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
+    markBuilt(table, "TExaltationGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
@@ -503,7 +505,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ExaltationHistory", nullptr},
           {"ExaltationResult", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         {"TSoundProtocolMessageHandler", {{"SoundTrigger", nullptr}}, open},
         {"TSkillWheelProtocolMessageHandler",
          {{"SkillWheel", nullptr}, {"ResourceBalance", nullptr}, {"GemAtelierGemRevealed", nullptr}},
@@ -557,7 +559,7 @@ TTable gameActionRoutingTable()
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
-        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
+        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", built},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
@@ -580,7 +582,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", built},
                                                                   {"TRuleViolationProtocolMessageHandler", built},
-                                                                  {"TExaltationProtocolMessageHandler", open},
+                                                                  {"TExaltationProtocolMessageHandler", built},
                                                                   {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},
