@@ -25,6 +25,7 @@ using orvan::container::TObjectCountMap;
 using orvan::exaltation::TExaltationObjectCount;
 using orvan::input::EGameActionType;
 using TInstances = TUpgradeableObjectModel::TInstances;
+using TStorage = orvan::exaltation::TExaltationStorage;
 
 const QByteArray typeIdRoleName = QByteArrayLiteral("typeID");
 const QByteArray upgradeTierRoleName = QByteArrayLiteral("upgradeTier");
@@ -154,14 +155,115 @@ bool TUpgradeableObjectModel::filterAcceptsRow(int sourceRow, const QModelIndex&
     return m_ExcludedTypeIds.count(typeId) == 0;
 }
 
+// ---- fusion and transfer pages ----------------------------------------------------------
+
+TExaltationForgeObjectPageBase::TExaltationForgeObjectPageBase(
+    std::shared_ptr<orvan::config::TClientOptions> pClientOptions, TGroupsSignal groupsChanged, QObject* pParent)
+    : TExaltationForgePageBase(pParent)
+    , m_FirstObjects(pClientOptions)
+    , m_pFirstCounts(std::make_shared<orvan::container::TObjectCountStorage>())
+    , m_SecondObjects(pClientOptions)
+    , m_pSecondCounts(std::make_shared<orvan::container::TObjectCountStorage>())
+    , m_GroupsChanged(groupsChanged)
+{
+}
+
+TExaltationForgeObjectPageBase::~TExaltationForgeObjectPageBase() = default;
+
+std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> TExaltationForgeObjectPageBase::factory() const
+{
+    return factoryOf(m_pSession);
+}
+
+QVariant TExaltationForgeObjectPageBase::firstModel() const
+{
+    return modelVariant(&m_FirstObjects);
+}
+
+QVariant TExaltationForgeObjectPageBase::secondModel() const
+{
+    return modelVariant(&m_SecondObjects);
+}
+
+uchar TExaltationForgeObjectPageBase::dustCostOf(TDustCost normal, TDustCost convergence) const
+{
+    if (!m_pStorage)
+        return 255;
+    return ((*m_pStorage).*(m_bConvergence ? convergence : normal))();
+}
+
+qulonglong TExaltationForgeObjectPageBase::goldCostOf(std::uint16_t typeId, std::uint8_t tier, TGoldCost normal,
+                                                     TConvergenceGoldCost convergence) const
+{
+    if (!m_pStorage)
+        return 0;
+    const std::uint8_t classification = classificationOf(factory().get(), typeId);
+    if (classification == 0)
+        return 0;
+    return m_bConvergence ? ((*m_pStorage).*convergence)(tier) : ((*m_pStorage).*normal)(classification, tier);
+}
+
+void TExaltationForgeObjectPageBase::fillFirstList(const std::vector<const TEntries*>& entryLists)
+{
+    const auto pFactory = factory();
+    TObjectCountMap counts;
+    TInstances instances;
+    for (const TEntries* pEntries : entryLists)
+        collect(*pEntries, pFactory.get(), counts, instances);
+    m_FirstObjects.setItems(instances);
+    m_pFirstCounts->setObjectCounts(counts);
+}
+
+void TExaltationForgeObjectPageBase::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
+{
+    m_Connections.disconnectAll();
+    m_pSession = std::move(pSession);
+    m_pStorage.reset();
+    m_FirstObjects.clearSources();
+    m_SecondObjects.clearSources();
+    clearSelection();
+    if (m_pSession) {
+        m_pStorage = m_pSession->getExaltationStorage();
+        const auto pFactory = m_pSession->getAppearanceInstanceFactory();
+        if (m_pStorage)
+            m_Connections.add(connect(m_pStorage.get(), m_GroupsChanged, this, [this] { rebuildLists(); }));
+        // The forge's lists show no loot values: no price source.
+        m_FirstObjects.setSources(nullptr, m_pFirstCounts, pFactory);
+        m_SecondObjects.setSources(nullptr, m_pSecondCounts, pFactory);
+    }
+    rebuildLists();
+}
+
+void TExaltationForgeObjectPageBase::showDialogTab()
+{
+    rebuildLists();
+}
+
+void TExaltationForgeObjectPageBase::hideDialogTab()
+{
+    clearSelection();
+}
+
+void TExaltationForgeObjectPageBase::prepareOpenDialog()
+{
+    m_bConvergence = false;
+}
+
+void TExaltationForgeObjectPageBase::setConvergence(bool enabled)
+{
+    if (enabled == m_bConvergence)
+        return;
+    m_bConvergence = enabled;
+    rebuildLists();
+    emitModeChanged();
+}
+
 // ---- fusion page -------------------------------------------------------------------------
 
 TExaltationForgeFusionPageController::TExaltationForgeFusionPageController(
     std::shared_ptr<orvan::config::TClientOptions> pClientOptions, QObject* pParent)
-    : TExaltationForgePageBase(pParent)
-    , m_FusionObjects(pClientOptions)
-    , m_ResourceObjects(pClientOptions)
-    , m_pCounts(std::make_shared<orvan::container::TObjectCountStorage>())
+    : TExaltationForgeObjectPageBase(std::move(pClientOptions),
+                                     &orvan::exaltation::TExaltationStorage::fusionGroupsChanged, pParent)
 {
 }
 
@@ -189,86 +291,40 @@ uchar TExaltationForgeFusionPageController::improvedTierLoss() const
 
 QVariant TExaltationForgeFusionPageController::fusionObjectsModel() const
 {
-    return modelVariant(&m_FusionObjects);
+    return firstModel();
 }
 
 QVariant TExaltationForgeFusionPageController::resourceObjectsModel() const
 {
-    return modelVariant(&m_ResourceObjects);
+    return secondModel();
 }
 
 uchar TExaltationForgeFusionPageController::dustCostForFusion() const
 {
-    if (!m_pStorage)
-        return 255;
-    return m_bConvergence ? m_pStorage->convergenceFusionDustCost() : m_pStorage->fusionDustCost();
-}
-
-std::uint8_t TExaltationForgeFusionPageController::fusionObjectClassification() const
-{
-    return classificationOf(factoryOf(m_pSession).get(), m_FusionObjectTypeId);
+    return dustCostOf(&TStorage::fusionDustCost, &TStorage::convergenceFusionDustCost);
 }
 
 qulonglong TExaltationForgeFusionPageController::fusionGoldCost() const
 {
-    if (!m_pStorage)
-        return 0;
-    const std::uint8_t classification = fusionObjectClassification();
-    if (classification == 0)
-        return 0;
-    return m_bConvergence ? m_pStorage->convergenceFusionGoldCost(m_FusionObjectTier)
-                          : m_pStorage->fusionGoldCost(classification, m_FusionObjectTier);
+    return goldCostOf(m_FusionObjectTypeId, m_FusionObjectTier, &TStorage::fusionGoldCost,
+                      &TStorage::convergenceFusionGoldCost);
 }
 
 uint TExaltationForgeFusionPageController::resourceObjectCount() const
 {
-    return m_pCounts->getObjectCount(m_ResourceObjectTypeId, m_FusionObjectTier);
+    return m_pFirstCounts->getObjectCount(m_ResourceObjectTypeId, m_FusionObjectTier);
 }
 
 void TExaltationForgeFusionPageController::setConvergenceFusionEnabled(bool enabled)
 {
-    if (enabled == m_bConvergence)
-        return;
-    m_bConvergence = enabled;
-    onFusionGroupsChanged();
+    setConvergence(enabled);
+}
+
+void TExaltationForgeFusionPageController::emitModeChanged()
+{
     emit convergenceFusionEnabledChanged();
     emit fusionObjectChanged();
     emit resourceObjectChanged();
-}
-
-void TExaltationForgeFusionPageController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
-{
-    m_Connections.disconnectAll();
-    m_pSession = std::move(pSession);
-    m_pStorage.reset();
-    m_FusionObjects.clearSources();
-    m_ResourceObjects.clearSources();
-    clearSelection();
-    if (m_pSession) {
-        m_pStorage = m_pSession->getExaltationStorage();
-        const auto pFactory = m_pSession->getAppearanceInstanceFactory();
-        if (m_pStorage)
-            m_Connections.add(connect(m_pStorage.get(), &orvan::exaltation::TExaltationStorage::fusionGroupsChanged,
-                                      this, &TExaltationForgeFusionPageController::onFusionGroupsChanged));
-        m_FusionObjects.setSources(nullptr, m_pCounts, pFactory);
-        m_ResourceObjects.setSources(nullptr, m_pCounts, pFactory);
-    }
-    onFusionGroupsChanged();
-}
-
-void TExaltationForgeFusionPageController::showDialogTab()
-{
-    onFusionGroupsChanged();
-}
-
-void TExaltationForgeFusionPageController::hideDialogTab()
-{
-    clearSelection();
-}
-
-void TExaltationForgeFusionPageController::prepareOpenDialog()
-{
-    m_bConvergence = false;
 }
 
 void TExaltationForgeFusionPageController::clearSelection()
@@ -276,9 +332,9 @@ void TExaltationForgeFusionPageController::clearSelection()
     m_FusionObjectTypeId = 0;
     m_FusionObjectTier = 0;
     m_ResourceObjectTypeId = 0;
-    m_FusionObjects.setItems({});
-    m_ResourceObjects.setItems({});
-    m_pCounts->clearObjectCounts();
+    m_FirstObjects.setItems({});
+    m_SecondObjects.setItems({});
+    m_pFirstCounts->clearObjectCounts();
     emit fusionObjectChanged();
     emit resourceObjectChanged();
 }
@@ -296,22 +352,19 @@ void TExaltationForgeFusionPageController::onFusionGroupsChanged()
     const auto* pGroups = currentGroups();
     if (!pGroups)
         return;
-    const auto pFactory = factoryOf(m_pSession);
-    TObjectCountMap counts;
-    TInstances instances;
+    std::vector<const TEntries*> entryLists;
     for (const auto& group : *pGroups)
-        collect(group, pFactory.get(), counts, instances);
-    m_FusionObjects.setItems(instances);
-    m_pCounts->setObjectCounts(counts);
+        entryLists.push_back(&group);
+    fillFirstList(entryLists);
 }
 
 void TExaltationForgeFusionPageController::setResourceModel()
 {
     TInstances instances;
-    const auto pFactory = factoryOf(m_pSession);
+    const auto pFactory = factory();
     const auto* pGroups = currentGroups();
     if (pFactory && pGroups) {
-        const bool ownTypeTwice = m_pCounts->getObjectCount(m_FusionObjectTypeId, m_FusionObjectTier) >= 2;
+        const bool ownTypeTwice = m_pFirstCounts->getObjectCount(m_FusionObjectTypeId, m_FusionObjectTier) >= 2;
         for (const auto& group : *pGroups) {
             const bool holdsFusionObject = std::any_of(group.begin(), group.end(), [this](const auto& entry) {
                 return entry.typeId == m_FusionObjectTypeId && entry.tier == m_FusionObjectTier;
@@ -328,7 +381,7 @@ void TExaltationForgeFusionPageController::setResourceModel()
             }
         }
     }
-    m_ResourceObjects.setItems(instances);
+    m_SecondObjects.setItems(instances);
 }
 
 void TExaltationForgeFusionPageController::fusionObjectSelected(int TypeID, int UpgradeTier)
@@ -341,9 +394,9 @@ void TExaltationForgeFusionPageController::fusionObjectSelected(int TypeID, int 
     m_FusionObjectTier = tier;
     emit fusionObjectChanged();
     setResourceModel();
-    if (!m_bConvergence && m_ResourceObjects.rowCount() == 1) {
+    if (!m_bConvergence && m_SecondObjects.rowCount() == 1) {
         const auto only = static_cast<std::uint16_t>(
-            m_ResourceObjects.index(0, 0).data(roleOf(m_ResourceObjects, typeIdRoleName)).toUInt());
+            m_SecondObjects.index(0, 0).data(roleOf(m_SecondObjects, typeIdRoleName)).toUInt());
         if (only != m_ResourceObjectTypeId) {
             m_ResourceObjectTypeId = only;
             emit resourceObjectChanged();
@@ -392,11 +445,8 @@ void TExaltationForgeFusionPageController::requestConvergenceFusion()
 
 TExaltationForgeTransferPageController::TExaltationForgeTransferPageController(
     std::shared_ptr<orvan::config::TClientOptions> pClientOptions, QObject* pParent)
-    : TExaltationForgePageBase(pParent)
-    , m_SourceObjects(pClientOptions)
-    , m_pSourceCounts(std::make_shared<orvan::container::TObjectCountStorage>())
-    , m_TargetObjects(pClientOptions)
-    , m_pTargetCounts(std::make_shared<orvan::container::TObjectCountStorage>())
+    : TExaltationForgeObjectPageBase(std::move(pClientOptions),
+                                     &orvan::exaltation::TExaltationStorage::transferGroupsChanged, pParent)
 {
 }
 
@@ -404,35 +454,23 @@ TExaltationForgeTransferPageController::~TExaltationForgeTransferPageController(
 
 QVariant TExaltationForgeTransferPageController::sourceObjectsModel() const
 {
-    return modelVariant(&m_SourceObjects);
+    return firstModel();
 }
 
 QVariant TExaltationForgeTransferPageController::targetObjectsModel() const
 {
-    return modelVariant(&m_TargetObjects);
+    return secondModel();
 }
 
 uchar TExaltationForgeTransferPageController::dustCostForTransfer() const
 {
-    if (!m_pStorage)
-        return 255;
-    return m_bConvergence ? m_pStorage->convergenceTransferDustCost() : m_pStorage->transferDustCost();
-}
-
-std::uint8_t TExaltationForgeTransferPageController::sourceClassification() const
-{
-    return classificationOf(factoryOf(m_pSession).get(), m_SourceTypeId);
+    return dustCostOf(&TStorage::transferDustCost, &TStorage::convergenceTransferDustCost);
 }
 
 qulonglong TExaltationForgeTransferPageController::transferGoldCost() const
 {
-    if (!m_pStorage)
-        return 0;
-    const std::uint8_t classification = sourceClassification();
-    if (classification == 0)
-        return 0;
-    return m_bConvergence ? m_pStorage->convergenceTransferGoldCost(m_SourceTier)
-                          : m_pStorage->transferGoldCost(classification, m_SourceTier);
+    return goldCostOf(m_SourceTypeId, m_SourceTier, &TStorage::transferGoldCost,
+                      &TStorage::convergenceTransferGoldCost);
 }
 
 ushort TExaltationForgeTransferPageController::transferCoreCost() const
@@ -444,12 +482,12 @@ ushort TExaltationForgeTransferPageController::transferCoreCost() const
 
 uint TExaltationForgeTransferPageController::sourceObjectCount() const
 {
-    return m_pSourceCounts->getObjectCount(m_SourceTypeId, m_SourceTier);
+    return m_pFirstCounts->getObjectCount(m_SourceTypeId, m_SourceTier);
 }
 
 QString TExaltationForgeTransferPageController::sourceObjectName() const
 {
-    const auto pFactory = factoryOf(m_pSession);
+    const auto pFactory = factory();
     if (!pFactory || m_SourceTypeId == 0)
         return qtTrId("dummy_unknown");
     return pFactory->getAppearanceType(EAppearanceKind::Object, m_SourceTypeId).name();
@@ -457,61 +495,27 @@ QString TExaltationForgeTransferPageController::sourceObjectName() const
 
 void TExaltationForgeTransferPageController::setConvergenceTransferEnabled(bool enabled)
 {
-    if (enabled == m_bConvergence)
-        return;
-    m_bConvergence = enabled;
-    onTransferGroupsChanged();
+    setConvergence(enabled);
+}
+
+void TExaltationForgeTransferPageController::emitModeChanged()
+{
     emit convergenceTransferEnabledChanged();
     emit sourceObjectChanged();
     emit targetObjectChanged();
-}
-
-void TExaltationForgeTransferPageController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
-{
-    m_Connections.disconnectAll();
-    m_pSession = std::move(pSession);
-    m_pStorage.reset();
-    m_SourceObjects.clearSources();
-    m_TargetObjects.clearSources();
-    clearSelection();
-    if (m_pSession) {
-        m_pStorage = m_pSession->getExaltationStorage();
-        const auto pFactory = m_pSession->getAppearanceInstanceFactory();
-        if (m_pStorage)
-            m_Connections.add(connect(m_pStorage.get(), &orvan::exaltation::TExaltationStorage::transferGroupsChanged,
-                                      this, &TExaltationForgeTransferPageController::onTransferGroupsChanged));
-        m_SourceObjects.setSources(nullptr, m_pSourceCounts, pFactory);
-        m_TargetObjects.setSources(nullptr, m_pTargetCounts, pFactory);
-    }
-    onTransferGroupsChanged();
-}
-
-void TExaltationForgeTransferPageController::showDialogTab()
-{
-    onTransferGroupsChanged();
-}
-
-void TExaltationForgeTransferPageController::hideDialogTab()
-{
-    clearSelection();
-}
-
-void TExaltationForgeTransferPageController::prepareOpenDialog()
-{
-    m_bConvergence = false;
 }
 
 void TExaltationForgeTransferPageController::clearSelection()
 {
     m_SourceTypeId = 0;
     m_SourceTier = 0;
-    m_SourceObjects.setItems({});
-    m_pSourceCounts->clearObjectCounts();
+    m_FirstObjects.setItems({});
+    m_pFirstCounts->clearObjectCounts();
     m_TargetTypeId = 0;
     m_TargetTier = 0;
-    m_TargetObjects.setItems({});
-    m_TargetObjects.setExcludedTypeIds({});
-    m_pTargetCounts->clearObjectCounts();
+    m_SecondObjects.setItems({});
+    m_SecondObjects.setExcludedTypeIds({});
+    m_pSecondCounts->clearObjectCounts();
     emit sourceObjectChanged();
     emit targetObjectChanged();
 }
@@ -529,20 +533,17 @@ void TExaltationForgeTransferPageController::onTransferGroupsChanged()
     const auto* pGroups = currentGroups();
     if (!pGroups)
         return;
-    const auto pFactory = factoryOf(m_pSession);
-    TObjectCountMap counts;
-    TInstances instances;
+    std::vector<const TEntries*> entryLists;
     for (const auto& group : *pGroups)
-        collect(group.sources, pFactory.get(), counts, instances);
-    m_SourceObjects.setItems(instances);
-    m_pSourceCounts->setObjectCounts(counts);
+        entryLists.push_back(&group.sources);
+    fillFirstList(entryLists);
 }
 
 void TExaltationForgeTransferPageController::rebuildTargetModel()
 {
     TObjectCountMap counts;
     TInstances instances;
-    const auto pFactory = factoryOf(m_pSession);
+    const auto pFactory = factory();
     const auto* pGroups = currentGroups();
     if (m_pSession && pGroups) {
         for (const auto& group : *pGroups) {
@@ -553,8 +554,8 @@ void TExaltationForgeTransferPageController::rebuildTargetModel()
                 collect(group.targets, pFactory.get(), counts, instances);
         }
     }
-    m_TargetObjects.setItems(instances);
-    m_pTargetCounts->setObjectCounts(counts);
+    m_SecondObjects.setItems(instances);
+    m_pSecondCounts->setObjectCounts(counts);
 }
 
 void TExaltationForgeTransferPageController::sourceSelected(int TypeID, int UpgradeTier)
@@ -567,7 +568,7 @@ void TExaltationForgeTransferPageController::sourceSelected(int TypeID, int Upgr
     m_TargetTier = m_bConvergence ? tier : static_cast<std::uint8_t>(tier - 1);
     m_SourceTypeId = typeId;
     emit sourceObjectChanged();
-    m_TargetObjects.setExcludedTypeIds(typeId == 0 ? std::set<std::uint16_t>{} : std::set<std::uint16_t>{typeId});
+    m_SecondObjects.setExcludedTypeIds(typeId == 0 ? std::set<std::uint16_t>{} : std::set<std::uint16_t>{typeId});
     rebuildTargetModel();
     if (m_TargetTypeId != 0) {
         m_TargetTypeId = 0;

@@ -93,7 +93,69 @@ signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 };
 
-class TExaltationForgeFusionPageController : public TExaltationForgePageBase
+// What the fusion and transfer pages share: two object lists with their
+// counts over the session's groups, a convergence mode, and the session.
+class TExaltationForgeObjectPageBase : public TExaltationForgePageBase
+{
+    Q_OBJECT
+
+public:
+    using TGroupsSignal = void (orvan::exaltation::TExaltationStorage::*)();
+
+    TExaltationForgeObjectPageBase(std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
+                                   TGroupsSignal groupsChanged, QObject* pParent);
+    ~TExaltationForgeObjectPageBase() override;
+
+    // Forgets the storage and the selection; with a session follows its
+    // storage's groups and gives both lists their counts and factory.
+    void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession) override;
+
+public slots:
+    void showDialogTab() override;
+    void hideDialogTab() override;
+    // Convergence off, without a signal and without rebuilding: the tab's
+    // showing rebuilds right after.
+    void prepareOpenDialog();
+
+protected:
+    // The first list from the groups of the current mode, after clearing.
+    virtual void rebuildLists() = 0;
+    virtual void clearSelection() = 0;
+    // The mode's and both selections' change signals, in this order.
+    virtual void emitModeChanged() = 0;
+    void setConvergence(bool enabled);
+    std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> factory() const;
+    QVariant firstModel() const;
+    QVariant secondModel() const;
+    using TEntries = std::vector<orvan::exaltation::TExaltationObjectCount>;
+    // Lists the upgradeable entries of the lists in the first list, in order,
+    // and counts all of them.
+    void fillFirstList(const std::vector<const TEntries*>& entryLists);
+
+    using TDustCost = std::uint8_t (orvan::exaltation::TExaltationStorage::*)() const;
+    using TGoldCost = std::uint64_t (orvan::exaltation::TExaltationStorage::*)(std::uint8_t, std::uint8_t) const;
+    using TConvergenceGoldCost = std::uint64_t (orvan::exaltation::TExaltationStorage::*)(std::uint8_t) const;
+    // The mode's dust price; 255 without a storage.
+    uchar dustCostOf(TDustCost normal, TDustCost convergence) const;
+    // The mode's gold price of an object; 0 without a storage or for a type
+    // without classification (none selected).
+    qulonglong goldCostOf(std::uint16_t typeId, std::uint8_t tier, TGoldCost normal,
+                          TConvergenceGoldCost convergence) const;
+
+    ::shared::TQtConnectionManager m_Connections;
+    TUpgradeableObjectModel m_FirstObjects;
+    std::shared_ptr<orvan::container::TObjectCountStorage> m_pFirstCounts;
+    TUpgradeableObjectModel m_SecondObjects;
+    std::shared_ptr<orvan::container::TObjectCountStorage> m_pSecondCounts;
+    bool m_bConvergence = false;
+    std::shared_ptr<orvan::game::IGameSession> m_pSession;
+    std::shared_ptr<orvan::exaltation::TExaltationStorage> m_pStorage;
+
+private:
+    TGroupsSignal m_GroupsChanged;
+};
+
+class TExaltationForgeFusionPageController : public TExaltationForgeObjectPageBase
 {
     Q_OBJECT
     Q_PROPERTY(uchar sucessChance READ sucessChance CONSTANT)
@@ -116,8 +178,6 @@ public:
                                                   QObject* pParent = nullptr);
     ~TExaltationForgeFusionPageController() override;
 
-    void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession) override;
-
     uchar sucessChance() const;
     uchar sucessChanceBonus() const;
     uchar baseTierLoss() const;
@@ -133,8 +193,8 @@ public:
     bool convergenceFusionEnabled() const { return m_bConvergence; }
     void setConvergenceFusionEnabled(bool enabled);
 
-    TUpgradeableObjectModel& fusionObjects() { return m_FusionObjects; }
-    TUpgradeableObjectModel& resourceObjects() { return m_ResourceObjects; }
+    TUpgradeableObjectModel& fusionObjects() { return m_FirstObjects; }
+    TUpgradeableObjectModel& resourceObjects() { return m_SecondObjects; }
 
 signals:
     void fusionObjectChanged();
@@ -142,9 +202,6 @@ signals:
     void convergenceFusionEnabledChanged();
 
 public slots:
-    void showDialogTab() override;
-    void hideDialogTab() override;
-    void prepareOpenDialog();
     void fusionObjectSelected(int TypeID, int UpgradeTier);
     void resourceObjectSelected(int TypeID);
     void requestFusion(bool SuccessChanceIncreased, bool TierLossImproved);
@@ -152,24 +209,20 @@ public slots:
     void onFusionGroupsChanged();
     void setResourceModel();
 
-private:
-    void clearSelection();
-    const orvan::exaltation::TExaltationFusionGroups* currentGroups() const;
-    std::uint8_t fusionObjectClassification() const;
+protected:
+    void rebuildLists() override { onFusionGroupsChanged(); }
+    void clearSelection() override;
+    void emitModeChanged() override;
 
-    ::shared::TQtConnectionManager m_Connections;
+private:
+    const orvan::exaltation::TExaltationFusionGroups* currentGroups() const;
+
     std::uint16_t m_FusionObjectTypeId = 0;
     std::uint8_t m_FusionObjectTier = 0;
     std::uint16_t m_ResourceObjectTypeId = 0;
-    TUpgradeableObjectModel m_FusionObjects;
-    TUpgradeableObjectModel m_ResourceObjects;
-    std::shared_ptr<orvan::container::TObjectCountStorage> m_pCounts;
-    bool m_bConvergence = false;
-    std::shared_ptr<orvan::game::IGameSession> m_pSession;
-    std::shared_ptr<orvan::exaltation::TExaltationStorage> m_pStorage;
 };
 
-class TExaltationForgeTransferPageController : public TExaltationForgePageBase
+class TExaltationForgeTransferPageController : public TExaltationForgeObjectPageBase
 {
     Q_OBJECT
     Q_PROPERTY(QVariant sourceObjectsModel READ sourceObjectsModel CONSTANT)
@@ -191,8 +244,6 @@ public:
                                                     QObject* pParent = nullptr);
     ~TExaltationForgeTransferPageController() override;
 
-    void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession) override;
-
     QVariant sourceObjectsModel() const;
     QVariant targetObjectsModel() const;
     uchar dustCostForTransfer() const;
@@ -207,8 +258,8 @@ public:
     bool convergenceTransferEnabled() const { return m_bConvergence; }
     void setConvergenceTransferEnabled(bool enabled);
 
-    TUpgradeableObjectModel& sourceObjects() { return m_SourceObjects; }
-    TUpgradeableObjectModel& targetObjects() { return m_TargetObjects; }
+    TUpgradeableObjectModel& sourceObjects() { return m_FirstObjects; }
+    TUpgradeableObjectModel& targetObjects() { return m_SecondObjects; }
 
 signals:
     void sourceObjectChanged();
@@ -216,32 +267,24 @@ signals:
     void convergenceTransferEnabledChanged();
 
 public slots:
-    void showDialogTab() override;
-    void hideDialogTab() override;
-    void prepareOpenDialog();
     void sourceSelected(int TypeID, int UpgradeTier);
     void targetSelected(int TypeID);
     void requestTransfer();
     void onTransferGroupsChanged();
 
+protected:
+    void rebuildLists() override { onTransferGroupsChanged(); }
+    void clearSelection() override;
+    void emitModeChanged() override;
+
 private:
-    void clearSelection();
     void rebuildTargetModel();
     const orvan::exaltation::TExaltationTransferGroups* currentGroups() const;
-    std::uint8_t sourceClassification() const;
 
-    ::shared::TQtConnectionManager m_Connections;
     std::uint16_t m_SourceTypeId = 0;
     std::uint8_t m_SourceTier = 0;
-    TUpgradeableObjectModel m_SourceObjects;
-    std::shared_ptr<orvan::container::TObjectCountStorage> m_pSourceCounts;
     std::uint16_t m_TargetTypeId = 0;
     std::uint8_t m_TargetTier = 0;
-    TUpgradeableObjectModel m_TargetObjects;
-    std::shared_ptr<orvan::container::TObjectCountStorage> m_pTargetCounts;
-    bool m_bConvergence = false;
-    std::shared_ptr<orvan::game::IGameSession> m_pSession;
-    std::shared_ptr<orvan::exaltation::TExaltationStorage> m_pStorage;
 };
 
 class TExaltationForgeConversionPageController : public TExaltationForgePageBase

@@ -1,6 +1,5 @@
 // The forge dialog's modes, tabs and closing, and the result dialog's stages.
-#include "forgesession.h"
-#include "graphicsdialogtest.h"
+#include "forgedialogtest.h"
 
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationforgepages.h"
@@ -26,23 +25,9 @@ using B = exaltation::EFusionBonusEffect;
 // Long enough for the result's whole animation on a loaded machine.
 constexpr int animationWait = 20000;
 
-class ForgeDialog : public TGraphicsDialogTest
+class ForgeDialog : public TForgeDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        TGraphicsDialogTest::SetUp();
-        m_pSession->deliver(exaltation::test::forgeBaseData);
-        m_pDialog = std::make_unique<TExaltationForgeDialogController>(nullptr, m_pEngine.get(), root());
-        QObject::connect(m_pDialog.get(), &TExaltationForgeDialogController::publishGameAction,
-                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
-        m_pDialog->setGameSession(m_pSession);
-    }
-    void TearDown() override
-    {
-        m_pDialog.reset();
-        TGraphicsDialogTest::TearDown();
-    }
     void handle(EGameActionType type)
     {
         m_pDialog->handleGameAction(std::make_shared<input::gameactions::TGameActionSimple>(type));
@@ -69,9 +54,6 @@ protected:
         return pButton && pButton->isEnabled() && pButton->property("label").toString() == qtTrId(id);
     }
 
-    std::shared_ptr<exaltation::test::TForgeSession> m_pSession = std::make_shared<exaltation::test::TForgeSession>();
-    std::unique_ptr<TExaltationForgeDialogController> m_pDialog;
-    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
     const std::uint16_t forgeObject = exaltation::test::tieredOfClass(2);
 };
 

@@ -1,7 +1,6 @@
 // The forge's fusion, transfer, conversion and history pages: their
 // controllers over the session's storage, and what their pages show.
-#include "forgesession.h"
-#include "graphicsdialogtest.h"
+#include "forgedialogtest.h"
 
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationforgepages.h"
@@ -23,23 +22,9 @@ using exaltation::test::tieredOfClass;
 using input::EGameActionType;
 using TRows = std::vector<std::pair<int, int>>;
 
-class ForgePages : public TGraphicsDialogTest
+class ForgePages : public TForgeDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        TGraphicsDialogTest::SetUp();
-        m_pSession->deliver(exaltation::test::forgeBaseData);
-        m_pDialog = std::make_unique<TExaltationForgeDialogController>(m_pOptions, m_pEngine.get(), root());
-        QObject::connect(m_pDialog.get(), &TExaltationForgeDialogController::publishGameAction,
-                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
-        m_pDialog->setGameSession(m_pSession);
-    }
-    void TearDown() override
-    {
-        m_pDialog.reset();
-        TGraphicsDialogTest::TearDown();
-    }
     exaltation::TExaltationStorage& storage() { return *m_pSession->exaltationStorage; }
     TExaltationForgeFusionPageController& fusion() { return m_pDialog->fusionPage(); }
     TExaltationForgeTransferPageController& transfer() { return m_pDialog->transferPage(); }
@@ -60,10 +45,6 @@ protected:
     const int b = tieredOfClass(2);
     const int d = tieredOfClass(4);
     const int plain = exaltation::test::generatedType("table:bag");
-    std::shared_ptr<config::TClientOptions> m_pOptions;
-    std::shared_ptr<exaltation::test::TForgeSession> m_pSession = std::make_shared<exaltation::test::TForgeSession>();
-    std::unique_ptr<TExaltationForgeDialogController> m_pDialog;
-    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
 
 // ---- fusion -----------------------------------------------------------------------------
