@@ -78,3 +78,5 @@ void BM_AllTiers(benchmark::State& state)
 BENCHMARK(BM_AllTiers);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include "exaltationui/exaltationresultdialogcontroller.h"
 #include "game/gamesession.h"
 #include "input/gameactioncontext.h"
+#include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
 #include "input/objectgameactions.h"
 
@@ -49,6 +50,17 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     const auto publish = [&](TGameActionPtr pAction) {
         router->getInternalRouter()->handleGameActionInternal(std::move(pAction));
     };
+
+    // The button bar's forge button: read-only on the history, with the
+    // five balances asked for.
+    publish(std::make_shared<gameactions::TGameActionSimple>(EGameActionType::OpenExaltationForgeDialog));
+    EXPECT_TRUE(dialog.readOnlyMode());
+    EXPECT_EQ(dialog.dialogTab(), gamewindow::TExaltationForgeDialogController::History);
+    ASSERT_TRUE(live.tickUntil([&] {
+        return live.requests(QStringLiteral("RequestResourceBalance")) == 5 &&
+               live.requests(QStringLiteral("OpenExaltationHistory")) == 1;
+    }));
+    dialog.requestClose();
 
     // The forge object beside the spawn.
     const auto spawn = live.session().getPlayerCreature().lock()->position();
@@ -99,7 +111,7 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     dialog.historyPage().requestNextPage();
     dialog.historyPage().requestPreviousPage();
     ASSERT_TRUE(live.tickUntil([&] { return pStorage->historyPage() == 0; }));
-    EXPECT_EQ(live.requests(QStringLiteral("OpenExaltationHistory")), 3) << "no step past the last page";
+    EXPECT_EQ(live.requests(QStringLiteral("OpenExaltationHistory")), 4) << "no step past the last page";
 
     // The depot search's filters know the stand-in's classifications.
     const auto lists = appearances::upgradeTierLists(&live.session());
