@@ -111,7 +111,7 @@ public:
 
     void showStatusMessage(const QString& textId, const QString& text, const QColor& color, qint32) override
     {
-        qCInfo(lcGameSession) << "status message" << textId;
+        qCInfo(lcGameSession).noquote() << "Status message" << textId << ":" << text;
         if (m_pTextStorage)
             m_pTextStorage->setStatusText(text, color, false);
     }
@@ -303,6 +303,8 @@ void TGameserverGameSession::sendClientMessage(const orvan::protobuf::TGameclien
         m_pRawDataProcessor->processOutgoingPacket(packet);
         m_pDualConnection->preparePacket(packet);
         m_pDualConnection->sendPacket(packet);
+        if (pMessage->type() == pp::GAMECLIENT_MESSAGE_TYPE_QUITGAME)
+            m_pDualConnection->expectServerClose();
     } catch (const std::exception& exception) {
         // The exception's text may quote what the request carried (a
         // login's secrets among them): only its kind and type are logged.
