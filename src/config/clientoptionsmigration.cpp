@@ -114,7 +114,11 @@ void moveRealOptions(QJsonObject& source, QJsonObject& target, const TOptionRena
 
 QJsonObject defaultGlobalHotkeyLists()
 {
-    return hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(hotkeySetGlobalShortcuts)));
+    // The embedded defaults never change while the client runs; a failed
+    // read throws and is tried again on the next call.
+    static const QJsonObject lists =
+        hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(hotkeySetGlobalShortcuts)));
+    return lists;
 }
 
 QJsonObject migrateToVersion1(QJsonObject document)
