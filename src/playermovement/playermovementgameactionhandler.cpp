@@ -1,11 +1,11 @@
 #include "playermovement/playermovementgameactionhandler.h"
 
 #include "game/gamelogging.h"
-#include "playermovement/playermovementintenthandler.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
+#include "playermovement/playermovementintenthandler.h"
 
 #include <exception>
 

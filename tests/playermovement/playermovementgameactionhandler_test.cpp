@@ -2,11 +2,11 @@
 // before the intent handler carries it out.
 #include "playermovement/playermovementgameactionhandler.h"
 
-#include "playermovement/playermovementintenthandler.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
+#include "playermovement/playermovementintenthandler.h"
 
 #include <QSignalSpy>
 
