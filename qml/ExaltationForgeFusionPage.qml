@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -45,6 +44,22 @@ Column {
     readonly property string readOnlyNotice: qsTrId("exaltation_forge_readonly_mode_hover_area")
                                              .arg(qsTrId("exaltation_forge_fusion"))
 
+    // An area's text outside read-only mode, with the read-only notice in it.
+    function withNotice(text) {
+        return readOnlyMode ? text + "<br>" + readOnlyNotice : text + "<br>"
+    }
+    function resourceHoverText() {
+        if (readOnlyMode)
+            return readOnlyNotice
+        if (resourceTypeId !== 0)
+            return qsTrId("exaltation_forge_fusion_resource_item_hover_text")
+                   + (fusionTier === 0 ? qsTrId("exaltation_forge_fusion_resource_item_t0_destory_hover_text")
+                                       : qsTrId("exaltation_forge_fusion_resource_item_tier_loss_hover_text")) + "<br>"
+        return (fusionGridCount === 0 ? qsTrId("exaltation_forge_fusion_not_item_to_select_hover_text")
+                                      : qsTrId("exaltation_forge_no_item_selected_hover_text")) + "<br>"
+    }
+    property int fusionGridCount: 0
+
     function areaText(text) {
         if (readOnlyMode)
             return text === "" ? readOnlyNotice : text + "<br>" + readOnlyNotice
@@ -65,7 +80,7 @@ Column {
     Row {
         spacing: 8
         Rectangle {
-            width: 240
+            width: 230
             height: 120
             color: OrvanStyle.fieldBackgroundColor
             border.color: OrvanStyle.borderColor
@@ -79,6 +94,7 @@ Column {
             GridView {
                 id: fusionGrid
                 objectName: "fusionGrid"
+                onCountChanged: page.fusionGridCount = count
                 anchors.fill: parent
                 anchors.topMargin: selectCaption.height + 2
                 anchors.margins: 2
@@ -114,12 +130,21 @@ Column {
                     Image { source: "qrc:/images/icon-arrow-rightlarge.png" }
                 }
             }
-            CheckBox {
+            NoticeCheckBox {
                 id: convergenceBox
+                ExaltationForgeHover {
+                    targetPage: page
+                    text: page.readOnlyMode ? page.readOnlyNotice
+                          : qsTrId("exaltation_forge_fusion_convergence_fusion_checkbox_info") + "<br>"
+                }
                 objectName: "convergenceCheckBox"
-                text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
+                label: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
                 checked: page.convergence
-                onToggled: if (page.controller) page.controller.convergenceFusionEnabled = checked
+                onToggled: {
+                    if (page.controller)
+                        page.controller.convergenceFusionEnabled = checked
+                    checked = Qt.binding(function() { return page.convergence })
+                }
             }
         }
         ExaltationForgeObject {
@@ -132,7 +157,7 @@ Column {
     Rectangle {
         objectName: "requirementsFrame"
         width: parent.width
-        height: 100
+        height: 112
         color: OrvanStyle.fieldBackgroundColor
         border.color: OrvanStyle.borderColor
         Text {
@@ -145,11 +170,12 @@ Column {
         Row {
             x: 4
             y: 18
-            spacing: 10
+            spacing: 6
             Column {
                 spacing: 2
                 ExaltationForgeObject {
                     objectName: "resourceObject"
+                    ExaltationForgeHover { targetPage: page; text: page.resourceHoverText() }
                     visible: page.convergence || resourceGrid.count <= 1
                     typeID: page.resourceTypeId
                     tier: page.fusionTier
@@ -158,7 +184,7 @@ Column {
                     id: resourceGrid
                     objectName: "resourceGrid"
                     visible: page.convergence || count > 1
-                    width: 140
+                    width: 70
                     height: visible ? 70 : 0
                     cellWidth: 34
                     cellHeight: 34
@@ -182,7 +208,18 @@ Column {
             }
             Column {
                 spacing: 2
-                ExaltationForgeObject { typeID: OrvanStyle.exaltedDustId; showTier: false; count: 100 }
+                ExaltationForgeObject {
+                    typeID: OrvanStyle.exaltedDustId
+                    showTier: false
+                    count: 100
+                    ExaltationForgeHover {
+                        targetPage: page
+                        text: page.withNotice((page.dustTooLow
+                                               ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
+                                               : qsTrId("exaltation_forge_fusion_dust_cost_hover_text"))
+                                              .arg(page.dustCost))
+                    }
+                }
                 ExaltationForgePrice {
                     objectName: "dustPrice"
                     amount: page.dustCost
@@ -193,14 +230,22 @@ Column {
                 visible: !page.convergence
                 spacing: 2
                 Text {
+                    ExaltationForgeHover {
+                        targetPage: page
+                        text: page.withNotice(page.successOption
+                            ? qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
+                              .arg(page.chance + page.chanceBonus).arg(page.chance)
+                            : qsTrId("exaltation_forge_fusion_improve_success_chance_hover_text")
+                              .arg(page.chance).arg(page.chance + page.chanceBonus))
+                    }
                     text: qsTrId("exaltation_forge_fusion_success_chance") + " "
                           + (page.chance + (page.successOption ? page.chanceBonus : 0)) + "%"
                     color: page.successOption ? OrvanStyle.green1 : OrvanStyle.warningTextColor
                     font.pixelSize: 11
                 }
-                NoticeButton {
+                ExaltationForgeOptionButton {
                     objectName: "successChanceButton"
-                    highlighted: page.successOption
+                    checked: page.successOption
                     enabled: !page.readOnlyMode && page.exaltedCoreCount - (page.tierLossOption ? 1 : 0) >= 1
                     opacity: enabled ? 1.0 : 0.5
                     label: qsTrId("exaltation_forge_fusion_success_chance_improvement")
@@ -208,14 +253,20 @@ Column {
                     onClicked: page.successOption = !page.successOption
                 }
                 Text {
+                    ExaltationForgeHover {
+                        targetPage: page
+                        text: page.withNotice(page.tierLossOption
+                            ? qsTrId("exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text")
+                            : qsTrId("exaltation_forge_fusion_improve_loss_chance_hover_text").arg(page.improvedLoss))
+                    }
                     text: qsTrId("exaltation_forge_fusion_tier_loss") + " "
                           + (page.tierLossOption ? page.improvedLoss : page.baseLoss) + "%"
                     color: OrvanStyle.textColor
                     font.pixelSize: 11
                 }
-                NoticeButton {
+                ExaltationForgeOptionButton {
                     objectName: "tierLossButton"
-                    highlighted: page.tierLossOption
+                    checked: page.tierLossOption
                     enabled: !page.readOnlyMode && page.exaltedCoreCount - (page.successOption ? 1 : 0) >= 1
                     opacity: enabled ? 1.0 : 0.5
                     label: qsTrId("exaltation_forge_fusion_improved_tier_loss").arg(page.improvedLoss)

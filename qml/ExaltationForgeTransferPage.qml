@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -40,6 +39,31 @@ Column {
     readonly property string readOnlyNotice: qsTrId("exaltation_forge_readonly_mode_hover_area")
                                              .arg(qsTrId("exaltation_forge_transfer"))
 
+    function withNotice(text) {
+        return readOnlyMode ? text + "<br>" + readOnlyNotice : text + "<br>"
+    }
+    // The source row's text; the core price's without a source.
+    function sourceHoverText() {
+        if (readOnlyMode)
+            return readOnlyNotice
+        if (sourceTypeId !== 0)
+            return qsTrId("exaltation_forge_selected_source_transfer_object_hover_area")
+                   .arg(controller ? controller.sourceObjectName : "").arg(sourceTier) + "<br>"
+        return (sourceGridCount === 0 ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
+                                      : qsTrId("exaltation_forge_no_item_selected_hover_text")) + "<br>"
+    }
+    function coreHoverText() {
+        if (readOnlyMode || sourceTypeId === 0)
+            return sourceHoverText()
+        if (coreCost > 1)
+            return (coresTooLow ? qsTrId("exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text_plural")
+                                : qsTrId("exaltation_forge_transfer_exalted_core_costs_hover_area_plural"))
+                   .arg(coreCost) + "<br>"
+        return (coresTooLow ? qsTrId("exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text")
+                            : qsTrId("exaltation_forge_transfer_exalted_core_costs_hover_area")) + "<br>"
+    }
+    property int sourceGridCount: 0
+
     function buttonHoverText() {
         if (readOnlyMode)
             return qsTrId("exaltation_forge_readonly_mode_hover_button")
@@ -60,7 +84,7 @@ Column {
     Row {
         spacing: 8
         Rectangle {
-            width: 190
+            width: 170
             height: 120
             color: OrvanStyle.fieldBackgroundColor
             border.color: OrvanStyle.borderColor
@@ -74,6 +98,7 @@ Column {
             GridView {
                 id: sourceGrid
                 objectName: "sourceGrid"
+                onCountChanged: page.sourceGridCount = count
                 anchors.fill: parent
                 anchors.topMargin: sourceCaption.height + 2
                 anchors.margins: 2
@@ -108,15 +133,24 @@ Column {
                     Image { source: "qrc:/images/icon-arrow-rightlarge.png" }
                 }
             }
-            CheckBox {
+            NoticeCheckBox {
                 objectName: "convergenceCheckBox"
-                text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
+                ExaltationForgeHover {
+                    targetPage: page
+                    text: page.readOnlyMode ? page.readOnlyNotice
+                          : qsTrId("exaltation_forge_transfer_convergence_transfer_checkbox_info") + "<br>"
+                }
+                label: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
                 checked: page.convergence
-                onToggled: if (page.controller) page.controller.convergenceTransferEnabled = checked
+                onToggled: {
+                    if (page.controller)
+                        page.controller.convergenceTransferEnabled = checked
+                    checked = Qt.binding(function() { return page.convergence })
+                }
             }
         }
         Rectangle {
-            width: 150
+            width: 170
             height: 120
             color: OrvanStyle.fieldBackgroundColor
             border.color: OrvanStyle.borderColor
@@ -175,6 +209,7 @@ Column {
                     objectName: "sourceObject"
                     typeID: page.sourceTypeId
                     tier: page.sourceTier
+                    ExaltationForgeHover { targetPage: page; text: page.sourceHoverText() }
                 }
                 Text {
                     objectName: "sourceCount"
@@ -185,12 +220,28 @@ Column {
             }
             Column {
                 spacing: 2
-                ExaltationForgeObject { typeID: OrvanStyle.exaltedDustId; showTier: false; count: 100 }
+                ExaltationForgeObject {
+                    typeID: OrvanStyle.exaltedDustId
+                    showTier: false
+                    count: 100
+                    ExaltationForgeHover {
+                        targetPage: page
+                        text: page.withNotice((page.dustTooLow
+                                               ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text")
+                                               : qsTrId("exaltation_forge_transfer_dust_costs_hover_area"))
+                                              .arg(page.dustCost))
+                    }
+                }
                 ExaltationForgePrice { objectName: "dustPrice"; amount: page.dustCost; tooLow: page.dustTooLow }
             }
             Column {
                 spacing: 2
-                ExaltationForgeObject { typeID: OrvanStyle.exaltedCoreId; showTier: false; count: 100 }
+                ExaltationForgeObject {
+                    typeID: OrvanStyle.exaltedCoreId
+                    showTier: false
+                    count: 100
+                    ExaltationForgeHover { targetPage: page; text: page.coreHoverText() }
+                }
                 ExaltationForgePrice {
                     objectName: "corePrice"
                     amount: page.coreCost

@@ -564,13 +564,15 @@ void TExaltationForgeTransferPageController::sourceSelected(int TypeID, int Upgr
     const auto tier = static_cast<std::uint8_t>(UpgradeTier);
     if (typeId == m_SourceTypeId && tier == m_SourceTier)
         return;
+    const std::uint8_t previousTargetTier = m_TargetTier;
     m_SourceTier = tier;
     m_TargetTier = m_bConvergence ? tier : static_cast<std::uint8_t>(tier - 1);
     m_SourceTypeId = typeId;
     emit sourceObjectChanged();
     m_SecondObjects.setExcludedTypeIds(typeId == 0 ? std::set<std::uint16_t>{} : std::set<std::uint16_t>{typeId});
     rebuildTargetModel();
-    if (m_TargetTypeId != 0) {
+    // The target's tier follows the source, so its readers hear of it too.
+    if (m_TargetTypeId != 0 || m_TargetTier != previousTargetTier) {
         m_TargetTypeId = 0;
         emit targetObjectChanged();
     }
