@@ -296,9 +296,10 @@ void TExaltationProtocolMessageHandler::handleExaltationResultMessage(
 void TExaltationProtocolMessageHandler::applyResult(const pp::GameserverMessageExaltationResult& message)
 {
     // A bonus outside the table, or none received, drops the result: the
-    // dialog is not shown.
+    // dialog is not shown. So does a result without its action, which the
+    // reader leaves unset when it names none.
     const auto bonus = message.has_fusion_bonus() ? fusionBonusOf(message.fusion_bonus()) : std::nullopt;
-    if (!bonus)
+    if (!bonus || !message.has_action())
         throw std::runtime_error("unhandled enum value");
     TExaltationResultInfo info;
     info.isFusion = message.action() == pp::EXALTATION_ACTION_FUSE;

@@ -204,7 +204,14 @@ TEST_F(ExaltationHandlers, AResultWithABonusOutsideTheTableShowsNothing)
     pp::GameserverMessageExaltationResult message;
     message.set_action(pp::EXALTATION_ACTION_FUSE);
     EXPECT_NO_THROW(m_pHandler->handleExaltationResultMessage(message));
-    EXPECT_TRUE(m_Actions.empty());
+    EXPECT_TRUE(m_Actions.empty()) << "no bonus received";
+    message.clear_action();
+    message.set_fusion_bonus(pp::EXALTATION_FUSION_BONUS_NONE);
+    EXPECT_NO_THROW(m_pHandler->handleExaltationResultMessage(message));
+    EXPECT_TRUE(m_Actions.empty()) << "no action received";
+    message.set_action(pp::EXALTATION_ACTION_TRANSFER);
+    m_pHandler->handleExaltationResultMessage(message);
+    EXPECT_EQ(m_Actions.size(), 1u);
 }
 
 TEST_F(ExaltationHandlers, OnlyForgeErrorsBecomeTheForgesMessageDialog)
