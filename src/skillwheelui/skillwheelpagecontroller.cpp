@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace orvan::gamewindow {
@@ -541,54 +542,45 @@ int TSkillWheelPageController::stepSizeForModifiers(int modifiers)
 
 // ---- Points -------------------------------------------------------------------------------
 
+void TSkillWheelPageController::changeTile(const char* what, int qmlTile, bool increase,
+                                           const std::function<int(const TWheel&, int)>& delta)
+{
+    guarded(what, [&] {
+        const int tile = tileIndexForQmlTile(qmlTile);
+        auto wheel = currentWheel();
+        if (!wheel)
+            return;
+        const bool allowed = increase ? canBeIncreased() && sw::canIncreaseTile(*wheel, tile)
+                                      : canBeDecreased() && sw::canDecreaseTile(*wheel, tile);
+        if (allowed && sw::addPoints(*wheel, tile, delta(*wheel, tile)))
+            writeWheel(*wheel);
+    });
+}
+
 void TSkillWheelPageController::fillSkill(int Tile)
 {
-    guarded("filling a tile", [&] {
-        const int tile = tileIndexForQmlTile(Tile);
-        auto wheel = currentWheel();
-        if (!wheel || !canBeIncreased() || !sw::canIncreaseTile(*wheel, tile))
-            return;
-        const int delta = std::min(availableSkillPoints(), wheel->configuration().getMaxPoints(tile));
-        if (sw::addPoints(*wheel, tile, delta))
-            writeWheel(*wheel);
+    changeTile("filling a tile", Tile, true, [this](const TWheel& wheel, int tile) {
+        return std::min(availableSkillPoints(), wheel.configuration().getMaxPoints(tile));
     });
 }
 
 void TSkillWheelPageController::addToSkill(int Tile, int Modifiers)
 {
-    guarded("adding to a tile", [&] {
-        const int tile = tileIndexForQmlTile(Tile);
-        auto wheel = currentWheel();
-        if (!wheel || !canBeIncreased() || !sw::canIncreaseTile(*wheel, tile))
-            return;
-        const int delta = std::min(availableSkillPoints(), stepSizeForModifiers(Modifiers));
-        if (sw::addPoints(*wheel, tile, delta))
-            writeWheel(*wheel);
+    changeTile("adding to a tile", Tile, true, [this, Modifiers](const TWheel&, int) {
+        return std::min(availableSkillPoints(), stepSizeForModifiers(Modifiers));
     });
 }
 
 void TSkillWheelPageController::clearSkill(int Tile)
 {
-    guarded("clearing a tile", [&] {
-        const int tile = tileIndexForQmlTile(Tile);
-        auto wheel = currentWheel();
-        if (!wheel || !canBeDecreased() || !sw::canDecreaseTile(*wheel, tile))
-            return;
-        if (sw::addPoints(*wheel, tile, -wheel->grid.points[static_cast<std::size_t>(tile)]))
-            writeWheel(*wheel);
-    });
+    changeTile("clearing a tile", Tile, false,
+               [](const TWheel& wheel, int tile) { return -wheel.grid.points[static_cast<std::size_t>(tile)]; });
 }
 
 void TSkillWheelPageController::removeFromSkill(int Tile, int Modifiers)
 {
-    guarded("removing from a tile", [&] {
-        const int tile = tileIndexForQmlTile(Tile);
-        auto wheel = currentWheel();
-        if (!wheel || !canBeDecreased() || !sw::canDecreaseTile(*wheel, tile))
-            return;
-        const int points = wheel->grid.points[static_cast<std::size_t>(tile)];
-        if (sw::addPoints(*wheel, tile, -std::min(points, stepSizeForModifiers(Modifiers))))
-            writeWheel(*wheel);
+    changeTile("removing from a tile", Tile, false, [Modifiers](const TWheel& wheel, int tile) {
+        return -std::min(wheel.grid.points[static_cast<std::size_t>(tile)], stepSizeForModifiers(Modifiers));
     });
 }
 
@@ -695,51 +687,41 @@ void TSkillWheelPageController::onVesselHovered(int Quarter)
     });
 }
 
-void TSkillWheelPageController::updateTileInformation(TTileInformation& information, const std::optional<int>& tile)
+template <class TInformation, class TUpdate>
+void TSkillWheelPageController::refreshInformation(TInformation& information, const std::optional<int>& index,
+                                                   int count, const char* what, TUpdate&& update)
 {
     const auto wheel = currentWheel();
-    if (!wheel || !tile || *tile < 0 || *tile >= sw::tileCount) {
+    if (!wheel || !index || *index < 0 || *index >= count) {
         information.clear();
         return;
     }
     try {
-        information.update(*wheel, *tile);
+        update(*wheel, *index);
     } catch (const std::exception& error) {
-        qCWarning(lcSkillWheelDialog) << "Tile" << *tile << "shows nothing:" << error.what();
+        qCWarning(lcSkillWheelDialog) << what << *index << "shows nothing:" << error.what();
         information.clear();
     }
+}
+
+void TSkillWheelPageController::updateTileInformation(TTileInformation& information, const std::optional<int>& tile)
+{
+    refreshInformation(information, tile, sw::tileCount, "Tile",
+                       [&](const TWheel& wheel, int index) { information.update(wheel, index); });
 }
 
 void TSkillWheelPageController::updateLargePerkInformation(TLargePerkInformation& information,
                                                            const std::optional<int>& domain)
 {
-    const auto wheel = currentWheel();
-    if (!wheel || !domain || *domain < 0 || *domain >= sw::domainCount) {
-        information.clear();
-        return;
-    }
-    try {
-        information.update(*wheel, *domain);
-    } catch (const std::exception& error) {
-        qCWarning(lcSkillWheelDialog) << "Large perk" << *domain << "shows nothing:" << error.what();
-        information.clear();
-    }
+    refreshInformation(information, domain, sw::domainCount, "Large perk",
+                       [&](const TWheel& wheel, int index) { information.update(wheel, index); });
 }
 
 void TSkillWheelPageController::updateVesselInformation(TVesselInformation& information,
                                                         const std::optional<int>& domain)
 {
-    const auto wheel = currentWheel();
-    if (!wheel || !m_pSession || !domain || *domain < 0 || *domain >= sw::domainCount) {
-        information.clear();
-        return;
-    }
-    try {
-        information.update(*wheel, *domain, gemTypes());
-    } catch (const std::exception& error) {
-        qCWarning(lcSkillWheelDialog) << "Vessel" << *domain << "shows nothing:" << error.what();
-        information.clear();
-    }
+    refreshInformation(information, m_pSession ? domain : std::nullopt, sw::domainCount, "Vessel",
+                       [&](const TWheel& wheel, int index) { information.update(wheel, index, gemTypes()); });
 }
 
 std::vector<TGemObjectType> TSkillWheelPageController::gemTypes() const

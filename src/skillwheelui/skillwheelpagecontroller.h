@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -194,7 +195,15 @@ private:
     // Runs a slot's work; a failure is logged and changes nothing more.
     template <class TWork>
     void guarded(const char* what, TWork&& work);
-    void changeTile(int qmlTile, int delta, bool increase);
+    // A point slot's body: the tile converted, the change allowed by the edit
+    // mode and the tile, the delta applied and written back when valid.
+    void changeTile(const char* what, int qmlTile, bool increase,
+                    const std::function<int(const TWheel&, int)>& delta);
+    // Fills an information object from the current wheel, or clears it
+    // without a wheel or index, or when filling fails.
+    template <class TInformation, class TUpdate>
+    void refreshInformation(TInformation& information, const std::optional<int>& index, int count, const char* what,
+                            TUpdate&& update);
     void updateFromStorage();
     void updateWheelParameters();
     void updateInformation();
