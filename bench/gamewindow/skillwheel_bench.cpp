@@ -57,7 +57,7 @@ void BM_SkillWheelPointChange(benchmark::State& state)
         QCoreApplication::installTranslator(&catalogue);
     sw::initializeSkillWheelTables();
     QTemporaryDir folder;
-    const auto pStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
+    const auto pStorage = std::make_shared<orvan::skillwheel::TSkillWheelStorage>();
     testsupport::TCharacterConfigurationParts parts;
     parts.skillWheel = pStorage;
     const auto pSession = std::make_shared<testsupport::TFakeGameSession>();
@@ -66,7 +66,7 @@ void BM_SkillWheelPointChange(benchmark::State& state)
     pSession->playerData->setVocation(1);
 
     const sw::TSkillWheel wheel = halfFilledWheel();
-    pStorage->setServerSkillWheel(skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT, QStringLiteral("Aldo Vance"), true, 2000, 0, {},
+    pStorage->setServerSkillWheel(orvan::skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT, QStringLiteral("Aldo Vance"), true, 2000, 0, {},
                                   wheel);
     pStorage->setCurrentSkillWheel(wheel);
     gamewindow::TSkillWheelPageController page(QString(), nullptr, nullptr);
