@@ -35,6 +35,10 @@ Item {
             controller.selectedGemIndex = pages.index(0, 0)
     }
 
+    // The page loads after the tab has filled the list: its first gem is
+    // selected then too.
+    onControllerChanged: Qt.callLater(function() { if (!page.hasSelection) page.selectFirstRow() })
+
     Connections {
         target: page.pages
         function onRowsInserted() { page.selectFirstRow() }
@@ -131,40 +135,65 @@ Item {
                     }
                 }
                 Column {
+                    id: actions
                     spacing: 4
                     readonly property bool socketed: page.hasSelection && page.selected.isSocketed
-                    readonly property bool blocked: !page.hasSelection || page.selected.isLastOfDomainAffinity
-                                                    || !page.isPremium || !page.canChange || socketed
-                                                    || !page.selected.canBeDestroyed || page.selected.isLocked
-                    Button {
+                    readonly property bool lastOfDomain: page.hasSelection && page.selected.isLastOfDomainAffinity
+                    readonly property bool locked: page.hasSelection && page.selected.isLocked
+                    readonly property bool destroyable: page.hasSelection && page.selected.canBeDestroyed
+                    readonly property int affinityCost: page.controller ? page.controller.changeAffinityCost : 0
+                    // The reasons a button is disabled, one per line; the last gem
+                    // of a domain gives its reason alone.
+                    function reasons(prefix, withMoney) {
+                        if (lastOfDomain)
+                            return qsTrId(prefix + "_last_gem")
+                        var lines = []
+                        if (!page.isPremium)
+                            lines.push(qsTrId(prefix + "_not_premium"))
+                        if (!page.canChange)
+                            lines.push(qsTrId(prefix + "_not_in_temple"))
+                        if (socketed)
+                            lines.push(qsTrId(prefix === "skill_wheel_atelier_destroy" ? "skill_wheel_atelier_destroy_still_socketed"
+                                                                                      : "skill_wheel_atelier_change_affinity_gem_socketed"))
+                        else if (!destroyable)
+                            lines.push(qsTrId(prefix + "_changes_not_applied"))
+                        if (locked)
+                            lines.push(qsTrId(prefix + "_still_locked"))
+                        if (withMoney && !page.affordable(affinityCost))
+                            lines.push(qsTrId("skill_wheel_atelier_change_affinity_insufficient_money").arg(page.thousands(affinityCost)))
+                        return lines.join("\n")
+                    }
+                    readonly property bool blocked: !page.hasSelection || lastOfDomain || !page.isPremium || !page.canChange
+                                                    || socketed || !destroyable || locked
+                    SkillWheelReasonButton {
                         objectName: "socketButton"
-                        text: qsTrId(parent.socketed ? "skill_wheel_atelier_unsocket" : "skill_wheel_atelier_socket")
-                        enabled: page.hasSelection && page.isPremium && page.canChange
-                        focusPolicy: Qt.NoFocus
+                        text: qsTrId(actions.socketed ? "skill_wheel_atelier_unsocket" : "skill_wheel_atelier_socket")
+                        buttonEnabled: page.hasSelection && page.isPremium && page.canChange
+                        tooltip: [!page.isPremium ? qsTrId("skill_wheel_atelier_socket_not_premium") : "",
+                                       !page.canChange ? qsTrId("skill_wheel_atelier_socket_not_in_temple") : ""]
+                                      .filter(function(line) { return line !== "" }).join("\n")
                         onClicked: page.controller.socketOrUnsocketGem(page.selected.gemId)
                     }
-                    Button {
+                    SkillWheelReasonButton {
                         objectName: "changeAffinityButton"
                         text: qsTrId("skill_wheel_atelier_change_affinity")
-                        enabled: !parent.blocked && page.affordable(page.controller.changeAffinityCost)
-                        focusPolicy: Qt.NoFocus
-                        ToolTip.visible: hovered
-                        ToolTip.text: enabled ? qsTrId("skill_wheel_atelier_change_affinity_tooltip")
-                                                .arg(page.thousands(page.controller.changeAffinityCost))
-                                              : qsTrId("skill_wheel_atelier_change_affinity_not_premium")
+                        buttonEnabled: !actions.blocked && page.affordable(actions.affinityCost)
+                        tooltip: buttonEnabled ? qsTrId("skill_wheel_atelier_change_affinity_tooltip")
+                                                .arg(page.thousands(actions.affinityCost))
+                                              : actions.reasons("skill_wheel_atelier_change_affinity", true)
                         onClicked: page.controller.changeAffinityOfGem(page.selected.gemId)
                     }
                     Text {
                         objectName: "changeAffinityCost"
-                        text: page.controller ? page.thousands(page.controller.changeAffinityCost) : ""
+                        text: page.thousands(actions.affinityCost)
                         color: OrvanStyle.textColor
                         font.pixelSize: 11
                     }
-                    Button {
+                    SkillWheelReasonButton {
                         objectName: "destroyButton"
                         text: qsTrId("skill_wheel_atelier_destroy")
-                        enabled: !parent.blocked
-                        focusPolicy: Qt.NoFocus
+                        buttonEnabled: !actions.blocked
+                        tooltip: actions.reasons("skill_wheel_atelier_destroy", false)
                         onClicked: page.controller.destroyGem(page.selected.gemId)
                     }
                 }
@@ -203,13 +232,21 @@ Item {
                             color: OrvanStyle.textColor
                             font.pixelSize: 11
                         }
-                        Button {
+                        SkillWheelReasonButton {
                             objectName: "reveal" + modelData + "Button"
                             text: qsTrId("skill_wheel_atelier_reveal")
-                            enabled: page.controller !== null && page.affordable(parent.cost) && parent.count > 0
+                            buttonEnabled: page.controller !== null && page.affordable(parent.cost) && parent.count > 0
                                      && page.controller.gemsInInventory < page.controller.maxRevealedGems
                                      && page.isPremium && page.canChange
-                            focusPolicy: Qt.NoFocus
+                            tooltip: page.controller ? [
+                                !page.affordable(parent.cost) ? qsTrId("skill_wheel_atelier_reveal_insufficient_money")
+                                                                .arg(page.thousands(parent.cost)) : "",
+                                parent.count <= 0 ? qsTrId("skill_wheel_atelier_reveal_no_unrevealed_gems") : "",
+                                page.controller.gemsInInventory >= page.controller.maxRevealedGems
+                                    ? qsTrId("skill_wheel_atelier_reveal_too_many_gems").arg(page.controller.maxRevealedGems) : "",
+                                !page.isPremium ? qsTrId("skill_wheel_atelier_reveal_not_premium") : "",
+                                !page.canChange ? qsTrId("skill_wheel_atelier_reveal_not_in_temple") : ""
+                            ].filter(function(line) { return line !== "" }).join("\n") : ""
                             onClicked: page.controller.revealGem(index)
                         }
                         Text { text: page.thousands(parent.cost); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }

@@ -57,6 +57,7 @@ Item {
                         width: parent.width
                         information: page.controller ? page.controller.selectedTileInformation : null
                         pageController: page.controller
+                        isPremium: page.isPremium
                         tile: skillWheel.selectedSkillId
                     }
                     SkillWheelVesselInformation {

@@ -13,11 +13,35 @@ Column {
     property QtObject pageController: null
     property var tile: null
     property bool hoverMode: false
+    property bool isPremium: true
 
     width: 180
     spacing: 3
 
     function modifiersOf(mouse) { return mouse ? mouse.modifiers : 0 }
+    // Why a point button is disabled, or what it does.
+    readonly property string decreaseTooltip: {
+        if (decreaseEnabled)
+            return qsTrId("skill_wheel_dialog_button_increase_decrease_tooltip")
+        if (ownWheel && !isPremium && !pageController.canBeDecreased)
+            return qsTrId("skill_wheel_dialog_no_change_because_no_premium")
+        if (information !== null && !information.canBeDecreased)
+            return qsTrId(information.currentSkillPoints > 0 ? "skill_wheel_dialog_no_reduction_because_dependent"
+                                                             : "skill_wheel_dialog_no_reduction_because_zero")
+        return qsTrId("skill_wheel_dialog_why_no_reduction")
+    }
+    readonly property string increaseTooltip: {
+        if (increaseEnabled)
+            return qsTrId("skill_wheel_dialog_button_increase_decrease_tooltip")
+        if (ownWheel && !isPremium && !pageController.canBeIncreased)
+            return qsTrId("skill_wheel_dialog_no_change_because_no_premium")
+        if (information !== null && !information.canBeIncreased)
+            return qsTrId(information.currentSkillPoints >= information.maximumSkillPoints
+                          ? "skill_wheel_dialog_no_increase_because_max" : "skill_wheel_dialog_why_no_increase")
+        if (pageController !== null && pageController.spentSkillPoints >= pageController.totalSkillPoints)
+            return qsTrId("skill_wheel_dialog_no_increase_because_no_skill_points")
+        return qsTrId("skill_wheel_dialog_why_no_increase")
+    }
     readonly property bool ownWheel: pageController !== null && pageController.isLocalPlayer
     readonly property bool decreaseEnabled: pageController !== null && information !== null && pageController.canBeDecreased
                                             && information.canBeDecreased
@@ -109,34 +133,34 @@ Column {
     Row {
         visible: panel.ownWheel && !panel.hoverMode
         spacing: 2
-        Button {
+        SkillWheelReasonButton {
             objectName: "clearTileButton"
+            tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas_max")
-            enabled: panel.decreaseEnabled
-            focusPolicy: Qt.NoFocus
+            buttonEnabled: panel.decreaseEnabled
             onClicked: panel.pageController.clearSkill(panel.tile)
         }
-        Button {
+        SkillWheelReasonButton {
             objectName: "decreaseTileButton"
+            tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas")
-            enabled: panel.decreaseEnabled
+            buttonEnabled: panel.decreaseEnabled
             autoRepeat: true
-            focusPolicy: Qt.NoFocus
             onClicked: panel.pageController.removeFromSkill(panel.tile, 0)
         }
-        Button {
+        SkillWheelReasonButton {
             objectName: "increaseTileButton"
+            tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase")
-            enabled: panel.increaseEnabled
+            buttonEnabled: panel.increaseEnabled
             autoRepeat: true
-            focusPolicy: Qt.NoFocus
             onClicked: panel.pageController.addToSkill(panel.tile, 0)
         }
-        Button {
+        SkillWheelReasonButton {
             objectName: "fillTileButton"
+            tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase_max")
-            enabled: panel.increaseEnabled
-            focusPolicy: Qt.NoFocus
+            buttonEnabled: panel.increaseEnabled
             onClicked: panel.pageController.fillSkill(panel.tile)
         }
     }

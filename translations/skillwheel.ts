@@ -209,5 +209,30 @@
 <message id="skill_wheel_warning_no_skill_wheel_show_preview_part"><translation> Press %1 to see a preview.</translation></message>
 <message id="skill_wheel_warning_switch_preset_without_saving"><translation>The preset "%1" has unsaved changes. Do you want to save them first?</translation></message>
 <message id="skillwheel_gem_mod_revelation_mastery_info"><translation>Revelation mastery adds points towards the large perk it names.</translation></message>
+<message id="skill_wheel_atelier_change_affinity_changes_not_applied"><translation>The gem is still socketed on the server: apply your changes first.</translation></message>
+<message id="skill_wheel_atelier_change_affinity_gem_socketed"><translation>Take the gem out of its socket first.</translation></message>
+<message id="skill_wheel_atelier_change_affinity_insufficient_money"><translation>You need %1 gold.</translation></message>
+<message id="skill_wheel_atelier_change_affinity_last_gem"><translation>The last gem of a domain cannot be moved.</translation></message>
+<message id="skill_wheel_atelier_change_affinity_not_in_temple"><translation>Gems can only be moved where the wheel can be changed.</translation></message>
+<message id="skill_wheel_atelier_change_affinity_still_locked"><translation>The gem is locked.</translation></message>
+<message id="skill_wheel_atelier_destroy_changes_not_applied"><translation>The gem is still socketed on the server: apply your changes first.</translation></message>
+<message id="skill_wheel_atelier_destroy_last_gem"><translation>The last gem of a domain cannot be destroyed.</translation></message>
+<message id="skill_wheel_atelier_destroy_not_in_temple"><translation>Gems can only be destroyed where the wheel can be changed.</translation></message>
+<message id="skill_wheel_atelier_destroy_not_premium"><translation>You need a premium account to destroy a gem.</translation></message>
+<message id="skill_wheel_atelier_destroy_still_locked"><translation>The gem is locked.</translation></message>
+<message id="skill_wheel_atelier_destroy_still_socketed"><translation>Take the gem out of its socket first.</translation></message>
+<message id="skill_wheel_atelier_reveal_insufficient_money"><translation>You need %1 gold.</translation></message>
+<message id="skill_wheel_atelier_reveal_no_unrevealed_gems"><translation>You have no unrevealed gem of this quality.</translation></message>
+<message id="skill_wheel_atelier_reveal_not_in_temple"><translation>Gems can only be revealed where the wheel can be changed.</translation></message>
+<message id="skill_wheel_atelier_reveal_not_premium"><translation>You need a premium account to reveal a gem.</translation></message>
+<message id="skill_wheel_atelier_reveal_too_many_gems"><translation>You cannot hold more than %1 revealed gems.</translation></message>
+<message id="skill_wheel_atelier_socket_not_in_temple"><translation>Gems can only be socketed where the wheel can be changed.</translation></message>
+<message id="skill_wheel_atelier_socket_not_premium"><translation>You need a premium account to socket a gem.</translation></message>
+<message id="skill_wheel_dialog_button_increase_decrease_tooltip"><translation>Hold Shift, Control or both to change 10, 100 or 1,000 points at a time.</translation></message>
+<message id="skill_wheel_dialog_no_increase_because_max"><translation>This tile is full.</translation></message>
+<message id="skill_wheel_dialog_no_increase_because_no_skill_points"><translation>You have no promotion points left.</translation></message>
+<message id="skill_wheel_dialog_no_reduction_because_dependent"><translation>Other tiles depend on the points of this tile.</translation></message>
+<message id="skill_wheel_dialog_no_reduction_because_zero"><translation>This tile has no points.</translation></message>
+<message id="skill_wheel_dialog_why_no_increase"><translation>This tile can only take points once a neighbouring tile is full.</translation></message>
 </context>
 </TS>

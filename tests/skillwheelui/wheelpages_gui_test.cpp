@@ -92,6 +92,23 @@ TEST_F(SkillWheelPages, ASliceBoundaryBelongsToTheSliceStartingThereAndEmptySpac
     EXPECT_TRUE(QQmlProperty::read(wheelItem(), QStringLiteral("hoveredSkillId")).isNull());
 }
 
+TEST_F(SkillWheelPages, ThePointButtonsSayWhyTheyAreDisabled)
+{
+    QQuickItem* pArea = open(grownWheel(0, 100));
+    ASSERT_TRUE(pArea);
+    // Tile 13 (QTL1, ring 1, 180 to 225 degrees) holds no points.
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 73, 261 - 27));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("clearTileButton")) != nullptr; }));
+    QQuickItem* pClear = findItem(root(), QStringLiteral("clearTileButton"));
+    EXPECT_FALSE(pClear->property("buttonEnabled").toBool());
+    EXPECT_EQ(pClear->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_reduction_because_zero"));
+    QQuickItem* pFill = findItem(root(), QStringLiteral("fillTileButton"));
+    EXPECT_TRUE(pFill->property("buttonEnabled").toBool());
+    m_pDialog->wheelPage()->fillSkill(13);
+    ASSERT_EQ(m_Session.pStorage->getCurrentSkillWheel()->grid.points[13], 75);
+    EXPECT_EQ(pFill->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_increase_because_max"));
+}
+
 TEST_F(SkillWheelPages, ARightClickOnATileFillsIt)
 {
     QQuickItem* pArea = open(sw::emptySkillWheel(0));
@@ -153,6 +170,9 @@ TEST_F(SkillWheelPages, TheAtelierListsTheGemsAndLocksThroughItsCells)
     open(grownWheel(0, 300));
     m_pDialog->requestTabSwitch(TDialog::GemAtelier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("gemCell_4")) != nullptr; }));
+    // The first gem of the page is selected when the page opens.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->gemAtelierPage()->selectedGemIndex().row() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("selectedGemName"))->isVisible(); }));
     for (int id : {1, 2, 3})
         EXPECT_TRUE(findItem(root(), QStringLiteral("gemCell_%1").arg(id))) << id;
     EXPECT_EQ(findItem(root(), QStringLiteral("pageCount"))->property("text").toString(),
