@@ -207,6 +207,32 @@ TEST_F(SkillWheelPage, CornersShowTheLevelAndProgressOfTheirDomain)
     }
 }
 
+TEST_F(SkillWheelPage, AGreaterGemInAFullVesselGivesTheBonus)
+{
+    // The three vessel tiles of the top left (14, 6 and 2) and the way to them.
+    const sw::TSkillWheel tiles = wheelWith({{14, 50}, {13, 75}, {12, 100}, {6, 150}, {8, 75}, {2, 100}});
+    struct TCase
+    {
+        sw::gems::TInventoryGem gem;
+        bool bonus;
+        QString text;
+    };
+    const QString damage = qtTrId("damage_and_healing");
+    for (const TCase& c : {TCase{makeGem(3, 0, 5, 6, 7), true, QStringLiteral("+2 ") + damage},
+                           TCase{makeGem(2, 0, 5, 6), false, QStringLiteral("+1 ") + damage}}) {
+        sw::TSkillWheel wheel = tiles;
+        sw::socketGem(wheel.gems, c.gem);
+        open(wheel, 1000);
+        m_pPage->onVesselSelected(0);
+        const QObject* pVessel = m_pPage->selectedVesselInformation();
+        EXPECT_EQ(pVessel->property("numberOfActiveMods").toInt(), 3);
+        EXPECT_EQ(pVessel->property("hasVesselBonus").toBool(), c.bonus);
+        EXPECT_EQ(pVessel->property("vesselBonus").toString(), c.text);
+        EXPECT_FALSE(pVessel->property("mod2Info").toString().isEmpty());
+        EXPECT_EQ(pVessel->property("mod3Info").toString().isEmpty(), !c.gem.supremeMod);
+    }
+}
+
 TEST_F(SkillWheelPage, ClearSelectionKeepsTheVessel)
 {
     open(wheelWith({{14, 50}}), 1000);
