@@ -7,10 +7,14 @@
 
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
+#include "qmlservices/texthelperqmlservice.h"
 #include "skillwheel/presetcode.h"
 #include "skillwheel/skillwheelgameactions.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
 #include "skillwheelui/skillwheelpresetdialogcontroller.h"
+#include "support/generatedappearances.h"
+
+#include "creatures/appearanceinstancefactory.h"
 
 #include <QSignalSpy>
 
@@ -231,6 +235,31 @@ TEST_F(SkillWheelPage, AGreaterGemInAFullVesselGivesTheBonus)
         EXPECT_FALSE(pVessel->property("mod2Info").toString().isEmpty());
         EXPECT_EQ(pVessel->property("mod3Info").toString().isEmpty(), !c.gem.supremeMod);
     }
+}
+
+TEST_F(SkillWheelPage, NamesComeFromTheObjectTypes)
+{
+    const auto& generated = orvan::test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(generated.error().isEmpty()) << generated.error().toStdString();
+    m_Session.pSession->appearancesManager = generated.manager();
+    m_Session.pSession->appearanceInstanceFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(generated.manager());
+    const auto light = generated.role(QStringLiteral("assorted_light")).second;
+    const auto corpse = generated.role(QStringLiteral("assorted_corpse")).second;
+    // The corpse type carries the gem data of a greater druid gem.
+    sw::TSkillWheel wheel = wheelWith({{14, 50}}, 3);
+    sw::socketGem(wheel.gems, makeGem(3, 0, 5, 6, 7));
+    m_Session.pStorage->setServerSkillWheel(skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT, QStringLiteral("Bryn Halloway"),
+                                            true, 1000, 0, {light, corpse}, wheel);
+    m_Session.pStorage->setCurrentSkillWheel(wheel);
+    m_pPage->setGameSession(m_Session.pSession);
+    EXPECT_EQ(m_pPage->bonusPointItemNames(),
+              generated.roleType(QStringLiteral("assorted_light")).name() + QStringLiteral(", ") +
+                  generated.roleType(QStringLiteral("assorted_corpse")).name());
+    m_pPage->onVesselSelected(0);
+    EXPECT_EQ(m_pPage->selectedVesselInformation()->property("gemName").toString(),
+              qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(
+                  generated.roleType(QStringLiteral("assorted_corpse")).name()));
 }
 
 TEST_F(SkillWheelPage, ClearSelectionKeepsTheVessel)
