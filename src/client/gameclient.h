@@ -107,6 +107,7 @@ class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
 class TExaltationForgeDialogController;
+class TSkillWheelDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -375,6 +376,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;

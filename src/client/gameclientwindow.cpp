@@ -25,7 +25,10 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationui.h"
+#include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
@@ -283,6 +286,11 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
     // Row 22.
     m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
+    // Row 23: the skill wheel, whose export appends a code to the planner's
+    // address.
+    m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
+        context,
+        m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
 
@@ -429,7 +437,8 @@ void TGameClient::wireGameActions()
     // 44: character trade.
     router().connectPublisher(m_pExaltationForgeDialogController.get());
     router().connectPublisher(m_pEditTextController.get());
-    // 47-48: sound helper, skill wheel.
+    // 47: sound helper; 48 the skill wheel.
+    router().connectPublisher(m_pSkillWheelDialogController.get());
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
@@ -475,6 +484,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
+    // The skill wheel dialog is the last handler.
+    router().connectReceiver(m_pSkillWheelDialogController.get());
 }
 
 void TGameClient::showConfigurationOrRendererNotice()

@@ -1,5 +1,5 @@
-// One page of a tabbed dialog: the dialog shows it when its tab becomes the
-// current one and hides it when another tab does.
+// What a page of a dialog with tabs offers its dialog: showing and hiding as
+// the tab is switched to and away from.
 #pragma once
 
 #include <QObject>
