@@ -61,5 +61,6 @@
 <message id="houses_state_rented_by"><translation>Rented by</translation></message>
 <message id="houses_state_unoccupied"><translation>Unoccupied</translation></message>
 <message id="updating"><translation>Updating...</translation></message>
+<message id="inspect_inspecting"><translation>Inspecting: %1</translation></message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -121,6 +122,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pEditTextController->setGameSession(pGameSession);
     if (m_pDeathDialogController)
         m_pDeathDialogController->setGameSession(pGameSession);
+    if (m_pInspectObjectDialogController)
+        m_pInspectObjectDialogController->setGameSession(pGameSession);
+    if (m_pInspectPlayerDialogController)
+        m_pInspectPlayerDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pOptionsMenuDialogController)
