@@ -39,7 +39,10 @@ void TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage(
     ::shared::runLoggingExceptions(lcBestiaryTracker, "BestiaryTracker", [&] {
         if (!m_pStorage)
             return;
-        const bool bosses = message.tracker_type() != pp::CREATURE_TRACKER_TYPE_BESTIARY;
+        // Any kind but the bestiary's is the bosstiary's, also one the
+        // reader could not take (it leaves the field unset).
+        const bool bosses =
+            !message.has_tracker_type() || message.tracker_type() != pp::CREATURE_TRACKER_TYPE_BESTIARY;
         std::vector<TCreatureTrackerEntry> entries;
         entries.reserve(std::size_t(message.entries_size()));
         for (const pp::BestiaryTrackerEntry& entry : message.entries()) {

@@ -202,29 +202,34 @@ void TCyclopediaProtocolMessageHandler::openMonsterRace(TMonsterRaceID race)
     emit sendOpenMonsterCyclopediaRace(request);
 }
 
-void TCyclopediaProtocolMessageHandler::unlockMonsterBonusEffect(std::uint8_t bonusEffectId)
+namespace {
+
+pp::GameclientMessageMonsterBonusEffectAction bonusEffectRequest(std::uint8_t bonusEffectId,
+                                                                 pp::EBonusEffectAction action)
 {
     pp::GameclientMessageMonsterBonusEffectAction request;
     request.set_bonus_effect_id(bonusEffectId);
-    request.set_action(pp::BONUS_EFFECT_ACTION_UNLOCK);
-    emit sendMonsterBonusEffectAction(request);
+    request.set_action(action);
+    return request;
+}
+
+} // namespace
+
+void TCyclopediaProtocolMessageHandler::unlockMonsterBonusEffect(std::uint8_t bonusEffectId)
+{
+    emit sendMonsterBonusEffectAction(bonusEffectRequest(bonusEffectId, pp::BONUS_EFFECT_ACTION_UNLOCK));
 }
 
 void TCyclopediaProtocolMessageHandler::assignMonsterBonusEffect(std::uint8_t bonusEffectId, TMonsterRaceID race)
 {
-    pp::GameclientMessageMonsterBonusEffectAction request;
-    request.set_bonus_effect_id(bonusEffectId);
-    request.set_action(pp::BONUS_EFFECT_ACTION_ASSIGN);
+    pp::GameclientMessageMonsterBonusEffectAction request = bonusEffectRequest(bonusEffectId, pp::BONUS_EFFECT_ACTION_ASSIGN);
     request.set_race_id(race);
     emit sendMonsterBonusEffectAction(request);
 }
 
 void TCyclopediaProtocolMessageHandler::unassignMonsterBonusEffect(std::uint8_t bonusEffectId)
 {
-    pp::GameclientMessageMonsterBonusEffectAction request;
-    request.set_bonus_effect_id(bonusEffectId);
-    request.set_action(pp::BONUS_EFFECT_ACTION_UNASSIGN);
-    emit sendMonsterBonusEffectAction(request);
+    emit sendMonsterBonusEffectAction(bonusEffectRequest(bonusEffectId, pp::BONUS_EFFECT_ACTION_UNASSIGN));
 }
 
 void TCyclopediaProtocolMessageHandler::resetCyclopediaMapViewpoints(std::uint16_t AreaID)
@@ -550,6 +555,8 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
     ::shared::runLoggingExceptions(lcCyclopediaProtocol, "MonsterCyclopediaMonsters", [&] {
         std::vector<TMonsterRace> races;
         races.reserve(std::size_t(message.monsters_size()));
+        // Looked up once: a list has many races not known yet.
+        const QString unknownName = unknownRaceName();
         for (const pp::MonsterInClassification& entry : message.monsters()) {
             TMonsterRace race;
             race.raceId = raceIdFromWire(entry.race_id());
@@ -564,7 +571,7 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
                                                                  &pp::MonsterInClassification::rarity)));
                 race.summaryDetails = std::move(summary);
             } else {
-                race.displayName = unknownRaceName();
+                race.displayName = unknownName;
             }
             races.push_back(std::move(race));
         }

@@ -293,8 +293,13 @@ TEST(BestiaryTrackerHandler, EachKindReplacesItsListWithNamesFromItsTable)
     EXPECT_EQ(seen, QStringList({"bosses", "more"}));
 
     // An empty list empties only its kind, and still announces.
-    handler.handleBestiaryTrackerMessage(pp::GameserverMessageBestiaryTracker());
+    pp::GameserverMessageBestiaryTracker empty;
+    empty.set_tracker_type(pp::CREATURE_TRACKER_TYPE_BESTIARY);
+    handler.handleBestiaryTrackerMessage(empty);
     EXPECT_TRUE(pStorage->trackedMonsters().empty());
     EXPECT_EQ(pStorage->trackedBosses().size(), 1u);
+    // A kind the reader could not take (left unset) is not the bestiary's.
+    handler.handleBestiaryTrackerMessage(pp::GameserverMessageBestiaryTracker());
+    EXPECT_TRUE(pStorage->trackedBosses().empty());
     staticdata::installStaticData({});
 }

@@ -190,8 +190,6 @@ public:
     std::vector<TSent> m_Sent;
 };
 
-} // namespace
-
 // Each request operation, with the message it sends field by field: what is
 // named is present with its value, everything else absent.
 TEST_F(CyclopediaHandler, EveryRequestCarriesExactlyItsFields)
@@ -722,10 +720,12 @@ TEST_F(CyclopediaHandler, EachHouseStateInOneUpdateWithOneSignal)
             EXPECT_EQ(house.rental().renterName, "Renter <b>");
             EXPECT_EQ(house.rental().disableTransferReason, 4);
         }
-        if (test.transfer)
+        if (test.transfer) {
             EXPECT_EQ(house.transfer().disableCancelTransferReason, 7);
-        if (test.moveOut)
+        }
+        if (test.moveOut) {
             EXPECT_EQ(house.moveOut().moveOutTime, 1'700'700'000u);
+        }
     }
     // No entries: no update at all.
     QSignalSpy changed(m_pHouses.get(), &THousesStorage::houseInformationChanged);
@@ -991,3 +991,5 @@ TEST_F(CyclopediaHandler, OutOfTableValuesAreLoggedAndDropTheirMessageOnly)
     EXPECT_TRUE(log.lines.value(0).contains("MonsterCyclopediaRace"));
     EXPECT_TRUE(m_pRaces->monsterRaces().empty());
 }
+
+} // namespace

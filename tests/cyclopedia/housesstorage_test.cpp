@@ -33,8 +33,6 @@ protected:
                              {house(10, "harbour"), house(11, "Zenith"), house(12, "harbour"), house(13, "Alder")}};
 };
 
-} // namespace
-
 TEST_F(HousesStorage, EveryStaticHouseStartsUnknownAndEachTownIsListedOnceCaseSensitively)
 {
     ASSERT_EQ(m_Storage.getHouses().size(), 4u);
@@ -160,3 +158,5 @@ TEST_F(HousesStorage, TheMapMarkersCarryEntranceAndMapCategory)
     EXPECT_EQ(markers[3].state, 1);
     EXPECT_EQ(markers[0].state, 2);
 }
+
+} // namespace

@@ -132,3 +132,41 @@ TEST(CyclopediaStandinTest, TheCyclopediasRequestsFillTheStoragesAndReachTheServ
 
 } // namespace
 } // namespace orvan::test
+
+namespace orvan::test {
+namespace {
+
+// The stand-in's "cyclopedia-edge": every out-of-table value drops its own
+// message only; the messages after it apply, pages past the end are kept in
+// range and counts wider than their fields stop at the field's largest value.
+TEST(CyclopediaStandinTest, OutOfTableValuesDropOnlyTheirOwnMessage)
+{
+    TStandinLiveSession live("cyclopedia-edge");
+    ASSERT_TRUE(live.start()) << live.errorText().toStdString();
+    live.session().connectToGameserver();
+    const auto pInfo = live.session().getCharacterInfoStorage();
+    const auto pRaces = live.session().getMonsterRaceStorage();
+    const auto pTracker = live.session().getCreatureTrackerStorage();
+    ASSERT_TRUE(pInfo && pRaces && pTracker);
+    // The tracker message is the last one.
+    ASSERT_TRUE(live.tickUntil([&] { return !pTracker->trackedBosses().empty(); }));
+
+    // Page 13, error 4, element 12 in the boost list, kill status 7, an
+    // unknown outfit source and inventory position 0: nothing stored.
+    for (const auto page : {ECharacterInfoDataType::Character, ECharacterInfoDataType::GeneralStats,
+                            ECharacterInfoDataType::Kills, ECharacterInfoDataType::OutfitsMountsSummons,
+                            ECharacterInfoDataType::InspectCharacter})
+        EXPECT_FALSE(pInfo->hasInfo(page)) << int(page);
+    // The messages between them applied.
+    EXPECT_TRUE(pInfo->hasInfo(ECharacterInfoDataType::CombatStats));
+    EXPECT_TRUE(pInfo->hasInfo(ECharacterInfoDataType::Deaths));
+    EXPECT_EQ(pInfo->currentPage(ECharacterInfoDataType::Deaths), 2);
+    EXPECT_EQ(pInfo->numberOfPages(ECharacterInfoDataType::Deaths), 2);
+    EXPECT_EQ(pInfo->achievementStorage()->achievements().size(), 300u);
+    EXPECT_EQ(pRaces->monsterRaces().size(), 300u);
+    ASSERT_EQ(pTracker->trackedBosses().size(), 1u);
+    EXPECT_EQ(pTracker->trackedBosses()[0].currentKills, 70'000u);
+}
+
+} // namespace
+} // namespace orvan::test
