@@ -55,9 +55,9 @@ void BM_MonsterRaceList2000(benchmark::State& state)
     auto pAppearances = std::make_shared<orvan::appearances::TAppearancesManager>();
     auto pFactory = std::make_shared<orvan::appearances::TAppearanceInstanceFactory>(pAppearances);
     auto pRaces = std::make_shared<orvan::cyclopedia::TMonsterRaceStorage>();
-    orvan::cyclopedia::TCyclopediaProtocolMessageHandler handler(
-        pFactory, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pRaces, nullptr,
-        nullptr, nullptr, nullptr, pAppearances);
+    orvan::cyclopedia::TCyclopediaProtocolMessageHandler handler(pFactory, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                 nullptr, nullptr, nullptr, nullptr, pRaces, nullptr,
+                                                                 nullptr, nullptr, nullptr, pAppearances);
     for (auto _ : state) {
         pp::GameserverMessageMonsterCyclopediaMonsters message;
         message.ParseFromArray(bytes.data(), int(bytes.size()));

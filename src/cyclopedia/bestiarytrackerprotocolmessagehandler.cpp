@@ -41,8 +41,7 @@ void TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage(
             return;
         // Any kind but the bestiary's is the bosstiary's, also one the
         // reader could not take (it leaves the field unset).
-        const bool bosses =
-            !message.has_tracker_type() || message.tracker_type() != pp::CREATURE_TRACKER_TYPE_BESTIARY;
+        const bool bosses = !message.has_tracker_type() || message.tracker_type() != pp::CREATURE_TRACKER_TYPE_BESTIARY;
         std::vector<TCreatureTrackerEntry> entries;
         entries.reserve(std::size_t(message.entries_size()));
         for (const pp::BestiaryTrackerEntry& entry : message.entries()) {

@@ -31,7 +31,8 @@ public:
     void trackBestiaryRace(TMonsterRaceID race, bool track);
 
 signals:
-    void sendTrackBestiaryRace(const orvan::protobuf::protocol::GameclientMessageTrackBestiaryRace& TrackBestiaryRaceMessage);
+    void sendTrackBestiaryRace(
+        const orvan::protobuf::protocol::GameclientMessageTrackBestiaryRace& TrackBestiaryRaceMessage);
 
 public slots:
     // Replaces the list of the message's kind; the other list stays.

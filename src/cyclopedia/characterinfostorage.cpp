@@ -204,8 +204,7 @@ void TCharacterInfoStorage::setOutfitsMountsSummonSkins(const pp::CharacterInfoO
     pRecord->outfits.reserve(std::size_t(data.outfits_size()));
     for (const pp::AvailableOutfitData& outfit : data.outfits())
         pRecord->outfits.push_back({std::uint16_t(outfit.look_type() & 0xFFFFu), fromUtf8(outfit.name()),
-                                    outfit.store_offer_id(), std::uint8_t(outfit.addons() & 0xFFu),
-                                    sourceOf(outfit)});
+                                    outfit.store_offer_id(), std::uint8_t(outfit.addons() & 0xFFu), sourceOf(outfit)});
     const auto colour = [](std::uint32_t value) { return std::uint8_t(value & 0xFFu); };
     pRecord->outfitHead = colour(data.outfit_colors().head());
     pRecord->outfitTorso = colour(data.outfit_colors().torso());

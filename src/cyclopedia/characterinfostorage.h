@@ -104,7 +104,11 @@ struct TStorePurchasesStorage
     std::vector<THouseItem> houseItems;
 };
 
-enum class EOutfitMountSummonSkinSource : std::uint8_t { Standard = 0, Quest = 1, Store = 2 };
+enum class EOutfitMountSummonSkinSource : std::uint8_t {
+    Standard = 0,
+    Quest = 1,
+    Store = 2
+};
 
 struct TCharacterInfoPlayerOutfitData
 {
@@ -193,8 +197,14 @@ public:
     {
         return m_pOutfitsMountsSummonSkins;
     }
-    virtual std::vector<TCharacterInfoDeathData> deaths() const { return m_Deaths.value_or(decltype(m_Deaths)::value_type{}); }
-    virtual std::vector<TCharacterInfoKillData> kills() const { return m_Kills.value_or(decltype(m_Kills)::value_type{}); }
+    virtual std::vector<TCharacterInfoDeathData> deaths() const
+    {
+        return m_Deaths.value_or(decltype(m_Deaths)::value_type{});
+    }
+    virtual std::vector<TCharacterInfoKillData> kills() const
+    {
+        return m_Kills.value_or(decltype(m_Kills)::value_type{});
+    }
     virtual std::vector<TItemInformation> items() const { return m_Items.value_or(decltype(m_Items)::value_type{}); }
     virtual std::vector<game::TInspectObjectData> inspectedItems() const
     {

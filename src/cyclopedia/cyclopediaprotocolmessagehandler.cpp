@@ -86,8 +86,8 @@ ELootDropKind dropKindOf(const pp::MonsterLoot& loot)
 
 EMonsterBonusEffectType charmTypeOf(const pp::MonsterBonusEffectDetails& details)
 {
-    return EMonsterBonusEffectType(int(
-        requiredEnum(details, &pp::MonsterBonusEffectDetails::has_bonus_type, &pp::MonsterBonusEffectDetails::bonus_type)));
+    return EMonsterBonusEffectType(int(requiredEnum(details, &pp::MonsterBonusEffectDetails::has_bonus_type,
+                                                    &pp::MonsterBonusEffectDetails::bonus_type)));
 }
 
 QString unknownRaceName()
@@ -222,7 +222,8 @@ void TCyclopediaProtocolMessageHandler::unlockMonsterBonusEffect(std::uint8_t bo
 
 void TCyclopediaProtocolMessageHandler::assignMonsterBonusEffect(std::uint8_t bonusEffectId, TMonsterRaceID race)
 {
-    pp::GameclientMessageMonsterBonusEffectAction request = bonusEffectRequest(bonusEffectId, pp::BONUS_EFFECT_ACTION_ASSIGN);
+    pp::GameclientMessageMonsterBonusEffectAction request =
+        bonusEffectRequest(bonusEffectId, pp::BONUS_EFFECT_ACTION_ASSIGN);
     request.set_race_id(race);
     emit sendMonsterBonusEffectAction(request);
 }
@@ -395,21 +396,27 @@ void TCyclopediaProtocolMessageHandler::sendPartyHuntLootPrices(const std::vecto
 
 void TCyclopediaProtocolMessageHandler::handleDeadMessage(const pp::GameserverMessageDead&)
 {
-    emit requestCloseCyclopediaDialog();
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "Dead", [&] { emit requestCloseCyclopediaDialog(); });
 }
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage(
     const pp::GameserverMessageMonsterCyclopediaNewDetails& message)
 {
-    emit monsterCyclopediaNewDetailsForMonster(raceIdFromWire(message.race_id()));
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "MonsterCyclopediaNewDetails", [&] {
+        emit monsterCyclopediaNewDetailsForMonster(raceIdFromWire(message.race_id()));
+    });
 }
 
-void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(const pp::GameserverMessageResourceBalance& message)
+void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
+    const pp::GameserverMessageResourceBalance& message)
 {
-    if (!message.has_resource() || message.resource() != pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS || !m_pBonusEffects)
-        return;
-    // The storage announces only a change.
-    m_pBonusEffects->setBonusPoints(message.signed_balance());
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "ResourceBalance", [&] {
+        if (!message.has_resource() || message.resource() != pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS ||
+            !m_pBonusEffects)
+            return;
+        // The storage announces only a change.
+        m_pBonusEffects->setBonusPoints(message.signed_balance());
+    });
 }
 
 void TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage(
@@ -431,8 +438,9 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
     const pp::GameserverMessageCyclopediaHouseActionResult& message)
 {
     ::shared::runLoggingExceptions(lcCyclopediaProtocol, "CyclopediaHouseActionResult", [&] {
-        const auto action = EHouseAction(int(requiredEnum(message, &pp::GameserverMessageCyclopediaHouseActionResult::has_action,
-                                                          &pp::GameserverMessageCyclopediaHouseActionResult::action)));
+        const auto action =
+            EHouseAction(int(requiredEnum(message, &pp::GameserverMessageCyclopediaHouseActionResult::has_action,
+                                          &pp::GameserverMessageCyclopediaHouseActionResult::action)));
         emit requestHouseActionResultDialog(message.house_id(), action,
                                             THouseActionErrorCode(message.result_code() & 0xFFu),
                                             message.has_been_outbidden());
@@ -467,7 +475,8 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
                                    [&] { applyCurrentHouseData(message); });
 }
 
-void TCyclopediaProtocolMessageHandler::applyCurrentHouseData(const pp::GameserverMessageCyclopediaCurrentHouseData& message)
+void TCyclopediaProtocolMessageHandler::applyCurrentHouseData(
+    const pp::GameserverMessageCyclopediaCurrentHouseData& message)
 {
     if (message.houses().empty() || !m_pHouses)
         return;
@@ -512,11 +521,10 @@ void TCyclopediaProtocolMessageHandler::applyCurrentHouseData(const pp::Gameserv
             break;
         case pp::HOUSE_STATE_TRANSFERPENDING:
             setRented();
-            houses.setHouseTransferPending(id, house.transfer_date(), fromUtf8(house.new_owner_name()),
-                                           house.new_owner_accepted(), house.transfer_price(),
-                                           house.is_offered_to_me(), reason(house.accept_transfer_error_code()),
-                                           reason(house.reject_transfer_error_code()),
-                                           reason(house.cancel_transfer_error_code()));
+            houses.setHouseTransferPending(
+                id, house.transfer_date(), fromUtf8(house.new_owner_name()), house.new_owner_accepted(),
+                house.transfer_price(), house.is_offered_to_me(), reason(house.accept_transfer_error_code()),
+                reason(house.reject_transfer_error_code()), reason(house.cancel_transfer_error_code()));
             break;
         case pp::HOUSE_STATE_MOVEOUTPENDING:
             setRented();
@@ -530,14 +538,16 @@ void TCyclopediaProtocolMessageHandler::applyCurrentHouseData(const pp::Gameserv
 
 // --- Bestiary and charms ---
 
-std::shared_ptr<appearances::TAppearanceInstance> TCyclopediaProtocolMessageHandler::raceAppearance(TMonsterRaceID race) const
+std::shared_ptr<appearances::TAppearanceInstance>
+TCyclopediaProtocolMessageHandler::raceAppearance(TMonsterRaceID race) const
 {
     if (!m_pFactory)
         return {};
     return staticdata::createOutfitInstanceForRaceID(race, *m_pFactory);
 }
 
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(const pp::GameserverMessageMonsterCyclopedia& message)
+void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(
+    const pp::GameserverMessageMonsterCyclopedia& message)
 {
     ::shared::runLoggingExceptions(lcCyclopediaProtocol, "MonsterCyclopedia", [&] {
         std::vector<TMonsterClassificationSummary> summaries;
@@ -587,7 +597,8 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
                                    [&] { applyMonsterCyclopediaRace(message); });
 }
 
-void TCyclopediaProtocolMessageHandler::applyMonsterCyclopediaRace(const pp::GameserverMessageMonsterCyclopediaRace& message)
+void TCyclopediaProtocolMessageHandler::applyMonsterCyclopediaRace(
+    const pp::GameserverMessageMonsterCyclopediaRace& message)
 {
     using M = pp::GameserverMessageMonsterCyclopediaRace;
     TMonsterRace race;
@@ -637,8 +648,8 @@ void TCyclopediaProtocolMessageHandler::applyMonsterCyclopediaRace(const pp::Gam
         TMonsterSensitivitiesAndLocations details;
         details.sensitivities.reserve(std::size_t(message.resistances_size()));
         for (const pp::CreatureResistance& resistance : message.resistances()) {
-            const auto element = EMonsterElement(int(requiredEnum(
-                resistance, &pp::CreatureResistance::has_damage_type, &pp::CreatureResistance::damage_type)));
+            const auto element = EMonsterElement(int(requiredEnum(resistance, &pp::CreatureResistance::has_damage_type,
+                                                                  &pp::CreatureResistance::damage_type)));
             const auto value = std::int16_t(std::clamp<std::int32_t>(resistance.sensitivity(), INT16_MIN, INT16_MAX));
             details.sensitivities.push_back({element, value});
         }
@@ -669,7 +680,8 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessa
                                    [&] { applyBonusEffects(message); });
 }
 
-void TCyclopediaProtocolMessageHandler::applyBonusEffects(const pp::GameserverMessageMonsterCyclopediaBonusEffects& message)
+void TCyclopediaProtocolMessageHandler::applyBonusEffects(
+    const pp::GameserverMessageMonsterCyclopediaBonusEffects& message)
 {
     std::vector<TMonsterBonusEffect> charms;
     std::vector<TMonsterRace> races;
@@ -728,7 +740,8 @@ void TCyclopediaProtocolMessageHandler::applyCharacterInfo(const pp::GameserverM
     if (!m_pCharacterInfo)
         return;
     TCharacterInfoStorage& storage = *m_pCharacterInfo;
-    const auto page = protocol::toClientCyclopediaCharacterInfoType(requiredEnum(message, &M::has_info_type, &M::info_type));
+    const auto page =
+        protocol::toClientCyclopediaCharacterInfoType(requiredEnum(message, &M::has_info_type, &M::info_type));
     const auto error = requiredEnum(message, &M::has_error, &M::error);
     if (error != pp::CHARACTERINFO_ERROR_NO_ERROR) {
         emit storage.errorReceived(page, ECharacterInfoErrorType(int(error)));
@@ -759,7 +772,8 @@ void TCyclopediaProtocolMessageHandler::applyCharacterInfo(const pp::GameserverM
         break;
     }
     case EPage::GeneralStats:
-        storage.setGeneralStatistics(std::make_unique<pp::CharacterInfoGeneralStatistics>(message.general_statistics()));
+        storage.setGeneralStatistics(
+            std::make_unique<pp::CharacterInfoGeneralStatistics>(message.general_statistics()));
         break;
     case EPage::CombatStats:
         storage.setCombatStatistics(std::make_unique<pp::CharacterInfoCombatStatistics>(message.combat_statistics()));
@@ -813,10 +827,11 @@ void TCyclopediaProtocolMessageHandler::applyCharacterInfo(const pp::GameserverM
                 const std::uint16_t type = lowId(entry.object_type_id());
                 const bool hasTier = entry.has_tier();
                 const std::uint8_t tier = hasTier ? std::uint8_t(entry.tier() & 0xFFu) : 0;
-                auto place = std::lower_bound(items.begin(), items.end(), std::make_pair(type, tier),
-                                              [](const TItemInformation& item, std::pair<std::uint16_t, std::uint8_t> key) {
-                                                  return itemLess(item, key.first, key.second);
-                                              });
+                auto place =
+                    std::lower_bound(items.begin(), items.end(), std::make_pair(type, tier),
+                                     [](const TItemInformation& item, std::pair<std::uint16_t, std::uint8_t> key) {
+                                         return itemLess(item, key.first, key.second);
+                                     });
                 // Among the lines of the same sort key (at most a tiered and
                 // an untiered one) only the one that agrees on the tier is it.
                 auto match = place;
@@ -877,7 +892,8 @@ void TCyclopediaProtocolMessageHandler::applyCharacterInfo(const pp::GameserverM
 
 // --- Cyclopedia map ---
 
-void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(const pp::GameserverMessageCyclopediaMapData& message)
+void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
+    const pp::GameserverMessageCyclopediaMapData& message)
 {
     ::shared::runLoggingExceptions(lcCyclopediaProtocol, "CyclopediaMapData", [&] { applyCyclopediaMapData(message); });
 }

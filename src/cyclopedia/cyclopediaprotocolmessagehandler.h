@@ -90,23 +90,16 @@ class TCyclopediaProtocolMessageHandler : public QObject
 public:
     // The collaborators in their fixed order; any may be empty, and the
     // handler then skips what it would do with it.
-    TCyclopediaProtocolMessageHandler(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory,
-                                      std::shared_ptr<::shared::IClockService> pClock,
-                                      std::shared_ptr<TItemTrackingStorage> pItemTracking,
-                                      std::shared_ptr<TItemPriceStorage> pItemPrices,
-                                      std::shared_ptr<TGainWasteStorage> pGainWaste,
-                                      std::shared_ptr<TImpactStorage> pImpact,
-                                      std::shared_ptr<TDamageInputStorage> pDamageInput,
-                                      std::shared_ptr<TProgressStorage> pProgress,
-                                      std::shared_ptr<THuntingSessionStorage> pHuntingSession,
-                                      std::shared_ptr<TPartyHuntStorage> pPartyHunt,
-                                      std::shared_ptr<TMonsterRaceStorage> pMonsterRaces,
-                                      std::shared_ptr<TMonsterBonusEffectStorage> pBonusEffects,
-                                      std::shared_ptr<TCyclopediaMapStorage> pMapStorage,
-                                      std::shared_ptr<TCharacterInfoStorage> pCharacterInfo,
-                                      std::shared_ptr<THousesStorage> pHouses,
-                                      std::shared_ptr<appearances::TAppearancesManager> pAppearances,
-                                      QObject* pParent = nullptr);
+    TCyclopediaProtocolMessageHandler(
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory,
+        std::shared_ptr<::shared::IClockService> pClock, std::shared_ptr<TItemTrackingStorage> pItemTracking,
+        std::shared_ptr<TItemPriceStorage> pItemPrices, std::shared_ptr<TGainWasteStorage> pGainWaste,
+        std::shared_ptr<TImpactStorage> pImpact, std::shared_ptr<TDamageInputStorage> pDamageInput,
+        std::shared_ptr<TProgressStorage> pProgress, std::shared_ptr<THuntingSessionStorage> pHuntingSession,
+        std::shared_ptr<TPartyHuntStorage> pPartyHunt, std::shared_ptr<TMonsterRaceStorage> pMonsterRaces,
+        std::shared_ptr<TMonsterBonusEffectStorage> pBonusEffects, std::shared_ptr<TCyclopediaMapStorage> pMapStorage,
+        std::shared_ptr<TCharacterInfoStorage> pCharacterInfo, std::shared_ptr<THousesStorage> pHouses,
+        std::shared_ptr<appearances::TAppearancesManager> pAppearances, QObject* pParent = nullptr);
     // Only the cyclopedia map's storage.
     explicit TCyclopediaProtocolMessageHandler(std::shared_ptr<TCyclopediaMapStorage> pMapStorage,
                                                QObject* pParent = nullptr);
@@ -154,11 +147,13 @@ public:
 
 signals:
     void sendInspectObject(const orvan::protobuf::protocol::GameclientMessageInspectObject& InspectObjectMessage);
-    void sendMarketStatistics(const orvan::protobuf::protocol::GameclientMessageMarketStatistics& MarketStatisticsMessage);
+    void
+    sendMarketStatistics(const orvan::protobuf::protocol::GameclientMessageMarketStatistics& MarketStatisticsMessage);
     void sendOpenMonsterCyclopedia(
         const orvan::protobuf::protocol::GameclientMessageOpenMonsterCyclopedia& MonsterCyclopediaMessage);
-    void sendOpenMonsterCyclopediaMonsters(
-        const orvan::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters& MonsterCyclopediaMonstersMessage);
+    void
+    sendOpenMonsterCyclopediaMonsters(const orvan::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters&
+                                          MonsterCyclopediaMonstersMessage);
     void sendOpenMonsterCyclopediaRace(
         const orvan::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaRace& MonsterCyclopediaRaceMessage);
     void sendMonsterBonusEffectAction(
@@ -179,8 +174,8 @@ public slots:
     void handleMonsterCyclopediaMessage(const orvan::protobuf::protocol::GameserverMessageMonsterCyclopedia& message);
     void handleMonsterCyclopediaMonstersMessage(
         const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters& message);
-    void
-    handleMonsterCyclopediaRaceMessage(const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& message);
+    void handleMonsterCyclopediaRaceMessage(
+        const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& message);
     void handleMonsterCyclopediaNewDetailsMessage(
         const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails& message);
     void handleMonsterCyclopediaBonusEffectsMessage(

@@ -102,8 +102,7 @@ void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog&
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
     protocol::routes::connectCyclopediaRoutes(queue, parts.m_pCyclopediaProtocolMessageHandler.get(), record);
-    protocol::routes::connectBestiaryTrackerRoutes(queue, parts.m_pBestiaryTrackerProtocolMessageHandler.get(),
-                                                   record);
+    protocol::routes::connectBestiaryTrackerRoutes(queue, parts.m_pBestiaryTrackerProtocolMessageHandler.get(), record);
 }
 
 void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -101,9 +101,9 @@ void THousesStorage::beginHouseUpdate()
 THouseInformation* THousesStorage::findHouse(THouseID houseId)
 {
     // The list keeps the static table's order, by ascending id.
-    const auto found = std::lower_bound(
-        m_Houses.begin(), m_Houses.end(), houseId,
-        [](const THouseInformation& house, THouseID id) { return house.staticInfo().houseId < id; });
+    const auto found =
+        std::lower_bound(m_Houses.begin(), m_Houses.end(), houseId,
+                         [](const THouseInformation& house, THouseID id) { return house.staticInfo().houseId < id; });
     if (found != m_Houses.end() && found->staticInfo().houseId == houseId)
         return &*found;
     // A list not sorted by id (a test's own table) is searched in order.
@@ -133,17 +133,16 @@ void THousesStorage::setHouseMapCategory(THouseID houseId, qint32 category)
 }
 
 void THousesStorage::setHouseAuctioned(THouseID houseId, const QString& highestBidderName, bool ownLimitSet,
-                                       THouseActionErrorCode disableBidReason, quint32 auctionEnd,
-                                       quint64 highestBid, quint64 ownBidLimit)
+                                       THouseActionErrorCode disableBidReason, quint32 auctionEnd, quint64 highestBid,
+                                       quint64 ownBidLimit)
 {
     THouseInformation* pHouse = findHouse(houseId);
     if (!pHouse)
         return;
     const qint64 now = m_pClock ? m_pClock->getCurrentDateTime().toSecsSinceEpoch() : 0;
     pHouse->reset(housestate::auctioned);
-    pHouse->m_Auction = THouseAuctionInfo{highestBidderName, ownLimitSet,  disableBidReason,
-                                          auctionEnd,        qint64(auctionEnd) - now, highestBid,
-                                          ownBidLimit};
+    pHouse->m_Auction = THouseAuctionInfo{highestBidderName,        ownLimitSet, disableBidReason, auctionEnd,
+                                          qint64(auctionEnd) - now, highestBid,  ownBidLimit};
 }
 
 void THousesStorage::setHouseRented(THouseID houseId, const QString& renterName, quint32 paidUntil, bool isOwnHouse,

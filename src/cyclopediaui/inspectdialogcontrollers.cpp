@@ -27,8 +27,8 @@ constexpr qint32 characterInfoPage = 2;
 
 const char* slotName(std::int32_t slot)
 {
-    static const char* const names[] = {"head", "neck", "back",  "torso", "right-hand", "left-hand",
-                                        "legs", "feet", "finger", "hip",  "store-inbox"};
+    static const char* const names[] = {"head", "neck", "back",   "torso", "right-hand", "left-hand",
+                                        "legs", "feet", "finger", "hip",   "store-inbox"};
     return slot >= 1 && slot <= 11 ? names[slot - 1] : nullptr;
 }
 
@@ -228,16 +228,17 @@ void TInspectObjectDialogController::handleGameAction(std::shared_ptr<input::IGa
         if (!pHandler || !pContext)
             return;
         m_Connections.disconnectAll();
-        m_Connections.add(connect(pHandler.get(), &game::TGameProtocolMessageHandler::inspectObjectDataReceived, this,
-                                  [this](std::vector<game::TInspectObjectData> list, game::EInspectionListWindow window) {
-                                      if (window == game::EInspectionListWindow::InspectionWindow)
-                                          showDialog(std::move(list));
-                                  }));
+        m_Connections.add(
+            connect(pHandler.get(), &game::TGameProtocolMessageHandler::inspectObjectDataReceived, this,
+                    [this](std::vector<game::TInspectObjectData> list, game::EInspectionListWindow window) {
+                        if (window == game::EInspectionListWindow::InspectionWindow)
+                            showDialog(std::move(list));
+                    }));
         // The trades' own inspections come with the trade areas.
         if (pContext->hasContextType(input::EGameActionContextType::NpcTrade) ||
             pContext->hasContextType(input::EGameActionContextType::PlayerTrade)) {
             qCWarning(lcInspectDialogs) << "Inspecting an object of a trade is not offered yet; context kind"
-                                    << pContext->contextType();
+                                        << pContext->contextType();
             m_Connections.disconnectAll();
             return;
         }

@@ -473,7 +473,8 @@ std::shared_ptr<cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacte
     return m_pCharacterInfoStorage;
 }
 
-std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
+std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
 {
     return m_pBestiaryTrackerProtocolMessageHandler;
 }

@@ -89,10 +89,9 @@ struct TInfoSignals
     {
         QObject::connect(&storage, &TCharacterInfoStorage::infoUpdated,
                          [this](ECharacterInfoDataType page) { updated.push_back(page); });
-        QObject::connect(&storage, &TCharacterInfoStorage::errorReceived,
-                         [this](ECharacterInfoDataType page, ECharacterInfoErrorType error) {
-                             errors.emplace_back(page, error);
-                         });
+        QObject::connect(
+            &storage, &TCharacterInfoStorage::errorReceived,
+            [this](ECharacterInfoDataType page, ECharacterInfoErrorType error) { errors.emplace_back(page, error); });
     }
     std::vector<ECharacterInfoDataType> updated;
     std::vector<std::pair<ECharacterInfoDataType, ECharacterInfoErrorType>> errors;
@@ -122,10 +121,7 @@ struct TSent
 class CyclopediaHandler : public ::testing::Test
 {
 public:
-    CyclopediaHandler()
-    {
-        remake();
-    }
+    CyclopediaHandler() { remake(); }
 
     void remake(int marketTypes = 0)
     {
@@ -150,8 +146,9 @@ public:
     template <class TMessage>
     void record(void (TCyclopediaProtocolMessageHandler::*signal)(const TMessage&), const char* kind)
     {
-        QObject::connect(m_pHandler.get(), signal,
-                         [this, kind](const TMessage& message) { m_Sent.push_back({kind, message.SerializeAsString()}); });
+        QObject::connect(m_pHandler.get(), signal, [this, kind](const TMessage& message) {
+            m_Sent.push_back({kind, message.SerializeAsString()});
+        });
     }
 
     template <class TMessage>
@@ -286,8 +283,11 @@ TEST_F(CyclopediaHandler, EveryRequestCarriesExactlyItsFields)
          same(pp::GameclientMessageOpenMonsterCyclopedia())},
         {"openMonsterClassification", [](H& h) { h.openMonsterClassification(QStringLiteral("Dragons äö")); },
          "OpenMonsterCyclopediaMonsters", same(byName)},
-        {"openMonsterRaces", [](H& h) { h.openMonsterRaces({1001, 1002}); }, "OpenMonsterCyclopediaMonsters",
-         same(byRaces)},
+        {"openMonsterRaces",
+         [](H& h) {
+             h.openMonsterRaces({1001, 1002});
+         },
+         "OpenMonsterCyclopediaMonsters", same(byRaces)},
         {"openMonsterRaces empty", [](H& h) { h.openMonsterRaces({}); }, "OpenMonsterCyclopediaMonsters",
          same(noRaces)},
         {"openMonsterRace", [](H& h) { h.openMonsterRace(1500); }, "OpenMonsterCyclopediaRace", same(race)},
@@ -312,8 +312,7 @@ TEST_F(CyclopediaHandler, EveryRequestCarriesExactlyItsFields)
         {"requestHouseData own", [](H& h) { h.requestHouseData("HOUSES_my_houses_TOWN_NAME"); },
          "CyclopediaHouseAction", same(own)},
         {"bidForHouse", [](H& h) { h.bidForHouse(200, 50000); }, "CyclopediaHouseAction", same(bid)},
-        {"moveOutOfHouse", [](H& h) { h.moveOutOfHouse(200, 1'700'100'000); }, "CyclopediaHouseAction",
-         same(moveOut)},
+        {"moveOutOfHouse", [](H& h) { h.moveOutOfHouse(200, 1'700'100'000); }, "CyclopediaHouseAction", same(moveOut)},
         {"transferHouse", [](H& h) { h.transferHouse(200, 1'700'100'000, QStringLiteral("Näme"), 777); },
          "CyclopediaHouseAction", same(transfer)},
         {"cancelHouseMoveOut", [](H& h) { h.cancelHouseMoveOut(201); }, "CyclopediaHouseAction",
@@ -737,7 +736,8 @@ TEST_F(CyclopediaHandler, StaticHouseDataReachesTheStorageAndTheMapsHouseMarkers
 {
     staticdata::THouseMapArea area;
     area.houseId = 200;
-    area.area = worldmap::TWorldMapCuboid(worldmap::TWorldMapCoordinate(95, 95, 7), worldmap::TWorldMapExtent(10, 10, 1));
+    area.area =
+        worldmap::TWorldMapCuboid(worldmap::TWorldMapCoordinate(95, 95, 7), worldmap::TWorldMapExtent(10, 10, 1));
     staticdata::installStaticMapData({area});
     auto pStaticData =
         std::make_shared<TCyclopediaMapStaticDataStorage>(std::make_shared<minimap::TMinimapMarkerStorage>());
@@ -781,8 +781,8 @@ TEST_F(CyclopediaHandler, CharacterInformationPages)
     error.add_deaths()->set_time(5);
     m_pHandler->handleCyclopediaCharacterInfoMessage(error);
     ASSERT_EQ(seen.errors.size(), 1u);
-    EXPECT_EQ(seen.errors[0], std::make_pair(ECharacterInfoDataType::Deaths,
-                                                ECharacterInfoErrorType::NoPermissionsForInspect));
+    EXPECT_EQ(seen.errors[0],
+              std::make_pair(ECharacterInfoDataType::Deaths, ECharacterInfoErrorType::NoPermissionsForInspect));
     EXPECT_FALSE(m_pCharacterInfo->hasInfo(ECharacterInfoDataType::Deaths));
     EXPECT_TRUE(seen.updated.empty());
 

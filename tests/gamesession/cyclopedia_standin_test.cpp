@@ -114,9 +114,8 @@ TEST(CyclopediaStandinTest, TheCyclopediasRequestsFillTheStoragesAndReachTheServ
         return e.value("search").toInt() == 0 && e.value("classification").toString() == "Beasts";
     }));
     EXPECT_TRUE(find("OpenMonsterCyclopediaRace", [](const QJsonObject& e) { return e.value("race").toInt() == 1; }));
-    EXPECT_TRUE(find("TrackBestiaryRace", [](const QJsonObject& e) {
-        return e.value("race").toInt() == 2 && e.value("tracked").toBool();
-    }));
+    EXPECT_TRUE(find("TrackBestiaryRace",
+                     [](const QJsonObject& e) { return e.value("race").toInt() == 2 && e.value("tracked").toBool(); }));
     EXPECT_TRUE(find("OpenCyclopediaCharacterInfo", [](const QJsonObject& e) {
         return e.value("page").toInt() == 3 && e.value("entries_per_page").toInt() == 10 &&
                e.value("page_number").toInt() == 2;
@@ -153,9 +152,9 @@ TEST(CyclopediaStandinTest, OutOfTableValuesDropOnlyTheirOwnMessage)
 
     // Page 13, error 4, element 12 in the boost list, kill status 7, an
     // unknown outfit source and inventory position 0: nothing stored.
-    for (const auto page : {ECharacterInfoDataType::Character, ECharacterInfoDataType::GeneralStats,
-                            ECharacterInfoDataType::Kills, ECharacterInfoDataType::OutfitsMountsSummons,
-                            ECharacterInfoDataType::InspectCharacter})
+    for (const auto page :
+         {ECharacterInfoDataType::Character, ECharacterInfoDataType::GeneralStats, ECharacterInfoDataType::Kills,
+          ECharacterInfoDataType::OutfitsMountsSummons, ECharacterInfoDataType::InspectCharacter})
         EXPECT_FALSE(pInfo->hasInfo(page)) << int(page);
     // The messages between them applied.
     EXPECT_TRUE(pInfo->hasInfo(ECharacterInfoDataType::CombatStats));

@@ -60,12 +60,14 @@ protected:
 
     QString copied(std::size_t index) const
     {
-        const auto* pCopy = dynamic_cast<const input::TGameActionCopyTrustedTextToClipboard*>(m_Published.at(index).get());
+        const auto* pCopy =
+            dynamic_cast<const input::TGameActionCopyTrustedTextToClipboard*>(m_Published.at(index).get());
         return pCopy ? pCopy->getText() : QStringLiteral("(not a copy)");
     }
     std::shared_ptr<appearances::TAppearanceInstance> outfit() const
     {
-        return std::make_shared<appearances::TOutfitAppearanceInstance>(*m_pOutfitType, 2, appearances::TAnimationInfo());
+        return std::make_shared<appearances::TOutfitAppearanceInstance>(*m_pOutfitType, 2,
+                                                                        appearances::TAnimationInfo());
     }
     std::shared_ptr<appearances::TAppearanceInstance> object() const
     {
@@ -86,8 +88,7 @@ protected:
 
 TEST_F(InspectDialogs, ThreeObjectsAreShownAndCopiedInOrderWithTheServersTextsEscaped)
 {
-    m_pObjectDialog->showDialog({record("sword", {{"Attack", "12"}, {"Weight", "35 oz"}}),
-                                 record("plain", {}),
+    m_pObjectDialog->showDialog({record("sword", {{"Attack", "12"}, {"Weight", "35 oz"}}), record("plain", {}),
                                  record("<b>odd</b>", {{"A<B", "x & y"}})});
     ASSERT_TRUE(m_pObjectDialog->isShown());
     ASSERT_NE(findItem(m_pObjectDialog->dialogItem(), "inspectedObjects"), nullptr);
@@ -100,7 +101,8 @@ TEST_F(InspectDialogs, ThreeObjectsAreShownAndCopiedInOrderWithTheServersTextsEs
     EXPECT_EQ(entry(objects, 1)->clipboardReadyText(), inspecting.arg("plain") + "\n");
     // The first row has no top padding, the next ones five pixels.
     const QString sword = entry(objects, 0)->objectInformation();
-    EXPECT_TRUE(sword.contains("padding-right:5px; padding-top:0px\">Attack:</td>  <td style=\"padding-top:0px\">12</td>"))
+    EXPECT_TRUE(
+        sword.contains("padding-right:5px; padding-top:0px\">Attack:</td>  <td style=\"padding-top:0px\">12</td>"))
         << sword.toStdString();
     EXPECT_TRUE(sword.contains("padding-top:5px\">Weight:</td>"));
     // The server's texts are escaped in the table and kept in the copy.

@@ -414,12 +414,22 @@ class Cyclopedia:
     def _InspectObject(self, fields):
         location = fields["location"]
         if location == LOCATION_POSITION:
-            x, y, _ = fields["position"]
+            x, y, z = fields["position"]
             import containers
-            if x != 0xFFFF or y not in containers.INVENTORY:
+            if x != 0xFFFF:
+                # A field of the world: its topmost object as it lay at the start.
+                import world
+                things = [thing for thing in world.World(self.character, self.ids).content(x, y, z)
+                          if getattr(thing, "type_id", None) in self.names]
+                if not things:
+                    return {"refused": "nothing to inspect there"}
+                type_id, window = things[-1].type_id, 0
+                name, extra = self.names[type_id], {}
+            elif y not in containers.INVENTORY:
                 return {"refused": "nothing to inspect there"}
-            name, extra = containers.INVENTORY[y]
-            type_id, window = self.ids["objects"][name]["id"], 0
+            else:
+                name, extra = containers.INVENTORY[y]
+                type_id, window = self.ids["objects"][name]["id"], 0
         elif location in (LOCATION_NPC_TRADE, LOCATION_ITEM_INFO):
             type_id, window = fields["type_id"], 1 if location == LOCATION_ITEM_INFO else 0
             if type_id not in self.names:

@@ -150,6 +150,15 @@ class Model(unittest.TestCase):
                          (118, 0, 1, "gold coin"))
         (_, worn), = self.ask(bytes([205, 0]) + struct.pack("<HHB", 0xFFFF, 6, 0))[0]
         self.assertEqual((worn["window"], worn["objects"][0]["name"]), (0, "short sword"))
+        # A field object of the world: the topmost object of the field.
+        import world
+        spawn = world.SPAWN
+        field = next((x, y) for y in range(spawn[1] - 3, spawn[1] + 4) for x in range(spawn[0] - 3, spawn[0] + 4)
+                     if any(thing.type_id in self.model.names
+                            for thing in world.World(ALDO, self.model.ids).content(x, y, spawn[2])
+                            if hasattr(thing, "type_id")))
+        (_, lying), = self.ask(bytes([205, 0]) + struct.pack("<HHB", field[0], field[1], spawn[2]))[0]
+        self.assertEqual((lying["kind"], lying["window"], len(lying["objects"])), (0, 0, 1))
         (_, player), = self.ask(bytes([206, 4]) + struct.pack("<I", cyclopedia.SECOND_PLAYER))[0]
         self.assertEqual((player["kind"], player["window"], player["player"]["name"]), (1, 0, "Party Lumen"))
         self.assertEqual(self.ask(bytes([206, 2]) + struct.pack("<I", cyclopedia.SECOND_PLAYER))[0],
