@@ -14,6 +14,8 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/playerstatisticsproviders.h"
 #include "gamesession/gameserversession.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "staticdata/staticdata.h"
 
 #include <QSignalSpy>
 
@@ -26,6 +28,11 @@ using cyclopedia::ECharacterInfoDataType;
 
 TEST(CyclopediaStandinTest, TheCyclopediasRequestsFillTheStoragesAndReachTheServerWithTheirFields)
 {
+    // The generated static data, whose houses the stand-in reports.
+    staticdata::installStaticData(
+        staticdata::parseStaticData(::shared::TLZMACompressedReadOnlyMemoryBlob(
+                                        QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets/staticdata.dat.lzma"))
+                                        .getData()));
     TStandinLiveSession live("normal");
     ASSERT_TRUE(live.start()) << live.errorText().toStdString();
     QSignalSpy entered(&live.session(), &game::IGameSession::worldEntered);
@@ -98,10 +105,18 @@ TEST(CyclopediaStandinTest, TheCyclopediasRequestsFillTheStoragesAndReachTheServ
 
     // The houses of a town.
     QSignalSpy housesChanged(pHouses.get(), &cyclopedia::THousesStorage::houseInformationChanged);
-    pHandler->requestHouseData(QStringLiteral("Lakeside"));
+    pHandler->requestHouseData(QStringLiteral("Saltmere"));
     ASSERT_TRUE(live.tickUntil([&] { return housesChanged.count() > 0; }));
     EXPECT_EQ(pHouses->getCharacterHousesInfo().totalCount, 1);
     EXPECT_EQ(pHouses->getHousesLimits().maximumTotal, 3);
+    // The stand-in's houses are the generated ones: each takes its state.
+    EXPECT_EQ(pHouses->getHouse(410).state(), cyclopedia::housestate::transferPending);
+    EXPECT_TRUE(pHouses->getHouse(410).transfer().isHouseOfferedToMe);
+    EXPECT_EQ(pHouses->getHouse(411).state(), cyclopedia::housestate::moveOutPending);
+    EXPECT_FALSE(pHouses->getHouse(412).isRentable());
+    EXPECT_EQ(pHouses->getHouse(300).rental().renterName, "Standin Guild");
+    EXPECT_EQ(pHouses->getHouse(300).mapCategory(), 0);
+    EXPECT_EQ(pHouses->getHouse(100).state(), cyclopedia::housestate::unknown);
 
     // The transcript: the requests with their fields.
     const auto requests = live.events(QStringLiteral("cyclopedia"));
@@ -121,12 +136,13 @@ TEST(CyclopediaStandinTest, TheCyclopediasRequestsFillTheStoragesAndReachTheServ
                e.value("page_number").toInt() == 2;
     }));
     EXPECT_TRUE(find("CyclopediaHouseAction", [](const QJsonObject& e) {
-        return e.value("action").toInt() == 0 && e.value("town").toString() == "Lakeside";
+        return e.value("action").toInt() == 0 && e.value("town").toString() == "Saltmere";
     }));
     const auto characterPages = std::count_if(requests.begin(), requests.end(), [](const QJsonObject& e) {
         return e.value(QLatin1String("request")).toString() == QLatin1String("OpenCyclopediaCharacterInfo");
     });
     EXPECT_EQ(characterPages, 12);
+    staticdata::installStaticData({});
 }
 
 } // namespace
