@@ -62,6 +62,10 @@ class TCyclopediaMapStorage;
 class TCyclopediaProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
+namespace orvan::news {
+class TNewsProtocolMessageHandler;
+}
+
 namespace orvan::config {
 class TCharacterConfigurationManager;
 }
@@ -235,6 +239,7 @@ public:
         return {};
     }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
+    virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const { return {}; }
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
     // Whether the text holds the password of the login that started this
     // session. The password stays inside the session; a replay has none.

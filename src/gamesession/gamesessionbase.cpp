@@ -38,6 +38,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 #include "sound/soundsessionparts.h"
@@ -681,6 +682,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
+    news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -769,6 +771,7 @@ void TGameSessionBase::connectSignals()
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
+    news::connectNewsMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
 }
 
@@ -795,6 +798,11 @@ void TGameSessionBase::connectGameActionRouting()
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
+{
+    return m_pNewsProtocolMessageHandler;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
