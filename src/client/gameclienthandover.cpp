@@ -4,6 +4,8 @@
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 
+#include "newsui/newsdialogcontroller.h"
+
 #include "minimap/minimaptilestorage.h"
 
 #include "authentication/loginrequestuploader.h"
@@ -136,6 +138,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pNewsDialogController)
+        m_pNewsDialogController->connectToGameSession(pGameSession);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(pGameSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);

@@ -3,6 +3,8 @@
 // advice and errors, and the way back to the character list.
 #include "client/gameclient.h"
 
+#include "authenticationui/createaccountdialogcontroller.h"
+
 #include "assets/assetmanager.h"
 #include "authentication/characterlogindata.h"
 #include "authentication/logincredentials.h"
@@ -401,8 +403,10 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 
 void TGameClient::onRequestCreateAccount()
 {
-    // The create-account dialog controller starts here once it exists.
-    qCInfo(lcGameClient) << "Account creation is not available in this client yet.";
+    ::shared::runLoggingExceptions(lcGameClient, "Opening the account creation", [this] {
+        if (m_pCreateAccountDialogController)
+            m_pCreateAccountDialogController->showDialog();
+    });
 }
 
 void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo)

@@ -675,6 +675,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
+    news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
+    makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
@@ -682,7 +684,6 @@ void TGameSessionBase::createProtocolMessageHandlers()
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
-    news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -764,6 +765,8 @@ void TGameSessionBase::connectSignals()
     connectDialogMessages(parts(), m_RowLog);
     reporting::connectRuleViolationMessages(parts(), m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
+    news::connectNewsMessages(parts(), m_RowLog);
+    connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
@@ -771,7 +774,6 @@ void TGameSessionBase::connectSignals()
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
-    news::connectNewsMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
 }
 

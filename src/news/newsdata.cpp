@@ -1,9 +1,11 @@
 #include "news/newsdata.h"
 
+#include "news/newslogging.h"
 #include "news/webcachestamps.h"
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <stdexcept>
 #include <tuple>
@@ -62,6 +64,49 @@ QString TNewsEntry::stylesheet() const
 {
     static const QString sheet = readStylesheet();
     return sheet;
+}
+
+QString TNewsEntry::shownHeadline() const
+{
+    return withoutForeignImages(m_Headline);
+}
+
+QString TNewsEntry::shownText() const
+{
+    bool refused = false;
+    QString shown = withoutForeignImages(m_Text, &refused);
+    if (refused && !m_bForeignImagesLogged) {
+        m_bForeignImagesLogged = true;
+        qCWarning(lcNews) << "News entry" << m_ID << "names images outside the client; they are not loaded";
+    }
+    return shown;
+}
+
+QString withoutForeignImages(const QString& markup, bool* pRefused)
+{
+    // Every img element with its src, a quoted or bare value. An element
+    // whose address is not "qrc:" goes whole: an empty address would load
+    // the page's own file.
+    static const QRegularExpression image(
+        QStringLiteral(R"(<img\b[^>]*?\bsrc\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)[^>]*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    int last = 0;
+    auto it = image.globalMatch(markup);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        QString value = match.captured(1);
+        if (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\'')))
+            value = value.mid(1, value.size() - 2);
+        if (value.trimmed().startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive))
+            continue;
+        if (pRefused)
+            *pRefused = true;
+        result += markup.mid(last, match.capturedStart(0) - last);
+        last = match.capturedEnd(0);
+    }
+    result += markup.mid(last);
+    return result;
 }
 
 void TNewsEntry::setIsRead(bool isRead)

@@ -43,8 +43,9 @@ class TNewsEntry : public QObject
     Q_PROPERTY(uint index READ index CONSTANT)
     Q_PROPERTY(orvan::news::ENewsCategory category READ category CONSTANT)
     Q_PROPERTY(orvan::news::ENewsType type READ type CONSTANT)
-    Q_PROPERTY(QString headline READ headline CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
+    // Shown as rich text: images other than "qrc:" are taken out.
+    Q_PROPERTY(QString headline READ shownHeadline CONSTANT)
+    Q_PROPERTY(QString text READ shownText CONSTANT)
     Q_PROPERTY(QString stylesheet READ stylesheet CONSTANT)
     Q_PROPERTY(QDateTime displayFrom READ displayFrom NOTIFY changed)
     Q_PROPERTY(bool isRead READ isRead NOTIFY changed)
@@ -59,6 +60,8 @@ public:
     ENewsType type() const { return m_Type; }
     QString headline() const { return m_Headline; }
     QString text() const { return m_Text; }
+    QString shownHeadline() const;
+    QString shownText() const;
     // One style element around ":/css/news.css", built once per process.
     QString stylesheet() const;
     QDateTime displayFrom() const { return m_DisplayFrom; }
@@ -79,6 +82,7 @@ private:
     const QDateTime m_DisplayFrom;
     const qint32 m_CampaignId;
     bool m_bIsRead = false;
+    mutable bool m_bForeignImagesLogged = false;
 };
 
 struct TNewsData
@@ -115,6 +119,9 @@ QJsonObject writeNewsEntry(const TNewsEntry& entry);
 ENewsCategory newsCategoryFromText(const QString& text);
 QString newsCategoryText(ENewsCategory category);
 QString newsTypeText(ENewsType type);
+// The markup with every image that does not load from "qrc:" left without
+// its address; sets *pRefused when one was.
+QString withoutForeignImages(const QString& markup, bool* pRefused = nullptr);
 // The area's types in signals; every object of the area calls it.
 void registerNewsMetaTypes();
 ENewsType newsTypeFromText(const QString& text);

@@ -170,7 +170,7 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TNewsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -423,7 +423,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"OfferDescription", nullptr},
           {"TransactionDetails", nullptr}},
          open},
-        {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, open},
+        {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, built},
         {"TPremiumProtocolMessageHandler", {{"PlayerDataBasic", nullptr}, {"PremiumTrigger", nullptr}}, built},
         {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, built},
         {"TPreyProtocolMessageHandler",

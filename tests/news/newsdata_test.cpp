@@ -117,3 +117,30 @@ TEST(NewsData, QueriesAndTextsOutsideTheTables)
     TNewsEntry badType(1, 0, ENewsCategory::Support, static_cast<ENewsType>(4), {}, {}, {}, 0);
     EXPECT_THROW(writeNewsEntry(badType), std::invalid_argument);
 }
+
+TEST(NewsData, ImagesLoadOnlyFromQrcAndLinksStay)
+{
+    struct TCase
+    {
+        const char* markup;
+        const char* shown;
+        bool refused;
+    };
+    const TCase cases[] = {
+        {R"(<img src="http://127.0.0.1:9/news.png"/> <a href="https://x">a link</a>)",
+         R"( <a href="https://x">a link</a>)", true},
+        {R"(<p><IMG alt="x" SRC='//host/p.png' width=3></p>)", R"(<p></p>)", true},
+        {R"(<img src=file:///etc/passwd>)", "", true},
+        {R"(<img src="qrc:/images/news/icon.png">)", R"(<img src="qrc:/images/news/icon.png">)", false},
+        {R"(<p>no pictures</p>)", R"(<p>no pictures</p>)", false},
+    };
+    for (const auto& c : cases) {
+        bool refused = false;
+        EXPECT_EQ(withoutForeignImages(QString::fromUtf8(c.markup), &refused), QString::fromUtf8(c.shown)) << c.markup;
+        EXPECT_EQ(refused, c.refused) << c.markup;
+    }
+    TNewsEntry entry(3, 0, ENewsCategory::Support, ENewsType::Regular, QString(),
+                     QStringLiteral(R"(<img src="http://a/b.png">)"), QDateTime(), 0);
+    EXPECT_TRUE(entry.shownText().isEmpty());
+    EXPECT_EQ(writeNewsEntry(entry).value(QStringLiteral("message")).toString(), entry.text()) << "the cache keeps it";
+}
