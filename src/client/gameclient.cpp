@@ -1,8 +1,5 @@
 #include "client/gameclient.h"
 
-#include "news/newsdiskio.h"
-#include "news/newsstorage.h"
-
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/movementinputinterpreter.h"
 
@@ -36,6 +33,8 @@
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerhandlers.h"
 #include "minimap/minimaptilestorage.h"
+#include "news/newsdiskio.h"
+#include "news/newsstorage.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"

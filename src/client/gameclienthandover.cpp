@@ -4,8 +4,6 @@
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 
-#include "newsui/newsdialogcontroller.h"
-
 #include "minimap/minimaptilestorage.h"
 
 #include "authentication/loginrequestuploader.h"
@@ -33,6 +31,7 @@
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "input/gameactionrouter.h"
+#include "newsui/newsdialogcontroller.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "screenshot/screenshotmanager.h"

@@ -3,13 +3,12 @@
 // advice and errors, and the way back to the character list.
 #include "client/gameclient.h"
 
-#include "authenticationui/createaccountdialogcontroller.h"
-
 #include "assets/assetmanager.h"
 #include "authentication/characterlogindata.h"
 #include "authentication/logincredentials.h"
 #include "authentication/loginpublickey.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "authenticationui/createaccountdialogcontroller.h"
 #include "client/clientlogging.h"
 #include "client/startuphelpers.h"
 #include "config/clientoptions.h"

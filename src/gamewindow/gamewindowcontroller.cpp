@@ -1,8 +1,5 @@
 #include "gamewindow/gamewindowcontroller.h"
 
-#include "news/startscreenuploaders.h"
-#include "shared/names/gameday.h"
-
 #include "qmlcomponents/renderdriver.h"
 
 #include "config/clientoptions.h"
@@ -16,10 +13,12 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
+#include "news/startscreenuploaders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
+#include "shared/names/gameday.h"
 #include "sidebarpanels/statusbarcontroller.h"
 
 #include <QColor>
