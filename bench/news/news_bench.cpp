@@ -2,7 +2,8 @@
 // worker and merged into the storage on the GUI thread. While the load
 // runs, a zero-interval timer on the GUI thread stamps every turn of the
 // event loop; the longest gap between two stamps is the longest stall the
-// GUI saw (counter "gui_stall_max_ms", goal below 2 ms).
+// GUI saw (counters "gui_stall_median_ms" and "gui_stall_worst_ms", goal
+// below 2 ms); the merge's own time is "merge_median_ms".
 // BM_ParseCompendiumReference: QJsonDocument::fromJson of the same bytes.
 #include "news/newsdata.h"
 #include "news/newsdiskio.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,19 +70,34 @@ TFixture& fixture()
     return f;
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_CompendiumLoad(benchmark::State& state)
 {
     auto& f = fixture();
     orvan::news::TNewsDiskIOAsync diskIO(f.files);
-    double longestStallMs = 0;
+    std::vector<double> stalls;
+    std::vector<double> merges;
     for (auto _ : state) {
         orvan::news::TNewsStorage storage(std::make_shared<::shared::TClockService>());
-        QObject::connect(&diskIO, &orvan::news::TNewsDiskIO::loadingNewsDataSucceeded, &storage,
-                         &orvan::news::TNewsStorage::mergeDiskNewsData);
-        QEventLoop loop;
-        QObject::connect(&storage, &orvan::news::TNewsStorage::contentsChanged, &loop, &QEventLoop::quit);
         QElapsedTimer clock;
         clock.start();
+        // The GUI thread's own share: taking the result and merging it.
+        const auto connection = QObject::connect(
+            &diskIO, &orvan::news::TNewsDiskIO::loadingNewsDataSucceeded, &storage,
+            [&](std::shared_ptr<orvan::news::TNewsData> pData) {
+                const qint64 start = clock.nsecsElapsed();
+                storage.mergeDiskNewsData(std::move(pData));
+                merges.push_back(static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
+            });
+        QEventLoop loop;
+        QObject::connect(&storage, &orvan::news::TNewsStorage::contentsChanged, &loop, &QEventLoop::quit);
         qint64 last = clock.nsecsElapsed();
         qint64 longest = 0;
         QTimer ticker;
@@ -97,12 +114,18 @@ void BM_CompendiumLoad(benchmark::State& state)
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
         ticker.stop();
-        longestStallMs = std::max(longestStallMs, static_cast<double>(longest) / 1e6);
+        stalls.push_back(static_cast<double>(longest) / 1e6);
         if (storage.entryCount() != static_cast<std::size_t>(entryCount))
             state.SkipWithError("the compendium did not load whole");
-        QObject::disconnect(&diskIO, nullptr, &storage, nullptr);
+        QObject::disconnect(connection);
     }
-    state.counters["gui_stall_max_ms"] = longestStallMs;
+    // The longest gap between two turns of the GUI thread's event loop, per
+    // load: its median, and the worst (which a loaded machine's scheduler
+    // also makes); and the merge's own time on the GUI thread.
+    state.counters["gui_stall_median_ms"] = median(stalls);
+    state.counters["gui_stall_worst_ms"] = stalls.empty() ? 0 : *std::max_element(stalls.begin(), stalls.end());
+    state.counters["merge_median_ms"] = median(merges);
+    state.counters["merge_worst_ms"] = merges.empty() ? 0 : *std::max_element(merges.begin(), merges.end());
     state.counters["entries"] = entryCount;
 }
 BENCHMARK(BM_CompendiumLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
