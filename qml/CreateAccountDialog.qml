@@ -33,6 +33,11 @@ OrvanDialogFrame {
         if (controller) controller.cancel()
     }
 
+    // The texts of the five rules ("..._passwordlength" and so on).
+    function criterionTextId(key) {
+        return "create_account_dialog_password_criterion_" + key.toLowerCase()
+    }
+
     function start() {
         if (!controller)
             return
@@ -117,7 +122,7 @@ OrvanDialogFrame {
                 model: dialog.controller ? dialog.controller.passwordCriteria : []
                 Text {
                     text: (modelData.criterionMet ? "\u2713 " : "\u2717 ")
-                          + qsTrId("create_account_dialog_password_criterion_" + modelData.criterionKey.toLowerCase())
+                          + qsTrId(dialog.criterionTextId(modelData.criterionKey))
                     color: modelData.criterionMet ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor
                     font.pixelSize: 11
                 }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace orvan::authentication;
@@ -383,4 +384,21 @@ TEST_F(CreateAccountDialogTest, TheFirstStartCheckAnswersByStatusAndOpeningTwice
     ASSERT_NE(m_pDialog->dialogItem(), nullptr);
     m_pDialog->showDialog();
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "closed before the second status request";
+}
+
+TEST_F(CreateAccountDialogTest, CapsLockIsReadAgainOnEveryKeyRelease)
+{
+    bool capsLock = false;
+    m_pDialog->setCapsLockReader([&capsLock] { return capsLock; });
+    QSignalSpy changed(m_pDialog.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+    capsLock = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &press);
+    EXPECT_EQ(changed.count(), 0) << "a press is not read";
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &release);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(m_pDialog->property("capsLock").toBool());
+    QCoreApplication::sendEvent(m_pWindow.get(), &release);
+    EXPECT_EQ(changed.count(), 1) << "unchanged";
 }
