@@ -20,5 +20,11 @@
 <message id="next_page"><translation>Next</translation></message>
 <message id="calendar_caption"><translation>Event Calendar</translation></message>
 <message id="calendar_serversave_explanation"><translation>Events begin and end with the server save at 10:00 server time.</translation></message>
+<message id="startscreen_boosted_creature"><translation>Boosted creature: %1</translation></message>
+<message id="startscreen_boosted_boss"><translation>Boosted boss: %1</translation></message>
+<message id="startscreen_live_numbers"><translation>%1 players online, %2 streams with %3 viewers on Twitch, %4 streams with %5 viewers on YouTube</translation></message>
+<message id="startscreen_current_events"><translation>Events today</translation></message>
+<message id="startscreen_upcoming_events"><translation>Coming events</translation></message>
+<message id="startscreen_new_event_today"><translation>Coming events (an event began today)</translation></message>
 </context>
 </TS>

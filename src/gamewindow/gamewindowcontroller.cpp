@@ -20,6 +20,7 @@
 #include "shared/downloadpool/networkwrappers.h"
 #include "shared/names/gameday.h"
 #include "sidebarpanels/statusbarcontroller.h"
+#include "staticdata/staticdata.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -404,12 +405,14 @@ int TGameWindowController::boostedBossRace() const
 
 QString TGameWindowController::boostedCreatureName() const
 {
-    return {};
+    const int race = boostedCreatureRace();
+    return race > 0 && race <= 0xFFFF ? orvan::staticdata::getMonsterName(static_cast<std::uint16_t>(race)) : QString();
 }
 
 QString TGameWindowController::boostedBossName() const
 {
-    return {};
+    const int race = boostedBossRace();
+    return race > 0 && race <= 0xFFFF ? orvan::staticdata::getMonsterName(static_cast<std::uint16_t>(race)) : QString();
 }
 
 QObject* TGameWindowController::statusBarControllerObject() const
