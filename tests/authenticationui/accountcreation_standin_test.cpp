@@ -74,3 +74,40 @@ TEST_F(AccountCreationStandinTest, TheCreatedAccountLogsIn)
     const auto characters = loggedIn.at(0).at(0).value<TCharacterList>();
     ASSERT_EQ(characters.size(), 1u);
 }
+
+TEST_F(AccountCreationStandinTest, TheEdgeScenariosRepliesFailThroughTheErrorPath)
+{
+    TStandinProcess standin(QStringLiteral("web-services-edge"));
+    ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
+    auto pService = std::make_shared<TAccountCreationService>(standin.announcedUrl(QStringLiteral("account_creation_url")));
+    TCreateAccountDialogController dialog(m_pEngine.get(), root(), pService, QUrl(), QUrl(), QUrl());
+    const auto settled = [&dialog] {
+        return QTest::qWaitFor([&dialog] { return !dialog.asyncOperationInProgress(); }, 10000);
+    };
+    // HTTP 500 for the status: no page.
+    bool enabled = true;
+    dialog.checkIfAccountCreationEnabled([&enabled](bool value) { enabled = value; });
+    dialog.showDialog();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(dialog.lastErrorShown(), qtTrId("create_account_dialog_error_account_creation_disabled"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !enabled; }, 10000));
+
+    // A cut password reply is a failure, not an empty success.
+    dialog.updateAccountPasswords(QStringLiteral("Fresh-Secret-42"), QStringLiteral("Fresh-Secret-42"));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(dialog.passwordValid());
+    EXPECT_EQ(dialog.lastErrorShown(), qtTrId("create_account_dialog_error_invalid_reply"));
+
+    // Error 3 with an array of ids for the name being checked.
+    dialog.updateCharacterName(QStringLiteral("Edge Case"));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(dialog.characterNameValid());
+    EXPECT_EQ(dialog.characterNameError(),
+              QStringLiteral("create_account_dialog_name_taken, create_account_dialog_name_invalid"));
+
+    // Error 2 with an array text.
+    dialog.updateAccountEmail(QStringLiteral("edge@standin.invalid"));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(dialog.eMailDataValid());
+}
