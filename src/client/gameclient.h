@@ -116,6 +116,7 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TSkillWheelDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -383,6 +384,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     // The news (storage and cache from the start, the dialog with the game

@@ -25,7 +25,10 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
@@ -284,10 +287,15 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Rows 17-23 and 27 (prey dialog to the inspect dialogs, highscores)
+    // Rows 17-22 and 27 (prey dialog to the inspect dialogs, highscores)
     // join with their areas.
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 23: the skill wheel, whose export appends a code to the planner's
+    // address.
+    m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
+        context,
+        m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
     // Rows 24-26: the events uploader, the events storage and the calendar.
     m_pEventsUploader = std::make_shared<orvan::news::TEventsUploader>(
         m_pConfig->clientWebServiceUrl(), std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
@@ -460,7 +468,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44-45: character trade, forge.
     router().connectPublisher(m_pEditTextController.get());
-    // 47-48: sound helper, skill wheel.
+    // 47: sound helper; 48 the skill wheel.
+    router().connectPublisher(m_pSkillWheelDialogController.get());
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
@@ -505,6 +514,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectReceiver(m_pCalendarDialogController.get());
+    // The skill wheel dialog is the last handler.
+    router().connectReceiver(m_pSkillWheelDialogController.get());
 }
 
 void TGameClient::showConfigurationOrRendererNotice()

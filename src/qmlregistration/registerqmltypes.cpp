@@ -4,6 +4,7 @@
 #include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
@@ -160,6 +161,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerSkillWheelQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents
