@@ -79,6 +79,7 @@
 #include "shared/zlib/compressionhelper.h"
 #include "exaltation/exaltationsessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -620,6 +621,7 @@ void TGameserverGameSession::connectLaterRequests()
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     exaltation::connectExaltationRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
+    news::connectNewsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }
