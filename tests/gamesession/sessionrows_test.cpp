@@ -145,6 +145,8 @@ TTable storagesTable()
     markBuilt(table, "TCyclopediaMapStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
+    for (const char* pPart : {"TImbuingStorage", "TImbuementDurationsStorage", "TDailyRewardStorage"})
+        markBuilt(table, pPart);
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -170,7 +172,8 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TImbuingProtocolMessageHandler",
+                                  "TDailyRewardProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -266,6 +269,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TDailyRewardGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -441,7 +445,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"CloseImbuingDialog", nullptr},
           {"Dead", nullptr},
           {"ImbuementDurations", nullptr}},
-         open},
+         built},
         {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, built},
         {"TDailyRewardProtocolMessageHandler",
          {{"RestingAreaState", nullptr},
@@ -452,7 +456,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardHistory", nullptr},
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         {"TCyclopediaProtocolMessageHandler",
          {{"KillTracking", nullptr},
           {"ImpactTracking", nullptr},
@@ -555,7 +559,7 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
@@ -570,8 +574,8 @@ TTable gameActionRoutingTable()
                                                                   {"TTutorialProtocolMessageHandler", built},
                                                                   {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", built},
-                                                                  {"TDailyRewardProtocolMessageHandler", open},
-                                                                  {"TDailyRewardGameActionHandler", open},
+                                                                  {"TDailyRewardProtocolMessageHandler", built},
+                                                                  {"TDailyRewardGameActionHandler", built},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
