@@ -88,4 +88,8 @@ QtObject {
     readonly property color sidebarBackgroundColor: "#101a26"
     readonly property color widgetBackgroundColor: "#1a2430"
     readonly property color widgetHeaderColor: "#26384c"
+    // The imbuement tracker's time left: plenty, some, almost gone.
+    readonly property color remainingTimeAlmostNewColor: "#44ad25"
+    readonly property color remainingTimeUsedColor: "#e0c040"
+    readonly property color remainingTimeAlmostGoneColor: "#ff6060"
 }

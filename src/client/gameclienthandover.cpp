@@ -18,6 +18,7 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -30,6 +31,7 @@
 #include "gamewindow/mapwindowcontroller.h"
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
+#include "imbuingui/imbuingdialogcontroller.h"
 #include "input/gameactionrouter.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
@@ -141,6 +143,14 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
         m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
                                                           getCyclopediaMapStaticDataStorage());
+    }
+    if (m_pImbuingDialogController) {
+        m_pImbuingDialogController->onGameSessionChanged(pGameSession);
+        m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pRewardWallDialogController) {
+        m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
+        m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);

@@ -24,6 +24,8 @@
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "dailyrewardui/dailyrewardui.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
@@ -53,6 +55,8 @@
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "hotkeysui/hotkeysui.h"
+#include "imbuingui/imbuingdialogcontroller.h"
+#include "imbuingui/imbuingui.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
@@ -342,6 +346,10 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
+    // The imbuing dialog and the reward wall with its pick dialog.
+    m_pImbuingDialogController =
+        orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());
+    m_pRewardWallDialogController = orvan::gamewindow::createRewardWallDialogController(context);
     // Row 56 joins with its area. Rows 57 and 59.
     auto stashDialogs =
         orvan::gamewindow::createStashDialogControllers(context, getAppearancesManager(), getTraderStorage());
@@ -408,11 +416,14 @@ void TGameClient::wireGameActions()
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
     router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-27: prey dialog to the inspect player dialog.
+    // 24-27: prey dialog to the inspect player dialog; 26 imbuing.
+    router().connectPublisher(m_pImbuingDialogController.get());
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
-    // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
+    // 31-36: blessings dialog to the exiva options dialog; 32 the reward
+    // wall, 33 the cyclopedia.
+    router().connectPublisher(m_pRewardWallDialogController.get());
     router().connectPublisher(m_pCyclopediaDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
@@ -459,6 +470,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pRightActionBarManager.get());
     // 30-36: reward wall dialog to the exiva options dialog; 32 the
     // cyclopedia.
+    router().connectReceiver(m_pRewardWallDialogController.get());
     router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());

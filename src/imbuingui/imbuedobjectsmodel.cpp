@@ -129,6 +129,12 @@ QVariant TImbuedObjectsModel::getItemData(const imbuing::TImbuedObjectInformatio
 
 void TImbuedObjectsModel::updateRemainingTimes(std::int64_t nowMs)
 {
+    // The first call only starts the clock: counting from 0 would take the
+    // whole epoch off the rows a new widget starts with.
+    if (m_LastCountdownMs == 0) {
+        m_LastCountdownMs = nowMs;
+        return;
+    }
     const std::int64_t elapsed = nowMs - m_LastCountdownMs;
     if (elapsed / 1000 < 1)
         return;

@@ -11,6 +11,7 @@
 #include "imbuingui/imbuingqmlobjects.h"
 #include "input/dialoggameactions.h"
 #include "instances/objectappearanceinstances.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/logging/slotborder.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
@@ -266,7 +267,7 @@ void TImbuingDialogController::updateItemAndSlots()
         if (!available)
             slot.setImageSource(lockedSlotImage);
         else if (const auto& imbuement = pStorage->imbuementSlots()[i].imbuement; imbuement.id != 0)
-            slot.setImageSource(QStringLiteral("image://imbuement-icons/%1").arg(imbuement.iconId));
+            slot.setImageSource(orvan::shared::imbuementIconImageUrl(imbuement.iconId));
         else
             slot.setImageSource(emptySlotImage);
     }

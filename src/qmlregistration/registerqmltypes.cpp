@@ -3,11 +3,13 @@
 #include "authenticationui/authenticationui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "dailyrewardui/dailyrewardui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindowbase/gamewindowbase.h"
 #include "hotkeysui/hotkeysui.h"
+#include "imbuingui/imbuingui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -158,6 +160,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerImbuingQmlTypes();
+    orvan::gamewindow::registerDailyRewardQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents
