@@ -134,10 +134,10 @@ OrvanDialogFrame {
             width: 200
             enabled: !dialog.editing && !dialog.placeholder
             model: dialog.controller ? dialog.controller.imbuementCategories : []
-            onCurrentIndexChanged: if (!dialog.ignoreChooserChanges && currentIndex >= 0 && dialog.controller) {
-                                       protectionCharm.checked = false
-                                       dialog.controller.requestSelectImbuementCategory(currentIndex)
-                                   }
+            onActivated: if (!dialog.ignoreChooserChanges && index >= 0 && dialog.controller) {
+                             protectionCharm.checked = false
+                             dialog.controller.requestSelectImbuementCategory(index)
+                         }
         }
         ComboBox {
             id: imbuementChooser
@@ -145,10 +145,10 @@ OrvanDialogFrame {
             width: 260
             enabled: !dialog.editing && !dialog.placeholder
             model: dialog.controller ? dialog.controller.imbuementNamesForCategory : []
-            onCurrentIndexChanged: if (!dialog.ignoreChooserChanges && currentIndex >= 0 && dialog.controller) {
-                                       protectionCharm.checked = false
-                                       dialog.controller.requestSelectImbuement(currentIndex)
-                                   }
+            onActivated: if (!dialog.ignoreChooserChanges && index >= 0 && dialog.controller) {
+                             protectionCharm.checked = false
+                             dialog.controller.requestSelectImbuement(index)
+                         }
         }
     }
 

@@ -173,7 +173,7 @@ OrvanDialogFrame {
                 readonly property bool ready: current && dialog.controller && !dialog.controller.isDailyRewardLocked
                 width: 72
                 height: 72
-                color: ready ? OrvanStyle.highlightColor : OrvanStyle.fieldBackgroundColor
+                color: OrvanStyle.fieldBackgroundColor
                 border.color: current ? OrvanStyle.accentColor : OrvanStyle.borderColor
                 border.width: current ? 2 : 1
                 Text {

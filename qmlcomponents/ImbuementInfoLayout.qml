@@ -39,6 +39,8 @@ Item {
         objectName: "remainingTime"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
+        width: cell.width
+        horizontalAlignment: Text.AlignHCenter
         visible: cell.inUse
         text: cell.shownTime
         textFormat: Text.PlainText
@@ -47,7 +49,10 @@ Item {
         color: cell.visualization === 2 ? OrvanStyle.remainingTimeAlmostGoneColor
              : cell.visualization === 1 ? OrvanStyle.remainingTimeUsedColor
                                         : OrvanStyle.remainingTimeAlmostNewColor
-        font.pixelSize: implicitWidth > cell.width ? 8 : 10
+        // A tighter font where the normal one would not fit.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 7
+        font.pixelSize: 10
     }
     MouseArea {
         id: hover
