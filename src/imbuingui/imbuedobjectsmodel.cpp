@@ -44,19 +44,8 @@ QHash<int, QByteArray> TImbuedObjectsModel::roleNames() const
 {
     static const QHash<int, QByteArray> names = [] {
         QHash<int, QByteArray> table;
-        const char* objectNames[] = {"typeID",
-                                     "cumulativeCount",
-                                     "typeCount",
-                                     "countString",
-                                     "alternativeSlotString",
-                                     "liquideType",
-                                     "hookDirection",
-                                     "lootvalueImageSourceUnderItem",
-                                     "lootvalueImageSourceOverItem",
-                                     "managedContainerTooltip",
-                                     "upgradeTier"};
         for (int k = 0; k < objectRoleCount; ++k)
-            table.insert(FirstObjectRole + k, objectNames[k]);
+            table.insert(FirstObjectRole + k, appearanceInstanceRoleName(k));
         table.insert(InventoryPositionRole, "inventoryPosition");
         table.insert(SlotCountRole, "slotCount");
         const char* cellNames[] = {"Name", "IconID", "RemainingTimeString", "RemainingTimeMs", "Visualization"};
