@@ -116,6 +116,22 @@ QVariant TImbuedObjectsModel::getItemData(const imbuing::TImbuedObjectInformatio
     }
 }
 
+int TImbuedObjectsModel::filterBucketOf(std::int64_t remainingMs)
+{
+    if (remainingMs <= 0)
+        return 0;
+    if (remainingMs < oneHourMs)
+        return 1;
+    return remainingMs < threeHoursMs ? 2 : 3;
+}
+
+void TImbuedObjectsModel::setItems(const TItems& items)
+{
+    TSimpleVectorAbstractListModel::setItems(items);
+    if (m_FilterInputChanged)
+        m_FilterInputChanged();
+}
+
 void TImbuedObjectsModel::updateRemainingTimes(std::int64_t nowMs)
 {
     // The first call only starts the clock: counting from 0 would take the
@@ -128,12 +144,15 @@ void TImbuedObjectsModel::updateRemainingTimes(std::int64_t nowMs)
     if (elapsed / 1000 < 1)
         return;
     m_LastCountdownMs = nowMs;
+    bool crossed = false;
     for (std::size_t row = 0; row < m_Items.size(); ++row) {
         bool changed = false;
         for (imbuing::TImbuementDurationInformation& entry : m_Items[row].imbuements) {
             if (!entry.isActive || !entry.isTimeRunning || entry.remainingTimeMs <= 0)
                 continue;
+            const int bucket = filterBucketOf(entry.remainingTimeMs);
             entry.remainingTimeMs = std::max<std::int64_t>(entry.remainingTimeMs - elapsed, 0);
+            crossed = crossed || filterBucketOf(entry.remainingTimeMs) != bucket;
             changed = true;
         }
         if (changed) {
@@ -141,18 +160,42 @@ void TImbuedObjectsModel::updateRemainingTimes(std::int64_t nowMs)
             emit dataChanged(at, at, m_TimeRoles);
         }
     }
+    if (crossed && m_FilterInputChanged)
+        m_FilterInputChanged();
 }
 
 TImbuedObjectsSortFilterProxyModel::TImbuedObjectsSortFilterProxyModel(QObject* pParent)
     : QSortFilterProxyModel(pParent)
 {
-    setDynamicSortFilter(true);
+    // Rows keep the storage's order and the filter runs again only when its
+    // input changes (rows, options, a time across a boundary): the countdown
+    // of every second passes through without re-filtering each row.
+    setDynamicSortFilter(false);
     setSourceModel(&m_Model);
-    sort(0, Qt::AscendingOrder);
+    m_Model.setFilterInputChanged([this] { invalidateFilter(); });
+    // Qt's own handling of a source change collects the rows in a vector
+    // even when it neither filters nor sorts; the values are passed on here
+    // instead, for the rows shown, without allocating.
+    disconnect(&m_Model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this,
+               SLOT(_q_sourceDataChanged(QModelIndex, QModelIndex, QVector<int>)));
+    connect(&m_Model, &QAbstractItemModel::dataChanged, this, &TImbuedObjectsSortFilterProxyModel::onSourceDataChanged);
+}
+
+void TImbuedObjectsSortFilterProxyModel::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                                             const QVector<int>& roles)
+{
+    if (!topLeft.isValid() || !bottomRight.isValid())
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex shown = mapFromSource(m_Model.index(row, 0));
+        if (shown.isValid())
+            emit dataChanged(shown, shown, roles);
+    }
 }
 
 TImbuedObjectsSortFilterProxyModel::~TImbuedObjectsSortFilterProxyModel()
 {
+    m_Model.setFilterInputChanged(nullptr);
     setSourceModel(nullptr);
 }
 

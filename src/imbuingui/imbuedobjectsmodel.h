@@ -8,6 +8,7 @@
 
 #include <QSortFilterProxyModel>
 
+#include <functional>
 #include <memory>
 
 namespace orvan::config {
@@ -42,6 +43,11 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
     QVariant getItemData(const imbuing::TImbuedObjectInformation& item, int role) const override;
+    // New rows may be listed or not: the filter runs again.
+    void setItems(const TItems& items) override;
+    // Called when rows were replaced or a countdown took a time across a
+    // filter boundary (0, one hour, three hours).
+    void setFilterInputChanged(std::function<void()> changed) { m_FilterInputChanged = std::move(changed); }
 
     // Counts running imbuements down by the time since the last countdown
     // that ran, once at least a second has passed; notifies the changed rows
@@ -54,8 +60,11 @@ public:
     static imbuing::TImbuementDurationInformation cell(const imbuing::TImbuedObjectInformation& item, int n);
     static int visualizationOf(std::int64_t remainingMs);
     static QString remainingTimeText(std::int64_t remainingMs);
+    // 0 none left, 1 under an hour, 2 under three hours, 3 more.
+    static int filterBucketOf(std::int64_t remainingMs);
 
 private:
+    std::function<void()> m_FilterInputChanged;
     std::int64_t m_LastCountdownMs = 0;
     QVector<int> m_TimeRoles;
 };
@@ -76,6 +85,10 @@ public slots:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private slots:
+    // The list's changed values, passed on for the rows shown.
+    void onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
 
 private:
     TImbuedObjectsModel m_Model;

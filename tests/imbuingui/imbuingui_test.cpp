@@ -420,6 +420,25 @@ TEST_F(ImbuementTracker, TheCountdownRunsPerWholeSecondAndStopsAtZero)
     EXPECT_EQ(changes.count(), 0);
 }
 
+TEST_F(ImbuementTracker, ACountdownAcrossAnHourFiltersAgainAndShownRowsPassOnTheirChanges)
+{
+    const std::int64_t hour = 3600000;
+    setFlags(false, true, false, false);
+    auto& model = m_Filter.objectsModel();
+    model.setItems({trackedObject(6, {running(hour + 500)}), trackedObject(2, {running(2 * hour)})});
+    ASSERT_EQ(m_Filter.rowCount(), 2);
+    QSignalSpy shownChanges(&m_Filter, &QAbstractItemModel::dataChanged);
+    model.updateRemainingTimes(50000);
+    model.updateRemainingTimes(51000);
+    // The first row fell under an hour and is no longer "used".
+    ASSERT_EQ(m_Filter.rowCount(), 1);
+    EXPECT_EQ(m_Filter.data(m_Filter.index(0, 0), TImbuedObjectsModel::InventoryPositionRole).toInt(), 2);
+    shownChanges.clear();
+    model.updateRemainingTimes(52000);
+    ASSERT_EQ(shownChanges.count(), 1);
+    EXPECT_EQ(shownChanges.at(0).at(0).value<QModelIndex>().row(), 0);
+}
+
 TEST_F(ImbuementTracker, RolesOutsideTheTableAreInvalid)
 {
     m_Filter.objectsModel().setItems({trackedObject(6, {running(60000), {}})});
