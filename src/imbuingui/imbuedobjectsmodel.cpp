@@ -156,7 +156,7 @@ void TImbuedObjectsModel::updateRemainingTimes(std::int64_t nowMs)
             changed = true;
         }
         if (changed) {
-            const QModelIndex at = index(static_cast<int>(row), 0);
+            const QModelIndex at = createIndex(static_cast<int>(row), 0);
             emit dataChanged(at, at, m_TimeRoles);
         }
     }
@@ -179,6 +179,10 @@ TImbuedObjectsSortFilterProxyModel::TImbuedObjectsSortFilterProxyModel(QObject* 
     disconnect(&m_Model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this,
                SLOT(_q_sourceDataChanged(QModelIndex, QModelIndex, QVector<int>)));
     connect(&m_Model, &QAbstractItemModel::dataChanged, this, &TImbuedObjectsSortFilterProxyModel::onSourceDataChanged);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this, &TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes);
+    connect(this, &QAbstractItemModel::modelReset, this, &TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes);
 }
 
 void TImbuedObjectsSortFilterProxyModel::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -186,10 +190,22 @@ void TImbuedObjectsSortFilterProxyModel::onSourceDataChanged(const QModelIndex& 
 {
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const QModelIndex shown = mapFromSource(m_Model.index(row, 0));
+    const int last = std::min<int>(bottomRight.row(), static_cast<int>(m_ShownIndexBySourceRow.size()) - 1);
+    for (int row = topLeft.row(); row <= last; ++row) {
+        const QModelIndex& shown = m_ShownIndexBySourceRow[static_cast<std::size_t>(row)];
         if (shown.isValid())
             emit dataChanged(shown, shown, roles);
+    }
+}
+
+void TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes()
+{
+    m_ShownIndexBySourceRow.assign(static_cast<std::size_t>(m_Model.rowCount()), QModelIndex());
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex shown = index(row, 0);
+        const int sourceRow = mapToSource(shown).row();
+        if (sourceRow >= 0 && static_cast<std::size_t>(sourceRow) < m_ShownIndexBySourceRow.size())
+            m_ShownIndexBySourceRow[static_cast<std::size_t>(sourceRow)] = shown;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvan::config {
 class TSidebarOptions;
@@ -89,10 +90,14 @@ protected:
 private slots:
     // The list's changed values, passed on for the rows shown.
     void onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+    // Which source row is shown where, after every change of the rows shown.
+    void rebuildShownIndexes();
 
 private:
     TImbuedObjectsModel m_Model;
     std::shared_ptr<config::TSidebarOptions> m_pOptions;
+    // Per source row its index here, invalid while the row is filtered out.
+    std::vector<QModelIndex> m_ShownIndexBySourceRow;
 };
 
 } // namespace orvan::gamewindow
