@@ -108,6 +108,7 @@ class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
 class TImbuingDialogController;
 class TRewardWallDialogController;
+class TSkillWheelDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -377,6 +378,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
+    std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;

@@ -19,6 +19,9 @@
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
+#include "skillwheelui/gematelierpagecontroller.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelpagecontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -151,6 +154,15 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     if (m_pRewardWallDialogController) {
         m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
         m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    // Row 48: closed, both pages and the dialog given the session, and the
+    // premium link.
+    if (m_pSkillWheelDialogController) {
+        m_pSkillWheelDialogController->closeDialog();
+        m_pSkillWheelDialogController->wheelPage()->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->gemAtelierPage()->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);

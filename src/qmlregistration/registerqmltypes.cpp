@@ -4,6 +4,7 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
+#include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
@@ -162,6 +163,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerCyclopediaQmlTypes();
     orvan::gamewindow::registerImbuingQmlTypes();
     orvan::gamewindow::registerDailyRewardQmlTypes();
+    orvan::gamewindow::registerSkillWheelQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents
