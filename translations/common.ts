@@ -5,12 +5,8 @@
 <context>
 <name></name>
 <message id="action_column_header"><translation>Action</translation></message>
-<message id="date_column_header"><translation>Date</translation></message>
 <message id="details"><translation>Details</translation></message>
-<message id="history"><translation>History</translation></message>
-<message id="next_page"><translation>Next</translation></message>
 <message id="page_current_and_max"><translation>Page %1 of %2</translation></message>
-<message id="previous_page"><translation>Previous</translation></message>
 <message id="dummy_unknown"><translation>Unknown</translation></message>
 </context>
 </TS>

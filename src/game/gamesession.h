@@ -142,6 +142,17 @@ class TExaltationProtocolMessageHandler;
 class TExaltationStorage;
 } // namespace orvan::exaltation
 
+namespace orvan::imbuing {
+class TImbuingStorage;
+class TImbuementDurationsStorage;
+class TImbuingProtocolMessageHandler;
+} // namespace orvan::imbuing
+
+namespace orvan::dailyreward {
+class TDailyRewardStorage;
+class TDailyRewardProtocolMessageHandler;
+} // namespace orvan::dailyreward
+
 namespace orvan::game {
 
 class IUpgradeTierSource;
@@ -374,6 +385,23 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const { return nullptr; }
+    // Imbuing: the dialog's and the tracker's storages and their handler.
+    virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const { return nullptr; }
+    virtual std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    // The reward wall's storage and protocol handler.
+    virtual std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const { return nullptr; }
+    virtual std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

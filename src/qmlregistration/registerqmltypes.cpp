@@ -4,6 +4,7 @@
 #include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
@@ -11,6 +12,7 @@
 #include "gamewindow/gamewindow.h"
 #include "gamewindowbase/gamewindowbase.h"
 #include "hotkeysui/hotkeysui.h"
+#include "imbuingui/imbuingui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -162,6 +164,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerImbuingQmlTypes();
+    orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
 }

@@ -148,6 +148,8 @@ TTable storagesTable()
     markBuilt(table, "TExaltationStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
+    for (const char* pPart : {"TImbuingStorage", "TImbuementDurationsStorage", "TDailyRewardStorage"})
+        markBuilt(table, pPart);
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -174,7 +176,8 @@ TTable protocolMessageHandlersTable()
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
                                   "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
-                                  "TNewsProtocolMessageHandler", "TExaltationProtocolMessageHandler"});
+                                  "TNewsProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler", "TExaltationProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -271,6 +274,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TExaltationGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TDailyRewardGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -446,7 +450,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"CloseImbuingDialog", nullptr},
           {"Dead", nullptr},
           {"ImbuementDurations", nullptr}},
-         open},
+         built},
         {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, built},
         {"TDailyRewardProtocolMessageHandler",
          {{"RestingAreaState", nullptr},
@@ -457,7 +461,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardHistory", nullptr},
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         // The analysers' receivers of the cyclopedia handler come with the
         // analysers.
         {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, open},
@@ -556,7 +560,7 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", built},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
@@ -571,8 +575,8 @@ TTable gameActionRoutingTable()
                                                                   {"TTutorialProtocolMessageHandler", built},
                                                                   {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", built},
-                                                                  {"TDailyRewardProtocolMessageHandler", open},
-                                                                  {"TDailyRewardGameActionHandler", open},
+                                                                  {"TDailyRewardProtocolMessageHandler", built},
+                                                                  {"TDailyRewardGameActionHandler", built},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},
