@@ -72,6 +72,10 @@ namespace orvan::skillwheel {
 class TSkillWheelProtocolMessageHandler;
 }
 
+namespace orvan::news {
+class TNewsProtocolMessageHandler;
+}
+
 namespace orvan::config {
 class TCharacterConfigurationManager;
 }
@@ -255,6 +259,7 @@ public:
         return {};
     }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
+    virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const { return {}; }
     // The skill wheel's requests; its storage is the character part of the
     // configuration manager.
     virtual std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const

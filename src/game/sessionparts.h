@@ -130,6 +130,10 @@ class TSkillWheelProtocolMessageHandler;
 class TSkillWheelGameActionHandler;
 } // namespace orvan::skillwheel
 
+namespace orvan::news {
+class TNewsProtocolMessageHandler;
+}
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -249,6 +253,7 @@ struct TSessionParts
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+    std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -38,6 +38,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 #include "sound/soundsessionparts.h"
@@ -705,6 +706,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
+    news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
+    makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
@@ -793,6 +796,8 @@ void TGameSessionBase::connectSignals()
     connectDialogMessages(parts(), m_RowLog);
     reporting::connectRuleViolationMessages(parts(), m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
+    news::connectNewsMessages(parts(), m_RowLog);
+    connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
@@ -826,6 +831,11 @@ void TGameSessionBase::connectGameActionRouting()
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
+{
+    return m_pNewsProtocolMessageHandler;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const

@@ -105,6 +105,7 @@ public:
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const override;
+    std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
     std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;

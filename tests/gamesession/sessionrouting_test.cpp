@@ -16,6 +16,7 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/gamesessionrows.h"
+#include "news/newsprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "quickloot/managedcontainers.h"
@@ -503,6 +504,12 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedCloseDepotSearchMessage → TContainerProtocolMessageHandler::handleCloseDepotSearchMessage",
          &fromQueue<&TQueue::receivedCloseDepotSearchMessage, &TContainerHandler::handleCloseDepotSearchMessage,
                     &TTestSession::getContainerProtocolMessageHandler>},
+        {"receivedLoginSuccessMessage → TNewsProtocolMessageHandler::handleLoginSuccessMessage",
+         &fromQueue<&TQueue::receivedLoginSuccessMessage, &news::TNewsProtocolMessageHandler::handleLoginSuccessMessage,
+                    &TTestSession::getNewsProtocolMessageHandler>},
+        {"receivedShowGameNewsMessage → TNewsProtocolMessageHandler::handleShowGameNewsMessage",
+         &fromQueue<&TQueue::receivedShowGameNewsMessage, &news::TNewsProtocolMessageHandler::handleShowGameNewsMessage,
+                    &TTestSession::getNewsProtocolMessageHandler>},
         {"receivedSkillWheelMessage → TSkillWheelProtocolMessageHandler::handleSkillWheelMessage",
          &fromQueue<&TQueue::receivedSkillWheelMessage, &TSkillWheelHandler::handleSkillWheelMessage,
                     &TTestSession::getSkillWheelProtocolMessageHandler>},

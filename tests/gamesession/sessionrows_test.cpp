@@ -172,7 +172,8 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
+                                  "TNewsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -425,7 +426,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"OfferDescription", nullptr},
           {"TransactionDetails", nullptr}},
          open},
-        {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, open},
+        {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, built},
         {"TPremiumProtocolMessageHandler", {{"PlayerDataBasic", nullptr}, {"PremiumTrigger", nullptr}}, built},
         {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, built},
         {"TPreyProtocolMessageHandler",
