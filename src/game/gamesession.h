@@ -123,6 +123,21 @@ class TObjectCountStorage;
 class TStashStorage;
 } // namespace orvan::container
 
+namespace orvan::market {
+class TMarketStorage;
+class TMarketProtocolMessageHandler;
+} // namespace orvan::market
+
+namespace orvan::store {
+class TStoreStorage;
+class TStoreProtocolMessageHandler;
+} // namespace orvan::store
+
+namespace orvan::trade {
+class TPlayerTradeStorage;
+class TPlayerTradeProtocolMessageHandler;
+} // namespace orvan::trade
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -325,6 +340,23 @@ public:
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
     getManagedContainersProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    // Commerce: the market, the player trade and the store; empty in a
+    // session without them.
+    virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const { return nullptr; }
+    virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<store::TStoreStorage> getStoreStorage() const { return nullptr; }
+    virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const
     {
         return nullptr;
     }

@@ -33,6 +33,8 @@ void makePlayerProtocolMessageHandlers(game::TSessionParts& parts, game::TSessio
 void makeDialogProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The edit-text, unjustified-points and premium handlers.
 void makeAccountProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The premium handler; the store's (and the news') come between the two.
+void makePremiumProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The blessings dialog's handler.
 void makeBlessingsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The gather-all handler.
@@ -64,6 +66,8 @@ void connectGameMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 void connectDialogMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The edit-text and premium handlers' received kinds.
 void connectAccountMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The premium handler's routes, after the store's.
+void connectPremiumMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The blessings handler's received kind.
 void connectBlessingsMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The queue and the gather-all handler receive game actions.

@@ -77,7 +77,10 @@
 #include "shared/rsa/rsahelper.h"
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
+#include "market/marketsessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "store/storesessionparts.h"
+#include "trade/tradesessionparts.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -611,8 +614,13 @@ void TGameserverGameSession::connectActionRequests()
 void TGameserverGameSession::connectLaterRequests()
 {
     chat::connectChatRequests(parts(), rowLog());
+    market::connectMarketRequests(parts(), rowLog());
+    trade::connectPlayerTradeRequests(parts(), rowLog());
     gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
     reporting::connectReportingRequests(parts(), rowLog());
+    // The store's requests come just before the edit text's, whose rows
+    // share one step with the inspection's and the blessings'.
+    store::connectStoreRequests(parts(), rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());

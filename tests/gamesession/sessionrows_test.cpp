@@ -149,6 +149,8 @@ TTable storagesTable()
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
+    for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
+        markBuilt(table, pPart);
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -170,7 +172,8 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TMarketProtocolMessageHandler",
+                                  "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -266,6 +269,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TStoreGameActionHandler");
+    markBuilt(table, "TMarketGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -389,7 +394,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"MarketDetail", nullptr},
           {"MarketBrowse", nullptr},
           {"Message", nullptr}},
-         open},
+         built},
         {"TNPCTradeProtocolMessageHandler",
          {{"NPCOffer", nullptr},
           {"PlayerGoods", nullptr},
@@ -399,7 +404,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TPlayerTradeProtocolMessageHandler",
          {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
-         open},
+         built},
         {"TQuestLogProtocolMessageHandler",
          {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
          open},
@@ -422,7 +427,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"StoreButtonIndicators", nullptr},
           {"OfferDescription", nullptr},
           {"TransactionDetails", nullptr}},
-         open},
+         built},
         {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, open},
         {"TPremiumProtocolMessageHandler", {{"PlayerDataBasic", nullptr}, {"PremiumTrigger", nullptr}}, built},
         {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, built},
@@ -553,11 +558,11 @@ TTable gameActionRoutingTable()
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
-        {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
+        {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
-        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
+        {"TMarketGameActionHandler", built},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
