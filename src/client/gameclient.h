@@ -42,6 +42,10 @@ namespace orvan::assets {
 class TAsset;
 }
 
+namespace orvan::market {
+class TMarketController;
+}
+
 namespace orvan::chat {
 class TChatModeManager;
 class TWhiteBlacklist;
@@ -373,6 +377,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;

@@ -60,6 +60,8 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerhandlers.h"
+#include "marketui/marketcontroller.h"
+#include "marketui/marketui.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
@@ -270,7 +272,9 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pOptionsMenuDialogController =
         orvan::gamewindow::createOptionsMenuDialogController(context, getMinimapTileDiskIO(), getMinimapTileStorage(),
                                                              getSpellInfoStorage(), getAppearanceInstanceFactory());
-    // Rows 11-12 (sidebar panels and widgets) join with their areas. Row 13.
+    // Row 11 (sidebar panels) joins with its area. Row 12: the market.
+    m_pMarketController = orvan::market::createMarketController(context);
+    // Row 13.
     m_pEditMinimapMarkerDialogController =
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
@@ -399,7 +403,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
-    // 15-17: news, store, market.
+    // 15-16: news, store; 17: the market.
+    router().connectPublisher(m_pMarketController.get());
     router().connectPublisher(m_pAuthenticationProcessController.get());
     router().connectPublisher(m_pClipboardGameActionHandler.get());
     router().connectPublisher(m_pLinkCopyWarningDialogController.get());

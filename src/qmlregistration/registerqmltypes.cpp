@@ -8,6 +8,7 @@
 #include "gamewindow/gamewindow.h"
 #include "gamewindowbase/gamewindowbase.h"
 #include "hotkeysui/hotkeysui.h"
+#include "marketui/marketui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -29,6 +30,8 @@
 #include "qmlservices/texthelperqmlservice.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
+#include "storeui/storeui.h"
+#include "tradeui/tradeui.h"
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
 
@@ -158,6 +161,9 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerStoreQmlTypes();
+    orvan::market::registerMarketQmlTypes();
+    orvan::trade::registerTradeQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

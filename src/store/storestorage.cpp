@@ -43,6 +43,13 @@ TStoreCategoryData* findCategoryIn(std::vector<TStoreCategoryData>& categories, 
 
 TStoreStorage::TStoreStorage()
 {
+    static const bool registered = [] {
+        qRegisterMetaType<TOfferID>("orvan::store::TOfferID");
+        qRegisterMetaType<TStoreOpenParameters>("orvan::store::TStoreOpenParameters");
+        qRegisterMetaType<TWorldTransferInformation>("orvan::store::TWorldTransferInformation");
+        return true;
+    }();
+    Q_UNUSED(registered);
     m_CategoriesTimer.setSingleShot(true);
     m_CategoriesTimer.setInterval(0);
     connect(&m_CategoriesTimer, &QTimer::timeout, this, &TStoreStorage::categoriesChanged);

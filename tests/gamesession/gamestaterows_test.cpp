@@ -67,8 +67,9 @@ protected:
 
 TEST_F(GameStateInTheSession, ALoginSuccessReachesTheCreaturePlayerAndGameHandlersInThatOrder)
 {
-    // The three receivers are connected in this order, so the queue calls
-    // them in this order.
+    // The receivers are connected in this order (the store's keeps the
+    // server's packet size and image address), so the queue calls them in
+    // this order.
     std::vector<std::string> loginRows;
     for (const char* pLabel : m_pSession->madeRows(ESessionRowList::SignalConnections)) {
         const std::string label(pLabel);
@@ -79,7 +80,8 @@ TEST_F(GameStateInTheSession, ALoginSuccessReachesTheCreaturePlayerAndGameHandle
               (std::vector<std::string>{
                   "receivedLoginSuccessMessage → TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess",
                   "receivedLoginSuccessMessage → TPlayerProtocolMessageHandler::handleLoginSuccessMessage",
-                  "receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage"}));
+                  "receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage",
+                  "receivedLoginSuccessMessage → TStoreProtocolMessageHandler::handleLoginSuccessMessage"}));
 
     // By the time the game handler reports the login, the creature handler
     // has the own id and the player handler has stored the expert-mode flag.

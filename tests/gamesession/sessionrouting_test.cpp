@@ -15,6 +15,7 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/gamesessionrows.h"
+#include "market/marketprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "quickloot/managedcontainers.h"
@@ -22,6 +23,8 @@
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "skillwheel/skillwheelhandlers.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "trade/playertradeprotocolmessagehandler.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/effectprotocolmessagehandler.h"
@@ -454,6 +457,69 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedGemAtelierGemRevealedMessage,
                     &TSkillWheelHandler::handleGemAtelierGemRevealedMessage,
                     &TTestSession::getSkillWheelProtocolMessageHandler>},
+        {"receivedMarketEnterMessage → TMarketProtocolMessageHandler::handleMarketEnterMessage",
+         &fromQueue<&TQueue::receivedMarketEnterMessage, &market::TMarketProtocolMessageHandler::handleMarketEnterMessage,
+                    &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedMarketLeaveMessage → TMarketProtocolMessageHandler::handleMarketLeaveMessage",
+         &fromQueue<&TQueue::receivedMarketLeaveMessage, &market::TMarketProtocolMessageHandler::handleMarketLeaveMessage,
+                    &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedMarketDetailMessage → TMarketProtocolMessageHandler::handleMarketDetailMessage",
+         &fromQueue<&TQueue::receivedMarketDetailMessage, &market::TMarketProtocolMessageHandler::handleMarketDetailMessage,
+                    &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedMarketBrowseMessage → TMarketProtocolMessageHandler::handleMarketBrowseMessage",
+         &fromQueue<&TQueue::receivedMarketBrowseMessage, &market::TMarketProtocolMessageHandler::handleMarketBrowseMessage,
+                    &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedMessageMessage → TMarketProtocolMessageHandler::handleMessageMessage",
+         &fromQueue<&TQueue::receivedMessageMessage, &market::TMarketProtocolMessageHandler::handleMessageMessage,
+                    &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedOwnOfferMessage → TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage",
+         &fromQueue<&TQueue::receivedOwnOfferMessage, &trade::TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage,
+                    &TTestSession::getPlayerTradeProtocolMessageHandler>},
+        {"receivedCounterOfferMessage → TPlayerTradeProtocolMessageHandler::handleCounterOfferMessage",
+         &fromQueue<&TQueue::receivedCounterOfferMessage, &trade::TPlayerTradeProtocolMessageHandler::handleCounterOfferMessage,
+                    &TTestSession::getPlayerTradeProtocolMessageHandler>},
+        {"receivedCloseTradeMessage → TPlayerTradeProtocolMessageHandler::handleCloseTradeMessage",
+         &fromQueue<&TQueue::receivedCloseTradeMessage, &trade::TPlayerTradeProtocolMessageHandler::handleCloseTradeMessage,
+                    &TTestSession::getPlayerTradeProtocolMessageHandler>},
+        {"receivedLoginSuccessMessage → TStoreProtocolMessageHandler::handleLoginSuccessMessage",
+         &fromQueue<&TQueue::receivedLoginSuccessMessage, &store::TStoreProtocolMessageHandler::handleLoginSuccessMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedStoreCategoriesMessage → TStoreProtocolMessageHandler::handleStoreCategoriesMessage",
+         &fromQueue<&TQueue::receivedStoreCategoriesMessage, &store::TStoreProtocolMessageHandler::handleStoreCategoriesMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedStoreOffersMessage → TStoreProtocolMessageHandler::handleStoreOffersMessage",
+         &fromQueue<&TQueue::receivedStoreOffersMessage, &store::TStoreProtocolMessageHandler::handleStoreOffersMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedRequestPurchaseDataMessage → TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage",
+         &fromQueue<&TQueue::receivedRequestPurchaseDataMessage, &store::TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedCreditBalanceMessage → TStoreProtocolMessageHandler::handleCreditBalanceMessage",
+         &fromQueue<&TQueue::receivedCreditBalanceMessage, &store::TStoreProtocolMessageHandler::handleCreditBalanceMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedUpdatingShopBalanceMessage → TStoreProtocolMessageHandler::handleUpdatingShopBalanceMessage",
+         &fromQueue<&TQueue::receivedUpdatingShopBalanceMessage, &store::TStoreProtocolMessageHandler::handleUpdatingShopBalanceMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedTransactionHistoryMessage → TStoreProtocolMessageHandler::handleTransactionHistoryMessage",
+         &fromQueue<&TQueue::receivedTransactionHistoryMessage, &store::TStoreProtocolMessageHandler::handleTransactionHistoryMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedStoreSuccessMessage → TStoreProtocolMessageHandler::handleStoreSuccessMessage",
+         &fromQueue<&TQueue::receivedStoreSuccessMessage, &store::TStoreProtocolMessageHandler::handleStoreSuccessMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedStoreErrorMessage → TStoreProtocolMessageHandler::handleStoreErrorMessage",
+         &fromQueue<&TQueue::receivedStoreErrorMessage, &store::TStoreProtocolMessageHandler::handleStoreErrorMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedSetStoreButtonDeeplinkMessage → TStoreProtocolMessageHandler::handleSetStoreButtonDeeplinkMessage",
+         &fromQueue<&TQueue::receivedSetStoreButtonDeeplinkMessage, &store::TStoreProtocolMessageHandler::handleSetStoreButtonDeeplinkMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedStoreButtonIndicatorsMessage → TStoreProtocolMessageHandler::handleStoreButtonIndicatorsMessage",
+         &fromQueue<&TQueue::receivedStoreButtonIndicatorsMessage, &store::TStoreProtocolMessageHandler::handleStoreButtonIndicatorsMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedOfferDescriptionMessage → TStoreProtocolMessageHandler::handleOfferDescriptionMessage",
+         &fromQueue<&TQueue::receivedOfferDescriptionMessage, &store::TStoreProtocolMessageHandler::handleOfferDescriptionMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
+        {"receivedTransactionDetailsMessage → TStoreProtocolMessageHandler::handleTransactionDetailsMessage",
+         &fromQueue<&TQueue::receivedTransactionDetailsMessage, &store::TStoreProtocolMessageHandler::handleTransactionDetailsMessage,
+                    &TTestSession::getStoreProtocolMessageHandler>},
         {"receivedUpdateManagedContainersMessage → "
          "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
          &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,
