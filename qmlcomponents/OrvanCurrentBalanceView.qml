@@ -132,7 +132,7 @@ Item {
         }
     }
 
-    TooltipArea {
+    Tooltip {
         anchors.fill: parent
         text: root.tooltipText
     }

@@ -35,7 +35,7 @@ Rectangle {
         anchors.fill: parent
         onClicked: root.clicked()
     }
-    TooltipArea {
+    Tooltip {
         anchors.fill: parent
         text: qsTrId("store_get_coins_tooltip")
     }

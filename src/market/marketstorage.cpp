@@ -260,28 +260,38 @@ std::uint32_t TMarketStorage::getMaximumAmountForObjectType(std::uint16_t typeId
 
 void TMarketStorage::mergeOfferUpdates(std::vector<TMarketOffer>& stored, const std::vector<TMarketOffer>& updates)
 {
-    // Positions of each id in the stored side, ascending, so that an update
-    // finds the first stored offer of its id in constant time. Removed rows
-    // are only marked and dropped at the end, so positions stay valid.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> positions;
-    positions.reserve(stored.size() + updates.size());
-    for (std::size_t index = 0; index < stored.size(); ++index)
-        positions[stored[index].m_OfferID.key()].push_back(index);
+    // The first stored offer of each id, and from each offer the next one of
+    // the same id, so that an update finds the first match in constant time.
+    // Removed rows are only marked and dropped at the end, so positions stay
+    // valid; an offer is appended only while no stored one has its id.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::unordered_map<std::uint64_t, std::size_t> first;
+    first.reserve(stored.size() + updates.size());
+    std::vector<std::size_t> next(stored.size(), none);
+    for (std::size_t index = stored.size(); index-- > 0;) {
+        auto [found, inserted] = first.try_emplace(stored[index].m_OfferID.key(), index);
+        if (!inserted) {
+            next[index] = found->second;
+            found->second = index;
+        }
+    }
     std::vector<bool> removed(stored.size(), false);
+    stored.reserve(stored.size() + updates.size());
     for (const TMarketOffer& update : updates) {
-        const auto found = positions.find(update.m_OfferID.key());
-        const bool known = found != positions.end() && !found->second.empty();
+        const auto found = first.find(update.m_OfferID.key());
+        const bool known = found != first.end() && found->second != none;
         if (known) {
-            const std::size_t index = found->second.front();
+            const std::size_t index = found->second;
             if (update.m_Amount != 0) {
                 stored[index] = update;
             } else {
                 removed[index] = true;
-                found->second.erase(found->second.begin());
+                found->second = next[index];
             }
         } else if (update.m_Amount != 0) {
-            positions[update.m_OfferID.key()].push_back(stored.size());
+            first[update.m_OfferID.key()] = stored.size();
             stored.push_back(update);
+            next.push_back(none);
             removed.push_back(false);
         }
     }

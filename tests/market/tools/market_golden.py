@@ -39,6 +39,17 @@ def golden_cases():
         ("history", sm.market_browse(sm.MARKET_HISTORY, [_offer(1000, 1, 5, 400, state=3)],
                                             [_offer(1000, 2, 1, 10, state=1)])),
         ("leave", sm.market_leave()),
+        # The market page's tests (tests/gamewindow/market_test.cpp).
+        ("pageEnter", sm.market_enter(99, [(3031, None, 5)])),
+        ("pageDetailsWithDubiousPrices",
+         sm.market_detail(3031, None, [""] * 23, [], [(2, 2000, 1100, 900)] * 5)),
+        ("pageBrowse",
+         sm.market_browse(sm.MARKET_OBJECT,
+                          [_offer(1000, 1, 5, 700, "Low Bidder"), _offer(1000, 2, 5, 900, "High Bidder")],
+                          [_offer(1000, 3, 2, 1250, "Greedy"), _offer(1000, 4, 2, 1100, "Fair"),
+                           _offer(1000, 5, 1, 2 ** 63 + 5, "Huge")],
+                          type_id=3031)),
+        ("pageLeave", sm.market_leave()),
     ]
 
 
