@@ -40,11 +40,11 @@
 #include "sound/soundplayer.h"
 #include "spells/spellinfostorage.h"
 #include "sprites/resourcespritesmanager.h"
-#include "storeui/storebalancehelper.h"
-#include "storeui/storeui.h"
 #include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
+#include "storeui/storebalancehelper.h"
+#include "storeui/storeui.h"
 #include "trade/traderstorage.h"
 #include <AL/alc.h>
 #include <QFile>

@@ -2,9 +2,9 @@
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
 #include "marketui/marketcontroller.h"
-#include "storeui/storebalancehelper.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
+#include "storeui/storebalancehelper.h"
 
 #include "minimap/minimaptilestorage.h"
 

@@ -41,8 +41,8 @@ void fillOfferId(pp::MarketOfferID* pOfferId, const TMarketOfferID& offerId)
     pOfferId->set_counter(offerId.m_UniqueIdentifier);
 }
 
-TMarketStatistics convertStatistics(
-    const google::protobuf::RepeatedPtrField<pp::MarketTransactionStatisticsForOneDay>& days)
+TMarketStatistics
+convertStatistics(const google::protobuf::RepeatedPtrField<pp::MarketTransactionStatisticsForOneDay>& days)
 {
     std::vector<TMarketStatisticsDay> converted;
     converted.reserve(static_cast<std::size_t>(days.size()));
@@ -178,19 +178,29 @@ void TMarketProtocolMessageHandler::applyDetail(const pp::GameserverMessageMarke
     details.m_ObjectTypeID = static_cast<std::uint16_t>(message.object().type_id());
     details.m_Tier = tierOf(message.object());
     const pp::MarketAssetInfo& info = message.details();
-    const std::string* const texts[DetailTextCount] = {
-        &info.armor(),         &info.attack(),
-        &info.capacity(),      &info.defence(),
-        &info.description(),   &info.expires_after(),
-        &info.protection(),    &info.minimum_level(),
-        &info.minimum_magic_level(), &info.vocations(),
-        &info.spell(),         &info.skill_boost(),
-        &info.charges(),       &info.weapon_type(),
-        &info.weight(),        &info.augments(),
-        &info.imbuement_slots(), &info.magic_shield_capacity(),
-        &info.cleave(),        &info.damage_reflection(),
-        &info.maximum_range_bonus(), &info.classification(),
-        &info.tier()};
+    const std::string* const texts[DetailTextCount] = {&info.armor(),
+                                                       &info.attack(),
+                                                       &info.capacity(),
+                                                       &info.defence(),
+                                                       &info.description(),
+                                                       &info.expires_after(),
+                                                       &info.protection(),
+                                                       &info.minimum_level(),
+                                                       &info.minimum_magic_level(),
+                                                       &info.vocations(),
+                                                       &info.spell(),
+                                                       &info.skill_boost(),
+                                                       &info.charges(),
+                                                       &info.weapon_type(),
+                                                       &info.weight(),
+                                                       &info.augments(),
+                                                       &info.imbuement_slots(),
+                                                       &info.magic_shield_capacity(),
+                                                       &info.cleave(),
+                                                       &info.damage_reflection(),
+                                                       &info.maximum_range_bonus(),
+                                                       &info.classification(),
+                                                       &info.tier()};
     for (int index = 0; index < DetailTextCount; ++index)
         details.m_Texts[static_cast<std::size_t>(index)] = QString::fromStdString(*texts[index]);
     details.m_BuyStatistics = convertStatistics(message.buy_statistics());

@@ -173,9 +173,8 @@ std::uint32_t TMarketStorage::getMaximumOfferAmount(std::uint16_t typeId, std::o
     // is at most 64000, so the search starts there at the latest.
     std::uint64_t candidate = std::min(money / piecePrice, limit);
     while (candidate != 0) {
-        const std::uint64_t cost =
-            saturatingSum(saturatingProduct(piecePrice, candidate),
-                          calculateMarketFee(static_cast<std::uint32_t>(candidate), piecePrice));
+        const std::uint64_t cost = saturatingSum(saturatingProduct(piecePrice, candidate),
+                                                 calculateMarketFee(static_cast<std::uint32_t>(candidate), piecePrice));
         if (cost <= money)
             break;
         --candidate;
@@ -247,7 +246,8 @@ std::uint32_t TMarketStorage::getMaximumAmountForObjectType(std::uint16_t typeId
 {
     if (typeId == 0)
         return 0;
-    if (!m_pAppearancesManager || !m_pAppearancesManager->hasAppearanceType(appearances::EAppearanceKind::Object, typeId)) {
+    if (!m_pAppearancesManager ||
+        !m_pAppearancesManager->hasAppearanceType(appearances::EAppearanceKind::Object, typeId)) {
         // No amount can be offered of a type the client does not know.
         if (m_LoggedUnknownTypes.insert(typeId).second)
             qCWarning(lcMarketStorage) << "Object type" << typeId << "is unknown; no amount can be offered of it";

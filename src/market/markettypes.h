@@ -23,8 +23,7 @@ struct TMarketOfferID
 
     bool operator==(const TMarketOfferID& other) const
     {
-        return m_TerminationTimestamp == other.m_TerminationTimestamp &&
-               m_UniqueIdentifier == other.m_UniqueIdentifier;
+        return m_TerminationTimestamp == other.m_TerminationTimestamp && m_UniqueIdentifier == other.m_UniqueIdentifier;
     }
     bool operator!=(const TMarketOfferID& other) const { return !(*this == other); }
     std::uint64_t key() const { return (std::uint64_t(m_TerminationTimestamp) << 32) | m_UniqueIdentifier; }

@@ -60,7 +60,7 @@ const char* const detailLabels[DetailTextCount] = {
     QT_TRID_NOOP("market_stats_tier"),
 };
 
-const char* const tableProperties[6] = {"buyOffersModel",         "sellOffersModel",  "historicBuyOffersModel",
+const char* const tableProperties[6] = {"buyOffersModel",          "sellOffersModel",   "historicBuyOffersModel",
                                         "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"};
 
 QString groupedUInt64(std::uint64_t value)
@@ -187,8 +187,8 @@ TMarketController::TMarketController(QQmlEngine* pEngine, QQuickItem* pParentIte
                                      std::shared_ptr<config::TClientOptions> pOptions)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pOptions))
-    , m_pProxy(std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(true, false, true,
-                                                                                   m_pClientOptions))
+    , m_pProxy(
+          std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(true, false, true, m_pClientOptions))
     , m_pMessageDialog(std::make_unique<gamewindow::TMessageDialogController>(pEngine, pParentItem))
 {
     m_Categories = allMarketCategories();
@@ -240,8 +240,8 @@ void TMarketController::onSessionChanged(std::shared_ptr<orvan::game::IGameSessi
     if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler()) {
         m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestOpenMarketDialog, this,
                                          &TMarketController::showDialog));
-        m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestCloseMarketDialog,
-                                         this, &TMarketController::destroyQmlObject));
+        m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestCloseMarketDialog, this,
+                                         &TMarketController::destroyQmlObject));
         m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestMarketMessageDialog,
                                          this, &TMarketController::showMarketMessage));
     }
@@ -391,7 +391,8 @@ QStringList TMarketController::availableTiers() const
 {
     const auto lists = appearances::upgradeTierLists(m_pGameSession.get());
     return appearances::marketTierFilterTexts(
-        m_TierEnabled, lists, appearances::marketClassFilterSelection(m_FiltersEnabled, lists, m_SelectedClassification));
+        m_TierEnabled, lists,
+        appearances::marketClassFilterSelection(m_FiltersEnabled, lists, m_SelectedClassification));
 }
 
 QStringList TMarketController::availableClassifications() const
@@ -403,7 +404,8 @@ gamewindow::TAppearanceTypeFilter TMarketController::filterRecord(bool level, bo
                                                                   bool twoHand) const
 {
     const auto lists = appearances::upgradeTierLists(m_pGameSession.get());
-    const auto classification = appearances::marketClassFilterSelection(m_FiltersEnabled, lists, m_SelectedClassification);
+    const auto classification =
+        appearances::marketClassFilterSelection(m_FiltersEnabled, lists, m_SelectedClassification);
     const auto tier = appearances::marketFilterSelection(m_FiltersEnabled, lists, classification, m_SelectedTier);
     return gamewindow::TAppearanceTypeFilter(level, vocation, oneHand, twoHand,
                                              {classification.m_Mode, classification.m_Value, classification.m_Text},
@@ -539,8 +541,8 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QSt
 }
 
 void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameFilter, bool FilterByLevel,
-                                                bool FilterByVocation, bool OnlyOneHandWeapons,
-                                                bool OnlyTwoHandWeapons, bool ShowLockerOnly)
+                                                bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
+                                                bool ShowLockerOnly)
 {
     ::shared::runLoggingExceptions(lcMarketController, QStringLiteral("tier row %1").arg(SelectedIndex), [&] {
         setIndexOfSelectedTier(SelectedIndex);
@@ -569,8 +571,8 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int Q
         const std::uint16_t coinId = appearances::specialMeaningAppearanceIDs().m_OrvanCoinID;
         if (coinId != 0 && m_SelectedTypeId == coinId) {
             if (const auto pStore = m_pGameSession->getStoreStorage())
-                packetSize = static_cast<int>(
-                    std::clamp<store::TStoreCredits>(pStore->getCreditPacketSize(), 1, std::numeric_limits<int>::max()));
+                packetSize = static_cast<int>(std::clamp<store::TStoreCredits>(pStore->getCreditPacketSize(), 1,
+                                                                               std::numeric_limits<int>::max()));
         }
         setPageProperty("tradePacketSize", packetSize);
     });
@@ -755,9 +757,12 @@ void TMarketController::onMarketItemDetailsChanged(orvan::market::TMarketItemDet
         const auto statisticsLines = [](const TMarketStatistics& statistics) {
             return QStringList{
                 QStringLiteral("  ") + qtTrId("market_stats_number_of_transactions").arg(statistics.m_Transactions),
-                QStringLiteral("  ") + qtTrId("market_stats_highest_price").arg(groupedUInt64(statistics.m_HighestPiecePrice)),
-                QStringLiteral("  ") + qtTrId("market_stats_average_price").arg(groupedUInt64(statistics.averagePiecePrice())),
-                QStringLiteral("  ") + qtTrId("market_stats_lowest_price").arg(groupedUInt64(statistics.m_LowestPiecePrice))};
+                QStringLiteral("  ") +
+                    qtTrId("market_stats_highest_price").arg(groupedUInt64(statistics.m_HighestPiecePrice)),
+                QStringLiteral("  ") +
+                    qtTrId("market_stats_average_price").arg(groupedUInt64(statistics.averagePiecePrice())),
+                QStringLiteral("  ") +
+                    qtTrId("market_stats_lowest_price").arg(groupedUInt64(statistics.m_LowestPiecePrice))};
         };
         QStringList statistics;
         statistics << qtTrId("market_buy_offers_nocount") << statisticsLines(ItemDetails.m_BuyStatistics)

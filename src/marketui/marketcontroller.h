@@ -121,13 +121,13 @@ class TMarketController : public gamewindow::TDialogControllerBase
                    enableTierAndClassificationSelectionChanged)
     Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY
                    enableTierSelectionChanged)
-    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY
-                   indexOfSelectedTierChanged)
+    Q_PROPERTY(
+        int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY indexOfSelectedTierChanged)
     Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
                    setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
     Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)
-    Q_PROPERTY(QStringList availableClassifications READ availableClassifications NOTIFY
-                   availableClassificationsChanged)
+    Q_PROPERTY(
+        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)
 
 public:
     static constexpr char qmlUrl[] = "qrc:/qml/market.qml";
@@ -166,7 +166,14 @@ public:
     const std::vector<TDisplayMarketOffer*>& rows(int table) const { return m_Rows[static_cast<std::size_t>(table)]; }
 
     // The six tables in the order of their page properties.
-    enum ETable { BuyOffers, SellOffers, HistoricBuyOffers, HistoricSellOffers, OwnBuyOffers, OwnSellOffers };
+    enum ETable {
+        BuyOffers,
+        SellOffers,
+        HistoricBuyOffers,
+        HistoricSellOffers,
+        OwnBuyOffers,
+        OwnSellOffers
+    };
 
 signals:
     void selectedCategoryChanged();
@@ -186,8 +193,8 @@ public slots:
     // Every slot that QML reaches catches at its border.
     void onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
                                   bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly);
-    void onMarketFilterSelected(QString NameFilter, bool FilterByLevel, bool FilterByVocation,
-                                bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly);
+    void onMarketFilterSelected(QString NameFilter, bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons,
+                                bool OnlyTwoHandWeapons, bool ShowLockerOnly);
     void onMarketCategoryItemSelected(int AppearanceTypeID, int QmlUpgradeTier);
     void onMarketOfferCancel(int OfferTimestamp, int OfferIdentifier);
     void onMarketOfferAccept(int OfferTimestamp, int OfferIdentifier, int Amount);

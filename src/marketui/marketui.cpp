@@ -10,15 +10,14 @@ namespace orvan::market {
 
 void registerMarketQmlTypes()
 {
-    qmlRegisterUncreatableType<TDisplayMarketOffer>(
-        qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor, qmlcomponents::qmlModuleVersionMinor,
-        "DisplayMarketOffer", QStringLiteral("Made by the market controller"));
+    qmlRegisterUncreatableType<TDisplayMarketOffer>(qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor,
+                                                    qmlcomponents::qmlModuleVersionMinor, "DisplayMarketOffer",
+                                                    QStringLiteral("Made by the market controller"));
 }
 
 std::shared_ptr<TMarketController> createMarketController(const gamewindow::TGameWindowControllerContext& context)
 {
-    return std::make_shared<TMarketController>(context.pQmlEngine, context.pDialogPlaceholder,
-                                               context.pClientOptions);
+    return std::make_shared<TMarketController>(context.pQmlEngine, context.pDialogPlaceholder, context.pClientOptions);
 }
 
 } // namespace orvan::market

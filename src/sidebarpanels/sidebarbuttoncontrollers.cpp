@@ -1,10 +1,10 @@
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 
+#include "game/gamesession.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
-#include "game/gamesession.h"
 #include "store/storeprotocolmessagehandler.h"
 
 namespace orvan::gamewindow {

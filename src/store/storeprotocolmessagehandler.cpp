@@ -45,9 +45,8 @@ std::int32_t checkedHighlightState(std::int32_t value)
 std::int32_t checkedCurrency(std::int32_t value)
 {
     if (value < 0 || value > 2)
-        throw std::runtime_error(QStringLiteral("Protobuf EStoreCurrency %1 couldn't be converted")
-                                     .arg(value)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Protobuf EStoreCurrency %1 couldn't be converted").arg(value).toStdString());
     return value;
 }
 
@@ -186,7 +185,8 @@ TStoreVisualisationData convertStoreVisualisation(const pp::StoreVisualisation& 
         converted.appearanceTypeId = static_cast<std::uint16_t>(visualisation.object_type_id());
         break;
     case pp::StoreVisualisation::kBothGenderOutfits:
-        converted.maleAppearanceTypeId = static_cast<std::uint16_t>(visualisation.both_gender_outfits().male_look_type());
+        converted.maleAppearanceTypeId =
+            static_cast<std::uint16_t>(visualisation.both_gender_outfits().male_look_type());
         converted.femaleAppearanceTypeId =
             static_cast<std::uint16_t>(visualisation.both_gender_outfits().female_look_type());
         converted.genderToShow = visualisation.both_gender_outfits().sex();
@@ -610,8 +610,8 @@ void TStoreProtocolMessageHandler::applyTransactionDetails(const pp::GameserverM
 {
     TStoreTransactionDetailsData details;
     details.transactionId = message.transaction_id();
-    details.kind = checkedStoreEnum<pp::ETransactionDetailsType>(message.details_type(),
-                                                                 pp::ETransactionDetailsType_IsValid);
+    details.kind =
+        checkedStoreEnum<pp::ETransactionDetailsType>(message.details_type(), pp::ETransactionDetailsType_IsValid);
     if (details.kind == pp::SINGLE_TRANSACTION) {
         const pp::SingleTransactionDetails& single = message.single_transaction_details();
         details.single.date = single.date();

@@ -80,8 +80,7 @@ public slots:
     void handleCreditBalanceMessage(const orvan::protobuf::protocol::GameserverMessageCreditBalance& message);
     void
     handleUpdatingShopBalanceMessage(const orvan::protobuf::protocol::GameserverMessageUpdatingShopBalance& message);
-    void
-    handleTransactionHistoryMessage(const orvan::protobuf::protocol::GameserverMessageTransactionHistory& message);
+    void handleTransactionHistoryMessage(const orvan::protobuf::protocol::GameserverMessageTransactionHistory& message);
     void handleStoreSuccessMessage(const orvan::protobuf::protocol::GameserverMessageStoreSuccess& message);
     void handleStoreErrorMessage(const orvan::protobuf::protocol::GameserverMessageStoreError& message);
     void handleSetStoreButtonDeeplinkMessage(
@@ -89,8 +88,7 @@ public slots:
     void handleStoreButtonIndicatorsMessage(
         const orvan::protobuf::protocol::GameserverMessageStoreButtonIndicators& message);
     void handleOfferDescriptionMessage(const orvan::protobuf::protocol::GameserverMessageOfferDescription& message);
-    void
-    handleTransactionDetailsMessage(const orvan::protobuf::protocol::GameserverMessageTransactionDetails& message);
+    void handleTransactionDetailsMessage(const orvan::protobuf::protocol::GameserverMessageTransactionDetails& message);
 
 signals:
     void sendRequestStoreCategories(const orvan::protobuf::protocol::GameclientMessageRequestStoreCategories& message);
@@ -101,13 +99,14 @@ signals:
     void sendTransferCurrency(const orvan::protobuf::protocol::GameclientMessageTransferCurrency& message);
     void sendStoreEvent(const orvan::protobuf::protocol::GameclientMessageStoreEvent& message);
     void sendGetOfferDescription(const orvan::protobuf::protocol::GameclientMessageGetOfferDescription& message);
-    void sendRequestTransactionDetails(const orvan::protobuf::protocol::GameclientMessageGetTransactionDetails& message);
+    void
+    sendRequestTransactionDetails(const orvan::protobuf::protocol::GameclientMessageGetTransactionDetails& message);
     void requestOpenStoreDialog();
     void requestCharacterNameChangeInputDialog(orvan::store::TOfferID OfferID);
     void requestCharacterWorldChangeInputDialog(orvan::store::TOfferID OfferID,
                                                 orvan::store::TWorldTransferInformation Information);
-    void requestMainCharacterChangeInputDialog(
-        orvan::store::TOfferID OfferID, std::vector<orvan::store::TPossibleMainCharacterInformation> Characters);
+    void requestMainCharacterChangeInputDialog(orvan::store::TOfferID OfferID,
+                                               std::vector<orvan::store::TPossibleMainCharacterInformation> Characters);
     void requestHirelingInputDialog(orvan::store::TOfferID OfferID);
     void requestConfirmationDialog(orvan::store::TOfferID OfferID, QString Text);
     void requestPurchaseSuccessNotification(QString Text);
@@ -119,7 +118,8 @@ signals:
     void storeImageBaseUrlChanged(QUrl BaseUrl);
     void storeButtonDeeplinkChanged(orvan::store::TStoreOpenParameters StoreDeeplink);
     void storeButtonIndicatorsChanged(bool SaleFlag, bool NewFlag);
-    void storeOfferDescriptionReceived(orvan::store::TOfferID OfferID, orvan::store::TStoreOfferDescription Description);
+    void storeOfferDescriptionReceived(orvan::store::TOfferID OfferID,
+                                       orvan::store::TStoreOfferDescription Description);
 
 private:
     void applyOffers(const orvan::protobuf::protocol::GameserverMessageStoreOffers& message);

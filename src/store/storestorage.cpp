@@ -87,7 +87,8 @@ const TStoreBalance& TStoreStorage::getBalance() const
 
 void TStoreStorage::setBalance(const TStoreBalance& balance)
 {
-    if (balance.total == m_Balance.total && balance.confirmed == m_Balance.confirmed && balance.valid == m_Balance.valid)
+    if (balance.total == m_Balance.total && balance.confirmed == m_Balance.confirmed &&
+        balance.valid == m_Balance.valid)
         return;
     m_Balance = balance;
     emit balanceChanged();

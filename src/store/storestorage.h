@@ -34,9 +34,8 @@ public:
     virtual void addCategory(const TStoreCategoryData& category, const QString& parentName);
     virtual TStoreCategoryData* findCategory(const QString& name);
     virtual void clearCategories();
-    virtual void setHomePage(const std::vector<TStoreFeaturedOfferData>& featuredOffers,
-                             std::uint64_t rotationInterval, const std::vector<TStoreOffer>& offers,
-                             EStoreSortOrder sortOrder);
+    virtual void setHomePage(const std::vector<TStoreFeaturedOfferData>& featuredOffers, std::uint64_t rotationInterval,
+                             const std::vector<TStoreOffer>& offers, EStoreSortOrder sortOrder);
     virtual void setSearchResults(const std::vector<TStoreOffer>& offers, TOfferID ignored, EStoreSortOrder sortOrder,
                                   bool moreResultsAvailable);
     virtual void setCategoryOffers(const QString& categoryName, const std::vector<TStoreOffer>& offers,

@@ -60,7 +60,7 @@ std::uint64_t nonNegative(qint64 amount)
 std::uint64_t goldSum(std::uint64_t first, std::uint64_t second)
 {
     return second > std::numeric_limits<std::uint64_t>::max() - first ? std::numeric_limits<std::uint64_t>::max()
-                                                                       : first + second;
+                                                                      : first + second;
 }
 
 } // namespace

@@ -11,9 +11,9 @@ namespace orvan::gamewindow {
 
 void registerStoreQmlTypes()
 {
-    qmlRegisterUncreatableType<store::TQmlStoreBalance>(qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor, qmlcomponents::qmlModuleVersionMinor,
-                                                        "StoreBalance",
-                                                        QStringLiteral("Made by storeAndResourceBalanceHelper"));
+    qmlRegisterUncreatableType<store::TQmlStoreBalance>(
+        qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor, qmlcomponents::qmlModuleVersionMinor,
+        "StoreBalance", QStringLiteral("Made by storeAndResourceBalanceHelper"));
     qmlRegisterUncreatableType<TStoreAndResourceBalanceHelperController>(
         qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor, qmlcomponents::qmlModuleVersionMinor,
         "StoreAndResourceBalanceHelper",

@@ -30,7 +30,8 @@ TPlayerTradeObject::~TPlayerTradeObject() = default;
 
 void TPlayerTradeObject::setItem(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
-    const auto typeId = static_cast<std::uint16_t>(qmlcomponents::TAppearanceInstanceInfoQmlType::getQmlTypeID(pInstance));
+    const auto typeId =
+        static_cast<std::uint16_t>(qmlcomponents::TAppearanceInstanceInfoQmlType::getQmlTypeID(pInstance));
     const auto count = static_cast<std::uint8_t>(std::clamp(TInfo::getQmlCumulativeCount(pInstance), 0, 0xFF));
     const auto tier = static_cast<std::uint8_t>(std::clamp(TInfo::getQmlUpgradeTier(pInstance), 0, 0xFF));
     const ELiquidType liquid = TInfo::getQmlLiquidType(pInstance);
@@ -153,9 +154,13 @@ void TPlayerTradeController::onRequestClose()
     rejectTrade();
 }
 
-void TPlayerTradeController::saveWidgetOptions() {}
+void TPlayerTradeController::saveWidgetOptions()
+{
+}
 
-void TPlayerTradeController::onWidgetOptionsChanged() {}
+void TPlayerTradeController::onWidgetOptionsChanged()
+{
+}
 
 void TPlayerTradeController::look(int slotIndex, std::int32_t side, const QList<QObject*>& list)
 {

@@ -26,8 +26,8 @@ class TPlayerTradeObject : public QObject
     Q_PROPERTY(uint appearanceID READ appearanceID NOTIFY itemChanged)
     Q_PROPERTY(uint objectCount READ objectCount NOTIFY itemChanged)
     Q_PROPERTY(uint objectUpgradeTier READ objectUpgradeTier NOTIFY itemChanged)
-    Q_PROPERTY(orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType
-                   NOTIFY itemChanged)
+    Q_PROPERTY(orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType NOTIFY
+                   itemChanged)
     Q_PROPERTY(orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    hookDirection NOTIFY itemChanged)
 

@@ -130,12 +130,14 @@ TEST_F(CommerceStandinTest, TheStatusBarsExperienceBoostLinkAsksTheStore)
     ASSERT_TRUE(m_Live.tickUntil([&] { return m_Live.requests(QStringLiteral("RequestStoreOffers")) == 1; }));
     EXPECT_EQ(m_Live.requests(QStringLiteral("RequestStoreCategories")), 1) << "the first opening asks for them";
     const QStringList names = m_Live.requestNames();
-    EXPECT_LT(names.indexOf(QStringLiteral("RequestStoreCategories")), names.indexOf(QStringLiteral("RequestStoreOffers")));
+    EXPECT_LT(names.indexOf(QStringLiteral("RequestStoreCategories")),
+              names.indexOf(QStringLiteral("RequestStoreOffers")));
     // The category deep link to the experience boosts (kind 1, value 1).
     bool deeplink = false;
     for (const QJsonObject& event : m_Live.events(QStringLiteral("commerce"))) {
         if (event.value(QLatin1String("request")).toString() == QLatin1String("RequestStoreOffers"))
-            deeplink = event.value(QLatin1String("open")).toInt() == 1 && event.value(QLatin1String("value")).toInt() == 1;
+            deeplink =
+                event.value(QLatin1String("open")).toInt() == 1 && event.value(QLatin1String("value")).toInt() == 1;
     }
     EXPECT_TRUE(deeplink);
     // The stand-in's answers reach the storage.

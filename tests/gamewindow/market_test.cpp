@@ -3,8 +3,8 @@
 // the offer rows' order and marks, the offer form's limits, and closing by
 // the player and by the server.
 #include "dialogtestfixture.h"
-#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
 
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
@@ -55,8 +55,8 @@ protected:
         m_pSession = m_Services.makeSession();
         m_pSession->initialize(orvan::test::makeMetaInfo());
         m_pSession->getPlayerData()->setBankGold(100000);
-        m_pController =
-            std::make_shared<market::TMarketController>(m_pEngine.get(), root(), std::make_shared<config::TClientOptions>());
+        m_pController = std::make_shared<market::TMarketController>(m_pEngine.get(), root(),
+                                                                    std::make_shared<config::TClientOptions>());
         m_pController->onSessionChanged(m_pSession);
         QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketLeave,
                          [this] { ++m_Leaves; });

@@ -1,8 +1,8 @@
 // The player trade widget on its page over a test session: the offered
 // objects' slots, looks that stay inside the lists, and closing.
 #include "dialogtestfixture.h"
-#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
 
 #include "creatures/appearanceinstancefactory.h"
 #include "trade/playertradeprotocolmessagehandler.h"

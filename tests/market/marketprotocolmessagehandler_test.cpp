@@ -185,8 +185,8 @@ TEST_F(MarketHandler, RequestsCarryTheirFields)
 TEST_F(MarketHandler, TheGameActionBrowsesOnlyForMarketBrowse)
 {
     TMarketGameActionHandler actions(std::make_shared<TMarketProtocolMessageHandler>(m_pStorage));
-    TMarketGameActionHandler ownActions(std::shared_ptr<TMarketProtocolMessageHandler>(
-        &m_Handler, [](TMarketProtocolMessageHandler*) {}));
+    TMarketGameActionHandler ownActions(
+        std::shared_ptr<TMarketProtocolMessageHandler>(&m_Handler, [](TMarketProtocolMessageHandler*) {}));
     ownActions.handleGameAction(std::make_shared<input::TGameActionMarketBrowse>(input::TMarketObjectType{0, 0, 0}));
     EXPECT_TRUE(m_Browses.empty()) << "type 0";
     ownActions.handleGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters()));

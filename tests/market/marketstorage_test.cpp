@@ -124,10 +124,9 @@ TEST_F(MarketStorage, UpdatesOfTheSameViewMergeByOfferIdAndOthersReplace)
 
 TEST_F(MarketStorage, ItemOffersAreOrderedByPriceThenEndThenCounter)
 {
-    m_Storage.setItemOffers({stackableType, std::nullopt},
-                            {{buy(5, 1, 1, 400), buy(5, 2, 1, 500), buy(4, 3, 1, 400)},
-                             {sell(5, 2, 1, 100), sell(4, 9, 1, 100), sell(5, 1, 1, 100), sell(1, 4, 1, 200),
-                              sell(5, 0x80000000u, 1, 100)}});
+    m_Storage.setItemOffers({stackableType, std::nullopt}, {{buy(5, 1, 1, 400), buy(5, 2, 1, 500), buy(4, 3, 1, 400)},
+                                                            {sell(5, 2, 1, 100), sell(4, 9, 1, 100), sell(5, 1, 1, 100),
+                                                             sell(1, 4, 1, 200), sell(5, 0x80000000u, 1, 100)}});
     // The highest bid first; among equal bids the one ending first.
     EXPECT_EQ(idsAndAmounts(m_Storage.getItemOffers().m_BuyOffers), (TPairs{{2, 1}, {3, 1}, {1, 1}}));
     // The cheapest first; equal prices by earlier end, then by counter read
@@ -201,14 +200,34 @@ TEST_F(MarketStorage, TheLargestOfferAmount)
         {"sell at price 0", stackableType, {}, OFFER_TYPE_SELL, 0, 300000, 0},
         {"buy at price 0", stackableType, {}, OFFER_TYPE_BUY, 0, 300000, 0},
         {"an unknown type offers nothing", unknownType, {}, OFFER_TYPE_BUY, 1, 300000, 0},
-        {"10^18 gold at price 1 answers the stack limit", stackableType, {}, OFFER_TYPE_BUY, 1,
-         qint64(1000000000000000000), 64000},
-        {"a non-stackable type is limited to 2000", plainType, {}, OFFER_TYPE_BUY, 1, qint64(1000000000000000000),
+        {"10^18 gold at price 1 answers the stack limit",
+         stackableType,
+         {},
+         OFFER_TYPE_BUY,
+         1,
+         qint64(1000000000000000000),
+         64000},
+        {"a non-stackable type is limited to 2000",
+         plainType,
+         {},
+         OFFER_TYPE_BUY,
+         1,
+         qint64(1000000000000000000),
          2000},
-        {"the total value stays at or below 999999999999", stackableType, {}, OFFER_TYPE_BUY, 100000000,
-         qint64(1000000000000000000), 9999},
-        {"a price near 2^64 neither wraps nor divides by zero", stackableType, {}, OFFER_TYPE_SELL, maxU64,
-         qint64(100000), 0},
+        {"the total value stays at or below 999999999999",
+         stackableType,
+         {},
+         OFFER_TYPE_BUY,
+         100000000,
+         qint64(1000000000000000000),
+         9999},
+        {"a price near 2^64 neither wraps nor divides by zero",
+         stackableType,
+         {},
+         OFFER_TYPE_SELL,
+         maxU64,
+         qint64(100000),
+         0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);

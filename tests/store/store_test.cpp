@@ -382,8 +382,9 @@ TEST_F(StoreHandler, TheGameActionHandlerOpensTheStoreAndAsksForDetails)
     auto pHandler = std::shared_ptr<TStoreProtocolMessageHandler>(&m_Handler, [](TStoreProtocolMessageHandler*) {});
     TStoreGameActionHandler actions(pHandler);
     std::vector<std::uint32_t> details;
-    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::sendRequestTransactionDetails,
-                     [&](const pp::GameclientMessageGetTransactionDetails& m) { details.push_back(m.transaction_id()); });
+    QObject::connect(
+        &m_Handler, &TStoreProtocolMessageHandler::sendRequestTransactionDetails,
+        [&](const pp::GameclientMessageGetTransactionDetails& m) { details.push_back(m.transaction_id()); });
     actions.handleGameAction(std::make_shared<input::TGameActionOpenStore>(TStoreOpenParameters(0, 1)));
     actions.handleGameAction(std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(77));
     actions.handleGameAction(std::make_shared<input::TGameActionOpenStore>(TStoreOpenParameters(0, 99)));

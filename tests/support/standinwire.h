@@ -23,8 +23,8 @@ inline std::shared_ptr<orvan::protobuf::protocol::GameserverMessage> readStandin
     pBuffer->setData(QByteArray::fromHex(hex));
     auto pReader = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
     pReader->open(QIODevice::ReadOnly);
-    orvan::protocol::TProtobufServerMessageTranslator translator(orvan::appearances::TObjectTypeCategories(),
-                                                                 std::make_shared<orvan::protocol::TProtocolReader>(pReader));
+    orvan::protocol::TProtobufServerMessageTranslator translator(
+        orvan::appearances::TObjectTypeCategories(), std::make_shared<orvan::protocol::TProtocolReader>(pReader));
     return translator.translateServerMessage();
 }
 
