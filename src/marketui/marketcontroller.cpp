@@ -63,13 +63,6 @@ const char* const detailLabels[DetailTextCount] = {
 const char* const tableProperties[6] = {"buyOffersModel",          "sellOffersModel",   "historicBuyOffersModel",
                                         "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"};
 
-QString groupedUInt64(std::uint64_t value)
-{
-    QLocale english(QLocale::English);
-    english.setNumberOptions(QLocale::DefaultNumberOptions);
-    return english.toString(static_cast<qulonglong>(value));
-}
-
 QVariant rowList(const std::vector<TDisplayMarketOffer*>& rows)
 {
     QList<QObject*> list;
@@ -755,14 +748,17 @@ void TMarketController::onMarketItemDetailsChanged(orvan::market::TMarketItemDet
         }
         setPageProperty("itemDetailsModel", lines.join(QLatin1Char('\n')));
         const auto statisticsLines = [](const TMarketStatistics& statistics) {
-            return QStringList{
-                QStringLiteral("  ") + qtTrId("market_stats_number_of_transactions").arg(statistics.m_Transactions),
-                QStringLiteral("  ") +
-                    qtTrId("market_stats_highest_price").arg(groupedUInt64(statistics.m_HighestPiecePrice)),
-                QStringLiteral("  ") +
-                    qtTrId("market_stats_average_price").arg(groupedUInt64(statistics.averagePiecePrice())),
-                QStringLiteral("  ") +
-                    qtTrId("market_stats_lowest_price").arg(groupedUInt64(statistics.m_LowestPiecePrice))};
+            return QStringList{QStringLiteral("  ") +
+                                   qtTrId("market_stats_number_of_transactions").arg(statistics.m_Transactions),
+                               QStringLiteral("  ") +
+                                   qtTrId("market_stats_highest_price")
+                                       .arg(::shared::formatUInt64WithDigitGrouping(statistics.m_HighestPiecePrice)),
+                               QStringLiteral("  ") +
+                                   qtTrId("market_stats_average_price")
+                                       .arg(::shared::formatUInt64WithDigitGrouping(statistics.averagePiecePrice())),
+                               QStringLiteral("  ") +
+                                   qtTrId("market_stats_lowest_price")
+                                       .arg(::shared::formatUInt64WithDigitGrouping(statistics.m_LowestPiecePrice))};
         };
         QStringList statistics;
         statistics << qtTrId("market_buy_offers_nocount") << statisticsLines(ItemDetails.m_BuyStatistics)

@@ -50,6 +50,15 @@ std::int32_t checkedCurrency(std::int32_t value)
     return value;
 }
 
+// A purchase of one offer id of a kind; the kind's own field follows.
+pp::GameclientMessageBuyStoreOffer purchaseOf(TOfferID offerId, pp::EStorePurchaseDataType kind)
+{
+    pp::GameclientMessageBuyStoreOffer request;
+    request.set_offer_id(offerId);
+    request.set_type(kind);
+    return request;
+}
+
 EStoreSortOrder convertSortOrder(const pp::EStoreSortOrder order)
 {
     return static_cast<EStoreSortOrder>(checkedStoreEnum<pp::EStoreSortOrder>(order, pp::EStoreSortOrder_IsValid));
@@ -227,52 +236,40 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
 
 void TStoreProtocolMessageHandler::buyStoreOffer(TOfferID offerId)
 {
-    pp::GameclientMessageBuyStoreOffer request;
-    request.set_offer_id(offerId);
-    request.set_type(pp::REGULAR_OFFER);
+    pp::GameclientMessageBuyStoreOffer request = purchaseOf(offerId, pp::REGULAR_OFFER);
     emit sendBuyStoreOffer(request);
 }
 
 void TStoreProtocolMessageHandler::buyCharacterNameChange(TOfferID offerId, const QString& name)
 {
-    pp::GameclientMessageBuyStoreOffer request;
-    request.set_offer_id(offerId);
-    request.set_type(pp::CHARACTER_NAME_CHANGE);
+    pp::GameclientMessageBuyStoreOffer request = purchaseOf(offerId, pp::CHARACTER_NAME_CHANGE);
     request.set_name(name.toStdString());
     emit sendBuyStoreOffer(request);
 }
 
 void TStoreProtocolMessageHandler::buyCharacterWorldChange(TOfferID offerId, const QString& world)
 {
-    pp::GameclientMessageBuyStoreOffer request;
-    request.set_offer_id(offerId);
-    request.set_type(pp::CHARACTER_WORLD_CHANGE);
+    pp::GameclientMessageBuyStoreOffer request = purchaseOf(offerId, pp::CHARACTER_WORLD_CHANGE);
     request.set_world_name(world.toStdString());
     emit sendBuyStoreOffer(request);
 }
 
 void TStoreProtocolMessageHandler::buyMainCharacterChange(TOfferID offerId, const QString& character)
 {
-    pp::GameclientMessageBuyStoreOffer request;
-    request.set_offer_id(offerId);
-    request.set_type(pp::MAIN_CHARACTER_CHANGE);
+    pp::GameclientMessageBuyStoreOffer request = purchaseOf(offerId, pp::MAIN_CHARACTER_CHANGE);
     request.set_main_character_name(character.toStdString());
     emit sendBuyStoreOffer(request);
 }
 
 void TStoreProtocolMessageHandler::buyConfirmedStoreOffer(TOfferID offerId)
 {
-    pp::GameclientMessageBuyStoreOffer request;
-    request.set_offer_id(offerId);
-    request.set_type(pp::CONFIRMATION_NEEDED);
+    pp::GameclientMessageBuyStoreOffer request = purchaseOf(offerId, pp::CONFIRMATION_NEEDED);
     emit sendBuyStoreOffer(request);
 }
 
 void TStoreProtocolMessageHandler::buyHireling(TOfferID offerId, const QString& name, std::int32_t sex)
 {
-    pp::GameclientMessageBuyStoreOffer request;
-    request.set_offer_id(offerId);
-    request.set_type(pp::HIRELING);
+    pp::GameclientMessageBuyStoreOffer request = purchaseOf(offerId, pp::HIRELING);
     request.set_name(name.toStdString());
     request.set_hireling_sex(checkedStoreEnum<pp::ECreatureSex>(sex, pp::ECreatureSex_IsValid));
     emit sendBuyStoreOffer(request);

@@ -45,13 +45,6 @@ namespace orvan::gamewindow {
 
 namespace {
 
-QString groupedGold(std::uint64_t amount)
-{
-    QLocale english(QLocale::English);
-    english.setNumberOptions(QLocale::DefaultNumberOptions);
-    return english.toString(static_cast<qulonglong>(amount));
-}
-
 std::uint64_t nonNegative(qint64 amount)
 {
     return static_cast<std::uint64_t>(std::max<qint64>(0, amount));
@@ -108,17 +101,17 @@ qulonglong TStoreAndResourceBalanceHelperController::totalGoldBalance() const
 
 QString TStoreAndResourceBalanceHelperController::totalGoldBalanceString() const
 {
-    return groupedGold(totalGoldBalance());
+    return ::shared::formatUInt64WithDigitGrouping(totalGoldBalance());
 }
 
 QString TStoreAndResourceBalanceHelperController::bankGoldBalanceString() const
 {
-    return groupedGold(m_BankGold);
+    return ::shared::formatUInt64WithDigitGrouping(m_BankGold);
 }
 
 QString TStoreAndResourceBalanceHelperController::inventoryGoldBalanceString() const
 {
-    return groupedGold(m_InventoryGold);
+    return ::shared::formatUInt64WithDigitGrouping(m_InventoryGold);
 }
 
 bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const

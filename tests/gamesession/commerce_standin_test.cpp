@@ -132,14 +132,17 @@ TEST_F(CommerceStandinTest, TheStatusBarsExperienceBoostLinkAsksTheStore)
     const QStringList names = m_Live.requestNames();
     EXPECT_LT(names.indexOf(QStringLiteral("RequestStoreCategories")),
               names.indexOf(QStringLiteral("RequestStoreOffers")));
-    // The category deep link to the experience boosts (kind 1, value 1).
-    bool deeplink = false;
-    for (const QJsonObject& event : m_Live.events(QStringLiteral("commerce"))) {
-        if (event.value(QLatin1String("request")).toString() == QLatin1String("RequestStoreOffers"))
-            deeplink =
-                event.value(QLatin1String("open")).toInt() == 1 && event.value(QLatin1String("value")).toInt() == 1;
-    }
-    EXPECT_TRUE(deeplink);
+    // The category deep link to the experience boosts (kind 1, value 1), as
+    // the stand-in decoded it; its record follows the request's.
+    const auto deeplinkDecoded = [&] {
+        for (const QJsonObject& event : m_Live.events(QStringLiteral("commerce"))) {
+            if (event.value(QLatin1String("request")).toString() == QLatin1String("RequestStoreOffers"))
+                return event.value(QLatin1String("open")).toInt() == 1 &&
+                       event.value(QLatin1String("value")).toInt() == 1;
+        }
+        return false;
+    };
+    EXPECT_TRUE(m_Live.tickUntil(deeplinkDecoded));
     // The stand-in's answers reach the storage.
     const auto pStore = m_Live.session().getStoreStorage();
     ASSERT_TRUE(m_Live.tickUntil([&] { return pStore->categoriesReceived(); }));
