@@ -1,6 +1,7 @@
 #include "market/marketprotocolmessagehandler.h"
 
 #include "input/containergameactions.h"
+#include "instances/objectappearanceinstances.h"
 #include "market/marketstorage.h"
 #include "shared/logging/slotborder.h"
 
@@ -83,6 +84,21 @@ TMarketOffer convertMarketOffer(const pp::MarketOffer& offer, EMarketOfferType t
     }
     converted.m_CharacterName = QString::fromStdString(offer.character_name());
     return converted;
+}
+
+void fillObjectTypeAndSubtype(const appearances::TObjectAppearanceInstance& object, pp::ObjectIdentifier* pIdentifier)
+{
+    const appearances::TAppearanceType& type = object.appearanceType();
+    pIdentifier->set_type_id(type.id());
+    std::uint32_t detail = 0;
+    if (type.isLiquidPool() || type.isLiquidContainer()) {
+        if (const auto* pLiquid = dynamic_cast<const appearances::TLiquidObjectAppearanceInstance*>(&object))
+            detail = static_cast<std::uint32_t>(pLiquid->liquidType());
+    } else if (type.isCumulative()) {
+        if (const auto* pStack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(&object))
+            detail = pStack->count();
+    }
+    pIdentifier->set_detail(detail);
 }
 
 // ---- protocol message handler ----------------------------------------------

@@ -19,9 +19,22 @@ class IGameAction;
 class TGameActionMarketBrowse;
 } // namespace orvan::input
 
+namespace orvan::appearances {
+class TObjectAppearanceInstance;
+}
+
+namespace orvan::protobuf::protocol {
+class ObjectIdentifier;
+}
+
 namespace orvan::market {
 
 class TMarketStorage;
+
+// The object identifier of the NPC trade's requests: the type id, and always
+// a detail: a liquid's kind, a stack's count (low byte), or 0.
+void fillObjectTypeAndSubtype(const appearances::TObjectAppearanceInstance& object,
+                              orvan::protobuf::protocol::ObjectIdentifier* pIdentifier);
 
 // Converts one offer of a browse message; a history offer without a valid
 // state throws std::runtime_error "unhandled enum value".

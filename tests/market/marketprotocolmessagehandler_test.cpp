@@ -198,3 +198,36 @@ TEST_F(MarketHandler, TheGameActionBrowsesOnlyForMarketBrowse)
 
 } // namespace
 } // namespace orvan::market
+
+#include "creatures/appearanceinstancefactory.h"
+#include "instances/objectappearanceinstances.h"
+#include "instances/objectappearanceinstancetypeid.h"
+#include "support/generatedappearances.h"
+
+namespace orvan::market {
+namespace {
+
+TEST(MarketObjectIdentifier, CarriesALiquidsKindAStacksCountOrZero)
+{
+    const auto& set = test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(set.error().isEmpty()) << set.error().toStdString();
+    appearances::TAppearanceInstanceFactory factory(set.manager());
+    const auto idOf = [&](const char* role) { return set.role(QString::fromLatin1(role)).second; };
+    const appearances::TAnimationInfo anim{0};
+    const auto identify = [](const appearances::TObjectAppearanceInstance& object) {
+        pp::ObjectIdentifier identifier;
+        fillObjectTypeAndSubtype(object, &identifier);
+        return std::make_pair(identifier.type_id(), identifier.has_detail() ? identifier.detail() : 999u);
+    };
+    const auto pCoins = factory.createCumulativeObject(idOf("orvan_coin"), 50, anim);
+    EXPECT_EQ(identify(*pCoins), std::make_pair(std::uint32_t(idOf("orvan_coin")), 50u));
+    const auto pPool = factory.createObjectFromIdentifier(
+        appearances::TObjectAppearanceInstanceTypeID::liquid(idOf("liquid_pool"), appearances::ELiquidType::WINE),
+        anim);
+    EXPECT_EQ(identify(*pPool).second, static_cast<std::uint32_t>(appearances::ELiquidType::WINE));
+    const auto pPlain = factory.createObject(idOf("hangable"), {1, 1, 7}, anim);
+    EXPECT_EQ(identify(*pPlain).second, 0u) << "always sent, 0 for other objects";
+}
+
+} // namespace
+} // namespace orvan::market
