@@ -40,6 +40,7 @@ Column {
             }
         }
         ListView {
+            id: historyList
             width: 700; height: 150
             clip: true
             model: table.rows
@@ -55,7 +56,7 @@ Column {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: table.selected = parent.indexAt(mouse.x, mouse.y + parent.contentY)
+                onClicked: table.selected = historyList.indexAt(mouse.x, mouse.y)
             }
         }
     }

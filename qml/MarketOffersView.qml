@@ -24,8 +24,14 @@ Column {
         readonly property int step: Math.max(1, view.tradePacketSize)
         readonly property int maximum: selectedOffer ? Math.floor(selectedOffer.maximumAcceptAmount / step) * step : 0
         property int amount: 0
+        // Read from the rows themselves: a handler may run before the
+        // bindings above follow the change.
+        function resetAmount() {
+            const offer = selected >= 0 && selected < rows.length ? rows[selected] : null
+            amount = offer && Math.floor(offer.maximumAcceptAmount / step) * step > 0 ? step : 0
+        }
         onRowsChanged: { selected = -1; amount = 0 }
-        onSelectedOfferChanged: amount = maximum > 0 ? step : 0
+        onSelectedChanged: resetAmount()
         spacing: 2
 
         Row {
@@ -78,6 +84,7 @@ Column {
             }
         }
         ListView {
+            id: offerList
             width: 510
             height: 90
             clip: true
@@ -99,7 +106,7 @@ Column {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: table.selected = parent.indexAt(mouse.x, mouse.y + parent.contentY)
+                onClicked: table.selected = offerList.indexAt(mouse.x, mouse.y)
             }
         }
     }

@@ -61,8 +61,19 @@ OrvanDialogFrame {
     onRejected: closeOrBack()
     onSellOffersModelChanged: askMaximum()
     onBuyOffersModelChanged: askMaximum()
-    onSelectedAppearanceTypeIDChanged: { askMaximum(); creationAmount = selectedAppearanceTypeID === 0 ? 0 : creationMinimum }
-    onMaximumOfferCreationAmountChanged: creationAmount = Math.min(Math.max(creationAmount, creationMinimum), creationMaximum)
+    // Computed from the raw values: a handler may run before the bindings
+    // above follow the change.
+    function clampCreationAmount(amount) {
+        const step = Math.max(1, tradePacketSize)
+        const maximum = Math.floor(maximumOfferCreationAmount / step) * step
+        const minimum = maximumOfferCreationAmount === 0 ? 0 : step
+        return Math.min(Math.max(amount, minimum), maximum)
+    }
+    onSelectedAppearanceTypeIDChanged: {
+        askMaximum()
+        creationAmount = selectedAppearanceTypeID === 0 ? 0 : clampCreationAmount(0)
+    }
+    onMaximumOfferCreationAmountChanged: creationAmount = clampCreationAmount(creationAmount)
 
     onControllerChanged: {
         if (!controller)

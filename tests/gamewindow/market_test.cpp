@@ -136,6 +136,30 @@ TEST_F(MarketPage, BrowseRowsFollowTheMarketsOrderWithTheStatisticsDubiousMarks)
     EXPECT_TRUE(page()->property("itemDetailsModel").toString().isEmpty()) << "no detail texts";
 }
 
+TEST_F(MarketPage, ARowChosenOnThePageIsAcceptedInItsPackets)
+{
+    enter();
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    std::vector<pp::GameclientMessageMarketAccept> accepts;
+    QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketAccept,
+                     [&](const pp::GameclientMessageMarketAccept& m) { accepts.push_back(m); });
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pRow = findItem(page(), QStringLiteral("offerRow"))) != nullptr; }));
+    QQuickItem* pAccept = findItem(findItem(page(), QStringLiteral("sellOffersTable")), QStringLiteral("acceptButton"));
+    ASSERT_NE(pAccept, nullptr);
+    EXPECT_FALSE(pAccept->isEnabled()) << "nothing chosen";
+    // The first sell row: the fair offer of two pieces.
+    const QPointF first = findItem(page(), QStringLiteral("sellOffersTable"))
+                              ->mapToScene(QPointF(20, pAccept->height() + 8));
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, first.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAccept->isEnabled(); }));
+    clickItem(pAccept);
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_EQ(accepts[0].offer_id().counter(), 4u);
+    EXPECT_EQ(accepts[0].amount(), 1u) << "one packet of one piece";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(MarketPage, TheCoinsAreOfferedInTheStoresPackets)
 {
     const appearances::TSpecialMeaningAppearanceIDs saved = appearances::specialMeaningAppearanceIDs();
