@@ -46,6 +46,9 @@ Column {
         width: parent.width
         height: 110
         clip: true
+        // Only rows inside the list are made: a row scrolled out of sight
+        // is not drawn, so it is not left lying under the fields below.
+        cacheBuffer: 0
         model: view.controller ? view.controller.categories : []
         delegate: Rectangle {
             width: categoryList.width
@@ -72,6 +75,7 @@ Column {
         height: 22
         font.pixelSize: 11
         placeholderText: qsTrId("type_to_search_placeholder")
+        placeholderTextColor: "#595959"
         onTextChanged: {
             if (text === "")
                 return
@@ -144,6 +148,7 @@ Column {
         width: parent.width
         height: 230
         clip: true
+        cacheBuffer: 0
         currentIndex: -1
         model: view.controller ? view.controller.appearanceTypeListModel : null
         delegate: Rectangle {

@@ -10,7 +10,7 @@ Rectangle {
 
     implicitWidth: label.implicitWidth + 30
     implicitHeight: 20
-    color: area.pressed ? "#2f6b2f" : "#3c8a3c"
+    color: area.pressed ? "#1f4f1f" : "#2a6a2a"
     border.color: OrvanStyle.borderColor
 
     Row {
