@@ -10,6 +10,7 @@
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "sidebarpanels/statusbarcontroller.h"
+#include "store/storeprotocolmessagehandler.h"
 #include "store/storestorage.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
@@ -40,6 +41,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_Live.start()) << m_Live.errorText().toStdString();
+        m_pIndicators =
+            std::make_unique<QSignalSpy>(m_Live.session().getStoreProtocolMessageHandler().get(),
+                                         &store::TStoreProtocolMessageHandler::storeButtonIndicatorsChanged);
         m_Live.session().connectToGameserver();
         ASSERT_TRUE(m_Live.tickUntil([&] { return m_Live.requests(QStringLiteral("EnterWorld")) == 1; }));
     }
@@ -50,6 +54,7 @@ protected:
     }
 
     test::TStandinLiveSession m_Live{"normal"};
+    std::unique_ptr<QSignalSpy> m_pIndicators;
 };
 
 TEST_F(CommerceStandinTest, MarketOffersAreCreatedAcceptedAndCancelled)
@@ -143,6 +148,9 @@ TEST_F(CommerceStandinTest, TheStatusBarsExperienceBoostLinkAsksTheStore)
         return false;
     };
     EXPECT_TRUE(m_Live.tickUntil(deeplinkDecoded));
+    // The stand-in's sale mark arrived after the world entry.
+    ASSERT_TRUE(m_Live.tickUntil([&] { return m_pIndicators->count() > 0; }));
+    EXPECT_TRUE(m_pIndicators->front().front().toBool());
     // The stand-in's answers reach the storage.
     const auto pStore = m_Live.session().getStoreStorage();
     ASSERT_TRUE(m_Live.tickUntil([&] { return pStore->categoriesReceived(); }));
