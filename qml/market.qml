@@ -171,7 +171,7 @@ OrvanDialogFrame {
                     OrvanTextField {
                         id: priceField
                         objectName: "piecePriceField"
-                        width: 110; height: 20
+                        width: 90; height: 20
                         font.pixelSize: 11
                         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,12}/ }
                         onTextChanged: dialog.askMaximum()
@@ -182,7 +182,7 @@ OrvanDialogFrame {
                         property int to: dialog.creationMaximum
                         property int stepSize: dialog.creationStep
                         property int value: dialog.creationAmount
-                        width: 120; height: 14
+                        width: 90; height: 14
                         color: OrvanStyle.fieldBackgroundColor
                         border.color: OrvanStyle.borderColor
                         MouseArea {
