@@ -20,6 +20,10 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
+#include "skillwheelui/gematelierpagecontroller.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelpagecontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -33,6 +37,7 @@
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "input/gameactionrouter.h"
+#include "newsui/newsdialogcontroller.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "screenshot/screenshotmanager.h"
@@ -125,6 +130,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pEditTextController->setGameSession(pGameSession);
     if (m_pDeathDialogController)
         m_pDeathDialogController->setGameSession(pGameSession);
+    if (m_pInspectObjectDialogController)
+        m_pInspectObjectDialogController->setGameSession(pGameSession);
+    if (m_pInspectPlayerDialogController)
+        m_pInspectPlayerDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pOptionsMenuDialogController)
@@ -140,11 +149,22 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pNewsDialogController)
+        m_pNewsDialogController->connectToGameSession(pGameSession);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(pGameSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
         m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
                                                           getCyclopediaMapStaticDataStorage());
+    }
+    // Row 48: closed, both pages and the dialog given the session, and the
+    // premium link.
+    if (m_pSkillWheelDialogController) {
+        m_pSkillWheelDialogController->closeDialog();
+        m_pSkillWheelDialogController->wheelPage()->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->gemAtelierPage()->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);

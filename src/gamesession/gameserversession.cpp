@@ -79,6 +79,7 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 #include "store/storesessionparts.h"
 #include "trade/tradesessionparts.h"
 
@@ -626,6 +627,7 @@ void TGameserverGameSession::connectLaterRequests()
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
+    news::connectNewsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

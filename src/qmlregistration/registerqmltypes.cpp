@@ -1,8 +1,10 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "authenticationui/authenticationui.h"
+#include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
@@ -86,6 +88,7 @@ void registerQmlTypes()
     // registers those of its dialogs and widgets through its own function,
     // called where the area's first type stood.
     orvan::gamewindow::registerAuthenticationQmlTypes();
+    orvan::gamewindow::registerNewsQmlTypes();
     qmlRegisterUncreatableType<TOrvanEnumsQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                    "OrvanEnums",
                                                    QStringLiteral("can not instantiate OrvanEnums in qml"));
@@ -161,6 +164,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerSkillWheelQmlTypes();
     orvan::gamewindow::registerStoreQmlTypes();
     orvan::market::registerMarketQmlTypes();
     orvan::trade::registerTradeQmlTypes();

@@ -5,6 +5,7 @@
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
+#include "news/newsprotocolmessagehandler.h"
 #include "store/storeprotocolmessagehandler.h"
 
 namespace orvan::gamewindow {
@@ -41,9 +42,15 @@ void TNewsButtonController::onOpenNewsButtonClicked()
 
 void TNewsButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    // The news handler joins the session with the news area; until then the
-    // button only opens the dialog.
+    disconnect(m_NewsHandlerConnection);
     m_pGameSession = std::move(pGameSession);
+    const auto pHandler = m_pGameSession ? m_pGameSession->getNewsProtocolMessageHandler() : nullptr;
+    if (!pHandler)
+        return;
+    m_NewsHandlerConnection = connect(pHandler.get(), &orvan::news::TNewsProtocolMessageHandler::showGameNewsMessage,
+                                      this, [this](orvan::news::ENewsType type, bool notificationOnly) {
+                                          onShowGameNewsMessage(static_cast<qint32>(type), notificationOnly);
+                                      });
 }
 
 void TNewsButtonController::onShowGameNewsMessage(qint32 NewsType, bool NotificationOnly)
