@@ -4,12 +4,14 @@
 #include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "dailyrewardui/dailyrewardui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindowbase/gamewindowbase.h"
 #include "hotkeysui/hotkeysui.h"
+#include "imbuingui/imbuingui.h"
 #include "marketui/marketui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
@@ -164,6 +166,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerImbuingQmlTypes();
+    orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
     orvan::gamewindow::registerStoreQmlTypes();
     orvan::market::registerMarketQmlTypes();

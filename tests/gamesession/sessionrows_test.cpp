@@ -147,6 +147,8 @@ TTable storagesTable()
         markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
+    for (const char* pPart : {"TImbuingStorage", "TImbuementDurationsStorage", "TDailyRewardStorage"})
+        markBuilt(table, pPart);
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -176,7 +178,8 @@ TTable protocolMessageHandlersTable()
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
                                   "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
                                   "TNewsProtocolMessageHandler", "TMarketProtocolMessageHandler",
-                                  "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler"});
+                                  "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -274,6 +277,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TSkillWheelGameActionHandler");
     markBuilt(table, "TStoreGameActionHandler");
     markBuilt(table, "TMarketGameActionHandler");
+    markBuilt(table, "TDailyRewardGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -449,7 +453,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"CloseImbuingDialog", nullptr},
           {"Dead", nullptr},
           {"ImbuementDurations", nullptr}},
-         open},
+         built},
         {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, built},
         {"TDailyRewardProtocolMessageHandler",
          {{"RestingAreaState", nullptr},
@@ -460,7 +464,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardHistory", nullptr},
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         // The analysers' receivers of the cyclopedia handler come with the
         // analysers.
         {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, open},
@@ -559,7 +563,7 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", built},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
@@ -574,8 +578,8 @@ TTable gameActionRoutingTable()
                                                                   {"TTutorialProtocolMessageHandler", built},
                                                                   {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", built},
-                                                                  {"TDailyRewardProtocolMessageHandler", open},
-                                                                  {"TDailyRewardGameActionHandler", open},
+                                                                  {"TDailyRewardProtocolMessageHandler", built},
+                                                                  {"TDailyRewardGameActionHandler", built},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},

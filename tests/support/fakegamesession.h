@@ -63,6 +63,11 @@ public:
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> playerTradeProtocolMessageHandler;
     std::shared_ptr<store::TStoreStorage> storeStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> storeProtocolMessageHandler;
+    std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> imbuementDurationsStorage;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> dailyRewardStorage;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> dailyRewardProtocolMessageHandler;
 
     // ---- How the flags answer.
     bool loginRampUpFinished = false;
@@ -146,6 +151,24 @@ public:
     std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
     {
         return containerProtocolMessageHandler;
+    }
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return imbuingStorage; }
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override
+    {
+        return imbuementDurationsStorage;
+    }
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
+    {
+        return imbuingProtocolMessageHandler;
+    }
+    std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override
+    {
+        return dailyRewardStorage;
+    }
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override
+    {
+        return dailyRewardProtocolMessageHandler;
     }
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override
     {
