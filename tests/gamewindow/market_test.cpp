@@ -9,6 +9,7 @@
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
 #include "game/playerdata.h"
+#include "input/gameaction.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "marketui/marketcontroller.h"
