@@ -6,5 +6,6 @@
 <name></name>
 <message id="accept"><translation>Accept</translation></message>
 <message id="dummy_unknown"><translation>Unknown</translation></message>
+<message id="expired"><translation>Expired</translation></message>
 </context>
 </TS>
