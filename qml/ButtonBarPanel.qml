@@ -163,6 +163,22 @@ OrvanSidebarPanel {
                 tooltip: qsTrId("buttonbar_store_tooltip")
                 highlighted: root.panelController ? root.panelController.storeButtonController.highlighted : false
                 onClicked: if (root.panelController) root.panelController.storeButtonController.onOpenStoreButtonClicked()
+                // The store's "new" mark at the top left, its "sale" mark at
+                // the top right.
+                Image {
+                    objectName: "storeNewMark"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    visible: root.panelController ? root.panelController.storeButtonController.newFlag : false
+                    source: "qrc:/images/button-store-new.png"
+                }
+                Image {
+                    objectName: "storeSaleMark"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    visible: root.panelController ? root.panelController.storeButtonController.saleFlag : false
+                    source: "qrc:/images/button-store-sale.png"
+                }
             }
             BarButton {
                 objectName: "dropdownButton"

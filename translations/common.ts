@@ -7,6 +7,8 @@
 <message id="action_column_header"><translation>Action</translation></message>
 <message id="details"><translation>Details</translation></message>
 <message id="page_current_and_max"><translation>Page %1 of %2</translation></message>
+<message id="accept"><translation>Accept</translation></message>
 <message id="dummy_unknown"><translation>Unknown</translation></message>
+<message id="expired"><translation>Expired</translation></message>
 </context>
 </TS>

@@ -8,7 +8,6 @@
 <message id="currency_view_daily_reward_joker_tooltip"><translation>daily reward jokers</translation></message>
 <message id="currency_view_instant_reward_access_tooltip"><translation>Instant Reward Access</translation></message>
 <message id="date_column_header"><translation>Date</translation></message>
-<message id="expired"><translation>Expired</translation></message>
 <message id="history"><translation>History</translation></message>
 <message id="ounce_short"><translation>oz</translation></message>
 <message id="pickitems_caption"><translation>Select Your Reward</translation></message>

@@ -42,6 +42,10 @@ namespace orvan::assets {
 class TAsset;
 }
 
+namespace orvan::market {
+class TMarketController;
+}
+
 namespace orvan::chat {
 class TChatModeManager;
 class TWhiteBlacklist;
@@ -392,6 +396,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
     std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;

@@ -43,6 +43,8 @@
 #include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
+#include "storeui/storebalancehelper.h"
+#include "storeui/storeui.h"
 #include "trade/traderstorage.h"
 #include <AL/alc.h>
 #include <QFile>
@@ -216,7 +218,8 @@ void TGameClientBase::initializeQmlHelpers()
     m_pPublishedTextCopyController = pTextCopyController;
     orvan::gamewindow::TTextCopyController::setInstance(pTextCopyController);
 
-    // The store balance helper joins here once its class exists.
+    m_pStoreAndResourceBalanceHelperController =
+        orvan::gamewindow::createStoreAndResourceBalanceHelperController(m_pQmlEngine);
 
     if (m_pQmlEngine != nullptr) {
         m_pAppearanceTypeHelperQmlService =
@@ -381,6 +384,12 @@ std::shared_ptr<orvan::appearances::TAppearanceInstanceFactory> TGameClientBase:
 std::shared_ptr<orvan::game::TTraderStorage> TGameClientBase::getTraderStorage() const
 {
     return guarded(m_pTraderStorage, "m_pTraderStorage");
+}
+
+std::shared_ptr<orvan::gamewindow::TStoreAndResourceBalanceHelperController>
+TGameClientBase::getStoreAndResourceBalanceHelperController() const
+{
+    return guarded(m_pStoreAndResourceBalanceHelperController, "m_pStoreAndResourceBalanceHelperController");
 }
 
 std::shared_ptr<orvan::game::TGameActionRouter> TGameClientBase::getGameActionRouter() const

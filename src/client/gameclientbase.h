@@ -63,6 +63,7 @@ class TResourceSpritesManager;
 
 namespace orvan::gamewindow {
 class TMouseCursorController;
+class TStoreAndResourceBalanceHelperController;
 class TTextCopyController;
 } // namespace orvan::gamewindow
 
@@ -168,6 +169,9 @@ public:
     {
         return m_pSoundMetadataManager;
     }
+    // Made with the QML helpers; throws std::logic_error before.
+    std::shared_ptr<orvan::gamewindow::TStoreAndResourceBalanceHelperController>
+    getStoreAndResourceBalanceHelperController() const;
 
 signals:
     void initialized();
@@ -223,7 +227,9 @@ protected:
     QTimer m_MinimapMarkerSaveTimer;
     // A child of the QML engine, which deletes it.
     orvan::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelperQmlService = nullptr;
-    // Store balance helper: not built yet.
+    // "storeAndResourceBalanceHelper" of QML.
+    std::shared_ptr<orvan::gamewindow::TStoreAndResourceBalanceHelperController>
+        m_pStoreAndResourceBalanceHelperController;
     std::shared_ptr<orvan::sound::TSoundConfiguration> m_pSoundConfiguration;
     std::shared_ptr<orvan::sound::TSoundMetadataManager> m_pSoundMetadataManager;
     std::shared_ptr<orvan::sound::TSoundManager> m_pSoundManager;

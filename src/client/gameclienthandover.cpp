@@ -1,8 +1,10 @@
 // The hand-over of the current game session to everything that uses it,
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
+#include "marketui/marketcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
+#include "storeui/storebalancehelper.h"
 
 #include "minimap/minimaptilestorage.h"
 
@@ -105,6 +107,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pSidebarPanelsManager->setGameSession(pGameSession);
     if (m_pCooldownBarController)
         m_pCooldownBarController->setGameSession(pGameSession);
+    if (m_pMarketController)
+        m_pMarketController->onSessionChanged(pGameSession);
     if (m_pSelectObjectAmountDialogController)
         m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
     if (m_pManageLootContainerDialogController) {
@@ -189,6 +193,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     }
     if (m_pSoundController)
         m_pSoundController->setGameSession(pGameSession);
+    if (m_pStoreAndResourceBalanceHelperController)
+        m_pStoreAndResourceBalanceHelperController->setGameSession(pGameSession);
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setGameSession(pGameSession);
         // The login flow keeps the session for itself only: its uploader

@@ -71,6 +71,8 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameactionrouter.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "marketui/marketcontroller.h"
+#include "marketui/marketui.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerhandlers.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
@@ -289,7 +291,9 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pOptionsMenuDialogController =
         orvan::gamewindow::createOptionsMenuDialogController(context, getMinimapTileDiskIO(), getMinimapTileStorage(),
                                                              getSpellInfoStorage(), getAppearanceInstanceFactory());
-    // Rows 11-12 (sidebar panels and widgets) join with their areas. Row 13.
+    // Row 11 (sidebar panels) joins with its area. Row 12: the market.
+    m_pMarketController = orvan::market::createMarketController(context);
+    // Row 13.
     m_pEditMinimapMarkerDialogController =
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
@@ -460,7 +464,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
     router().connectPublisher(m_pNewsDialogController.get());
-    // 16-17: store, market.
+    // 16: store; 17: the market.
+    router().connectPublisher(m_pMarketController.get());
     router().connectPublisher(m_pAuthenticationProcessController.get());
     router().connectPublisher(m_pClipboardGameActionHandler.get());
     router().connectPublisher(m_pLinkCopyWarningDialogController.get());

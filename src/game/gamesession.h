@@ -142,6 +142,20 @@ class TExaltationProtocolMessageHandler;
 class TExaltationStorage;
 } // namespace orvan::exaltation
 
+namespace orvan::market {
+class TMarketStorage;
+class TMarketProtocolMessageHandler;
+} // namespace orvan::market
+
+namespace orvan::store {
+class TStoreStorage;
+class TStoreProtocolMessageHandler;
+} // namespace orvan::store
+
+namespace orvan::trade {
+class TPlayerTradeStorage;
+class TPlayerTradeProtocolMessageHandler;
+} // namespace orvan::trade
 namespace orvan::imbuing {
 class TImbuingStorage;
 class TImbuementDurationsStorage;
@@ -385,6 +399,23 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const { return nullptr; }
+    // Commerce: the market, the player trade and the store; empty in a
+    // session without them.
+    virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const { return nullptr; }
+    virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<store::TStoreStorage> getStoreStorage() const { return nullptr; }
+    virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
     // Imbuing: the dialog's and the tracker's storages and their handler.
     virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const { return nullptr; }
     virtual std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const

@@ -124,6 +124,23 @@ namespace orvan::config {
 class ICharacterConfigurationBase;
 }
 
+namespace orvan::market {
+class TMarketStorage;
+class TMarketProtocolMessageHandler;
+class TMarketGameActionHandler;
+} // namespace orvan::market
+
+namespace orvan::store {
+class TStoreStorage;
+class TStoreProtocolMessageHandler;
+class TStoreGameActionHandler;
+} // namespace orvan::store
+
+namespace orvan::trade {
+class TPlayerTradeStorage;
+class TPlayerTradeProtocolMessageHandler;
+} // namespace orvan::trade
+
 namespace orvan::skillwheel {
 class TSkillWheelStorage;
 class TSkillWheelProtocolMessageHandler;
@@ -318,6 +335,15 @@ struct TSessionParts
     std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
     std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
+    // Commerce: the market, the player trade and the store.
+    std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
+    std::shared_ptr<trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
+    std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
+    std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
+    std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
+    std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
 };
 
 // One row that makes a component or a connection from the parts and says

@@ -134,6 +134,13 @@ void makeTradeGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLo
                  s.m_pCreatureStorage, s.m_pGameActionContextHelper);
              return true;
          }},
+    };
+    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+}
+
+void makeBattleListGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
         {"TBattleListGameActionHandler",
          [](game::TSessionParts& s) {
              s.m_pBattleListGameActionHandler = std::make_shared<creatures::TBattleListGameActionHandler>(
@@ -192,6 +199,13 @@ void routeTradeGameActions(game::TSessionParts& parts, game::TSessionRowLog& log
              s.m_pGameActionRouter->connectReceiver(s.m_pPlayerTradeGameActionHandler.get());
              return true;
          }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void routeBattleListGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
         {"publishGameActionInternal → TBattleListGameActionHandler::handleGameAction",
          [](game::TSessionParts& s) {
              s.m_pGameActionRouter->connectReceiver(s.m_pBattleListGameActionHandler.get());

@@ -16,12 +16,15 @@ void makeCreatureGameActionHandlers(game::TSessionParts& parts, game::TSessionRo
 void makeMapGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The player trade's and the battle list's game actions.
 void makeTradeGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The battle list's handler; the store's (and the prey's) come between.
+void makeBattleListGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The creatures, player and generic handlers receive game actions.
 void routeCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The map and use-with handlers receive game actions.
 void routeMapGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The player-trade and battle-list handlers receive game actions.
 void routeTradeGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+void routeBattleListGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The generic, use-with, player, creatures, trade and player-message
 // handlers publish.
 void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);

@@ -36,6 +36,7 @@
 #include "imbuing/imbuingsessionparts.h"
 #include "input/gameactionrouter.h"
 #include "input/gatherallgameactionhandler.h"
+#include "market/marketsessionparts.h"
 #include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacket.h"
@@ -82,6 +83,8 @@
 #include "exaltation/exaltationsessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
 #include "news/newssessionparts.h"
+#include "store/storesessionparts.h"
+#include "trade/tradesessionparts.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -617,8 +620,13 @@ void TGameserverGameSession::connectActionRequests()
 void TGameserverGameSession::connectLaterRequests()
 {
     chat::connectChatRequests(parts(), rowLog());
+    market::connectMarketRequests(parts(), rowLog());
+    trade::connectPlayerTradeRequests(parts(), rowLog());
     gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
     reporting::connectReportingRequests(parts(), rowLog());
+    // The store's requests come just before the edit text's, whose rows
+    // share one step with the inspection's and the blessings'.
+    store::connectStoreRequests(parts(), rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     exaltation::connectExaltationRequests(parts(), rowLog());

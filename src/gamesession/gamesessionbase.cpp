@@ -28,6 +28,7 @@
 #include "imbuing/imbuingsessionparts.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/genericchatgameactionprovider.h"
+#include "market/marketsessionparts.h"
 #include "minimap/minimapmarkerhandlers.h"
 #include "minimap/minimapsessionparts.h"
 #include "minimap/minimaptilestorage.h"
@@ -47,6 +48,8 @@
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 #include "sound/soundsessionparts.h"
+#include "store/storesessionparts.h"
+#include "trade/tradesessionparts.h"
 #include "tutorial/tutorialsessionparts.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
@@ -200,6 +203,47 @@ std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getCo
 std::shared_ptr<quickloot::TManagedContainerStorage> TGameSessionBase::getManagedContainerStorage() const
 {
     return m_pManagedContainerStorage;
+}
+
+std::shared_ptr<market::TMarketStorage> TGameSessionBase::getMarketStorage() const
+{
+    return m_pMarketStorage;
+}
+
+std::shared_ptr<market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
+{
+    return m_pMarketProtocolMessageHandler;
+}
+
+std::shared_ptr<market::TMarketGameActionHandler> TGameSessionBase::getMarketGameActionHandler() const
+{
+    return m_pMarketGameActionHandler;
+}
+
+std::shared_ptr<trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
+{
+    return m_pPlayerTradeStorage;
+}
+
+std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler>
+TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
+{
+    return m_pPlayerTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<store::TStoreStorage> TGameSessionBase::getStoreStorage() const
+{
+    return m_pStoreStorage;
+}
+
+std::shared_ptr<store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
+{
+    return m_pStoreProtocolMessageHandler;
+}
+
+std::shared_ptr<store::TStoreGameActionHandler> TGameSessionBase::getStoreGameActionHandler() const
+{
+    return m_pStoreGameActionHandler;
 }
 
 std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
@@ -662,6 +706,9 @@ void TGameSessionBase::createStorages()
     chat::makeChatStorages(parts(), m_RowLog);
     container::makeContainerStorages(parts(), m_RowLog);
     makeCharacterStorages(parts(), m_RowLog);
+    market::makeMarketStorages(parts(), m_RowLog);
+    trade::makePlayerTradeStorages(parts(), m_RowLog);
+    store::makeStoreStorages(parts(), m_RowLog);
     imbuing::makeImbuingStorages(parts(), m_RowLog);
     dailyreward::makeDailyRewardStorages(parts(), m_RowLog);
     quickloot::makeQuickLootStorages(parts(), m_RowLog);
@@ -732,9 +779,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     };
     makeRows(ESessionRowList::ProtocolMessageHandlers, sessionSignalRows);
     container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
+    market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
+    store::makeStoreProtocolMessageHandlers(parts(), m_RowLog);
     news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
     makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
@@ -801,8 +851,11 @@ void TGameSessionBase::createGameActionHandlers()
     gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
+    store::makeStoreGameActionHandlers(parts(), m_RowLog);
+    gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
     dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
+    market::makeMarketGameActionHandlers(parts(), m_RowLog);
     exaltation::makeExaltationGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
@@ -827,9 +880,12 @@ void TGameSessionBase::connectSignals()
     connectMovementRequests(parts(), m_RowLog);
     connectGameMessages(parts(), m_RowLog);
     container::connectContainerMessages(parts(), m_RowLog);
+    market::connectMarketMessages(parts(), m_RowLog);
+    trade::connectPlayerTradeMessages(parts(), m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
     reporting::connectRuleViolationMessages(parts(), m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
+    store::connectStoreMessages(parts(), m_RowLog);
     news::connectNewsMessages(parts(), m_RowLog);
     connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
@@ -853,8 +909,11 @@ void TGameSessionBase::connectGameActionRouting()
     gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
     chat::routeChatGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
+    store::routeStoreGameActions(parts(), m_RowLog);
+    gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
     dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
+    market::routeMarketGameActions(parts(), m_RowLog);
     exaltation::routeExaltationGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);

@@ -162,6 +162,14 @@ public:
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const override;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> getExaltationGameActionHandler() const;
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
+    std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
+    std::shared_ptr<market::TMarketGameActionHandler> getMarketGameActionHandler() const;
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;
+    std::shared_ptr<store::TStoreGameActionHandler> getStoreGameActionHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;

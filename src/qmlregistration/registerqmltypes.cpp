@@ -13,6 +13,7 @@
 #include "gamewindowbase/gamewindowbase.h"
 #include "hotkeysui/hotkeysui.h"
 #include "imbuingui/imbuingui.h"
+#include "marketui/marketui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -34,6 +35,8 @@
 #include "qmlservices/texthelperqmlservice.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
+#include "storeui/storeui.h"
+#include "tradeui/tradeui.h"
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
 
@@ -168,6 +171,9 @@ void registerQmlTypes()
     orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
+    orvan::gamewindow::registerStoreQmlTypes();
+    orvan::market::registerMarketQmlTypes();
+    orvan::trade::registerTradeQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

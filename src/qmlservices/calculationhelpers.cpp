@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvan::market {
 
@@ -17,6 +18,9 @@ constexpr double marketFeeRate = 0.02;
 
 quint64 calculateMarketFee(quint32 amount, quint64 piecePrice)
 {
+    // A product past 64 bits is far above the fee's upper bound.
+    if (amount != 0 && piecePrice > std::numeric_limits<quint64>::max() / amount)
+        return maximumMarketFee;
     const quint64 total = piecePrice * static_cast<quint64>(amount);
     const auto fee = static_cast<quint64>(std::ceil(static_cast<double>(total) * marketFeeRate));
     return std::clamp(fee, minimumMarketFee, maximumMarketFee);

@@ -14,7 +14,7 @@
 namespace orvan::market {
 
 // The fee of an offer: 2 % of amount times piece price, rounded up, kept
-// between 20 and 250000. The product wraps like the server's.
+// between 20 and 250000. A product past 64 bits gives the upper bound.
 quint64 calculateMarketFee(quint32 amount, quint64 piecePrice);
 
 } // namespace orvan::market

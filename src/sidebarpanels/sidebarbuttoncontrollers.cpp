@@ -6,6 +6,7 @@
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
 #include "news/newsprotocolmessagehandler.h"
+#include "store/storeprotocolmessagehandler.h"
 
 namespace orvan::gamewindow {
 
@@ -80,36 +81,57 @@ void TStoreButtonController::onOpenStoreButtonClicked()
 
 void TStoreButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    // The store handler's deeplink and indicators join with the store area.
+    // The connections end with the handler, so a session change needs no
+    // disconnection.
     m_pGameSession = std::move(pGameSession);
+    const auto pHandler = m_pGameSession ? m_pGameSession->getStoreProtocolMessageHandler() : nullptr;
+    if (!pHandler)
+        return;
+    connect(pHandler.get(), &orvan::store::TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,
+            &TStoreButtonController::onStoreDeeplinkChanged);
+    connect(pHandler.get(), &orvan::store::TStoreProtocolMessageHandler::requestOpenStoreDialog, this,
+            &TStoreButtonController::onRequestOpenStoreDialog);
+    connect(pHandler.get(), &orvan::store::TStoreProtocolMessageHandler::storeButtonIndicatorsChanged, this,
+            &TStoreButtonController::onStoreButtonIndicatorsChanged);
 }
 
 void TStoreButtonController::onStoreDeeplinkChanged(orvan::store::TStoreOpenParameters StoreDeeplink)
 {
     m_StoreDeeplink = StoreDeeplink;
-    startHighlight();
+    if (StoreDeeplink.kind != 0)
+        m_HighlightTimer.start(false);
+    else
+        onHighlightStoreButtonEnds(false);
 }
 
 void TStoreButtonController::onStoreButtonIndicatorsChanged(bool SaleFlag, bool NewFlag)
 {
-    if (SaleFlag == m_bSaleFlag && NewFlag == m_bNewFlag)
-        return;
-    m_bSaleFlag = SaleFlag;
-    m_bNewFlag = NewFlag;
-    emit changed();
+    // A sale or a new offer lights the button, protected against a cleared
+    // deeplink; set again, it restarts the ten minutes.
+    if (SaleFlag != m_bSaleFlag) {
+        m_bSaleFlag = SaleFlag;
+        emit changed();
+    }
+    if (m_bSaleFlag)
+        m_HighlightTimer.start(true);
+    if (NewFlag != m_bNewFlag) {
+        m_bNewFlag = NewFlag;
+        emit changed();
+    }
+    if (m_bNewFlag)
+        m_HighlightTimer.start(true);
 }
 
 void TStoreButtonController::onHighlightStoreButtonEnds(bool Protected)
 {
-    // Opening the store ends even a protected highlight.
-    if (Protected)
+    if (!m_HighlightTimer.isProtected() || Protected)
         m_HighlightTimer.stop();
-    else
-        endHighlight();
+    m_StoreDeeplink = orvan::store::TStoreOpenParameters();
 }
 
 void TStoreButtonController::onRequestOpenStoreDialog()
 {
+    // Opening the store ends every highlight and forgets the deeplink.
     onHighlightStoreButtonEnds(true);
 }
 

@@ -1,5 +1,9 @@
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 
+#include "trade/playertradeprotocolmessagehandler.h"
+#include "tradeui/playertradecontroller.h"
+#include "tradeui/tradeui.h"
+
 #include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "containerui/containerstoragecontroller.h"
@@ -167,6 +171,13 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
             m_SessionConnections.add(connect(pContainers.get(), &THandler::requestCloseDepotSearchWidget, this,
                                              &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest));
         }
+        if (const auto pTrade = m_pGameSession->getPlayerTradeProtocolMessageHandler()) {
+            using THandler = trade::TPlayerTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pTrade.get(), &THandler::requestOpenPlayerTradeWidget, this,
+                                             &TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pTrade.get(), &THandler::requestClosePlayerTradeWidget, this,
+                                             &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
+        }
     }
     m_pBattleLists->setGameSession(m_pGameSession);
 }
@@ -208,6 +219,7 @@ void TSidebarWidgetsManager::closeSingleInstanceWidgets()
 void TSidebarWidgetsManager::closeAllWidgets()
 {
     m_pDepotSearch.reset();
+    m_pPlayerTrade.reset();
     m_pBattleLists->closeAllBattleLists();
     closeSingleInstanceWidgets();
     if (m_pSidebarManager) {
@@ -540,6 +552,38 @@ void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
 void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
 {
     m_pDepotSearch.reset();
+}
+
+void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
+{
+    try {
+        m_pPlayerTrade.reset();
+        auto pTrade = trade::createPlayerTradeController(m_pGameWindowItem, m_pEngine);
+        TSidebarWidgetControllerBase* pRaw = pTrade.get();
+        m_pPlayerTrade = std::move(pTrade);
+        // A widget that closes after a newer one took its place leaves it be.
+        connect(
+            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+            [this, pRaw] {
+                if (m_pPlayerTrade.get() == pRaw)
+                    onPlayerTradeWidgetCloseRequest();
+            },
+            Qt::QueuedConnection);
+        connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+        pRaw->setGameSession(m_pGameSession);
+        pRaw->maximize();
+        if (m_pSidebarManager)
+            m_pSidebarManager->addWidgetToSidebarWithSpace(pRaw);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "The player trade window could not be opened:" << error.what();
+        m_pPlayerTrade.reset();
+    }
+}
+
+void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
+{
+    m_pPlayerTrade.reset();
 }
 
 void TSidebarWidgetsManager::placeRemainingContainerWindows()

@@ -70,6 +70,8 @@ public:
     // The open widget of a single-instance kind, or none.
     TSidebarWidgetControllerBase* widget(config::EWidgetType type) const;
     TDepotSearchWidgetController* depotSearch() const { return m_pDepotSearch.get(); }
+    // The trade with another player while one runs.
+    TSidebarWidgetControllerBase* playerTrade() const { return m_pPlayerTrade.get(); }
     bool isRestoring() const { return m_bRestoring; }
 
     // How many right and left sidebars a stored layout opens in a window of
@@ -89,6 +91,10 @@ public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void onDepotSearchWidgetOpenRequest();
     void onDepotSearchWidgetCloseRequest();
+    // Every own offer makes the widget anew; the server's end of the trade
+    // and the widget's own close take it down.
+    void onPlayerTradeWidgetOpenRequest();
+    void onPlayerTradeWidgetCloseRequest();
 
 private slots:
     void onPremiumTimeChanged();
@@ -122,6 +128,7 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::unique_ptr<TBattleListControllerStorage> m_pBattleLists;
     std::unique_ptr<TDepotSearchWidgetController> m_pDepotSearch;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTrade;
     QQmlEngine* m_pEngine = nullptr;
     std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     ::shared::TQtConnectionManager m_PermanentConnections;

@@ -98,7 +98,8 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers"),
                                  QStringLiteral("monster-resist"), QStringLiteral("prey"), QStringLiteral("imbuing"),
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
-                                 QStringLiteral("badges"), QStringLiteral("exaltation-forge")}),
+                                 QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
+                                 QStringLiteral("commerce")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

@@ -387,6 +387,11 @@ int standinStepDuration(const QJsonArray& from, const QJsonArray& to)
 
 void clickField(int x, int y)
 {
+    clickField(x, y, Qt::LeftButton, Qt::NoModifier);
+}
+
+void clickField(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
     if (!waitFor(ownCreatureSettled)) {
         ADD_FAILURE() << ownCreatureState() << ": " << failure(QStringLiteral("click"));
         return;
@@ -415,7 +420,7 @@ void clickField(int x, int y)
     // Where the client's camera draws the field, at whatever scale the map has.
     const int z = own->m_Position.getZ();
     const QPoint inMap = pCamera->getScaledViewMatrix().map(QPoint((x + z) * 32 + 16, (y + z) * 32 + 16));
-    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, pMap->mapToScene(QPointF(inMap)).toPoint());
+    QTest::mouseClick(&window(), button, modifiers, pMap->mapToScene(QPointF(inMap)).toPoint());
 }
 
 std::optional<QJsonObject> endedPath(int first)

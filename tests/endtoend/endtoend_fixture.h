@@ -216,6 +216,9 @@ int standinStepDuration(const QJsonArray& from, const QJsonArray& to);
 // own creature and the view where the transcript puts them, at the point
 // where the client's camera draws the field.
 void clickField(int x, int y);
+// The same with another button or with modifiers (Ctrl and a left click use
+// what lies there in the default scheme).
+void clickField(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 // The stand-in's record of the first path from the index on once it ended.
 std::optional<QJsonObject> endedPath(int first);

@@ -5,6 +5,7 @@
 #include "journeys/01_login.cpp"
 #include "journeys/02_gamescreen.cpp"
 #include "journeys/03_containers.cpp"
+#include "journeys/03_market.cpp"
 #include "journeys/04_walking.cpp"
 #include "journeys/05_chat.cpp"
 #include "journeys/06_clickwalking.cpp"

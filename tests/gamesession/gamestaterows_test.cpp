@@ -67,8 +67,9 @@ protected:
 
 TEST_F(GameStateInTheSession, ALoginSuccessReachesTheCreaturePlayerAndGameHandlersInThatOrder)
 {
-    // The receivers are connected in this order, so the queue calls them in
-    // this order; the news handler only keeps the login's news value.
+    // The receivers are connected in this order (the store's keeps the
+    // server's packet size and image address, the news handler only the
+    // login's news value), so the queue calls them in this order.
     std::vector<std::string> loginRows;
     for (const char* pLabel : m_pSession->madeRows(ESessionRowList::SignalConnections)) {
         const std::string label(pLabel);
@@ -80,6 +81,7 @@ TEST_F(GameStateInTheSession, ALoginSuccessReachesTheCreaturePlayerAndGameHandle
                   "receivedLoginSuccessMessage → TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess",
                   "receivedLoginSuccessMessage → TPlayerProtocolMessageHandler::handleLoginSuccessMessage",
                   "receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage",
+                  "receivedLoginSuccessMessage → TStoreProtocolMessageHandler::handleLoginSuccessMessage",
                   "receivedLoginSuccessMessage → TNewsProtocolMessageHandler::handleLoginSuccessMessage"}));
 
     // By the time the game handler reports the login, the creature handler

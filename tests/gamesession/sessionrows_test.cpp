@@ -154,6 +154,8 @@ TTable storagesTable()
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
+    for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
+        markBuilt(table, pPart);
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -176,8 +178,10 @@ TTable protocolMessageHandlersTable()
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
                                   "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
-                                  "TNewsProtocolMessageHandler",
-                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler", "TExaltationProtocolMessageHandler"});
+                                  "TNewsProtocolMessageHandler", "TMarketProtocolMessageHandler",
+                                  "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
+                                  "TExaltationProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -274,6 +278,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TExaltationGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TStoreGameActionHandler");
+    markBuilt(table, "TMarketGameActionHandler");
     markBuilt(table, "TDailyRewardGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
@@ -398,7 +404,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"MarketDetail", nullptr},
           {"MarketBrowse", nullptr},
           {"Message", nullptr}},
-         open},
+         built},
         {"TNPCTradeProtocolMessageHandler",
          {{"NPCOffer", nullptr},
           {"PlayerGoods", nullptr},
@@ -408,7 +414,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TPlayerTradeProtocolMessageHandler",
          {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
-         open},
+         built},
         {"TQuestLogProtocolMessageHandler",
          {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
          open},
@@ -431,7 +437,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"StoreButtonIndicators", nullptr},
           {"OfferDescription", nullptr},
           {"TransactionDetails", nullptr}},
-         open},
+         built},
         {"TNewsProtocolMessageHandler", {{"LoginSuccess", nullptr}, {"ShowGameNews", nullptr}}, built},
         {"TPremiumProtocolMessageHandler", {{"PlayerDataBasic", nullptr}, {"PremiumTrigger", nullptr}}, built},
         {"TTutorialProtocolMessageHandler", {{"TutorialHint", nullptr}}, built},
@@ -558,11 +564,11 @@ TTable gameActionRoutingTable()
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
-        {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
+        {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
-        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", built},
+        {"TMarketGameActionHandler", built},       {"TExaltationGameActionHandler", built},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},

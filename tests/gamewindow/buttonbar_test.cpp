@@ -377,6 +377,20 @@ protected:
     QQuickItem* find(const QString& name) const { return findItem(m_pBar->panelQuickItem(), name); }
 };
 
+TEST_F(ButtonBarPage, TheStoreButtonShowsTheStoresMarks)
+{
+    QQuickItem* pSale = find(QStringLiteral("storeSaleMark"));
+    QQuickItem* pNew = find(QStringLiteral("storeNewMark"));
+    ASSERT_NE(pSale, nullptr);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_FALSE(pSale->isVisible());
+    auto& store = *qobject_cast<TStoreButtonController*>(m_pBar->storeButtonController());
+    store.onStoreButtonIndicatorsChanged(true, false);
+    EXPECT_TRUE(pSale->isVisible());
+    EXPECT_FALSE(pNew->isVisible());
+    EXPECT_TRUE(store.highlighted()) << "a sale lights the button";
+}
+
 TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)
 {
     QQuickItem* pGrid = find(QStringLiteral("controlButtonGrid"));

@@ -28,8 +28,8 @@ TEST(MarketFee, TwoPercentRoundedUpBetweenTheBounds)
         {1, 1050, 21, "just above the smallest fee"},
         {1, 12500000, 250000, "250000 exactly is kept"},
         {1, 100000000, 250000, "capped at the largest fee"},
-        {0xFFFFFFFFu, 0xFFFFFFFFFFFFFFFFull, 250000, "a wrapping product is still capped"},
-        {2, 0x8000000000000000ull, 20, "the product wraps to 0"},
+        {0xFFFFFFFFu, 0xFFFFFFFFFFFFFFFFull, 250000, "a product past 64 bits is capped"},
+        {2, 0x8000000000000000ull, 250000, "a product of exactly 2^64 saturates, never wraps to 0"},
     };
     for (const TCase& testCase : cases)
         EXPECT_EQ(orvan::market::calculateMarketFee(testCase.amount, testCase.piecePrice), testCase.fee)

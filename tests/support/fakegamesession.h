@@ -60,6 +60,13 @@ public:
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> exaltationProtocolMessageHandler;
     // The forge's storage, where the test sets it.
     std::shared_ptr<orvan::game::IUpgradeTierSource> upgradeTierSource;
+    // Commerce.
+    std::shared_ptr<market::TMarketStorage> marketStorage;
+    std::shared_ptr<market::TMarketProtocolMessageHandler> marketProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeStorage> playerTradeStorage;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> playerTradeProtocolMessageHandler;
+    std::shared_ptr<store::TStoreStorage> storeStorage;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> storeProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> imbuementDurationsStorage;
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
@@ -225,6 +232,21 @@ public:
         return upgradeTierSource;
     }
 
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return marketStorage; }
+    std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
+    {
+        return marketProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return playerTradeStorage; }
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
+    {
+        return playerTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return storeStorage; }
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+    {
+        return storeProtocolMessageHandler;
+    }
     bool isLoginRampUpFinished() const override { return loginRampUpFinished; }
     bool canChangePvPFrameSetting() const override { return pvpFrameSettingChangeable; }
     bool containsLoginPassword(const QString& text) const override

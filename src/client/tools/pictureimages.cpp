@@ -256,6 +256,19 @@ std::vector<TPictureGroup> pictureGroups()
         {"badges",
          {{"images/social/friend-badge-locked.png", 32, 32, 1},
           {"images/social/icon-friends-badges.png", 16, 16, 1}}},
+        // Commerce: the store button's marks, the balances' currency icons
+        // and the market's store shortcut.
+        {"commerce",
+         {{"images/icon-orvanstore.png", 16, 16, 1},
+          {"images/button-store-new.png", 16, 10, 1},
+          {"images/button-store-sale.png", 16, 10, 1},
+          {"images/icon-goldcoin.png", 12, 12, 1},
+          {"images/icon-orvancoin.png", 12, 12, 1},
+          {"images/icon-orvancoin-transferable.png", 12, 12, 1},
+          {"images/icon-prey-wildcard.png", 12, 12, 1},
+          {"images/icon-exaltation-sliver.png", 12, 12, 1},
+          {"images/icon-exaltation-core.png", 12, 12, 1},
+          {"images/icon-exaltation-dust.png", 12, 12, 1}}},
     };
 }
 

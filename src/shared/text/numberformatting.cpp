@@ -30,6 +30,12 @@ QString formatInt64WithDigitGrouping(qint64 number)
     return english.toString(number);
 }
 
+QString formatUInt64WithDigitGrouping(quint64 number)
+{
+    static const QLocale english(QLocale::English);
+    return english.toString(static_cast<qulonglong>(number));
+}
+
 QString abbreviatedTextsForInt64(qint64 number, bool withPlusSign)
 {
     struct TStep

@@ -22,6 +22,8 @@ namespace shared {
 
 // English grouping whatever the system locale: "-1,234,567".
 QString formatInt64WithDigitGrouping(qint64 number);
+// The same for amounts past the signed range: "18,446,744,073,709,551,615".
+QString formatUInt64WithDigitGrouping(quint64 number);
 
 // The grouped number, then for every power of 1000 that |number| reaches (up
 // to 10^18) the truncated quotient grouped with " k", " kk", ... and again

@@ -4,6 +4,11 @@
 // own: the game window fixes process-wide values (dialog stack, context
 // menu, QML context properties) that the other client tests must not see.
 #include "client/gameclient.h"
+#include "market/marketprotocolmessagehandler.h"
+#include "market/marketstorage.h"
+#include "marketui/marketcontroller.h"
+#include "store/storestorage.h"
+#include "storeui/storebalancehelper.h"
 
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
@@ -51,6 +56,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -112,6 +118,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TTutorialHintDialogController* tutorialHintDialog(const TGameClient& client)
     {
         return client.m_pTutorialHintDialogController.get();
+    }
+    static orvan::market::TMarketController* marketController(const TGameClient& client)
+    {
+        return client.m_pMarketController.get();
     }
     static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
     {
@@ -573,6 +583,35 @@ TEST_F(ClientWindowTest, TheMinimapPanelStandsFirstWithTheClientsStoragesAndPubl
         static_cast<qint32>(orvan::config::EClientOptionsMode::Tutorial)));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return m_pClientOptions->getOptionsMode() == orvan::config::EClientOptionsMode::Tutorial; }));
+}
+
+TEST_F(ClientWindowTest, TheCommerceRowsAreBuiltAndHandedOver)
+{
+    showGameWindowWithoutAssets();
+    ASSERT_NE(TGameClientTestPeer::marketController(*m_pClient), nullptr);
+    auto* pHelper = qobject_cast<orvan::gamewindow::TStoreAndResourceBalanceHelperController*>(
+        m_Engine.rootContext()->contextProperty(QStringLiteral("storeAndResourceBalanceHelper")).value<QObject*>());
+    ASSERT_NE(pHelper, nullptr);
+    EXPECT_EQ(pHelper, m_pClient->getStoreAndResourceBalanceHelperController().get());
+
+    // A session's coins reach the helper; its market the market controller,
+    // which opens on the session's market entry.
+    auto pSession = orvan::test::makeClientSession();
+    pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+    pSession->storeStorage = std::make_shared<orvan::store::TStoreStorage>();
+    pSession->storeStorage->setBalance({1250, 1000, 0, true});
+    pSession->marketStorage = std::make_shared<orvan::market::TMarketStorage>(nullptr, pSession->playerData);
+    pSession->marketProtocolMessageHandler =
+        std::make_shared<orvan::market::TMarketProtocolMessageHandler>(pSession->marketStorage);
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    const auto* pBalance = qobject_cast<const orvan::store::TQmlStoreBalance*>(pHelper->storeBalance());
+    ASSERT_NE(pBalance, nullptr);
+    EXPECT_EQ(pBalance->totalBalance(), 1250);
+    pSession->marketProtocolMessageHandler->handleMarketEnterMessage(
+        orvan::protobuf::protocol::GameserverMessageMarketEnter());
+    EXPECT_NE(TGameClientTestPeer::marketController(*m_pClient)->dialogItem(), nullptr);
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
+    EXPECT_EQ(TGameClientTestPeer::marketController(*m_pClient)->dialogItem(), nullptr);
 }
 
 TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)

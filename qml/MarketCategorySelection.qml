@@ -1,0 +1,179 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The market's category, search and filter column and its object-type list.
+// A category clears the search; a typed name deselects the category; the
+// filters report their rows with the search text and the five flags.
+Column {
+    id: view
+
+    property QtObject controller: null
+    property int chosenCategory: -1
+    property int selectedRow: -1
+    readonly property bool handWeapons: chosenCategoryObject ? chosenCategoryObject.isHandWeaponCategory() : false
+    property QtObject chosenCategoryObject: null
+
+    signal categorySelected(int category, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
+    signal filterSelected(string text, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
+    signal itemSelected(int typeId, int tier)
+    signal classificationFilterWasSelected(int row, string text, bool level, bool vocation, bool oneHand,
+                                           bool twoHand, bool lockerOnly)
+    signal tierFilterWasSelected(int row, string text, bool level, bool vocation, bool oneHand, bool twoHand,
+                                 bool lockerOnly)
+
+    function selectRow(row) {
+        selectedRow = row
+        objectList.currentIndex = row
+        if (row >= 0)
+            objectList.positionViewAtIndex(row, ListView.Contain)
+    }
+    function chooseCategory(index) {
+        chosenCategory = index
+        chosenCategoryObject = controller ? controller.categories[index] : null
+        searchField.text = ""
+        if (chosenCategoryObject)
+            categorySelected(chosenCategoryObject.categoryIdentifier, levelBox.checked, vocationBox.checked,
+                             oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+    }
+
+    spacing: 4
+    width: 220
+
+    ListView {
+        id: categoryList
+        objectName: "categoryList"
+        width: parent.width
+        height: 110
+        clip: true
+        // Only rows inside the list are made: a row scrolled out of sight
+        // is not drawn, so it is not left lying under the fields below.
+        cacheBuffer: 0
+        model: view.controller ? view.controller.categories : []
+        delegate: Rectangle {
+            width: categoryList.width
+            height: 16
+            color: index === view.chosenCategory ? OrvanStyle.highlightColor : "transparent"
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 3
+                text: modelData.text
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 11
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.chooseCategory(index)
+            }
+        }
+    }
+    OrvanTextField {
+        id: searchField
+        objectName: "marketSearchField"
+        width: parent.width
+        height: 22
+        font.pixelSize: 11
+        placeholderText: qsTrId("type_to_search_placeholder")
+        placeholderTextColor: "#595959"
+        onTextChanged: {
+            if (text === "")
+                return
+            view.chosenCategory = -1
+            view.filterSelected(text, levelBox.checked, vocationBox.checked, oneHandBox.checked, twoHandBox.checked,
+                                lockerBox.checked)
+        }
+    }
+    Row {
+        spacing: 3
+        NoticeCheckBox { id: levelBox; label: qsTrId("level"); onToggled: checked = !checked }
+        NoticeCheckBox { id: vocationBox; label: qsTrId("market_vocation_filter_button"); onToggled: checked = !checked }
+    }
+    Row {
+        spacing: 3
+        enabled: view.handWeapons || searchField.text !== ""
+        NoticeCheckBox {
+            id: oneHandBox
+            label: qsTrId("market_onehand_filter_button")
+            onToggled: { checked = !checked; if (checked) twoHandBox.checked = false }
+        }
+        NoticeCheckBox {
+            id: twoHandBox
+            label: qsTrId("market_twohand_filter_button")
+            onToggled: { checked = !checked; if (checked) oneHandBox.checked = false }
+        }
+    }
+    Row {
+        spacing: 3
+        z: 20
+        ChoiceBox {
+            objectName: "classificationBox"
+            width: 108
+            enabled: view.controller ? view.controller.enableTierAndClassificationSelection : false
+            model: view.controller ? view.controller.availableClassifications : []
+            currentIndex: view.controller ? view.controller.indexOfSelectedClassification : -1
+            onActivated: view.classificationFilterWasSelected(index, searchField.text, levelBox.checked,
+                                                              vocationBox.checked, oneHandBox.checked,
+                                                              twoHandBox.checked, lockerBox.checked)
+        }
+        ChoiceBox {
+            objectName: "tierBox"
+            width: 108
+            enabled: view.controller ? view.controller.enableTierAndClassificationSelection
+                                       && view.controller.enableTierSelection : false
+            model: view.controller ? view.controller.availableTiers : []
+            currentIndex: view.controller ? view.controller.indexOfSelectedTier : -1
+            onActivated: view.tierFilterWasSelected(index, searchField.text, levelBox.checked, vocationBox.checked,
+                                                    oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+        }
+    }
+    NoticeCheckBox {
+        id: lockerBox
+        objectName: "lockerOnlyBox"
+        label: qsTrId("market_show_locker_only")
+        checked: view.controller ? view.controller.showLockerOnly : false
+        onToggled: {
+            checked = !checked
+            if (searchField.text !== "")
+                view.filterSelected(searchField.text, levelBox.checked, vocationBox.checked, oneHandBox.checked,
+                                    twoHandBox.checked, checked)
+            else if (view.chosenCategoryObject)
+                view.categorySelected(view.chosenCategoryObject.categoryIdentifier, levelBox.checked,
+                                      vocationBox.checked, oneHandBox.checked, twoHandBox.checked, checked)
+        }
+    }
+    ListView {
+        id: objectList
+        objectName: "objectList"
+        width: parent.width
+        height: 230
+        clip: true
+        cacheBuffer: 0
+        currentIndex: -1
+        model: view.controller ? view.controller.appearanceTypeListModel : null
+        delegate: Rectangle {
+            objectName: "objectRow" + index
+            width: objectList.width
+            height: 36
+            color: index === objectList.currentIndex ? OrvanStyle.highlightColor : "transparent"
+            opacity: model.typeCount === 0 ? 0.5 : 1.0
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 40
+                width: parent.width - 44
+                text: model.typeName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: model.highlightText ? "orange" : OrvanStyle.textColor
+                font.pixelSize: 11
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    objectList.currentIndex = index
+                    view.itemSelected(model.typeID, model.upgradeTier)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// One balance of the player, chosen by balanceType, as the helper
+// "storeAndResourceBalanceHelper" reports it: gold, coins, the prey and
+// forge currencies. The long coin view ("OrvanCoinLong") is the store's.
+Item {
+    id: root
+
+    property string balanceType: "GoldCoin"
+    readonly property var helper: typeof storeAndResourceBalanceHelper !== "undefined"
+                                  ? storeAndResourceBalanceHelper : null
+    readonly property var coins: helper ? helper.storeBalance : null
+    readonly property bool isCoinType: balanceType === "OrvanCoin" || balanceType === "OrvanCoinTransferable"
+
+    function shortAmount(amount) {
+        return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(amount)
+    }
+
+    function coinText(transferable) {
+        if (!coins)
+            return "-"
+        if (coins.isUpdating)
+            return qsTrId("market_coins_updating")
+        if (!coins.isValid)
+            return "-"
+        return transferable ? coins.confirmedBalanceString : coins.totalBalanceString
+    }
+
+    readonly property string amountText: {
+        if (!helper)
+            return ""
+        switch (balanceType) {
+        case "GoldCoin": return shortAmount(helper.totalGoldBalance)
+        case "OrvanCoin": return coinText(false)
+        case "OrvanCoinTransferable": return coinText(true)
+        case "OrvanCoinLong": return coinText(false)
+        case "BankGoldCoin": return shortAmount(helper.bankGoldBalance)
+        case "GuildBankGoldCoin": return helper.hasGuildBankGoldBalance ? shortAmount(helper.guildBankGoldBalance) : ""
+        case "PreyHuntingTaskTokens": return shortAmount(helper.preyHuntingTaskTokens)
+        case "PreyWildcards": return shortAmount(helper.preyWildcards)
+        case "Slivers": return shortAmount(helper.exaltedSliversCount)
+        case "ExaltedCore": return shortAmount(helper.exaltedCoreCount)
+        case "Dust": return helper.exaltedDustBalance + "/" + helper.exaltedDustMaximum
+        }
+        return ""
+    }
+
+    readonly property string tooltipText: {
+        if (!helper)
+            return ""
+        if (balanceType === "GoldCoin")
+            return qsTrId("gold_balance_tooltip").arg(helper.inventoryGoldBalanceString).arg(helper.bankGoldBalanceString)
+        if (isCoinType && coins)
+            return qsTrId("orvan_coins_amount_tooltip").arg(coins.totalBalanceString).arg(coins.confirmedBalanceString)
+        if (balanceType === "OrvanCoinLong")
+            return qsTrId("currency_view_orvancoins_tooltip")
+        return ""
+    }
+
+    readonly property string iconSource: {
+        switch (balanceType) {
+        case "GoldCoin":
+        case "BankGoldCoin":
+        case "GuildBankGoldCoin": return "qrc:/images/icon-goldcoin.png"
+        case "OrvanCoin":
+        case "OrvanCoinLong": return "qrc:/images/icon-orvancoin.png"
+        case "OrvanCoinTransferable": return "qrc:/images/icon-orvancoin-transferable.png"
+        case "PreyHuntingTaskTokens": return "qrc:/images/preyhuntingtask-tokens.png"
+        case "PreyWildcards": return "qrc:/images/icon-prey-wildcard.png"
+        case "Slivers": return "qrc:/images/icon-exaltation-sliver.png"
+        case "ExaltedCore": return "qrc:/images/icon-exaltation-core.png"
+        case "Dust": return "qrc:/images/icon-exaltation-dust.png"
+        }
+        return ""
+    }
+
+    visible: balanceType !== "GuildBankGoldCoin" || (helper !== null && helper.hasGuildBankGoldBalance)
+    implicitWidth: row.implicitWidth + 6
+    implicitHeight: 20
+
+    Rectangle {
+        anchors.fill: parent
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+    }
+
+    Row {
+        id: row
+        anchors.right: parent.right
+        anchors.rightMargin: 3
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        Text {
+            objectName: "balanceAmount"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.amountText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: OrvanStyle.textColor
+            font.pixelSize: 11
+        }
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            source: root.iconSource
+            width: 12
+            height: 12
+        }
+        // The store's long view adds the transferable part in brackets.
+        Text {
+            visible: root.balanceType === "OrvanCoinLong"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("store_including") + " " + root.coinText(true)
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 11
+        }
+        Image {
+            visible: root.balanceType === "OrvanCoinLong"
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/images/icon-orvancoin-transferable.png"
+            width: 12
+            height: 12
+        }
+        Text {
+            visible: root.balanceType === "OrvanCoinLong"
+            anchors.verticalCenter: parent.verticalCenter
+            text: ")"
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 11
+        }
+    }
+
+    Tooltip {
+        anchors.fill: parent
+        text: root.tooltipText
+    }
+}

@@ -1,0 +1,237 @@
+// The market dialog on its page over a test session, fed the stand-in's
+// market messages (pasted from tests/market/tools/market_golden.py): entry,
+// the offer rows' order and marks, the offer form's limits, and closing by
+// the player and by the server.
+#include "dialogtestfixture.h"
+#include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
+
+#include "appearances/appearancetype.h"
+#include "config/clientoptions.h"
+#include "game/playerdata.h"
+#include "input/gameaction.h"
+#include "market/marketprotocolmessagehandler.h"
+#include "market/marketstorage.h"
+#include "marketui/marketcontroller.h"
+#include "protobuf/protocol/gameserver.pb.h"
+#include "store/storestorage.h"
+#include "support/standinwire.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+const std::string pageEnter = "f6630100d70b0500";
+const std::string pageDetailsWithDubiousPrices =
+    "f8d70b00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000502000000"
+    "d0070000000000004c04000000000000840300000000000002000000d0070000000000004c040000000000008403000000000000020000"
+    "00d0070000000000004c04000000000000840300000000000002000000d0070000000000004c0400000000000084030000000000000200"
+    "0000d0070000000000004c040000000000008403000000000000";
+const std::string pageBrowse =
+    "f903d70b02000000e803000001000500bc020000000000000a004c6f7720426964646572e80300000200050084030000000000000b0048"
+    "6967682042696464657203000000e803000003000200e2040000000000000600477265656479e8030000040002004c040000000000000400"
+    "46616972e8030000050001000500000000000080040048756765";
+const std::string pageLeave = "f7";
+
+template <class TExtension>
+auto body(const std::string& hex, const TExtension& extension)
+{
+    const auto pMessage = orvan::test::readStandinMessage(hex.c_str());
+    auto copy = pMessage->GetExtension(extension);
+    return copy;
+}
+
+class MarketPage : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession = m_Services.makeSession();
+        m_pSession->initialize(orvan::test::makeMetaInfo());
+        m_pSession->getPlayerData()->setBankGold(100000);
+        m_pController = std::make_shared<market::TMarketController>(m_pEngine.get(), root(),
+                                                                    std::make_shared<config::TClientOptions>());
+        m_pController->onSessionChanged(m_pSession);
+        QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketLeave,
+                         [this] { ++m_Leaves; });
+    }
+    void TearDown() override
+    {
+        m_pController.reset();
+        m_pSession.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    std::shared_ptr<market::TMarketProtocolMessageHandler> handler() const
+    {
+        return m_pSession->getMarketProtocolMessageHandler();
+    }
+    QQuickItem* page() const { return m_pController->dialogItem(); }
+    void enter() { handler()->handleMarketEnterMessage(body(pageEnter, pp::gameserver_message_market_enter)); }
+    // The page keeps the rows in a JavaScript array.
+    QList<QObject*> rowsOf(const char* property) const
+    {
+        QList<QObject*> rows;
+        const QVariant value = page()->property(property);
+        if (value.canConvert<QList<QObject*>>() && value.userType() == qMetaTypeId<QList<QObject*>>())
+            return value.value<QList<QObject*>>();
+        for (const QVariant& row : value.toList())
+            rows << row.value<QObject*>();
+        return rows;
+    }
+
+    orvan::test::TSessionServices m_Services;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+    std::shared_ptr<market::TMarketController> m_pController;
+    int m_Leaves = 0;
+};
+
+TEST_F(MarketPage, EnteringOpensTheDialogAndTheOfferCountLimitsNewOffers)
+{
+    EXPECT_EQ(page(), nullptr);
+    enter();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(page()->property("canCreateNewOffer").toBool()) << "99 active offers";
+    m_pSession->getMarketStorage()->setActiveOfferCount(100);
+    EXPECT_FALSE(page()->property("canCreateNewOffer").toBool());
+    EXPECT_EQ(m_pController->categories().size(), 25);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(MarketPage, BrowseRowsFollowTheMarketsOrderWithTheStatisticsDubiousMarks)
+{
+    enter();
+    handler()->handleMarketDetailMessage(body(pageDetailsWithDubiousPrices, pp::gameserver_message_market_detail));
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    const QList<QObject*> buy = rowsOf("buyOffersModel");
+    const QList<QObject*> sell = rowsOf("sellOffersModel");
+    ASSERT_EQ(buy.size(), 2);
+    ASSERT_EQ(sell.size(), 3);
+    EXPECT_EQ(buy[0]->property("bidder").toString(), QStringLiteral("High Bidder"));
+    // An average of 1000 from ten sales on five days: a quarter below or
+    // above it is dubious.
+    EXPECT_FALSE(buy[0]->property("isDubious").toBool()) << "900";
+    EXPECT_TRUE(buy[1]->property("isDubious").toBool()) << "700";
+    EXPECT_EQ(sell[0]->property("bidder").toString(), QStringLiteral("Fair"));
+    EXPECT_FALSE(sell[0]->property("isDubious").toBool()) << "1100";
+    EXPECT_TRUE(sell[1]->property("isDubious").toBool()) << "1250";
+    // A price past the signed 64-bit range is shown at its largest value,
+    // never negative; so is its total.
+    EXPECT_TRUE(sell[2]->property("piecePriceText").toString().startsWith(QStringLiteral("9,223,372,036,854,775,807")));
+    EXPECT_TRUE(sell[2]->property("totalPriceText").toString().startsWith(QStringLiteral("9,223,372,036,854,775,807")));
+    EXPECT_EQ(sell[2]->property("maximumAcceptAmount").toInt(), 0) << "not affordable";
+    EXPECT_EQ(sell[0]->property("maximumAcceptAmount").toInt(), 2);
+    EXPECT_EQ(buy[0]->property("maximumAcceptAmount").toInt(), 5) << "the five owned pieces";
+    EXPECT_TRUE(m_pController->getPriceOrProfitMultistring(2, std::numeric_limits<qlonglong>::max())
+                    .startsWith(QStringLiteral("9,223,372,036,854,775,807")));
+
+    const QString statistics = page()->property("itemStatisticsModel").toString();
+    EXPECT_TRUE(statistics.contains(QStringLiteral("10"))) << statistics.toStdString();
+    EXPECT_TRUE(page()->property("itemDetailsModel").toString().isEmpty()) << "no detail texts";
+}
+
+TEST_F(MarketPage, ARowChosenOnThePageIsAcceptedInItsPackets)
+{
+    enter();
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    std::vector<pp::GameclientMessageMarketAccept> accepts;
+    QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketAccept,
+                     [&](const pp::GameclientMessageMarketAccept& m) { accepts.push_back(m); });
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pRow = findItem(page(), QStringLiteral("offerRow"))) != nullptr; }));
+    QQuickItem* pAccept = findItem(findItem(page(), QStringLiteral("sellOffersTable")), QStringLiteral("acceptButton"));
+    ASSERT_NE(pAccept, nullptr);
+    EXPECT_FALSE(pAccept->isEnabled()) << "nothing chosen";
+    // The first sell row: the fair offer of two pieces.
+    const QPointF first = findItem(page(), QStringLiteral("sellOffersTable"))
+                              ->mapToScene(QPointF(20, pAccept->height() + 8));
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, first.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAccept->isEnabled(); }));
+    clickItem(pAccept);
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_EQ(accepts[0].offer_id().counter(), 4u);
+    EXPECT_EQ(accepts[0].amount(), 1u) << "one packet of one piece";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(MarketPage, TheCoinsAreOfferedInTheStoresPackets)
+{
+    const appearances::TSpecialMeaningAppearanceIDs saved = appearances::specialMeaningAppearanceIDs();
+    appearances::TSpecialMeaningAppearanceIDs ids = saved;
+    ids.m_OrvanCoinID = 3040;
+    appearances::setSpecialMeaningAppearanceIDs(ids);
+    m_pSession->getStoreStorage()->setCreditPacketSize(25);
+    enter();
+    m_pController->onMarketCategoryItemSelected(3040, 0);
+    EXPECT_EQ(page()->property("tradePacketSize").toInt(), 25);
+    page()->setProperty("maximumOfferCreationAmount", 110);
+    QQuickItem* pSlider = findItem(page(), QStringLiteral("creationSlider"));
+    ASSERT_NE(pSlider, nullptr);
+    EXPECT_EQ(pSlider->property("from").toInt(), 25);
+    EXPECT_EQ(pSlider->property("to").toInt(), 100);
+    EXPECT_EQ(pSlider->property("stepSize").toInt(), 25);
+    m_pController->onMarketCategoryItemSelected(3031, 0);
+    EXPECT_EQ(page()->property("tradePacketSize").toInt(), 1);
+    appearances::setSpecialMeaningAppearanceIDs(saved);
+}
+
+TEST_F(MarketPage, ThePlayersCloseSendsOneLeaveAndTheServersNone)
+{
+    enter();
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    m_pController->onCloseButtonPressed();
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_EQ(m_Leaves, 1);
+    EXPECT_TRUE(m_pSession->getMarketStorage()->getItemOffers().m_SellOffers.empty());
+
+    enter();
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    handler()->handleMarketLeaveMessage(body(pageLeave, pp::gameserver_message_market_leave));
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_EQ(m_Leaves, 1) << "the server's leave sends none";
+    EXPECT_TRUE(m_pSession->getMarketStorage()->getItemOffers().m_BuyOffers.empty());
+}
+
+TEST_F(MarketPage, ACategoryWithoutClassifiedTypesTurnsTheFiltersOff)
+{
+    enter();
+    QSignalSpy category(m_pController.get(), &market::TMarketController::selectedCategoryChanged);
+    m_pController->onMarketCategorySelected(13, false, false, false, false, false);
+    EXPECT_EQ(category.count(), 1);
+    EXPECT_FALSE(m_pController->enableTierAndClassificationSelection());
+    EXPECT_EQ(m_pController->indexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_pController->indexOfSelectedTier(), -1);
+    EXPECT_EQ(m_pController->availableClassifications(), QStringList{QString()});
+    EXPECT_FALSE(m_pController->showStoreDeeplink());
+
+    // Potions have a store shortcut, which closes the market first.
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pController.get(), &market::TMarketController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    m_pController->onMarketCategorySelected(10, false, false, false, false, false);
+    EXPECT_TRUE(m_pController->showStoreDeeplink());
+    m_pController->onStoreDeeplinkClicked();
+    EXPECT_EQ(m_Leaves, 1);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->type(), 219);
+}
+
+TEST_F(MarketPage, TheFormsTextsAndTheirEdges)
+{
+    EXPECT_EQ(m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("sell"), 1, 10), QStringLiteral("-10"))
+        << "1 piece at 10 less the smallest fee of 20";
+    EXPECT_EQ(m_pController->getMarketFeeMultistring(0, 1000), QStringLiteral("20")) << "amount 0: one piece's fee";
+    EXPECT_EQ(m_pController->getMarketFeeMultistring(5, 0), QStringLiteral("0"));
+    EXPECT_EQ(m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("nonsense"), 1, 10), QString())
+        << "an unknown offer type is refused at the border";
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,98 @@
+// The player trade widget on its page over a test session: the offered
+// objects' slots, looks that stay inside the lists, and closing.
+#include "dialogtestfixture.h"
+#include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
+
+#include "creatures/appearanceinstancefactory.h"
+#include "trade/playertradeprotocolmessagehandler.h"
+#include "trade/playertradestorage.h"
+#include "tradeui/playertradecontroller.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+class PlayerTradeWidget : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession = m_Services.makeSession();
+        m_pSession->initialize(orvan::test::makeMetaInfo());
+        m_pWidget = std::make_unique<trade::TPlayerTradeController>(root(), m_pEngine.get());
+        m_pWidget->setGameSession(m_pSession);
+        QObject::connect(m_pSession->getPlayerTradeProtocolMessageHandler().get(),
+                         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade,
+                         [this](const pp::GameclientMessageLookTrade& m) { m_Looks.push_back(m); });
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        m_pSession.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    trade::TTradeObjects objects(int count) const
+    {
+        trade::TTradeObjects result;
+        for (int index = 0; index < count; ++index)
+            result.push_back(m_Services.m_pFactory->createObject(3031, {0, 0, 0}, appearances::TAnimationInfo{0}));
+        return result;
+    }
+
+    orvan::test::TSessionServices m_Services;
+    std::shared_ptr<orvan::test::TTestSession> m_pSession;
+    std::unique_ptr<trade::TPlayerTradeController> m_pWidget;
+    std::vector<pp::GameclientMessageLookTrade> m_Looks;
+};
+
+TEST_F(PlayerTradeWidget, ACounterOfferOfThreeObjectsFillsSlotsZeroToTwo)
+{
+    const auto pStorage = m_pSession->getPlayerTradeStorage();
+    pStorage->setOwnOffer(QStringLiteral("Aldo Vance"), objects(1));
+    pStorage->setCounterOffer(QStringLiteral("Party Lumen"), objects(3));
+    const QList<QObject*> counter = m_pWidget->counterOffer();
+    ASSERT_EQ(counter.size(), 3);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(counter[slot]->property("slotID").toUInt(), static_cast<uint>(slot));
+    EXPECT_EQ(m_pWidget->tradePartnerName(), QStringLiteral("Party Lumen"));
+    QQuickItem* pPage = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_NE(findItem(pPage, QStringLiteral("counterSlot2")), nullptr);
+    QQuickItem* pAccept = findItem(pPage, QStringLiteral("acceptButton"));
+    ASSERT_NE(pAccept, nullptr);
+    EXPECT_TRUE(pAccept->isVisible()) << "an offer to answer";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(PlayerTradeWidget, ALookPastTheListSendsNothing)
+{
+    m_pSession->getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Aldo Vance"), objects(2));
+    m_pWidget->lookOwnTradeSide(2);
+    m_pWidget->lookOwnTradeSide(-1);
+    m_pWidget->lookCounterOfferTradeSide(0);
+    EXPECT_TRUE(m_Looks.empty());
+    m_pWidget->lookOwnTradeSide(1);
+    ASSERT_EQ(m_Looks.size(), 1u);
+    EXPECT_EQ(m_Looks[0].index(), 1u);
+    EXPECT_EQ(m_Looks[0].trade_side(), pp::TRADE_SIDE_OWN_OFFER);
+}
+
+TEST_F(PlayerTradeWidget, RejectingWithoutASessionStillCloses)
+{
+    m_pWidget->setGameSession(nullptr);
+    EXPECT_EQ(m_pWidget->ownName(), qtTrId("dummy_unknown"));
+    QSignalSpy closed(m_pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
+    m_pWidget->rejectTrade();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,396 @@
+// The store storage and its handlers without a window, fed the stand-in's
+// bytes (pasted from tests/store/tools/store_golden.py) where the stand-in
+// sends the message, and hand-made messages for the edges it never sends.
+#include "store/storeprotocolmessagehandler.h"
+
+#include "appearances/appearancesmanager.h"
+#include "game/playerdata.h"
+#include "input/dialoggameactions.h"
+#include "market/marketstorage.h"
+#include "store/storestorage.h"
+#include "support/standinwire.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::store {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+const std::string thirtyCategories =
+    "fb1e000a0043617465676f72792030000000000a0043617465676f72792031000000000a0043617465676f72792032000000000a0043"
+    "617465676f72792033000000000a0043617465676f72792034000000000a0043617465676f72792035000000000a0043617465676f72"
+    "792036000000000a0043617465676f72792037000000000a0043617465676f72792038000000000a0043617465676f72792039000000"
+    "000b0043617465676f7279203130000000000b0043617465676f7279203131000000000b0043617465676f7279203132000000000b00"
+    "43617465676f7279203133000000000b0043617465676f7279203134000000000b0043617465676f7279203135000000000b00436174"
+    "65676f7279203136000000000b0043617465676f7279203137000000000b0043617465676f7279203138000000000b0043617465676f"
+    "7279203139000000000b0043617465676f7279203230000000000b0043617465676f7279203231000000000b0043617465676f727920"
+    "3232000000000b0043617465676f7279203233000000000b0043617465676f7279203234000000000b0043617465676f727920323500"
+    "0000000b0043617465676f7279203236000000000b0043617465676f7279203237000000000b0043617465676f727920323800000000"
+    "0b0043617465676f727920323900000000";
+const std::string balance = "df01e2040000e803000032000000";
+const std::string balanceWithoutValidFlag = "df00";
+const std::string homeUnsorted =
+    "fc0400486f6d6500000000000000000000020005004f6c646572010b0000000100fa00000000000003d70b0000000900010000000000"
+    "0005004e65776572010c0000000100fa00000000000003d70b00000001000500000000000001060062616e6e65720103000000";
+const std::string emptySearch = "fc060053656172636800000000000000000000000000";
+const std::string offersOfAnUnknownCategory =
+    "fc07004e6f776865726500000000000000000000010004004c6f7374010d0000000100fa00000000000003d70b00000001000100000"
+    "0000000";
+const std::string transferError = "e00311004e6f7420656e6f75676820636f696e732e";
+
+template <class TExtension>
+auto body(const std::string& hex, const TExtension& extension)
+{
+    const auto pMessage = test::readStandinMessage(hex.c_str());
+    auto copy = pMessage->GetExtension(extension);
+    return copy;
+}
+
+TStoreOffer offer(const char* name, std::uint32_t popularity, std::uint32_t newness, const char* tag = "")
+{
+    TStoreOffer result;
+    result.name = QString::fromLatin1(name);
+    result.popularity = popularity;
+    result.newness = newness;
+    result.filterTag = QString::fromLatin1(tag);
+    return result;
+}
+
+QStringList names(const std::vector<TStoreOffer>& offers)
+{
+    QStringList result;
+    for (const TStoreOffer& o : offers)
+        result << o.name;
+    return result;
+}
+
+TStoreCategoryData category(const char* name)
+{
+    TStoreCategoryData data;
+    data.name = QString::fromLatin1(name);
+    return data;
+}
+
+// ---- storage --------------------------------------------------------------
+
+TEST(StoreStorage, CategoriesAreAddedIntoTheTreeAndSignalledOncePerPass)
+{
+    TStoreStorage storage;
+    QSignalSpy changed(&storage, &TStoreStorage::categoriesChanged);
+    storage.addCategory(category("Premium"), QString());
+    storage.addCategory(category("Outfits"), QString());
+    storage.addCategory(category("Mounts"), QStringLiteral("Outfits"));
+    storage.addCategory(category("Orphan"), QStringLiteral("Nowhere"));
+    EXPECT_EQ(changed.count(), 0) << "not before the event loop runs";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(storage.getCategories().size(), 2u);
+    ASSERT_EQ(storage.getCategories()[1].subcategories.size(), 1u);
+    EXPECT_EQ(storage.getCategories()[1].subcategories[0].parentName, QStringLiteral("Outfits"));
+    EXPECT_EQ(storage.findCategory(QStringLiteral("Orphan")), nullptr) << "a child before its parent is lost";
+
+    // A category that arrives again replaces its record in place and loses
+    // the subcategories it had collected.
+    TStoreCategoryData again = category("Outfits");
+    again.highlightState = 2;
+    storage.addCategory(again, QStringLiteral("Premium"));
+    EXPECT_EQ(storage.getCategories()[1].highlightState, 2);
+    EXPECT_TRUE(storage.getCategories()[1].subcategories.empty());
+
+    storage.clearCategories();
+    EXPECT_FALSE(storage.categoriesReceived());
+    EXPECT_TRUE(storage.getCategories().empty());
+}
+
+TEST(StoreStorage, ABalanceSignalsOnlyWhenTotalConfirmedOrValidityChange)
+{
+    TStoreStorage storage;
+    QSignalSpy changed(&storage, &TStoreStorage::balanceChanged);
+    storage.setBalance({100, 50, 0, true});
+    storage.setBalance({100, 50, 7, true});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(storage.getBalance().reserved, 0) << "a change of the reserved coins alone is not stored";
+    storage.setBalance({100, 50, 7, false});
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(StoreStorage, OffersAreOrderedByTheSortOrder)
+{
+    // The client runs in the English locale, whose collation orders numbers
+    // by value.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TStoreStorage storage;
+    storage.addCategory(category("Potions"), QString());
+    storage.setCategoryOffers(QStringLiteral("Potions"), {offer("B", 5, 0), offer("A", 9, 0), offer("C", 9, 0)}, 0,
+                              STORE_SORT_ORDER_POPULARITY);
+    EXPECT_EQ(names(storage.getFilteredOffers()), (QStringList{"A", "C", "B"}));
+    QSignalSpy sortChanged(&storage, &TStoreStorage::sortOrderChanged);
+    storage.setSortOrder(STORE_SORT_ORDER_NAME);
+    EXPECT_EQ(sortChanged.count(), 1);
+    storage.setCategoryOffers(QStringLiteral("Potions"), {offer("Potion 10", 0, 0), offer("Potion 2", 0, 0)}, 0,
+                              STORE_SORT_ORDER_NO_CHANGE);
+    EXPECT_EQ(names(storage.getFilteredOffers()), (QStringList{"Potion 2", "Potion 10"})) << "numeric names";
+    ASSERT_NE(storage.getCurrentCategory(), nullptr);
+    EXPECT_EQ(storage.getCurrentCategory()->name, QStringLiteral("Potions"));
+
+    // The home page sorts newest first when its order is 0 and keeps the
+    // stored order as it is.
+    storage.setHomePage({}, 30, {offer("Old", 0, 1), offer("New", 0, 5)}, STORE_SORT_ORDER_NO_CHANGE);
+    EXPECT_EQ(names(storage.getFilteredOffers()), (QStringList{"New", "Old"}));
+    EXPECT_EQ(storage.getSortOrder(), STORE_SORT_ORDER_NAME);
+    EXPECT_EQ(storage.getCurrentCategory(), nullptr);
+    QLocale::setDefault(saved);
+}
+
+TEST(StoreStorage, EmptySearchesAndUnknownCategoriesKeepTheShownOffers)
+{
+    TStoreStorage storage;
+    storage.addCategory(category("Potions"), QString());
+    storage.setCategoryOffers(QStringLiteral("Potions"), {offer("Mana", 0, 0)}, 0, STORE_SORT_ORDER_NO_CHANGE);
+    QSignalSpy empty(&storage, &TStoreStorage::emptySearchResultReceived);
+    QSignalSpy results(&storage, &TStoreStorage::searchResultsChanged);
+    storage.setSearchText(QStringLiteral("mana"));
+    storage.setSearchResults({}, 0, STORE_SORT_ORDER_NO_CHANGE, false);
+    EXPECT_EQ(empty.count(), 1);
+    EXPECT_EQ(results.count(), 0);
+    EXPECT_EQ(names(storage.getFilteredOffers()), QStringList{"Mana"});
+    EXPECT_NE(storage.getCurrentCategory(), nullptr);
+
+    QSignalSpy offers(&storage, &TStoreStorage::offersChanged);
+    storage.setCategoryOffers(QStringLiteral("Nowhere"), {offer("Lost", 0, 0)}, 0, STORE_SORT_ORDER_NO_CHANGE);
+    EXPECT_EQ(offers.count(), 0);
+    EXPECT_EQ(names(storage.getFilteredOffers()), QStringList{"Mana"});
+    EXPECT_TRUE(storage.getSearchText().isEmpty()) << "cleared before the category is looked up";
+}
+
+TEST(StoreStorage, AnActiveFilterSurvivesANewListOnlyWhenAskedAndStillOffered)
+{
+    TStoreStorage storage;
+    storage.addCategory(category("Potions"), QString());
+    const auto show = [&](std::vector<QString> tags) {
+        storage.setFilterTags(tags);
+        storage.setCategoryOffers(QStringLiteral("Potions"), {offer("Mana", 0, 0, "mana"), offer("Life", 0, 0, "life")},
+                                  0, STORE_SORT_ORDER_NO_CHANGE);
+    };
+    show({QStringLiteral("mana"), QStringLiteral("life")});
+    storage.setActiveFilterTag(QStringLiteral("mana"));
+    EXPECT_EQ(names(storage.getFilteredOffers()), QStringList{"Mana"});
+    show({QStringLiteral("mana")});
+    EXPECT_TRUE(storage.getActiveFilterTag().isEmpty()) << "not asked to keep it";
+
+    storage.setActiveFilterTag(QStringLiteral("mana"));
+    storage.setKeepActiveFilterTag(true);
+    show({QStringLiteral("mana")});
+    EXPECT_EQ(storage.getActiveFilterTag(), QStringLiteral("mana"));
+    storage.setKeepActiveFilterTag(true);
+    show({QStringLiteral("life")});
+    EXPECT_TRUE(storage.getActiveFilterTag().isEmpty()) << "no longer offered";
+
+    QSignalSpy history(&storage, &TStoreStorage::transactionHistoryChanged);
+    storage.setTransactionHistory(TStoreTransactionHistoryPageData());
+    storage.setTransactionHistory(TStoreTransactionHistoryPageData());
+    EXPECT_EQ(history.count(), 2) << "an unchanged page still signals";
+}
+
+// ---- handlers -------------------------------------------------------------
+
+class StoreHandler : public ::testing::Test
+{
+protected:
+    StoreHandler()
+    {
+        QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::sendRequestStoreCategories,
+                         [this] { m_Requests.push_back("categories"); });
+        QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::sendRequestStoreOffers,
+                         [this](const pp::GameclientMessageRequestStoreOffers& m) {
+                             m_Requests.push_back("offers");
+                             m_Offers.push_back(m);
+                         });
+        QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::sendTransferCurrency,
+                         [this](const pp::GameclientMessageTransferCurrency& m) { m_Transfers.push_back(m); });
+    }
+
+    std::shared_ptr<TStoreStorage> m_pStorage = std::make_shared<TStoreStorage>();
+    std::shared_ptr<market::TMarketStorage> m_pMarket = std::make_shared<market::TMarketStorage>(
+        std::make_shared<appearances::TAppearancesManager>(), std::make_shared<game::TPlayerData>());
+    TStoreProtocolMessageHandler m_Handler{m_pStorage, m_pMarket};
+    std::vector<std::string> m_Requests;
+    std::vector<pp::GameclientMessageRequestStoreOffers> m_Offers;
+    std::vector<pp::GameclientMessageTransferCurrency> m_Transfers;
+};
+
+TEST_F(StoreHandler, TheFirstOpeningAsksForTheCategoriesFirst)
+{
+    m_Handler.requestStoreOffers(TStoreOpenParameters(0, 3));
+    m_Handler.handleStoreCategoriesMessage(pp::GameserverMessageStoreCategories());
+    m_Handler.requestStoreOffers(TStoreOpenParameters(0, 3));
+    EXPECT_EQ(m_Requests, (std::vector<std::string>{"categories", "offers", "categories", "offers"}))
+        << "a message without categories leaves them unknown";
+
+    m_Handler.handleStoreCategoriesMessage(body(thirtyCategories, pp::gameserver_message_store_categories));
+    QSignalSpy categories(m_pStorage.get(), &TStoreStorage::categoriesChanged);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return categories.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(categories.count(), 1) << "thirty categories, one signal after the handler returned";
+    EXPECT_EQ(m_pStorage->getCategories().size(), 30u);
+    m_Requests.clear();
+    m_Handler.requestStoreOffers(storeOpenParametersForSearch(STORE_DEEPLINK_SOURCE_STORE, QStringLiteral("mana")));
+    EXPECT_EQ(m_Requests, std::vector<std::string>{"offers"});
+    ASSERT_EQ(m_Offers.size(), 3u);
+    EXPECT_EQ(m_Offers.back().store_open_parameters().search_text(), "mana");
+    EXPECT_EQ(m_Offers[0].store_open_parameters().category_deeplink(), pp::STORE_CATEGORY_DEEPLINK_POTIONS);
+    EXPECT_EQ(m_pStorage->getSearchText(), QStringLiteral("mana"));
+
+    // A record outside the protocol's tables is refused before anything
+    // leaves.
+    TStoreOpenParameters bad(0, 42);
+    EXPECT_THROW(m_Handler.requestStoreOffers(bad), std::runtime_error);
+    EXPECT_EQ(m_Offers.size(), 3u);
+}
+
+TEST_F(StoreHandler, TheBalanceFeedsTheMarketsCoins)
+{
+    m_Handler.handleCreditBalanceMessage(body(balance, pp::gameserver_message_credit_balance));
+    EXPECT_TRUE(m_pStorage->getBalance().valid);
+    EXPECT_EQ(m_pStorage->getBalance().total, 1250);
+    EXPECT_EQ(m_pStorage->getBalance().reserved, 50);
+    appearances::TSpecialMeaningAppearanceIDs saved = appearances::specialMeaningAppearanceIDs();
+    appearances::TSpecialMeaningAppearanceIDs ids = saved;
+    ids.m_OrvanCoinID = 3040;
+    appearances::setSpecialMeaningAppearanceIDs(ids);
+    EXPECT_EQ(m_pMarket->getObjectCount(3040), 1000u) << "the confirmed coins";
+
+    m_Handler.handleCreditBalanceMessage(body(balanceWithoutValidFlag, pp::gameserver_message_credit_balance));
+    EXPECT_FALSE(m_pStorage->getBalance().valid);
+    EXPECT_EQ(m_pStorage->getBalance().total, 0);
+    EXPECT_EQ(m_pMarket->getObjectCount(3040), 0u);
+    appearances::setSpecialMeaningAppearanceIDs(saved);
+}
+
+TEST_F(StoreHandler, OfferPagesReachTheirStorageOperationsAndAlwaysOpenTheDialog)
+{
+    QSignalSpy open(&m_Handler, &TStoreProtocolMessageHandler::requestOpenStoreDialog);
+    QSignalSpy home(m_pStorage.get(), &TStoreStorage::homePageChanged);
+    m_Handler.handleStoreOffersMessage(body(homeUnsorted, pp::gameserver_message_store_offers));
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(names(m_pStorage->getFilteredOffers()), (QStringList{"Newer", "Older"})) << "newest first";
+    ASSERT_EQ(m_pStorage->getFeaturedOffers().size(), 1u);
+    EXPECT_EQ(m_pStorage->getFeaturedOffers()[0].openParameters.kind1Value, 3);
+
+    QSignalSpy empty(m_pStorage.get(), &TStoreStorage::emptySearchResultReceived);
+    m_Handler.handleStoreOffersMessage(body(emptySearch, pp::gameserver_message_store_offers));
+    EXPECT_EQ(empty.count(), 1);
+    m_Handler.handleStoreOffersMessage(body(offersOfAnUnknownCategory, pp::gameserver_message_store_offers));
+    EXPECT_EQ(names(m_pStorage->getFilteredOffers()), (QStringList{"Newer", "Older"}));
+    EXPECT_EQ(open.count(), 3);
+
+    // A page with an active tag applies it after the dialog is asked for.
+    pp::GameserverMessageStoreOffers tagged;
+    tagged.set_category_name("Nowhere");
+    tagged.set_active_filter_tag("mana");
+    m_Handler.handleStoreOffersMessage(tagged);
+    EXPECT_EQ(m_pStorage->getActiveFilterTag(), QStringLiteral("mana"));
+}
+
+TEST_F(StoreHandler, DisabledReasonsAreReadOnlyForUnbuyableQuantitiesAndNeverPastTheirList)
+{
+    pp::GameserverMessageStoreOffers message;
+    message.set_category_name("Search");
+    message.add_disabled_reasons("Too many");
+    for (const bool canBeBought : {true, false}) {
+        pp::StoreOffer* pOffer = message.add_offers();
+        pOffer->set_name(canBeBought ? "Buyable" : "Blocked");
+        pp::StoreOfferQuantityConfiguration* pQuantity = pOffer->add_quantities();
+        pQuantity->set_offer_id(canBeBought ? 1 : 2);
+        pQuantity->set_can_be_bought(canBeBought);
+        pQuantity->add_disabled_reason_indices(0);
+        pQuantity->add_disabled_reason_indices(5);
+    }
+    m_Handler.handleStoreOffersMessage(message);
+    ASSERT_NE(m_pStorage->findOfferByOfferID(1), nullptr);
+    EXPECT_TRUE(m_pStorage->findOfferByOfferID(1)->quantityConfigurations[0].disabledReasons.empty());
+    const auto& reasons = m_pStorage->findOfferByOfferID(2)->quantityConfigurations[0].disabledReasons;
+    EXPECT_EQ(reasons, std::vector<QString>{QStringLiteral("Too many")}) << "index 5 of one text is skipped";
+}
+
+TEST_F(StoreHandler, ErrorsAndSuccessesBecomeTheirNotifications)
+{
+    QSignalSpy transferErrors(&m_Handler, &TStoreProtocolMessageHandler::requestTransferErrorNotification);
+    QSignalSpy purchaseError(&m_Handler, &TStoreProtocolMessageHandler::requestPurchaseErrorNotification);
+    QSignalSpy information(&m_Handler, &TStoreProtocolMessageHandler::requestInformationNotification);
+    m_Handler.handleStoreErrorMessage(body(transferError, pp::gameserver_message_store_error));
+    ASSERT_EQ(transferErrors.count(), 1);
+    EXPECT_EQ(transferErrors.at(0).at(0).toString(), QStringLiteral("Not enough coins."));
+    EXPECT_EQ(purchaseError.count() + information.count(), 0);
+
+    // A purchase success refreshes only while the dialog is open; on a
+    // search it repeats the search and says so.
+    pp::GameserverMessageStoreSuccess success;
+    success.set_success_type(pp::STORE_SUCCESS_PURCHASE);
+    m_pStorage->setSearchText(QStringLiteral("mana"));
+    m_Handler.handleStoreSuccessMessage(success);
+    EXPECT_TRUE(m_Requests.empty());
+    m_Handler.setStoreDialogOpen(true);
+    m_Handler.handleStoreSuccessMessage(success);
+    EXPECT_EQ(m_Requests, (std::vector<std::string>{"categories", "offers"}));
+    EXPECT_TRUE(m_Handler.isSearchRefresh());
+}
+
+TEST_F(StoreHandler, TransfersThatDoNotFitTheRequestAreRefused)
+{
+    struct TCase
+    {
+        TStoreCredits amount;
+        bool sent;
+    };
+    const TCase cases[] = {{0, false}, {-25, false}, {25, true}, {4294967295LL, true}, {4294967296LL, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const std::size_t before = m_Transfers.size();
+        EXPECT_EQ(m_Handler.transferCurrency(QStringLiteral("Friend"), c.amount), c.sent);
+        EXPECT_EQ(m_Transfers.size(), before + (c.sent ? 1 : 0));
+        if (c.sent)
+            EXPECT_EQ(m_Transfers.back().amount(), static_cast<std::uint32_t>(c.amount));
+    }
+}
+
+TEST_F(StoreHandler, TheLoginKeepsThePacketSizeAndTheHistoryShowsEmptyAtOnce)
+{
+    QSignalSpy base(&m_Handler, &TStoreProtocolMessageHandler::storeImageBaseUrlChanged);
+    pp::GameserverMessageLoginSuccess login;
+    login.set_credit_packet_size(25);
+    login.set_store_image_base_url("http://127.0.0.1/store");
+    m_Handler.handleLoginSuccessMessage(login);
+    EXPECT_EQ(m_pStorage->getCreditPacketSize(), 25);
+    ASSERT_EQ(base.count(), 1);
+    EXPECT_EQ(base.at(0).at(0).toUrl(), QUrl(QStringLiteral("http://127.0.0.1/store")));
+
+    QSignalSpy history(m_pStorage.get(), &TStoreStorage::transactionHistoryChanged);
+    m_Handler.openTransactionHistory(26);
+    EXPECT_EQ(history.count(), 1);
+}
+
+TEST_F(StoreHandler, TheGameActionHandlerOpensTheStoreAndAsksForDetails)
+{
+    auto pHandler = std::shared_ptr<TStoreProtocolMessageHandler>(&m_Handler, [](TStoreProtocolMessageHandler*) {});
+    TStoreGameActionHandler actions(pHandler);
+    std::vector<std::uint32_t> details;
+    QObject::connect(
+        &m_Handler, &TStoreProtocolMessageHandler::sendRequestTransactionDetails,
+        [&](const pp::GameclientMessageGetTransactionDetails& m) { details.push_back(m.transaction_id()); });
+    actions.handleGameAction(std::make_shared<input::TGameActionOpenStore>(TStoreOpenParameters(0, 1)));
+    actions.handleGameAction(std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(77));
+    actions.handleGameAction(std::make_shared<input::TGameActionOpenStore>(TStoreOpenParameters(0, 99)));
+    EXPECT_EQ(m_Requests, (std::vector<std::string>{"categories", "offers"})) << "a bad record is caught and dropped";
+    EXPECT_EQ(details, std::vector<std::uint32_t>{77});
+}
+
+} // namespace
+} // namespace orvan::store
