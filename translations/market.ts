@@ -5,7 +5,6 @@
 <context>
 <name></name>
 <message id="buy"><translation>Buy</translation></message>
-<message id="details"><translation>Details</translation></message>
 <message id="market"><translation>Market</translation></message>
 <message id="market_anonymous_offer"><translation>Anonymous</translation></message>
 <message id="market_buy_offers"><translation>Buy Offers (%1)</translation></message>
