@@ -1,5 +1,6 @@
 #include "chatsession/chatsessionparts.h"
 
+#include "analysers/itemtrackingstorage.h"
 #include "chatsession/chatchannelstorage.h"
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/chatgameactionprovider.h"
@@ -9,6 +10,8 @@
 #include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
 #include "creatures/creaturestorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "shared/clock/clockservice.h"
 #include "input/gameactionrouter.h"
 #include "input/genericchatgameactionprovider.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -54,6 +57,24 @@ void connectChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
          }},
     };
     log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void installLootTrackerNotices(game::TSessionParts& parts)
+{
+    if (!parts.m_pCharacterConfigurationManager)
+        return;
+    std::weak_ptr<TChatChannelStorage> pChannels = parts.m_pChatChannelStorage;
+    std::weak_ptr<TTextStorage> pTexts = parts.m_pTextStorage;
+    std::weak_ptr<::shared::IClockService> pClock = parts.m_pClock;
+    parts.m_pCharacterConfigurationManager->itemTrackingStorage()->setDropNotifier(
+        [pChannels, pTexts, pClock](const QString& chatText, const QString& statusHtml, const QColor& color) {
+            const auto pClockNow = pClock.lock();
+            if (const auto pChannelStorage = pChannels.lock())
+                pChannelStorage->addLootEntry(pClockNow ? pClockNow->getCurrentDateTime() : QDateTime::currentDateTime(),
+                                              color, chatText);
+            if (const auto pTextStorage = pTexts.lock())
+                pTextStorage->setStatusText(statusHtml, color, true);
+        });
 }
 
 void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -2,6 +2,7 @@
 
 #include "authenticationui/authenticationui.h"
 #include "chatsession/speechbubbleoverlay.h"
+#include "analysersui/analysersui.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
@@ -158,6 +159,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerAnalysersQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents
