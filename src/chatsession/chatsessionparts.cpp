@@ -1,5 +1,6 @@
 #include "chatsession/chatsessionparts.h"
 
+#include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
 #include "chatsession/chatchannelstorage.h"
 #include "chatsession/chatgameactionhandler.h"
@@ -85,6 +86,7 @@ void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionR
              s.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
                  s.m_pEffectStorage, s.m_pTextStorage, s.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
                  s.m_pUrlTools, s.m_pPlayerCreature);
+             s.m_pChatProtocolMessageHandler->setItemPriceStorage(s.m_pItemPriceStorage);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TChatProtocolMessageHandler",
