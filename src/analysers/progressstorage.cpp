@@ -7,6 +7,7 @@
 #include "shared/logging/slotborder.h"
 
 #include <QJsonObject>
+#include <QMetaMethod>
 #include <QVector2D>
 
 #include <algorithm>
@@ -30,8 +31,14 @@ TExperienceChangeTracker::TExperienceChangeTracker()
 bool TExperienceChangeTracker::advanceTo(const ::shared::TMilliseconds& now)
 {
     const bool changed = now != m_LastUpdateTime;
+    // Most frames stay within the clock second of the last: no division.
+    if (now >= m_CurrentSecondStart && now < m_CurrentSecondStart + 1000 && m_CurrentSecondStart >= 0) {
+        m_LastUpdateTime = now;
+        return changed;
+    }
     const qint64 elapsed = std::max<qint64>(now / 1000 - m_LastUpdateTime / 1000, 0);
     m_LastUpdateTime = now;
+    m_CurrentSecondStart = now >= 0 ? now - now % 1000 : -1000;
     if (elapsed == 0)
         return changed;
     if (elapsed < static_cast<qint64>(bucketCount)) {
@@ -114,8 +121,22 @@ void TProgressStorage::update(const ::shared::TMilliseconds& now)
 {
     const bool actualChanged = m_pActualTracker->advanceTo(now);
     const bool baseChanged = m_pBaseTracker->advanceTo(now);
-    if (actualChanged || baseChanged)
+    if ((actualChanged || baseChanged) && m_ExperienceListeners > 0)
         emit experienceDataChanged();
+}
+
+void TProgressStorage::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TProgressStorage::experienceDataChanged))
+        ++m_ExperienceListeners;
+}
+
+void TProgressStorage::disconnectNotify(const QMetaMethod& signal)
+{
+    // Qt also calls this with an invalid method when it drops every
+    // connection at once; the count then cannot be known and stays.
+    if (signal == QMetaMethod::fromSignal(&TProgressStorage::experienceDataChanged) && m_ExperienceListeners > 0)
+        --m_ExperienceListeners;
 }
 
 void TProgressStorage::reset()

@@ -50,6 +50,9 @@ private:
     std::vector<double> m_Buckets;
     std::size_t m_Newest = bucketCount - 1;
     ::shared::TMilliseconds m_LastUpdateTime = 0;
+    // The start of the clock second of the last update; -1000 when the
+    // fast path must not be taken.
+    ::shared::TMilliseconds m_CurrentSecondStart = -1000;
 };
 
 class TProgressStorage : public config::ICharacterConfigurationBase
@@ -97,10 +100,17 @@ public slots:
     void onExperienceGained(qint64 BaseExperiencePoints, qint64 ActualExperiencePoints,
                             const ::shared::TMilliseconds& CurrentTimestamp);
 
+protected:
+    // Counts the listeners of experienceDataChanged: the per-frame step skips
+    // the emission nobody hears.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     void setOption(bool& option, bool value);
 
     std::shared_ptr<TExperienceChangeTracker> m_pActualTracker;
+    int m_ExperienceListeners = 0;
     std::shared_ptr<TExperienceChangeTracker> m_pBaseTracker;
     bool m_ExperienceGaugeVisible = true;
     double m_ExperienceGaugeTarget = 0.0;
