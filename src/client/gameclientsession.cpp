@@ -20,7 +20,6 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "game/spellinfostorage.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/sessiondumpgamesession.h"
@@ -40,6 +39,7 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/logging/slotborder.h"
 #include "shared/names/filenames.h"
+#include "spells/spellinfostorage.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -4,6 +4,7 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "analysersui/analysersui.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
@@ -159,6 +160,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerSkillWheelQmlTypes();
     orvan::gamewindow::registerAnalysersQmlTypes();
 }
 
