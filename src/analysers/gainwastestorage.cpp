@@ -291,50 +291,34 @@ void TGainWasteStorage::onObjectInfosChanged()
     });
 }
 
-void TGainWasteStorage::setFlag(bool& flag, bool value)
-{
-    if (flag == value)
-        return;
-    flag = value;
-    emit configurationChangedFromUserInput();
-}
-
-void TGainWasteStorage::setTarget(double& target, double value)
-{
-    if (target == value)
-        return;
-    target = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TGainWasteStorage::setGainGaugeVisible(bool visible)
 {
-    setFlag(m_GainGaugeVisible, visible);
+    setStoredChoice(m_GainGaugeVisible, visible);
 }
 
 void TGainWasteStorage::setWasteGaugeVisible(bool visible)
 {
-    setFlag(m_WasteGaugeVisible, visible);
+    setStoredChoice(m_WasteGaugeVisible, visible);
 }
 
 void TGainWasteStorage::setGainGraphVisible(bool visible)
 {
-    setFlag(m_GainGraphVisible, visible);
+    setStoredChoice(m_GainGraphVisible, visible);
 }
 
 void TGainWasteStorage::setWasteGraphVisible(bool visible)
 {
-    setFlag(m_WasteGraphVisible, visible);
+    setStoredChoice(m_WasteGraphVisible, visible);
 }
 
 void TGainWasteStorage::setGainGaugeTarget(double target)
 {
-    setTarget(m_GainGaugeTarget, target);
+    setStoredChoice(m_GainGaugeTarget, target);
 }
 
 void TGainWasteStorage::setWasteGaugeTarget(double target)
 {
-    setTarget(m_WasteGaugeTarget, target);
+    setStoredChoice(m_WasteGaugeTarget, target);
 }
 
 } // namespace orvan::cyclopedia

@@ -136,8 +136,6 @@ private:
     void recomputeLooted();
     void recomputeWasted();
     bool takeKnownNames(TEntries& entries);
-    void setFlag(bool& flag, bool value);
-    void setTarget(double& target, double value);
 
     std::shared_ptr<TItemPriceStorage> m_pItemPrices;
     std::shared_ptr<IObjectNames> m_pObjectNames;

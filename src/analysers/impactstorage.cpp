@@ -265,22 +265,6 @@ void TImpactStorage::resetAllTimeMaxima()
     emit allTimeMaxChanged();
 }
 
-void TImpactStorage::setOption(bool& option, bool value)
-{
-    if (option == value)
-        return;
-    option = value;
-    emit configurationChangedFromUserInput();
-}
-
-void TImpactStorage::setOption(double& option, double value)
-{
-    if (option == value)
-        return;
-    option = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TImpactStorage::setShowSessionValues(bool show)
 {
     if (m_ShowSessionValues == show)
@@ -296,37 +280,37 @@ void TImpactStorage::setShowSessionValues(bool show)
 
 void TImpactStorage::setDesiredDpsGaugeVisible(bool visible)
 {
-    setOption(m_DpsGaugeVisible, visible);
+    setStoredChoice(m_DpsGaugeVisible, visible);
 }
 
 void TImpactStorage::setDpsGaugeTargetValue(double target)
 {
-    setOption(m_DpsGaugeTarget, target);
+    setStoredChoice(m_DpsGaugeTarget, target);
 }
 
 void TImpactStorage::setDesiredHpsGaugeVisible(bool visible)
 {
-    setOption(m_HpsGaugeVisible, visible);
+    setStoredChoice(m_HpsGaugeVisible, visible);
 }
 
 void TImpactStorage::setHpsGaugeTargetValue(double target)
 {
-    setOption(m_HpsGaugeTarget, target);
+    setStoredChoice(m_HpsGaugeTarget, target);
 }
 
 void TImpactStorage::setDesiredDpsGraphVisible(bool visible)
 {
-    setOption(m_DpsGraphVisible, visible);
+    setStoredChoice(m_DpsGraphVisible, visible);
 }
 
 void TImpactStorage::setDesiredHpsGraphVisible(bool visible)
 {
-    setOption(m_HpsGraphVisible, visible);
+    setStoredChoice(m_HpsGraphVisible, visible);
 }
 
 void TImpactStorage::setDesiredDamageTypesVisible(bool visible)
 {
-    setOption(m_DamageTypesVisible, visible);
+    setStoredChoice(m_DamageTypesVisible, visible);
 }
 
 } // namespace orvan::cyclopedia

@@ -157,8 +157,6 @@ private:
     void recomputeImpactRecord(const TImpactSeries& series, TImpactRecord& record) const;
     void computeGraphValues(const TImpactSeries& series, TGraphValues& values) const;
     void raiseMaximum(std::uint64_t& maximum, std::uint64_t amount, int screenshotEvent);
-    void setOption(bool& option, bool value);
-    void setOption(double& option, double value);
 
     TImpactSeries m_DamageSeries;
     TImpactSeries m_HealingSeries;

@@ -360,10 +360,7 @@ void TItemTrackingStorage::clearRecentDrops()
 
 void TItemTrackingStorage::setAutoTrackAboveValue(std::uint32_t value)
 {
-    if (value == m_AutoTrackAboveValue)
-        return;
-    m_AutoTrackAboveValue = value;
-    emit configurationChangedFromUserInput();
+    setStoredChoice(m_AutoTrackAboveValue, value);
 }
 
 } // namespace orvan::cyclopedia

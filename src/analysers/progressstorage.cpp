@@ -172,35 +172,24 @@ void TProgressStorage::computeExperienceHistory(QVariantList& points, double& gr
     graphMaximum = orvan::shared::adaptChartMaximum(graphMaximum, largest);
 }
 
-void TProgressStorage::setOption(bool& option, bool value)
-{
-    if (option == value)
-        return;
-    option = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TProgressStorage::setExperienceGaugeVisible(bool visible)
 {
-    setOption(m_ExperienceGaugeVisible, visible);
+    setStoredChoice(m_ExperienceGaugeVisible, visible);
 }
 
 void TProgressStorage::setExperienceGaugeTargetValue(double target)
 {
-    if (m_ExperienceGaugeTarget == target)
-        return;
-    m_ExperienceGaugeTarget = target;
-    emit configurationChangedFromUserInput();
+    setStoredChoice(m_ExperienceGaugeTarget, target);
 }
 
 void TProgressStorage::setXPGraphVisible(bool visible)
 {
-    setOption(m_XPGraphVisible, visible);
+    setStoredChoice(m_XPGraphVisible, visible);
 }
 
 void TProgressStorage::setShowBaseXp(bool show)
 {
-    setOption(m_ShowBaseXp, show);
+    setStoredChoice(m_ShowBaseXp, show);
 }
 
 } // namespace orvan::cyclopedia

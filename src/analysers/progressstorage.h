@@ -107,7 +107,6 @@ protected:
     void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
-    void setOption(bool& option, bool value);
 
     std::shared_ptr<TExperienceChangeTracker> m_pActualTracker;
     int m_ExperienceListeners = 0;

@@ -37,7 +37,6 @@ enum ETypedDamageRole {
     TypeIdentifierRole,
 };
 
-
 } // namespace
 
 class TTypedDamageModel : public ::shared::TPartialUpdateVectorAbstractListModel<TTypedDamage>
@@ -96,7 +95,7 @@ bool TSortedTypedDamageModel::lessThan(const QModelIndex& left, const QModelInde
 }
 
 TImpactWidgetController::TImpactWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
-    : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
+    : TAnalyserWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
     , m_pDpsTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
           qtTrId("impact_dps_target_input_caption"), qtTrId("impact_dps_target_input_description"), 9, pEngine,
           pGameWindowItem))
@@ -118,7 +117,6 @@ TImpactWidgetController::TImpactWidgetController(QQuickItem* pGameWindowItem, QQ
 
 TImpactWidgetController::~TImpactWidgetController()
 {
-    m_PremiumConnections.disconnectAll();
     m_SessionConnections.disconnectAll();
 }
 
@@ -164,19 +162,9 @@ void TImpactWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameS
     onGraphValuesChanged();
 }
 
-void TImpactWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TImpactWidgetController::onPremiumStatusChanged()
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage)
-        m_PremiumConnections.add(connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-                                         this, &TImpactWidgetController::optionsChanged));
     emit optionsChanged();
-}
-
-bool TImpactWidgetController::hasPremium() const
-{
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
 QString TImpactWidgetController::rateText(double perSecond)

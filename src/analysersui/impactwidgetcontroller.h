@@ -4,7 +4,7 @@
 // the damage by type. Gauges and graphs need premium status.
 #pragma once
 
-#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
+#include "analysersui/analyserwidgetcontrollerbase.h"
 
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -15,10 +15,6 @@
 
 namespace orvan::cyclopedia {
 class TImpactStorage;
-}
-
-namespace orvan::game {
-class TPremiumTimeStorage;
 }
 
 namespace orvan::gamewindow {
@@ -57,7 +53,7 @@ private:
     std::unique_ptr<TTypedDamageModel> m_pSource;
 };
 
-class TImpactWidgetController : public TSidebarWidgetControllerBase
+class TImpactWidgetController : public TAnalyserWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString damageSumString READ damageSumString NOTIFY damageValuesChanged)
@@ -93,7 +89,6 @@ public:
     ~TImpactWidgetController() override;
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
     QString damageSumString() const;
     QString maxDpsString() const;
@@ -152,12 +147,14 @@ public slots:
 protected slots:
     void onWidgetOptionsChanged() override;
 
+protected:
+    void onPremiumStatusChanged() override;
+
 private slots:
     void onDamageValuesChanged();
     void onGraphValuesChanged();
 
 private:
-    bool hasPremium() const;
     void appendGaugeEntries(bool damage);
     void appendGraphEntry(bool damage);
     void showMenu(const std::function<void()>& fill);
@@ -168,8 +165,6 @@ private:
     std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
     std::shared_ptr<TGenericEnterTextDialogController> m_pHpsTargetDialog;
     std::shared_ptr<cyclopedia::TImpactStorage> m_pImpactStorage;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    ::shared::TQtConnectionManager m_PremiumConnections;
     double m_DpsGraphMaxY = 1.0;
     QVariantList m_DpsGraphData;
     double m_HpsGraphMaxY = 1.0;

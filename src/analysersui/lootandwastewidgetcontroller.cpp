@@ -137,7 +137,7 @@ void TQmlGainWasteModel::merge(const std::vector<TRow>& rows)
 
 TLootAndWasteWidgetController::TLootAndWasteWidgetController(bool isWasteAnalyser, QQuickItem* pGameWindowItem,
                                                              QQmlEngine* pEngine)
-    : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
+    : TAnalyserWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
     , m_IsWasteAnalyser(isWasteAnalyser)
     , m_pDisplayedItems(std::make_unique<TQmlGainWasteModel>())
 {
@@ -158,7 +158,6 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(bool isWasteAnalyse
 
 TLootAndWasteWidgetController::~TLootAndWasteWidgetController()
 {
-    m_PremiumConnections.disconnectAll();
     m_SessionConnections.disconnectAll();
 }
 
@@ -213,19 +212,9 @@ void TLootAndWasteWidgetController::setGameSession(std::shared_ptr<orvan::game::
     emit gainWasteValueChanged();
 }
 
-void TLootAndWasteWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TLootAndWasteWidgetController::onPremiumStatusChanged()
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage)
-        m_PremiumConnections.add(connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-                                         this, &TLootAndWasteWidgetController::characterBasedWidgetOptionsChanged));
     emit characterBasedWidgetOptionsChanged();
-}
-
-bool TLootAndWasteWidgetController::hasPremium() const
-{
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
 QString TLootAndWasteWidgetController::gainWasteValueString() const
@@ -394,7 +383,7 @@ void TLootAndWasteWidgetController::requestConfigurationContextMenu()
 {
     ::shared::runLoggingExceptions(lcSidebars, "the analyser's menu", [this] {
         const auto pMenu = globalContextMenu();
-        if (!m_pGameSession || !m_pPremiumTimeStorage || !pMenu)
+        if (!m_pGameSession || !hasPremiumTimeStorage() || !pMenu)
             return;
         pMenu->clearEntries();
         TContextMenuEntryItem* pReset = pMenu->addEntry(qtTrId(qPrintable(prefixed("reset"))), {});

@@ -4,7 +4,7 @@
 // target and the graph of the last hour (gauge and graph need premium).
 #pragma once
 
-#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
+#include "analysersui/analyserwidgetcontrollerbase.h"
 
 #include <QAbstractListModel>
 #include <QTimer>
@@ -16,10 +16,6 @@
 
 namespace orvan::cyclopedia {
 class TGainWasteStorage;
-}
-
-namespace orvan::game {
-class TPremiumTimeStorage;
 }
 
 namespace orvan::gamewindow {
@@ -68,7 +64,7 @@ private:
     std::vector<TRow> m_Rows;
 };
 
-class TLootAndWasteWidgetController : public TSidebarWidgetControllerBase
+class TLootAndWasteWidgetController : public TAnalyserWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString gainWasteValueString READ gainWasteValueString NOTIFY gainWasteValueChanged)
@@ -92,7 +88,6 @@ public:
     ~TLootAndWasteWidgetController() override;
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
     QString gainWasteValueString() const;
     QString gainWastePerHourString() const;
@@ -127,9 +122,11 @@ public slots:
 protected slots:
     void onWidgetOptionsChanged() override;
 
+protected:
+    void onPremiumStatusChanged() override;
+
 private:
     std::shared_ptr<cyclopedia::TGainWasteStorage> storage() const;
-    bool hasPremium() const;
     bool gaugeFlag() const;
     bool graphFlag() const;
     void setGaugeFlag(bool visible);
@@ -141,8 +138,6 @@ private:
 
     bool m_IsWasteAnalyser;
     std::shared_ptr<TGenericEnterTextDialogController> m_pGaugeTargetDialog;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    ::shared::TQtConnectionManager m_PremiumConnections;
     std::unique_ptr<TQmlGainWasteModel> m_pDisplayedItems;
     QVariantList m_GainWasteHistory;
     double m_GainWasteGraphMaxY = 1.0;

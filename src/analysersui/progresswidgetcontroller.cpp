@@ -38,7 +38,7 @@ QString multiString(qint64 value)
 } // namespace
 
 TProgressWidgetController::TProgressWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
-    : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
+    : TAnalyserWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
     , m_pGaugeTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
           qtTrId("progress_gaugetarget_caption"), qtTrId("progress_gaugetarget_description"), 9, pEngine,
           pGameWindowItem))
@@ -52,10 +52,7 @@ TProgressWidgetController::TProgressWidgetController(QQuickItem* pGameWindowItem
         pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(this));
 }
 
-TProgressWidgetController::~TProgressWidgetController()
-{
-    m_PremiumConnections.disconnectAll();
-}
+TProgressWidgetController::~TProgressWidgetController() = default;
 
 void TProgressWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
@@ -97,19 +94,9 @@ void TProgressWidgetController::setGameSession(std::shared_ptr<orvan::game::IGam
     onExperienceInProgressStorageChanged();
 }
 
-void TProgressWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TProgressWidgetController::onPremiumStatusChanged()
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage)
-        m_PremiumConnections.add(connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-                                         this, &TProgressWidgetController::optionsChanged));
     emit optionsChanged();
-}
-
-bool TProgressWidgetController::hasPremium() const
-{
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
 bool TProgressWidgetController::isGaugeVisible() const

@@ -6,7 +6,7 @@
 // and graph to once a second, twenty times a second and every ten seconds.
 #pragma once
 
-#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
+#include "analysersui/analyserwidgetcontrollerbase.h"
 #include "shared/timeunits/timeunits.h"
 
 #include <QVariantList>
@@ -23,14 +23,13 @@ class TProgressStorage;
 
 namespace orvan::game {
 class IPlayerDataProvider;
-class TPremiumTimeStorage;
-} // namespace orvan::game
+}
 
 namespace orvan::gamewindow {
 
 class TGenericEnterTextDialogController;
 
-class TProgressWidgetController : public TSidebarWidgetControllerBase
+class TProgressWidgetController : public TAnalyserWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool isGaugeVisible READ isGaugeVisible NOTIFY optionsChanged)
@@ -60,7 +59,6 @@ public:
     ~TProgressWidgetController() override;
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
     bool isGaugeVisible() const;
     bool isGraphVisible() const;
@@ -96,12 +94,14 @@ public slots:
 protected slots:
     void onWidgetOptionsChanged() override;
 
+protected:
+    void onPremiumStatusChanged() override;
+
 private slots:
     void onExperienceInProgressStorageChanged();
     void updateXPGraphData();
 
 private:
-    bool hasPremium() const;
     void appendXPGaugeContextMenuEntries();
     void appendXPGraphContextMenuEntries();
     // A show entry: with premium status it stores the flag, without it opens
@@ -115,8 +115,6 @@ private:
     std::shared_ptr<TGenericEnterTextDialogController> m_pGaugeTargetDialog;
     std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<game::IPlayerDataProvider> m_pPlayerData;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    ::shared::TQtConnectionManager m_PremiumConnections;
     ::shared::TMilliseconds m_LastTextsUpdateTime = 0;
     ::shared::TMilliseconds m_LastGaugeUpdateTime = 0;
     ::shared::TMilliseconds m_LastGraphUpdateTime = 0;

@@ -32,6 +32,19 @@ public:
 signals:
     // The part's settings changed, to be written at the next save.
     void configurationChangedFromUserInput();
+
+protected:
+    // A setter of a stored choice: an equal value changes nothing; another
+    // is kept and announced for the next save. True when it changed.
+    template <typename T>
+    bool setStoredChoice(T& member, const T& value)
+    {
+        if (member == value)
+            return false;
+        member = value;
+        emit configurationChangedFromUserInput();
+        return true;
+    }
 };
 
 } // namespace orvan::config

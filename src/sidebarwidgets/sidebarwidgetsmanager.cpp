@@ -1,6 +1,7 @@
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 
 #include "analysersui/analysersui.h"
+#include "analysersui/analyserwidgetcontrollerbase.h"
 #include "analysersui/impactwidgetcontroller.h"
 #include "analysersui/lootandwastewidgetcontroller.h"
 #include "analysersui/progresswidgetcontroller.h"
@@ -184,13 +185,9 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
         pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (auto* pSkills = dynamic_cast<TSkillsWidgetController*>(widget(W::Skills)))
         pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    if (auto* pProgress = dynamic_cast<TProgressWidgetController*>(widget(W::XpAnalyser)))
-        pProgress->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    if (auto* pImpact = dynamic_cast<TImpactWidgetController*>(widget(W::ImpactAnalyser)))
-        pImpact->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    for (const W side : {W::LootAnalyser, W::WasteAnalyser})
-        if (auto* pLootAndWaste = dynamic_cast<TLootAndWasteWidgetController*>(widget(side)))
-            pLootAndWaste->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    for (const W analyser : {W::XpAnalyser, W::ImpactAnalyser, W::LootAnalyser, W::WasteAnalyser})
+        if (auto* pAnalyser = dynamic_cast<TAnalyserWidgetControllerBase*>(widget(analyser)))
+            pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()

@@ -1,7 +1,7 @@
 // The impact analyser on its real page: without a session, the damage types
 // refreshed once per pass and sorted, rates rounded up, the target entry,
 // the graph bound and the premium rule.
-#include "dialogtestfixture.h"
+#include "analyserwidgettest.h"
 
 #include "analysers/impactstorage.h"
 #include "analysersui/analysersui.h"
@@ -20,31 +20,17 @@
 
 namespace orvan::gamewindow::test {
 
-class ImpactWidget : public TDialogTest
+class ImpactWidget : public TAnalyserWidgetTest<TImpactWidgetController>
 {
 protected:
-    void SetUp() override
+    ImpactWidget()
+        : TAnalyserWidgetTest(createImpactWidget)
     {
-        TDialogTest::SetUp();
-        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
-        m_pWidget = createImpactWidget(root(), m_pEngine.get());
-        m_pWidget->widgetQuickItem()->setParentItem(root());
-    }
-    void TearDown() override
-    {
-        m_pWidget.reset();
-        setGlobalContextMenu(nullptr);
-        m_pSession.reset();
-        TDialogTest::TearDown();
     }
     std::shared_ptr<cyclopedia::TImpactStorage> storage() const
     {
         return m_pSession->characterConfigurationManager->impactStorage();
     }
-
-    QTemporaryDir m_Base;
-    std::shared_ptr<TCharacterSession> m_pSession = std::make_shared<TCharacterSession>(m_Base.path());
-    std::unique_ptr<TImpactWidgetController> m_pWidget;
 };
 
 TEST_F(ImpactWidget, WithoutSessionEverythingReadsZero)

@@ -1,7 +1,7 @@
 // The loot and waste analysers on their real page: without a session, the
 // object list refreshed once per pass of the event loop, counts above 255,
 // the gauge target entry and the premium rule of the menu.
-#include "dialogtestfixture.h"
+#include "analyserwidgettest.h"
 
 #include "analysers/gainwastestorage.h"
 #include "analysersui/analysersui.h"
@@ -21,24 +21,13 @@
 
 namespace orvan::gamewindow::test {
 
-class LootAndWasteWidget : public TDialogTest
+class LootAndWasteWidget : public TAnalyserWidgetTest<TLootAndWasteWidgetController>
 {
 protected:
-    void SetUp() override
+    LootAndWasteWidget()
+        : TAnalyserWidgetTest([](QQuickItem* pItem, QQmlEngine* pEngine) { return createLootAndWasteWidget(false, pItem, pEngine); })
     {
-        TDialogTest::SetUp();
-        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
-        m_pLoot = createLootAndWasteWidget(false, root(), m_pEngine.get());
-        m_pLoot->widgetQuickItem()->setParentItem(root());
     }
-    void TearDown() override
-    {
-        m_pLoot.reset();
-        setGlobalContextMenu(nullptr);
-        m_pSession.reset();
-        TDialogTest::TearDown();
-    }
-
     std::shared_ptr<cyclopedia::TGainWasteStorage> storage() const
     {
         return m_pSession->characterConfigurationManager->gainWasteStorage();
@@ -49,24 +38,21 @@ protected:
             storage()->addLootedItem(cyclopedia::TGainWasteItem(m_pFactory->createObject(id, {}, {}), "thing"));
     }
 
-    QTemporaryDir m_Base;
-    std::shared_ptr<TCharacterSession> m_pSession = std::make_shared<TCharacterSession>(m_Base.path());
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
         std::make_shared<appearances::TAppearanceInstanceFactory>(orvan::test::TGeneratedAppearances::instance().manager());
     // Two NPC goods of the generated set, at their fixed ids.
     static constexpr std::uint16_t firstGood = 40020;
     static constexpr std::uint16_t secondGood = 40021;
-    std::unique_ptr<TLootAndWasteWidgetController> m_pLoot;
 };
 
 TEST_F(LootAndWasteWidget, WithoutSessionShowsNothing)
 {
-    EXPECT_EQ(m_pLoot->gainWasteValueString(), "0");
-    EXPECT_EQ(m_pLoot->gainWastePerHour(), 0.0);
-    EXPECT_EQ(m_pLoot->displayedItems().rowCount(), 0);
-    EXPECT_FALSE(m_pLoot->isGaugeVisible());
-    EXPECT_FALSE(m_pLoot->isGraphVisible());
-    EXPECT_FALSE(m_pLoot->isGaugeMirrored());
+    EXPECT_EQ(m_pWidget->gainWasteValueString(), "0");
+    EXPECT_EQ(m_pWidget->gainWastePerHour(), 0.0);
+    EXPECT_EQ(m_pWidget->displayedItems().rowCount(), 0);
+    EXPECT_FALSE(m_pWidget->isGaugeVisible());
+    EXPECT_FALSE(m_pWidget->isGraphVisible());
+    EXPECT_FALSE(m_pWidget->isGaugeMirrored());
     auto pWaste = createLootAndWasteWidget(true, root(), m_pEngine.get());
     EXPECT_TRUE(pWaste->isGaugeMirrored());
     EXPECT_EQ(pWaste->translationPrefix(), "waste_");
@@ -74,8 +60,8 @@ TEST_F(LootAndWasteWidget, WithoutSessionShowsNothing)
 
 TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
 {
-    m_pLoot->setGameSession(m_pSession);
-    QSignalSpy inserted(&m_pLoot->displayedItems(), &QAbstractItemModel::rowsInserted);
+    m_pWidget->setGameSession(m_pSession);
+    QSignalSpy inserted(&m_pWidget->displayedItems(), &QAbstractItemModel::rowsInserted);
     loot(secondGood);
     loot(firstGood);
     loot(secondGood);
@@ -83,29 +69,29 @@ TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
     ASSERT_TRUE(QTest::qWaitFor([&] { return inserted.count() > 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(inserted.count(), 1);
-    ASSERT_EQ(m_pLoot->displayedItems().rowCount(), 2);
-    EXPECT_EQ(m_pLoot->displayedItems().rows()[0].appearanceId, firstGood);
+    ASSERT_EQ(m_pWidget->displayedItems().rowCount(), 2);
+    EXPECT_EQ(m_pWidget->displayedItems().rows()[0].appearanceId, firstGood);
 
     // A count of 300 shows 300 but draws as a stack of 255.
     loot(secondGood, 298);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pLoot->displayedItems().rows()[1].itemCount == 300; }));
-    const QModelIndex row = m_pLoot->displayedItems().index(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->displayedItems().rows()[1].itemCount == 300; }));
+    const QModelIndex row = m_pWidget->displayedItems().index(1);
     EXPECT_EQ(row.data(TQmlGainWasteModel::ItemCountRole).toUInt(), 255U);
     EXPECT_TRUE(row.data(TQmlGainWasteModel::ItemCountStringRole).toString().startsWith("300"));
 }
 
 TEST_F(LootAndWasteWidget, GaugeTargetAndPremiumRule)
 {
-    m_pLoot->setGameSession(m_pSession);
-    m_pLoot->onGaugeTargetValueChanged("abc");
+    m_pWidget->setGameSession(m_pSession);
+    m_pWidget->onGaugeTargetValueChanged("abc");
     EXPECT_EQ(storage()->gainGaugeTarget(), 0.0);
-    m_pLoot->onGaugeTargetValueChanged("2500000");
+    m_pWidget->onGaugeTargetValueChanged("2500000");
     EXPECT_EQ(storage()->gainGaugeTarget(), 2500000.0);
 
     auto pPremium = std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
-    m_pLoot->setPremiumTimeStorage(pPremium);
-    QSignalSpy actions(m_pLoot.get(), &TSidebarWidgetControllerBase::publishGameAction);
-    m_pLoot->requestConfigurationContextMenu();
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    m_pWidget->requestConfigurationContextMenu();
     QList<QObject*> entries = globalContextMenu()->entries();
     // Reset, separator, the two show entries: no target entry.
     ASSERT_EQ(entries.size(), 4);
@@ -115,11 +101,11 @@ TEST_F(LootAndWasteWidget, GaugeTargetAndPremiumRule)
     emit pShowGauge->toggled(false);
     EXPECT_EQ(actions.count(), 1);
     EXPECT_TRUE(storage()->gainGaugeVisible());
-    EXPECT_FALSE(m_pLoot->isGaugeVisible());
+    EXPECT_FALSE(m_pWidget->isGaugeVisible());
 
     pPremium->setPremiumTime(true, 0);
-    EXPECT_TRUE(m_pLoot->isGaugeVisible());
-    m_pLoot->requestConfigurationContextMenu();
+    EXPECT_TRUE(m_pWidget->isGaugeVisible());
+    m_pWidget->requestConfigurationContextMenu();
     entries = globalContextMenu()->entries();
     ASSERT_EQ(entries.size(), 5);
     emit static_cast<TContextMenuEntryItem*>(entries[3])->toggled(false);

@@ -1,7 +1,7 @@
 // The progress analyser on its real page: its figures without a session and
 // without premium status, the gauge target entry and the throttled refresh
 // over a fake clock.
-#include "dialogtestfixture.h"
+#include "analyserwidgettest.h"
 
 #include "analysers/progressstorage.h"
 #include "analysersui/analysersui.h"
@@ -20,42 +20,26 @@
 
 namespace orvan::gamewindow::test {
 
-class ProgressWidget : public TDialogTest
+class ProgressWidget : public TAnalyserWidgetTest<TProgressWidgetController>
 {
 protected:
+    ProgressWidget()
+        : TAnalyserWidgetTest(createProgressWidget)
+    {
+    }
     void SetUp() override
     {
-        TDialogTest::SetUp();
-        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+        TAnalyserWidgetTest::SetUp();
         m_pSession->clockService = m_pClock;
-        m_pWidget = createProgressWidget(root(), m_pEngine.get());
-        m_pWidget->widgetQuickItem()->setParentItem(root());
-    }
-    void TearDown() override
-    {
-        m_pWidget.reset();
-        setGlobalContextMenu(nullptr);
-        m_pSession.reset();
-        TDialogTest::TearDown();
     }
 
     std::shared_ptr<cyclopedia::TProgressStorage> progress() const
     {
         return m_pSession->characterConfigurationManager->progressStorage();
     }
-    QStringList menuTexts() const
-    {
-        QStringList texts;
-        for (QObject* pEntry : globalContextMenu()->entries())
-            texts << static_cast<TContextMenuEntryItem*>(pEntry)->property("text").toString();
-        return texts;
-    }
 
-    QTemporaryDir m_Base;
-    std::shared_ptr<TCharacterSession> m_pSession = std::make_shared<TCharacterSession>(m_Base.path());
     std::shared_ptr<testsupport::TSettableClockService> m_pClock =
         testsupport::TSettableClockService::atSeconds(1700000000);
-    std::unique_ptr<TProgressWidgetController> m_pWidget;
 };
 
 TEST_F(ProgressWidget, WithoutSessionAndWithoutPremium)
