@@ -38,7 +38,7 @@ OrvanSidebarWidget {
 
     component ImpactView: Column {
         id: view
-        property string abbreviation
+        property string abbreviationLabel
         property string captionText
         property bool gaugeVisible
         property string sum: "0"
@@ -65,15 +65,15 @@ OrvanSidebarWidget {
         FigureRow {
             visible: !view.gaugeVisible
             height: visible ? 12 : 0
-            label: qsTrId("impact_" + view.abbreviation + "_abbreviation_label") + ":"
+            label: view.abbreviationLabel + ":"
             value: view.perSecondString
         }
-        FigureRow { label: qsTrId("impact_max_label") + qsTrId("impact_" + view.abbreviation + "_abbreviation_label") + ":"; value: view.maximum }
+        FigureRow { label: qsTrId("impact_max_label") + view.abbreviationLabel + ":"; value: view.maximum }
         FigureRow { label: qsTrId("impact_all_time_max") + ":"; value: view.allTimeMaximum }
         FigureRow {
             visible: view.gaugeVisible
             height: visible ? 12 : 0
-            label: qsTrId("impact_target_label") + qsTrId("impact_" + view.abbreviation + "_abbreviation_label") + ":"
+            label: qsTrId("impact_target_label") + view.abbreviationLabel + ":"
             value: view.targetString
         }
         AnalyserGauge {
@@ -125,7 +125,7 @@ OrvanSidebarWidget {
 
             ImpactView {
                 objectName: "damageView"
-                abbreviation: "dps"
+                abbreviationLabel: qsTrId("impact_dps_abbreviation_label")
                 captionText: qsTrId("impact_damage")
                 gaugeVisible: impact.ctrl ? impact.ctrl.isDpsGaugeVisible : false
                 sum: impact.ctrl ? impact.ctrl.damageSumString : "0"
@@ -169,7 +169,7 @@ OrvanSidebarWidget {
             }
             ImpactView {
                 objectName: "healingView"
-                abbreviation: "hps"
+                abbreviationLabel: qsTrId("impact_hps_abbreviation_label")
                 captionText: qsTrId("impact_healing")
                 gaugeVisible: impact.ctrl ? impact.ctrl.isHpsGaugeVisible : false
                 sum: impact.ctrl ? impact.ctrl.healingSumString : "0"
