@@ -78,6 +78,7 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -618,6 +619,7 @@ void TGameserverGameSession::connectLaterRequests()
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
+    news::connectNewsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

@@ -1,6 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "authenticationui/authenticationui.h"
+#include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "analysersui/analysersui.h"
 #include "cyclopediaui/cyclopediaui.h"
@@ -85,6 +86,7 @@ void registerQmlTypes()
     // registers those of its dialogs and widgets through its own function,
     // called where the area's first type stood.
     orvan::gamewindow::registerAuthenticationQmlTypes();
+    orvan::gamewindow::registerNewsQmlTypes();
     qmlRegisterUncreatableType<TOrvanEnumsQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                    "OrvanEnums",
                                                    QStringLiteral("can not instantiate OrvanEnums in qml"));
