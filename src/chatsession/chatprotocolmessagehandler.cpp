@@ -1,5 +1,7 @@
 #include "chatsession/chatprotocolmessagehandler.h"
 
+#include "analysers/itempricestorage.h"
+
 #include "chat/chatcolors.h"
 #include "chat/chatmodeconverters.h"
 #include "chat/htmlformattinghelper.h"
@@ -424,16 +426,25 @@ void TChatProtocolMessageHandler::serverText(const pp::GameserverMessageMessage&
     }
 }
 
+void TChatProtocolMessageHandler::setItemPriceStorage(std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices)
+{
+    m_pItemPrices = std::move(pItemPrices);
+}
+
 void TChatProtocolMessageHandler::handleLootMessageForChannelAndStatusMessage(const QString& text)
 {
-    // Until item prices are known, an object coding shows its plain name.
-    const auto plainName = [](quint16, const QString& name) { return name; };
+    // An object coding shows its name, coloured by the object's value when
+    // the player wants loot coloured.
+    const bool colour = m_Options.colorizeLootStyle != 0 && m_pItemPrices;
+    const auto objectName = [this, colour](quint16 objectType, const QString& name) {
+        return colour ? m_pItemPrices->getValueColoredText(objectType, name) : name;
+    };
     QString channelText = text;
-    THtmlFormattingHelper::replaceObjectCodings(channelText, plainName);
+    THtmlFormattingHelper::replaceObjectCodings(channelText, objectName);
     // The map text is rich text from the server: escaped first, so that only
     // the colour codings become tags and nothing else can load or link.
     QString mapText = text.toHtmlEscaped();
-    THtmlFormattingHelper::replaceObjectCodings(mapText, plainName);
+    THtmlFormattingHelper::replaceObjectCodings(mapText, objectName);
     THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(mapText);
     const QColor color =
         m_Options.colorizeLootStyle != 0 ? QColor(0xF0, 0xF0, 0xF0) : textOverlayMessageModeColor(M::LOOT);

@@ -28,6 +28,10 @@ namespace orvan::creatures {
 class TCreature;
 }
 
+namespace orvan::cyclopedia {
+class TItemPriceStorage;
+}
+
 namespace orvan::effects {
 class TEffectStorage;
 }
@@ -81,6 +85,8 @@ public:
 
     // Empty: nothing is filtered.
     virtual void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist);
+    // Colours the object names of loot texts by value; empty: plain names.
+    void setItemPriceStorage(std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices);
 
 public slots:
     void handleTalkMessage(const orvan::protobuf::protocol::GameserverMessageTalk& message);
@@ -142,6 +148,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pUrlTools;
     std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPrices;
     QString m_OwnName;
     TOptions m_Options;
 };

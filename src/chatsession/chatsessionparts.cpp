@@ -1,5 +1,7 @@
 #include "chatsession/chatsessionparts.h"
 
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
 #include "chatsession/chatchannelstorage.h"
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/chatgameactionprovider.h"
@@ -9,6 +11,8 @@
 #include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
 #include "creatures/creaturestorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "shared/clock/clockservice.h"
 #include "input/gameactionrouter.h"
 #include "input/genericchatgameactionprovider.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -56,6 +60,24 @@ void connectChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
     log.make(game::ESessionRowList::Storages, parts, rows);
 }
 
+void installLootTrackerNotices(game::TSessionParts& parts)
+{
+    if (!parts.m_pCharacterConfigurationManager)
+        return;
+    std::weak_ptr<TChatChannelStorage> pChannels = parts.m_pChatChannelStorage;
+    std::weak_ptr<TTextStorage> pTexts = parts.m_pTextStorage;
+    std::weak_ptr<::shared::IClockService> pClock = parts.m_pClock;
+    parts.m_pCharacterConfigurationManager->itemTrackingStorage()->setDropNotifier(
+        [pChannels, pTexts, pClock](const QString& chatText, const QString& statusHtml, const QColor& color) {
+            const auto pClockNow = pClock.lock();
+            if (const auto pChannelStorage = pChannels.lock())
+                pChannelStorage->addLootEntry(pClockNow ? pClockNow->getCurrentDateTime() : QDateTime::currentDateTime(),
+                                              color, chatText);
+            if (const auto pTextStorage = pTexts.lock())
+                pTextStorage->setStatusText(statusHtml, color, true);
+        });
+}
+
 void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
     static const game::TSessionRow rows[] = {
@@ -64,6 +86,7 @@ void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionR
              s.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
                  s.m_pEffectStorage, s.m_pTextStorage, s.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
                  s.m_pUrlTools, s.m_pPlayerCreature);
+             s.m_pChatProtocolMessageHandler->setItemPriceStorage(s.m_pItemPriceStorage);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TChatProtocolMessageHandler",

@@ -11,6 +11,10 @@ namespace orvan::chat {
 void makeChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The text storage learns of the own creature.
 void connectChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+
+// The item tracker tells watched drops in the loot channel and as the status
+// text; after the character storages exist.
+void installLootTrackerNotices(game::TSessionParts& parts);
 // The chat handler, and the own creature to it and to the channel storage.
 void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The texts over the map.

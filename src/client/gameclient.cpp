@@ -1,5 +1,7 @@
 #include "client/gameclient.h"
 
+#include "analysers/itempricestorage.h"
+
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/movementinputinterpreter.h"
 
@@ -222,8 +224,17 @@ void TGameClient::initializeQmlHelpers()
     // gets it.
     m_pWhiteBlacklist = std::make_shared<orvan::chat::TWhiteBlacklist>(getClientOptions());
     m_pWhiteBlacklist->loadFromClientOptions();
-    // The website and clipboard game-action handlers and the item prices
-    // join here once they exist.
+    // One price table for the run; the premium status decides whether the
+    // player's own prices count.
+    std::weak_ptr<orvan::game::TPremiumTimeStorage> pPremium = m_pPremiumTimeStorage;
+    m_pItemPriceStorage = std::make_shared<orvan::cyclopedia::TItemPriceStorage>(m_pAppearancesManager, [pPremium] {
+        const auto pStorage = pPremium.lock();
+        return pStorage && pStorage->isPremium();
+    });
+    connect(m_pPremiumTimeStorage.get(), &orvan::game::TPremiumTimeStorage::premiumTimeChanged,
+            m_pItemPriceStorage.get(), &orvan::cyclopedia::TItemPriceStorage::onPremiumTimeChanged);
+    // The website and clipboard game-action handlers join here once they
+    // exist.
 
     using std::chrono::milliseconds;
     orvan::appearances::setMissileFlyDelay(milliseconds(m_pConfig->missileFlyDelay()));

@@ -64,6 +64,10 @@ class TShortcutRecorderBase;
 class TMouseInputToGameActionMapper;
 } // namespace orvan::input
 
+namespace orvan::cyclopedia {
+class TItemPriceStorage;
+}
+
 namespace orvan::game {
 struct TGameSessionServices;
 class IGameSession;
@@ -381,6 +385,8 @@ private:
     std::shared_ptr<orvan::input::TKeyboardInputToGameActionConverter> m_pKeyboardConverter;
     std::shared_ptr<orvan::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    // What objects are worth, for every session of the run.
+    std::shared_ptr<orvan::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<orvan::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;

@@ -3,6 +3,8 @@
 // advice and errors, and the way back to the character list.
 #include "client/gameclient.h"
 
+#include "analysers/itempricestorage.h"
+
 #include "assets/assetmanager.h"
 #include "authentication/characterlogindata.h"
 #include "authentication/logincredentials.h"
@@ -434,9 +436,15 @@ void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::gam
 
 orvan::game::TGameSessionServices TGameClient::gameSessionServices() const
 {
-    // The sound controller is empty while the client has no sound; the item
-    // price storage joins once it exists.
+    // The sound controller is empty while the client has no sound. The
+    // prices are those of the world the character logs into.
+    if (m_pItemPriceStorage) {
+        const std::vector<orvan::authentication::TCharacterLoginData> characters = characterLoginData();
+        if (!characters.empty())
+            m_pItemPriceStorage->setCurrentWorld(characters.front().m_WorldName);
+    }
     orvan::game::TGameSessionServices services;
+    services.pItemPriceStorage = m_pItemPriceStorage;
     services.pFileSystemHelper = m_pOrvanFileSystemHelper;
     services.pAppearancesManager = getAppearancesManager();
     services.pAppearanceInstanceFactory = getAppearanceInstanceFactory();

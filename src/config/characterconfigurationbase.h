@@ -25,10 +25,26 @@ public:
     // Takes the state from a stored object; each part decides what a missing
     // or mistyped member means.
     virtual void fromJson(const QJsonObject& object) = 0;
+    // Whether a file of this part that does not read stays in place, byte
+    // for byte, and is never saved over; otherwise it is moved aside.
+    virtual bool keepsUnreadableFileInPlace() const { return false; }
 
 signals:
     // The part's settings changed, to be written at the next save.
     void configurationChangedFromUserInput();
+
+protected:
+    // A setter of a stored choice: an equal value changes nothing; another
+    // is kept and announced for the next save. True when it changed.
+    template <typename T>
+    bool setStoredChoice(T& member, const T& value)
+    {
+        if (member == value)
+            return false;
+        member = value;
+        emit configurationChangedFromUserInput();
+        return true;
+    }
 };
 
 } // namespace orvan::config

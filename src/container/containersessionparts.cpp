@@ -1,5 +1,7 @@
 #include "container/containersessionparts.h"
 
+#include "analysers/gainwastestorage.h"
+#include "analysers/objectnames.h"
 #include "container/containergameactionhandler.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
@@ -7,6 +9,7 @@
 #include "container/containerstorage.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
+#include "game/characterconfigurationmanager.h"
 #include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/gameactionrouter.h"
@@ -17,6 +20,31 @@
 #include "protocol/messagequeue/protocolmessageroutes.h"
 
 namespace orvan::container {
+
+namespace {
+
+// The analysers learn and ask object names through the object-info storage.
+class TObjectInfoNames : public cyclopedia::IObjectNames
+{
+public:
+    explicit TObjectInfoNames(std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pInfos)
+        : m_pInfos(std::move(pInfos))
+    {
+    }
+    QString objectName(const appearances::TObjectAppearanceInstanceTypeID& identifier) const override
+    {
+        return m_pInfos->getName(identifier);
+    }
+    void learnObjectName(const appearances::TObjectAppearanceInstanceTypeID& identifier, const QString& name) override
+    {
+        m_pInfos->setName(identifier, name);
+    }
+
+private:
+    std::shared_ptr<TObjectAppearanceInstanceInfoStorage> m_pInfos;
+};
+
+} // namespace
 
 void makeContainerStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
@@ -59,6 +87,22 @@ void makeContainerProtocolMessageHandlers(game::TSessionParts& parts, game::TSes
              s.m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
                  s.m_pContainerStorage, s.m_pStashStorage, s.m_pObjectCountStorage, s.m_pDepotSearchDetailListStorage,
                  s.m_pObjectAppearanceInstanceInfoStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+             return true;
+         }},
+        // The waste analyser names what it sees through the object infos and
+        // asks the server for the names it lacks.
+        {"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             if (!s.m_pCharacterConfigurationManager || !s.m_pObjectAppearanceInstanceInfoStorage)
+                 return false;
+             const auto pGainWaste = s.m_pCharacterConfigurationManager->gainWasteStorage();
+             pGainWaste->setObjectNames(std::make_shared<TObjectInfoNames>(s.m_pObjectAppearanceInstanceInfoStorage));
+             QObject::connect(s.m_pObjectAppearanceInstanceInfoStorage.get(),
+                              &TObjectAppearanceInstanceInfoStorage::objectInfosChanged, pGainWaste.get(),
+                              &cyclopedia::TGainWasteStorage::onObjectInfosChanged);
+             QObject::connect(pGainWaste.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
+                              s.m_pContainerProtocolMessageHandler.get(),
+                              &TContainerProtocolMessageHandler::requestGetObjectInfo);
              return true;
          }},
     };

@@ -1,5 +1,7 @@
 #include "containerui/containercontroller.h"
 
+#include "container/analysersources.h"
+
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "container/containergameactionprovider.h"
@@ -115,9 +117,9 @@ void TContainerController::setGameSession(std::shared_ptr<game::IGameSession> pG
         m_SessionConnections.add(connect(m_pSidebarOptions.get(),
                                          &config::TSidebarOptions::optionsForAllContainersChanged, this,
                                          &TContainerController::onWidgetOptionsChanged));
-    // 3. The session offers no price storage yet; the grid shows no loot values
-    // until it does.
-    m_SlotModel.setSourceStorages(nullptr, nullptr);
+    // 3. The loot values of the objects.
+    m_SlotModel.setSourceStorages(makeItemPriceSource(m_pGameSession->getCharacterConfigurationManager().get()),
+                                  nullptr);
     // 4.
     onWidgetOptionsChanged();
 }

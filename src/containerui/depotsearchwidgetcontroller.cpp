@@ -1,5 +1,8 @@
 #include "containerui/depotsearchwidgetcontroller.h"
 
+#include "container/analysersources.h"
+#include "game/characterconfigurationmanager.h"
+
 #include "appearances/appearancesmanager.h"
 #include "config/sidebaroptions.h"
 #include "container/appearancelistmodels.h"
@@ -180,18 +183,21 @@ void TDepotSearchWidgetController::setGameSession(std::shared_ptr<orvan::game::I
                 appearances::expandObjectsByTier(types, appearances::upgradeTierLists(m_pGameSession.get()));
             m_pSearchProxy->sourceListModel().setItems(rows);
             m_pSearchProxy->invalidate();
-            m_pSearchProxy->setSourceStorages(m_pGameSession->getPlayerData(), nullptr, nullptr,
+            const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+            const auto pPrices = makeItemPriceSource(pManager.get());
+            const auto pTracking = makeItemTrackingSource(pManager.get());
+            m_pSearchProxy->setSourceStorages(m_pGameSession->getPlayerData(), pPrices, pTracking,
                                               m_pGameSession->getObjectCountStorage());
             m_pDetailList = m_pGameSession->getDepotSearchDetailListStorage();
             if (m_pDetailList) {
                 m_SessionConnections.add(connect(m_pDetailList.get(),
                                                  &container::TDepotSearchDetailListStorage::detailListChanged, this,
                                                  &TDepotSearchWidgetController::onDetailListChanged));
-                m_pStashProxy->setSourceStorages(m_pGameSession->getPlayerData(), nullptr, nullptr,
+                m_pStashProxy->setSourceStorages(m_pGameSession->getPlayerData(), pPrices, pTracking,
                                                  m_pDetailList->getStashCountStorage());
             }
-            m_pDepotModel->setSourceStorages(nullptr, nullptr);
-            m_pInboxModel->setSourceStorages(nullptr, nullptr);
+            m_pDepotModel->setSourceStorages(pPrices, nullptr);
+            m_pInboxModel->setSourceStorages(pPrices, nullptr);
         } else {
             m_pSearchProxy->sourceListModel().setItems({});
             m_pSearchProxy->invalidate();

@@ -1,5 +1,7 @@
 #include "containerui/managelootcontainerdialogcontroller.h"
 
+#include "container/analysersources.h"
+
 #include "appearances/appearancesmanager.h"
 #include "config/lootblackwhitelist.h"
 #include "container/appearancelistmodels.h"
@@ -187,8 +189,10 @@ void TManageLootContainerDialogController::setGameSession(const std::shared_ptr<
             m_SessionConnections.add(
                 connect(pList.get(), &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput,
                         this, &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
-        // The price and tracking storages give no loot values yet.
-        m_pItemList->setSourceStorages(m_pSession->getPlayerData(), nullptr, nullptr, nullptr);
+        // The loot values and the tracked objects' highlight.
+        const auto pManager = m_pSession->getCharacterConfigurationManager();
+        m_pItemList->setSourceStorages(m_pSession->getPlayerData(), makeItemPriceSource(pManager.get()),
+                                       makeItemTrackingSource(pManager.get()), nullptr);
         refreshItemList();
     }
     onLootContainersUpdated();

@@ -1,5 +1,10 @@
 #include "cyclopedia/cyclopediasessionparts.h"
 
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/characterinfostorage.h"
@@ -9,6 +14,7 @@
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_market.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
@@ -22,6 +28,35 @@
 #include "protocol/messagequeue/protocolmessageroutes.h"
 
 namespace orvan::cyclopedia {
+
+namespace {
+
+// The handler's questions about prices, answered by the client's item prices.
+class TAnalyserItemPrices : public IItemPrices
+{
+public:
+    explicit TAnalyserItemPrices(std::shared_ptr<TItemPriceStorage> pPrices)
+        : m_pPrices(std::move(pPrices))
+    {
+    }
+    std::uint64_t priceOf(std::uint16_t objectType) const override { return m_pPrices->getLootValue(objectType); }
+    std::uint32_t lootValueCategoryOf(std::uint16_t objectType) const override
+    {
+        return static_cast<std::uint32_t>(m_pPrices->getValueTier(objectType));
+    }
+    void setMarketPrices(std::map<std::uint16_t, std::uint64_t> prices) override
+    {
+        TItemPriceStorage::TMarketPrices table;
+        for (const auto& [type, price] : prices)
+            table.insert(type, price);
+        m_pPrices->setMarketPrices(table);
+    }
+
+private:
+    std::shared_ptr<TItemPriceStorage> m_pPrices;
+};
+
+} // namespace
 
 void makeCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
@@ -79,12 +114,25 @@ void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, game::TSe
     static const game::TSessionRow rows[] = {
         {"TCyclopediaProtocolMessageHandler",
          [](game::TSessionParts& s) {
-             // The analysers' storages (third to tenth) come with the
-             // analysers; the handler skips what is empty.
+             // The analysers' storages of the character's parts; the damage
+             // input, hunting session and party hunt come with their area,
+             // and the handler skips what is empty.
+             const auto& pParts = s.m_pCharacterConfigurationManager;
              s.m_pCyclopediaProtocolMessageHandler = std::make_shared<TCyclopediaProtocolMessageHandler>(
-                 s.m_pAppearanceInstanceFactory, s.m_pClock, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 s.m_pAppearanceInstanceFactory, s.m_pClock, pParts ? pParts->itemTrackingStorage() : nullptr,
+                 s.m_pItemPriceStorage, pParts ? pParts->gainWasteStorage() : nullptr,
+                 pParts ? pParts->impactStorage() : nullptr, nullptr, pParts ? pParts->progressStorage() : nullptr,
                  nullptr, nullptr, s.m_pMonsterRaceStorage, s.m_pMonsterBonusEffectStorage, s.m_pCyclopediaMapStorage,
                  s.m_pCharacterInfoStorage, s.m_pHousesStorage, s.m_pAppearancesManager);
+             // The prices answer the handler's questions and take the market
+             // statistics; their one request per world goes out through it.
+             if (s.m_pItemPriceStorage) {
+                 s.m_pCyclopediaProtocolMessageHandler->setItemPrices(
+                     std::make_shared<TAnalyserItemPrices>(s.m_pItemPriceStorage));
+                 QObject::connect(s.m_pItemPriceStorage.get(), &TItemPriceStorage::requestMarketStatistics,
+                                  s.m_pCyclopediaProtocolMessageHandler.get(),
+                                  &TCyclopediaProtocolMessageHandler::requestMarketStatistics);
+             }
              return true;
          }},
         {"TBestiaryTrackerProtocolMessageHandler",

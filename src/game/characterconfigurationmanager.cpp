@@ -1,5 +1,10 @@
 #include "game/characterconfigurationmanager.h"
 
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "config/actionbaroptions.h"
 #include "config/brokenfile.h"
 #include "config/characterconfigurationplaceholder.h"
@@ -72,6 +77,12 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     for (ICharacterConfigurationBase* pPart : m_Parts)
         connect(pPart, &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
                 &TCharacterConfigurationManager::onConfigurationChanged);
+    // The impact analyser's maxima and the item tracker's drops ask for
+    // screenshots through the manager.
+    connect(m_pImpact.get(), &orvan::cyclopedia::TImpactStorage::publishGameAction, this,
+            &TCharacterConfigurationManager::publishGameAction);
+    connect(m_pItemTracking.get(), &orvan::cyclopedia::TItemTrackingStorage::publishGameAction, this,
+            &TCharacterConfigurationManager::publishGameAction);
     // The options sit below the game actions; the stored tactics become the
     // set-tactics action here.
     connect(m_pSidebars.get(), &TSidebarOptions::storedTacticsLoaded, this, [this](const TTactics& tactics) {
@@ -157,6 +168,12 @@ void TCharacterConfigurationManager::readPart(ICharacterConfigurationBase& part,
         const QString reason = !tooLarge.isEmpty()                            ? tooLarge
                                : parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                               : QStringLiteral("not a JSON object");
+        if (part.keepsUnreadableFileInPlace()) {
+            m_KeysNotToWrite.insert(key);
+            qCWarning(lcGameSession).noquote() << "The character configuration file" << path << "is unreadable ("
+                                               << reason << ") and is kept as it is";
+            return;
+        }
         try {
             const QString backupPath = moveBrokenFileAside(*pFiles, path);
             qCWarning(lcGameSession).noquote() << "The character configuration file" << path << "is unreadable ("

@@ -7,7 +7,8 @@
 // business.
 //
 // User files are handled as "clientoptions.json" is: a file that is not a
-// JSON object is moved aside before it could be replaced, a part whose file
+// JSON object is moved aside before it could be replaced (or, for a part
+// that asks for it, kept where it is and never saved over), a part whose file
 // could not be read (or moved aside) is not written this session, and a
 // failed write keeps the changes pending for the next save.
 #pragma once
@@ -30,7 +31,12 @@ class TOrvanFileSystemHelper;
 }
 namespace orvan::cyclopedia {
 class TCyclopediaMapCharacterConfigurationStorage;
-}
+class TGainWasteStorage;
+class TImpactStorage;
+class TItemPriceStorage;
+class TItemTrackingStorage;
+class TProgressStorage;
+} // namespace orvan::cyclopedia
 namespace orvan::quickloot {
 class TQuickLootBlackWhitelistStorage;
 }
@@ -46,14 +52,15 @@ class TActionBarOptions;
 class TCharacterConfigurationPlaceholder;
 class TSidebarOptions;
 
+// The analysers' parts sit below this area.
+using TItemPriceStorage = orvan::cyclopedia::TItemPriceStorage;
+using TItemTrackingStorage = orvan::cyclopedia::TItemTrackingStorage;
+using TGainWasteStorage = orvan::cyclopedia::TGainWasteStorage;
+using TImpactStorage = orvan::cyclopedia::TImpactStorage;
+using TProgressStorage = orvan::cyclopedia::TProgressStorage;
 // Parts whose classes come later keep their objects unchanged meanwhile.
-using TItemPriceStorage = TCharacterConfigurationPlaceholder;
-using TItemTrackingStorage = TCharacterConfigurationPlaceholder;
 using TQuestLogStorage = TCharacterConfigurationPlaceholder;
-using TGainWasteStorage = TCharacterConfigurationPlaceholder;
-using TImpactStorage = TCharacterConfigurationPlaceholder;
 using TDamageInputStorage = TCharacterConfigurationPlaceholder;
-using TProgressStorage = TCharacterConfigurationPlaceholder;
 using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
 // The skill wheel's storage sits above this area and is held as its part.
 using TSkillWheelStorage = ICharacterConfigurationBase;

@@ -1,5 +1,10 @@
 #include "game/gamesessionparts.h"
 
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
@@ -67,7 +72,7 @@ namespace pp = ::orvan::protobuf::protocol;
 // whose classes come with later areas are stand-ins that keep their objects.
 struct TCharacterConfigurationParts
 {
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pProgress;
+    std::shared_ptr<cyclopedia::TProgressStorage> pProgress;
     std::shared_ptr<config::ICharacterConfigurationBase> pSkillWheel;
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap;
     std::shared_ptr<TStatusbarStorage> pStatusbar;
@@ -76,9 +81,9 @@ struct TCharacterConfigurationParts
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists;
     std::shared_ptr<config::TCharacterConfigurationPlaceholder> pHuntingSession;
     std::shared_ptr<config::TCharacterConfigurationPlaceholder> pDamageInput;
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pImpact;
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pGainWaste;
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pItemTracking;
+    std::shared_ptr<cyclopedia::TImpactStorage> pImpact;
+    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste;
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking;
 };
 
 namespace {
@@ -193,8 +198,7 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
         {"TProgressStorage",
          [](TSessionParts& s) {
              s.m_pCharacterParts = std::make_shared<TCharacterConfigurationParts>();
-             s.m_pCharacterParts->pProgress =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("xpanalyser"));
+             s.m_pCharacterParts->pProgress = std::make_shared<cyclopedia::TProgressStorage>();
              return true;
          }},
         {"TSkillWheelStorage",
@@ -245,33 +249,35 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
          }},
         {"TImpactStorage",
          [](TSessionParts& s) {
-             s.m_pCharacterParts->pImpact =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("impactanalyser"));
+             s.m_pCharacterParts->pImpact = std::make_shared<cyclopedia::TImpactStorage>();
              return true;
          }},
         {"TGainWasteStorage",
          [](TSessionParts& s) {
+             // The client's prices; a session without a client (tests,
+             // replays made alone) keeps its own.
+             if (!s.m_pItemPriceStorage)
+                 s.m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(s.m_pAppearancesManager);
+             // The object names join with the containers' session parts.
              s.m_pCharacterParts->pGainWaste =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("gainandwaste"));
+                 std::make_shared<cyclopedia::TGainWasteStorage>(s.m_pItemPriceStorage, nullptr);
              return true;
          }},
         {"TItemTrackingStorage",
          [](TSessionParts& s) {
-             s.m_pCharacterParts->pItemTracking =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemtracking"));
+             s.m_pCharacterParts->pItemTracking = std::make_shared<cyclopedia::TItemTrackingStorage>(
+                 s.m_pAppearanceInstanceFactory, s.m_pClientOptions, s.m_pItemPriceStorage);
              return true;
          }},
-        // The client's item prices and the quest log join when their areas
-        // exist; until then stand-ins keep their files.
+        // The quest log joins when its area exists; until then a stand-in
+        // keeps its file.
         {"TCharacterConfigurationManager",
          [](TSessionParts& s) {
              if (!s.m_pFileSystemHelper)
                  return false;
              const TCharacterConfigurationParts& parts = *s.m_pCharacterParts;
              s.m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
-                 s.m_pFileSystemHelper,
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemprices")),
-                 parts.pItemTracking,
+                 s.m_pFileSystemHelper, s.m_pItemPriceStorage, parts.pItemTracking,
                  std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking")),
                  parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
                  parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,

@@ -406,8 +406,8 @@ TSkillDisplayValues experienceDisplayValues(const IPlayerDataProvider& playerDat
     values.progressBarValue = playerData.getLevelPercent() / 100.0;
     values.progressBarColor = darkRed();
     const qint64 needed = std::max<qint64>(experienceForLevel(qint64(playerData.getLevel()) + 1) - experience, 0);
-    const auto experiencePerHour = qint64(perHour.experiencePerHour());
-    const auto experiencePerMinute = qint64(perHour.experiencePerMinute());
+    const auto experiencePerHour = qint64(perHour.getExperiencePerHour());
+    const auto experiencePerMinute = qint64(perHour.getExperiencePerMinute());
     const qint64 minutes = experiencePerMinute > 0 ? needed / experiencePerMinute : 0;
     if (experiencePerHour > 0)
         values.tooltip = qtTrId("exp_to_levelup_progress_tooltip")

@@ -21,6 +21,8 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "analysers/itemtrackingstorage.h"
 #include "gameactionhandlers/gameactionhandlerssessionparts.h"
 #include "gameactionhandlers/genericgameactionhandler.h"
 #include "gameactionhandlers/genericobjectgameactionprovider.h"
@@ -316,8 +318,15 @@ void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlack
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    // The VIP-widget provider, the item-tracking storage and the skill-wheel
-    // handler get it too when their areas exist.
+    // The VIP-widget provider and the skill-wheel handler get it too when
+    // their areas exist.
+    if (m_pCharacterConfigurationManager) {
+        std::weak_ptr<TPremiumTimeStorage> pPremium = pPremiumTimeStorage;
+        m_pCharacterConfigurationManager->itemTrackingStorage()->setPremiumQuery([pPremium] {
+            const auto pStorage = pPremium.lock();
+            return pStorage && pStorage->isPremium();
+        });
+    }
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pGenericObjectGameActionProvider)
@@ -726,6 +735,7 @@ void TGameSessionBase::createStorages()
     };
     makeRows(ESessionRowList::Storages, ownCreatureRows);
     chat::connectChatStorages(parts(), m_RowLog);
+    chat::installLootTrackerNotices(parts());
     cyclopedia::connectCyclopediaStorages(parts(), m_RowLog);
     connectCharacterStorages(parts(), m_RowLog);
 }
@@ -803,13 +813,16 @@ void TGameSessionBase::createRenderProviders()
 {
     makeRenderVolumeProvider(parts(), m_RowLog);
     static const TRow updaterRows[] = {
-        // The text storage, the analyser parts and the sound storage join
-        // with their areas; until then the updater skips them.
+        // The damage input and the hunting session join with their area;
+        // until then the updater skips them.
         {"TNextFrameUpdater",
          [](TGameSessionBase& s) {
+             const auto& pParts = s.m_pCharacterConfigurationManager;
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
                  s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_pTextStorage, s.m_pCooldownStorage,
-                 s.m_pAmbientLightStorage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s.m_pSoundStorage);
+                 s.m_pAmbientLightStorage, pParts ? pParts->itemTrackingStorage() : nullptr,
+                 pParts ? pParts->gainWasteStorage() : nullptr, pParts ? pParts->impactStorage() : nullptr, nullptr,
+                 pParts ? pParts->progressStorage() : nullptr, nullptr, s.m_pSoundStorage);
              return true;
          }},
     };

@@ -1,5 +1,9 @@
 #include "gamesession/nextframeupdater.h"
 
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "chatsession/textstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
@@ -50,7 +54,16 @@ void TNextFrameUpdater::updateToNextFrame(::shared::TMilliseconds frameTime)
         m_pCooldownStorage->updateCooldowns(frameTime);
     if (m_pAmbientLightStorage)
         m_pAmbientLightStorage->advance(frameTime);
-    // The analyser parts (6 to 11) advance here once their storages exist.
+    if (m_pItemTrackingStorage)
+        m_pItemTrackingStorage->update(frameTime);
+    if (m_pGainWasteStorage)
+        m_pGainWasteStorage->update(frameTime);
+    if (m_pImpactStorage)
+        m_pImpactStorage->update(frameTime);
+    // The damage input and the hunting session advance here once their
+    // storages exist.
+    if (m_pProgressStorage)
+        m_pProgressStorage->update(frameTime);
     if (m_pSoundStorage)
         m_pSoundStorage->updateWithTimestamp(frameTime);
 }

@@ -3,6 +3,7 @@
 #include "authenticationui/authenticationui.h"
 #include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
+#include "analysersui/analysersui.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
@@ -174,6 +175,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerStoreQmlTypes();
     orvan::market::registerMarketQmlTypes();
     orvan::trade::registerTradeQmlTypes();
+    orvan::gamewindow::registerAnalysersQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

@@ -1,5 +1,6 @@
 #include "sidebarpanels/statusbarcontroller.h"
 
+#include "analysers/progressstorage.h"
 #include "config/clientoptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
@@ -245,8 +246,13 @@ void TStatusBarController::fillExperienceEntry(bool levelAlways)
     const auto playerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!playerData)
         return;
-    // The progress analyser's figures come with the analyser.
-    const orvan::shared::TNullExperiencePerHourProvider perHour;
+    // The session's progress analyser gives the rate.
+    const orvan::shared::TNullExperiencePerHourProvider noRate;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    const auto pProgress = pManager ? pManager->progressStorage() : nullptr;
+    const orvan::cyclopedia::IExperiencePerHourProvider& perHour =
+        pProgress ? static_cast<const orvan::cyclopedia::IExperiencePerHourProvider&>(*pProgress->actualExperienceTracker())
+                  : noRate;
     const orvan::game::TSkillDisplayValues values = orvan::game::experienceDisplayValues(*playerData, perHour);
     TSkillsWidgetEntryData& entry = *m_pExperienceEntry;
     entry.setProgressBarValue(values.progressBarValue);

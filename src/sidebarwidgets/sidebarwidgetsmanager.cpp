@@ -4,6 +4,11 @@
 #include "tradeui/playertradecontroller.h"
 #include "tradeui/tradeui.h"
 
+#include "analysersui/analysersui.h"
+#include "analysersui/analyserwidgetcontrollerbase.h"
+#include "analysersui/impactwidgetcontroller.h"
+#include "analysersui/lootandwastewidgetcontroller.h"
+#include "analysersui/progresswidgetcontroller.h"
 #include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "containerui/containerstoragecontroller.h"
@@ -195,6 +200,9 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
         pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (auto* pSkills = dynamic_cast<TSkillsWidgetController*>(widget(W::Skills)))
         pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    for (const W analyser : {W::XpAnalyser, W::ImpactAnalyser, W::LootAnalyser, W::WasteAnalyser})
+        if (auto* pAnalyser = dynamic_cast<TAnalyserWidgetControllerBase*>(widget(analyser)))
+            pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()
@@ -282,6 +290,25 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::make_unique<TSpellListWidgetController>(
             m_pGameSession ? m_pGameSession->getSpellInfoStorage() : nullptr, pItem, m_pEngine);
         break;
+    case W::LootAnalyser:
+    case W::WasteAnalyser: {
+        auto pLootAndWaste = createLootAndWasteWidget(type == W::WasteAnalyser, pItem, m_pEngine);
+        pLootAndWaste->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        pWidget = std::move(pLootAndWaste);
+        break;
+    }
+    case W::ImpactAnalyser: {
+        auto pImpact = createImpactWidget(pItem, m_pEngine);
+        pImpact->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        pWidget = std::move(pImpact);
+        break;
+    }
+    case W::XpAnalyser: {
+        auto pProgress = createProgressWidget(pItem, m_pEngine);
+        pProgress->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        pWidget = std::move(pProgress);
+        break;
+    }
     case W::HuntingSessionAnalyser:
         if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
             emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),

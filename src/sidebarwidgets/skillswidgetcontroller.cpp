@@ -1,5 +1,6 @@
 #include "sidebarwidgets/skillswidgetcontroller.h"
 
+#include "analysers/progressstorage.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "game/characterconfigurationmanager.h"
@@ -12,6 +13,7 @@
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/gamewindowlogging.h"
+#include "shared/logging/slotborder.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -129,15 +131,25 @@ void TSkillsWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameS
     m_pSidebarOptions.reset();
     m_Updater.pPlayerData.reset();
     m_Updater.pExperiencePerHour.reset();
+    m_pProgressStorage.reset();
     m_pGameSession = std::move(pGameSession);
     if (m_pGameSession) {
         if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
             m_pSidebarOptions = pManager->sidebarOptions();
         const std::shared_ptr<orvan::game::TPlayerData> pPlayerData = m_pGameSession->getPlayerData();
         m_Updater.pPlayerData = pPlayerData;
-        // The progress analyser's figures come with the analyser; until then
-        // the time to the next level shows without a rate.
-        m_Updater.pExperiencePerHour = std::make_shared<orvan::shared::TNullExperiencePerHourProvider>();
+        // The session's progress analyser gives the rate; without one the
+        // time to the next level shows without a rate.
+        const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+        m_pProgressStorage = pManager ? pManager->progressStorage() : nullptr;
+        if (m_pProgressStorage) {
+            m_Updater.pExperiencePerHour = m_pProgressStorage->actualExperienceTracker();
+            m_SessionConnections.add(connect(m_pProgressStorage.get(),
+                                             &orvan::cyclopedia::TProgressStorage::experienceDataChanged, this,
+                                             &TSkillsWidgetController::onExperienceDataChanged));
+        } else {
+            m_Updater.pExperiencePerHour = std::make_shared<orvan::shared::TNullExperiencePerHourProvider>();
+        }
         if (pPlayerData)
             m_SessionConnections.add(connect(pPlayerData.get(), &orvan::game::TPlayerData::playerDataChanged, this,
                                              &TSkillsWidgetController::onPlayerDataChanged));
@@ -243,15 +255,34 @@ void TSkillsWidgetController::setAllProgressBarsShown(bool shown)
         setProgressBarShown(type, shown);
 }
 
+void TSkillsWidgetController::onExperienceDataChanged()
+{
+    ::shared::runLoggingExceptions(lcSidebars, "the experience per hour", [this] {
+        const auto perHour = m_pProgressStorage
+                                 ? static_cast<qint64>(m_pProgressStorage->actualExperienceTracker()->getExperiencePerHour())
+                                 : 0;
+        if (perHour == m_ShownExperiencePerHour)
+            return;
+        m_ShownExperiencePerHour = perHour;
+        onPlayerDataChanged();
+    });
+}
+
 void TSkillsWidgetController::onRequestContextMenu()
 {
     const std::shared_ptr<TContextMenuController> pMenu = globalContextMenu();
     if (!pMenu)
         return;
     pMenu->clearEntries();
-    // Resets the progress analyser's counter once it exists; nothing to reset
-    // before.
-    pMenu->addEntry(qtTrId("rest_exp_counter"), QString());
+    // Resets the progress analyser's counter.
+    TContextMenuEntryItem* pReset = pMenu->addEntry(qtTrId("rest_exp_counter"), QString());
+    connect(pReset, &TContextMenuEntryItem::triggered, this, [this] {
+        ::shared::runLoggingExceptions(lcSidebars, "resetting the experience counter", [this] {
+            if (m_pProgressStorage)
+                m_pProgressStorage->reset();
+            onPlayerDataChanged();
+        });
+    });
     pMenu->addSeparator();
     bool allChecked = true;
     for (const int type : progressBarTypes()) {

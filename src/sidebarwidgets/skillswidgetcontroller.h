@@ -24,6 +24,10 @@ namespace orvan::game {
 class TPremiumTimeStorage;
 }
 
+namespace orvan::cyclopedia {
+class TProgressStorage;
+}
+
 namespace orvan::gamewindow {
 
 class TSkillsWidgetController : public TSidebarWidgetControllerBase
@@ -61,6 +65,9 @@ public slots:
 
 private slots:
     void onPlayerDataChanged();
+    // The progress analyser moves every frame: the rows follow when the
+    // shown experience per hour changes.
+    void onExperienceDataChanged();
     void onBeforeTooltipShow();
     void onRequestContextMenu();
     void onStoreXpBoostButtonClicked();
@@ -79,6 +86,8 @@ private:
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
     orvan::game::TSkillsWidgetEntryUpdater m_Updater;
+    std::shared_ptr<orvan::cyclopedia::TProgressStorage> m_pProgressStorage;
+    qint64 m_ShownExperiencePerHour = 0;
 };
 
 // The one place where the skills widget (widget type 0) is made.

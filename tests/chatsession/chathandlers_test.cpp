@@ -1,3 +1,4 @@
+#include "analysers/itempricestorage.h"
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/chatprotocolmessagehandler.h"
 
@@ -325,6 +326,26 @@ TEST(ChatProtocolMessageHandlerTest, LootTextOverTheMapIsEscapedRichText)
     f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::LOOT, loot));
     EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(0).text,
               QStringLiteral("Loot of a rat: <img src=x>, gold coin and {#ff0000|cheese}"));
+}
+
+TEST(ChatProtocolMessageHandlerTest, LootTextsColourObjectsByValue)
+{
+    HandlerFixture f;
+    auto pPrices = std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
+    pPrices->setMarketPrices({{3031, 5000}, {3032, 20}});
+    f.pProtocol->setItemPriceStorage(pPrices);
+    f.pChannels->getOrOpenChannel(TLootChannelIdentifier::create(), true);
+    const QString loot = QStringLiteral("Loot of a rat: {3031|shield} and {3032|cheese}");
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::LOOT, loot));
+    EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(0).text,
+              QStringLiteral("Loot of a rat: {#00f000|shield} and {#aaaaaa|cheese}"));
+    EXPECT_EQ(f.pTexts->getInfoText(), QStringLiteral("Loot of a rat: <font color=\"#00f000\">shield</font> and "
+                                                      "<font color=\"#aaaaaa\">cheese</font>"));
+    // Without colouring, the plain names.
+    f.pOptions->setIntOption(EClientOption::colorizeLootStyle, 0);
+    f.pProtocol->onChatProtocolMessageHandlerOptionsChanged();
+    f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::LOOT, loot));
+    EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(1).text, QStringLiteral("Loot of a rat: shield and cheese"));
 }
 
 TEST(ChatProtocolMessageHandlerTest, IgnoredTalkIsDroppedAndAnnounced)

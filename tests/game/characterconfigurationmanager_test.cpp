@@ -1,3 +1,8 @@
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
 
 #include "config/actionbaroptions.h"
@@ -111,12 +116,14 @@ protected:
         m_pFiles = std::make_shared<TFailingFiles>();
         m_pSidebars = std::make_shared<TSidebarOptions>();
         m_pLootLists = std::make_shared<orvan::quickloot::TQuickLootBlackWhitelistStorage>();
-        m_pItemPrices = placeholder("itemprices");
+        m_pQuestLog = placeholder("questtracking");
+        m_pItemPrices = std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
         m_pManager = std::make_unique<TCharacterConfigurationManager>(
             std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()), m_pFiles), m_pItemPrices,
-            placeholder("itemtracking"), placeholder("questtracking"), placeholder("gainandwaste"),
-            placeholder("impactanalyser"), placeholder("damageinputanalyser"), placeholder("xpanalyser"),
-            placeholder("huntingsessionanalyser"), m_pLootLists, m_pSidebars, std::make_shared<TActionBarOptions>(),
+            std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, m_pItemPrices), m_pQuestLog,
+            std::make_shared<orvan::cyclopedia::TGainWasteStorage>(m_pItemPrices, nullptr),
+            std::make_shared<orvan::cyclopedia::TImpactStorage>(), placeholder("damageinputanalyser"),
+            std::make_shared<orvan::cyclopedia::TProgressStorage>(), placeholder("huntingsessionanalyser"), m_pLootLists, m_pSidebars, std::make_shared<TActionBarOptions>(),
             std::make_shared<orvan::game::TStatusbarStorage>(),
             std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
             std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
@@ -146,7 +153,8 @@ protected:
     std::shared_ptr<TFailingFiles> m_pFiles;
     std::shared_ptr<TSidebarOptions> m_pSidebars;
     std::shared_ptr<orvan::quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists;
-    std::shared_ptr<TCharacterConfigurationPlaceholder> m_pItemPrices;
+    std::shared_ptr<TCharacterConfigurationPlaceholder> m_pQuestLog;
+    std::shared_ptr<orvan::cyclopedia::TItemPriceStorage> m_pItemPrices;
     std::unique_ptr<TCharacterConfigurationManager> m_pManager;
 };
 
@@ -340,14 +348,14 @@ TEST_F(CharacterConfigurationManagerTest, APartThatThrowsDoesNotStopTheOthers)
 
 TEST_F(CharacterConfigurationManagerTest, StandInPartsWriteBackWhatTheyRead)
 {
-    const QJsonObject prices = QJsonDocument::fromJson(R"({"prices": [{"id": 3, "value": 12}], "x": null})").object();
-    write(9, QStringLiteral("itemprices"), QJsonDocument(prices).toJson());
+    const QJsonObject quests = QJsonDocument::fromJson(R"({"quests": [{"id": 3, "value": 12}], "x": null})").object();
+    write(9, QStringLiteral("questtracking"), QJsonDocument(quests).toJson());
     write(9, QStringLiteral("wheelOfDestiny"), "[]");
     m_pManager->loadConfigurationForCharacter(9);
-    EXPECT_EQ(m_pItemPrices->toJson(), prices);
+    EXPECT_EQ(m_pQuestLog->toJson(), quests);
     changeSomething();
     m_pManager->saveConfiguration();
-    EXPECT_EQ(QJsonDocument::fromJson(read(9, QStringLiteral("itemprices"))).object(), prices);
+    EXPECT_EQ(QJsonDocument::fromJson(read(9, QStringLiteral("questtracking"))).object(), quests);
     EXPECT_EQ(QJsonDocument::fromJson(read(9, QStringLiteral("wheelOfDestiny"))).object(), QJsonObject());
 }
 

@@ -30,8 +30,8 @@ public:
 class TFixedPerHour : public orvan::cyclopedia::IExperiencePerHourProvider
 {
 public:
-    double experiencePerHour() const override { return m_PerHour; }
-    double experiencePerMinute() const override { return m_PerMinute; }
+    double getExperiencePerHour() const override { return m_PerHour; }
+    double getExperiencePerMinute() const override { return m_PerMinute; }
     double m_PerHour = 0;
     double m_PerMinute = 0;
 };

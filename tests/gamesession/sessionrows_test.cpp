@@ -202,7 +202,7 @@ TTable protocolMessageHandlersTable()
           "TGameProtocolMessageHandler::worldTypeReceived → onWorldTypeReceived"})
         table.push_back({pConnection, built});
     table.push_back({"TContainerProtocolMessageHandler", built});
-    table.push_back({"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler", open});
+    table.push_back({"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler", built});
     const TTable rest = handlers({"TMarketProtocolMessageHandler",
                                   "TNPCTradeProtocolMessageHandler",
                                   "TPlayerTradeProtocolMessageHandler",

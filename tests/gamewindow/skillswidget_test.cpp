@@ -3,11 +3,13 @@
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
+#include "analysers/progressstorage.h"
 #include "charactersession.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "sidebarwidgets/skillswidgetcontroller.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -178,6 +180,26 @@ TEST_F(SkillsWidget, TheBoostButtonFollowsTheOfferAndOpensTheStore)
     expected.kind = 1;
     expected.kind1Value = 1;
     EXPECT_EQ(pOpen->getParameters(), expected);
+}
+
+TEST_F(SkillsWidget, ExperiencePerHourComesFromTheProgressStorage)
+{
+    m_pSession->playerData->setLevel(8);
+    m_pSession->playerData->setExperience(4200);
+    m_pWidget->setGameSession(m_pSession);
+    const auto pStorage = m_pSession->characterConfigurationManager->progressStorage();
+    const qint64 start = 1700000000000;
+    pStorage->update(start);
+    pStorage->onExperienceGained(0, 9000, start);
+    // Not before the second is over; then 9000 weighted as a second old.
+    pStorage->update(start + 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->row(row::experience)->tooltip().contains("71,920"); }))
+        << m_pWidget->row(row::experience)->tooltip().toStdString();
+    // The reset entry of the menu clears the counter.
+    QMetaObject::invokeMethod(m_pWidget.get(), "onRequestContextMenu");
+    emit entry(menuEntries().front())->triggered();
+    EXPECT_EQ(pStorage->actualExperienceTracker()->getTotalExperience(), 0);
+    EXPECT_FALSE(m_pWidget->row(row::experience)->tooltip().contains("71,920"));
 }
 
 } // namespace orvan::gamewindow::test

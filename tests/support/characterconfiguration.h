@@ -1,8 +1,14 @@
-// A character configuration manager with every part in place and the
-// analysers as placeholders, over the files of a test folder. The parts a
-// test reads or changes it hands in; the others are made fresh.
+// A character configuration manager with every part in place, the analysers
+// without appearances and the parts still to come as placeholders, over the
+// files of a test folder. The parts a test reads or changes it hands in; the
+// others are made fresh.
 #pragma once
 
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
 #include "config/cyclopediamapconfiguration.h"
@@ -28,6 +34,8 @@ struct TCharacterConfigurationParts
     std::shared_ptr<orvan::game::TStatusbarStorage> statusbar;
     // The skill wheel's part; a placeholder when not given.
     std::shared_ptr<orvan::config::ICharacterConfigurationBase> skillWheel;
+    std::shared_ptr<orvan::cyclopedia::TItemPriceStorage> itemPrices;
+    std::shared_ptr<orvan::cyclopedia::TProgressStorage> progress;
 };
 
 template <typename T>
@@ -43,9 +51,12 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
     const auto part = [](const char* key) {
         return std::make_shared<orvan::config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
     };
+    const auto pPrices = parts.itemPrices ? parts.itemPrices : std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
     return std::make_shared<orvan::config::TCharacterConfigurationManager>(
-        pFiles, part("itemprices"), part("itemtracking"), part("questtracking"), part("gainandwaste"),
-        part("impactanalyser"), part("damageinputanalyser"), part("xpanalyser"), part("huntingsessionanalyser"),
+        pFiles, pPrices, std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, pPrices),
+        part("questtracking"), std::make_shared<orvan::cyclopedia::TGainWasteStorage>(pPrices, nullptr),
+        std::make_shared<orvan::cyclopedia::TImpactStorage>(), part("damageinputanalyser"), orFresh(parts.progress),
+        part("huntingsessionanalyser"),
         orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),
         orFresh(parts.statusbar), std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
         std::make_shared<orvan::game::TOutfitDialogStorage>(),

@@ -1,8 +1,7 @@
 // The experience-gain highlight and the experience-per-hour figures that the
 // value rows of the skills widget, the status bar and the character
-// dialogs read. The null forms serve where no live figures exist: the
-// progress analyser of a session is not built yet, and a dialog shows no
-// change highlight.
+// dialogs read. The null forms serve where no live figures exist: no
+// session yet, and a dialog shows no change highlight.
 #pragma once
 
 namespace orvan::cyclopedia {
@@ -11,8 +10,8 @@ class IExperiencePerHourProvider
 {
 public:
     virtual ~IExperiencePerHourProvider() = default;
-    virtual double experiencePerHour() const = 0;
-    virtual double experiencePerMinute() const = 0;
+    virtual double getExperiencePerHour() const = 0;
+    virtual double getExperiencePerMinute() const = 0;
 };
 
 } // namespace orvan::cyclopedia
@@ -53,8 +52,8 @@ public:
 class TNullExperiencePerHourProvider : public orvan::cyclopedia::IExperiencePerHourProvider
 {
 public:
-    double experiencePerHour() const override { return 0.0; }
-    double experiencePerMinute() const override { return 0.0; }
+    double getExperiencePerHour() const override { return 0.0; }
+    double getExperiencePerMinute() const override { return 0.0; }
 };
 
 } // namespace orvan::shared

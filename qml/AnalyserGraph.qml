@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// A course over the last hour: points (x from -60 to -1, y from 0 up to the
+// upper bound) joined as a line.
+Item {
+    id: graph
+
+    property var points: []
+    property real maxY: 1
+    property color lineColor: "#30a030"
+    signal rightClicked()
+
+    height: 60
+    onPointsChanged: canvas.requestPaint()
+    onMaxYChanged: canvas.requestPaint()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+        border.color: OrvanStyle.borderColor
+    }
+    Text {
+        objectName: "graphMaximum"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 2
+        text: Math.round(graph.maxY)
+        color: OrvanStyle.widgetTextColor
+        font.pixelSize: 8
+    }
+    Canvas {
+        id: canvas
+        anchors.fill: parent
+        anchors.margins: 2
+        onPaint: {
+            var context = getContext("2d")
+            context.reset()
+            if (!graph.points || graph.points.length === 0 || graph.maxY <= 0)
+                return
+            context.strokeStyle = graph.lineColor
+            context.lineWidth = 1
+            context.beginPath()
+            for (var i = 0; i < graph.points.length; ++i) {
+                var x = (graph.points[i].x + 60) / 60 * width
+                var y = height - Math.min(1, graph.points[i].y / graph.maxY) * height
+                if (i === 0)
+                    context.moveTo(x, y)
+                else
+                    context.lineTo(x, y)
+            }
+            context.stroke()
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: graph.rightClicked()
+    }
+}

@@ -1,0 +1,97 @@
+#include "analysers/analyserreplies.h"
+
+#include "analysers/analyserslogging.h"
+#include "analysers/gainwastestorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "instances/outfitappearanceinstance.h"
+#include "protobuf/protocol/gameserver_analysers.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+
+#include <QUuid>
+
+namespace orvan::cyclopedia {
+
+namespace pp = ::orvan::protobuf::protocol;
+
+QString applyKillTracking(const pp::GameserverMessageKillTracking& message,
+                          appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
+                          ::shared::TMilliseconds now, const QDateTime& nowDateTime)
+{
+    const QString monster = QString::fromStdString(message.creature().name());
+    std::shared_ptr<appearances::TAppearanceInstance> pCreature;
+    if (message.creature().has_outfit())
+        pCreature = factory.createOutfitFromMessage(message.creature().outfit(), creatures::ECreatureLookDirection::SOUTH);
+    const auto killSeconds = static_cast<std::uint32_t>(nowDateTime.toSecsSinceEpoch());
+    const QUuid kill = QUuid::createUuid();
+    std::vector<TDroppedLoot> drops;
+    drops.reserve(static_cast<std::size_t>(message.loot_size()));
+    for (const pp::AppearanceInstance& loot : message.loot()) {
+        const auto pObject = factory.createObjectFromMessage(loot, {}, appearances::TAnimationInfo{now});
+        drops.emplace_back(monster, pCreature, pObject, kill, now, killSeconds);
+    }
+    tracking.addDroppedLoot(drops);
+    return monster;
+}
+
+bool applyImpactTracking(const pp::GameserverMessageImpactTracking& message, TImpactStorage& impact,
+                         ::shared::TMilliseconds now)
+{
+    switch (message.impact_type()) {
+    case pp::IMPACTMESSAGE_HEALING:
+        impact.addHealing(message.amount(), now);
+        return true;
+    case pp::IMPACTMESSAGE_DAMAGE_DONE:
+        // An element the wire did not know arrives unset.
+        if (!message.has_damage_type()) {
+            qCWarning(lcAnalysers) << "An impact of an unknown element is dropped; amount" << message.amount();
+            return false;
+        }
+        impact.addDamageDealt(message.amount(), static_cast<int>(message.damage_type()), now);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void applyItemWasted(const pp::GameserverMessageItemWasted& message, appearances::TAppearanceInstanceFactory& factory,
+                     TGainWasteStorage& gainWaste, ::shared::TMilliseconds now)
+{
+    const auto id = static_cast<appearances::TAppearanceType::ID>(message.object_type_id());
+    const appearances::TAnimationInfo animation{now};
+    std::shared_ptr<appearances::TObjectAppearanceInstance> pObject;
+    if (factory.getAppearanceType(appearances::EAppearanceKind::Object, id).isCumulative())
+        pObject = factory.createCumulativeObject(id, 1, animation);
+    else
+        pObject = factory.createObject(id, {}, animation);
+    gainWaste.addWastedItem(TGainWasteItem(pObject, QString()));
+}
+
+void applyItemLooted(const pp::GameserverMessageItemLooted& message, appearances::TAppearanceInstanceFactory& factory,
+                     TGainWasteStorage& gainWaste, ::shared::TMilliseconds now)
+{
+    const auto pObject = factory.createObjectFromMessage(message.object(), {}, appearances::TAnimationInfo{now});
+    gainWaste.addLootedItem(TGainWasteItem(pObject, QString::fromStdString(message.object_name())));
+}
+
+void applyXpChanged(const pp::GameserverMessageXpChanged& message, TProgressStorage& progress,
+                    ::shared::TMilliseconds now)
+{
+    progress.onExperienceGained(message.base_experience(), message.actual_experience(), now);
+}
+
+TItemPriceStorage::TMarketPrices marketPricesOf(const pp::GameserverMessageMarketStatistics& message)
+{
+    TItemPriceStorage::TMarketPrices prices;
+    for (const pp::AverageMarketPrice& entry : message.average_prices()) {
+        if (entry.has_tier() && entry.tier() != 0)
+            continue;
+        prices.insert(static_cast<std::uint16_t>(entry.type_id()), entry.average_price());
+    }
+    return prices;
+}
+
+} // namespace orvan::cyclopedia

@@ -1,0 +1,3 @@
+#include "analysers/analyserslogging.h"
+
+Q_LOGGING_CATEGORY(lcAnalysers, "orvan.analysers")

@@ -1,0 +1,117 @@
+// The impact analyser on its real page: without a session, the damage types
+// refreshed once per pass and sorted, rates rounded up, the target entry,
+// the graph bound and the premium rule.
+#include "analyserwidgettest.h"
+
+#include "analysers/impactstorage.h"
+#include "analysersui/analysersui.h"
+#include "analysersui/impactwidgetcontroller.h"
+#include "charactersession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVector2D>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+
+class ImpactWidget : public TAnalyserWidgetTest<TImpactWidgetController>
+{
+protected:
+    ImpactWidget()
+        : TAnalyserWidgetTest(createImpactWidget)
+    {
+    }
+    std::shared_ptr<cyclopedia::TImpactStorage> storage() const
+    {
+        return m_pSession->characterConfigurationManager->impactStorage();
+    }
+};
+
+TEST_F(ImpactWidget, WithoutSessionEverythingReadsZero)
+{
+    EXPECT_EQ(m_pWidget->damageSumString(), "0");
+    EXPECT_EQ(m_pWidget->dpsString(), "0");
+    EXPECT_EQ(m_pWidget->healingAllTimeMaxString(), "0");
+    EXPECT_FALSE(m_pWidget->isDpsGaugeVisible());
+    EXPECT_EQ(m_pWidget->typedDamageModel().rowCount(), 0);
+    EXPECT_TRUE(TImpactWidgetController::rateText(12.01).startsWith("13"));
+}
+
+TEST_F(ImpactWidget, DamageTypesRefreshOncePerPassLargestFirst)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QSignalSpy damage(m_pWidget.get(), &TImpactWidgetController::damageValuesChanged);
+    storage()->addDamageImpact(50, 4, 10000);
+    storage()->addDamageImpact(80, 1, 10000);
+    storage()->addDamageImpact(50, 2, 10000);
+    storage()->addDamageImpact(9, 11, 10000);
+    EXPECT_EQ(damage.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return damage.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(damage.count(), 1);
+    const TSortedTypedDamageModel& model = m_pWidget->typedDamageModel();
+    ASSERT_EQ(model.rowCount(), 3);
+    std::vector<int> order;
+    for (int row = 0; row < 3; ++row)
+        order.push_back(model.index(row, 0).data(Qt::UserRole + 6).toInt());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(model.index(0, 0).data(Qt::UserRole + 5).toString(), "42.3"); // 80 of 189
+}
+
+TEST_F(ImpactWidget, TargetsAndPremiumRule)
+{
+    m_pWidget->setGameSession(m_pSession);
+    storage()->setDpsGaugeTargetValue(5);
+    m_pWidget->onDpsTargetValueSelected("abc");
+    EXPECT_EQ(storage()->dpsGaugeTargetValue(), 5.0);
+    m_pWidget->onDpsTargetValueSelected("-3");
+    EXPECT_EQ(storage()->dpsGaugeTargetValue(), 0.0);
+    m_pWidget->onHpsTargetValueSelected("250");
+    EXPECT_EQ(storage()->hpsGaugeTargetValue(), 250.0);
+
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    m_pWidget->onShowDpsGaugeContextMenu();
+    QList<QObject*> entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 1);
+    emit static_cast<TContextMenuEntryItem*>(entries[0])->toggled(false);
+    EXPECT_EQ(actions.count(), 1);
+    EXPECT_TRUE(storage()->desiredDpsGaugeVisible());
+
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    m_pWidget->onShowDpsGaugeContextMenu();
+    entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 2);
+    emit static_cast<TContextMenuEntryItem*>(entries[1])->toggled(false);
+    EXPECT_FALSE(storage()->desiredDpsGaugeVisible());
+    EXPECT_EQ(actions.count(), 1);
+}
+
+TEST_F(ImpactWidget, GraphBoundFollowsTheLargestPoint)
+{
+    m_pWidget->setGameSession(m_pSession);
+    EXPECT_EQ(m_pWidget->dpsGraphMaxY(), 1.0);
+    // Recent mode: the newest point is the second's amount weighted 15/120.
+    storage()->addDamageImpact(800, 0, 100000);
+    storage()->update(100000);
+    EXPECT_EQ(m_pWidget->dpsGraphMaxY(), 120.0);
+    ASSERT_EQ(m_pWidget->dpsGraphData().size(), 60);
+    EXPECT_FLOAT_EQ(m_pWidget->dpsGraphData().front().value<QVector2D>().x(), -4.0F);
+    // Four seconds on the point moves one step back; the bound stays.
+    storage()->update(104001);
+    EXPECT_EQ(m_pWidget->dpsGraphMaxY(), 120.0);
+    // The menu's reset puts the bounds back at once.
+    m_pWidget->onShowContextMenu();
+    emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries().front())->triggered();
+    EXPECT_EQ(m_pWidget->dpsGraphMaxY(), 1.0);
+    EXPECT_EQ(storage()->sessionDamage(), 0U);
+}
+
+} // namespace orvan::gamewindow::test

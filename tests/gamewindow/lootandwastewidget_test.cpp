@@ -1,0 +1,116 @@
+// The loot and waste analysers on their real page: without a session, the
+// object list refreshed once per pass of the event loop, counts above 255,
+// the gauge target entry and the premium rule of the menu.
+#include "analyserwidgettest.h"
+
+#include "analysers/gainwastestorage.h"
+#include "analysersui/analysersui.h"
+#include "analysersui/lootandwastewidgetcontroller.h"
+#include "charactersession.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "support/generatedappearances.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+
+class LootAndWasteWidget : public TAnalyserWidgetTest<TLootAndWasteWidgetController>
+{
+protected:
+    LootAndWasteWidget()
+        : TAnalyserWidgetTest([](QQuickItem* pItem, QQmlEngine* pEngine) { return createLootAndWasteWidget(false, pItem, pEngine); })
+    {
+    }
+    std::shared_ptr<cyclopedia::TGainWasteStorage> storage() const
+    {
+        return m_pSession->characterConfigurationManager->gainWasteStorage();
+    }
+    void loot(std::uint16_t id, int times = 1) const
+    {
+        for (int i = 0; i < times; ++i)
+            storage()->addLootedItem(cyclopedia::TGainWasteItem(m_pFactory->createObject(id, {}, {}), "thing"));
+    }
+
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(orvan::test::TGeneratedAppearances::instance().manager());
+    // Two NPC goods of the generated set, at their fixed ids.
+    static constexpr std::uint16_t firstGood = 40020;
+    static constexpr std::uint16_t secondGood = 40021;
+};
+
+TEST_F(LootAndWasteWidget, WithoutSessionShowsNothing)
+{
+    EXPECT_EQ(m_pWidget->gainWasteValueString(), "0");
+    EXPECT_EQ(m_pWidget->gainWastePerHour(), 0.0);
+    EXPECT_EQ(m_pWidget->displayedItems().rowCount(), 0);
+    EXPECT_FALSE(m_pWidget->isGaugeVisible());
+    EXPECT_FALSE(m_pWidget->isGraphVisible());
+    EXPECT_FALSE(m_pWidget->isGaugeMirrored());
+    auto pWaste = createLootAndWasteWidget(true, root(), m_pEngine.get());
+    EXPECT_TRUE(pWaste->isGaugeMirrored());
+    EXPECT_EQ(pWaste->translationPrefix(), "waste_");
+}
+
+TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QSignalSpy inserted(&m_pWidget->displayedItems(), &QAbstractItemModel::rowsInserted);
+    loot(secondGood);
+    loot(firstGood);
+    loot(secondGood);
+    EXPECT_EQ(inserted.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inserted.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserted.count(), 1);
+    ASSERT_EQ(m_pWidget->displayedItems().rowCount(), 2);
+    EXPECT_EQ(m_pWidget->displayedItems().rows()[0].appearanceId, firstGood);
+
+    // A count of 300 shows 300 but draws as a stack of 255.
+    loot(secondGood, 298);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->displayedItems().rows()[1].itemCount == 300; }));
+    const QModelIndex row = m_pWidget->displayedItems().index(1);
+    EXPECT_EQ(row.data(TQmlGainWasteModel::ItemCountRole).toUInt(), 255U);
+    EXPECT_TRUE(row.data(TQmlGainWasteModel::ItemCountStringRole).toString().startsWith("300"));
+}
+
+TEST_F(LootAndWasteWidget, GaugeTargetAndPremiumRule)
+{
+    m_pWidget->setGameSession(m_pSession);
+    m_pWidget->onGaugeTargetValueChanged("abc");
+    EXPECT_EQ(storage()->gainGaugeTarget(), 0.0);
+    m_pWidget->onGaugeTargetValueChanged("2500000");
+    EXPECT_EQ(storage()->gainGaugeTarget(), 2500000.0);
+
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    m_pWidget->requestConfigurationContextMenu();
+    QList<QObject*> entries = globalContextMenu()->entries();
+    // Reset, separator, the two show entries: no target entry.
+    ASSERT_EQ(entries.size(), 4);
+    auto* pShowGauge = static_cast<TContextMenuEntryItem*>(entries[2]);
+    EXPECT_FALSE(pShowGauge->checked());
+    EXPECT_FALSE(pShowGauge->shortcutString().isEmpty());
+    emit pShowGauge->toggled(false);
+    EXPECT_EQ(actions.count(), 1);
+    EXPECT_TRUE(storage()->gainGaugeVisible());
+    EXPECT_FALSE(m_pWidget->isGaugeVisible());
+
+    pPremium->setPremiumTime(true, 0);
+    EXPECT_TRUE(m_pWidget->isGaugeVisible());
+    m_pWidget->requestConfigurationContextMenu();
+    entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 5);
+    emit static_cast<TContextMenuEntryItem*>(entries[3])->toggled(false);
+    EXPECT_FALSE(storage()->gainGaugeVisible());
+    EXPECT_EQ(actions.count(), 1);
+}
+
+} // namespace orvan::gamewindow::test

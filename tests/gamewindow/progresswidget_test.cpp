@@ -1,0 +1,122 @@
+// The progress analyser on its real page: its figures without a session and
+// without premium status, the gauge target entry and the throttled refresh
+// over a fake clock.
+#include "analyserwidgettest.h"
+
+#include "analysers/progressstorage.h"
+#include "analysersui/analysersui.h"
+#include "analysersui/progresswidgetcontroller.h"
+#include "charactersession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "input/dialoggameactions.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+
+class ProgressWidget : public TAnalyserWidgetTest<TProgressWidgetController>
+{
+protected:
+    ProgressWidget()
+        : TAnalyserWidgetTest(createProgressWidget)
+    {
+    }
+    void SetUp() override
+    {
+        TAnalyserWidgetTest::SetUp();
+        m_pSession->clockService = m_pClock;
+    }
+
+    std::shared_ptr<cyclopedia::TProgressStorage> progress() const
+    {
+        return m_pSession->characterConfigurationManager->progressStorage();
+    }
+
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        testsupport::TSettableClockService::atSeconds(1700000000);
+};
+
+TEST_F(ProgressWidget, WithoutSessionAndWithoutPremium)
+{
+    EXPECT_EQ(m_pWidget->accumulatedXpString(), "0");
+    EXPECT_EQ(m_pWidget->timeToNextLevel(), "-");
+    EXPECT_EQ(m_pWidget->experiencePointsNeededForNextLevel(), "0");
+    EXPECT_FALSE(m_pWidget->isGaugeVisible());
+    EXPECT_EQ(m_pWidget->xpGaugeTargetValueString(), "");
+    EXPECT_EQ(m_pWidget->xpHistory().size(), 60);
+
+    m_pWidget->setGameSession(m_pSession);
+    // Without premium status gauge and graph stay hidden and toggling them
+    // opens the store.
+    EXPECT_FALSE(m_pWidget->isGaugeVisible());
+    EXPECT_FALSE(m_pWidget->isGraphVisible());
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    m_pWidget->onShowXPGaugeContextMenu();
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 1); // no target entry
+    auto* pShow = static_cast<TContextMenuEntryItem*>(entries[0]);
+    EXPECT_FALSE(pShow->property("checked").toBool());
+    emit pShow->toggled(true);
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_TRUE(progress()->isExperienceGaugeVisible());
+
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    EXPECT_TRUE(m_pWidget->isGaugeVisible());
+    m_pWidget->onShowXPGaugeContextMenu();
+    EXPECT_EQ(globalContextMenu()->entries().size(), 2);
+}
+
+TEST_F(ProgressWidget, GaugeTargetEntry)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QSignalSpy options(m_pWidget.get(), &TProgressWidgetController::optionsChanged);
+    struct TCase
+    {
+        const char* text;
+        double perSecond;
+    };
+    for (const TCase& c : {TCase{"360000", 100.0}, TCase{"abc", 100.0}, TCase{"2500000", 2500000.0 / 3600},
+                           TCase{"12.01", 12.01 / 3600}, TCase{"0", 1.0 / 3600}}) {
+        const int before = options.count();
+        m_pWidget->onXPGaugeTargetValueSelected(QString::fromLatin1(c.text));
+        EXPECT_DOUBLE_EQ(progress()->getExperienceGaugeTargetValue(), c.perSecond) << c.text;
+        EXPECT_EQ(options.count() > before, c.text != std::string("abc")) << c.text;
+    }
+    m_pWidget->onXPGaugeTargetValueSelected("360000");
+    EXPECT_EQ(m_pWidget->xpGaugeTargetValueString(), "360,000");
+}
+
+TEST_F(ProgressWidget, RefreshesAreThrottled)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QSignalSpy texts(m_pWidget.get(), &TProgressWidgetController::experienceDataChangedForTexts);
+    QSignalSpy gauge(m_pWidget.get(), &TProgressWidgetController::experienceDataChangedForGauge);
+    QSignalSpy graph(m_pWidget.get(), &TProgressWidgetController::experienceDataChangedForGraph);
+    const auto pStorage = progress();
+    const qint64 start = m_pClock->getMilliseconds();
+    pStorage->onExperienceGained(100, 900, start);
+    for (int step = 1; step <= 40; ++step) {
+        m_pClock->set(start + step * 25);
+        pStorage->update(m_pClock->getMilliseconds());
+    }
+    // A second of frames: one text refresh at its end, the gauge every 50 ms.
+    EXPECT_EQ(texts.count(), 1);
+    EXPECT_EQ(gauge.count(), 20);
+    EXPECT_EQ(graph.count(), 0);
+    EXPECT_EQ(m_pWidget->accumulatedXpString(), "900");
+    EXPECT_GT(m_pWidget->xpGaugeValue(), 0.0);
+    // A reset redraws the graph at once.
+    pStorage->reset();
+    EXPECT_EQ(graph.count(), 1);
+    EXPECT_EQ(m_pWidget->accumulatedXpString(), "0");
+}
+
+} // namespace orvan::gamewindow::test
