@@ -106,6 +106,8 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TQuestLogController;
+class TExivaOptionsDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -373,6 +375,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;

@@ -1,6 +1,8 @@
 // The hand-over of the current game session to everything that uses it,
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "questlogui/questlogcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 
@@ -136,6 +138,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pQuestLogController)
+        m_pQuestLogController->setGameSession(pGameSession);
+    if (m_pExivaOptionsDialogController)
+        m_pExivaOptionsDialogController->setGameSession(pGameSession);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(pGameSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);

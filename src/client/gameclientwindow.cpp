@@ -24,6 +24,8 @@
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "exivaoptionsui/exivaoptionsui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
@@ -66,6 +68,8 @@
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "optionsui/optionsui.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "questlogui/questlogcontroller.h"
+#include "questlogui/questlogui.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "sidebarpanels/buttonbarcontroller.h"
@@ -339,6 +343,9 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
 
+    // The quest log and the exiva options.
+    m_pQuestLogController = orvan::gamewindow::createQuestLogController(context);
+    m_pExivaOptionsDialogController = orvan::gamewindow::createExivaOptionsDialogController(context);
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
@@ -413,6 +420,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
     // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
+    router().connectPublisher(m_pQuestLogController.get());
+    router().connectPublisher(m_pExivaOptionsDialogController.get());
     router().connectPublisher(m_pCyclopediaDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
@@ -438,6 +447,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
     router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
     // 10: the quest log.
+    router().connectReceiver(m_pQuestLogController.get());
     router().connectReceiver(m_pReportViolationController.get());
     router().connectReceiver(m_pWhiteBlacklistDialogController.get());
     router().connectReceiver(m_pBugReportDialogController.get());
@@ -459,6 +469,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pRightActionBarManager.get());
     // 30-36: reward wall dialog to the exiva options dialog; 32 the
     // cyclopedia.
+    router().connectReceiver(m_pExivaOptionsDialogController.get());
     router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());

@@ -49,14 +49,15 @@ class TSidebarOptions;
 // Parts whose classes come later keep their objects unchanged meanwhile.
 using TItemPriceStorage = TCharacterConfigurationPlaceholder;
 using TItemTrackingStorage = TCharacterConfigurationPlaceholder;
-using TQuestLogStorage = TCharacterConfigurationPlaceholder;
 using TGainWasteStorage = TCharacterConfigurationPlaceholder;
 using TImpactStorage = TCharacterConfigurationPlaceholder;
 using TDamageInputStorage = TCharacterConfigurationPlaceholder;
 using TProgressStorage = TCharacterConfigurationPlaceholder;
 using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
-// The skill wheel's storage sits above this area and is held as its part.
+// The skill wheel's and the quest log's storages sit above this area and are
+// held as their parts.
 using TSkillWheelStorage = ICharacterConfigurationBase;
+using TQuestLogStorage = ICharacterConfigurationBase;
 
 class TCharacterConfigurationManager : public QObject
 {

@@ -123,6 +123,15 @@ class TObjectCountStorage;
 class TStashStorage;
 } // namespace orvan::container
 
+namespace orvan::questlog {
+class TQuestLogStorage;
+class TQuestLogProtocolMessageHandler;
+} // namespace orvan::questlog
+
+namespace orvan::exivaoptions {
+class TExivaOptionsStorage;
+}
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -321,6 +330,14 @@ public:
     {
         return nullptr;
     }
+    // The quest log and its requests, and the exiva options; empty in a
+    // session without them.
+    virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const { return nullptr; }
+    virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const { return nullptr; }
     // The server's managed containers and the requests that change them.
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>

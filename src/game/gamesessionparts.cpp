@@ -69,6 +69,7 @@ struct TCharacterConfigurationParts
 {
     std::shared_ptr<config::TCharacterConfigurationPlaceholder> pProgress;
     std::shared_ptr<config::ICharacterConfigurationBase> pSkillWheel;
+    std::shared_ptr<config::ICharacterConfigurationBase> pQuestTracking;
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap;
     std::shared_ptr<TStatusbarStorage> pStatusbar;
     std::shared_ptr<config::TActionBarOptions> pActionBars;
@@ -205,6 +206,14 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
                      : std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("wheelOfDestiny"));
              return true;
          }},
+        {"TQuestLogStorage",
+         [](TSessionParts& s) {
+             s.m_pCharacterParts->pQuestTracking =
+                 s.m_MakeQuestLogStorage
+                     ? s.m_MakeQuestLogStorage(s)
+                     : std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking"));
+             return true;
+         }},
         {"TCyclopediaMapCharacterConfigurationStorage",
          [](TSessionParts& s) {
              s.m_pCharacterParts->pCyclopediaMap =
@@ -261,8 +270,8 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
                  std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemtracking"));
              return true;
          }},
-        // The client's item prices and the quest log join when their areas
-        // exist; until then stand-ins keep their files.
+        // The client's item prices join when their area exists; until then
+        // a stand-in keeps its file.
         {"TCharacterConfigurationManager",
          [](TSessionParts& s) {
              if (!s.m_pFileSystemHelper)
@@ -272,8 +281,7 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
                  s.m_pFileSystemHelper,
                  std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemprices")),
                  parts.pItemTracking,
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking")),
-                 parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
+                 parts.pQuestTracking, parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
                  parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,
                  s.m_pOutfitDialogStorage, parts.pSkillWheel);
              return true;

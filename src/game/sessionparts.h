@@ -124,6 +124,18 @@ class TSkillWheelProtocolMessageHandler;
 class TSkillWheelGameActionHandler;
 } // namespace orvan::skillwheel
 
+namespace orvan::questlog {
+class TQuestLogStorage;
+class TQuestLogProtocolMessageHandler;
+class TQuestLogGameActionHandler;
+} // namespace orvan::questlog
+
+namespace orvan::exivaoptions {
+class TExivaOptionsStorage;
+class TExivaOptionsProtocolMessageHandler;
+class TExivaOptionsGameActionHandler;
+} // namespace orvan::exivaoptions
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -211,6 +223,11 @@ struct TSessionParts
     // this one. Without it the part keeps its file unchanged.
     std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeSkillWheelStorage;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    // Makes the quest log's storage, the character part "questtracking", as
+    // the skill wheel's factory does.
+    std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeQuestLogStorage;
+    std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -237,6 +254,10 @@ struct TSessionParts
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -16,6 +16,7 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
+#include "exivaoptions/exivaoptionssessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -63,6 +64,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "questlog/questlogsessionparts.h"
 #include "quickloot/managedcontainers.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -616,6 +618,8 @@ void TGameserverGameSession::connectLaterRequests()
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
+    questlog::connectQuestLogRequests(parts(), rowLog());
+    exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

@@ -11,6 +11,7 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
+#include "exivaoptions/exivaoptionssessionparts.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -29,6 +30,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/messagequeue/protocolmessageroutes.h"
+#include "questlog/questlogsessionparts.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -82,6 +84,7 @@ TGameSessionBase::TGameSessionBase(const TGameSessionServices& services)
 {
     makeSessionConstructorParts(parts(), m_RowLog);
     skillwheel::installSkillWheelStorageFactory(parts());
+    questlog::installQuestLogStorageFactory(parts());
     for (const TFrameRow& row : frameRows())
         m_RowLog.record(ESessionRowList::Frame, row.m_Label);
 }
@@ -608,6 +611,7 @@ void TGameSessionBase::createStorages()
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     static const TRow ownCreatureRows[] = {
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
          [](TGameSessionBase& s) {
@@ -681,6 +685,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
+    questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -738,6 +744,8 @@ void TGameSessionBase::createGameActionHandlers()
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
+    questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::connectSignals()
@@ -769,6 +777,8 @@ void TGameSessionBase::connectSignals()
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
+    questlog::connectQuestLogMessages(parts(), m_RowLog);
+    exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
 }
 
@@ -782,6 +792,8 @@ void TGameSessionBase::connectGameActionRouting()
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
+    questlog::routeQuestLogGameActions(parts(), m_RowLog);
+    exivaoptions::routeExivaOptionsGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
     gameactionhandlers::publishCoreGameActions(parts(), m_RowLog);
     tutorial::publishTutorialGameActions(parts(), m_RowLog);
@@ -795,6 +807,22 @@ void TGameSessionBase::connectGameActionRouting()
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+    exivaoptions::publishExivaOptionsGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
+{
+    return m_pQuestLogStorage;
+}
+
+std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
+{
+    return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
+{
+    return m_pExivaOptionsStorage;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const

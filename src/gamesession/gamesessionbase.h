@@ -97,6 +97,9 @@ public:
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const;
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
     std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;

@@ -27,6 +27,7 @@
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "questlogui/questlogui.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "worldmapoverlays/lightmappainteditem.h"
@@ -158,6 +159,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerQuestLogQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

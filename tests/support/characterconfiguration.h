@@ -28,6 +28,8 @@ struct TCharacterConfigurationParts
     std::shared_ptr<orvan::game::TStatusbarStorage> statusbar;
     // The skill wheel's part; a placeholder when not given.
     std::shared_ptr<orvan::config::ICharacterConfigurationBase> skillWheel;
+    // The quest log's part; a placeholder when not given.
+    std::shared_ptr<orvan::config::ICharacterConfigurationBase> questTracking;
 };
 
 template <typename T>
@@ -44,7 +46,8 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
         return std::make_shared<orvan::config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
     };
     return std::make_shared<orvan::config::TCharacterConfigurationManager>(
-        pFiles, part("itemprices"), part("itemtracking"), part("questtracking"), part("gainandwaste"),
+        pFiles, part("itemprices"), part("itemtracking"),
+        parts.questTracking ? parts.questTracking : part("questtracking"), part("gainandwaste"),
         part("impactanalyser"), part("damageinputanalyser"), part("xpanalyser"), part("huntingsessionanalyser"),
         orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),
         orFresh(parts.statusbar), std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
