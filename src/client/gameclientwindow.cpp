@@ -67,6 +67,8 @@
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "optionsui/optionsui.h"
+#include "outfitsui/outfitsui.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "questlogui/questlogcontroller.h"
 #include "questlogui/questlogui.h"
@@ -346,6 +348,9 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // The quest log and the exiva options.
     m_pQuestLogController = orvan::gamewindow::createQuestLogController(context);
     m_pExivaOptionsDialogController = orvan::gamewindow::createExivaOptionsDialogController(context);
+    // The customise-character dialog.
+    m_pSelectOutfitDialogController =
+        orvan::gamewindow::createSelectOutfitDialogController(context, getAppearanceInstanceFactory());
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
@@ -403,6 +408,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pOptionsMenuDialogController.get());
     router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
     // 10-11: select outfit, creature podium.
+    router().connectPublisher(m_pSelectOutfitDialogController.get());
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());

@@ -69,7 +69,6 @@ struct TCharacterConfigurationParts
 {
     std::shared_ptr<config::TCharacterConfigurationPlaceholder> pProgress;
     std::shared_ptr<config::ICharacterConfigurationBase> pSkillWheel;
-    std::shared_ptr<config::ICharacterConfigurationBase> pQuestTracking;
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap;
     std::shared_ptr<TStatusbarStorage> pStatusbar;
     std::shared_ptr<config::TActionBarOptions> pActionBars;
@@ -120,6 +119,14 @@ void makeSessionConstructorParts(game::TSessionParts& parts, game::TSessionRowLo
         {"TPlayerData",
          [](TSessionParts& s) {
              s.m_pPlayerData = std::make_shared<TPlayerData>();
+             return true;
+         }},
+        // Only with the quest log's factory, installed before these rows.
+        {"TQuestLogStorage",
+         [](TSessionParts& s) {
+             if (!s.m_MakeQuestLogStorage)
+                 return false;
+             s.m_pQuestTrackingPart = s.m_MakeQuestLogStorage(s);
              return true;
          }},
         {"TOutfitDialogStorage",
@@ -206,14 +213,6 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
                      : std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("wheelOfDestiny"));
              return true;
          }},
-        {"TQuestLogStorage",
-         [](TSessionParts& s) {
-             s.m_pCharacterParts->pQuestTracking =
-                 s.m_MakeQuestLogStorage
-                     ? s.m_MakeQuestLogStorage(s)
-                     : std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking"));
-             return true;
-         }},
         {"TCyclopediaMapCharacterConfigurationStorage",
          [](TSessionParts& s) {
              s.m_pCharacterParts->pCyclopediaMap =
@@ -281,7 +280,10 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
                  s.m_pFileSystemHelper,
                  std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("itemprices")),
                  parts.pItemTracking,
-                 parts.pQuestTracking, parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
+                 s.m_pQuestTrackingPart ? s.m_pQuestTrackingPart
+                                        : std::make_shared<config::TCharacterConfigurationPlaceholder>(
+                                              QStringLiteral("questtracking")),
+                 parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
                  parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,
                  s.m_pOutfitDialogStorage, parts.pSkillWheel);
              return true;

@@ -223,10 +223,12 @@ struct TSessionParts
     // this one. Without it the part keeps its file unchanged.
     std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeSkillWheelStorage;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
-    // Makes the quest log's storage, the character part "questtracking", as
-    // the skill wheel's factory does.
+    // Makes the quest log's storage in the constructor rows; it is also the
+    // character part "questtracking", which the manager's row takes. Without
+    // it a stand-in keeps that part's file unchanged.
     std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeQuestLogStorage;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
+    std::shared_ptr<config::ICharacterConfigurationBase> m_pQuestTrackingPart;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
 

@@ -82,9 +82,9 @@ struct TGameSessionBase::TFrameRow
 TGameSessionBase::TGameSessionBase(const TGameSessionServices& services)
     : TSessionParts(services)
 {
+    questlog::installQuestLogStorageFactory(parts());
     makeSessionConstructorParts(parts(), m_RowLog);
     skillwheel::installSkillWheelStorageFactory(parts());
-    questlog::installQuestLogStorageFactory(parts());
     for (const TFrameRow& row : frameRows())
         m_RowLog.record(ESessionRowList::Frame, row.m_Label);
 }
@@ -609,9 +609,9 @@ void TGameSessionBase::createStorages()
     makeCharacterStorages(parts(), m_RowLog);
     quickloot::makeQuickLootStorages(parts(), m_RowLog);
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
-    exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     static const TRow ownCreatureRows[] = {
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
          [](TGameSessionBase& s) {
@@ -675,6 +675,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     };
     makeRows(ESessionRowList::ProtocolMessageHandlers, sessionSignalRows);
     container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
+    questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
@@ -682,11 +683,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
-    questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
-    exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -741,11 +741,11 @@ void TGameSessionBase::createGameActionHandlers()
     gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
+    questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
-    questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
-    exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
 }
 
 void TGameSessionBase::connectSignals()
@@ -767,6 +767,7 @@ void TGameSessionBase::connectSignals()
     connectMovementRequests(parts(), m_RowLog);
     connectGameMessages(parts(), m_RowLog);
     container::connectContainerMessages(parts(), m_RowLog);
+    questlog::connectQuestLogMessages(parts(), m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
     reporting::connectRuleViolationMessages(parts(), m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
@@ -774,11 +775,10 @@ void TGameSessionBase::connectSignals()
     connectBlessingsMessages(parts(), m_RowLog);
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
+    exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
-    questlog::connectQuestLogMessages(parts(), m_RowLog);
-    exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
 }
 
@@ -790,16 +790,17 @@ void TGameSessionBase::connectGameActionRouting()
     gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
     chat::routeChatGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
-    quickloot::routeQuickLootGameActions(parts(), m_RowLog);
-    skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     questlog::routeQuestLogGameActions(parts(), m_RowLog);
+    quickloot::routeQuickLootGameActions(parts(), m_RowLog);
     exivaoptions::routeExivaOptionsGameActions(parts(), m_RowLog);
+    skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
     gameactionhandlers::publishCoreGameActions(parts(), m_RowLog);
     tutorial::publishTutorialGameActions(parts(), m_RowLog);
     chat::publishChatGameActions(parts(), m_RowLog);
     publishBattleListGameActions(parts(), m_RowLog);
     quickloot::publishQuickLootGameActions(parts(), m_RowLog);
+    exivaoptions::publishExivaOptionsGameActions(parts(), m_RowLog);
     screenshot::publishScreenshotGameActions(parts(), m_RowLog);
     publishPlayerDataGameActions(parts(), m_RowLog);
     container::publishContainerGameActions(parts(), m_RowLog);
@@ -807,7 +808,6 @@ void TGameSessionBase::connectGameActionRouting()
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
-    exivaoptions::publishExivaOptionsGameActions(parts(), m_RowLog);
 }
 
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
@@ -823,6 +823,12 @@ std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::get
 std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
 {
     return m_pExivaOptionsStorage;
+}
+
+std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler>
+TGameSessionBase::getExivaOptionsProtocolMessageHandler() const
+{
+    return m_pExivaOptionsProtocolMessageHandler;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const

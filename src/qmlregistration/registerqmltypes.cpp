@@ -10,6 +10,7 @@
 #include "hotkeysui/hotkeysui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
+#include "outfitsui/outfitsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/globalconstants.h"
@@ -160,6 +161,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
     orvan::gamewindow::registerQuestLogQmlTypes();
+    orvan::gamewindow::registerOutfitsQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

@@ -7,8 +7,8 @@
 
 namespace orvan::questlog {
 
-// Before the character storages: the character part row makes the storage
-// through this.
+// Before the session's constructor rows, whose quest log row makes the
+// storage through this.
 void installQuestLogStorageFactory(game::TSessionParts& parts);
 // The protocol handler, once the storage exists.
 void makeQuestLogProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);

@@ -8,6 +8,7 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "exivaoptions/exivaoptionshandlers.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -17,6 +18,7 @@
 #include "gamesession/gamesessionrows.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "questlog/questloghandlers.h"
 #include "quickloot/managedcontainers.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
@@ -44,6 +46,8 @@ using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
+using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
+using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
@@ -454,6 +458,21 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedGemAtelierGemRevealedMessage,
                     &TSkillWheelHandler::handleGemAtelierGemRevealedMessage,
                     &TTestSession::getSkillWheelProtocolMessageHandler>},
+        {"receivedQuestLogMessage → TQuestLogProtocolMessageHandler::handleQuestLogMessage",
+         &fromQueue<&TQueue::receivedQuestLogMessage, &TQuestLogHandler::handleQuestLogMessage,
+                    &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedQuestLineMessage → TQuestLogProtocolMessageHandler::handleQuestLineMessage",
+         &fromQueue<&TQueue::receivedQuestLineMessage, &TQuestLogHandler::handleQuestLineMessage,
+                    &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedTrackedQuestflagsMessage → TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage",
+         &fromQueue<&TQueue::receivedTrackedQuestflagsMessage, &TQuestLogHandler::handleTrackedQuestflagsMessage,
+                    &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedExivaSuppressedMessage → TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage",
+         &fromQueue<&TQueue::receivedExivaSuppressedMessage, &TExivaHandler::handleExivaSuppressedMessage,
+                    &TTestSession::getExivaOptionsProtocolMessageHandler>},
+        {"receivedUpdateExivaOptionsMessage → TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage",
+         &fromQueue<&TQueue::receivedUpdateExivaOptionsMessage, &TExivaHandler::handleUpdateExivaOptionsMessage,
+                    &TTestSession::getExivaOptionsProtocolMessageHandler>},
         {"receivedUpdateManagedContainersMessage → "
          "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
          &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,

@@ -69,7 +69,7 @@ TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
             {"TWorldMapCamera", built},   {"TPlayerData", built},
-            {"TQuestLogStorage", open},   {"TOutfitDialogStorage", built},
+            {"TQuestLogStorage", built},   {"TOutfitDialogStorage", built},
             {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
 }
 
@@ -149,6 +149,7 @@ TTable storagesTable()
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
+    markBuilt(table, "TExivaOptionsStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -170,7 +171,8 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TQuestLogProtocolMessageHandler",
+                                  "TExivaOptionsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -266,6 +268,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TQuestLogGameActionHandler");
+    markBuilt(table, "TExivaOptionsGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -402,7 +406,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TQuestLogProtocolMessageHandler",
          {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
-         open},
+         built},
         {"TServerModalDialogProtocolMessageHandler", {{"ShowModalDialog", nullptr}}, built},
         {"TRuleViolationProtocolMessageHandler", {{"Message", nullptr}, {"TextForReport", nullptr}}, built},
         {"TEditTextProtocolMessageHandler",
@@ -479,7 +483,7 @@ std::vector<TReceiver> baseRoutingTable()
          open},
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, open},
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
-        {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
+        {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
         {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
@@ -555,8 +559,8 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
-        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", built},
+        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
@@ -574,8 +578,8 @@ TTable gameActionRoutingTable()
                                                                   {"TDailyRewardGameActionHandler", open},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
-                                                                  {"TExivaOptionsProtocolMessageHandler", open},
-                                                                  {"TExivaOptionsGameActionHandler", open},
+                                                                  {"TExivaOptionsProtocolMessageHandler", built},
+                                                                  {"TExivaOptionsGameActionHandler", built},
                                                                   {"TScreenshotProtocolMessageHandler", built},
                                                                   {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", built},
