@@ -38,7 +38,9 @@ OrvanDialogFrame {
         function onCharacterWhitelistChanged() { dialog.replaceText(characterList.area, dialog.controller.characterWhitelist) }
         function onGuildWhitelistChanged() { dialog.replaceText(guildList.area, dialog.controller.guildWhitelist) }
     }
-    onControllerChanged: {
+    onControllerChanged: showWhitelists()
+    Component.onCompleted: showWhitelists()
+    function showWhitelists() {
         if (!controller)
             return
         replaceText(characterList.area, controller.characterWhitelist)

@@ -227,7 +227,11 @@ OrvanDialogFrame {
     onOptionFloorChanged: writeBack()
     onOptionRandomMountChanged: writeBack()
 
-    onControllerChanged: {
+    // Once the bindings that follow the controller have their values.
+    onControllerChanged: Qt.callLater(setUp)
+    Component.onCompleted: Qt.callLater(setUp)
+    // Takes the controller's flags and look once the page has its controller.
+    function setUp() {
         if (!controller)
             return
         optionFloor = controller.showFloor

@@ -58,10 +58,12 @@ QVariant TCustomiseCharacterModel::getItemData(const TCustomiseCharacterOutfitDa
         return static_cast<int>(item.outfitID);
     case OutfitNameRole:
         return item.outfitName;
+    // As numbers: QML compares a scoped enumeration's variant only as an
+    // object.
     case OutfitSourceRole:
-        return QVariant::fromValue(item.outfitSource);
+        return static_cast<int>(item.outfitSource);
     case OutfitTypeRole:
-        return QVariant::fromValue(item.outfitType);
+        return static_cast<int>(item.outfitType);
     case FirstAddOnRole:
         return (item.addOns & 1) != 0;
     case SecondAddOnRole:
@@ -84,6 +86,10 @@ TCustomizeCharacterSortProxyModel::TCustomizeCharacterSortProxyModel(QObject* pa
 {
     setSourceModel(&m_Source);
     sort(0, Qt::AscendingOrder);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this, &TCustomizeCharacterSortProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &TCustomizeCharacterSortProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &TCustomizeCharacterSortProxyModel::countChanged);
 }
 
 TCustomizeCharacterSortProxyModel::~TCustomizeCharacterSortProxyModel()
@@ -134,7 +140,7 @@ bool TCustomizeCharacterSortProxyModel::filterAcceptsRow(int sourceRow, const QM
 {
     const QModelIndex index = m_Source.index(sourceRow, 0, sourceParent);
     if (m_bShowOnlyOwnOutfits &&
-        index.data(TCustomiseCharacterModel::OutfitTypeRole).value<EOutfitType>() != EOutfitType::OutfitTypeOwned)
+        index.data(TCustomiseCharacterModel::OutfitTypeRole).toInt() != static_cast<int>(EOutfitType::OutfitTypeOwned))
         return false;
     if (!m_OutfitNameFilter.isEmpty() &&
         !index.data(TCustomiseCharacterModel::OutfitNameRole).toString().contains(m_OutfitNameFilter,
@@ -145,9 +151,8 @@ bool TCustomizeCharacterSortProxyModel::filterAcceptsRow(int sourceRow, const QM
 
 bool TCustomizeCharacterSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const int leftRank = rankOf(static_cast<int>(left.data(TCustomiseCharacterModel::OutfitTypeRole).value<EOutfitType>()));
-    const int rightRank =
-        rankOf(static_cast<int>(right.data(TCustomiseCharacterModel::OutfitTypeRole).value<EOutfitType>()));
+    const int leftRank = rankOf(left.data(TCustomiseCharacterModel::OutfitTypeRole).toInt());
+    const int rightRank = rankOf(right.data(TCustomiseCharacterModel::OutfitTypeRole).toInt());
     if (leftRank != rightRank)
         return leftRank < rightRank;
     return left.data(TCustomiseCharacterModel::OutfitIDRole).toInt() <

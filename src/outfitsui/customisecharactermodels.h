@@ -75,6 +75,8 @@ class TCustomizeCharacterSortProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(bool showOnlyOwnOutfits READ showOnlyOwnOutfits WRITE setShowOnlyOwnOutfits NOTIFY filterChanged)
     Q_PROPERTY(QString outfitNameFilter READ outfitNameFilter WRITE setOutfitNameFilter NOTIFY filterChanged)
     Q_PROPERTY(int numberOfOwnedOutfits READ numberOfOwnedOutfits)
+    // The rows shown, for the page.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit TCustomizeCharacterSortProxyModel(QObject* parent = nullptr);
@@ -86,6 +88,7 @@ public:
     QString outfitNameFilter() const { return m_OutfitNameFilter; }
     void setOutfitNameFilter(const QString& value);
     int numberOfOwnedOutfits() const;
+    int count() const { return rowCount(); }
     Q_INVOKABLE void resetFilter();
 
     // New entries; both filters cleared, filter and order renewed.
@@ -93,6 +96,7 @@ public:
 
 signals:
     void filterChanged();
+    void countChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

@@ -58,6 +58,7 @@ public:
     std::shared_ptr<questlog::TQuestLogStorage> questLogStorage;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> questLogProtocolMessageHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> exivaOptionsStorage;
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> outfitDialogStorage;
 
     // ---- How the flags answer.
     std::int32_t worldType = -1;
@@ -130,6 +131,10 @@ public:
     }
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return containerStorage; }
     std::int32_t getWorldType() const override { return worldType; }
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override
+    {
+        return outfitDialogStorage;
+    }
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return questLogStorage; }
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
     {
