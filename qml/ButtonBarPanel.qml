@@ -21,13 +21,22 @@ OrvanSidebarPanel {
         property bool down: false
         property bool highlighted: false
         signal clicked()
-        height: 16
+        height: 18
         color: area.pressed || down ? "#40506a" : OrvanStyle.widgetButtonColor
         border.color: highlighted ? "#f0c040" : OrvanStyle.borderColor
         Text {
+            objectName: "label"
             anchors.centerIn: parent
-            width: parent.width - 2
+            width: parent.width - 4
+            height: parent.height
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // A long caption shrinks and breaks onto a second line rather
+            // than being cut.
+            fontSizeMode: Text.Fit
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            minimumPixelSize: 7
             elide: Text.ElideRight
             text: button.label
             color: OrvanStyle.textColor
@@ -141,10 +150,12 @@ OrvanSidebarPanel {
     Column {
         width: parent.width - OrvanStyle.sideBarPanelRightSideWith
         spacing: 2
-        Row {
+        // Two buttons a row, so that every caption fits the narrow panel.
+        Grid {
             id: topRow
+            columns: 2
             spacing: 2
-            readonly property real buttonWidth: (parent.width - 3 * spacing) / 4
+            readonly property real buttonWidth: (parent.width - spacing) / 2
             BarButton {
                 objectName: "storeButton"
                 width: topRow.buttonWidth
@@ -193,7 +204,7 @@ OrvanSidebarPanel {
             }
             Grid {
                 id: grid
-                columns: 4
+                columns: 2
                 spacing: 2
                 Repeater {
                     model: root.panelController ? root.panelController.buttonsModel : null

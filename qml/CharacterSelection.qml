@@ -213,6 +213,12 @@ OrvanDialogFrame {
                                                dialog.controller.onPinnedChanged(row.entry.characterName,
                                                                                  !row.entry.isPinned)
                             }
+                            ToolTipArea {
+                                objectName: "pinTooltip"
+                                acceptedButtons: Qt.NoButton
+                                text: row.entry && row.entry.isPinned ? qsTrId("characterselection_unpin_tooltip")
+                                                                      : qsTrId("characterselection_pin_tooltip")
+                            }
                         }
                         Text {
                             objectName: "characterName"
@@ -240,6 +246,22 @@ OrvanDialogFrame {
                         color: OrvanStyle.textColor
                         // The marks need the size to stand out.
                         font.pixelSize: 18
+                        ToolTipArea {
+                            objectName: "marksTooltip"
+                            acceptedButtons: Qt.NoButton
+                            text: {
+                                if (!row.entry)
+                                    return ""
+                                var lines = []
+                                if (row.entry.dailyRewardState === OrvanEnums.DailyRewardStateNotCollected)
+                                    lines.push(qsTrId("characterselection_dailyreward_ready_tooltip"))
+                                else if (row.entry.dailyRewardState === OrvanEnums.DailyRewardStateCollected)
+                                    lines.push(qsTrId("characterselection_dailyreward_collected_tooltip"))
+                                if (row.entry.isHidden)
+                                    lines.push(qsTrId("characterselection_hidden_tooltip"))
+                                return lines.join("\n")
+                            }
+                        }
                     }
                     Text {
                         width: dialog.columnWidth(3)

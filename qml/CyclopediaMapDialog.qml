@@ -25,6 +25,16 @@ FocusScope {
     property alias showHouses: renderer.showHouses
     property alias minimapMarkersFilter: renderer.minimapMarkersFilter
     readonly property QtObject selectedItem: controller ? controller.selectedItem : null
+    // A new selection brings its panel into view, and keeps it there while
+    // the panel grows to its new height, until the player scrolls.
+    property bool followSelection: false
+    onSelectedItemChanged: if (selectedItem) { followSelection = true; Qt.callLater(page.showSelectionPanel) }
+    function showSelectionPanel() {
+        if (!followSelection)
+            return
+        var bottom = Math.max(0, sidebar.contentHeight - sidebar.height)
+        sidebar.contentY = Math.min(selectionPanelHeader.y, bottom)
+    }
     readonly property string currentTooltip: controller ? controller.currentTooltip : ""
     property real targetScaleFactor: 0.0625
     property bool scaleAnimationEnabled: false
@@ -106,6 +116,8 @@ FocusScope {
         contentHeight: panels.height
         clip: true
         visible: page.showInformationSidebar
+        onContentHeightChanged: Qt.callLater(page.showSelectionPanel)
+        onMovementStarted: page.followSelection = false
 
         Column {
             id: panels
@@ -350,6 +362,7 @@ FocusScope {
             }
 
             CyclopediaMapPanelHeader {
+                id: selectionPanelHeader
                 objectName: "selectionPanelHeader"
                 caption: qsTrId("cyclopedia_map_selection_panel_caption")
                 expanded: page.controller ? page.controller.showAreaAndSubAreaInfoPanel : true

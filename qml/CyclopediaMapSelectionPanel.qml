@@ -18,10 +18,11 @@ Column {
 
     spacing: 4
 
+    // Each part has its own caption: a sub-area shows its area first.
     Text {
+        objectName: "selectionCaption"
         visible: panel.selectedItem !== null
-        text: panel.isPassage ? qsTrId("cyclopedia_map_passage")
-                              : panel.isSubArea ? qsTrId("cyclopedia_map_subarea") : qsTrId("cyclopedia_map_area")
+        text: panel.isPassage ? qsTrId("cyclopedia_map_passage") : qsTrId("cyclopedia_map_area")
         textFormat: Text.PlainText
         color: "#9fb4c8"
         font.pixelSize: 11
@@ -113,6 +114,14 @@ Column {
     }
 
     // The sub-area part.
+    Text {
+        objectName: "subAreaCaption"
+        visible: panel.isSubArea
+        text: qsTrId("cyclopedia_map_subarea")
+        textFormat: Text.PlainText
+        color: "#9fb4c8"
+        font.pixelSize: 11
+    }
     Text {
         objectName: "selectedSubAreaName"
         visible: panel.isSubArea

@@ -93,7 +93,8 @@ OrvanDialogFrame {
         Rectangle {
             objectName: "newCodeTooltip"
             visible: newCodeButton.visible && newCodeHover.containsMouse
-            y: newCodeButton.height + 4
+            // Above the button: below it stand the dialog's own buttons.
+            y: -height - 4
             width: tooltipText.implicitWidth + 12
             height: tooltipText.implicitHeight + 8
             z: 10

@@ -80,7 +80,17 @@ while IFS='|' read -r target corpus; do
   # seeds are read from the second and never written.
   echo "== $target (${SECONDS_PER_TARGET}s${max_len:+, max_len $max_len})"
   status=0
-  QT_QPA_PLATFORM=offscreen "$exe" "${options[@]}" "$grown" "$corpus" >"$log" 2>&1 || status=$?
+  # Leaks are looked for in a second pass over the whole corpus: checked on
+  # every input (Qt's JSON parser leaves allocations behind after most
+  # inputs, which makes libFuzzer scan the heap each time) they cost up to
+  # 30 times the executions.
+  QT_QPA_PLATFORM=offscreen "$exe" "${options[@]}" -detect_leaks=0 "$grown" "$corpus" >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
+    QT_QPA_PLATFORM=offscreen "$exe" -runs=0 -detect_leaks=1 -artifact_prefix="$artifacts/" "$grown" "$corpus" \
+      >"$log.leaks" 2>&1 || status=$?
+    cat "$log.leaks" >>"$log"
+    rm -f "$log.leaks"
+  fi
   ran=$((ran + 1))
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
   coverage=$(grep -E '^#[0-9]+' "$log" | grep -oE 'cov: [0-9]+ ft: [0-9]+' | tail -n1 || true)

@@ -30,5 +30,32 @@
 <message id="optionsmenu_lootscheme_left"><translation>Loot with left click</translation></message>
 <message id="optionsmenu_lootscheme_right"><translation>Loot with right click</translation></message>
 <message id="optionsmenu_lootscheme_shift_right"><translation>Loot with Shift and right click</translation></message>
+<message id="colorizelootstyle_none"><translation>Off</translation></message>
+<message id="colorizelootstyle_normal"><translation>Normal</translation></message>
+<message id="colorizelootstyle_compact"><translation>Compact</translation></message>
+<message id="optionsmenu_buttonbar_button_skills"><translation>Skills</translation></message>
+<message id="optionsmenu_buttonbar_button_battle"><translation>Battle List</translation></message>
+<message id="optionsmenu_buttonbar_button_party"><translation>Party List</translation></message>
+<message id="optionsmenu_buttonbar_button_vip"><translation>VIP List</translation></message>
+<message id="optionsmenu_buttonbar_button_spells"><translation>Spell List</translation></message>
+<message id="optionsmenu_buttonbar_button_skill_wheel_dialog"><translation>Skill Wheel</translation></message>
+<message id="optionsmenu_buttonbar_button_quests"><translation>Quest Log</translation></message>
+<message id="optionsmenu_buttonbar_button_questtracker"><translation>Quest Tracker</translation></message>
+<message id="optionsmenu_buttonbar_button_unjustified"><translation>Unjustified Points</translation></message>
+<message id="optionsmenu_buttonbar_button_prey"><translation>Prey Dialog</translation></message>
+<message id="optionsmenu_buttonbar_button_preywidget"><translation>Prey Widget</translation></message>
+<message id="optionsmenu_buttonbar_button_dailyreward"><translation>Reward Wall</translation></message>
+<message id="optionsmenu_buttonbar_button_analytics"><translation>Analytics Selector</translation></message>
+<message id="optionsmenu_buttonbar_button_compendium"><translation>Compendium</translation></message>
+<message id="optionsmenu_buttonbar_button_cyclopedia"><translation>Cyclopedia</translation></message>
+<message id="optionsmenu_buttonbar_button_bosstiary_dialog"><translation>Bosstiary</translation></message>
+<message id="optionsmenu_buttonbar_button_bossslots_dialog"><translation>Boss Slots</translation></message>
+<message id="optionsmenu_buttonbar_button_bosstiarytracker"><translation>Bosstiary Tracker</translation></message>
+<message id="optionsmenu_buttonbar_button_bestiarytracker"><translation>Bestiary Tracker</translation></message>
+<message id="optionsmenu_buttonbar_button_imbuement_tracker_widget"><translation>Imbuement Tracker</translation></message>
+<message id="optionsmenu_buttonbar_button_exaltation_forge_dialog"><translation>Exaltation Forge</translation></message>
+<message id="optionsmenu_buttonbar_button_social"><translation>Social</translation></message>
+<message id="optionsmenu_buttonbar_button_lenshelp"><translation>Lens Help</translation></message>
+<message id="optionsmenu_buttonbar_button_highscores"><translation>Highscores</translation></message>
 </context>
 </TS>

@@ -595,5 +595,10 @@
 <message id="actionbar_button_begin_tooltip"><translation>Scroll to the first button</translation></message>
 <message id="actionbar_button_right_tooltip"><translation>Scroll by one button</translation></message>
 <message id="actionbar_button_end_tooltip"><translation>Scroll to the last button</translation></message>
+<message id="characterselection_pin_tooltip"><translation>Pin this character to the top of the list</translation></message>
+<message id="characterselection_unpin_tooltip"><translation>Unpin this character</translation></message>
+<message id="characterselection_dailyreward_ready_tooltip"><translation>✦ The daily reward is ready to collect</translation></message>
+<message id="characterselection_dailyreward_collected_tooltip"><translation>✓ The daily reward was collected today</translation></message>
+<message id="characterselection_hidden_tooltip"><translation>◌ This character is marked as hidden</translation></message>
 </context>
 </TS>

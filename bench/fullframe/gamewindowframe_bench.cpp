@@ -33,7 +33,6 @@
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
 #include "fullframe/framewindow.h"
-#include "game/spellinfostorage.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/testsession.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -58,6 +57,7 @@
 #include "sidebarwidgets/battlelistcontrollerstorage.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
+#include "spells/spellinfostorage.h"
 #include "support/settableclockservice.h"
 
 #include <QCoreApplication>

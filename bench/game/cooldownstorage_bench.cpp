@@ -1,7 +1,7 @@
 // The action bar asks every spell button's cooldown once per frame. A query
 // on a running cooldown may allocate only for the copy of the spell's
 // definition, and should cost a small multiple of one ordered-map lookup.
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 
 #include "common/allocationcounter.h"
 #include "shared/clock/clockservice.h"

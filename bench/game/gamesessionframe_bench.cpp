@@ -10,9 +10,9 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/spellinfostorage.h"
 #include "gamesession/gamesessionbase.h"
 #include "shared/clock/clockservice.h"
+#include "spells/spellinfostorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include "common/allocationcounter.h"

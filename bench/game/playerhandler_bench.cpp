@@ -2,12 +2,12 @@
 // fight, through the player handler into the player data: it must not
 // allocate, and should cost little more than storing the same values.
 #include "creatures/creaturestorage.h"
-#include "game/cooldownstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "game/spellinfostorage.h"
 #include "shared/clock/clockservice.h"
+#include "spells/cooldownstorage.h"
+#include "spells/spellinfostorage.h"
 
 #include "protobuf/protocol/gameserver_player.pb.h"
 

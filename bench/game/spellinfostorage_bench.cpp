@@ -2,7 +2,7 @@
 // record with the modifications applied, against only walking the table to
 // a row (which copies nothing), and what parsing a spoken text costs (the
 // chat input does it for every line the player sends).
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 
 #include <benchmark/benchmark.h>
 

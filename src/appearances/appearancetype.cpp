@@ -203,6 +203,53 @@ void TAppearanceType::addNpcTradeData(TNpcTradeData offer)
     m_pNpcTradeData->push_back(std::move(offer));
 }
 
+namespace {
+
+// The market's view of a type that trades as itself.
+std::shared_ptr<TAppearanceMarketProperties> createMarketProperties(const pa::Appearance& appearance)
+{
+    const pa::AppearanceFlagMarket& market = appearance.flags().market();
+    auto pProperties = std::make_shared<TAppearanceMarketProperties>();
+    pProperties->m_Name = appearance.has_name() ? fromUtf8(appearance.name()) : qtTrId("dummy_unknown");
+    pProperties->m_Category = static_cast<EObjectCategory>(market.category());
+    pProperties->m_ShowAsObjectID = static_cast<std::uint16_t>(market.show_as_object_id());
+    pProperties->m_MinimumLevel = static_cast<std::uint16_t>(market.minimum_level());
+    pProperties->m_Vocations.reserve(static_cast<std::size_t>(market.restrict_to_vocation_size()));
+    for (const int vocation : market.restrict_to_vocation()) {
+        if (vocation < orvan::protobuf::shared::VOCATION_NONE || vocation > orvan::protobuf::shared::VOCATION_DRUID)
+            throw std::runtime_error("unhandled enum value");
+        pProperties->m_Vocations.push_back(static_cast<std::uint8_t>(vocation));
+    }
+    return pProperties;
+}
+
+// The NPC offers as the flags list them, one per entry, before merging.
+std::vector<TNpcTradeData> npcTradeOffers(const pa::AppearanceFlags& flags)
+{
+    const std::uint16_t goldCoinID = specialMeaningAppearanceIDs().m_GoldCoinID;
+    std::vector<TNpcTradeData> offers;
+    offers.reserve(static_cast<std::size_t>(flags.npcsaledata_size()));
+    for (const pa::AppearanceFlagNPC& entry : flags.npcsaledata()) {
+        TNpcTradeData offer;
+        offer.m_NpcName = fromUtf8(entry.name());
+        offer.m_Locations.append(fromUtf8(entry.location()));
+        offer.m_SalePrice = entry.sale_price();
+        offer.m_BuyPrice = entry.buy_price();
+        if (entry.has_currency_object_type_id()) {
+            const auto currencyID = static_cast<std::uint16_t>(entry.currency_object_type_id());
+            // Gold is what every NPC takes without saying so.
+            if (currencyID != goldCoinID)
+                offer.m_Currency = TNpcTradeCurrency(currencyID);
+        } else if (entry.has_currency_quest_flag_display_name()) {
+            offer.m_Currency = TNpcTradeCurrency(fromUtf8(entry.currency_quest_flag_display_name()));
+        }
+        offers.push_back(std::move(offer));
+    }
+    return offers;
+}
+
+} // namespace
+
 TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance& appearance,
                                      const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata,
                                      const QString& assetName)
@@ -311,39 +358,12 @@ TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance&
     }
 
     if (flags.has_market() && flags.market().trade_as_object_id() == appearance.id()) {
-        const pa::AppearanceFlagMarket& market = flags.market();
-        auto pProperties = std::make_shared<TAppearanceMarketProperties>();
-        pProperties->m_Name = appearance.has_name() ? fromUtf8(appearance.name()) : qtTrId("dummy_unknown");
-        pProperties->m_Category = static_cast<EObjectCategory>(market.category());
-        pProperties->m_ShowAsObjectID = static_cast<std::uint16_t>(market.show_as_object_id());
-        pProperties->m_MinimumLevel = static_cast<std::uint16_t>(market.minimum_level());
-        pProperties->m_Vocations.reserve(static_cast<std::size_t>(market.restrict_to_vocation_size()));
-        for (const int vocation : market.restrict_to_vocation()) {
-            if (vocation < orvan::protobuf::shared::VOCATION_NONE || vocation > orvan::protobuf::shared::VOCATION_DRUID)
-                throw std::runtime_error("unhandled enum value");
-            pProperties->m_Vocations.push_back(static_cast<std::uint8_t>(vocation));
-        }
-        type.m_Category = pProperties->m_Category;
-        type.m_pMarketProperties = std::move(pProperties);
+        type.m_pMarketProperties = createMarketProperties(appearance);
+        type.m_Category = type.m_pMarketProperties->m_Category;
     }
 
-    const std::uint16_t goldCoinID = specialMeaningAppearanceIDs().m_GoldCoinID;
-    for (const pa::AppearanceFlagNPC& entry : flags.npcsaledata()) {
-        TNpcTradeData offer;
-        offer.m_NpcName = fromUtf8(entry.name());
-        offer.m_Locations.append(fromUtf8(entry.location()));
-        offer.m_SalePrice = entry.sale_price();
-        offer.m_BuyPrice = entry.buy_price();
-        if (entry.has_currency_object_type_id()) {
-            const auto currencyID = static_cast<std::uint16_t>(entry.currency_object_type_id());
-            // Gold is what every NPC takes without saying so.
-            if (currencyID != goldCoinID)
-                offer.m_Currency = TNpcTradeCurrency(currencyID);
-        } else if (entry.has_currency_quest_flag_display_name()) {
-            offer.m_Currency = TNpcTradeCurrency(fromUtf8(entry.currency_quest_flag_display_name()));
-        }
+    for (TNpcTradeData& offer : npcTradeOffers(flags))
         type.addNpcTradeData(std::move(offer));
-    }
 
     if (flags.has_lenshelp()) {
         const std::uint32_t lensHelp = flags.lenshelp().id();

@@ -14,7 +14,6 @@
 #include "effects/numericaleffect.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
-#include "game/spellinfostorage.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/dialogstackcontroller.h"
 #include "hotkeys/chatmodemanager.h"
@@ -43,6 +42,7 @@
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "spells/spellinfostorage.h"
 #include "systemsurvey/slidingfpscounter.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
@@ -341,8 +341,8 @@ void TGameClient::onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID S
     Q_UNUSED(SpritesheetID)
     try {
         // Without a launcher a restart repairs nothing.
-        const QString text = launcherAvailable() ? qtTrId("asset_file_corrupted_please_restart")
-                                                 : damagedAssetFileText(SpritesheetID);
+        const QString text =
+            launcherAvailable() ? qtTrId("asset_file_corrupted_please_restart") : damagedAssetFileText(SpritesheetID);
         const std::shared_ptr<orvan::game::TInternalGameActionRouter> pRouter =
             getGameActionRouter()->getInternalRouter();
         // The receivers apply their own default style to an invalid colour.

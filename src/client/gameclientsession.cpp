@@ -18,7 +18,6 @@
 #include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "game/spellinfostorage.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/sessiondumpgamesession.h"
@@ -38,6 +37,7 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/logging/slotborder.h"
 #include "shared/names/filenames.h"
+#include "spells/spellinfostorage.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -114,7 +114,11 @@ void moveRealOptions(QJsonObject& source, QJsonObject& target, const TOptionRena
 
 QJsonObject defaultGlobalHotkeyLists()
 {
-    return hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(hotkeySetGlobalShortcuts)));
+    // The embedded defaults never change while the client runs; a failed
+    // read throws and is tried again on the next call.
+    static const QJsonObject lists =
+        hotkeyTablesToJson(defaultHotkeyBindings(QString::fromLatin1(hotkeySetGlobalShortcuts)));
+    return lists;
 }
 
 QJsonObject migrateToVersion1(QJsonObject document)
@@ -227,6 +231,88 @@ QJsonObject migrateToVersion5(QJsonObject document)
     return document;
 }
 
+// The general section's options, renamed and retyped into the flat options.
+static void migrateGeneralSectionToVersion6(QJsonObject& source, QJsonObject& options)
+{
+    static const TOptionRenameMap bools{
+        {QStringLiteral("useDefaultKeyboardDelay"), QStringLiteral("keyboardDelayUseDefault")},
+        {QStringLiteral("rotateWithCtrl"), QStringLiteral("rotateWithCtrl")},
+        {QStringLiteral("rotateWithShift"), QStringLiteral("rotateWithShift")},
+        {QStringLiteral("rotateWithAlt"), QStringLiteral("rotateWithAlt")},
+        {QStringLiteral("highlightMouseTarget"), QStringLiteral("mouseHighlightTarget")},
+        {QStringLiteral("animatedMouseCursor"), QStringLiteral("mouseAnimatedCursor")},
+        {QStringLiteral("systemCursor"), QStringLiteral("mouseSystemCursor")},
+        {QStringLiteral("autoChase"), QStringLiteral("autoChaseEnabled")},
+        {QStringLiteral("quickLootAllCorpsesOnCoordinate"), QStringLiteral("quickLootAllCorpsesOnCoordinateEnabled")},
+        {QStringLiteral("showCooldownBar"), QStringLiteral("cooldownBarEnabled")},
+        {QStringLiteral("askBeforeBuyingStoreProducts"), QStringLiteral("storeAskBeforeBuyingProducts")},
+        {QStringLiteral("stayLoggedInByDefault"), QStringLiteral("sessionRemainLoggedIn")},
+        {QStringLiteral("dragAndDropDefaultActionIsMoveAll"), QStringLiteral("dragAndDropDefaultActionIsMoveAll")},
+        {QStringLiteral("allowAllToInspectPlayer"), QStringLiteral("inspectPlayerAllowAllEnabled")},
+        {QStringLiteral("optimizeConnectionStability"), QStringLiteral("connectionStabilityOptimizationEnabled")},
+    };
+    static const TOptionRenameMap ints{
+        {QStringLiteral("controlScheme"), QStringLiteral("controlSchemeIndex")},
+        {QStringLiteral("keyboardDelay"), QStringLiteral("keyboardDelayMs")},
+    };
+    moveBoolOptions(source, options, bools);
+    moveIntOptions(source, options, ints);
+    const QJsonValue lootScheme = source.value(QStringLiteral("lootScheme"));
+    if (lootScheme.isString()) {
+        const QString text = lootScheme.toString();
+        int index = 0;
+        if (text == QLatin1String("shiftright"))
+            index = 1;
+        else if (text == QLatin1String("left"))
+            index = 2;
+        options.insert(QStringLiteral("lootSchemeIndex"), index);
+    }
+}
+
+// The graphics section's options; the borderless flag moves into the game
+// window section and the renderer confirmation to the top level.
+static void migrateGraphicsSectionToVersion6(QJsonObject& source, QJsonObject& options, QJsonObject& document)
+{
+    static const TOptionRenameMap bools{
+        {QStringLiteral("antialiasing"), QStringLiteral("antialiasingEnabled")},
+        {QStringLiteral("gameWindowFixedSize"), QStringLiteral("gameWindowScaleOnlyByEvenMultiples")},
+        {QStringLiteral("lightEffects"), QStringLiteral("lightEffectsEnabled")},
+        {QStringLiteral("quickLogin"), QStringLiteral("quickLogin")},
+        {QStringLiteral("vSync"), QStringLiteral("vSyncEnabled")},
+    };
+    static const TOptionRenameMap ints{
+        {QStringLiteral("frameRateLimit"), QStringLiteral("frameRateLimit")},
+        {QStringLiteral("renderer"), QStringLiteral("rendererIndex")},
+    };
+    static const TOptionRenameMap reals{
+        {QStringLiteral("lightAttenuationClouds"), QStringLiteral("lightAttenuationCloudsIndoor")},
+        {QStringLiteral("lightAttenuationIndoor"), QStringLiteral("lightAttenuationCloudsIndoor")},
+    };
+    moveBoolOptions(source, options, bools);
+    moveIntOptions(source, options, ints);
+    moveRealOptions(source, options, reals);
+
+    const QJsonValue noLimit = source.value(QStringLiteral("noFrameRateLimit"));
+    if (noLimit.isBool())
+        options.insert(QStringLiteral("frameRateLimitEnabled"), !noLimit.toBool());
+    if (const auto ambient = jsonIntegral32(source.value(QStringLiteral("ambientLight"))))
+        options.insert(QStringLiteral("lightAmbientLevel"), *ambient * 0.01);
+    // The old percentage of the level separator feeds the option that
+    // took its place.
+    if (const auto separator = jsonIntegral32(source.value(QStringLiteral("levelSeparator"))))
+        options.insert(QStringLiteral("lightLevelSeparatorLevel"), *separator * 0.01);
+    const QJsonValue borderless = source.value(QStringLiteral("borderlessWindow"));
+    if (borderless.isBool() && document.contains(keyGameWindow)) {
+        QJsonObject gameWindow = section(document, keyGameWindow);
+        gameWindow.insert(QStringLiteral("clientWindowIsBorderless"), borderless.toBool());
+        document.insert(keyGameWindow, gameWindow);
+    }
+    const QString keyConfirmation = QStringLiteral("rendererChangeConfirmationRequired");
+    const QJsonValue confirmation = source.value(keyConfirmation);
+    if (confirmation.isBool())
+        document.insert(keyConfirmation, confirmation.toBool());
+}
+
 QJsonObject migrateToVersion6(QJsonObject document)
 {
     QJsonObject options;
@@ -296,83 +382,9 @@ QJsonObject migrateToVersion6(QJsonObject document)
             options.insert(QStringLiteral("playerHudShowBars"), hudStyle.toString() == QLatin1String("bar"));
     });
 
-    flatten(keyGeneral, [&](QJsonObject& source) {
-        static const TOptionRenameMap bools{
-            {QStringLiteral("useDefaultKeyboardDelay"), QStringLiteral("keyboardDelayUseDefault")},
-            {QStringLiteral("rotateWithCtrl"), QStringLiteral("rotateWithCtrl")},
-            {QStringLiteral("rotateWithShift"), QStringLiteral("rotateWithShift")},
-            {QStringLiteral("rotateWithAlt"), QStringLiteral("rotateWithAlt")},
-            {QStringLiteral("highlightMouseTarget"), QStringLiteral("mouseHighlightTarget")},
-            {QStringLiteral("animatedMouseCursor"), QStringLiteral("mouseAnimatedCursor")},
-            {QStringLiteral("systemCursor"), QStringLiteral("mouseSystemCursor")},
-            {QStringLiteral("autoChase"), QStringLiteral("autoChaseEnabled")},
-            {QStringLiteral("quickLootAllCorpsesOnCoordinate"),
-             QStringLiteral("quickLootAllCorpsesOnCoordinateEnabled")},
-            {QStringLiteral("showCooldownBar"), QStringLiteral("cooldownBarEnabled")},
-            {QStringLiteral("askBeforeBuyingStoreProducts"), QStringLiteral("storeAskBeforeBuyingProducts")},
-            {QStringLiteral("stayLoggedInByDefault"), QStringLiteral("sessionRemainLoggedIn")},
-            {QStringLiteral("dragAndDropDefaultActionIsMoveAll"), QStringLiteral("dragAndDropDefaultActionIsMoveAll")},
-            {QStringLiteral("allowAllToInspectPlayer"), QStringLiteral("inspectPlayerAllowAllEnabled")},
-            {QStringLiteral("optimizeConnectionStability"), QStringLiteral("connectionStabilityOptimizationEnabled")},
-        };
-        static const TOptionRenameMap ints{
-            {QStringLiteral("controlScheme"), QStringLiteral("controlSchemeIndex")},
-            {QStringLiteral("keyboardDelay"), QStringLiteral("keyboardDelayMs")},
-        };
-        moveBoolOptions(source, options, bools);
-        moveIntOptions(source, options, ints);
-        const QJsonValue lootScheme = source.value(QStringLiteral("lootScheme"));
-        if (lootScheme.isString()) {
-            const QString text = lootScheme.toString();
-            int index = 0;
-            if (text == QLatin1String("shiftright"))
-                index = 1;
-            else if (text == QLatin1String("left"))
-                index = 2;
-            options.insert(QStringLiteral("lootSchemeIndex"), index);
-        }
-    });
+    flatten(keyGeneral, [&](QJsonObject& source) { migrateGeneralSectionToVersion6(source, options); });
 
-    flatten(keyGraphics, [&](QJsonObject& source) {
-        static const TOptionRenameMap bools{
-            {QStringLiteral("antialiasing"), QStringLiteral("antialiasingEnabled")},
-            {QStringLiteral("gameWindowFixedSize"), QStringLiteral("gameWindowScaleOnlyByEvenMultiples")},
-            {QStringLiteral("lightEffects"), QStringLiteral("lightEffectsEnabled")},
-            {QStringLiteral("quickLogin"), QStringLiteral("quickLogin")},
-            {QStringLiteral("vSync"), QStringLiteral("vSyncEnabled")},
-        };
-        static const TOptionRenameMap ints{
-            {QStringLiteral("frameRateLimit"), QStringLiteral("frameRateLimit")},
-            {QStringLiteral("renderer"), QStringLiteral("rendererIndex")},
-        };
-        static const TOptionRenameMap reals{
-            {QStringLiteral("lightAttenuationClouds"), QStringLiteral("lightAttenuationCloudsIndoor")},
-            {QStringLiteral("lightAttenuationIndoor"), QStringLiteral("lightAttenuationCloudsIndoor")},
-        };
-        moveBoolOptions(source, options, bools);
-        moveIntOptions(source, options, ints);
-        moveRealOptions(source, options, reals);
-
-        const QJsonValue noLimit = source.value(QStringLiteral("noFrameRateLimit"));
-        if (noLimit.isBool())
-            options.insert(QStringLiteral("frameRateLimitEnabled"), !noLimit.toBool());
-        if (const auto ambient = jsonIntegral32(source.value(QStringLiteral("ambientLight"))))
-            options.insert(QStringLiteral("lightAmbientLevel"), *ambient * 0.01);
-        // The old percentage of the level separator feeds the option that
-        // took its place.
-        if (const auto separator = jsonIntegral32(source.value(QStringLiteral("levelSeparator"))))
-            options.insert(QStringLiteral("lightLevelSeparatorLevel"), *separator * 0.01);
-        const QJsonValue borderless = source.value(QStringLiteral("borderlessWindow"));
-        if (borderless.isBool() && document.contains(keyGameWindow)) {
-            QJsonObject gameWindow = section(document, keyGameWindow);
-            gameWindow.insert(QStringLiteral("clientWindowIsBorderless"), borderless.toBool());
-            document.insert(keyGameWindow, gameWindow);
-        }
-        const QString keyConfirmation = QStringLiteral("rendererChangeConfirmationRequired");
-        const QJsonValue confirmation = source.value(keyConfirmation);
-        if (confirmation.isBool())
-            document.insert(keyConfirmation, confirmation.toBool());
-    });
+    flatten(keyGraphics, [&](QJsonObject& source) { migrateGraphicsSectionToVersion6(source, options, document); });
 
     flatten(keyGameWindow, [&](QJsonObject& source) {
         const QString keyHeight = QStringLiteral("mapWindowHeight");

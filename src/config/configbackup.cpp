@@ -3,6 +3,7 @@
 #include "config/configlogging.h"
 #include "protobuf/staticdata/minimapmarkers.pb.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -269,6 +270,18 @@ QByteArray TConfigBackupWriter::buildArchive(const std::vector<TBackupFile>& fil
         const QByteArray bytes = input.readAll();
         const QByteArray entryName = file.entryName.toUtf8();
         zip_fileinfo info{};
+        // Archive tools list the entry's local time; an empty date reads as day 0.
+        const QDateTime modified = QFileInfo(input).lastModified();
+        if (modified.isValid()) {
+            const QDate day = modified.date();
+            const QTime time = modified.time();
+            info.tmz_date.tm_year = static_cast<uInt>(std::clamp(day.year(), 1980, 2107));
+            info.tmz_date.tm_mon = static_cast<uInt>(day.month() - 1);
+            info.tmz_date.tm_mday = static_cast<uInt>(day.day());
+            info.tmz_date.tm_hour = static_cast<uInt>(time.hour());
+            info.tmz_date.tm_min = static_cast<uInt>(time.minute());
+            info.tmz_date.tm_sec = static_cast<uInt>(time.second());
+        }
         if (zipOpenNewFileInZip64(pZip, entryName.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9,
                                   0) != ZIP_OK ||
             zipWriteInFileInZip(pZip, bytes.constData(), static_cast<unsigned>(bytes.size())) != ZIP_OK ||

@@ -12,23 +12,28 @@ namespace {
 
 const TIndexedValues& colorizeLootStyles()
 {
-    static const TIndexedValues values{
-        {0, "colorizelootstyle_none"}, {1, "colorizelootstyle_normal"}, {2, "colorizelootstyle_compact"}};
+    static const TIndexedValues values{{0, QT_TRID_NOOP("colorizelootstyle_none")},
+                                       {1, QT_TRID_NOOP("colorizelootstyle_normal")},
+                                       {2, QT_TRID_NOOP("colorizelootstyle_compact")}};
     return values;
 }
 
 const TIndexedValues& antialiasingModes()
 {
-    static const TIndexedValues values{
-        {0, "antialiasingmode_none"}, {1, "antialiasingmode_antialiasing"}, {2, "antialiasingmode_retro"}};
+    static const TIndexedValues values{{0, QT_TRID_NOOP("antialiasingmode_none")},
+                                       {1, QT_TRID_NOOP("antialiasingmode_antialiasing")},
+                                       {2, QT_TRID_NOOP("antialiasingmode_retro")}};
     return values;
 }
 
 const TIndexedValues& renderers()
 {
-    static const TIndexedValues values{
-        {0, "renderer_auto"},     {1, "renderer_opengl"},  {2, "renderer_opengl_emulator"},
-        {3, "renderer_software"}, {4, "renderer_anglev1"}, {5, "renderer_anglev2"}};
+    static const TIndexedValues values{{0, QT_TRID_NOOP("renderer_auto")},
+                                       {1, QT_TRID_NOOP("renderer_opengl")},
+                                       {2, QT_TRID_NOOP("renderer_opengl_emulator")},
+                                       {3, QT_TRID_NOOP("renderer_software")},
+                                       {4, QT_TRID_NOOP("renderer_anglev1")},
+                                       {5, QT_TRID_NOOP("renderer_anglev2")}};
     return values;
 }
 
@@ -729,30 +734,30 @@ void TScreenshotsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 namespace {
 
 constexpr const char* buttonTextIds[TButtonBarQMLOptionsPage::buttonCount] = {
-    "optionsmenu_buttonbar_button_skills",
-    "optionsmenu_buttonbar_button_battle",
-    "optionsmenu_buttonbar_button_party",
-    "optionsmenu_buttonbar_button_vip",
-    "optionsmenu_buttonbar_button_spells",
-    "optionsmenu_buttonbar_button_skill_wheel_dialog",
-    "optionsmenu_buttonbar_button_quests",
-    "optionsmenu_buttonbar_button_questtracker",
-    "optionsmenu_buttonbar_button_unjustified",
-    "optionsmenu_buttonbar_button_prey",
-    "optionsmenu_buttonbar_button_preywidget",
-    "optionsmenu_buttonbar_button_dailyreward",
-    "optionsmenu_buttonbar_button_analytics",
-    "optionsmenu_buttonbar_button_compendium",
-    "optionsmenu_buttonbar_button_cyclopedia",
-    "optionsmenu_buttonbar_button_bosstiary_dialog",
-    "optionsmenu_buttonbar_button_bossslots_dialog",
-    "optionsmenu_buttonbar_button_bosstiarytracker",
-    "optionsmenu_buttonbar_button_bestiarytracker",
-    "optionsmenu_buttonbar_button_imbuement_tracker_widget",
-    "optionsmenu_buttonbar_button_exaltation_forge_dialog",
-    "optionsmenu_buttonbar_button_social",
-    "optionsmenu_buttonbar_button_lenshelp",
-    "optionsmenu_buttonbar_button_highscores",
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_skills"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_battle"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_party"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_vip"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_spells"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_skill_wheel_dialog"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_quests"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_questtracker"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_unjustified"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_prey"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_preywidget"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_dailyreward"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_analytics"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_compendium"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_cyclopedia"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_bosstiary_dialog"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_bossslots_dialog"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_bosstiarytracker"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_bestiarytracker"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_imbuement_tracker_widget"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_exaltation_forge_dialog"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_social"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_lenshelp"),
+    QT_TRID_NOOP("optionsmenu_buttonbar_button_highscores"),
 };
 
 QStringList buttonNames(const std::vector<qint32>& buttons)

@@ -701,6 +701,8 @@ void TDepotSearchWidgetController::slotTargetSelected(int StorageLocation, int S
 
 void TDepotSearchWidgetController::onRequestClose()
 {
+    // The height the player left it at is kept for the next search.
+    saveWidgetOptions();
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::DepotSearchClosed));
     emit widgetClosed();
     if (m_pGameSession) {

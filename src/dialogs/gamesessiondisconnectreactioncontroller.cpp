@@ -325,7 +325,10 @@ void TGameSessionDisconnectReactionController::endSessionAfterPingTimeout()
 {
     if (!m_pGameSession)
         return;
-    // The disconnect that follows returns to the list without a message.
+    // The disconnect that follows returns to the list without a message;
+    // the log still says why the session ended.
+    qCInfo(lcGameSessionDisconnectReaction) << "Ending the game session: the game server did not answer within the"
+                                            << pingTimeoutWaitSeconds << "seconds of the not-responding warning";
     m_bDisconnectExpected = true;
     m_bBackToCharacterList = true;
     // Held locally: the shutdown may make the client hand over another session.

@@ -7,7 +7,6 @@
 #include "game/gamesession.h"
 #include "game/outfitdialogdata.h"
 #include "game/premiumprotocolmessagehandler.h"
-#include "game/spellinfostorage.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/types_client_shared.pb.h"
@@ -16,6 +15,7 @@
 #include "protocol/converters/clientenumerations.h"
 #include "qmlservices/orvanenums.h"
 #include "shared/enummirror.h"
+#include "spells/spellinfostorage.h"
 
 namespace orvan {
 namespace {

@@ -3,7 +3,6 @@
 #include "animation/creaturemovementspeedcalculator.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/gamelogging.h"
-#include "game/spellinfostorage.h"
 #include "input/gameactioncontexthelper.h"
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
@@ -20,6 +19,7 @@
 #include "protocol/converters/protocolvalueconverters.h"
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
+#include "spells/spellinfostorage.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,6 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/cooldownstorage.h"
 #include "game/gamelogging.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
@@ -14,6 +13,7 @@
 #include "protocol/converters/protocolvalueconverters.h"
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
+#include "spells/cooldownstorage.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"

@@ -1,8 +1,8 @@
 #include "game/tutorialhelperqmlservice.h"
 
-#include "game/spells.h"
 #include "input/dialoggameactions.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "spells/spells.h"
 
 #include <QQmlEngine>
 

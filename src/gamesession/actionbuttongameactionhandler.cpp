@@ -2,11 +2,11 @@
 
 #include "config/clientoptions.h"
 #include "game/gamelogging.h"
-#include "game/spellinfostorage.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactiontype.h"
+#include "spells/spellinfostorage.h"
 
 #include <exception>
 

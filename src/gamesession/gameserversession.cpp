@@ -23,8 +23,6 @@
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
-#include "game/playermovementgameactionhandler.h"
-#include "game/playermovementintenthandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gameactionhandlers/creaturesgameactionhandler.h"
@@ -46,6 +44,8 @@
 #include "network/gameservertcpconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "playermovement/playermovementgameactionhandler.h"
+#include "playermovement/playermovementintenthandler.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -113,7 +113,7 @@ public:
 
     void showStatusMessage(const QString& textId, const QString& text, const QColor& color, qint32) override
     {
-        qCInfo(lcGameSession) << "status message" << textId;
+        qCInfo(lcGameSession).noquote() << "Status message" << textId << ":" << text;
         if (m_pTextStorage)
             m_pTextStorage->setStatusText(text, color, false);
     }
@@ -305,6 +305,8 @@ void TGameserverGameSession::sendClientMessage(const orvan::protobuf::TGameclien
         m_pRawDataProcessor->processOutgoingPacket(packet);
         m_pDualConnection->preparePacket(packet);
         m_pDualConnection->sendPacket(packet);
+        if (pMessage->type() == pp::GAMECLIENT_MESSAGE_TYPE_QUITGAME)
+            m_pDualConnection->expectServerClose();
     } catch (const std::exception& exception) {
         // The exception's text may quote what the request carried (a
         // login's secrets among them): only its kind and type are logged.

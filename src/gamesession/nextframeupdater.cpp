@@ -3,7 +3,7 @@
 #include "chatsession/textstorage.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapstorage.h"
 

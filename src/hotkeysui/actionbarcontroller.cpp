@@ -8,11 +8,8 @@
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/cooldownstorage.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
-#include "game/runes.h"
-#include "game/spellinfostorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/draganddropcontroller.h"
@@ -27,6 +24,9 @@
 #include "input/objectgameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "spells/cooldownstorage.h"
+#include "spells/runes.h"
+#include "spells/spellinfostorage.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -380,10 +380,16 @@ void TActionBarController::onEnableConditionsChanged()
         case TActionButtonController::OBJECT: {
             if (!m_pObjectInfoStorage || !pButton->objectInstance())
                 break;
-            const auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
+            auto identifier = appearances::makeObjectIdentifier(pButton->objectInstance());
             const quint32 count = ownedObjectCount(identifier, pButton->objectInstance()->appearanceType());
-            if (count != pButton->objectCount())
+            if (identifier.m_DetailKind == appearances::TObjectAppearanceInstanceTypeID::Cumulative)
+                identifier.m_Count = static_cast<std::uint8_t>(std::min<quint32>(count, 255));
+            if (count != pButton->objectCount()) {
+                // A stack's picture follows its size: the instance is made
+                // anew and taken when it shows the same type.
+                refreshObjectInstance(*pButton, identifier);
                 pButton->setObjectCount(static_cast<quint16>(std::min<quint32>(count, 0xFFFF)));
+            }
             bool runeUsable = true;
             const auto& runes = game::runeDefinitions();
             const auto rune = runes.find(identifier.m_TypeID);
@@ -414,6 +420,19 @@ void TActionBarController::onEnableConditionsChanged()
             break;
         }
     }
+}
+
+void TActionBarController::refreshObjectInstance(TActionButtonController& button,
+                                                 const appearances::TObjectAppearanceInstanceTypeID& identifier)
+{
+    const std::shared_ptr<appearances::TObjectAppearanceInstance> pOld = button.objectInstance();
+    if (!m_pAppearanceFactory || !pOld)
+        return;
+    auto pNew = m_pAppearanceFactory->createObjectFromIdentifier(identifier, appearances::TAnimationInfo());
+    if (!pNew || pNew == pOld || pNew->appearanceType().id() != pOld->appearanceType().id() ||
+        pNew->appearanceType().kind() != pOld->appearanceType().kind())
+        return;
+    button.replaceObjectInstance(std::move(pNew));
 }
 
 void TActionBarController::onActionBarOptionsChanged()
@@ -778,8 +797,8 @@ void TActionBarController::onDropped(uint ButtonId)
 
 void TActionBarController::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
-    if (m_bFirstVisibleButtonPending)
-        onActionBarCharacterOptionsChangedAsync();
+    // The deferred first-visible refresh waits, like the cooldowns, for a
+    // session with a cooldown storage, and runs after the buttons' update.
     const game::TCooldownStorage* pCooldowns = m_pCooldownStorage.get();
     if (!pCooldowns)
         return;
@@ -792,6 +811,22 @@ void TActionBarController::updateWithTimestamp(::shared::TMilliseconds timestamp
             // its end as 0.
             if (cooldown.end >= timestamp || (pButton->cooldownEnd() > 0 && cooldown.end == 0))
                 pButton->setCooldown(cooldown.total, cooldown.end);
+            break;
+        }
+        case TActionButtonController::OBJECT: {
+            // Worn objects have no cooldown; runes share their spell's and
+            // groups', other multi-use objects the general one.
+            const auto& pObject = pButton->objectInstance();
+            if (!pObject || pButton->useType() == config::EHotkeyUseObjectType::Equip)
+                break;
+            const appearances::TAppearanceType& type = pObject->appearanceType();
+            std::optional<game::TCooldownInfo> cooldown;
+            if (game::isRuneObjectType(static_cast<std::uint16_t>(type.id())))
+                cooldown = pCooldowns->runeCooldown(static_cast<std::uint16_t>(type.id()), timestamp);
+            else if (type.isMultiUse())
+                cooldown = pCooldowns->multiUseCooldown(timestamp);
+            if (cooldown && cooldown->end >= timestamp)
+                pButton->setCooldown(cooldown->total, cooldown->end);
             break;
         }
         case TActionButtonController::PASSIVEABILITY: {
@@ -814,6 +849,8 @@ void TActionBarController::updateWithTimestamp(::shared::TMilliseconds timestamp
         }
         pButton->updateWithTimestamp(timestamp);
     }
+    if (m_bFirstVisibleButtonPending)
+        onActionBarCharacterOptionsChangedAsync();
 }
 
 void TActionBarController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)

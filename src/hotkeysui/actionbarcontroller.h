@@ -160,6 +160,11 @@ private slots:
     void onAssignSelectedKeySequenceToActionButton(QKeySequence NewKeySequence);
 
 private:
+    // Makes the button's object instance anew for the identifier and takes
+    // it when it shows the same appearance type.
+    void refreshObjectInstance(TActionButtonController& button,
+                               const appearances::TObjectAppearanceInstanceTypeID& identifier);
+
     void applySetting(TActionButtonController& button, const config::THotkeyActionSetting& setting);
     // Writes the button's setting as the one given, nothing of the old kept.
     void replaceSetting(TActionButtonID buttonId, const config::THotkeyActionSetting& setting);

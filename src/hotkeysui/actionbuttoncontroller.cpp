@@ -1,11 +1,11 @@
 #include "hotkeysui/actionbuttoncontroller.h"
 
-#include "game/spellinfostorage.h"
 #include "input/dialoggameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/text/countdowntext.h"
 #include "shared/text/textformatting.h"
+#include "spells/spellinfostorage.h"
 
 #include <algorithm>
 
@@ -343,6 +343,14 @@ void TActionButtonController::setObjectName(const QString& name)
         return;
     m_Text = name;
     emit changed();
+}
+
+void TActionButtonController::replaceObjectInstance(std::shared_ptr<appearances::TObjectAppearanceInstance> pObject)
+{
+    if (m_Type != OBJECT || !pObject || pObject == m_pObject)
+        return;
+    m_pObject = std::move(pObject);
+    emit appearanceChanged();
 }
 
 void TActionButtonController::setObjectCount(quint16 count)

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "config/hotkeyoptions.h"
-#include "game/runes.h"
 #include "shared/timeunits/timeunits.h"
+#include "spells/runes.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -135,6 +135,9 @@ public:
     void setHotkeys(const QList<QKeySequence>& hotkeys);
     void setObjectName(const QString& name);
     void setObjectCount(quint16 count);
+    // Another instance of the same object (a stack's new size): the action
+    // stays, the picture follows.
+    void replaceObjectInstance(std::shared_ptr<appearances::TObjectAppearanceInstance> pObject);
     void setObjectIsEquiped(bool equiped);
     void setIsEnabled(bool enabled);
     void setTutorialMarkerID(quint32 markerId);

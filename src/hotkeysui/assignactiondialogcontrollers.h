@@ -7,11 +7,11 @@
 #pragma once
 
 #include "config/hotkeyoptions.h"
-#include "game/spellinfostorage.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "hotkeysui/passiveabilitylistdatamodel.h"
 #include "hotkeysui/spelllistdatamodel.h"
 #include "instances/objectappearanceinstancetypeid.h"
+#include "spells/spellinfostorage.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,13 +1,13 @@
 #include "hotkeysui/cooldownbarcontroller.h"
 
-#include "game/cooldownstorage.h"
 #include "game/gamesession.h"
-#include "game/runes.h"
-#include "game/spellinfostorage.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "qmlcomponents/javascriptownership.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/text/gamedatanames.h"
+#include "spells/cooldownstorage.h"
+#include "spells/runes.h"
+#include "spells/spellinfostorage.h"
 
 #include <QVariant>
 

@@ -3,8 +3,8 @@
 // dialog lists them.
 #pragma once
 
-#include "game/spellinfostorage.h"
 #include "hotkeysui/characterstateproxy.h"
+#include "spells/spellinfostorage.h"
 
 #include <QAbstractListModel>
 

@@ -2,10 +2,10 @@
 
 #include "game/damagetypenames.h"
 #include "game/playerdata.h"
-#include "game/spells.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/text/gamedatanames.h"
 #include "shared/text/textformatting.h"
+#include "spells/spells.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 // assignment dialog each hold a proxy.
 #pragma once
 
-#include "game/spellinfostorage.h"
 #include "hotkeysui/characterstateproxy.h"
+#include "spells/spellinfostorage.h"
 
 #include <QAbstractListModel>
 

@@ -258,9 +258,14 @@ void TGameserverDualConnection::processDisconnectEvents()
     for (const auto& [pConnection, text] : pending) {
         if (!text.isEmpty())
             reason = text;
-        qCInfo(lcGameserverDualConnection).noquote()
-            << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
-                   .arg(pConnection->getUrl().toString(), m_WorldName, reason);
+        if (m_ServerCloseExpected)
+            qCInfo(lcGameserverDualConnection).noquote()
+                << QStringLiteral("Connection to gameserver %1 %2 was closed after the logout")
+                       .arg(pConnection->getUrl().toString(), m_WorldName);
+        else
+            qCInfo(lcGameserverDualConnection).noquote()
+                << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
+                       .arg(pConnection->getUrl().toString(), m_WorldName, reason);
         if (m_pUrlInfo)
             m_pUrlInfo->scheduleRetry(pConnection->getUrl(), now(), true);
     }
@@ -353,6 +358,11 @@ void TGameserverDualConnection::stop()
         return;
     for (const TPacketConnectionPointer& pConnection : m_pConnectionInfo->getConnections())
         pConnection->disconnectFromGameserver();
+}
+
+void TGameserverDualConnection::expectServerClose()
+{
+    m_ServerCloseExpected = true;
 }
 
 void TGameserverDualConnection::allowSecondaryConnection()

@@ -97,6 +97,9 @@ public:
 
     virtual void connectToGameserver(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString& worldName);
     virtual void stop();
+    // The player asked to leave: the server's close that follows is the
+    // answer, not a lost link, and is logged so.
+    void expectServerClose();
     virtual void processPendingData();
     virtual void sendPacket(const TGameserverNetworkPacket& packet);
     virtual void preparePacket(TGameserverNetworkPacket& packet);
@@ -146,6 +149,7 @@ private:
     bool m_OptimizeConnectionStability = false;
     ::shared::TQtConnectionManager m_ConnectionManager;
     bool m_Stopped = false;
+    bool m_ServerCloseExpected = false;
     std::shared_ptr<TDualConnectionUrlInfo> m_pUrlInfo;
     std::shared_ptr<TDualConnectionInfo> m_pConnectionInfo;
     bool m_SecondaryAllowed = false;

@@ -3,7 +3,6 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
@@ -13,6 +12,7 @@
 #include "hotkeysui/recordkeyboardshortcutdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "spells/spellinfostorage.h"
 
 #include <QPointer>
 

@@ -100,8 +100,6 @@ protected:
     // consistent; its error is logged once per sort.
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
-    using QSortFilterProxyModel::rowCount;
-
 private:
     QJSValue m_SortCallback;
     QJSValue m_FilterCallback;

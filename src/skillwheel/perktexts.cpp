@@ -2,7 +2,7 @@
 
 #include "container/objectcountstorage.h"
 #include "game/damagetypenames.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "shared/text/countdowntext.h"
 #include "shared/text/gamedatanames.h"
 #include "shared/text/numberformatting.h"

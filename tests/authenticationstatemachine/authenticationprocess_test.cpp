@@ -29,7 +29,7 @@
 #include "support/standinprocess.h"
 
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "support/settableclockservice.h"
 
 #include <QFile>

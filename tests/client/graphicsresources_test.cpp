@@ -19,9 +19,9 @@ TEST(GraphicsResources, StripsMatchThePaintersManifest)
     QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the target orvan_graphics_resources";
     const QJsonArray strips = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("strips")).toArray();
-    // The 46 strips of the image providers, the 7 other resource sprites, the 4 latency icons and the 3
-    // icons of the cyclopedia map's filter and captions.
-    ASSERT_EQ(strips.size(), 60);
+    // The 46 strips of the image providers, the 7 other resource sprites and the 3 icons of the
+    // cyclopedia map's filter and captions (the latency icons are painted bars, not strips).
+    ASSERT_EQ(strips.size(), 56);
 
     const QString resourceFile = QCoreApplication::applicationDirPath() + QStringLiteral("/graphics_resources.rcc");
     const bool registered = QResource::registerResource(resourceFile);

@@ -3,6 +3,7 @@
 #include "config/configbackup.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -111,6 +112,36 @@ TEST(ConfigBackup, WriterCompressesAtTheBestLevelAndRefusesMissingFiles)
                      folder.filePath(QStringLiteral("out.zip"))),
                  std::runtime_error);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.zip"))));
+}
+
+// Each entry carries its file's modification time (local, as archive tools
+// show it), not the empty DOS date that lists as day 0.
+TEST(ConfigBackup, EntriesCarryTheirFilesModificationTimes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("conf/clientoptions.json"));
+    writeFile(path, QByteArrayLiteral("{}"));
+    const QDateTime modified(QDate(2026, 3, 14), QTime(15, 26, 52), Qt::LocalTime);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const QByteArray archive = TConfigBackupWriter::buildArchive(collectSettingsBackupFiles(QDir(folder.path())));
+    ASSERT_GT(archive.size(), 30);
+    ASSERT_TRUE(archive.startsWith(QByteArrayLiteral("PK\x03\x04")));
+    const auto word = [&archive](int offset) {
+        return static_cast<unsigned>(static_cast<unsigned char>(archive[offset])) |
+               (static_cast<unsigned>(static_cast<unsigned char>(archive[offset + 1])) << 8);
+    };
+    const unsigned time = word(10);
+    const unsigned date = word(12);
+    EXPECT_EQ((date >> 9) + 1980, 2026u);
+    EXPECT_EQ((date >> 5) & 0xF, 3u);
+    EXPECT_EQ(date & 0x1F, 14u);
+    EXPECT_EQ(time >> 11, 15u);
+    EXPECT_EQ((time >> 5) & 0x3F, 26u);
+    EXPECT_EQ((time & 0x1F) * 2, 52u);
 }
 
 TEST(ConfigBackup, GeneratedArchivesRestoreOnlyKnownFiles)

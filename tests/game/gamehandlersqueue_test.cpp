@@ -6,7 +6,6 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/spellinfostorage.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -21,6 +20,7 @@
 #include "protobuf/protocol/types_imbuing.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"
+#include "spells/spellinfostorage.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
 #include "input/gameactioncontext.h"
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
@@ -21,6 +20,7 @@
 #include "protobuf/protocol/types_imbuing.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "shared/clock/clockservice.h"
+#include "spells/spellinfostorage.h"
 #include "support/generatedappearances.h"
 #include "support/settableclockservice.h"
 

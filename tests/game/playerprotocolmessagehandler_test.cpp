@@ -2,13 +2,13 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/cooldownstorage.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
 #include "input/dialoggameactions.h"
 #include "shared/clock/clockservice.h"
+#include "spells/cooldownstorage.h"
+#include "spells/spellinfostorage.h"
 #include "support/logcapture.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"

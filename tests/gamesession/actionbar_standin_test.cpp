@@ -4,9 +4,9 @@
 
 #include "config/clientoptions.h"
 #include "game/gamesession.h"
-#include "game/spellinfostorage.h"
 #include "hotkeysui/actionbarcontroller.h"
 #include "hotkeysui/actionbuttoncontroller.h"
+#include "spells/spellinfostorage.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

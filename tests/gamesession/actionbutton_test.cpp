@@ -2,12 +2,12 @@
 // its assignment in the current hotkey set, and a chat text that starts with
 // a spell's words is marked as a spell.
 #include "config/clientoptions.h"
-#include "game/spellinfostorage.h"
 #include "gamesession/actionbuttongameactionhandler.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "shared/clock/clockservice.h"
+#include "spells/spellinfostorage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include "appearancecategories/specialappearancesforprotocolparsing.h"
 #include "creatures/appearanceinstancefactory.h"
-#include "game/spellinfostorage.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/protocolreader.h"
@@ -10,6 +9,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/iodevice/iodevicereader.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "spells/spellinfostorage.h"
 #include "support/generatedappearances.h"
 
 #include <gtest/gtest.h>

@@ -18,8 +18,6 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
-#include "game/runes.h"
-#include "game/spellinfostorage.h"
 #include "game/statusbarsettingsstorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/draganddropcontroller.h"
@@ -36,10 +34,14 @@
 #include "qmlservices/imageproviders.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "spells/cooldownstorage.h"
+#include "spells/runes.h"
+#include "spells/spellinfostorage.h"
 #include "support/appearancetypebuilder.h"
 #include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
+#include "support/settableclockservice.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -555,6 +557,69 @@ TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
     EXPECT_FALSE(m_pBar->button(2)->isEnabled());
 }
 
+// Object buttons count down: a rune with its own cooldown, a multi-use
+// object with the general one; an object worn by its button has none.
+TEST_F(ActionBarAssign, ObjectButtonsShowRuneAndMultiUseCooldownsButEquipOnesNone)
+{
+    auto pClock = std::make_shared<testsupport::TSettableClockService>();
+    auto pCooldowns = std::make_shared<game::TCooldownStorage>(&m_Spells, pClock);
+    m_pSession->cooldownStorage = pCooldowns;
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+    mappings[1][1].setUseObject(TAssignSession::runeTypeId());
+    mappings[1][2].setUseObject(multiUseTypeId);
+    mappings[1][3].setUseObject(multiUseTypeId);
+    mappings[1][3].useType = EHotkeyUseObjectType::Equip;
+    mappings[1][4].setUseObject(plainTypeId);
+    options.setActionBarMappings(options.currentHotkeySetName, mappings);
+    m_pOptions->setHotkeyOptions(options);
+    m_pBar->setGameSession(m_pSession);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(4)->type() == TActionButtonController::OBJECT; }));
+
+    pCooldowns->setMultiUseCooldown(1'000, 3'000);
+    m_pBar->updateWithTimestamp(2'000);
+    EXPECT_EQ(m_pBar->button(1)->cooldownEnd(), 3'000) << "a rune shares the multi-use cooldown";
+    EXPECT_EQ(m_pBar->button(2)->cooldownEnd(), 3'000);
+    EXPECT_EQ(m_pBar->button(3)->cooldownEnd(), 0) << "worn, not used";
+    EXPECT_EQ(m_pBar->button(4)->cooldownEnd(), 0) << "neither rune nor multi-use";
+    EXPECT_GT(m_pBar->button(2)->cooldownRemainingPercent(), 0u);
+
+    // The rune's own spell cooldown outlasts the multi-use one.
+    const game::TRuneInfo& rune = game::runeDefinitions().at(TAssignSession::runeTypeId());
+    pCooldowns->startSpellCooldown(rune.spellId, 9'000);
+    m_pBar->updateWithTimestamp(2'500);
+    EXPECT_EQ(m_pBar->button(1)->cooldownEnd(), 9'000);
+    EXPECT_EQ(m_pBar->button(2)->cooldownEnd(), 3'000);
+}
+
+// A stack that grows or shrinks shows its new size: the picture's identifier
+// carries the count (at most 255), the button the whole count.
+TEST_F(ActionBarAssign, AStacksPictureFollowsItsCount)
+{
+    const auto stackKey = TTypeId::cumulative(cumulativeTypeId, 1);
+    m_pSession->objectAppearanceInstanceInfoStorage->setOwnedCount(stackKey, 3);
+    m_pBar->setGameSession(m_pSession);
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+    mappings[1][1].setUseObject(cumulativeTypeId);
+    options.setActionBarMappings(options.currentHotkeySetName, mappings);
+    m_pOptions->setHotkeyOptions(options);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(1)->type() == TActionButtonController::OBJECT; }));
+    EXPECT_EQ(appearances::makeObjectIdentifier(m_pBar->button(1)->objectInstance()).m_Count, 3);
+
+    QSignalSpy appearance(m_pBar->button(1), &TActionButtonController::appearanceChanged);
+    for (const quint32 count : {7u, 300u, 2u}) {
+        SCOPED_TRACE(count);
+        m_pSession->objectAppearanceInstanceInfoStorage->setOwnedCount(stackKey, count);
+        m_pBar->onEnableConditionsChanged();
+        EXPECT_EQ(m_pBar->button(1)->objectCount(), count);
+        EXPECT_EQ(appearances::makeObjectIdentifier(m_pBar->button(1)->objectInstance()).m_Count,
+                  std::min<quint32>(count, 255));
+        EXPECT_EQ(m_pBar->button(1)->type(), TActionButtonController::OBJECT);
+    }
+    EXPECT_GE(appearance.count(), 3);
+}
+
 TEST_F(ActionBarAssign, TheObjectDialogOffersSmartModeForLinkedFormsOnly)
 {
     m_pBar->setGameSession(m_pSession);
@@ -785,6 +850,9 @@ TEST_F(ActionBarAssign, TutorialMarkersReachOnlyTheNamedButtonOfThisBar)
 
 TEST_F(ActionBarAssign, TheFirstVisibleButtonIsKeptPerCharacter)
 {
+    // The frame's deferred refresh needs the session's cooldown storage.
+    m_pSession->cooldownStorage =
+        std::make_shared<game::TCooldownStorage>(&m_Spells, std::make_shared<testsupport::TSettableClockService>());
     m_pBar->setGameSession(m_pSession);
     m_pBar->setFirstVisibleButtonId(12);
     EXPECT_EQ(m_pSession->m_pActionBars->firstVisibleButton(1), 12);

@@ -3,7 +3,7 @@
 // assignment operations emit.
 #include "dialogtestfixture.h"
 
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 #include "hotkeysui/actionbuttoncontroller.h"
 #include "input/dialoggameactions.h"
 

@@ -388,4 +388,44 @@ TEST_F(ButtonBarPage, TheSkillWheelGridButtonFollowsTheUnspentPoints)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lit(); }));
 }
 
+// At the sidebar's width, standing at the window's right edge: every
+// caption shows whole, and a tooltip stays inside the window.
+TEST_F(ButtonBarPage, CaptionsShowWholeAndTooltipsStayInsideTheWindow)
+{
+    m_pOptions->setControlButtonsOptions([&] {
+        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
+        buttons.enabledButtons.clear();
+        for (int id = 0; id < 24; ++id)
+            buttons.enabledButtons.push_back(id);
+        return buttons;
+    }());
+    QQuickItem* pPanel = m_pBar->panelQuickItem();
+    pPanel->setWidth(176);
+    pPanel->setX(m_pWindow->width() - pPanel->width());
+    m_pBar->onDropdownButtonClicked();
+    QStringList buttons{QStringLiteral("storeButton"), QStringLiteral("optionsButton"),
+                        QStringLiteral("logoutButton")};
+    for (int id = 0; id < 24; ++id)
+        buttons.append(QStringLiteral("controlButton%1").arg(id));
+    for (const QString& name : buttons) {
+        QQuickItem* pButton = find(name);
+        ASSERT_NE(pButton, nullptr) << name.toStdString();
+        QQuickItem* pLabel = findItem(pButton, QStringLiteral("label"));
+        ASSERT_NE(pLabel, nullptr) << name.toStdString();
+        EXPECT_FALSE(pLabel->property("text").toString().isEmpty()) << name.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pLabel->property("truncated").toBool(); }))
+            << name.toStdString() << ": " << pLabel->property("text").toString().toStdString();
+    }
+
+    QQuickItem* pLogout = find(QStringLiteral("logoutButton"));
+    const QPointF centre = pLogout->mapToScene(QPointF(pLogout->width() / 2, pLogout->height() / 2));
+    QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+    QQuickItem* pTip = findItem(pLogout, QStringLiteral("toolTip"));
+    ASSERT_NE(pTip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTip->isVisible(); }));
+    const QRectF tip = pTip->mapRectToScene(QRectF(0, 0, pTip->width(), pTip->height()));
+    EXPECT_GE(tip.left(), 0);
+    EXPECT_LE(tip.right(), m_pWindow->width()) << "the tooltip runs past the window's right edge";
+}
+
 } // namespace orvan::gamewindow::test

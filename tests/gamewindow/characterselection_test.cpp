@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <functional>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -302,6 +304,42 @@ TEST_F(CharacterSelection, ServerSaveWhileOpenMakesRewardsCollectable)
     m_pClock->advanceSeconds(120); // past 10:00 Berlin time
     EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(0) == EDailyRewardState::DailyRewardStateNotCollected; }, 5000));
     EXPECT_EQ(stateOf(1), EDailyRewardState::DailyRewardStateNotAvailable);
+    m_pController->hideCharacterSelection();
+}
+
+// The list's marks and pin circles say what they mean when hovered.
+TEST_F(CharacterSelection, MarksAndPinsHaveHoverTexts)
+{
+    m_pController->setCharactersAndWorlds(
+        {character(QStringLiteral("Aldo"), 9, 1, orvan::authentication::DailyRewardStateNotCollected),
+         character(QStringLiteral("Bryn"), 8, 1, orvan::authentication::DailyRewardStateCollected)},
+        worlds());
+    m_pController->showCharacterSelection();
+    QQuickItem* pPage = m_pController->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    std::function<void(QQuickItem*, const QString&, QStringList&)> collect =
+        [&collect](QQuickItem* pItem, const QString& name, QStringList& texts) {
+            if (pItem->objectName() == name)
+                texts.append(pItem->property("text").toString());
+            for (QQuickItem* pChild : pItem->childItems())
+                collect(pChild, name, texts);
+        };
+    QStringList marks;
+    QStringList pins;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        marks.clear();
+        pins.clear();
+        collect(pPage, QStringLiteral("marksTooltip"), marks);
+        collect(pPage, QStringLiteral("pinTooltip"), pins);
+        return marks.size() == 2 && pins.size() == 2;
+    }));
+    marks.sort();
+    QStringList expected{qtTrId("characterselection_dailyreward_ready_tooltip"),
+                         qtTrId("characterselection_dailyreward_collected_tooltip")};
+    expected.sort();
+    EXPECT_EQ(marks, expected);
+    for (const QString& pin : pins)
+        EXPECT_EQ(pin, qtTrId("characterselection_pin_tooltip"));
     m_pController->hideCharacterSelection();
 }
 

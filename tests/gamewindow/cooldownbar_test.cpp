@@ -1,10 +1,10 @@
 // The cooldown bar's lists over a session's cooldown storage on a fake
 // clock: the idle group row, one rebuild per frame after changes, spells
 // without an icon left out, and the end of the session.
-#include "game/cooldownstorage.h"
-#include "game/spellinfostorage.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "qmlservices/imageproviders.h"
+#include "spells/cooldownstorage.h"
+#include "spells/spellinfostorage.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 

@@ -645,6 +645,45 @@ TEST_F(CyclopediaMap, selectionInfosAreReusedByKindAndCountViewpoints)
     EXPECT_EQ(rescaled.count(), 0);
 }
 
+// A sub-area's panel names its area under "Area" and itself under
+// "Sub-area", and a new selection scrolls the side panel to it.
+TEST_F(CyclopediaMap, theSelectionPanelCaptionsEachPartAndComesIntoView)
+{
+    openAtPlayer();
+    QQuickItem* pSidebar = findItem(page(), QStringLiteral("cyclopediaMapSidebar"));
+    QQuickItem* pHeader = findItem(page(), QStringLiteral("selectionPanelHeader"));
+    ASSERT_TRUE(pSidebar && pHeader);
+    // Short enough that the panels do not fit.
+    pSidebar->setHeight(120);
+    mapController().selectSubArea(11);
+    QQuickItem* pCaption = findItem(page(), QStringLiteral("selectionCaption"));
+    QQuickItem* pSubCaption = findItem(page(), QStringLiteral("subAreaCaption"));
+    ASSERT_TRUE(pCaption && pSubCaption);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSubCaption->isVisible(); }));
+    EXPECT_EQ(pCaption->property("text").toString(), qtTrId("cyclopedia_map_area"));
+    EXPECT_EQ(findItem(page(), QStringLiteral("selectedAreaName"))->property("text").toString(),
+              QStringLiteral("Oakford Vale"));
+    EXPECT_EQ(pSubCaption->property("text").toString(), qtTrId("cyclopedia_map_subarea"));
+    EXPECT_EQ(findItem(page(), QStringLiteral("selectedSubAreaName"))->property("text").toString(),
+              QStringLiteral("Shore"));
+
+    const auto expectedTop = [&] {
+        const qreal bottom = std::max(0.0, pSidebar->property("contentHeight").toReal() - pSidebar->height());
+        return std::min(pHeader->y(), bottom);
+    };
+    ASSERT_GT(expectedTop(), 0.0) << "the panels fit; the test shows nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return qFuzzyCompare(pSidebar->property("contentY").toReal() + 1, expectedTop() + 1);
+    })) << pSidebar->property("contentY").toReal()
+        << " against " << expectedTop();
+    pSidebar->setProperty("contentY", 0);
+    mapController().selectArea(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return qFuzzyCompare(pSidebar->property("contentY").toReal() + 1, expectedTop() + 1);
+    })) << pSidebar->property("contentY").toReal()
+        << " against " << expectedTop();
+}
+
 TEST_F(CyclopediaMap, tooltipsNameThePassagesSubAreasAndShowTypedTextsAsText)
 {
     openAtPlayer();

@@ -2,15 +2,17 @@
 // and its filters, search and retrieve requests, the detail list, closing,
 // and the number texts of its totals.
 #include "dialogtestfixture.h"
-#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
 
+#include "config/sidebaroptions.h"
 #include "container/appearancelistmodels.h"
 #include "container/objectcountstorage.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorages.h"
 #include "containerui/depotsearchwidgetcontroller.h"
 #include "creatures/appearanceinstancefactory.h"
+#include "game/characterconfigurationmanager.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
 #include "input/objectgameactions.h"
@@ -183,6 +185,23 @@ TEST_F(DepotSearch, StashRetrieveCarriesTheCountOfTheEntry)
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->getCarriedAction()->getAmount(), 77U);
     EXPECT_EQ(pDialog->getCarriedAction()->getSource(), 1);
+}
+
+// Closing keeps the size the player left the widget at.
+TEST_F(DepotSearch, ClosingSavesTheWidgetsHeight)
+{
+    const auto pConfiguration = m_pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pConfiguration && pConfiguration->sidebarOptions());
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setProperty("maximized", true);
+    pItem->setProperty("widgetHeight", 260);
+    const int expected = pItem->property("maximizedContentHeight").toInt();
+    ASSERT_GT(expected, 0);
+    ASSERT_NE(pConfiguration->sidebarOptions()->getDepotSearchWidgetOptions().contentHeight, expected);
+    m_pWidget->onRequestClose();
+    EXPECT_EQ(pConfiguration->sidebarOptions()->getDepotSearchWidgetOptions().contentHeight, expected);
+    EXPECT_TRUE(pConfiguration->sidebarOptions()->getDepotSearchWidgetOptions().contentMaximized);
 }
 
 TEST_F(DepotSearch, ClosingAsksToCloseAndClearsTheSearchCounts)

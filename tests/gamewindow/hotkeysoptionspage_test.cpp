@@ -9,7 +9,6 @@
 #include "config/defaulthotkeysets.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
@@ -17,6 +16,7 @@
 #include "hotkeysui/recordkeyboardshortcutdialogcontroller.h"
 #include "optionsui/hotkeysoptionspage.h"
 #include "qmlservices/imageproviders.h"
+#include "spells/spellinfostorage.h"
 #include "support/appearancetypebuilder.h"
 #include "support/fakegamesession.h"
 

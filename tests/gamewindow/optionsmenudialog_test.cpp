@@ -5,13 +5,13 @@
 #include "config/clientoptions.h"
 #include "config/configbackup.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "minimap/minimapdiskio.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "spells/spellinfostorage.h"
 #include "support/fakegamesession.h"
 
 #include <QDesktopServices>

@@ -11,7 +11,6 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
-#include "game/spellinfostorage.h"
 #include "game/statusbarsettingsstorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "hotkeysui/passiveabilitylistdatamodel.h"
@@ -20,6 +19,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sidebarwidgets/spelllistwidgetcontroller.h"
+#include "spells/spellinfostorage.h"
 #include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 

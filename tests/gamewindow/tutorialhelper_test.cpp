@@ -1,10 +1,10 @@
 // "TutorialHelper": marker ids from the one counter, the markers' debug
 // overlay and look-up, and the spell facts by name.
-#include "game/spells.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "spells/spells.h"
 
 #include <QQmlEngine>
 

@@ -199,6 +199,23 @@ TEST_F(EMailCodeRequests, EachAnswerShowsItsLineAndOnlyTooManyRequestsRemovesThe
     EXPECT_EQ(request.value(QLatin1String("email")).toString(), QStringLiteral("player@example.invalid"));
 }
 
+// The new-code button's tooltip, shown under the pointer, leaves the dialog's
+// OK button free.
+TEST_F(EMailCodeRequests, TheNewCodeTooltipDoesNotCoverTheOkButton)
+{
+    m_pEMailPrompt->showPrompt(true);
+    QQuickItem* pButton = emailItem("newCodeButton");
+    ASSERT_TRUE(pButton->isVisible());
+    const QPointF centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+    QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+    QQuickItem* pTooltip = emailItem("newCodeTooltip");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTooltip->isVisible(); }));
+    const QRectF tooltip = pTooltip->mapRectToScene(QRectF(0, 0, pTooltip->width(), pTooltip->height()));
+    QQuickItem* pOk = emailItem("confirmButton");
+    const QRectF ok = pOk->mapRectToScene(QRectF(0, 0, pOk->width(), pOk->height()));
+    EXPECT_FALSE(tooltip.intersects(ok)) << "tooltip " << tooltip.y() << "+" << tooltip.height() << ", OK " << ok.y();
+}
+
 TEST_F(EMailCodeRequests, ASecondRequestShowsOnlyItsOwnAnswerAndANewPromptHidesTheLine)
 {
     m_pEMailPrompt->showPrompt(true);

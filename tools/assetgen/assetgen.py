@@ -314,7 +314,15 @@ def is_current(out, seed, size, ids_digest):
     if (manifest.get("seed"), manifest.get("size"), manifest.get("generator_digest"), manifest.get("ids_digest"),
             manifest.get("format")) != (seed, size, generator_digest(), ids_digest, FORMAT):
         return False
-    return all(os.path.isfile(os.path.join(out, relative)) for relative in manifest.get("files", {}))
+    # Present is not enough: a truncated or rewritten file makes the set stale.
+    for relative, digest in manifest.get("files", {}).items():
+        path = os.path.join(out, relative)
+        if not os.path.isfile(path):
+            return False
+        with open(path, "rb") as stored:
+            if sha256(stored.read()) != digest:
+                return False
+    return True
 
 
 def _dump(data):

@@ -727,6 +727,12 @@ class GeneratedSets(unittest.TestCase):
         self.assertTrue(assetgen.is_current(own, 6, "small", ids_digest))
         self.assertFalse(assetgen.is_current(own, 5, "small", ids_digest))
         self.assertFalse(assetgen.is_current(own, 6, "large", ids_digest))
+        # A file cut short makes the set stale, though every file is there.
+        with open(os.path.join(own, assetgen.MANIFEST)) as source:
+            first = sorted(json.load(source)["files"])[0]
+        with open(os.path.join(own, first), "r+b") as target:
+            target.truncate(max(os.path.getsize(os.path.join(own, first)) - 1, 0))
+        self.assertFalse(assetgen.is_current(own, 6, "small", ids_digest))
 
 
 class StandinWorld(unittest.TestCase):

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <vector>
 
 namespace {
@@ -213,6 +214,19 @@ int main(int argc, char** argv)
 
     QString collection;
     QTextStream stream(&collection);
+    // One entry per address: rcc keeps one of two equal aliases and only
+    // warns, so a second painter of the same file would go unnoticed.
+    std::set<QString> listed;
+    const auto list = [&stream, &listed](const char* prefix, const char* path) {
+        if (!listed.insert(QString::fromLatin1(prefix) + QLatin1Char('|') + QString::fromLatin1(path)).second) {
+            std::fprintf(stderr, "%s is painted twice\n", path);
+            return false;
+        }
+        stream << "    <qresource prefix=\"" << prefix << "\">\n"
+               << "        <file>" << path << "</file>\n"
+               << "    </qresource>\n";
+        return true;
+    };
     stream << "<RCC>\n";
     for (const TGeneratedImage& generated : images) {
         const QString path = output.filePath(QString::fromLatin1(generated.path));
@@ -226,9 +240,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        stream << "    <qresource prefix=\"" << generated.prefix << "\">\n"
-               << "        <file>" << generated.path << "</file>\n"
-               << "    </qresource>\n";
+        if (!list(generated.prefix, generated.path))
+            return 1;
     }
     QJsonArray strips;
     int colourIndex = 0;
@@ -240,9 +253,8 @@ int main(int argc, char** argv)
         }
         colourIndex += strip.cells;
         strips.append(entry);
-        stream << "    <qresource prefix=\"/\">\n"
-               << "        <file>" << strip.path << "</file>\n"
-               << "    </qresource>\n";
+        if (!list("/", strip.path))
+            return 1;
     }
     QJsonArray pictures;
     for (const orvan::client::tools::TPictureGroup& group : orvan::client::tools::pictureGroups()) {
@@ -255,9 +267,8 @@ int main(int argc, char** argv)
             colourIndex += picture.cells;
             entry.insert(QStringLiteral("group"), QString::fromLatin1(group.name));
             pictures.append(entry);
-            stream << "    <qresource prefix=\"/\">\n"
-                   << "        <file>" << picture.path << "</file>\n"
-                   << "    </qresource>\n";
+            if (!list("/", picture.path))
+                return 1;
         }
     }
     std::vector<TShaderSource> texts(std::begin(highlightShaders), std::end(highlightShaders));
@@ -269,9 +280,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", shader.path);
             return 1;
         }
-        stream << "    <qresource prefix=\"/\">\n"
-               << "        <file>" << shader.path << "</file>\n"
-               << "    </qresource>\n";
+        if (!list("/", shader.path))
+            return 1;
     }
     stream << "</RCC>\n";
     stream.flush();

@@ -68,11 +68,6 @@ std::vector<TStripImage> stripImages()
         {"images/icon-raid.png", 16, 16, 1},
         {"images/icon-map-player.png", 16, 16, 1},
         {"images/icon-map-house-status.png", 16, 16, 4},
-        // The latency indicator's icons.
-        {"images/latency/latency-low.png", 16, 16, 1},
-        {"images/latency/latency-medium.png", 16, 16, 1},
-        {"images/latency/latency-high.png", 16, 16, 1},
-        {"images/latency/optimized-connection-stability.png", 16, 16, 1},
         // The cyclopedia map's filter button and caption icons.
         {"images/icon-map-house.png", 16, 16, 1},
         {"images/icon-imminentraid.png", 12, 12, 1},

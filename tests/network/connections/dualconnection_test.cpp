@@ -255,6 +255,30 @@ TEST(GameserverDualConnection, LosingTheLastLinkEndsTheConnectionOnceWithTheErro
     EXPECT_EQ(fixture.pDisconnected->count(), 1);
 }
 
+// The close that answers a logout is logged as such, a close without one as
+// a lost link.
+TEST(GameserverDualConnection, TheServersCloseAfterALogoutIsNotLoggedAsALostLink)
+{
+    for (const bool loggingOut : {false, true}) {
+        SCOPED_TRACE(loggingOut ? "after the logout" : "without a logout");
+        TDualConnectionFixture fixture;
+        fixture.connectToBoth();
+        ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.primaryServer.lastLink() != nullptr; }));
+        const orvan::testsupport::TLogCapture log;
+        if (loggingOut)
+            fixture.pDual->expectServerClose();
+        fixture.primaryServer.lastLink()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.links[0]->isUnconnected(); }));
+        fixture.tick();
+        EXPECT_EQ(fixture.pDisconnected->count(), 1);
+        const QStringList lost = log.messages().filter(QStringLiteral("was disconnected"));
+        const QStringList closed = log.messages().filter(QStringLiteral("was closed after the logout"));
+        EXPECT_EQ(lost.size(), loggingOut ? 0 : 1) << log.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(closed.size(), loggingOut ? 1 : 0);
+    }
+}
+
 TEST(GameserverDualConnection, ALostLinkIsRetriedWithBackOffWhileTheOtherStaysUp)
 {
     TDualConnectionFixture fixture;

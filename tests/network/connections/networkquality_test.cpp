@@ -206,3 +206,36 @@ TEST(NetworkQualityHandler, AnswersPingsAndConnectionPings)
 
     EXPECT_THROW(TNetworkQualityProtocolMessageHandler::fromProtocolConnectionType(2), std::runtime_error);
 }
+
+// When the server falls silent (a sequence gap holds back everything behind
+// it), the warning comes 20 s after the last handled ordinary message, but
+// 30 s after a handled ping answer: an answered ping allows 15 s of silence
+// before the next ping, and the time-out follows that ping by 15 s.
+TEST(NetworkQualityHandler, TheTimeOutFollowsTheLastHandledMessageOfEachKind)
+{
+    struct TCase
+    {
+        const char* last;
+        bool pingAnswer;
+        qint64 expectedAfter;
+    };
+    for (const TCase& c : {TCase{"an ordinary message", false, 20000}, TCase{"a ping answer", true, 30000}}) {
+        SCOPED_TRACE(c.last);
+        TPingFixture fixture;
+        fixture.handler.handleLoginSuccessMessage();
+        fixture.handler.checkPing();
+        fixture.runUntil(100);
+        fixture.handler.handlePingBackMessage(); // the login's ping answered
+        fixture.runUntil(200);
+        const qint64 last = fixture.pClock->getMilliseconds();
+        if (c.pingAnswer)
+            fixture.handler.handlePingBackMessage();
+        else
+            fixture.handler.handleAnyMessage(ordinaryMessage());
+        qint64 timeoutAt = -1;
+        QObject::connect(&fixture.handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred,
+                         [&] { timeoutAt = fixture.pClock->getMilliseconds() - last; });
+        fixture.runUntil(last + 60000);
+        EXPECT_EQ(timeoutAt, c.expectedAfter);
+    }
+}

@@ -3,7 +3,7 @@
 // cooldown storage hands to the cooldown bar and the action buttons.
 #pragma once
 
-#include "game/spells.h"
+#include "spells/spells.h"
 
 #include <cstdint>
 #include <map>

@@ -7,8 +7,8 @@
 // passive-ability cooldowns included, so a replay's clock reads them right.
 #pragma once
 
-#include "game/runes.h"
-#include "game/spellinfostorage.h"
+#include "spells/runes.h"
+#include "spells/spellinfostorage.h"
 
 #include <QObject>
 

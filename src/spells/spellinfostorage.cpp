@@ -1,4 +1,4 @@
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "game/spells.h"
+#include "spells/spells.h"
 
 #include <QtGlobal>
 

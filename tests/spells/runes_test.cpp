@@ -1,6 +1,6 @@
 // The rune table against hand-picked rows and the stated facts, and the
 // arithmetic of the two cooldown value types.
-#include "game/runes.h"
+#include "spells/runes.h"
 
 #include <gtest/gtest.h>
 

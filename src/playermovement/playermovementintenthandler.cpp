@@ -1,4 +1,4 @@
-#include "game/playermovementintenthandler.h"
+#include "playermovement/playermovementintenthandler.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "animation/creaturemovementtween.h"

@@ -2,7 +2,7 @@
 // fields, the own creature on it and hand-made walking costs: what it sends
 // for keys and walk-to intents, how it paces held keys, its predicted steps
 // and the status texts of unreachable destinations.
-#include "game/playermovementintenthandler.h"
+#include "playermovement/playermovementintenthandler.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
 #include "chat/statusmessagedisplay.h"

@@ -1,12 +1,12 @@
 // Which game actions end a walk, and what a movement intent publishes
 // before the intent handler carries it out.
-#include "game/playermovementgameactionhandler.h"
+#include "playermovement/playermovementgameactionhandler.h"
 
-#include "game/playermovementintenthandler.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
+#include "playermovement/playermovementintenthandler.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 // The spell storage's view of the table with the server's modifications,
 // spoken words in both directions, and the passive-ability storage.
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 
 #include <QSignalSpy>
 

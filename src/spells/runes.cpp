@@ -1,4 +1,4 @@
-#include "game/runes.h"
+#include "spells/runes.h"
 
 #include <algorithm>
 #include <vector>

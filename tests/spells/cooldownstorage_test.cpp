@@ -1,4 +1,4 @@
-#include "game/cooldownstorage.h"
+#include "spells/cooldownstorage.h"
 
 #include "shared/clock/clockservice.h"
 #include "support/settableclockservice.h"

@@ -4,7 +4,7 @@
 // text. Both storages outlive game sessions.
 #pragma once
 
-#include "game/spells.h"
+#include "spells/spells.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 // The spell table against its known shape (counts, ranges, which spells
 // share which sets) and against rows copied by hand. No translator is installed,
 // so a spell's name is its translation id.
-#include "game/spells.h"
+#include "spells/spells.h"
 
-#include "game/spellinfostorage.h"
+#include "spells/spellinfostorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "game/playermovementgameactionhandler.h"
+#include "playermovement/playermovementgameactionhandler.h"
 
 #include "game/gamelogging.h"
-#include "game/playermovementintenthandler.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
+#include "playermovement/playermovementintenthandler.h"
 
 #include <exception>
 
