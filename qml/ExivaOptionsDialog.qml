@@ -101,7 +101,6 @@ OrvanDialogFrame {
             font.pixelSize: 12
             // The limit keeps one request well below the message size.
             onTextChanged: if (length > 2200) remove(2200, length)
-            Keys.onReturnPressed: event.accepted = false
         }
     }
 

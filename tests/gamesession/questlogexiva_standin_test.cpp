@@ -4,10 +4,8 @@
 // back at the next login.
 #include "standinlivesession.h"
 
-#include "config/characterconfigurationbase.h"
 #include "exivaoptions/exivaoptionsgameactions.h"
 #include "exivaoptions/exivaoptionsstorage.h"
-#include "game/characterconfigurationmanager.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "input/dialoggameactions.h"
@@ -19,7 +17,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -55,11 +52,7 @@ TEST(QuestLogExivaStandinTest, TrackingExivaAndOutfitReachTheServerAndTrackingSu
     TStandinLiveSession live("normal");
     live.keepCharacterFiles();
     ASSERT_TRUE(live.start()) << live.errorText().toStdString();
-    auto pManager = live.session().getCharacterConfigurationManager();
-    ASSERT_TRUE(pManager);
-    QSignalSpy loaded(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter);
-    live.session().connectToGameserver();
-    ASSERT_TRUE(live.tickUntil([&] { return loaded.count() == 1; }));
+    ASSERT_TRUE(live.connectUntilCharacterLoaded());
     const auto pQuests = live.session().getQuestLogStorage();
     ASSERT_TRUE(pQuests);
 
@@ -101,14 +94,9 @@ TEST(QuestLogExivaStandinTest, TrackingExivaAndOutfitReachTheServerAndTrackingSu
               128);
 
     // The next login reads the tracked mission back from "questtracking".
-    pManager.reset();
     live.endSession();
     ASSERT_TRUE(live.start());
-    auto pSecondManager = live.session().getCharacterConfigurationManager();
-    QSignalSpy loadedAgain(pSecondManager.get(),
-                           &config::TCharacterConfigurationManager::configurationLoadedForCharacter);
-    live.session().connectToGameserver();
-    ASSERT_TRUE(live.tickUntil([&] { return loadedAgain.count() == 1; }));
+    ASSERT_TRUE(live.connectUntilCharacterLoaded());
     EXPECT_EQ(trackedIds(*live.session().getQuestLogStorage()), QList<quint16>{11});
 }
 
