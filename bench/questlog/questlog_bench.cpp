@@ -29,10 +29,12 @@ public:
     virtual void triggerUpdate() = 0;
 };
 
+// Out of line, so that a call stays a call even where the compiler sees
+// the one implementation.
 class TEmptyHook : public IHook
 {
 public:
-    void triggerUpdate() override {}
+    [[gnu::noinline]] void triggerUpdate() override { asm volatile(""); }
 };
 
 void BM_QuestTrackerIdleUpdate(benchmark::State& state)
@@ -60,6 +62,7 @@ void BM_QuestTrackerIdleUpdate(benchmark::State& state)
         pTracker->triggerUpdate();
     state.counters["allocs_per_call"] = static_cast<double>(bench::allocationCount() - before) / 1000.0;
     for (auto _ : state) {
+        benchmark::DoNotOptimize(pTracker);
         pTracker->triggerUpdate();
         benchmark::ClobberMemory();
     }
@@ -76,6 +79,8 @@ void BM_EmptyCall(benchmark::State& state)
         pHeld->triggerUpdate();
     state.counters["allocs_per_call"] = static_cast<double>(bench::allocationCount() - before) / 1000.0;
     for (auto _ : state) {
+        // The pointer is opaque to the compiler: a real indirect call.
+        benchmark::DoNotOptimize(pHeld);
         pHeld->triggerUpdate();
         benchmark::ClobberMemory();
     }

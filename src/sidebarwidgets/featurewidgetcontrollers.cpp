@@ -329,10 +329,8 @@ void TQuestTrackerWidgetController::setGameSession(std::shared_ptr<orvan::game::
     });
 }
 
-void TQuestTrackerWidgetController::triggerUpdate()
+void TQuestTrackerWidgetController::evaluateHighlights()
 {
-    if (!m_bHighlightPending)
-        return;
     // Without a clock the highlights stay until one is there again.
     const std::shared_ptr<::shared::IClockService> pClock =
         m_pGameSession ? m_pGameSession->getClockService() : nullptr;

@@ -269,7 +269,12 @@ signals:
     void questTrackerListChanged();
 
 public slots:
-    void triggerUpdate();
+    // Every periodic update: nothing to do while no row is highlighted.
+    void triggerUpdate()
+    {
+        if (m_bHighlightPending)
+            evaluateHighlights();
+    }
     void saveWidgetOptions() override;
 
 protected slots:
@@ -279,6 +284,8 @@ private slots:
     void onTrackedQuestFlagsChanged();
 
 private:
+    void evaluateHighlights();
+
     std::shared_ptr<questlog::TQuestLogStorage> m_pStorage;
     QList<QObject*> m_QuestTrackerList;
     // Some row was highlighted at the last evaluation.
