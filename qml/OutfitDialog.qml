@@ -204,6 +204,7 @@ OrvanDialogFrame {
     function showType(type) {
         selectionType = type
         var model = type === "outfits" ? outfits : type === "mounts" ? mounts : type === "summons" ? summons : null
+        searchField.text = ""
         if (model)
             model.resetFilter()
     }
@@ -223,6 +224,14 @@ OrvanDialogFrame {
     onAccepted: confirm()
     onRejected: if (controller) controller.onCancelClicked()
     onOptionMovementChanged: writeBack()
+    onOptionMountChanged: applyOptionRules()
+    onOptionOutfitChanged: applyOptionRules()
+    function applyOptionRules() {
+        if ((mode === Rules.SelectOutfit || mode === Rules.CharacterInfoShowSelection) && !optionOutfit && !optionMount)
+            optionOutfit = true
+        if (mode === Rules.ConfigureShowOffSocket && !optionOutfit && !optionMount)
+            optionSocket = true
+    }
     onOptionSummonChanged: writeBack()
     onOptionFloorChanged: writeBack()
     onOptionRandomMountChanged: writeBack()
@@ -247,6 +256,15 @@ OrvanDialogFrame {
         if (look.mountID === 0 && mounts && mounts.count > 0)
             mountId = rowAt(mounts, 0).outfitID
         direction = controller.direction
+        // Per mode: trying forces what is tried on; hirelings and sockets
+        // do not move; a socket shows no summon.
+        if (mode === Rules.TryMount)
+            optionMount = mounts !== null && mounts.count > 0
+        if (mode === Rules.HirelingSelectOutfit || mode === Rules.HirelingTryOutfit
+                || mode === Rules.ConfigureShowOffSocket)
+            optionMovement = false
+        if (mode === Rules.ConfigureShowOffSocket)
+            summonId = 0
         refreshClipboard()
     }
     Connections {
@@ -355,8 +373,14 @@ OrvanDialogFrame {
             }
             Check {
                 objectName: "outfitOption"
-                allowed: dialog.modeRules.outfitOption
-                label: qsTrId("outfit_caption")
+                allowed: dialog.modeRules.outfitOption || dialog.modeRules.movement
+                // In the own look and the character information the outfit
+                // cannot be turned off while no mount is shown; trying an
+                // outfit always shows it.
+                enabled: allowed && dialog.mode !== Rules.TryOutfit
+                         && !((dialog.mode === Rules.SelectOutfit || dialog.mode === Rules.CharacterInfoShowSelection)
+                              && dialog.optionOutfit && !dialog.optionMount)
+                label: dialog.modeRules.outfitOption ? qsTrId("outfit_caption") : qsTrId("show_outfit_caption")
                 checked: dialog.optionOutfit
                 onToggled: dialog.optionOutfit = checked
             }
@@ -429,6 +453,54 @@ OrvanDialogFrame {
                                       : modelData === "summons" ? "summon_selection" : "preset_selection")
                         checked: dialog.selectionType === modelData
                         onToggled: dialog.showType(modelData)
+                    }
+                }
+            }
+            Row {
+                visible: dialog.selectionType !== "presets"
+                spacing: 10
+                NoticeCheckBox {
+                    id: onlyMine
+                    objectName: "onlyMineOption"
+                    readonly property QtObject list: dialog.selectionType === "outfits" ? dialog.outfits
+                                                     : dialog.selectionType === "mounts" ? dialog.mounts : null
+                    visible: list !== null
+                    enabled: list !== null && list.numberOfOwnedOutfits > 0
+                             && !(dialog.mode === Rules.TryOutfit && dialog.selectionType === "outfits")
+                             && !(dialog.mode === Rules.TryMount && dialog.selectionType === "mounts")
+                    opacity: enabled ? 1 : 0.5
+                    label: qsTrId("only_mine_caption")
+                    checked: list !== null && list.showOnlyOwnOutfits
+                    onToggled: if (list) list.showOnlyOwnOutfits = checked
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("filter_outfits_caption")
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.bodyTextColor
+                    font.pixelSize: 12
+                }
+                Rectangle {
+                    width: 160
+                    height: 20
+                    color: OrvanStyle.fieldBackgroundColor
+                    border.color: OrvanStyle.borderColor
+                    TextInput {
+                        id: searchField
+                        objectName: "searchField"
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        clip: true
+                        color: OrvanStyle.textColor
+                        font.pixelSize: 12
+                        selectByMouse: true
+                        onTextChanged: {
+                            var list = dialog.selectionType === "outfits" ? dialog.outfits
+                                     : dialog.selectionType === "mounts" ? dialog.mounts
+                                     : dialog.selectionType === "summons" ? dialog.summons : null
+                            if (list)
+                                list.outfitNameFilter = text
+                        }
                     }
                 }
             }

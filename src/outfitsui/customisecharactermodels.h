@@ -74,7 +74,7 @@ class TCustomizeCharacterSortProxyModel : public QSortFilterProxyModel
     Q_OBJECT
     Q_PROPERTY(bool showOnlyOwnOutfits READ showOnlyOwnOutfits WRITE setShowOnlyOwnOutfits NOTIFY filterChanged)
     Q_PROPERTY(QString outfitNameFilter READ outfitNameFilter WRITE setOutfitNameFilter NOTIFY filterChanged)
-    Q_PROPERTY(int numberOfOwnedOutfits READ numberOfOwnedOutfits)
+    Q_PROPERTY(int numberOfOwnedOutfits READ numberOfOwnedOutfits NOTIFY countChanged)
     // The rows shown, for the page.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 

@@ -396,5 +396,22 @@ TEST_F(OutfitDialog, OnThePageEachModeConfirmsAndAPresetIsKept)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
+TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
+{
+    open(standinData(EMode::SelectOutfit));
+    waitForTwoFrames();
+    QQmlProperty::write(item("searchField"), "text", QStringLiteral("wand"));
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129}));
+    QQmlProperty::write(item("searchField"), "text", QString());
+    clickItem(item("onlyMineOption"));
+    EXPECT_TRUE(m_pDialog->outfits().showOnlyOwnOutfits());
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129, 136, 4000}));
+    // Another list type starts unfiltered.
+    clickItem(item("type_mounts"));
+    clickItem(item("type_outfits"));
+    EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
