@@ -88,4 +88,11 @@ QtObject {
     readonly property color sidebarBackgroundColor: "#101a26"
     readonly property color widgetBackgroundColor: "#1a2430"
     readonly property color widgetHeaderColor: "#26384c"
+    // The skill wheel: per quarter (top left, top right, bottom left, bottom
+    // right) the colour of a tile that can take points and of its filled
+    // part, the hover colour and the width of the lines between tiles.
+    readonly property var skillWheelBaseColors: ["#2a3d2a", "#2a2f45", "#452a2a", "#403a24"]
+    readonly property var skillWheelFillColors: ["#4fbf4f", "#5f7fff", "#ff5f5f", "#e0c040"]
+    readonly property color skillWheelHoverColor: "#50ffffff"
+    readonly property int skillWheelLineWidth: 2
 }

@@ -3,7 +3,7 @@
 // Compare export plus import with compress2 at level 9 plus uncompress of
 // the same bytes, and measure the file reads and writes alone.
 #include "config/clientoptions.h"
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 #include "config/defaulthotkeysets.h"
 
 #include <QDir>

@@ -106,6 +106,7 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TSkillWheelDialogController;
 class TQuestLogController;
 class TExivaOptionsDialogController;
 class TSelectOutfitDialogController;
@@ -376,6 +377,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;

@@ -21,6 +21,9 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "skillwheelui/gematelierpagecontroller.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelpagecontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -150,6 +153,15 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
         m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
                                                           getCyclopediaMapStaticDataStorage());
+    }
+    // Row 48: closed, both pages and the dialog given the session, and the
+    // premium link.
+    if (m_pSkillWheelDialogController) {
+        m_pSkillWheelDialogController->closeDialog();
+        m_pSkillWheelDialogController->wheelPage()->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->gemAtelierPage()->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->setGameSession(pGameSession);
+        m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);

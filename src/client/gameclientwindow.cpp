@@ -23,9 +23,12 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsui.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
@@ -285,6 +288,11 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // highscores dialogs) join with their areas.
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 23: the skill wheel, whose export appends a code to the planner's
+    // address.
+    m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
+        context,
+        m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
     // Row 28, the create-account dialog and the events uploader's
     // connections, joins with the account creation.
 
@@ -439,7 +447,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44-45: character trade, forge.
     router().connectPublisher(m_pEditTextController.get());
-    // 47-48: sound helper, skill wheel.
+    // 47: sound helper; 48 the skill wheel.
+    router().connectPublisher(m_pSkillWheelDialogController.get());
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
@@ -485,6 +494,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pManageLootContainerDialogController.get());
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
+    // The skill wheel dialog is the last handler.
+    router().connectReceiver(m_pSkillWheelDialogController.get());
 }
 
 void TGameClient::showConfigurationOrRendererNotice()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
+#include "gamewindowbase/dialogtabpage.h"
 
 #include <QObject>
 #include <QString>
@@ -134,18 +135,6 @@ using TCyclopediaDialogContext =
     std::variant<TItemInfoCyclopediaContext, TMonsterInfoCyclopediaContext, TMonsterBonusEffectCyclopediaContext,
                  TMapInfoCyclopediaContext, THousesInfoCyclopediaContext, TCharacterInfoCyclopediaContext,
                  TBosstiaryCyclopediaContext, TBossSlotsCyclopediaContext>;
-
-class IDialogTabPage : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-public slots:
-    virtual void showDialogTab() = 0;
-    virtual void hideDialogTab() = 0;
-};
 
 class ICyclopediaDialogTab : public IDialogTabPage
 {

@@ -62,6 +62,10 @@ class TCyclopediaMapStorage;
 class TCyclopediaProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
+namespace orvan::skillwheel {
+class TSkillWheelProtocolMessageHandler;
+}
+
 namespace orvan::config {
 class TCharacterConfigurationManager;
 }
@@ -244,6 +248,12 @@ public:
         return {};
     }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
+    // The skill wheel's requests; its storage is the character part of the
+    // configuration manager.
+    virtual std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const
+    {
+        return {};
+    }
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
     // Whether the text holds the password of the login that started this
     // session. The password stays inside the session; a replay has none.

@@ -2,7 +2,7 @@
 
 #include "chat/chatchannelidentifier.h"
 #include "config/clientoptions.h"
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/gamewindowlogging.h"

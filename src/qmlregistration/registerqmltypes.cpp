@@ -3,6 +3,7 @@
 #include "authenticationui/authenticationui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
@@ -162,6 +163,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerCyclopediaQmlTypes();
     orvan::gamewindow::registerQuestLogQmlTypes();
     orvan::gamewindow::registerOutfitsQmlTypes();
+    orvan::gamewindow::registerSkillWheelQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

@@ -1,7 +1,9 @@
 // The game actions that carry skill-wheel values; they live with the wheel,
-// whose records they carry.
+// whose records they carry. The gem selection (number 307) is the game
+// actions' own TSelectAtelierGemGameAction, which carries only a gem id.
 #pragma once
 
+#include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "skillwheel/skillwheel.h"
 
@@ -24,22 +26,4 @@ private:
     ::skillwheel::TSkillWheel m_Wheel;
 };
 
-namespace gameactions {
-
-// Number 307: selects the gem it names in the gem atelier.
-class TSelectAtelierGemGameAction : public TGameActionSimple
-{
-public:
-    explicit TSelectAtelierGemGameAction(std::uint8_t gemId)
-        : TGameActionSimple(EGameActionType::SelectAtelierGem)
-        , m_GemId(gemId)
-    {
-    }
-    std::uint8_t gemId() const { return m_GemId; }
-
-private:
-    std::uint8_t m_GemId;
-};
-
-} // namespace gameactions
 } // namespace orvan::input

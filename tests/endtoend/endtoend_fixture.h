@@ -13,7 +13,7 @@
 #include "client/gameclient.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"

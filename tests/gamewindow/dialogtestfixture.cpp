@@ -75,8 +75,21 @@ QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName)
 void clickItem(QQuickItem* pItem, Qt::MouseButton button)
 {
     ASSERT_NE(pItem, nullptr);
+    QQuickWindow* pWindow = pItem->window();
+    ASSERT_NE(pWindow, nullptr);
+    // Clicked as a player would: once it is laid out and a frame showing it
+    // has been drawn, however slowly a loaded machine gets there. Tests that
+    // click what is hidden on purpose go on after the short wait.
+    static_cast<void>(
+        QTest::qWaitFor([pItem] { return pItem->isVisible() && pItem->width() > 0 && pItem->height() > 0; }, 1000));
+    bool swapped = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(pWindow, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    pWindow->update();
+    static_cast<void>(QTest::qWaitFor([&swapped] { return swapped; }, 1000));
+    QObject::disconnect(connection);
     const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-    QTest::mouseClick(pItem->window(), button, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(pWindow, button, Qt::NoModifier, centre.toPoint());
 }
 
 void TStubDialog::createQmlObject()

@@ -3,7 +3,7 @@
 #include "dialogtestfixture.h"
 
 #include "config/clientoptions.h"
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 #include "game/playerdata.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"

@@ -167,7 +167,7 @@ TEST_F(SkillWheelHandlers, ResourcesAndRequests)
     m_pHandler->handleGemAtelierGemRevealedMessage(revealed);
     const auto pSelect = std::dynamic_pointer_cast<input::gameactions::TSelectAtelierGemGameAction>(m_Actions.back());
     ASSERT_TRUE(pSelect);
-    EXPECT_EQ(pSelect->gemId(), 44);
+    EXPECT_EQ(pSelect->getValue(), 44);
 
     ::skillwheel::TSkillWheel wheel = ::skillwheel::emptySkillWheel(0);
     ::skillwheel::gems::TInventoryGem gem;

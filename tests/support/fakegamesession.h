@@ -38,6 +38,7 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> chatProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> cyclopediaMapStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaProtocolMessageHandler;
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> skillWheelProtocolMessageHandler;
     std::shared_ptr<container::TContainerStorage> containerStorage;
     std::shared_ptr<container::TStashStorage> stashStorage;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> objectAppearanceInstanceInfoStorage;
@@ -128,6 +129,10 @@ public:
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
     {
         return cyclopediaProtocolMessageHandler;
+    }
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override
+    {
+        return skillWheelProtocolMessageHandler;
     }
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return containerStorage; }
     std::int32_t getWorldType() const override { return worldType; }

@@ -1,6 +1,6 @@
 // A settings backup archive as the restore reads it, up to the check that
 // comes before anything is written.
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 
 #include "../common/fuzzsupport.h"
 

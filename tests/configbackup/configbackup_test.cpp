@@ -1,6 +1,6 @@
 // Settings and minimap backups: a round trip through the writer and reader,
 // the generated set's broken archives, and restore's checks before writing.
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 
 #include <QBuffer>
 #include <QDateTime>

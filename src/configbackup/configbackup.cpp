@@ -1,4 +1,4 @@
-#include "config/configbackup.h"
+#include "configbackup/configbackup.h"
 
 #include "config/configlogging.h"
 #include "protobuf/staticdata/minimapmarkers.pb.h"

@@ -1,0 +1,189 @@
+// The dialog on its real pages under Xvfb: hit testing on a slice boundary and
+// on empty space, a right click through the mouse events, the presets tab of
+// an inspected wheel, export to the clipboard, the path without blending, and
+// the gem atelier's cells.
+#include "graphicsdialogtest.h"
+#include "skillwheelsession.h"
+
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/chatgameactions.h"
+#include "skillwheel/presetcode.h"
+#include "skillwheelui/gematelierpagecontroller.h"
+#include "qmlservices/imageproviders.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelpagecontroller.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlProperty>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using input::EGameActionType;
+using TDialog = TSkillWheelDialogController;
+
+class SkillWheelPages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        shared::registerImageProviders(*m_pEngine);
+        m_pWindow->resize(1100, 900);
+        m_pDialog = std::make_unique<TDialog>(QString(), m_pEngine.get(), root());
+        m_pDialog->wheelPage()->setGameSession(m_Session.pSession);
+        m_pDialog->gemAtelierPage()->setGameSession(m_Session.pSession);
+        m_pDialog->setGameSession(m_Session.pSession);
+        // What the client's clipboard handler does with a copy action.
+        QObject::connect(m_pDialog.get(), &TDialog::publishGameAction, [](std::shared_ptr<input::IGameAction> p) {
+            if (const auto pCopy = std::dynamic_pointer_cast<input::TGameActionCopyTextToClipboard>(p))
+                QGuiApplication::clipboard()->setText(pCopy->getText());
+        });
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+    QQuickItem* open(const sw::TSkillWheel& wheel, bool own = true)
+    {
+        m_Session.pStorage->setServerSkillWheel(skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT,
+                                                own ? QStringLiteral("Aldo Vance") : QStringLiteral("Party Lumen"), own,
+                                                1000, 0, {}, wheel);
+        m_Session.pStorage->setGemInventory(standinGems());
+        m_pDialog->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
+        // The presets' adjustment note is not what these tests look at.
+        m_pDialog->wheelPage()->questionDialog()->close();
+        QQuickItem* pWheel = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (pWheel = findItem(root(), QStringLiteral("wheelMouseArea"))); }));
+        return pWheel;
+    }
+    QQuickItem* wheelItem() const { return findItem(root(), QStringLiteral("skillWheel")); }
+    QPoint at(QQuickItem* pArea, int x, int y) const
+    {
+        return pArea->mapToScene(QPointF(x, y)).toPoint();
+    }
+
+    TSkillWheelSession m_Session;
+    std::unique_ptr<TDialog> m_pDialog;
+};
+
+TEST_F(SkillWheelPages, ASliceBoundaryBelongsToTheSliceStartingThereAndEmptySpaceHitsNothing)
+{
+    QQuickItem* pArea = open(grownWheel(0, 100));
+    ASSERT_TRUE(pArea);
+    // 225 degrees in ring 1: the boundary of QTL1 (180-225) and QTL3 (225-270).
+    QTest::mouseMove(m_pWindow.get(), at(pArea, 261 - 55, 261 - 55));
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 55, 261 - 55));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).isValid(); }));
+    EXPECT_EQ(QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).toInt(), 8);
+    const QObject* pHovered = m_pDialog->wheelPage()->hoveredTileInformation();
+    EXPECT_EQ(pHovered->property("maximumSkillPoints").toInt(), 75);
+
+    // Empty space beside the outer ring: every hover slot hears -1.
+    QTest::mouseMove(m_pWindow.get(), at(pArea, 5, 260));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pHovered->property("maximumSkillPoints").toInt() == 0; }));
+    EXPECT_TRUE(QQmlProperty::read(wheelItem(), QStringLiteral("hoveredSkillId")).isNull());
+}
+
+TEST_F(SkillWheelPages, ThePointButtonsSayWhyTheyAreDisabled)
+{
+    QQuickItem* pArea = open(grownWheel(0, 100));
+    ASSERT_TRUE(pArea);
+    // Tile 13 (QTL1, ring 1, 180 to 225 degrees) holds no points.
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 73, 261 - 27));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("clearTileButton")) != nullptr; }));
+    QQuickItem* pClear = findItem(root(), QStringLiteral("clearTileButton"));
+    EXPECT_FALSE(pClear->property("buttonEnabled").toBool());
+    EXPECT_EQ(pClear->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_reduction_because_zero"));
+    QQuickItem* pFill = findItem(root(), QStringLiteral("fillTileButton"));
+    EXPECT_TRUE(pFill->property("buttonEnabled").toBool());
+    m_pDialog->wheelPage()->fillSkill(13);
+    ASSERT_EQ(m_Session.pStorage->getCurrentSkillWheel()->grid.points[13], 75);
+    EXPECT_EQ(pFill->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_increase_because_max"));
+}
+
+TEST_F(SkillWheelPages, ARightClickOnATileFillsIt)
+{
+    QQuickItem* pArea = open(sw::emptySkillWheel(0));
+    ASSERT_TRUE(pArea);
+    // Tile 15 (QTR0): ring 0 between 270 and 360 degrees.
+    QTest::mouseClick(m_pWindow.get(), Qt::RightButton, Qt::NoModifier, at(pArea, 261 + 18, 261 - 18));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Session.pStorage->getCurrentSkillWheel()->grid.points[15] == 50; }));
+    // With Shift one step of 10 goes to the next tile.
+    QTest::mouseClick(m_pWindow.get(), Qt::RightButton, Qt::ShiftModifier, at(pArea, 261 + 18, 261 + 18));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Session.pStorage->getCurrentSkillWheel()->grid.points[21] == 10; }));
+}
+
+TEST_F(SkillWheelPages, AnInspectedWheelHasNoPresetsTabAndNoAtelier)
+{
+    open(grownWheel(3, 100), false);
+    QQuickItem* pPage = findItem(root(), QStringLiteral("skillWheelPage"));
+    ASSERT_TRUE(pPage);
+    clickItem(findItem(root(), QStringLiteral("pageTab_1")));
+    EXPECT_EQ(pPage->property("activeTab").toInt(), 0);
+    EXPECT_FALSE(findItem(root(), QStringLiteral("okButton"))->isVisible());
+    clickItem(findItem(root(), QStringLiteral("dialogTab_2")));
+    EXPECT_EQ(m_pDialog->dialogTab(), TDialog::Wheel);
+    const QString caption = findItem(root(), QStringLiteral("caption"))->property("text").toString();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Party Lumen"))) << caption.toStdString();
+
+    // The own wheel offers the presets tab.
+    m_pDialog->close();
+    open(grownWheel(0, 100));
+    clickItem(findItem(root(), QStringLiteral("pageTab_1")));
+    EXPECT_EQ(findItem(root(), QStringLiteral("skillWheelPage"))->property("activeTab").toInt(), 1);
+}
+
+TEST_F(SkillWheelPages, TheCopyButtonPutsTheCodeOnTheClipboard)
+{
+    const sw::TSkillWheel wheel = grownWheel(0, 300);
+    open(wheel);
+    QGuiApplication::clipboard()->clear();
+    clickItem(findItem(root(), QStringLiteral("copyCodeButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
+    EXPECT_EQ(sw::importPresetCode(QGuiApplication::clipboard()->text().toStdString()), wheel);
+}
+
+TEST_F(SkillWheelPages, WithoutBlendingTheSlicesAreDrawnDirectlyAndTheLightDimmed)
+{
+    open(grownWheel(0, 300));
+    QQuickItem* pWheel = wheelItem();
+    ASSERT_TRUE(pWheel);
+    QQmlProperty::write(pWheel, QStringLiteral("useBlending"), false);
+    QQuickItem* pCanvas = findItem(root(), QStringLiteral("sliceCanvas"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCanvas->property("compositeUsed").toString() == QLatin1String("source-over"); }));
+    EXPECT_DOUBLE_EQ(findItem(root(), QStringLiteral("cornerLight"))->opacity(), 0.4);
+    QQmlProperty::write(pWheel, QStringLiteral("useBlending"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCanvas->property("compositeUsed").toString() == QLatin1String("lighter"); }));
+    EXPECT_DOUBLE_EQ(findItem(root(), QStringLiteral("cornerLight"))->opacity(), 1.0);
+}
+
+TEST_F(SkillWheelPages, TheAtelierListsTheGemsAndLocksThroughItsCells)
+{
+    open(grownWheel(0, 300));
+    m_pDialog->requestTabSwitch(TDialog::GemAtelier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("gemCell_4")) != nullptr; }));
+    // The first gem of the page is selected when the page opens.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->gemAtelierPage()->selectedGemIndex().row() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("selectedGemName"))->isVisible(); }));
+    for (int id : {1, 2, 3})
+        EXPECT_TRUE(findItem(root(), QStringLiteral("gemCell_%1").arg(id))) << id;
+    EXPECT_EQ(findItem(root(), QStringLiteral("pageCount"))->property("text").toString(),
+              qtTrId("skill_wheel_atelier_page_count_total").arg(1).arg(1).arg(4));
+    // Once the grid has laid its cells out side by side.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("gemCell_2"))->x() > 0; }));
+    clickItem(findItem(root(), QStringLiteral("lockToggle_2")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Session.gemRequests.empty(); }));
+    EXPECT_EQ(m_Session.gemRequests.front().action(), pp::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
+    EXPECT_EQ(m_Session.gemRequests.front().gem_id(), 2u);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
