@@ -4,7 +4,6 @@
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
-<message id="apply"><translation>Apply</translation></message>
 <message id="dummy_unknown"><translation>Unknown</translation></message>
 </context>
 </TS>

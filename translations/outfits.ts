@@ -12,7 +12,6 @@
 <message id="filter_outfits_caption"><translation>Filter</translation></message>
 <message id="hireling_select_outfit_caption"><translation>Select Hireling Outfit</translation></message>
 <message id="hireling_try_outfit_caption"><translation>Try Hireling Outfit</translation></message>
-<message id="manage_presets_caption"><translation>Manage Presets</translation></message>
 <message id="mount_caption"><translation>Mount</translation></message>
 <message id="mount_selection"><translation>Mounts</translation></message>
 <message id="movement_caption"><translation>Movement</translation></message>
