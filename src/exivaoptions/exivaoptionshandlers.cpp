@@ -98,8 +98,8 @@ void TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage(
 }
 
 TExivaOptionsGameActionHandler::TExivaOptionsGameActionHandler(
-    std::shared_ptr<TExivaOptionsProtocolMessageHandler> pProtocolHandler, std::shared_ptr<TExivaOptionsStorage> pStorage,
-    QObject* parent)
+    std::shared_ptr<TExivaOptionsProtocolMessageHandler> pProtocolHandler,
+    std::shared_ptr<TExivaOptionsStorage> pStorage, QObject* parent)
     : QObject(parent)
     , m_pProtocolHandler(std::move(pProtocolHandler))
     , m_pStorage(std::move(pStorage))

@@ -152,9 +152,9 @@ void TExivaOptionsDialogController::showDialog()
             return;
         }
         using TButton = TMessageDialogButton;
-        m_pNoticeDialog->showMessage(qtTrId("exivaoptions_only_optional_pvp_caption"),
-                                     qtTrId("exivaoptions_only_optional_pvp_text"),
-                                     {TButton(TButton::OK, qtTrId("ok"), TButton::returnAndEnterKeys | TButton::escapeKey)});
+        m_pNoticeDialog->showMessage(
+            qtTrId("exivaoptions_only_optional_pvp_caption"), qtTrId("exivaoptions_only_optional_pvp_text"),
+            {TButton(TButton::OK, qtTrId("ok"), TButton::returnAndEnterKeys | TButton::escapeKey)});
     });
 }
 

@@ -142,9 +142,9 @@ bool TCustomizeCharacterSortProxyModel::filterAcceptsRow(int sourceRow, const QM
     if (m_bShowOnlyOwnOutfits &&
         index.data(TCustomiseCharacterModel::OutfitTypeRole).toInt() != static_cast<int>(EOutfitType::OutfitTypeOwned))
         return false;
-    if (!m_OutfitNameFilter.isEmpty() &&
-        !index.data(TCustomiseCharacterModel::OutfitNameRole).toString().contains(m_OutfitNameFilter,
-                                                                                  Qt::CaseInsensitive))
+    if (!m_OutfitNameFilter.isEmpty() && !index.data(TCustomiseCharacterModel::OutfitNameRole)
+                                              .toString()
+                                              .contains(m_OutfitNameFilter, Qt::CaseInsensitive))
         return false;
     return true;
 }

@@ -25,9 +25,8 @@ std::shared_ptr<TSelectOutfitDialogController>
 createSelectOutfitDialogController(const TGameWindowControllerContext& context,
                                    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory)
 {
-    return std::make_shared<TSelectOutfitDialogController>(std::move(pAppearanceInstanceFactory),
-                                                           context.pClientOptions, context.pQmlEngine,
-                                                           context.pDialogPlaceholder);
+    return std::make_shared<TSelectOutfitDialogController>(
+        std::move(pAppearanceInstanceFactory), context.pClientOptions, context.pQmlEngine, context.pDialogPlaceholder);
 }
 
 } // namespace orvan::gamewindow

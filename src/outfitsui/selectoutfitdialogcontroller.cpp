@@ -183,7 +183,8 @@ void TSelectOutfitDialogController::buildLists()
             }
         }
         if (item.otherGenderOutfitID != 0) {
-            const bool male = std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == item.outfitID; });
+            const bool male =
+                std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == item.outfitID; });
             const bool female =
                 std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return p.second == item.outfitID; });
             item.outfitGender = male     ? ECustomiseCharacterGender::Male
@@ -234,8 +235,8 @@ void TSelectOutfitDialogController::narrowAddOns()
             static QSet<quint16> reported;
             if (!reported.contains(entry.m_LookType)) {
                 reported.insert(entry.m_LookType);
-                qCWarning(lcOutfitDialog) << "Outfit" << entry.m_LookType
-                                          << "has no moving frame group; its add-ons are taken as sent";
+                qCWarning(lcOutfitDialog)
+                    << "Outfit" << entry.m_LookType << "has no moving frame group; its add-ons are taken as sent";
             }
             continue;
         }
@@ -432,9 +433,9 @@ void TSelectOutfitDialogController::onCharacterPresetsChanged()
             for (QJsonObject preset : *pPresets) {
                 if (probe.canBeFilledFromJsonObject(preset)) {
                     probe.fromJsonObject(preset);
-                    preset.insert(QStringLiteral("everythingOwned"),
-                                  ownedOrNone(m_OwnedIds, probe.outfitID()) && ownedOrNone(m_OwnedIds, probe.mountID()) &&
-                                      ownedOrNone(m_OwnedIds, probe.summonID()));
+                    preset.insert(QStringLiteral("everythingOwned"), ownedOrNone(m_OwnedIds, probe.outfitID()) &&
+                                                                         ownedOrNone(m_OwnedIds, probe.mountID()) &&
+                                                                         ownedOrNone(m_OwnedIds, probe.summonID()));
                 }
                 items.push_back(preset);
             }

@@ -74,8 +74,8 @@ private:
     Q_PROPERTY(bool showOnlyOwnMounts READ showOnlyOwnMounts WRITE setShowOnlyOwnMounts NOTIFY showChanged)
     Q_PROPERTY(bool showSocket READ showSocket NOTIFY showChanged)
     Q_PROPERTY(bool randomMount READ randomMount WRITE setRandomMount NOTIFY showChanged)
-    Q_PROPERTY(orvan::qmlcomponents::TOutfitAppearanceInstanceQmlType::ECreatureLookDirection direction READ direction NOTIFY
-                   showChanged)
+    Q_PROPERTY(orvan::qmlcomponents::TOutfitAppearanceInstanceQmlType::ECreatureLookDirection direction READ direction
+                   NOTIFY showChanged)
     Q_PROPERTY(QObject* outfitsModel READ outfitsModel CONSTANT)
     Q_PROPERTY(QObject* mountsModel READ mountsModel CONSTANT)
     Q_PROPERTY(QObject* summonsModel READ summonsModel CONSTANT)

@@ -13,8 +13,7 @@ namespace orvan::input {
 class TGameActionChangeTrackedQuestflags : public TFixedTypeGameAction<EGameActionType::ChangeTrackedQuestflags>
 {
 public:
-    enum EChangeKind : quint8
-    {
+    enum EChangeKind : quint8 {
         Track = 0,
         Untrack = 1,
     };

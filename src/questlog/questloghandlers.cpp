@@ -70,7 +70,8 @@ void TQuestLogProtocolMessageHandler::handleQuestLineMessage(const pp::Gameserve
     });
 }
 
-void TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage(const pp::GameserverMessageTrackQuestflags& message)
+void TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage(
+    const pp::GameserverMessageTrackQuestflags& message)
 {
     ::shared::runLoggingExceptions(lcQuestLog, "a TrackQuestflags message", [&] {
         const qint64 now = m_pClock ? m_pClock->getMilliseconds() : 0;

@@ -63,8 +63,8 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pAction);
-    void handleChangeTrackedQuestflagsGameAction(
-        std::shared_ptr<orvan::input::TGameActionChangeTrackedQuestflags> pAction);
+    void
+    handleChangeTrackedQuestflagsGameAction(std::shared_ptr<orvan::input::TGameActionChangeTrackedQuestflags> pAction);
 
 private:
     std::shared_ptr<TQuestLogStorage> m_pStorage;

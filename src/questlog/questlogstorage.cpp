@@ -154,8 +154,7 @@ void TQuestLogStorage::updateTrackedQuestflag(const TTrackedQuestflag& trackedQu
     forgetUnreadObjectIfChanged(before);
     emit trackedQuestFlagsChanged();
     emit configurationChangedFromUserInput();
-    updateQuestLinePart(trackedQuestflag.questflagId, trackedQuestflag.questLinePartName,
-                        trackedQuestflag.description);
+    updateQuestLinePart(trackedQuestflag.questflagId, trackedQuestflag.questLinePartName, trackedQuestflag.description);
 }
 
 void TQuestLogStorage::updateQuestLinePart(quint16 questflagId, const QString& name, const QString& description)

@@ -154,8 +154,9 @@ void TQuestLogController::setGameSession(std::shared_ptr<game::IGameSession> pSe
         m_Connections.add(connect(pStorage.get(), &questlog::TQuestLogStorage::trackedQuestFlagsChanged, this,
                                   &TQuestLogController::trackingChanged));
         if (const auto pManager = m_pSession->getCharacterConfigurationManager())
-            m_Connections.add(connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                      this, &TQuestLogController::onCharacterConfigurationLoaded));
+            m_Connections.add(connect(pManager.get(),
+                                      &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                                      &TQuestLogController::onCharacterConfigurationLoaded));
         onQuestLinesChanged();
     });
 }
@@ -200,10 +201,9 @@ void TQuestLogController::onQuestLinePartsChanged(const questlog::TQuestLine& qu
         if (questLine.questLineId != m_SelectedQuestLineId)
             return;
         QList<questlog::TQuestLinePart> parts = questLine.parts;
-        std::stable_sort(parts.begin(), parts.end(),
-                         [](const questlog::TQuestLinePart& a, const questlog::TQuestLinePart& b) {
-                             return a.name < b.name;
-                         });
+        std::stable_sort(
+            parts.begin(), parts.end(),
+            [](const questlog::TQuestLinePart& a, const questlog::TQuestLinePart& b) { return a.name < b.name; });
         replaceRows(m_SelectedQuestLineParts, rowsOf<questlog::TQmlQuestLinePart>(parts), this,
                     &TQuestLogController::selectedQuestLinePartsChanged);
     });

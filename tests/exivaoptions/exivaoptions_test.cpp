@@ -85,8 +85,9 @@ protected:
         const auto& o = request.exivaoptions();
         EXPECT_TRUE(o.has_allow_everyone() && o.has_allow_guild() && o.has_allow_party() && o.has_allow_vips() &&
                     o.has_allow_character_whitelist() && o.has_allow_guild_whitelist());
-        return {o.allow_everyone(), o.allow_guild(),       o.allow_party(),
-                o.allow_vips(),     o.allow_character_whitelist(), o.allow_guild_whitelist()};
+        return {
+            o.allow_everyone(),       o.allow_guild(), o.allow_party(), o.allow_vips(), o.allow_character_whitelist(),
+            o.allow_guild_whitelist()};
     }
 
     std::shared_ptr<TExivaOptionsStorage> m_pStorage = std::make_shared<TExivaOptionsStorage>();
@@ -121,19 +122,60 @@ TEST_F(ExivaOptions, UpdatesSignalOnlyWhatChanged)
         TExivaWhitelist characterList, guildList;
     };
     const TCase cases[] = {
-        {"the initial switches again", update({false, true, true, false, false, false}), 0, 0, 0, 0,
-         {false, true, true, false, false, false}, {}, {}},
-        {"everyone and names added", update({true, true, true, false, true, false}, {"Anna", "bob"}, {}, {"Guild"}),
-         1, 1, 1, 1, {true, true, true, false, true, false}, set({"Anna", "bob"}), set({"Guild"})},
-        {"repeated: nothing", update({true, true, true, false, true, false}, {"Anna"}, {"nobody"}, {}, {"Other"}), 1,
-         1, 1, 1, {true, true, true, false, true, false}, set({"Anna", "bob"}), set({"Guild"})},
-        {"case matters: anna is another name", update({true, true, true, false, true, false}, {}, {"anna", "Bob"}), 1,
-         1, 1, 1, {true, true, true, false, true, false}, set({"Anna", "bob"}), set({"Guild"})},
+        {"the initial switches again",
+         update({false, true, true, false, false, false}),
+         0,
+         0,
+         0,
+         0,
+         {false, true, true, false, false, false},
+         {},
+         {}},
+        {"everyone and names added",
+         update({true, true, true, false, true, false}, {"Anna", "bob"}, {}, {"Guild"}),
+         1,
+         1,
+         1,
+         1,
+         {true, true, true, false, true, false},
+         set({"Anna", "bob"}),
+         set({"Guild"})},
+        {"repeated: nothing",
+         update({true, true, true, false, true, false}, {"Anna"}, {"nobody"}, {}, {"Other"}),
+         1,
+         1,
+         1,
+         1,
+         {true, true, true, false, true, false},
+         set({"Anna", "bob"}),
+         set({"Guild"})},
+        {"case matters: anna is another name",
+         update({true, true, true, false, true, false}, {}, {"anna", "Bob"}),
+         1,
+         1,
+         1,
+         1,
+         {true, true, true, false, true, false},
+         set({"Anna", "bob"}),
+         set({"Guild"})},
         {"added and removed at once ends absent",
-         update({true, true, true, false, true, false}, {"Cid"}, {"Cid", "Anna"}), 1, 1, 3, 1,
-         {true, true, true, false, true, false}, set({"bob"}), set({"Guild"})},
-        {"without field 1 every switch goes off", pp::GameserverMessageUpdateExivaOptions(), 2, 2, 3, 1,
-         {false, false, false, false, false, false}, set({"bob"}), set({"Guild"})},
+         update({true, true, true, false, true, false}, {"Cid"}, {"Cid", "Anna"}),
+         1,
+         1,
+         3,
+         1,
+         {true, true, true, false, true, false},
+         set({"bob"}),
+         set({"Guild"})},
+        {"without field 1 every switch goes off",
+         pp::GameserverMessageUpdateExivaOptions(),
+         2,
+         2,
+         3,
+         1,
+         {false, false, false, false, false, false},
+         set({"bob"}),
+         set({"Guild"})},
     };
     for (const TCase& c : cases) {
         m_pHandler->handleUpdateExivaOptionsMessage(c.message);
@@ -156,8 +198,8 @@ TEST_F(ExivaOptions, ASuppressedExivaPublishesItsAction)
 
 TEST_F(ExivaOptions, WantedWhitelistsAreSentAsSortedDifferences)
 {
-    m_pHandler->handleUpdateExivaOptionsMessage(update({false, true, false, true, true, true}, {"Bob", "anna"}, {},
-                                                       {"Knights", "Mages"}));
+    m_pHandler->handleUpdateExivaOptionsMessage(
+        update({false, true, false, true, true, true}, {"Bob", "anna"}, {}, {"Knights", "Mages"}));
     struct TCase
     {
         const char* name;
@@ -166,10 +208,20 @@ TEST_F(ExivaOptions, WantedWhitelistsAreSentAsSortedDifferences)
     };
     const TCase cases[] = {
         {"equal lists send no names", set({"Bob", "anna"}), set({"Knights", "Mages"}), {}, {}, {}, {}},
-        {"case-sensitive comparison", set({"Anna", "bob"}), set({"Mages"}), {"Anna", "bob"}, {"Bob", "anna"}, {},
+        {"case-sensitive comparison",
+         set({"Anna", "bob"}),
+         set({"Mages"}),
+         {"Anna", "bob"},
+         {"Bob", "anna"},
+         {},
          {"Knights"}},
-        {"a blank name is a name", set({"  ", "Bob", "anna", "Zed"}), set({"Knights", "Mages", "Archers"}),
-         {"  ", "Zed"}, {}, {"Archers"}, {}},
+        {"a blank name is a name",
+         set({"  ", "Bob", "anna", "Zed"}),
+         set({"Knights", "Mages", "Archers"}),
+         {"  ", "Zed"},
+         {},
+         {"Archers"},
+         {}},
     };
     const TExivaOptionFlags wanted{true, false, true, false, false, true};
     for (const TCase& c : cases) {
@@ -212,8 +264,8 @@ TEST_F(ExivaOptions, ToggleAndVipEntriesKeepTheStoredSwitches)
               qtTrId("exivaoptions_toggle_allow_everyone_to_false"));
 
     m_Sent.clear();
-    m_ActionHandler.handleGameAction(
-        std::make_shared<input::TGameActionVip>(QStringLiteral("Party Lumen"), EGameActionType::AddVipToExivaWhitelist));
+    m_ActionHandler.handleGameAction(std::make_shared<input::TGameActionVip>(QStringLiteral("Party Lumen"),
+                                                                             EGameActionType::AddVipToExivaWhitelist));
     m_ActionHandler.handleGameAction(std::make_shared<input::TGameActionVip>(
         QStringLiteral("Party Lumen"), EGameActionType::RemoveVipFromExivaWhitelist));
     ASSERT_EQ(m_Sent.size(), 2U);

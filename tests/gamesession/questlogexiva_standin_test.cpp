@@ -87,8 +87,8 @@ TEST(QuestLogExivaStandinTest, TrackingExivaAndOutfitReachTheServerAndTrackingSu
     EXPECT_FALSE(pOutfits->outfitDialogData()->m_Outfits.empty());
     input::TOutfitColors colours;
     colours.head = 5;
-    publish(live, std::make_shared<input::TGameActionSetPlayerOutfit>(128, colours, 1, 0, input::TOutfitColors{}, 0, 0,
-                                                                      0));
+    publish(live,
+            std::make_shared<input::TGameActionSetPlayerOutfit>(128, colours, 1, 0, input::TOutfitColors{}, 0, 0, 0));
     ASSERT_TRUE(live.tickUntil([&] { return !lastPreyEvent(live, QStringLiteral("SetOutfit")).isEmpty(); }));
     EXPECT_EQ(lastPreyEvent(live, QStringLiteral("SetOutfit")).value(QLatin1String("outfit")).toArray().at(0).toInt(),
               128);

@@ -120,10 +120,7 @@ protected:
             result.push_back(model.data(model.index(row, 0), TCustomiseCharacterModel::OutfitIDRole).toInt());
         return result;
     }
-    static QVariant role(QAbstractItemModel& model, int row, int role)
-    {
-        return model.data(model.index(row, 0), role);
-    }
+    static QVariant role(QAbstractItemModel& model, int row, int role) { return model.data(model.index(row, 0), role); }
     std::unique_ptr<TOutfitPresetQmlType> look(int outfit, int mount = 0, int summon = 0) const
     {
         auto pPreset = std::make_unique<TOutfitPresetQmlType>();
@@ -194,7 +191,8 @@ TEST_F(OutfitDialog, ListsFromTheServersDataWithGenderPairsAndOwnedFirst)
 
     // A new opening replaces the lists and clears the filters.
     TSelectOutfitDialogData other = standinData(EMode::SelectOutfit);
-    other.m_Outfits = {outfitEntry(5, "a", EOutfitAvailability::StoreSold), outfitEntry(9, "b", EOutfitAvailability::Owned),
+    other.m_Outfits = {outfitEntry(5, "a", EOutfitAvailability::StoreSold),
+                       outfitEntry(9, "b", EOutfitAvailability::Owned),
                        outfitEntry(7, "c", EOutfitAvailability::UnavailableTokenOutfit),
                        outfitEntry(3, "d", EOutfitAvailability::UnavailableGoldenOutfit)};
     other.m_GenderPairs.clear();
@@ -329,8 +327,8 @@ TEST_F(OutfitDialog, LooksGoThroughTheClipboardAndGarbageIsNoLook)
 
     const QString whole = pClipboard->text();
     const QString nested = QString::fromLatin1(QByteArray(2000, '\x81').append('\x01').toBase64());
-    for (const QString& text : {QStringLiteral("not a look"), whole.left(whole.size() / 2), nested,
-                                QString(1024 * 1024, QLatin1Char('A'))}) {
+    for (const QString& text :
+         {QStringLiteral("not a look"), whole.left(whole.size() / 2), nested, QString(1024 * 1024, QLatin1Char('A'))}) {
         pClipboard->setText(text);
         EXPECT_EQ(m_pDialog->createFromClipboard(), nullptr) << text.left(40).toStdString();
     }
@@ -359,7 +357,8 @@ TEST_F(OutfitDialog, OnThePageEachModeConfirmsAndAPresetIsKept)
         const std::size_t before = m_Published.size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(m_pDialog->dialogItem(), "canConfirm").toBool(); }))
             << QQmlProperty::read(m_pDialog->dialogItem(), "outfitId").toInt() << " "
-            << QQmlProperty::read(m_pDialog->dialogItem(), "mode").toInt() << takeQmlWarnings().join("\n").toStdString();
+            << QQmlProperty::read(m_pDialog->dialogItem(), "mode").toInt()
+            << takeQmlWarnings().join("\n").toStdString();
         ASSERT_TRUE(item("okButton")->isEnabled() && item("okButton")->isVisible());
         clickItem(item("okButton"));
         ASSERT_EQ(m_Published.size(), before + 1)

@@ -59,9 +59,10 @@ protected:
         m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(m_Folder.path());
         QObject::connect(m_pSession->questLogProtocolMessageHandler.get(),
                          &questlog::TQuestLogProtocolMessageHandler::sendGetQuestLog, [this] { ++m_QuestLogRequests; });
-        QObject::connect(m_pSession->questLogProtocolMessageHandler.get(),
-                         &questlog::TQuestLogProtocolMessageHandler::sendGetQuestLine,
-                         [this](const pp::GameclientMessageGetQuestLine& r) { m_LineRequests.push_back(r.quest_line_id()); });
+        QObject::connect(
+            m_pSession->questLogProtocolMessageHandler.get(),
+            &questlog::TQuestLogProtocolMessageHandler::sendGetQuestLine,
+            [this](const pp::GameclientMessageGetQuestLine& r) { m_LineRequests.push_back(r.quest_line_id()); });
         m_pDialog = std::make_unique<TQuestLogController>(m_pEngine.get(), root());
         QObject::connect(m_pDialog.get(), &TQuestLogController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
@@ -91,12 +92,14 @@ protected:
     QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
     std::shared_ptr<input::TGameActionChangeTrackedQuestflags> lastTrackAction() const
     {
-        return m_Published.empty() ? nullptr
-                                   : std::dynamic_pointer_cast<input::TGameActionChangeTrackedQuestflags>(m_Published.back());
+        return m_Published.empty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<input::TGameActionChangeTrackedQuestflags>(m_Published.back());
     }
 
     QTemporaryDir m_Folder;
-    std::shared_ptr<testsupport::TSettableClockService> m_pClock = std::make_shared<testsupport::TSettableClockService>(1000);
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>(1000);
     std::shared_ptr<questlog::TQuestLogStorage> m_pStorage = std::make_shared<questlog::TQuestLogStorage>();
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession;
     std::unique_ptr<TQuestLogController> m_pDialog;
@@ -235,8 +238,9 @@ protected:
     QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
     std::shared_ptr<input::TGameActionUpdateExivaOptions> lastUpdate() const
     {
-        return m_Published.empty() ? nullptr
-                                   : std::dynamic_pointer_cast<input::TGameActionUpdateExivaOptions>(m_Published.back());
+        return m_Published.empty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<input::TGameActionUpdateExivaOptions>(m_Published.back());
     }
     void serverSends(bool everyone, std::array<bool, 5> groups, exivaoptions::TExivaWhitelist characters)
     {
@@ -245,7 +249,8 @@ protected:
         m_pStorage->addToCharacterWhitelist(characters);
     }
 
-    std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pStorage =
+        std::make_shared<exivaoptions::TExivaOptionsStorage>();
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession;
     std::unique_ptr<TExivaOptionsDialogController> m_pDialog;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;

@@ -122,17 +122,26 @@ TEST(QuestLogStorage, ReadingThePart)
     };
     const QJsonObject emptyList{{"trackedQuests", QJsonArray()}};
     const TCase cases[] = {
-        {"ids in order, duplicates kept, 65537 as 1", QJsonObject{{"trackedQuests", QJsonArray{5, 9, 5, 65537}}},
-         {5, 9, 5, 1}, QJsonObject{{"trackedQuests", QJsonArray{5, 9, 5, 1}}}},
-        {"70000 as 4464", QJsonObject{{"trackedQuests", QJsonArray{70000}}}, {4464},
+        {"ids in order, duplicates kept, 65537 as 1",
+         QJsonObject{{"trackedQuests", QJsonArray{5, 9, 5, 65537}}},
+         {5, 9, 5, 1},
+         QJsonObject{{"trackedQuests", QJsonArray{5, 9, 5, 1}}}},
+        {"70000 as 4464",
+         QJsonObject{{"trackedQuests", QJsonArray{70000}}},
+         {4464},
          QJsonObject{{"trackedQuests", QJsonArray{4464}}}},
         {"elements that are no whole 32-bit numbers as 0",
-         QJsonObject{{"trackedQuests", QJsonArray{1.5, "7", QJsonValue(), 4294967296.0, -1}}}, {0, 0, 0, 0, 65535},
+         QJsonObject{{"trackedQuests", QJsonArray{1.5, "7", QJsonValue(), 4294967296.0, -1}}},
+         {0, 0, 0, 0, 65535},
          QJsonObject{{"trackedQuests", QJsonArray{0, 0, 0, 0, 65535}}}},
         {"missing member reads as empty", QJsonObject{{"other", 1}}, {}, emptyList},
-        {"not a list is kept as it came", QJsonObject{{"trackedQuests", "5,9,3"}}, {},
+        {"not a list is kept as it came",
+         QJsonObject{{"trackedQuests", "5,9,3"}},
+         {},
          QJsonObject{{"trackedQuests", "5,9,3"}}},
-        {"an object is kept as it came", QJsonObject{{"trackedQuests", QJsonObject{{"a", 1}}}, {"x", 2}}, {},
+        {"an object is kept as it came",
+         QJsonObject{{"trackedQuests", QJsonObject{{"a", 1}}}, {"x", 2}},
+         {},
          QJsonObject{{"trackedQuests", QJsonObject{{"a", 1}}}, {"x", 2}}},
     };
     for (const TCase& c : cases) {
