@@ -569,6 +569,24 @@ OrvanDialogFrame {
                                     dialog.chooseRow(grid.model, index)
                             }
                         }
+                        Text {
+                            objectName: "helpMarker" + index
+                            readonly property string help: parent.presetTile
+                                ? (model.everythingowned ? "" : qsTrId("outfit_preset_outfits_unavailable_tooltip"))
+                                : model.outfitType === 2 ? qsTrId("outfit_golden_unavailable_tooltip")
+                                : model.outfitType === 3 ? qsTrId("outfit_token_unavailable_tooltip") : ""
+                            visible: help !== ""
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.margins: 3
+                            text: "?"
+                            color: OrvanStyle.accentColor
+                            font.bold: true
+                            font.pixelSize: 12
+                            ToolTipArea {
+                                text: parent.help
+                            }
+                        }
                     }
                 }
             }

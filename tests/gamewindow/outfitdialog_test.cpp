@@ -399,6 +399,10 @@ TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
 {
     open(standinData(EMode::SelectOutfit));
     waitForTwoFrames();
+    // The golden outfit's tile carries its help marker; owned tiles none.
+    ASSERT_TRUE(item("helpMarker3"));
+    EXPECT_TRUE(item("helpMarker3")->isVisible());
+    EXPECT_FALSE(item("helpMarker0")->isVisible());
     QQmlProperty::write(item("searchField"), "text", QStringLiteral("wand"));
     EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129}));
     QQmlProperty::write(item("searchField"), "text", QString());
