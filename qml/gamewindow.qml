@@ -168,6 +168,90 @@ Item {
             }
         }
 
+        // Today's boosted creature and boss, the live numbers and the running
+        // and coming events; names and descriptions come escaped in the
+        // tooltips, titles show as plain text.
+        Column {
+            objectName: "startScreenNews"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 16
+            width: Math.min(300, parent.width / 4)
+            spacing: 4
+            Label {
+                objectName: "boostedCreature"
+                width: parent.width
+                visible: root.controller ? root.controller.boostedCreatureRace > 0 : false
+                color: OrvanStyle.lightTextColor
+                textFormat: Text.PlainText
+                text: root.controller ? qsTrId("startscreen_boosted_creature").arg(root.controller.boostedCreatureName) : ""
+            }
+            Label {
+                objectName: "boostedBoss"
+                width: parent.width
+                visible: root.controller ? root.controller.boostedBossRace > 0 : false
+                color: OrvanStyle.lightTextColor
+                textFormat: Text.PlainText
+                text: root.controller ? qsTrId("startscreen_boosted_boss").arg(root.controller.boostedBossName) : ""
+            }
+            Label {
+                objectName: "liveNumbers"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: OrvanStyle.widgetTextColor
+                textFormat: Text.PlainText
+                text: root.controller ? qsTrId("startscreen_live_numbers").arg(root.controller.onlinePlayerCount)
+                                        .arg(root.controller.twitchStreamCount).arg(root.controller.twitchViewerCount)
+                                        .arg(root.controller.youTubeStreamCount).arg(root.controller.youTubeViewerCount)
+                                      : ""
+            }
+            Label {
+                objectName: "currentEventsCaption"
+                color: OrvanStyle.lightTextColor
+                font.bold: true
+                text: qsTrId("startscreen_current_events")
+                ToolTip.visible: currentEventsArea.containsMouse && ToolTip.text.length > 0
+                ToolTip.text: root.controller ? [root.controller.eventsScheduleCurrentTooltip,
+                                                 root.controller.eventsScheduleCurrentSeasonalTooltip]
+                                                .filter(function(t) { return t.length > 0 }).join("<br><br>\n") : ""
+                MouseArea { id: currentEventsArea; anchors.fill: parent; hoverEnabled: true }
+            }
+            Repeater {
+                objectName: "currentEvents"
+                model: root.controller ? root.controller.eventsScheduleCurrent : []
+                Label {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.widgetTextColor
+                    text: modelData.title
+                }
+            }
+            Label {
+                objectName: "upcomingEventsCaption"
+                color: OrvanStyle.lightTextColor
+                font.bold: true
+                text: root.controller && root.controller.newEventToday ? qsTrId("startscreen_new_event_today")
+                                                                       : qsTrId("startscreen_upcoming_events")
+                ToolTip.visible: upcomingEventsArea.containsMouse && ToolTip.text.length > 0
+                ToolTip.text: root.controller ? [root.controller.eventsScheduleUpcomingTooltip,
+                                                 root.controller.eventsScheduleUpcomingSeasonalTooltip]
+                                                .filter(function(t) { return t.length > 0 }).join("<br><br>\n") : ""
+                MouseArea { id: upcomingEventsArea; anchors.fill: parent; hoverEnabled: true }
+            }
+            Repeater {
+                objectName: "upcomingEvents"
+                model: root.controller ? root.controller.eventsScheduleUpcoming : []
+                Label {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.widgetTextColor
+                    text: modelData.title
+                }
+            }
+        }
+
         // The hint: a caption and a rich-text body with links.
         Column {
             objectName: "hintArea"

@@ -3,6 +3,7 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/authenticationlogging.h"
 #include "authentication/logincredentials.h"
+#include "authentication/protectedaddress.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/gamesession.h"
@@ -36,14 +37,6 @@ enum ELoginErrorCode : int {
     EMailCodeRequestedRecently = 10,
 };
 
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 } // namespace
 
 TLoginRequestUploader::TLoginRequestUploader(QUrl loginAddress,
@@ -65,16 +58,7 @@ TLoginRequestUploader::~TLoginRequestUploader() = default;
 
 QString TLoginRequestUploader::loginServiceAddressProblem(const QUrl& address)
 {
-    if (address.isEmpty())
-        return QStringLiteral("No login service address is configured (\"loginWebService\" in group \"URLS\").");
-    if (!address.isValid() || address.host().isEmpty())
-        return QStringLiteral("The login service address is not a valid web address.");
-    const QString scheme = address.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return {};
-    if (scheme == QLatin1String("http") && isLoopbackHost(address.host()))
-        return {};
-    return QStringLiteral("The login service address must use https; the password is never sent unprotected.");
+    return passwordAddressProblemText(passwordAddressProblem(address), QStringLiteral("loginWebService"));
 }
 
 void TLoginRequestUploader::upload(const QUrl& url, const QJsonDocument& document)

@@ -12,10 +12,10 @@
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "news/newsstorage.h"
 #include "shared/logging/slotborder.h"
 
 #include <QAbstractTransition>
-
 #include <exception>
 
 namespace orvan::authentication {
@@ -468,7 +468,9 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
         if (m_pPremiumTimeStorage)
             m_pPremiumTimeStorage->setPremiumTime(session.m_IsPremium,
                                                   static_cast<std::uint32_t>(session.m_PremiumUntil));
-        // The news storage takes the returner flags once it exists.
+        // A change of the flags drops the news of the other kind of player.
+        if (m_pNewsStorage)
+            m_pNewsStorage->setAccountFlags(session.m_IsReturner, session.m_ShowRewardNews);
         if (session.m_IsReturner)
             emit publishGameAction(std::make_shared<orvan::input::TGameActionRefreshCompendiumNews>());
         setAuthenticated(true);

@@ -33,6 +33,8 @@
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerhandlers.h"
 #include "minimap/minimaptilestorage.h"
+#include "news/newsdiskio.h"
+#include "news/newsstorage.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clipboard/orvanclipboardhelper.h"
@@ -126,7 +128,15 @@ void TGameClient::initialize()
     m_pMinimapMarkerGameActionHandler =
         std::make_shared<orvan::minimap::TMinimapMarkerGameActionHandler>(getMinimapMarkerStorage());
     getMinimapTileDiskIO()->loadMinimapMarkerFileContentFromDiskIfPossible();
-    // The news cache joins here once it exists.
+    m_pNewsStorage = std::make_shared<orvan::news::TNewsStorage>(m_pClockService);
+    m_pNewsDiskIO = std::make_shared<orvan::news::TNewsDiskIOAsync>(getOrvanFileSystemHelper());
+    connect(m_pNewsStorage.get(), &orvan::news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
+            [pDiskIO = m_pNewsDiskIO.get()](std::shared_ptr<orvan::news::TNewsData> pData) {
+                pDiskIO->saveNewsDataToDiskIfPossible(std::move(pData));
+            });
+    connect(m_pNewsDiskIO.get(), &orvan::news::TNewsDiskIO::loadingNewsDataSucceeded, m_pNewsStorage.get(),
+            &orvan::news::TNewsStorage::mergeDiskNewsData);
+    m_pNewsDiskIO->loadNewsDataFromDiskIfPossible();
 
     m_FramePacingPreciseTimer.setTimerType(Qt::PreciseTimer);
     m_FramePacingPreciseTimer.setSingleShot(true);
@@ -398,9 +408,12 @@ bool TGameClient::startLauncherForPatch()
 
 void TGameClient::saveCachesBeforeClosing()
 {
-    // The news cache joins both steps once it exists.
+    if (m_pNewsStorage)
+        m_pNewsStorage->saveToDisk();
     getMinimapTileStorage()->saveAllTilesToDisk();
     getMinimapTileDiskIO()->waitForPendingJobs();
+    if (m_pNewsDiskIO)
+        m_pNewsDiskIO->waitForPendingTasks();
 }
 
 void TGameClient::reportLauncherStartFailed()

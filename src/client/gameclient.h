@@ -97,8 +97,18 @@ class TClipboardGameActionHandler;
 class TOpenWebsiteGameActionHandler;
 } // namespace orvan::input
 
+namespace orvan::news {
+class TEventsStorage;
+class TEventsUploader;
+class TNewsDiskIO;
+class TNewsStorage;
+} // namespace orvan::news
+
 namespace orvan::gamewindow {
 struct TGameWindowControllerContext;
+class TCalendarDialogController;
+class TCreateAccountDialogController;
+class TNewsDialogController;
 class TBugReportDialogController;
 class TOptionsMenuDialogController;
 class TContainerStorageController;
@@ -106,6 +116,8 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
 class TSkillWheelDialogController;
 class TQuestLogController;
 class TExivaOptionsDialogController;
@@ -374,6 +386,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TReportViolationController> m_pReportViolationController;
     std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    std::shared_ptr<orvan::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
+    std::shared_ptr<orvan::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
@@ -383,6 +397,15 @@ private:
     std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
+    // The news (storage and cache from the start, the dialog with the game
+    // window), the event schedule, the calendar and the account creation.
+    std::shared_ptr<orvan::news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<orvan::news::TNewsDiskIO> m_pNewsDiskIO;
+    std::shared_ptr<orvan::news::TEventsUploader> m_pEventsUploader;
+    std::shared_ptr<orvan::news::TEventsStorage> m_pEventsStorage;
+    std::shared_ptr<orvan::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
+    std::shared_ptr<orvan::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
+    std::shared_ptr<orvan::gamewindow::TNewsDialogController> m_pNewsDialogController;
     std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::shared_ptr<orvan::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;

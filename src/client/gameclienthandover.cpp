@@ -21,6 +21,7 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
@@ -37,6 +38,7 @@
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "input/gameactionrouter.h"
+#include "newsui/newsdialogcontroller.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "screenshot/screenshotmanager.h"
@@ -127,6 +129,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pEditTextController->setGameSession(pGameSession);
     if (m_pDeathDialogController)
         m_pDeathDialogController->setGameSession(pGameSession);
+    if (m_pInspectObjectDialogController)
+        m_pInspectObjectDialogController->setGameSession(pGameSession);
+    if (m_pInspectPlayerDialogController)
+        m_pInspectPlayerDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pOptionsMenuDialogController)
@@ -142,6 +148,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
+    if (m_pNewsDialogController)
+        m_pNewsDialogController->connectToGameSession(pGameSession);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(pGameSession);
     if (m_pExivaOptionsDialogController)

@@ -8,6 +8,7 @@
 #include "authentication/logincredentials.h"
 #include "authentication/loginpublickey.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "authenticationui/createaccountdialogcontroller.h"
 #include "client/clientlogging.h"
 #include "client/startuphelpers.h"
 #include "config/clientoptions.h"
@@ -401,8 +402,10 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 
 void TGameClient::onRequestCreateAccount()
 {
-    // The create-account dialog controller starts here once it exists.
-    qCInfo(lcGameClient) << "Account creation is not available in this client yet.";
+    ::shared::runLoggingExceptions(lcGameClient, "Opening the account creation", [this] {
+        if (m_pCreateAccountDialogController)
+            m_pCreateAccountDialogController->showDialog();
+    });
 }
 
 void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo)

@@ -8,6 +8,8 @@
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
+#include "authenticationui/authenticationui.h"
+#include "authenticationui/createaccountdialogcontroller.h"
 #include "chat/whiteblacklist.h"
 #include "chatui/chatcontroller.h"
 #include "chatui/chatui.h"
@@ -25,6 +27,7 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsui.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
@@ -42,6 +45,7 @@
 #include "dialogs/tutorialhintdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/capslockstate.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -67,6 +71,10 @@
 #include "minimap/minimapmarkerhandlers.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
 #include "minimapui/minimapui.h"
+#include "news/events.h"
+#include "newsui/calendardialogcontroller.h"
+#include "newsui/newsdialogcontroller.h"
+#include "newsui/newsui.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "optionsui/optionsui.h"
@@ -77,6 +85,7 @@
 #include "questlogui/questlogui.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
+#include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 #include "sidebarpanels/buttonbarcontroller.h"
 #include "sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "sidebarpanels/premiumpanelcontroller.h"
@@ -123,6 +132,7 @@ void TGameClient::showGameWindow()
     m_pGameWindowController->setOperatingSystemWarningFunction(
         [this] { return operatingSystemWarningText(operatingSystemInfo()); });
     m_pGameWindowController->createGameWindow();
+    m_pGameWindowController->setWebCacheFiles(getOrvanFileSystemHelper());
 
     // 3.
     if (m_StartMode != 0)
@@ -199,7 +209,7 @@ void TGameClient::showGameWindow()
 
     // 15.
     checkForCrashReportOfPreviousRun();
-    // The events uploader's update request joins here with the news area.
+    m_pEventsUploader->requestUpdate();
 
     // 16. After the wiring, so that every handler (the sound among them)
     // receives it.
@@ -284,8 +294,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Rows 17-27 (prey dialog to the events storage and the calendar and
-    // highscores dialogs) join with their areas.
+    // Rows 17-22 and 27 (prey dialog to the inspect dialogs, highscores)
+    // join with their areas.
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
     // Row 23: the skill wheel, whose export appends a code to the planner's
@@ -293,8 +303,34 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
         context,
         m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
-    // Row 28, the create-account dialog and the events uploader's
-    // connections, joins with the account creation.
+    // Rows 24-26: the events uploader, the events storage and the calendar.
+    m_pEventsUploader = std::make_shared<orvan::news::TEventsUploader>(
+        m_pConfig->clientWebServiceUrl(), std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
+        context.pFileSystemHelper, m_pClockService);
+    m_pEventsStorage = std::make_shared<orvan::news::TEventsStorage>();
+    m_pCalendarDialogController = orvan::gamewindow::createCalendarDialogController(
+        m_pQmlEngine, pDialogPlaceholder, m_pClockService, m_pEventsStorage);
+    // Row 28.
+    m_pCreateAccountDialogController = orvan::gamewindow::createCreateAccountDialogController(
+        m_pQmlEngine, pDialogPlaceholder, m_pConfig->accountCreationClientServicesUrl(),
+        m_pConfig->accountCreationClientServicesRecaptchaV2ContentUrl(),
+        m_pConfig->accountCreationClientServicesRecaptchaV3ContentUrl());
+    m_pCreateAccountDialogController->setCapsLockReader(
+        [pCapsLock = orvan::gamewindow::createPlatformCapsLockState()] { return pCapsLock->isCapsLockOn(); });
+    connect(m_pCreateAccountDialogController.get(),
+            &orvan::gamewindow::TCreateAccountDialogController::accountCreated, this,
+            &TGameClient::onRequestLoginWithCredentials);
+    connect(m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::startScreenNowDisplayed,
+            m_pEventsUploader.get(), &orvan::news::TEventsUploader::requestUpdate);
+    connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pEventsStorage.get(),
+            &orvan::news::TEventsStorage::onEventsUpdated);
+    connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pGameWindowController.get(),
+            &orvan::gamewindow::TGameWindowController::onEventScheduleUpdated);
+    // Row 48, the news dialog, with the account creation's step: both need
+    // the client's news storage.
+    m_pNewsDialogController = orvan::gamewindow::createNewsDialogController(
+        m_pQmlEngine, pDialogPlaceholder, m_pConfig->clientWebServiceUrl(), m_pNewsStorage, context.pFileSystemHelper,
+        m_pClockService);
 
     // Rows 29-34: the six message dialogs, no Qt parent.
     m_pConnectingMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
@@ -352,6 +388,10 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     connect(m_pCrashReportDialogController.get(),
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
+    // Rows 44-45: the inspection dialogs.
+    auto inspectDialogs = orvan::gamewindow::createInspectDialogControllers(context);
+    m_pInspectObjectDialogController = std::move(inspectDialogs.pObject);
+    m_pInspectPlayerDialogController = std::move(inspectDialogs.pPlayer);
 
     // The quest log and the exiva options.
     m_pQuestLogController = orvan::gamewindow::createQuestLogController(context);
@@ -420,7 +460,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
-    // 15-17: news, store, market.
+    router().connectPublisher(m_pNewsDialogController.get());
+    // 16-17: store, market.
     router().connectPublisher(m_pAuthenticationProcessController.get());
     router().connectPublisher(m_pClipboardGameActionHandler.get());
     router().connectPublisher(m_pLinkCopyWarningDialogController.get());
@@ -429,7 +470,9 @@ void TGameClient::wireGameActions()
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
     router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-27: prey dialog to the inspect player dialog.
+    // 24-25: prey and imbuing dialogs; 26-27 the inspection dialogs.
+    router().connectPublisher(m_pInspectObjectDialogController.get());
+    router().connectPublisher(m_pInspectPlayerDialogController.get());
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
@@ -467,7 +510,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pWhiteBlacklistDialogController.get());
     router().connectReceiver(m_pBugReportDialogController.get());
     router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
-    // 15: news dialog.
+    router().connectReceiver(m_pNewsDialogController.get());
     router().connectReceiver(m_pClipboardGameActionHandler.get());
     router().connectReceiver(m_pLenshelpManager.get());
     router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
@@ -482,8 +525,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pBottomActionBarManager.get());
     router().connectReceiver(m_pLeftActionBarManager.get());
     router().connectReceiver(m_pRightActionBarManager.get());
-    // 30-36: reward wall dialog to the exiva options dialog; 32 the
-    // cyclopedia.
+    // 30-36: reward wall dialog to the exiva options dialog; 31 the inspect
+    // object dialog, 32 the cyclopedia.
+    router().connectReceiver(m_pInspectObjectDialogController.get());
     router().connectReceiver(m_pExivaOptionsDialogController.get());
     router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
@@ -494,6 +538,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pManageLootContainerDialogController.get());
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
+    router().connectReceiver(m_pCalendarDialogController.get());
     // The skill wheel dialog is the last handler.
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }
@@ -524,8 +569,11 @@ void TGameClient::showFirstStartOrOperatingSystemNotice()
 {
     if (isFirstStart()) {
         qCDebug(lcGameClient) << "Client is started for first the time.";
-        // The create-account dialog's account-creation status joins here
-        // with the account creation.
+        QPointer<orvan::gamewindow::TGameWindowController> pWindow = m_pGameWindowController.get();
+        m_pCreateAccountDialogController->checkIfAccountCreationEnabled([pWindow](bool enabled) {
+            if (enabled && pWindow)
+                pWindow->setShowCreateAccountOption(true);
+        });
         return;
     }
     const QString text = operatingSystemWarningText(operatingSystemInfo());
@@ -541,9 +589,8 @@ void TGameClient::showFirstStartOrOperatingSystemNotice()
 std::shared_ptr<orvan::authentication::TAuthenticationProcessController>
 TGameClient::createAuthenticationProcessController(QQuickItem* pDialogPlaceholder)
 {
-    // The news storage joins with the news area.
     return orvan::authentication::createAuthenticationProcessController(
-        m_pClientOptions, m_pPremiumTimeStorage, nullptr, getAssetManager(), m_pClockService, m_pQmlEngine,
+        m_pClientOptions, m_pPremiumTimeStorage, m_pNewsStorage, getAssetManager(), m_pClockService, m_pQmlEngine,
         pDialogPlaceholder, nullptr, m_pConfig->loginWebServiceUrl());
 }
 

@@ -20,6 +20,12 @@ inline constexpr char configKeyHintsUrl[] = "hintsUrl";
 inline constexpr char configKeyCrashReportUrl[] = "crashReportUrl";
 inline constexpr char configKeyTutorialProgressWebService[] = "tutorialProgressWebService";
 inline constexpr char configKeyWheelOfDestinyPlannerUrl[] = "wheelOfDestinyPlannerUrl";
+// The client web service (news, event schedule, start-screen numbers), the
+// account-creation service and its two challenge pages.
+inline constexpr char configKeyClientWebService[] = "clientWebService";
+inline constexpr char configKeyAccountCreationClientServices[] = "accountCreationClientServices";
+inline constexpr char configKeyAccountCreationRecaptchaV2Content[] = "accountCreationClientServicesRecaptchaV2Content";
+inline constexpr char configKeyAccountCreationRecaptchaV3Content[] = "accountCreationClientServicesRecaptchaV3Content";
 // Keys of group "GRAPHICS".
 inline constexpr char configKeySpritesheetCacheSize[] = "spritesheetCacheSize";
 inline constexpr char configKeyQsgAtlasWidth[] = "qsgAtlasWidth";

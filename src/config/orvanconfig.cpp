@@ -180,22 +180,22 @@ QUrl TOrvanConfig::loginWebServiceUrl() const
 
 QUrl TOrvanConfig::clientWebServiceUrl() const
 {
-    return urlValue(QStringLiteral("clientWebService"), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyClientWebService), QUrl());
 }
 
 QUrl TOrvanConfig::accountCreationClientServicesUrl() const
 {
-    return urlValue(QStringLiteral("accountCreationClientServices"), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyAccountCreationClientServices), QUrl());
 }
 
 QUrl TOrvanConfig::accountCreationClientServicesRecaptchaV2ContentUrl() const
 {
-    return urlValue(QStringLiteral("accountCreationClientServicesRecaptchaV2Content"), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyAccountCreationRecaptchaV2Content), QUrl());
 }
 
 QUrl TOrvanConfig::accountCreationClientServicesRecaptchaV3ContentUrl() const
 {
-    return urlValue(QStringLiteral("accountCreationClientServicesRecaptchaV3Content"), QUrl());
+    return urlValue(QString::fromLatin1(orvan::config::configKeyAccountCreationRecaptchaV3Content), QUrl());
 }
 
 QUrl TOrvanConfig::fpsHistoryRecipientUrl() const

@@ -60,10 +60,20 @@ namespace orvan::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
 class TCyclopediaProtocolMessageHandler;
+class TMonsterRaceStorage;
+class TMonsterBonusEffectStorage;
+class THousesStorage;
+class TCreatureTrackerStorage;
+class TCharacterInfoStorage;
+class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
 namespace orvan::skillwheel {
 class TSkillWheelProtocolMessageHandler;
+}
+
+namespace orvan::news {
+class TNewsProtocolMessageHandler;
 }
 
 namespace orvan::config {
@@ -247,7 +257,18 @@ public:
     {
         return {};
     }
+    virtual std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const
+    {
+        return {};
+    }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
+    virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const { return {}; }
     // The skill wheel's requests; its storage is the character part of the
     // configuration manager.
     virtual std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const

@@ -397,6 +397,13 @@ void makeAccountProtocolMessageHandlers(game::TSessionParts& parts, game::TSessi
                  std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(s.m_pUnjustifiedPointsStorage);
              return true;
          }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void makePremiumProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
         {"TPremiumProtocolMessageHandler",
          [](TSessionParts& s) {
              s.m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
@@ -597,6 +604,12 @@ void connectAccountMessages(game::TSessionParts& parts, game::TSessionRowLog& lo
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
     protocol::routes::connectEditTextRoutes(queue, parts.m_pEditTextProtocolMessageHandler.get(), record);
+}
+
+void connectPremiumMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
     protocol::routes::connectPremiumRoutes(queue, parts.m_pPremiumProtocolMessageHandler.get(), record);
 }
 

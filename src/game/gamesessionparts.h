@@ -31,8 +31,10 @@ void makeWorldProtocolMessageHandlers(game::TSessionParts& parts, game::TSession
 void makePlayerProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The server's modal dialogs.
 void makeDialogProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The edit-text, unjustified-points and premium handlers.
+// The edit-text and unjustified-points handlers.
 void makeAccountProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The premium handler, after the store's and the news's.
+void makePremiumProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The blessings dialog's handler.
 void makeBlessingsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The gather-all handler.
@@ -62,8 +64,10 @@ void connectMovementRequests(game::TSessionParts& parts, game::TSessionRowLog& l
 void connectGameMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The modal dialog handler's received kind.
 void connectDialogMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The edit-text and premium handlers' received kinds.
+// The edit-text handler's received kinds.
 void connectAccountMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The premium handler's, after the store's and the news's.
+void connectPremiumMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The blessings handler's received kind.
 void connectBlessingsMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The queue and the gather-all handler receive game actions.

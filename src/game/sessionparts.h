@@ -27,6 +27,12 @@ namespace orvan::cyclopedia {
 class TItemPriceStorage;
 class TCyclopediaMapStorage;
 class TCyclopediaProtocolMessageHandler;
+class TMonsterRaceStorage;
+class TMonsterBonusEffectStorage;
+class THousesStorage;
+class TCreatureTrackerStorage;
+class TCharacterInfoStorage;
+class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
 namespace orvan::minimap {
@@ -124,6 +130,9 @@ class TSkillWheelProtocolMessageHandler;
 class TSkillWheelGameActionHandler;
 } // namespace orvan::skillwheel
 
+namespace orvan::news {
+class TNewsProtocolMessageHandler;
+}
 namespace orvan::questlog {
 class TQuestLogStorage;
 class TQuestLogProtocolMessageHandler;
@@ -244,7 +253,13 @@ struct TSessionParts
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> m_pCreatureTrackerStorage;
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
@@ -256,6 +271,7 @@ struct TSessionParts
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+    std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;

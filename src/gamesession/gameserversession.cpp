@@ -80,6 +80,7 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -620,6 +621,7 @@ void TGameserverGameSession::connectLaterRequests()
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
+    news::connectNewsRequests(parts(), rowLog());
     questlog::connectQuestLogRequests(parts(), rowLog());
     exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());

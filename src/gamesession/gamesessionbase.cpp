@@ -40,6 +40,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
 #include "skillwheel/skillwheelsessionparts.h"
+#include "news/newssessionparts.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 #include "sound/soundsessionparts.h"
@@ -451,6 +452,37 @@ TGameSessionBase::getCyclopediaProtocolMessageHandler() const
     return m_pCyclopediaProtocolMessageHandler;
 }
 
+std::shared_ptr<cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
+{
+    return m_pMonsterRaceStorage;
+}
+
+std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
+{
+    return m_pMonsterBonusEffectStorage;
+}
+
+std::shared_ptr<cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
+{
+    return m_pHousesStorage;
+}
+
+std::shared_ptr<cyclopedia::TCreatureTrackerStorage> TGameSessionBase::getCreatureTrackerStorage() const
+{
+    return m_pCreatureTrackerStorage;
+}
+
+std::shared_ptr<cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
+{
+    return m_pCharacterInfoStorage;
+}
+
+std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
+{
+    return m_pBestiaryTrackerProtocolMessageHandler;
+}
+
 std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
 {
     return m_pTutorialProtocolMessageHandler;
@@ -679,6 +711,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
+    news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
+    makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
@@ -771,6 +805,8 @@ void TGameSessionBase::connectSignals()
     connectDialogMessages(parts(), m_RowLog);
     reporting::connectRuleViolationMessages(parts(), m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
+    news::connectNewsMessages(parts(), m_RowLog);
+    connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
@@ -808,6 +844,11 @@ void TGameSessionBase::connectGameActionRouting()
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
+{
+    return m_pNewsProtocolMessageHandler;
 }
 
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const

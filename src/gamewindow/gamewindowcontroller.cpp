@@ -13,11 +13,14 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
+#include "news/startscreenuploaders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
+#include "shared/names/gameday.h"
 #include "sidebarpanels/statusbarcontroller.h"
+#include "staticdata/staticdata.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -101,6 +104,11 @@ TGameWindowController::TGameWindowController(
     m_bStatusBarVisible = m_pClientOptions->getBoolOption(EClientOption::statusBarEnabled);
     emit statusBarVisibilityChanged();
 
+    m_EventScheduleCheckTimer.setInterval(6000);
+    connect(&m_EventScheduleCheckTimer, &QTimer::timeout, this,
+            &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
+    m_EventScheduleCheckTimer.start();
+
     // The client wires publishGameAction into its router afterwards: the
     // first start screen's sound trigger reaches no one, and the client
     // publishes its own once the wiring is complete.
@@ -109,6 +117,7 @@ TGameWindowController::TGameWindowController(
 
 TGameWindowController::~TGameWindowController()
 {
+    clearEventSchedule();
     if (m_bEventFilterInstalled) {
         QCoreApplication::instance()->removeEventFilter(this);
     }
@@ -215,8 +224,12 @@ void TGameWindowController::showKeepRendererDialog(int rendererIndex)
 void TGameWindowController::showStartScreen()
 {
     updateHint();
-    // The live-information and boosted-creature requests join here with
-    // their uploaders.
+    if (m_pBoostedCreatureUploader)
+        m_pBoostedCreatureUploader->requestUpdate();
+    if (m_pLiveInformationUploader) {
+        m_pLiveInformationUploader->requestUpdate();
+        m_pLiveInformationUploader->timer().start(orvan::game::TLiveInformationRequestUploader::refreshIntervalMilliseconds);
+    }
     if (!m_GameWindowState.isEmpty()) {
         setParentItemProperty("backgroundImageVisible", true);
         m_pEventFilterManager->setKeyboardAndMovementKeysEnabled(false);
@@ -246,6 +259,8 @@ void TGameWindowController::showGameScreen()
         QCoreApplication::instance()->removeEventFilter(this);
         m_bEventFilterInstalled = false;
     }
+    if (m_pLiveInformationUploader)
+        m_pLiveInformationUploader->timer().stop();
     publish(std::make_shared<orvan::input::TGameActionSoundTrigger>(orvan::sound::TGameWindowState{false}));
     emit gameScreenNowDisplayed();
 }
@@ -325,30 +340,46 @@ void TGameWindowController::setRememberEmail(bool remember)
     emit rememberEmailChanged();
 }
 
-// The live numbers and boosted races come with their uploaders.
+void TGameWindowController::setWebCacheFiles(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles)
+{
+    m_pBoostedCreatureUploader = orvan::game::makeBoostedCreatureRequestUploader(m_ClientWebServiceUrl, pFiles, m_pClock);
+    m_pLiveInformationUploader = orvan::game::makeLiveInformationRequestUploader(m_ClientWebServiceUrl, pFiles, m_pClock);
+    connect(m_pBoostedCreatureUploader.get(), &orvan::game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
+            this, &TGameWindowController::boostedCreatureRaceChanged);
+    connect(m_pLiveInformationUploader.get(),
+            &orvan::game::TLiveInformationRequestUploader::newLiveInformationReceived, this,
+            &TGameWindowController::liveInformationChanged);
+    // The start screen already shows: ask now.
+    if (m_GameWindowState.isEmpty()) {
+        m_pBoostedCreatureUploader->requestUpdate();
+        m_pLiveInformationUploader->requestUpdate();
+        m_pLiveInformationUploader->timer().start(orvan::game::TLiveInformationRequestUploader::refreshIntervalMilliseconds);
+    }
+}
+
 int TGameWindowController::onlinePlayerCount() const
 {
-    return 0;
+    return m_pLiveInformationUploader ? m_pLiveInformationUploader->playersOnline() : 0;
 }
 
 int TGameWindowController::twitchStreamCount() const
 {
-    return 0;
+    return m_pLiveInformationUploader ? m_pLiveInformationUploader->twitchStreams() : 0;
 }
 
 int TGameWindowController::twitchViewerCount() const
 {
-    return 0;
+    return m_pLiveInformationUploader ? m_pLiveInformationUploader->twitchViewers() : 0;
 }
 
 int TGameWindowController::youTubeStreamCount() const
 {
-    return 0;
+    return m_pLiveInformationUploader ? m_pLiveInformationUploader->youTubeStreams() : 0;
 }
 
 int TGameWindowController::youTubeViewerCount() const
 {
-    return 0;
+    return m_pLiveInformationUploader ? m_pLiveInformationUploader->youTubeViewers() : 0;
 }
 
 bool TGameWindowController::anthemMuted() const
@@ -364,22 +395,24 @@ bool TGameWindowController::musicMuted() const
 
 int TGameWindowController::boostedCreatureRace() const
 {
-    return 0;
+    return m_pBoostedCreatureUploader ? m_pBoostedCreatureUploader->creatureRaceId() : 0;
 }
 
 int TGameWindowController::boostedBossRace() const
 {
-    return 0;
+    return m_pBoostedCreatureUploader ? m_pBoostedCreatureUploader->bossRaceId() : 0;
 }
 
 QString TGameWindowController::boostedCreatureName() const
 {
-    return {};
+    const int race = boostedCreatureRace();
+    return race > 0 && race <= 0xFFFF ? orvan::staticdata::getMonsterName(static_cast<std::uint16_t>(race)) : QString();
 }
 
 QString TGameWindowController::boostedBossName() const
 {
-    return {};
+    const int race = boostedBossRace();
+    return race > 0 && race <= 0xFFFF ? orvan::staticdata::getMonsterName(static_cast<std::uint16_t>(race)) : QString();
 }
 
 QObject* TGameWindowController::statusBarControllerObject() const
@@ -387,40 +420,39 @@ QObject* TGameWindowController::statusBarControllerObject() const
     return m_pStatusBarController.get();
 }
 
-// The event schedule comes with the news area.
 QList<QObject*> TGameWindowController::eventsScheduleCurrent() const
 {
-    return {};
+    return m_StartScreenSchedule.current;
 }
 
 QList<QObject*> TGameWindowController::eventsScheduleUpcoming() const
 {
-    return {};
+    return m_StartScreenSchedule.upcoming;
 }
 
 bool TGameWindowController::newEventToday() const
 {
-    return false;
+    return m_StartScreenSchedule.newEventToday;
 }
 
 QString TGameWindowController::eventsScheduleCurrentSeasonalTooltip() const
 {
-    return {};
+    return m_StartScreenSchedule.currentSeasonalTooltip;
 }
 
 QString TGameWindowController::eventsScheduleUpcomingSeasonalTooltip() const
 {
-    return {};
+    return m_StartScreenSchedule.upcomingSeasonalTooltip;
 }
 
 QString TGameWindowController::eventsScheduleCurrentTooltip() const
 {
-    return {};
+    return m_StartScreenSchedule.currentTooltip;
 }
 
 QString TGameWindowController::eventsScheduleUpcomingTooltip() const
 {
-    return {};
+    return m_StartScreenSchedule.upcomingTooltip;
 }
 
 uint TGameWindowController::upperPaneHeight() const
@@ -733,12 +765,41 @@ void TGameWindowController::onStatusBarVisibilityChanged()
     emit statusBarVisibilityChanged();
 }
 
-void TGameWindowController::onEventScheduleUpdated()
+void TGameWindowController::clearEventSchedule()
 {
+    const orvan::news::TStartScreenSchedule old = m_StartScreenSchedule;
+    m_StartScreenSchedule.current.clear();
+    m_StartScreenSchedule.upcoming.clear();
+    m_StartScreenSchedule.currentSeasonalTooltip.clear();
+    m_StartScreenSchedule.upcomingSeasonalTooltip.clear();
+    emit eventScheduleChanged();
+    orvan::news::deleteEntries(old.current);
+    orvan::news::deleteEntries(old.upcoming);
+}
+
+void TGameWindowController::onEventScheduleUpdated(std::vector<orvan::news::TEventInformation> EventList)
+{
+    try {
+        clearEventSchedule();
+        m_EventSchedule = std::move(EventList);
+        m_StartScreenSchedule = orvan::news::buildStartScreenSchedule(m_EventSchedule, m_pClock->getCurrentDateTime());
+        emit eventScheduleChanged();
+    } catch (const std::exception& e) {
+        qCCritical(lcGameWindowController) << "Failed to handle the event schedule -" << e.what();
+    }
 }
 
 void TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout()
 {
+    try {
+        const QTime time = m_pClock->getCurrentDateTime().toTimeZone(orvan::shared::gameDayTimeZone()).time();
+        const bool before = time < orvan::shared::gameDayStartTime();
+        if (m_bBeforeGameDayStart && !before)
+            onEventScheduleUpdated(m_EventSchedule);
+        m_bBeforeGameDayStart = before;
+    } catch (const std::exception& e) {
+        qCCritical(lcGameWindowController) << "Failed to handle the event schedule check -" << e.what();
+    }
 }
 
 void TGameWindowController::readCapsLock()

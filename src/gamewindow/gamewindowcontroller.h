@@ -8,6 +8,7 @@
 #pragma once
 
 #include "config/clientoption.h"
+#include "news/eventcalendar.h"
 #include "gamewindowbase/disconnectreactiontargets.h"
 #include "qmlservices/orvanenums.h"
 #include "shared/hints.h"
@@ -17,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -31,6 +33,15 @@ namespace shared {
 class IClockService;
 class TDownloadPool;
 } // namespace shared
+
+namespace orvan::game {
+class TBoostedCreatureRequestUploader;
+class TLiveInformationRequestUploader;
+} // namespace orvan::game
+
+namespace orvan::shared {
+class TOrvanFileSystemHelper;
+}
 
 namespace orvan::appearances {
 class TAppearanceInstanceFactory;
@@ -125,6 +136,10 @@ public:
     void setOperatingSystemWarningFunction(std::function<QString()> function);
     // Null restores the platform's reader.
     void setCapsLockState(std::shared_ptr<ICapsLockState> capsLockState);
+    // Makes the boosted-creature and live-numbers uploaders over the cache
+    // files and asks them at once when the start screen shows.
+    void setWebCacheFiles(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles);
+    void clearEventSchedule();
 
     // Builds the game window item under the parent item; throws what the
     // QML creation throws.
@@ -259,9 +274,9 @@ public slots:
     void onAuthenticatedChanged(bool HasAuthenticated);
     void onOptionChanged(orvan::config::EClientOption ClientOption);
     void onStatusBarVisibilityChanged();
-    // The event schedule arrives with the news area; until then both
-    // slots are kept for the connections and do nothing.
-    void onEventScheduleUpdated();
+    // Rebuilds the start screen's event lists and tooltips.
+    void onEventScheduleUpdated(std::vector<orvan::news::TEventInformation> EventList);
+    // Every 6 s: the lists are built again once when the game day begins.
     void onEventsSchedulePreviewUpdateTimerTimeout();
 
 private:
@@ -297,15 +312,19 @@ private:
     std::vector<::shared::THint> m_HintsCache;
     // Seconds since the epoch; 64 bits so it does not overflow in 2038.
     qint64 m_LastHintsDownload = 0;
-    // The live-information and boosted-creature uploaders come with the
-    // news area; until then only their construction arguments are kept, the
-    // numbers read 0 and their requests are skipped.
     QUrl m_ClientWebServiceUrl;
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     std::shared_ptr<::shared::IClockService> m_pClock;
     bool m_bIsCapsLockActive = false;
-    // The event schedule (lists, tooltips, check timer) comes with the news
-    // area as well; its properties read empty.
+    // The start screen's events; the entry objects are owned here.
+    orvan::news::EventList m_EventSchedule;
+    orvan::news::TStartScreenSchedule m_StartScreenSchedule;
+    QTimer m_EventScheduleCheckTimer;
+    bool m_bBeforeGameDayStart = true;
+    // The start screen's web numbers, made once the client hands over the
+    // cache folder's files.
+    std::shared_ptr<orvan::game::TBoostedCreatureRequestUploader> m_pBoostedCreatureUploader;
+    std::shared_ptr<orvan::game::TLiveInformationRequestUploader> m_pLiveInformationUploader;
     bool m_bShowCreateAccountOption = false;
     std::shared_ptr<ICapsLockState> m_pCapsLockState;
     std::function<QString()> m_OperatingSystemWarning;

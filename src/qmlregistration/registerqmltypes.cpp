@@ -1,6 +1,7 @@
 #include "qmlregistration/registerqmltypes.h"
 
 #include "authenticationui/authenticationui.h"
+#include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "skillwheelui/skillwheelui.h"
@@ -86,6 +87,7 @@ void registerQmlTypes()
     // registers those of its dialogs and widgets through its own function,
     // called where the area's first type stood.
     orvan::gamewindow::registerAuthenticationQmlTypes();
+    orvan::gamewindow::registerNewsQmlTypes();
     qmlRegisterUncreatableType<TOrvanEnumsQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                    "OrvanEnums",
                                                    QStringLiteral("can not instantiate OrvanEnums in qml"));

@@ -1,9 +1,11 @@
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 
+#include "game/gamesession.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
+#include "news/newsprotocolmessagehandler.h"
 
 namespace orvan::gamewindow {
 
@@ -39,9 +41,15 @@ void TNewsButtonController::onOpenNewsButtonClicked()
 
 void TNewsButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    // The news handler joins the session with the news area; until then the
-    // button only opens the dialog.
+    disconnect(m_NewsHandlerConnection);
     m_pGameSession = std::move(pGameSession);
+    const auto pHandler = m_pGameSession ? m_pGameSession->getNewsProtocolMessageHandler() : nullptr;
+    if (!pHandler)
+        return;
+    m_NewsHandlerConnection = connect(pHandler.get(), &orvan::news::TNewsProtocolMessageHandler::showGameNewsMessage,
+                                      this, [this](orvan::news::ENewsType type, bool notificationOnly) {
+                                          onShowGameNewsMessage(static_cast<qint32>(type), notificationOnly);
+                                      });
 }
 
 void TNewsButtonController::onShowGameNewsMessage(qint32 NewsType, bool NotificationOnly)

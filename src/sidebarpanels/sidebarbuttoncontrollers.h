@@ -79,6 +79,9 @@ protected:
 private:
     qint32 m_PendingNewsType = 0;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
+    // The session's news handler's ShowGameNews (and the dialog's notice of
+    // unread news).
+    QMetaObject::Connection m_NewsHandlerConnection;
 };
 
 class TStoreButtonController : public TTimedSidebarButtonControllerBase

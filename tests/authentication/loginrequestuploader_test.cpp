@@ -273,7 +273,8 @@ TEST(LoginRequestUploaderAddressTest, RefusedAddressFailsLaterWithAClearErrorAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
     EXPECT_TRUE(pSender->m_Posts.empty());
     ASSERT_EQ(spies.loginFailed.count(), 1);
-    EXPECT_TRUE(spies.loginFailed.at(0).at(0).toString().contains(QStringLiteral("https")));
+    // The translated refusal (the id itself without a catalogue).
+    EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), qtTrId("web_service_address_unprotected"));
     EXPECT_TRUE(log.contains(QStringLiteral("login.example.invalid")));
     EXPECT_FALSE(log.contains(QStringLiteral("pw@")));
     EXPECT_FALSE(log.contains(TStandinProcess::demoPassword()));

@@ -67,8 +67,8 @@ protected:
 
 TEST_F(GameStateInTheSession, ALoginSuccessReachesTheCreaturePlayerAndGameHandlersInThatOrder)
 {
-    // The three receivers are connected in this order, so the queue calls
-    // them in this order.
+    // The receivers are connected in this order, so the queue calls them in
+    // this order; the news handler only keeps the login's news value.
     std::vector<std::string> loginRows;
     for (const char* pLabel : m_pSession->madeRows(ESessionRowList::SignalConnections)) {
         const std::string label(pLabel);
@@ -79,7 +79,8 @@ TEST_F(GameStateInTheSession, ALoginSuccessReachesTheCreaturePlayerAndGameHandle
               (std::vector<std::string>{
                   "receivedLoginSuccessMessage → TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess",
                   "receivedLoginSuccessMessage → TPlayerProtocolMessageHandler::handleLoginSuccessMessage",
-                  "receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage"}));
+                  "receivedLoginSuccessMessage → TGameProtocolMessageHandler::handleLoginSuccessMessage",
+                  "receivedLoginSuccessMessage → TNewsProtocolMessageHandler::handleLoginSuccessMessage"}));
 
     // By the time the game handler reports the login, the creature handler
     // has the own id and the player handler has stored the expert-mode flag.

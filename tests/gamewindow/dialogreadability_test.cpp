@@ -3,6 +3,8 @@
 #include "dialogtestfixture.h"
 #include "readability.h"
 
+#include "authentication/accountcreationservice.h"
+#include "authenticationui/createaccountdialogcontroller.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "exivaoptions/exivaoptionsstorage.h"
@@ -17,6 +19,12 @@
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
+#include "news/events.h"
+#include "news/newsstorage.h"
+#include "news/newsuploaders.h"
+#include "newsui/calendardialogcontroller.h"
+#include "newsui/newsdialogcontroller.h"
+#include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashreportdata.h"
 
 #include <QTest>
@@ -82,6 +90,47 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              auto pReport = std::make_shared<::shared::TCrashReportData>();
              pReport->metadata = {{QStringLiteral("Server"), QStringLiteral("Emberfall")}};
              pDialog->showDialog(pReport);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"news",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pStorage = std::make_shared<orvan::news::TNewsStorage>(std::make_shared<::shared::TClockService>());
+             auto pPage = std::make_shared<orvan::news::TNewsData>();
+             pPage->categoryCounts[orvan::news::ENewsCategory::GameContents] = 2;
+             for (quint32 id : {1u, 2u})
+                 pPage->entries.push_back(std::make_shared<orvan::news::TNewsEntry>(
+                     id, id - 1, orvan::news::ENewsCategory::GameContents, orvan::news::ENewsType::Regular,
+                     QStringLiteral("New hunting grounds"), QStringLiteral("<p>The caves are open.</p>"),
+                     QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC), 0));
+             pStorage->mergeServerNewsData(pPage);
+             // Without senders the queries fail at once: nothing leaves.
+             auto pDialog = std::make_unique<TNewsDialogController>(
+                 pEngine, pRoot, pStorage,
+                 std::make_shared<orvan::news::TNewsRequestUploader>(nullptr, QUrl(), pStorage, nullptr, nullptr),
+                 std::make_shared<orvan::news::TNewsViewsUploader>(nullptr, QUrl()));
+             pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"calendar",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pEvents = std::make_shared<orvan::news::TEventsStorage>();
+             const QDate today = QDate::currentDate();
+             pEvents->onEventsUpdated({orvan::news::TEventInformation{
+                 today, today.addDays(2), QStringLiteral("Double Loot Week"), QStringLiteral("Everything drops twice."),
+                 QColor(QStringLiteral("#ffe080")), QColor(QStringLiteral("#806000")), 1, false}});
+             auto pDialog = std::make_unique<TCalendarDialogController>(std::make_shared<::shared::TClockService>(),
+                                                                         pEvents, pEngine, pRoot);
+             pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"create account",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             // No challenge component: the page alone.
+             auto pDialog = std::make_unique<TCreateAccountDialogController>(
+                 pEngine, pRoot, std::make_shared<orvan::authentication::TAccountCreationService>(QUrl()), QUrl(),
+                 QUrl(), QUrl());
+             pDialog->createQmlObject();
+             pDialog->show();
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
         {"quest log",

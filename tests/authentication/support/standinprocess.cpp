@@ -56,6 +56,11 @@ QUrl TStandinProcess::loginUrl() const
     return QUrl(m_Announcement.value(QLatin1String("login_url")).toString());
 }
 
+QUrl TStandinProcess::announcedUrl(const QString& key) const
+{
+    return QUrl(m_Announcement.value(key).toString());
+}
+
 QUrl TStandinProcess::tutorialProgressUrl() const
 {
     return QUrl(m_Announcement.value(QLatin1String("tutorial_progress_url")).toString());

@@ -24,6 +24,9 @@ public:
     QString errorText() const { return m_ErrorText; }
     QUrl loginUrl() const;
     QUrl tutorialProgressUrl() const;
+    // An address of the announcement ("client_web_service_url",
+    // "account_creation_url", "recaptcha_v2_url", ...).
+    QUrl announcedUrl(const QString& key) const;
     QString sessionKey() const;
     quint16 protectedPort() const;
     quint16 unprotectedPort() const;

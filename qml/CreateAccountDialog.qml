@@ -1,0 +1,327 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// Creating an account and its first character: the form (e-mail, password
+// twice, terms, character name, sex, world), the world choice, and the
+// challenge page when the service asks for it. The challenge runs in the
+// component at controller.challengeComponentUrl, which hands over tokens
+// (requestV3Token, v2TokenReceived); tests give one with fixed tokens.
+OrvanDialogFrame {
+    id: dialog
+
+    property QtObject controller: null
+    // 0 the form, 1 the world choice.
+    property int stage: 0
+    property string worldBeforeChoice: ""
+    readonly property bool busy: controller ? controller.asyncStartPlayingInProgress : false
+
+    width: 510
+    caption: qsTrId("create_account_dialog_caption")
+    returnAccepts: true
+    onAccepted: {
+        if (stage === 1)
+            stage = 0
+        else if (startButton.enabled)
+            startButton.clicked()
+    }
+    onRejected: {
+        if (stage === 1) {
+            stage = 0
+            return
+        }
+        if (controller) controller.cancel()
+    }
+
+    // The texts of the five rules ("..._passwordlength" and so on).
+    function criterionTextId(key) {
+        return "create_account_dialog_password_criterion_" + key.toLowerCase()
+    }
+
+    function start() {
+        if (!controller)
+            return
+        if (controller.recaptchaDisabled || !challenge.item) {
+            controller.startPlaying("", "")
+            return
+        }
+        challenge.item.requestV3Token(function(token) {
+            controller.startPlaying("", token)
+        })
+    }
+
+    Timer { id: emailTimer; interval: 500; onTriggered: if (dialog.controller) dialog.controller.updateAccountEmail(emailField.text) }
+    Timer { id: passwordTimer; interval: 500; onTriggered: if (dialog.controller) dialog.controller.updateAccountPasswords(passwordField.text, repeatField.text) }
+    Timer {
+        id: nameTimer
+        interval: 500
+        onTriggered: if (dialog.controller && nameField.text !== dialog.controller.characterName) dialog.controller.updateCharacterName(nameField.text)
+    }
+
+    Column {
+        objectName: "formStage"
+        visible: dialog.stage === 0 && !(dialog.controller && dialog.controller.showRecaptchaV2)
+        width: dialog.contentWidth
+        spacing: 6
+
+        Text { text: qsTrId("create_account_dialog_email"); color: OrvanStyle.textColor; font.pixelSize: 12 }
+        OrvanTextField {
+            id: emailField
+            objectName: "emailField"
+            width: parent.width
+            maximumLength: 49
+            readOnly: dialog.busy
+            validator: RegularExpressionValidator { regularExpression: /\S*/ }
+            onTextEdited: emailTimer.restart()
+        }
+        Text {
+            visible: dialog.controller && !dialog.controller.eMailDataValid && emailField.text.length > 0
+            text: qsTrId("email_address_gui_help_text"); color: OrvanStyle.warningTextColor; font.pixelSize: 11
+        }
+        Text { text: qsTrId("create_account_dialog_password"); color: OrvanStyle.textColor; font.pixelSize: 12 }
+        OrvanTextField {
+            id: passwordField
+            objectName: "passwordField"
+            width: parent.width
+            maximumLength: 29
+            readOnly: dialog.busy
+            echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
+            onTextEdited: passwordTimer.restart()
+        }
+        OrvanTextField {
+            id: repeatField
+            objectName: "repeatField"
+            width: parent.width
+            maximumLength: 29
+            readOnly: dialog.busy
+            echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
+            onTextEdited: passwordTimer.restart()
+        }
+        NoticeCheckBox { id: showPasswords; label: qsTrId("create_account_dialog_show_passwords") }
+        Text {
+            objectName: "passwordStrength"
+            visible: dialog.controller && dialog.controller.passwordStrength.length > 0
+            text: dialog.controller ? dialog.controller.passwordStrength : ""
+            color: dialog.controller ? dialog.controller.passwordStrengthColor : OrvanStyle.textColor
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+        }
+        Text {
+            visible: dialog.controller && dialog.controller.capsLock
+            text: qsTrId("caps_lock_warning"); color: OrvanStyle.warningTextColor; font.pixelSize: 11
+        }
+        Text {
+            visible: passwordField.text !== repeatField.text && repeatField.text.length > 0
+            text: qsTrId("create_account_dialog_passwords_differ_warning"); color: OrvanStyle.warningTextColor; font.pixelSize: 11
+        }
+        Column {
+            objectName: "passwordRules"
+            visible: passwordField.activeFocus && passwordField.text.length > 0
+            Text { text: qsTrId("create_account_dialog_password_rules"); color: OrvanStyle.textColor; font.pixelSize: 11 }
+            Repeater {
+                model: dialog.controller ? dialog.controller.passwordCriteria : []
+                Text {
+                    text: (modelData.criterionMet ? "\u2713 " : "\u2717 ")
+                          + qsTrId(dialog.criterionTextId(modelData.criterionKey))
+                    color: modelData.criterionMet ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor
+                    font.pixelSize: 11
+                }
+            }
+        }
+        NoticeCheckBox {
+            objectName: "termsCheckBox"
+            label: qsTrId("create_account_dialog_terms_and_services")
+            checked: dialog.controller ? dialog.controller.termsAndServicesAccepted : false
+            onToggled: if (dialog.controller) dialog.controller.setTermsAndServicesAccepted(checked)
+        }
+        Text { text: qsTrId("create_account_dialog_character_name"); color: OrvanStyle.textColor; font.pixelSize: 12 }
+        Row {
+            spacing: 6
+            OrvanTextField {
+                id: nameField
+                objectName: "nameField"
+                width: dialog.contentWidth - suggestButton.width - 6
+                maximumLength: 29
+                readOnly: dialog.busy
+                text: dialog.controller ? dialog.controller.characterName : ""
+                onTextEdited: nameTimer.restart()
+            }
+            NoticeButton {
+                id: suggestButton
+                objectName: "suggestButton"
+                label: qsTrId("create_account_dialog_suggest_name")
+                enabled: dialog.controller && !dialog.controller.asyncOperationInProgress && !dialog.busy
+                onClicked: if (dialog.controller) dialog.controller.suggestCharacterName()
+            }
+        }
+        Text {
+            objectName: "nameError"
+            visible: dialog.controller && dialog.controller.characterNameError.length > 0
+            text: dialog.controller ? qsTrId(dialog.controller.characterNameError) : ""
+            textFormat: Text.PlainText
+            color: OrvanStyle.warningTextColor
+            font.pixelSize: 11
+        }
+        Row {
+            spacing: 12
+            NoticeCheckBox {
+                objectName: "maleCheckBox"
+                label: qsTrId("create_account_dialog_male")
+                checked: dialog.controller ? dialog.controller.characterSexMale : true
+                onToggled: if (dialog.controller) dialog.controller.characterSexMale = true
+            }
+            NoticeCheckBox {
+                objectName: "femaleCheckBox"
+                label: qsTrId("create_account_dialog_female")
+                checked: dialog.controller ? !dialog.controller.characterSexMale : false
+                onToggled: if (dialog.controller) dialog.controller.characterSexMale = false
+            }
+        }
+        Row {
+            spacing: 6
+            Text {
+                objectName: "selectedWorld"
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.controller && dialog.controller.selectedWorld.length > 0
+                      ? dialog.controller.selectedWorld + " (" + dialog.controller.selectedWorldRegion + ")" : ""
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 12
+            }
+            NoticeButton {
+                objectName: "chooseWorldButton"
+                label: qsTrId("create_account_dialog_choose_world")
+                enabled: !dialog.busy
+                onClicked: {
+                    dialog.worldBeforeChoice = dialog.controller ? dialog.controller.selectedWorld : ""
+                    dialog.stage = 1
+                }
+            }
+        }
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTrId("create_account_dialog_challenge_notice"); color: OrvanStyle.bodyTextColor; font.pixelSize: 10
+        }
+    }
+
+    Column {
+        objectName: "worldStage"
+        visible: dialog.stage === 1
+        width: dialog.contentWidth
+        spacing: 6
+
+        ComboBox {
+            id: regionBox
+            objectName: "regionBox"
+            width: parent.width
+            model: dialog.controller ? dialog.controller.worldRegions : []
+            currentIndex: dialog.controller ? dialog.controller.selectedWorldRegionFilterIndex : 0
+            onActivated: {
+                if (!dialog.controller) return
+                dialog.controller.updateWorldRegionFilter(index)
+                dialog.controller.updateWorldPvPTypeFilter(0)
+            }
+        }
+        ComboBox {
+            objectName: "pvpBox"
+            width: parent.width
+            model: dialog.controller && regionBox.currentText.length > 0
+                   ? dialog.controller.worldPvPTypesForRegion[regionBox.currentText] : []
+            currentIndex: dialog.controller ? dialog.controller.selectedWorldPvPTypeFilterIndex : 0
+            onActivated: if (dialog.controller) dialog.controller.updateWorldPvPTypeFilter(index)
+        }
+        ListView {
+            objectName: "worldList"
+            width: parent.width
+            height: 140
+            clip: true
+            model: dialog.controller ? dialog.controller.worldsModel : null
+            delegate: Rectangle {
+                width: ListView.view.width
+                height: 20
+                color: dialog.controller && WorldName === dialog.controller.selectedWorld
+                       ? OrvanStyle.highlightColor : "transparent"
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 4
+                    text: WorldName; textFormat: Text.PlainText; color: OrvanStyle.textColor; font.pixelSize: 12
+                }
+                MouseArea { anchors.fill: parent; onClicked: dialog.controller.updateSelectedWorld(WorldName) }
+            }
+        }
+        Text {
+            objectName: "worldDetails"
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 11
+            text: dialog.controller && dialog.controller.selectedWorld.length > 0
+                  ? dialog.controller.selectedWorldPlayersOnline + " \u2022 " + dialog.controller.selectedWorldPvPType
+                    + " \u2022 " + dialog.controller.selectedWorldRegion + " \u2022 "
+                    + dialog.controller.selectedWorldCreationDate + " \u2022 "
+                    + dialog.controller.selectedWorldTransferType + "\n" + dialog.controller.selectedWorldPvPTypeHelp
+                  : ""
+        }
+    }
+
+    Loader {
+        id: challenge
+        objectName: "challenge"
+        width: dialog.contentWidth
+        height: dialog.controller && dialog.controller.showRecaptchaV2 ? 590 : 1
+        active: dialog.controller !== null && !dialog.controller.recaptchaDisabled
+        source: dialog.controller ? dialog.controller.challengeComponentUrl : ""
+        onLoaded: {
+            item.v2Url = Qt.binding(function() { return dialog.controller ? dialog.controller.recaptchaV2ContentUrl : "" })
+            item.v3Url = Qt.binding(function() { return dialog.controller ? dialog.controller.recaptchaV3ContentUrl : "" })
+            item.showV2 = Qt.binding(function() { return dialog.controller ? dialog.controller.showRecaptchaV2 : false })
+        }
+        Connections {
+            target: challenge.item
+            function onV2TokenReceived(token) { if (dialog.controller) dialog.controller.startPlaying(token, "") }
+            function onCancelled() { if (dialog.controller) dialog.controller.showRecaptchaV2 = false }
+        }
+    }
+
+    dialogButtons: [
+        NoticeButton {
+            objectName: "backButton"
+            visible: dialog.stage === 1
+            label: qsTrId("back")
+            onClicked: {
+                if (dialog.controller) dialog.controller.updateSelectedWorld(dialog.worldBeforeChoice)
+                dialog.stage = 0
+            }
+        },
+        NoticeButton {
+            objectName: "resetButton"
+            visible: dialog.stage === 1
+            label: qsTrId("create_account_dialog_reset_button_label")
+            onClicked: if (dialog.controller) dialog.controller.resetWorldSelection()
+        },
+        NoticeButton {
+            objectName: "worldOkButton"
+            visible: dialog.stage === 1
+            label: qsTrId("ok")
+            onClicked: dialog.stage = 0
+        },
+        NoticeButton {
+            objectName: "alreadyRegisteredButton"
+            visible: dialog.stage === 0
+            label: qsTrId("create_account_dialog_already_registered")
+            onClicked: if (dialog.controller) dialog.controller.cancel()
+        },
+        NoticeButton {
+            id: startButton
+            objectName: "startPlayingButton"
+            visible: dialog.stage === 0
+            highlighted: true
+            label: qsTrId("create_account_dialog_start_playing")
+            enabled: dialog.controller !== null && dialog.controller.allDataValid && !dialog.busy
+                     && (dialog.controller.recaptchaDisabled || (challenge.item !== null && challenge.item.v3Ready))
+            onClicked: if (enabled) dialog.start()
+        }
+    ]
+}

@@ -1,0 +1,404 @@
+#include "authentication/accountcreationservice.h"
+#include "authenticationui/createaccountdialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+
+#include "dialogtestfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QKeyEvent>
+#include <QTest>
+
+using namespace orvan::authentication;
+using orvan::gamewindow::TCreateAccountDialogController;
+
+// Answers only when told; records what was sent.
+class TFakeAccountService : public IAccountCreationService
+{
+public:
+    quint64 send(EAccountRequest kind, const QJsonObject& body) override
+    {
+        const quint64 number = nextRequestNumber();
+        sent.push_back({number, kind, body});
+        return number;
+    }
+    QUrl address() const override { return QUrl(QStringLiteral("http://127.0.0.1:1/accountcreation")); }
+
+    // Answers the oldest open request of the kind.
+    void answer(EAccountRequest kind, const TAccountServiceReply& reply)
+    {
+        for (auto& request : sent) {
+            if (request.kind == kind && !request.answered) {
+                request.answered = true;
+                emit replied(request.number, kind, reply);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no open request of the kind";
+    }
+    void answerBody(EAccountRequest kind, const QByteArray& body, int status = 200)
+    {
+        answer(kind, evaluateAccountServiceReply(status, status == 200 ? QNetworkReply::NoError
+                                                                      : QNetworkReply::ServiceUnavailableError,
+                                                 QStringLiteral("Service Unavailable"), body));
+    }
+    void answerObject(EAccountRequest kind, const QJsonObject& object)
+    {
+        answerBody(kind, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    }
+    int count(EAccountRequest kind) const
+    {
+        return static_cast<int>(std::count_if(sent.begin(), sent.end(), [kind](const auto& r) { return r.kind == kind; }));
+    }
+    QJsonObject last(EAccountRequest kind) const
+    {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+            if (it->kind == kind)
+                return it->body;
+        }
+        return {};
+    }
+
+    struct TSent
+    {
+        quint64 number;
+        EAccountRequest kind;
+        QJsonObject body;
+        bool answered = false;
+    };
+    std::vector<TSent> sent;
+};
+
+namespace {
+
+QJsonObject world(const char* name, const char* region, const char* pvp)
+{
+    return QJsonObject{{QStringLiteral("Name"), QLatin1String(name)},
+                       {QStringLiteral("Region"), QLatin1String(region)},
+                       {QStringLiteral("PvPType"), QLatin1String(pvp)},
+                       {QStringLiteral("PlayersOnline"), 7},
+                       {QStringLiteral("CreationDate"), 1704067200},
+                       {QStringLiteral("PremiumOnly"), 1},
+                       {QStringLiteral("TransferType"), QStringLiteral("regular")}};
+}
+
+QJsonObject statusReply()
+{
+    return QJsonObject{{QStringLiteral("Worlds"), QJsonArray{world("Standin", "Europe", "Open PvP"),
+                                                             world("Beta", "North America", "Optional PvP"),
+                                                             world("Alpha", "Europe", "Hardcore PvP"),
+                                                             world("Gamma", "North America", "Open PvP")}},
+                       {QStringLiteral("IsCaptchaDeactivated"), false},
+                       {QStringLiteral("RecommendedWorld"), QStringLiteral("Standin")}};
+}
+
+} // namespace
+
+class CreateAccountDialogTest : public orvan::gamewindow::test::TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pService = std::make_shared<TFakeAccountService>();
+        m_pDialog = std::make_unique<TCreateAccountDialogController>(
+            m_pEngine.get(), root(), m_pService, QUrl(QStringLiteral("http://127.0.0.1:1/v2")),
+            QUrl(QStringLiteral("http://127.0.0.1:1/v3")), QUrl::fromLocalFile(QStringLiteral(ORVAN_FAKE_CHALLENGE)));
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+
+    // Opens the page on the status reply and answers the suggestion.
+    void open()
+    {
+        m_pDialog->showDialog();
+        m_pService->answerObject(EAccountRequest::Status, statusReply());
+        m_pService->answerObject(EAccountRequest::NameSuggestion,
+                                 QJsonObject{{QStringLiteral("GeneratedName"), QStringLiteral("Mira Stonebrook")}});
+    }
+
+    void fillValidAccount()
+    {
+        m_pDialog->updateAccountEmail(QStringLiteral("new@orvan.example"));
+        m_pService->answerObject(EAccountRequest::EMailCheck,
+                                 QJsonObject{{QStringLiteral("IsValid"), true},
+                                             {QStringLiteral("EMail"), QStringLiteral("new@orvan.example")}});
+        m_pDialog->updateAccountPasswords(QStringLiteral("Secret12345"), QStringLiteral("Secret12345"));
+        m_pService->answerObject(EAccountRequest::PasswordCheck,
+                                 QJsonObject{{QStringLiteral("Password1"), QStringLiteral("Secret12345")},
+                                             {QStringLiteral("PasswordValid"), true},
+                                             {QStringLiteral("PasswordStrength"), 5},
+                                             {QStringLiteral("PasswordStrengthColor"), QStringLiteral("#30c030")}});
+        m_pDialog->setTermsAndServicesAccepted(true);
+    }
+
+    std::shared_ptr<TFakeAccountService> m_pService;
+    std::unique_ptr<TCreateAccountDialogController> m_pDialog;
+};
+
+TEST(AccountServiceExchange, RequestsKeepTheirExactKeys)
+{
+    EXPECT_EQ(accountStatusRequest(),
+              (QJsonObject{{QStringLiteral("type"), QStringLiteral("getaccountcreationstatus")}}));
+    EXPECT_EQ(accountEMailCheckRequest(QStringLiteral("a@b.c")),
+              (QJsonObject{{QStringLiteral("type"), QStringLiteral("CheckEMail")}, {QStringLiteral("Email"), QStringLiteral("a@b.c")}}));
+    EXPECT_EQ(accountPasswordCheckRequest(QStringLiteral("pw")),
+              (QJsonObject{{QStringLiteral("Type"), QStringLiteral("checkpassword")}, {QStringLiteral("Password1"), QStringLiteral("pw")}}));
+    EXPECT_EQ(accountNameCheckRequest(QStringLiteral("N")),
+              (QJsonObject{{QStringLiteral("Type"), QStringLiteral("CheckCharacterName")}, {QStringLiteral("CharacterName"), QStringLiteral("N")}}));
+    const QJsonObject creation = accountCreationRequest(QString(), QStringLiteral("t3"), QStringLiteral("e"),
+                                                        QStringLiteral("p"), QStringLiteral("n"), false, QStringLiteral("w"));
+    EXPECT_EQ(creation.value(QStringLiteral("Type")).toString(), QStringLiteral("CreateAccountAndCharacter"));
+    EXPECT_EQ(creation.value(QStringLiteral("ReCaptcha2Token")).toString(), QString());
+    EXPECT_TRUE(creation.value(QStringLiteral("ReCaptcha2Token")).isString());
+    EXPECT_EQ(creation.value(QStringLiteral("CharacterSex")).toString(), QStringLiteral("female"));
+    EXPECT_EQ(creation.value(QStringLiteral("ClientType")).toString(), QStringLiteral("Client"));
+    EXPECT_EQ(creation.size(), 9);
+}
+
+TEST(AccountServiceExchange, RepliesAreJudgedByStatusBodyAndErrorCode)
+{
+    struct TCase
+    {
+        const char* name;
+        int status;
+        QByteArray body;
+        bool transferFailed;
+        int errorCode;
+        QString errorText;
+    };
+    const TCase cases[] = {
+        {"503", 503, "{}", true, 0, QStringLiteral("Service Unavailable")},
+        {"garbage", 200, "{\"Password1\": ", true, 0, qtTrId("create_account_dialog_error_invalid_reply")},
+        {"array body", 200, "[1]", true, 0, qtTrId("create_account_dialog_error_invalid_reply")},
+        {"array error text", 200, R"({"errorCode": 2, "errorMessage": ["Service busy", "try again later"]})", false,
+         2, QStringLiteral("Service busy, try again later")},
+        {"text error code", 200, R"({"errorCode": "3", "errorMessage": 5})", false, 0, QString()},
+        {"success", 200, R"({"IsValid": true})", false, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        const auto reply = evaluateAccountServiceReply(
+            c.status, c.status == 200 ? QNetworkReply::NoError : QNetworkReply::ServiceUnavailableError,
+            QStringLiteral("Service Unavailable"), c.body);
+        EXPECT_EQ(reply.transferFailed, c.transferFailed) << c.name;
+        EXPECT_EQ(reply.errorCode, c.errorCode) << c.name;
+        EXPECT_EQ(reply.errorText, c.errorText) << c.name;
+    }
+}
+
+TEST(AccountServiceExchange, APasswordIsRefusedForAnUnprotectedAddressBeforeSending)
+{
+    TAccountCreationService service(QUrl(QStringLiteral("http://accounts.orvan.example/create")));
+    QSignalSpy replied(&service, &IAccountCreationService::replied);
+    service.send(EAccountRequest::PasswordCheck, accountPasswordCheckRequest(QStringLiteral("Secret12345")));
+    EXPECT_EQ(replied.count(), 0) << "reported from the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replied.count() == 1; }));
+    const auto reply = replied.at(0).at(2).value<TAccountServiceReply>();
+    EXPECT_TRUE(reply.transferFailed);
+    EXPECT_EQ(reply.errorText, qtTrId("web_service_address_unprotected"));
+}
+
+TEST_F(CreateAccountDialogTest, AStatusReplyOf503ShowsTheDisabledTextAndNoPage)
+{
+    m_pDialog->showDialog();
+    EXPECT_TRUE(m_pDialog->asyncOperationInProgress());
+    m_pService->answerBody(EAccountRequest::Status, "{}", 503);
+    EXPECT_FALSE(m_pDialog->asyncOperationInProgress());
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->lastErrorShown(), qtTrId("create_account_dialog_error_account_creation_disabled"));
+}
+
+TEST_F(CreateAccountDialogTest, TheStatusReplyBuildsRegionsAndSelectsTheRecommendedWorld)
+{
+    open();
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->worldRegions(),
+              (QStringList{QStringLiteral("all"), QStringLiteral("Europe"), QStringLiteral("North America")}));
+    const QVariantMap types = m_pDialog->worldPvPTypesForRegion();
+    EXPECT_EQ(types.value(QStringLiteral("all")).toStringList(),
+              (QStringList{QStringLiteral("all"), QStringLiteral("Open PvP"), QStringLiteral("Optional PvP"),
+                           QStringLiteral("Hardcore PvP")}));
+    EXPECT_EQ(types.value(QStringLiteral("North America")).toStringList(),
+              (QStringList{QStringLiteral("all"), QStringLiteral("Optional PvP"), QStringLiteral("Open PvP")}));
+    EXPECT_EQ(m_pDialog->selectedWorld(), QStringLiteral("Standin"));
+    EXPECT_EQ(m_pDialog->selectedWorldRegionFilterIndex(), 1);
+    EXPECT_EQ(m_pDialog->selectedWorldPvPTypeFilterIndex(), 1);
+    EXPECT_EQ(m_pDialog->proxyModel().rowCount(), 1) << "filtered to Europe and Open PvP";
+    EXPECT_EQ(m_pDialog->characterName(), QStringLiteral("Mira Stonebrook"));
+    EXPECT_TRUE(m_pDialog->characterNameValid());
+    EXPECT_EQ(m_pService->count(EAccountRequest::NameCheck), 0) << "no check of the suggested name";
+
+    // Region "all" keeps the selection; another region drops a world outside it.
+    m_pDialog->updateWorldRegionFilter(0);
+    m_pDialog->updateWorldPvPTypeFilter(0);
+    EXPECT_EQ(m_pDialog->selectedWorld(), QStringLiteral("Standin"));
+    EXPECT_EQ(m_pDialog->proxyModel().rowCount(), 4);
+    EXPECT_EQ(m_pDialog->proxyModel().worldName(m_pDialog->proxyModel().index(0, 0)), QStringLiteral("Alpha"));
+    QSignalSpy changed(m_pDialog.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+    m_pDialog->updateWorldPvPTypeFilter(0);
+    EXPECT_EQ(changed.count(), 0) << "the same PvP index emits nothing";
+    m_pDialog->updateWorldRegionFilter(2);
+    EXPECT_TRUE(m_pDialog->selectedWorld().isEmpty());
+}
+
+TEST_F(CreateAccountDialogTest, StaleRepliesAreIgnoredAndAnEmptyEMailSendsNothing)
+{
+    open();
+    m_pDialog->updateAccountPasswords(QStringLiteral("old"), QString());
+    m_pDialog->updateAccountPasswords(QStringLiteral("Secret12345"), QString());
+    m_pService->answerObject(EAccountRequest::PasswordCheck,
+                             QJsonObject{{QStringLiteral("Password1"), QStringLiteral("old")},
+                                         {QStringLiteral("PasswordValid"), true},
+                                         {QStringLiteral("PasswordStrength"), 1}});
+    EXPECT_FALSE(m_pDialog->passwordValid());
+    EXPECT_TRUE(m_pDialog->passwordCriteria().isEmpty());
+    m_pService->answerObject(EAccountRequest::PasswordCheck,
+                             QJsonObject{{QStringLiteral("Password1"), QStringLiteral("Secret12345")},
+                                         {QStringLiteral("PasswordValid"), true},
+                                         {QStringLiteral("PasswordStrength"), 5},
+                                         {QStringLiteral("PasswordRequirements"),
+                                          QJsonObject{{QStringLiteral("HasNumber"), true}}}});
+    EXPECT_TRUE(m_pDialog->passwordValid());
+    ASSERT_EQ(m_pDialog->passwordCriteria().size(), 5);
+    EXPECT_EQ(m_pDialog->passwordCriteria().at(4).toObject().value(QStringLiteral("criterionMet")).toBool(), true);
+    EXPECT_EQ(m_pDialog->passwordCriteria().at(0).toObject().value(QStringLiteral("criterionMet")).toBool(), false);
+
+    const int emails = m_pService->count(EAccountRequest::EMailCheck);
+    m_pDialog->updateAccountEmail(QString());
+    EXPECT_EQ(m_pService->count(EAccountRequest::EMailCheck), emails);
+    EXPECT_FALSE(m_pDialog->eMailDataValid());
+
+    // A reply to an older address marks the current one invalid.
+    m_pDialog->updateAccountEmail(QStringLiteral("one@orvan.example"));
+    m_pDialog->updateAccountEmail(QStringLiteral("two@orvan.example"));
+    m_pService->answerObject(EAccountRequest::EMailCheck,
+                             QJsonObject{{QStringLiteral("IsValid"), true}, {QStringLiteral("EMail"), QStringLiteral("one@orvan.example")}});
+    EXPECT_FALSE(m_pDialog->eMailDataValid());
+}
+
+TEST_F(CreateAccountDialogTest, GarbageFailsThroughTheErrorPathAndMarksNothingValid)
+{
+    open();
+    m_pDialog->updateAccountEmail(QStringLiteral("new@orvan.example"));
+    m_pService->answerBody(EAccountRequest::EMailCheck, "<html>");
+    EXPECT_FALSE(m_pDialog->eMailDataValid());
+    EXPECT_EQ(m_pDialog->lastErrorShown(), qtTrId("create_account_dialog_error_invalid_reply"));
+    m_pDialog->suggestCharacterName();
+    m_pService->answerBody(EAccountRequest::NameSuggestion, "{\"GeneratedName\": ");
+    EXPECT_EQ(m_pDialog->characterName(), QStringLiteral("Mira Stonebrook")) << "the name stays";
+    m_pDialog->updateCharacterName(QStringLiteral("Someone"));
+    m_pService->answerObject(EAccountRequest::NameCheck,
+                             QJsonObject{{QStringLiteral("errorCode"), 3},
+                                         {QStringLiteral("CharacterName"), QStringLiteral("Someone")},
+                                         {QStringLiteral("IsAvailable"), false},
+                                         {QStringLiteral("errorMessage"),
+                                          QJsonArray{QStringLiteral("create_account_dialog_name_taken"),
+                                                     QStringLiteral("create_account_dialog_name_invalid")}}});
+    EXPECT_FALSE(m_pDialog->characterNameValid());
+    EXPECT_EQ(m_pDialog->characterNameError(),
+              QStringLiteral("create_account_dialog_name_taken, create_account_dialog_name_invalid"));
+}
+
+TEST_F(CreateAccountDialogTest, StartPlayingWaitsForPendingChecksAndErrorCode2KeepsTheEntries)
+{
+    open();
+    fillValidAccount();
+    m_pDialog->updateCharacterName(QStringLiteral("Tovan Reed"));
+    m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
+    EXPECT_EQ(m_pService->count(EAccountRequest::Creation), 0) << "refused during the name check";
+    m_pService->answerObject(EAccountRequest::NameCheck,
+                             QJsonObject{{QStringLiteral("CharacterName"), QStringLiteral("Tovan Reed")},
+                                         {QStringLiteral("IsAvailable"), true}});
+    ASSERT_TRUE(m_pDialog->allDataValid());
+    m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
+    ASSERT_EQ(m_pService->count(EAccountRequest::Creation), 1);
+    EXPECT_TRUE(m_pDialog->asyncStartPlayingInProgress());
+    const QJsonObject sent = m_pService->last(EAccountRequest::Creation);
+    EXPECT_EQ(sent.value(QStringLiteral("Password")).toString(), QStringLiteral("Secret12345"));
+    EXPECT_EQ(sent.value(QStringLiteral("ReCaptcha3Token")).toString(), QStringLiteral("fixed-v3-token"));
+    EXPECT_EQ(sent.value(QStringLiteral("SelectedWorld")).toString(), QStringLiteral("Standin"));
+
+    m_pService->answerObject(EAccountRequest::Creation,
+                             QJsonObject{{QStringLiteral("errorCode"), 2}, {QStringLiteral("Success"), false},
+                                         {QStringLiteral("errorMessage"), QStringLiteral("The password is too weak.")}});
+    EXPECT_FALSE(m_pDialog->asyncStartPlayingInProgress());
+    EXPECT_EQ(m_pDialog->lastErrorShown(), QStringLiteral("The password is too weak."));
+    EXPECT_NE(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->accountEmail(), QStringLiteral("new@orvan.example"));
+
+    m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
+    m_pService->answerObject(EAccountRequest::Creation,
+                             QJsonObject{{QStringLiteral("errorCode"), 4}, {QStringLiteral("Success"), false},
+                                         {QStringLiteral("errorMessage"), QStringLiteral("<b>No</b> world")}});
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "any other code resets and closes";
+    EXPECT_TRUE(m_pDialog->accountEmail().isEmpty());
+    EXPECT_EQ(m_pDialog->lastErrorShown(), QStringLiteral("<b>No</b> world"));
+}
+
+TEST_F(CreateAccountDialogTest, TheChallengeIsAskedForThenTheCreatedAccountIsHandedOn)
+{
+    open();
+    fillValidAccount();
+    QSignalSpy created(m_pDialog.get(), &TCreateAccountDialogController::accountCreated);
+    m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
+    m_pService->answerObject(EAccountRequest::Creation,
+                             QJsonObject{{QStringLiteral("errorCode"), 5}, {QStringLiteral("Success"), false},
+                                         {QStringLiteral("IsRecaptcha2Requested"), true},
+                                         {QStringLiteral("errorMessage"), QStringLiteral("Please solve the challenge.")}});
+    EXPECT_TRUE(m_pDialog->showRecaptchaV2());
+    EXPECT_TRUE(m_pDialog->lastErrorShown().isEmpty()) << "no error for the challenge";
+    // The page's challenge component hands over its fixed token.
+    QQuickItem* pChallenge = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("challenge"));
+    ASSERT_NE(pChallenge, nullptr);
+    QObject* pComponent = pChallenge->property("item").value<QObject*>();
+    ASSERT_NE(pComponent, nullptr);
+    QMetaObject::invokeMethod(pComponent, "solveV2");
+    ASSERT_EQ(m_pService->count(EAccountRequest::Creation), 2);
+    EXPECT_EQ(m_pService->last(EAccountRequest::Creation).value(QStringLiteral("ReCaptcha2Token")).toString(),
+              QStringLiteral("fixed-v2-token"));
+    m_pService->answerObject(EAccountRequest::Creation, QJsonObject{{QStringLiteral("Success"), true}});
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.at(0).at(0).toString(), QStringLiteral("new@orvan.example"));
+    EXPECT_EQ(created.at(0).at(1).toString(), QStringLiteral("Secret12345"));
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_TRUE(m_pDialog->accountPassword().isEmpty());
+}
+
+TEST_F(CreateAccountDialogTest, TheFirstStartCheckAnswersByStatusAndOpeningTwiceClosesFirst)
+{
+    std::vector<bool> answers;
+    m_pDialog->checkIfAccountCreationEnabled([&answers](bool enabled) { answers.push_back(enabled); });
+    m_pDialog->checkIfAccountCreationEnabled([&answers](bool enabled) { answers.push_back(enabled); });
+    m_pService->answerBody(EAccountRequest::Status, "not json");
+    m_pService->answerBody(EAccountRequest::Status, "{}", 503);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m_pDialog->asyncOperationInProgress());
+
+    open();
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    m_pDialog->showDialog();
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "closed before the second status request";
+}
+
+TEST_F(CreateAccountDialogTest, CapsLockIsReadAgainOnEveryKeyRelease)
+{
+    bool capsLock = false;
+    m_pDialog->setCapsLockReader([&capsLock] { return capsLock; });
+    QSignalSpy changed(m_pDialog.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+    capsLock = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &press);
+    EXPECT_EQ(changed.count(), 0) << "a press is not read";
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &release);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(m_pDialog->property("capsLock").toBool());
+    QCoreApplication::sendEvent(m_pWindow.get(), &release);
+    EXPECT_EQ(changed.count(), 1) << "unchanged";
+}

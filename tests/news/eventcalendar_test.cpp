@@ -1,0 +1,121 @@
+#include "news/eventcalendar.h"
+
+#include "newstestsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvan::news;
+using orvan::newstest::berlin;
+
+namespace {
+
+TEventInformation event(const char* name, QDate start, QDate end, int priority = 1, bool seasonal = false)
+{
+    return TEventInformation{start, end, QLatin1String(name), QStringLiteral("About ") + QLatin1String(name),
+                             QColor(Qt::red), QColor(Qt::blue), priority, seasonal};
+}
+
+QStringList titles(const QList<QObject*>& entries)
+{
+    QStringList result;
+    for (const QObject* pEntry : entries)
+        result.append(qobject_cast<const TEventQMLEntry*>(pEntry)->title());
+    return result;
+}
+
+// Deletes the lists' entries at the end of a test.
+struct TScheduleHolder
+{
+    explicit TScheduleHolder(TStartScreenSchedule s)
+        : schedule(std::move(s))
+    {
+    }
+    ~TScheduleHolder()
+    {
+        qDeleteAll(schedule.current);
+        qDeleteAll(schedule.upcoming);
+    }
+    TStartScreenSchedule schedule;
+};
+
+} // namespace
+
+TEST(StartScreenSchedule, CurrentAndUpcomingAcross10)
+{
+    const QDate today(2026, 3, 15);
+    const EventList events{event("Today only", today, today), event("Running", today.addDays(-2), today.addDays(2)),
+                           event("Ends today", today.addDays(-3), today)};
+    struct TCase
+    {
+        const char* name;
+        QDateTime now;
+        QStringList current;
+        QStringList upcoming;
+        bool newToday;
+    };
+    const TCase cases[] = {
+        {"09:59:59", berlin(2026, 3, 15, 9, 59, 59), {QStringLiteral("Ends today"), QStringLiteral("Running")},
+         {QStringLiteral("Today only")}, false},
+        {"10:00", berlin(2026, 3, 15, 10), {QStringLiteral("Running")}, {}, true},
+    };
+    for (const auto& c : cases) {
+        TScheduleHolder holder(buildStartScreenSchedule(events, c.now));
+        EXPECT_EQ(titles(holder.schedule.current), c.current) << c.name;
+        EXPECT_EQ(titles(holder.schedule.upcoming), c.upcoming) << c.name;
+        EXPECT_EQ(holder.schedule.newEventToday, c.newToday) << c.name;
+    }
+}
+
+TEST(StartScreenSchedule, OnlyTheFirstUpcomingDateMetIsListedAndSeasonalEventsOnlyInTooltips)
+{
+    const QDate today(2026, 3, 15);
+    const EventList events{event("A", today.addDays(3), today.addDays(5)),
+                           event("B", today.addDays(1), today.addDays(2)),
+                           event("Same day as A", today.addDays(3), today.addDays(4), 0),
+                           event("Season <now>", today.addDays(-1), today.addDays(30), 0, true)};
+    TScheduleHolder holder(buildStartScreenSchedule(events, berlin(2026, 3, 15, 12)));
+    EXPECT_EQ(titles(holder.schedule.upcoming), (QStringList{QStringLiteral("Same day as A"), QStringLiteral("A")}));
+    EXPECT_TRUE(holder.schedule.current.isEmpty());
+    EXPECT_EQ(holder.schedule.currentSeasonalTooltip,
+              QStringLiteral("<u>Season &lt;now&gt;:</u><br>\nAbout Season &lt;now&gt;"));
+    EXPECT_EQ(holder.schedule.upcomingTooltip,
+              QStringLiteral("<u>A:</u><br>\nAbout A<br><br>\n<u>Same day as A:</u><br>\nAbout Same day as A"));
+    EXPECT_TRUE(holder.schedule.currentTooltip.isEmpty());
+}
+
+TEST(StartScreenSchedule, AnEmptyListGivesEmptyListsAndTooltips)
+{
+    TScheduleHolder holder(buildStartScreenSchedule({}, berlin(2026, 3, 15, 12)));
+    EXPECT_TRUE(holder.schedule.current.isEmpty());
+    EXPECT_TRUE(holder.schedule.upcoming.isEmpty());
+    EXPECT_TRUE(holder.schedule.upcomingSeasonalTooltip.isEmpty());
+    EXPECT_FALSE(holder.schedule.newEventToday);
+}
+
+TEST(CalendarDays, EntriesPerDayWithTheirEdgesAndTooltips)
+{
+    const EventList events{event("Three days", QDate(2026, 3, 1), QDate(2026, 3, 3), 2),
+                           event("One day", QDate(2026, 3, 2), QDate(2026, 3, 2), 2),
+                           event("Before", QDate(2026, 3, 2), QDate(2026, 3, 2), 1),
+                           event("Season", QDate(2026, 3, 2), QDate(2026, 3, 3), 0, true),
+                           event("Backwards", QDate(2026, 3, 9), QDate(2026, 3, 8))};
+    TCalendarDays days = buildCalendarDays(events);
+    const auto second = days.regular.value(QStringLiteral("2026-03-02"));
+    EXPECT_EQ(titles(second), (QStringList{QStringLiteral("Before"), QStringLiteral("One day"),
+                                           QStringLiteral("Three days")}));
+    const auto edge = [](const QObject* p) { return qobject_cast<const TEventQMLEntry*>(p)->startsOrEndsThatDay(); };
+    EXPECT_TRUE(edge(second.at(1))) << "a one-day event starts and ends that day";
+    EXPECT_FALSE(edge(second.at(2))) << "the middle day of three";
+    EXPECT_TRUE(edge(days.regular.value(QStringLiteral("2026-03-01")).front()));
+    EXPECT_TRUE(edge(days.regular.value(QStringLiteral("2026-03-03")).front()));
+    EXPECT_FALSE(days.regular.contains(QStringLiteral("2026-03-08")));
+    EXPECT_EQ(calendarTooltip(days.seasonal.value(QStringLiteral("2026-03-03"))),
+              QStringLiteral("<u>Season:</u><br>\nAbout Season"));
+    EXPECT_EQ(calendarTooltip(days.regular.value(QStringLiteral("2026-03-03"))),
+              QStringLiteral("<u>Three days:</u><br>\nAbout Three days"));
+    EXPECT_TRUE(calendarTooltip({}).isEmpty());
+    for (const auto& list : days.regular)
+        qDeleteAll(list);
+    for (const auto& list : days.seasonal)
+        qDeleteAll(list);
+}
