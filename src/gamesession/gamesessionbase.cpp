@@ -642,6 +642,7 @@ void TGameSessionBase::createStorages()
     quickloot::makeQuickLootStorages(parts(), m_RowLog);
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
+    cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
     static const TRow ownCreatureRows[] = {
