@@ -16,6 +16,7 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
+#include "dailyreward/dailyrewardsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
@@ -33,6 +34,7 @@
 #include "gameactionhandlers/usewithgameactionhandler.h"
 #include "gameactionhandlers/worldmapgameactionhandler.h"
 #include "gamesession/actionbuttongameactionhandler.h"
+#include "imbuing/imbuingsessionparts.h"
 #include "input/gameactionrouter.h"
 #include "input/gatherallgameactionhandler.h"
 #include "minimap/minimaptilestorage.h"
@@ -622,6 +624,8 @@ void TGameserverGameSession::connectLaterRequests()
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
     news::connectNewsRequests(parts(), rowLog());
+    imbuing::connectImbuingRequests(parts(), rowLog());
+    dailyreward::connectDailyRewardRequests(parts(), rowLog());
     questlog::connectQuestLogRequests(parts(), rowLog());
     exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());

@@ -147,6 +147,8 @@ TTable storagesTable()
         markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
+    for (const char* pPart : {"TImbuingStorage", "TImbuementDurationsStorage", "TDailyRewardStorage"})
+        markBuilt(table, pPart);
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -174,8 +176,9 @@ TTable protocolMessageHandlersTable()
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
                                   "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
-                                  "TNewsProtocolMessageHandler", "TQuestLogProtocolMessageHandler",
-                                  "TExivaOptionsProtocolMessageHandler"});
+                                  "TNewsProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -271,6 +274,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TDailyRewardGameActionHandler");
     markBuilt(table, "TQuestLogGameActionHandler");
     markBuilt(table, "TExivaOptionsGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
@@ -448,7 +452,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"CloseImbuingDialog", nullptr},
           {"Dead", nullptr},
           {"ImbuementDurations", nullptr}},
-         open},
+         built},
         {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, built},
         {"TDailyRewardProtocolMessageHandler",
          {{"RestingAreaState", nullptr},
@@ -459,7 +463,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardHistory", nullptr},
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         // The analysers' receivers of the cyclopedia handler come with the
         // analysers.
         {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, open},
@@ -558,7 +562,7 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", built},
+        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
@@ -573,8 +577,8 @@ TTable gameActionRoutingTable()
                                                                   {"TTutorialProtocolMessageHandler", built},
                                                                   {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", built},
-                                                                  {"TDailyRewardProtocolMessageHandler", open},
-                                                                  {"TDailyRewardGameActionHandler", open},
+                                                                  {"TDailyRewardProtocolMessageHandler", built},
+                                                                  {"TDailyRewardGameActionHandler", built},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", built},

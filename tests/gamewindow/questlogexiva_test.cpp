@@ -19,6 +19,8 @@
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
