@@ -99,4 +99,19 @@ QtObject {
     readonly property color remainingTimeAlmostNewColor: "#44ad25"
     readonly property color remainingTimeUsedColor: "#e0c040"
     readonly property color remainingTimeAlmostGoneColor: "#ff6060"
+
+    // The exaltation forge: its objects drawn twice the field size, the
+    // currencies' object types and the result dialog's colours.
+    readonly property int exaltationForgeItemScaleFactor: 2
+    readonly property int exaltedDustId: 37160
+    readonly property int exaltedCoreId: 37110
+    readonly property int exaltedslivertId: 37109
+    readonly property int goldCoinId: 3031
+    readonly property color green1: "#44AD25"
+    readonly property color red2: "#D33C3C"
+    readonly property color red3: "#A40F0F"
+    readonly property color black2: "#000000"
+    readonly property color white4: "#FFFFFF"
+    readonly property color transparent: "#00000000"
+    readonly property color forgeHistoryHighlightColor: "#3FBBCA"
 }

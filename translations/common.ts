@@ -4,6 +4,9 @@
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
+<message id="action_column_header"><translation>Action</translation></message>
+<message id="details"><translation>Details</translation></message>
+<message id="page_current_and_max"><translation>Page %1 of %2</translation></message>
 <message id="dummy_unknown"><translation>Unknown</translation></message>
 </context>
 </TS>

@@ -116,6 +116,7 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TExaltationForgeDialogController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TImbuingDialogController;
@@ -393,6 +394,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
     std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;

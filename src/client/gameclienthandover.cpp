@@ -23,6 +23,7 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
+#include "exaltationui/exaltationforgedialogcontroller.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
@@ -172,6 +173,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
         m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    // Row 46.
+    if (m_pExaltationForgeDialogController)
+        m_pExaltationForgeDialogController->setGameSession(pGameSession);
     // Row 48: closed, both pages and the dialog given the session, and the
     // premium link.
     if (m_pSkillWheelDialogController) {

@@ -25,6 +25,8 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "exaltationui/exaltationforgedialogcontroller.h"
+#include "exaltationui/exaltationui.h"
 #include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
@@ -302,6 +304,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // join with their areas.
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 22.
+    m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
     // Row 23: the skill wheel, whose export appends a code to the planner's
     // address.
     m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
@@ -501,7 +505,8 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pHirelingNameChangeController.get());
     // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
-    // 44-45: character trade, forge.
+    // 44: character trade.
+    router().connectPublisher(m_pExaltationForgeDialogController.get());
     router().connectPublisher(m_pEditTextController.get());
     // 47: sound helper; 48 the skill wheel.
     router().connectPublisher(m_pSkillWheelDialogController.get());
@@ -553,6 +558,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectReceiver(m_pCalendarDialogController.get());
+    // 45: the forge dialog.
+    router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The skill wheel dialog is the last handler.
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }

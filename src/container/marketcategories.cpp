@@ -2,6 +2,8 @@
 
 #include "appearances/appearancetype.h"
 #include "container/marketcategoryname.h"
+#include "game/gamesession.h"
+#include "game/upgradetiersource.h"
 
 #include <algorithm>
 #include <array>
@@ -132,7 +134,15 @@ std::optional<TUpgradeTierLists> upgradeTierLists(const game::IGameSession* pSes
 {
     if (!pSession)
         return std::nullopt;
-    return TUpgradeTierLists{};
+    TUpgradeTierLists lists;
+    const auto pSource = pSession->getUpgradeTierSource();
+    if (!pSource)
+        return lists;
+    lists.m_Classifications = pSource->classifications();
+    for (const auto classification : lists.m_Classifications)
+        lists.m_TiersByClassification[classification] = pSource->tiersOfClassification(classification);
+    lists.m_AllTiers = pSource->allTiers();
+    return lists;
 }
 
 QStringList marketClassFilterTexts(bool enabled, const std::optional<TUpgradeTierLists>& lists)

@@ -98,8 +98,8 @@ struct TUpgradeTierLists
     std::vector<std::uint8_t> m_AllTiers;
 };
 
-// The lists a session offers: empty for now and without a session, as the
-// exaltation storage that holds them is not part of the session yet.
+// The lists a session offers through its upgrade tier source (the forge's
+// storage); none without a session, empty without a source.
 std::optional<TUpgradeTierLists> upgradeTierLists(const game::IGameSession* pSession);
 
 // The functions below take the lists of a session (nullopt: no session).

@@ -137,6 +137,11 @@ class TObjectCountStorage;
 class TStashStorage;
 } // namespace orvan::container
 
+namespace orvan::exaltation {
+class TExaltationProtocolMessageHandler;
+class TExaltationStorage;
+} // namespace orvan::exaltation
+
 namespace orvan::imbuing {
 class TImbuingStorage;
 class TImbuementDurationsStorage;
@@ -158,6 +163,7 @@ class TExivaOptionsStorage;
 
 namespace orvan::game {
 
+class IUpgradeTierSource;
 class TBlessingsProtocolMessageHandler;
 class TEditTextProtocolMessageHandler;
 class TCooldownStorage;
@@ -386,6 +392,15 @@ public:
     {
         return nullptr;
     }
+    // The exaltation forge's storage and requests; empty in a session
+    // without the forge. The storage also answers the upgrade classifications
+    // and tiers, which the lists below the forge read as the tier source.
+    virtual std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const { return nullptr; }
+    virtual std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const { return nullptr; }
     // Imbuing: the dialog's and the tracker's storages and their handler.
     virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const { return nullptr; }
     virtual std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const

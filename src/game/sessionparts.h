@@ -130,6 +130,12 @@ class TSkillWheelProtocolMessageHandler;
 class TSkillWheelGameActionHandler;
 } // namespace orvan::skillwheel
 
+namespace orvan::exaltation {
+class TExaltationStorage;
+class TExaltationProtocolMessageHandler;
+class TExaltationGameActionHandler;
+} // namespace orvan::exaltation
+
 namespace orvan::news {
 class TNewsProtocolMessageHandler;
 }
@@ -252,6 +258,7 @@ struct TSessionParts
     std::shared_ptr<config::ICharacterConfigurationBase> m_pQuestTrackingPart;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+    std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 
@@ -283,6 +290,8 @@ struct TSessionParts
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
+    std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
     std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;

@@ -81,6 +81,7 @@
 #include "shared/rsa/rsahelper.h"
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
+#include "exaltation/exaltationsessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
 #include "news/newssessionparts.h"
 
@@ -622,6 +623,7 @@ void TGameserverGameSession::connectLaterRequests()
     reporting::connectReportingRequests(parts(), rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
+    exaltation::connectExaltationRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
     news::connectNewsRequests(parts(), rowLog());
     imbuing::connectImbuingRequests(parts(), rowLog());

@@ -13,6 +13,9 @@
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
+#include "exaltation/exaltationhandlers.h"
+#include "exaltation/exaltationsessionparts.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -206,6 +209,27 @@ std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
 TGameSessionBase::getManagedContainersProtocolMessageHandler() const
 {
     return m_pManagedContainersProtocolMessageHandler;
+}
+
+std::shared_ptr<exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
+TGameSessionBase::getExaltationProtocolMessageHandler() const
+{
+    return m_pExaltationProtocolMessageHandler;
+}
+
+std::shared_ptr<IUpgradeTierSource> TGameSessionBase::getUpgradeTierSource() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<exaltation::TExaltationGameActionHandler> TGameSessionBase::getExaltationGameActionHandler() const
+{
+    return m_pExaltationGameActionHandler;
 }
 
 std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGatherAllProtocolMessageHandler() const
@@ -647,6 +671,7 @@ void TGameSessionBase::createStorages()
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
+    exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
     static const TRow ownCreatureRows[] = {
@@ -726,6 +751,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
+    exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
 }
@@ -786,6 +812,7 @@ void TGameSessionBase::createGameActionHandlers()
     questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
+    exaltation::makeExaltationGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
 }
@@ -823,6 +850,7 @@ void TGameSessionBase::connectSignals()
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
+    exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
     reporting::connectBugReportMessages(parts(), m_RowLog);
@@ -840,6 +868,7 @@ void TGameSessionBase::connectGameActionRouting()
     questlog::routeQuestLogGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
     exivaoptions::routeExivaOptionsGameActions(parts(), m_RowLog);
+    exaltation::routeExaltationGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
     gameactionhandlers::publishCoreGameActions(parts(), m_RowLog);
@@ -854,6 +883,7 @@ void TGameSessionBase::connectGameActionRouting()
     publishPlayerDataGameActions(parts(), m_RowLog);
     container::publishContainerGameActions(parts(), m_RowLog);
     reporting::publishRuleViolationGameActions(parts(), m_RowLog);
+    exaltation::publishExaltationGameActions(parts(), m_RowLog);
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);

@@ -162,6 +162,10 @@ public:
     std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
     getManagedContainersProtocolMessageHandler() const override;
     std::shared_ptr<input::TGatherAllProtocolMessageHandler> getGatherAllProtocolMessageHandler() const;
+    std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override;
+    std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const override;
+    std::shared_ptr<exaltation::TExaltationGameActionHandler> getExaltationGameActionHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;

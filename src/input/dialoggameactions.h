@@ -4,6 +4,7 @@
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
+#include "input/exaltationresultinfo.h"
 #include "input/gameaction.h"
 #include "input/soundtriggerdata.h"
 #include "input/storeopenparameters.h"
@@ -515,6 +516,10 @@ public:
     quint16 getSecondTypeId() const { return m_SecondTypeId; }
     quint8 getSecondTier() const { return m_SecondTier; }
     quint8 getFlag() const { return m_Flag; }
+    // The forge's fusion: the fourth value is the success-chance option, the
+    // fifth the tier-loss option.
+    bool isSuccessChanceIncreased() const { return m_SecondTier != 0; }
+    bool isTierLossImproved() const { return m_Flag != 0; }
 
 private:
     quint16 m_FirstTypeId;
@@ -559,12 +564,29 @@ public:
     quint8 getFirstTier() const { return m_FirstTier; }
     quint16 getSecondTypeId() const { return m_SecondTypeId; }
     quint8 getSecondTier() const { return m_SecondTier; }
+    // The fourth value is the convergence flag.
+    bool isConvergence() const { return m_SecondTier != 0; }
 
 private:
     quint16 m_FirstTypeId;
     quint8 m_FirstTier;
     quint16 m_SecondTypeId;
     quint8 m_SecondTier;
+};
+
+// The forge's result for the result dialog.
+class TGameActionShowExaltationResultDialog : public gameactions::TGameActionSimple
+{
+public:
+    explicit TGameActionShowExaltationResultDialog(exaltation::TExaltationResultInfo info)
+        : TGameActionSimple(EGameActionType::ShowExaltationResultDialog)
+        , m_Info(info)
+    {
+    }
+    const exaltation::TExaltationResultInfo& getResultInfo() const { return m_Info; }
+
+private:
+    exaltation::TExaltationResultInfo m_Info;
 };
 
 // How every part of the client asks for an interface sound, and how the

@@ -5,6 +5,7 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
+#include "exaltationui/exaltationui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
@@ -169,6 +170,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerQuestLogQmlTypes();
     orvan::gamewindow::registerOutfitsQmlTypes();
+    orvan::gamewindow::registerExaltationQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
 }
 

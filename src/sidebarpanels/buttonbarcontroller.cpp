@@ -2,6 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
@@ -327,6 +328,13 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGa
                 m_Connections.add(connect(m_pSkillWheelStorage.get(),
                                           &orvan::skillwheel::TSkillWheelStorage::unspentSkillPointsChanged, this,
                                           &TButtonBarController::highlightSkillWheelButtonChanged));
+            if (const auto pForge = m_pGameSession->getExaltationStorage()) {
+                m_Connections.add(connect(pForge.get(),
+                                          &orvan::exaltation::TExaltationStorage::exaltedCurrencyBalanceChanged, this,
+                                          &TButtonBarController::highlightExaltationForgeDialogButtonChanged));
+                m_Connections.add(connect(pForge.get(), &orvan::exaltation::TExaltationStorage::currentDustLimitChanged,
+                                          this, &TButtonBarController::highlightExaltationForgeDialogButtonChanged));
+            }
         }
         m_SocialButton.connectToGameSession(m_pGameSession);
         m_NewsButton.connectToGameSession(m_pGameSession);
@@ -338,6 +346,12 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGa
     } catch (const std::exception& e) {
         qCWarning(lcSidebars) << "Button bar: taking the new session failed:" << e.what();
     }
+}
+
+bool TButtonBarController::highlightExaltationForgeDialogButton() const
+{
+    const auto pForge = m_pGameSession ? m_pGameSession->getExaltationStorage() : nullptr;
+    return pForge && pForge->exaltedDust() >= pForge->currentDustLimit();
 }
 
 bool TButtonBarController::highlightSkillWheelButton() const

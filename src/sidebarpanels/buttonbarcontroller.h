@@ -126,8 +126,8 @@ public:
     bool highlightRewardWallButton() const { return m_bHighlightRewardWallButton; }
     // Lit while the character has skill points to spend on the wheel.
     bool highlightSkillWheelButton() const;
-    // The forge keeps no storage yet: never lit.
-    bool highlightExaltationForgeDialogButton() const { return false; }
+    // Lit while the forge dust reaches the current dust limit.
+    bool highlightExaltationForgeDialogButton() const;
     TMessageDialogController& logoutDialog() { return *m_pLogoutDialog; }
     TButtonBarModel& model() { return *m_pModel; }
 

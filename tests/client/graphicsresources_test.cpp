@@ -98,7 +98,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers"),
                                  QStringLiteral("monster-resist"), QStringLiteral("prey"), QStringLiteral("imbuing"),
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
-                                 QStringLiteral("badges")}),
+                                 QStringLiteral("badges"), QStringLiteral("exaltation-forge")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

@@ -391,6 +391,20 @@ void clickField(int x, int y)
         ADD_FAILURE() << ownCreatureState() << ": " << failure(QStringLiteral("click"));
         return;
     }
+    // The map's picker reads the viewport of the last frame drawn: on a
+    // loaded machine that can still be the frame before the camera settled,
+    // so a click then lands one field short. Two fresh frames make it current.
+    int swapped = 0;
+    const QMetaObject::Connection connection =
+        QObject::connect(&window(), &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
+    window().update();
+    if (!waitFor([&] {
+            if (swapped == 1)
+                window().update();
+            return swapped >= 2 && ownCreatureSettled();
+        }))
+        ADD_FAILURE() << "no fresh frame after the own creature settled: " << failure(QStringLiteral("click"));
+    QObject::disconnect(connection);
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     QQuickItem* pMap = worldMapItem();
     const auto pCamera = mapCamera();

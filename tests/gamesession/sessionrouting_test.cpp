@@ -11,6 +11,7 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionshandlers.h"
+#include "exaltation/exaltationhandlers.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -52,6 +53,7 @@ using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
 using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
 using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
+using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
@@ -543,6 +545,27 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedUpdateExivaOptionsMessage → TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage",
          &fromQueue<&TQueue::receivedUpdateExivaOptionsMessage, &TExivaHandler::handleUpdateExivaOptionsMessage,
                     &TTestSession::getExivaOptionsProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TExaltationProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &TExaltationHandler::handleResourceBalanceMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationBaseDataMessage → TExaltationProtocolMessageHandler::handleExaltationBaseDataMessage",
+         &fromQueue<&TQueue::receivedExaltationBaseDataMessage, &TExaltationHandler::handleExaltationBaseDataMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedCloseExaltationDialogMessage → TExaltationProtocolMessageHandler::handleCloseExaltationDialogMessage",
+         &fromQueue<&TQueue::receivedCloseExaltationDialogMessage, &TExaltationHandler::handleCloseExaltationDialogMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationDialogRefreshMessage → TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage",
+         &fromQueue<&TQueue::receivedExaltationDialogRefreshMessage, &TExaltationHandler::handleExaltationDialogRefreshMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationHistoryMessage → TExaltationProtocolMessageHandler::handleExaltationHistoryMessage",
+         &fromQueue<&TQueue::receivedExaltationHistoryMessage, &TExaltationHandler::handleExaltationHistoryMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedExaltationResultMessage → TExaltationProtocolMessageHandler::handleExaltationResultMessage",
+         &fromQueue<&TQueue::receivedExaltationResultMessage, &TExaltationHandler::handleExaltationResultMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TExaltationProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TExaltationHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getExaltationProtocolMessageHandler>},
         {"receivedUpdateManagedContainersMessage → "
          "TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage",
          &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,

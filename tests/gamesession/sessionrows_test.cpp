@@ -145,6 +145,7 @@ TTable storagesTable()
     for (const char* pPart : {"TMonsterRaceStorage", "TCyclopediaMapStorage", "TMonsterBonusEffectStorage",
                               "THousesStorage", "TCreatureTrackerStorage", "TCharacterInfoStorage"})
         markBuilt(table, pPart);
+    markBuilt(table, "TExaltationStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
     for (const char* pPart : {"TImbuingStorage", "TImbuementDurationsStorage", "TDailyRewardStorage"})
@@ -177,7 +178,7 @@ TTable protocolMessageHandlersTable()
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
                                   "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
                                   "TNewsProtocolMessageHandler",
-                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler", "TExaltationProtocolMessageHandler",
                                   "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
@@ -273,6 +274,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TContainerGameActionProvider");
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
+    markBuilt(table, "TExaltationGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
     markBuilt(table, "TDailyRewardGameActionHandler");
     markBuilt(table, "TQuestLogGameActionHandler");
@@ -510,7 +512,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ExaltationHistory", nullptr},
           {"ExaltationResult", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         {"TSoundProtocolMessageHandler", {{"SoundTrigger", nullptr}}, open},
         {"TSkillWheelProtocolMessageHandler",
          {{"SkillWheel", nullptr}, {"ResourceBalance", nullptr}, {"GemAtelierGemRevealed", nullptr}},
@@ -564,7 +566,7 @@ TTable gameActionRoutingTable()
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
-        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
+        {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", built},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
@@ -587,7 +589,7 @@ TTable gameActionRoutingTable()
                                                                   {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", built},
                                                                   {"TRuleViolationProtocolMessageHandler", built},
-                                                                  {"TExaltationProtocolMessageHandler", open},
+                                                                  {"TExaltationProtocolMessageHandler", built},
                                                                   {"TChatProtocolMessageHandler", built},
                                                                   {"TBossBestiaryProtocolMessageHandler", open},
                                                                   {"TWorldmapProtocolMessageHandler", built},

@@ -6,6 +6,7 @@
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/premiumtimestorage.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
@@ -14,6 +15,7 @@
 #include "input/socialgameactions.h"
 #include "sidebarpanels/buttonbarcontroller.h"
 #include "skillwheel/skillwheelstorage.h"
+#include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
@@ -248,6 +250,34 @@ TEST_F(ButtonBar, TheSkillWheelButtonLightsWhilePointsAreUnspent)
     pWheel->setUnspentSkillPoints(5);
     EXPECT_EQ(highlight.count(), before);
     EXPECT_FALSE(m_pBar->highlightSkillWheelButton());
+}
+
+TEST_F(ButtonBar, TheForgeButtonLightsWhileTheDustReachesTheLimit)
+{
+    auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
+    pSession->exaltationStorage = std::make_shared<orvan::exaltation::TExaltationStorage>();
+    auto& forge = *pSession->exaltationStorage;
+    QSignalSpy highlight(m_pBar.get(), &TButtonBarController::highlightExaltationForgeDialogButtonChanged);
+    EXPECT_FALSE(m_pBar->highlightExaltationForgeDialogButton()) << "no session";
+
+    m_pBar->connectToGameSession(pSession);
+    EXPECT_EQ(highlight.count(), 1);
+    EXPECT_FALSE(m_pBar->highlightExaltationForgeDialogButton()) << "no dust below a limit of 100";
+    forge.setExaltedDust(100);
+    EXPECT_EQ(highlight.count(), 2);
+    EXPECT_TRUE(m_pBar->highlightExaltationForgeDialogButton());
+    forge.setCurrentDustLimit(101);
+    EXPECT_EQ(highlight.count(), 3);
+    EXPECT_FALSE(m_pBar->highlightExaltationForgeDialogButton());
+    forge.setExaltedDust(65535);
+    EXPECT_TRUE(m_pBar->highlightExaltationForgeDialogButton());
+
+    // Without a session it is dark and the old storage is no longer heard.
+    m_pBar->connectToGameSession(nullptr);
+    const int before = highlight.count();
+    forge.setExaltedDust(7);
+    EXPECT_EQ(highlight.count(), before);
+    EXPECT_FALSE(m_pBar->highlightExaltationForgeDialogButton());
 }
 
 TEST_F(ButtonBar, LoggingOutAsksFirst)

@@ -373,7 +373,7 @@ const std::vector<TRow>& rows()
     ROW(291, ExaltationForgeHistoryRequest, gameactions::TGameActionSimple>(EGameActionType::ExaltationForgeHistoryRequest)),
     ROW(292, ExaltationForgeHistoryNextPage, gameactions::TGameActionSimple>(EGameActionType::ExaltationForgeHistoryNextPage)),
     ROW(293, ExaltationForgeHistoryPreviousPage, gameactions::TGameActionSimple>(EGameActionType::ExaltationForgeHistoryPreviousPage)),
-    NO_CLASS(294, ShowExaltationResultDialog, "TGameActionShowExaltationResultDialog"),
+    ROW(294, ShowExaltationResultDialog, TGameActionShowExaltationResultDialog>(orvan::exaltation::TExaltationResultInfo{})),
     ROW(295, ShowExaltationMessageDialog, TGameActionShowMessageDialog>(EGameActionType::ShowExaltationMessageDialog, QStringLiteral("m"))),
     ROW(296, SetCreaturePodiumConfiguration, TGameActionSetCreaturePodiumConfiguration>(1u, coord(), 1, 2, 3, 4, 5, 6)),
     ROW(297, ShowBosstiaryMessageDialog, TGameActionShowMessageDialog>(EGameActionType::ShowBosstiaryMessageDialog, QStringLiteral("m"))),
@@ -432,9 +432,9 @@ TEST(GameActionTypes, rowsWithoutClassHereAreExactlyTheHandledOnlyAndLaterOnes)
             withoutClass.insert(row.number);
     }
     // 118, 121, 208 and 209 are handled only; the others come with the
-    // social, replay, news, reward, quest-log, exiva, cyclopedia-map, forge
-    // and skill-wheel areas.
-    EXPECT_EQ(withoutClass, (std::set<qint32>{118, 121, 126, 207, 208, 209, 223, 239, 244, 258, 275, 294, 306}));
+    // social, replay, news, reward, quest-log, exiva, cyclopedia-map and
+    // skill-wheel areas.
+    EXPECT_EQ(withoutClass, (std::set<qint32>{118, 121, 126, 207, 208, 209, 223, 239, 244, 258, 275, 306}));
 }
 
 TEST(GameActionTypes, promisedCastsSucceed)

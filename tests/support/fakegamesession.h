@@ -56,6 +56,10 @@ public:
     std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler> serverModalDialogProtocolMessageHandler;
     std::shared_ptr<orvan::game::TGameProtocolMessageHandler> gameProtocolMessageHandler;
     std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> playerProtocolMessageHandler;
+    std::shared_ptr<exaltation::TExaltationStorage> exaltationStorage;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> exaltationProtocolMessageHandler;
+    // The forge's storage, where the test sets it.
+    std::shared_ptr<orvan::game::IUpgradeTierSource> upgradeTierSource;
     std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> imbuementDurationsStorage;
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
@@ -229,6 +233,15 @@ public:
     std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override
     {
         return playerProtocolMessageHandler;
+    }
+    std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override { return exaltationStorage; }
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override
+    {
+        return exaltationProtocolMessageHandler;
+    }
+    std::shared_ptr<orvan::game::IUpgradeTierSource> getUpgradeTierSource() const override
+    {
+        return upgradeTierSource;
     }
 
     bool isLoginRampUpFinished() const override { return loginRampUpFinished; }

@@ -240,6 +240,18 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/skillwheel/backdrop_skillwheel_socket_inactive.png", 34, 34, 1},
           {"images/skillwheel/marker_skillwheelsocket.png", 34, 34, 1},
           {"images/skillwheel/socket-gematelier.png", 160, 40, 1}}},
+        // The exaltation forge's tabs, arrows and backdrops.
+        {"exaltation-forge",
+         {{"images/icon-fusion.png", 16, 16, 1},
+          {"images/icon-transfer.png", 16, 16, 1},
+          {"images/icon-conversion.png", 16, 16, 1},
+          {"images/icon-history.png", 16, 16, 1},
+          {"images/icon-arrow-rightlarge.png", 24, 24, 1},
+          {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
+          {"images/icon-arrow-downlarge.png", 24, 24, 1},
+          {"images/icon_3arrows.png", 32, 16, 1},
+          {"images/icon-questionmark.png", 32, 32, 1},
+          {"images/backdrop-dark-grey.png", 32, 32, 1}}},
         // The friends dialog's badge page.
         {"badges",
          {{"images/social/friend-badge-locked.png", 32, 32, 1},

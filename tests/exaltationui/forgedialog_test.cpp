@@ -1,0 +1,207 @@
+// The forge dialog's modes, tabs and closing, and the result dialog's stages.
+#include "forgedialogtest.h"
+
+#include "exaltationui/exaltationforgedialogcontroller.h"
+#include "exaltationui/exaltationforgepages.h"
+#include "exaltationui/exaltationresultdialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using exaltation::TExaltationResultInfo;
+using input::EGameActionType;
+using TTab = TExaltationForgeDialogController::EDialogTab;
+using B = exaltation::EFusionBonusEffect;
+
+// Long enough for the result's whole animation on a loaded machine.
+constexpr int animationWait = 20000;
+
+class ForgeDialog : public TForgeDialogTest
+{
+protected:
+    void handle(EGameActionType type)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::gameactions::TGameActionSimple>(type));
+    }
+    void showResult(const TExaltationResultInfo& info)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowExaltationResultDialog>(info));
+    }
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& pAction : m_Published)
+            types.push_back(pAction->type());
+        return types;
+    }
+    QQuickItem* resultItem(const char* name) const
+    {
+        QQuickItem* pDialog = m_pDialog->resultDialog().dialogItem();
+        return pDialog ? findItem(pDialog, QString::fromLatin1(name)) : nullptr;
+    }
+    bool resultButtonReads(const char* id) const
+    {
+        QQuickItem* pButton = resultItem("resultButton");
+        return pButton && pButton->isEnabled() && pButton->property("label").toString() == qtTrId(id);
+    }
+
+    const std::uint16_t forgeObject = exaltation::test::tieredOfClass(2);
+};
+
+TEST_F(ForgeDialog, TheButtonBarOpensItReadOnlyOnTheHistoryWithTheBalances)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::Fusion);
+    EXPECT_FALSE(m_pDialog->readOnlyMode());
+    EXPECT_TRUE(m_Published.empty()) << "normal mode asks for no balances";
+
+    handle(EGameActionType::OpenExaltationForgeDialog);
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::History);
+    EXPECT_TRUE(m_pDialog->readOnlyMode());
+    std::vector<int> resources;
+    for (const auto& pAction : m_Published)
+        if (const auto pRequest = std::dynamic_pointer_cast<input::TGameActionRequestResourceBalance>(pAction))
+            resources.push_back(pRequest->getValue());
+    EXPECT_EQ(resources, (std::vector<int>{pp::RESOURCE_BANK_GOLD_BALANCE, pp::RESOURCE_INVENTORY_GOLD_BALANCE,
+                                           pp::RESOURCE_EXALTED_DUST, pp::RESOURCE_EXALTED_SLIVERS,
+                                           pp::RESOURCE_EXALTED_CORES}));
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    EXPECT_NE(findItem(root(), QStringLiteral("historyPage")), nullptr);
+}
+
+TEST_F(ForgeDialog, ARefreshOfAnOpenDialogKeepsTabAndMode)
+{
+    m_pSession->deliver(exaltation::test::forgeRefresh);
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    m_pDialog->requestTabSwitch(TTab::Conversion);
+    QQuickItem* pItem = m_pDialog->dialogItem();
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::Conversion);
+    EXPECT_FALSE(m_pDialog->readOnlyMode());
+    EXPECT_EQ(m_pDialog->dialogItem(), pItem);
+}
+
+TEST_F(ForgeDialog, SwitchingToTheCurrentTabNeitherHidesNorShowsIt)
+{
+    handle(EGameActionType::OpenExaltationForgeDialog);
+    QSignalSpy tab(m_pDialog.get(), &TExaltationForgeDialogController::dialogTabChanged);
+    const auto before = m_Published.size();
+    m_pDialog->requestTabSwitch(TTab::History);
+    EXPECT_EQ(tab.count(), 0);
+    EXPECT_EQ(m_Published.size(), before) << "showing the history asks for its first page";
+    m_pDialog->requestTabSwitch(TTab::Transfer);
+    EXPECT_EQ(tab.count(), 1);
+}
+
+TEST_F(ForgeDialog, ClosingHidesThePageThenClosesTheOwnedDialogsAndOnlyRequestClosePublishes)
+{
+    m_pSession->exaltationStorage->setFusionGroups({{{forgeObject, 1, 1}, {forgeObject, 1, 1}}});
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    m_pDialog->fusionPage().fusionObjectSelected(forgeObject, 1);
+    showResult({true, false, true, forgeObject, 1, forgeObject, 2, B::FusionBonusEffectNone, 0, 0, 0});
+    ASSERT_NE(m_pDialog->resultDialog().dialogItem(), nullptr);
+
+    std::vector<std::string> order;
+    QObject::connect(&m_pDialog->fusionPage(), &TExaltationForgeFusionPageController::fusionObjectChanged, [&] {
+        if (m_pDialog->fusionPage().fusionObjectTypeId() == 0 && order.empty())
+            order.push_back("page cleared");
+    });
+    QObject::connect(m_pDialog.get(), &TExaltationForgeDialogController::dialogTabChanged,
+                     [&] { order.push_back(m_pDialog->dialogTab() == TTab::NoTabInitialState ? "no tab" : "tab"); });
+    handle(EGameActionType::ExaltationForgeDialogClosedByServer);
+    EXPECT_EQ(order, (std::vector<std::string>{"page cleared", "no tab"}));
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->resultDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->resultDialog().result(), TExaltationResultInfo{});
+    EXPECT_TRUE(m_Published.empty()) << "the server's close publishes nothing";
+
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    m_pDialog->requestClose();
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    ASSERT_FALSE(m_Published.empty());
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::ExaltationForgeDialogClosed));
+}
+
+TEST_F(ForgeDialog, EveryOpeningSwitchesConvergenceOff)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    m_pDialog->fusionPage().setConvergenceFusionEnabled(true);
+    m_pDialog->transferPage().setConvergenceTransferEnabled(true);
+    handle(EGameActionType::OpenExaltationForgeDialog);
+    EXPECT_FALSE(m_pDialog->fusionPage().convergenceFusionEnabled());
+    EXPECT_FALSE(m_pDialog->transferPage().convergenceTransferEnabled());
+}
+
+TEST_F(ForgeDialog, TheServersForgeErrorsShowInTheMessageDialog)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
+        EGameActionType::ShowExaltationMessageDialog, QStringLiteral("Not enough dust.")));
+    EXPECT_NE(m_pDialog->messageDialog().dialogItem(), nullptr);
+    m_pDialog->closeDialog();
+    EXPECT_EQ(m_pDialog->messageDialog().dialogItem(), nullptr);
+}
+
+// ---- the result dialog --------------------------------------------------------------------
+
+TEST_F(ForgeDialog, ATransferNeverShowsABonusStage)
+{
+    showResult({false, false, true, forgeObject, 3, forgeObject, 2, B::FusionBonusEffectNoCoreCost, 2, 0, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultButtonReads("next"); }, animationWait));
+    clickItem(resultItem("resultButton"));
+    EXPECT_EQ(m_pDialog->resultDialog().dialogItem(), nullptr) << "a transfer's button closes";
+}
+
+TEST_F(ForgeDialog, AFailedFusionFlashesRedAndKeepsTheInput)
+{
+    showResult({true, false, false, forgeObject, 1, forgeObject, 0, B::FusionBonusEffectNone, 0, 0, 0});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* pOverlay = resultItem("rightOverlay");
+            return pOverlay && pOverlay->property("color").value<QColor>() == QColor(QStringLiteral("#A40F0F"));
+        },
+        animationWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultButtonReads("close"); }, animationWait));
+    EXPECT_TRUE(resultItem("leftObject")->isVisible());
+    EXPECT_FALSE(resultItem("rightObject")->isVisible());
+    EXPECT_EQ(resultItem("resultText")->property("opacity").toReal(), 1.0);
+}
+
+TEST_F(ForgeDialog, TheCoreBonusShowsTheCoresOnItsStage)
+{
+    showResult({true, false, true, forgeObject, 1, forgeObject, 2, B::FusionBonusEffectNoCoreCost, 2, 0, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultButtonReads("next"); }, animationWait));
+    clickItem(resultItem("resultButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resultItem("bonusStage")->isVisible(); }));
+    EXPECT_EQ(resultItem("bonusObject")->property("typeID").toInt(), 37110);
+    EXPECT_EQ(resultItem("bonusText")->property("text").toString(),
+              qtTrId("exaltation_result_bonus_no_core_cost_plural").arg(2));
+    EXPECT_TRUE(resultButtonReads("close"));
+    clickItem(resultItem("resultButton"));
+    EXPECT_EQ(m_pDialog->resultDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->resultDialog().result(), TExaltationResultInfo{});
+}
+
+TEST_F(ForgeDialog, ASecondResultReplacesTheFirstAndRestarts)
+{
+    showResult({true, false, true, forgeObject, 1, forgeObject, 2, B::FusionBonusEffectNone, 0, 0, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultButtonReads("close"); }, animationWait));
+    QSignalSpy closed(&m_pDialog->resultDialog(), &TExaltationResultDialogController::dialogClosed);
+    showResult({true, false, false, forgeObject, 2, forgeObject, 1, B::FusionBonusEffectNone, 0, 0, 0});
+    EXPECT_EQ(closed.count(), 1) << "the first one is closed";
+    ASSERT_NE(m_pDialog->resultDialog().dialogItem(), nullptr);
+    EXPECT_FALSE(resultItem("resultButton")->isEnabled()) << "the animation starts over";
+    EXPECT_FALSE(m_pDialog->resultDialog().wasSuccessful());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

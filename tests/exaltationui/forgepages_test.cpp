@@ -1,0 +1,257 @@
+// The forge's fusion, transfer, conversion and history pages: their
+// controllers over the session's storage, and what their pages show.
+#include "forgedialogtest.h"
+
+#include "exaltationui/exaltationforgedialogcontroller.h"
+#include "exaltationui/exaltationforgepages.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using exaltation::TExaltationFusionGroups;
+using exaltation::TExaltationTransferGroups;
+using exaltation::test::rowsOf;
+using exaltation::test::tieredOfClass;
+using input::EGameActionType;
+using TRows = std::vector<std::pair<int, int>>;
+
+class ForgePages : public TForgeDialogTest
+{
+protected:
+    exaltation::TExaltationStorage& storage() { return *m_pSession->exaltationStorage; }
+    TExaltationForgeFusionPageController& fusion() { return m_pDialog->fusionPage(); }
+    TExaltationForgeTransferPageController& transfer() { return m_pDialog->transferPage(); }
+    QString shownText(const char* objectName) const
+    {
+        QQuickItem* pItem = findItem(root(), QString::fromLatin1(objectName));
+        return pItem ? pItem->property("text").toString() : QStringLiteral("<missing>");
+    }
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& pAction : m_Published)
+            types.push_back(pAction->type());
+        return types;
+    }
+
+    const int a = tieredOfClass(1);
+    const int b = tieredOfClass(2);
+    const int d = tieredOfClass(4);
+    const int plain = exaltation::test::generatedType("table:bag");
+};
+
+// ---- fusion -----------------------------------------------------------------------------
+
+TEST_F(ForgePages, FusionRowsAreOrderedByTierClassificationAndTypeAndSkipUnclassifiedTypes)
+{
+    storage().setFusionGroups({{{std::uint16_t(a), 1, 1}, {std::uint16_t(d), 1, 1}, {std::uint16_t(plain), 0, 5}},
+                               {{std::uint16_t(b), 3, 2}, {std::uint16_t(a), 3, 1}}});
+    EXPECT_EQ(rowsOf(fusion().fusionObjects()), (TRows{{b, 3}, {a, 3}, {d, 1}, {a, 1}}));
+    // Counted all the same.
+    fusion().fusionObjectSelected(plain, 0);
+    fusion().resourceObjectSelected(plain);
+    EXPECT_EQ(fusion().resourceObjectCount(), 5u) << "counted, though not listed";
+    fusion().fusionObjectSelected(a, 1);
+    fusion().resourceObjectSelected(d);
+    EXPECT_EQ(fusion().resourceObjectCount(), 1u);
+}
+
+TEST_F(ForgePages, ASingleCandidateIsTakenAtOnceOnlyInNormalMode)
+{
+    const TExaltationFusionGroups groups = {{{std::uint16_t(a), 2, 1}, {std::uint16_t(b), 2, 1}}};
+    storage().setFusionGroups(groups);
+    storage().setConvergenceFusionGroups(groups);
+    fusion().fusionObjectSelected(a, 2);
+    EXPECT_EQ(fusion().resourceObjectTypeId(), b);
+
+    fusion().setConvergenceFusionEnabled(true);
+    fusion().fusionObjectSelected(a, 2);
+    EXPECT_EQ(rowsOf(fusion().resourceObjects()), (TRows{{b, 2}}));
+    EXPECT_EQ(fusion().resourceObjectTypeId(), 0) << "the player picks in convergence mode";
+}
+
+TEST_F(ForgePages, TheFusionObjectIsItsOwnResourceOnlyFromTwoPieces)
+{
+    storage().setFusionGroups({{{std::uint16_t(a), 0, 1}, {std::uint16_t(b), 0, 1}}});
+    fusion().fusionObjectSelected(a, 0);
+    EXPECT_EQ(rowsOf(fusion().resourceObjects()), (TRows{{b, 0}}));
+    storage().setFusionGroups({{{std::uint16_t(a), 0, 2}, {std::uint16_t(b), 0, 1}}});
+    fusion().fusionObjectSelected(a, 0);
+    EXPECT_EQ(rowsOf(fusion().resourceObjects()), (TRows{{b, 0}, {a, 0}})) << "classification 2 first";
+    EXPECT_EQ(fusion().resourceObjectTypeId(), 0) << "two candidates: none taken";
+}
+
+TEST_F(ForgePages, ConvergenceListsOnlyResourcesOfTheFusionObjectsTier)
+{
+    storage().setConvergenceFusionGroups({{{std::uint16_t(d), 2, 1}, {std::uint16_t(d), 1, 3}, {std::uint16_t(a), 2, 1}}});
+    fusion().setConvergenceFusionEnabled(true);
+    fusion().fusionObjectSelected(d, 2);
+    EXPECT_EQ(rowsOf(fusion().resourceObjects()), (TRows{{a, 2}}));
+}
+
+TEST_F(ForgePages, RepeatingASelectionIsSilentAndSwitchingModesSignalsInOrder)
+{
+    storage().setFusionGroups({{{std::uint16_t(a), 2, 1}, {std::uint16_t(b), 2, 1}}});
+    fusion().fusionObjectSelected(a, 2);
+    QSignalSpy fusionChanged(&fusion(), &TExaltationForgeFusionPageController::fusionObjectChanged);
+    QSignalSpy resourceChanged(&fusion(), &TExaltationForgeFusionPageController::resourceObjectChanged);
+    fusion().fusionObjectSelected(a, 2);
+    fusion().resourceObjectSelected(b);
+    EXPECT_EQ(fusionChanged.count() + resourceChanged.count(), 0);
+
+    std::vector<std::string> order;
+    QObject::connect(&fusion(), &TExaltationForgeFusionPageController::convergenceFusionEnabledChanged,
+                     [&] { order.push_back("convergence"); });
+    QObject::connect(&fusion(), &TExaltationForgeFusionPageController::fusionObjectChanged,
+                     [&] { order.push_back("fusion"); });
+    QObject::connect(&fusion(), &TExaltationForgeFusionPageController::resourceObjectChanged,
+                     [&] { order.push_back("resource"); });
+    fusion().setConvergenceFusionEnabled(true);
+    // The clearing's pair, then the switch's three.
+    EXPECT_EQ(order, (std::vector<std::string>{"fusion", "resource", "convergence", "fusion", "resource"}));
+    EXPECT_EQ(fusion().fusionObjectTypeId(), 0);
+}
+
+TEST_F(ForgePages, TheFusionPageShowsNoPriceBeforeASelectionAndClearsItAfterARequest)
+{
+    storage().setFusionGroups({{{std::uint16_t(b), 1, 1}, {std::uint16_t(d), 1, 1}}});
+    m_pDialog->showDialog(false);
+    EXPECT_EQ(fusion().fusionGoldCost(), 0u);
+    EXPECT_EQ(shownText("goldPrice"), "???");
+    QQuickItem* pButton = findItem(root(), QStringLiteral("fusionButton"));
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_FALSE(pButton->isEnabled());
+
+    fusion().fusionObjectSelected(b, 1);
+    EXPECT_EQ(fusion().fusionGoldCost(), 50000u) << "classification 2 at tier 1";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("goldPrice") == "50,000"; }));
+    fusion().requestFusion(true, false);
+    ASSERT_FALSE(m_Published.empty());
+    const auto pFusion = std::dynamic_pointer_cast<input::TGameActionExaltationForgeFusion>(m_Published.back());
+    ASSERT_TRUE(pFusion);
+    EXPECT_EQ(pFusion->getFirstTypeId(), b);
+    EXPECT_EQ(pFusion->getSecondTypeId(), d);
+    EXPECT_TRUE(pFusion->isSuccessChanceIncreased());
+    EXPECT_FALSE(pFusion->isTierLossImproved());
+    EXPECT_EQ(fusion().fusionObjectTypeId(), 0);
+    EXPECT_EQ(fusion().resourceObjectTypeId(), 0);
+    EXPECT_EQ(rowsOf(fusion().fusionObjects()).size(), 2u) << "the lists wait for the refresh";
+}
+
+// ---- transfer ---------------------------------------------------------------------------
+
+TEST_F(ForgePages, TheTargetTierFollowsTheModeAndTheOwnTypeIsNeverATarget)
+{
+    const TExaltationTransferGroups groups = {{{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(d), 0, 1}, {std::uint16_t(b), 0, 1}}},
+                                              {{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(a), 0, 1}}}};
+    storage().setTransferGroups(groups);
+    storage().setConvergenceTransferGroups(groups);
+    transfer().sourceSelected(d, 3);
+    EXPECT_EQ(transfer().targetObjectUpgradeTier(), 2);
+    EXPECT_EQ(rowsOf(transfer().targetObjects()), (TRows{{b, 0}, {a, 0}})) << "both groups, the source's type left out";
+    EXPECT_EQ(transfer().transferCoreCost(), 2);
+    EXPECT_EQ(transfer().transferGoldCost(), 180000u) << "the fusion price of classification 4 at tier 2";
+
+    transfer().targetSelected(a);
+    transfer().sourceSelected(d, 3);
+    EXPECT_EQ(transfer().targetObjectTypeId(), a) << "the same source keeps the target";
+    storage().setTransferGroups({{{{std::uint16_t(d), 3, 1}, {std::uint16_t(d), 2, 1}}, {{std::uint16_t(a), 0, 1}}}});
+    transfer().sourceSelected(d, 3);
+    transfer().targetSelected(a);
+    transfer().sourceSelected(d, 2);
+    EXPECT_EQ(transfer().targetObjectTypeId(), 0) << "another source clears it";
+
+    transfer().setConvergenceTransferEnabled(true);
+    transfer().sourceSelected(d, 3);
+    EXPECT_EQ(transfer().targetObjectUpgradeTier(), 3);
+}
+
+TEST_F(ForgePages, ATierZeroSourceShowsNoPriceAndCannotTransfer)
+{
+    storage().setTransferGroups({{{{std::uint16_t(b), 0, 1}}, {{std::uint16_t(a), 0, 1}}}});
+    m_pDialog->showDialog(false);
+    m_pDialog->requestTabSwitch(TExaltationForgeDialogController::Transfer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("transferPage")) != nullptr; }));
+    EXPECT_EQ(shownText("corePrice"), "???") << "before a source";
+    transfer().sourceSelected(b, 0);
+    transfer().targetSelected(a);
+    // Target tier 255 and a fusion price at tier 255: neither exists.
+    EXPECT_EQ(transfer().targetObjectUpgradeTier(), 255);
+    EXPECT_EQ(transfer().transferGoldCost(), 0u);
+    EXPECT_EQ(transfer().transferCoreCost(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("goldPrice") == "???"; }));
+    QQuickItem* pButton = findItem(root(), QStringLiteral("transferButton"));
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_FALSE(pButton->isEnabled());
+    // The request goes out as chosen: only the page gates it.
+    transfer().requestTransfer();
+    ASSERT_FALSE(m_Published.empty());
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::ExaltationForgeTransfer));
+    EXPECT_EQ(transfer().sourceObjectTypeId(), b) << "the selection waits for the refresh";
+}
+
+// ---- conversion and history --------------------------------------------------------------
+
+TEST_F(ForgePages, TheConversionPricesFollowTheBaseDataAndTheLimit)
+{
+    exaltation::TExaltationBaseData data;
+    data.dustPerSliver = 3;
+    data.sliversPerConversion = 2;
+    storage().setBaseData(data);
+    auto& conversion = m_pDialog->conversionPage();
+    EXPECT_EQ(conversion.convertDustToSliversCost(), 6);
+    EXPECT_EQ(conversion.convertDustToSliversResult(), 2);
+    QSignalSpy limit(&conversion, &TExaltationForgeConversionPageController::increaseDustLimitValueChanged);
+    storage().setCurrentDustLimit(100);
+    EXPECT_EQ(conversion.increaseDustLimitCost(), 25);
+    EXPECT_EQ(conversion.increaseDustLimitResult(), 101);
+    EXPECT_FALSE(conversion.maxDustLimitReached());
+    storage().setCurrentDustLimit(225);
+    EXPECT_EQ(limit.count(), 1);
+    EXPECT_TRUE(conversion.maxDustLimitReached());
+
+    m_pDialog->showDialog(false);
+    m_pDialog->requestTabSwitch(TExaltationForgeDialogController::Conversion);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("limitPanel")) != nullptr; }));
+    QQuickItem* pLimit = findItem(root(), QStringLiteral("limitPanel"));
+    EXPECT_EQ(findItem(pLimit, QStringLiteral("actionText"))->property("text").toString(),
+              qtTrId("exaltation_forge_conversion_increase_dust_limit_maximum_action"));
+    EXPECT_FALSE(findItem(pLimit, QStringLiteral("button"))->isEnabled());
+}
+
+TEST_F(ForgePages, HistoryPagesStepThroughTheGameActionsAndShowTheNewestFirst)
+{
+    m_pDialog->showDialog(true);
+    EXPECT_EQ(m_pDialog->dialogTab(), TExaltationForgeDialogController::History);
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::ExaltationForgeHistoryRequest));
+    storage().setHistory(0, 2,
+                         {{100, QStringLiteral("old"), QStringLiteral("first"), false},
+                          {300, QStringLiteral("new"), QStringLiteral("second"), true},
+                          {200, QStringLiteral("mid"), QStringLiteral("third"), false}});
+    auto& model = m_pDialog->historyPage().historyModel();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(0).data(259).toString(), "second");
+    EXPECT_EQ(model.index(2).data(259).toString(), "first");
+    EXPECT_TRUE(model.index(0).data(258).toString().contains("#3fbbca", Qt::CaseInsensitive));
+    EXPECT_FALSE(model.index(1).data(258).toString().contains("font"));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("nextPageButton")) != nullptr; }));
+    EXPECT_TRUE(findItem(root(), QStringLiteral("nextPageButton"))->isVisible());
+    EXPECT_FALSE(findItem(root(), QStringLiteral("previousPageButton"))->isVisible());
+    clickItem(findItem(root(), QStringLiteral("nextPageButton")));
+    EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::ExaltationForgeHistoryNextPage));
+    // One page of one: no buttons and no page text.
+    storage().setHistory(0, 1, {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(root(), QStringLiteral("nextPageButton"))->isVisible(); }));
+    EXPECT_FALSE(findItem(root(), QStringLiteral("pageText"))->isVisible());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
