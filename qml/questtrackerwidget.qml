@@ -2,7 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The quests the player tracks, one line per tracked mission.
+// The quests the player tracks: each mission's current description, a
+// mission the server just changed highlighted; a right click offers to stop
+// tracking it. Texts from the server are plain text.
 OrvanSidebarWidget {
     id: quests
 
@@ -10,7 +12,7 @@ OrvanSidebarWidget {
     readonly property var rows: ctrl ? ctrl.questTrackerList : []
 
     caption: qsTrId("quest_tracker_caption")
-    initialContentHeight: 40
+    initialContentHeight: 60
 
     Text {
         objectName: "questTrackerOptions"
@@ -30,20 +32,71 @@ OrvanSidebarWidget {
         }
     }
 
-    ListView {
-        objectName: "questTrackerRows"
+    Flickable {
+        id: scroller
+        objectName: "questTrackerScroll"
         anchors.fill: parent
         anchors.margins: 2
         anchors.topMargin: 16
         clip: true
-        model: quests.rows.length
-        delegate: Text {
-            width: ListView.view.width
-            text: quests.rows[index] ? String(quests.rows[index].questName || "") : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: OrvanStyle.widgetTextColor
-            font.pixelSize: 10
+        contentHeight: rowColumn.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: rowColumn
+            width: scroller.width
+
+            Repeater {
+                objectName: "questTrackerRows"
+                // A new list keeps the scroll position.
+                model: quests.rows
+                delegate: Column {
+                    width: rowColumn.width
+                    Item {
+                        visible: index > 0
+                        width: parent.width
+                        height: 10
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 1
+                            color: OrvanStyle.borderColor
+                        }
+                    }
+                    Text {
+                        objectName: "questTrackerRow" + index
+                        width: parent.width
+                        text: modelData ? modelData.description : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        // TrackedQuestHighlight while updated, Dialog otherwise.
+                        color: modelData && modelData.updated ? "#ffd966" : OrvanStyle.widgetTextColor
+                        font.bold: modelData ? modelData.updated : false
+                        font.pixelSize: 11
+                        ToolTip.visible: rowArea.containsMouse && modelData !== null
+                        ToolTip.text: modelData ? modelData.tooltip : ""
+                        MouseArea {
+                            id: rowArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.RightButton
+                            onClicked: if (quests.ctrl && modelData)
+                                           quests.ctrl.onShowContextMenuForQuestflag(modelData.questflagID)
+                        }
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 30
+                NoticeButton {
+                    objectName: "trackNewQuestButton"
+                    anchors.centerIn: parent
+                    label: qsTrId("quest_tracker_track_new")
+                    onClicked: if (quests.ctrl) quests.ctrl.requestOpenQuestLogDialog()
+                }
+            }
         }
     }
 }

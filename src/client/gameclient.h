@@ -130,6 +130,9 @@ class TInspectPlayerDialogController;
 class TImbuingDialogController;
 class TRewardWallDialogController;
 class TSkillWheelDialogController;
+class TQuestLogController;
+class TExivaOptionsDialogController;
+class TSelectOutfitDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
 class TReportViolationController;
@@ -406,6 +409,9 @@ private:
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
     std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
+    std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
+    std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     // The news (storage and cache from the start, the dialog with the game

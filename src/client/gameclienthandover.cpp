@@ -2,6 +2,9 @@
 // and the client's small reactions to the session and the options.
 #include "client/gameclient.h"
 #include "marketui/marketcontroller.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
+#include "questlogui/questlogcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "storeui/storebalancehelper.h"
@@ -154,6 +157,12 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pHirelingNameChangeController->setGameSession(pGameSession);
     if (m_pNewsDialogController)
         m_pNewsDialogController->connectToGameSession(pGameSession);
+    if (m_pQuestLogController)
+        m_pQuestLogController->setGameSession(pGameSession);
+    if (m_pExivaOptionsDialogController)
+        m_pExivaOptionsDialogController->setGameSession(pGameSession);
+    if (m_pSelectOutfitDialogController)
+        m_pSelectOutfitDialogController->setGameSession(pGameSession);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(pGameSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);

@@ -32,6 +32,8 @@
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "exivaoptionsui/exivaoptionsui.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
@@ -84,7 +86,11 @@
 #include "optionsui/clientoptionsmodeswitcher.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "optionsui/optionsui.h"
+#include "outfitsui/outfitsui.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "questlogui/questlogcontroller.h"
+#include "questlogui/questlogui.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
@@ -399,6 +405,12 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pInspectObjectDialogController = std::move(inspectDialogs.pObject);
     m_pInspectPlayerDialogController = std::move(inspectDialogs.pPlayer);
 
+    // The quest log and the exiva options.
+    m_pQuestLogController = orvan::gamewindow::createQuestLogController(context);
+    m_pExivaOptionsDialogController = orvan::gamewindow::createExivaOptionsDialogController(context);
+    // The customise-character dialog.
+    m_pSelectOutfitDialogController =
+        orvan::gamewindow::createSelectOutfitDialogController(context, getAppearanceInstanceFactory());
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
@@ -460,6 +472,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pOptionsMenuDialogController.get());
     router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
     // 10-11: select outfit, creature podium.
+    router().connectPublisher(m_pSelectOutfitDialogController.get());
     router().connectPublisher(m_pReportViolationController.get());
     router().connectPublisher(m_pBugReportDialogController.get());
     router().connectPublisher(m_pDeathDialogController.get());
@@ -485,6 +498,9 @@ void TGameClient::wireGameActions()
     // 31-36: blessings dialog to the exiva options dialog; 32 the reward
     // wall, 33 the cyclopedia.
     router().connectPublisher(m_pRewardWallDialogController.get());
+    // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
+    router().connectPublisher(m_pQuestLogController.get());
+    router().connectPublisher(m_pExivaOptionsDialogController.get());
     router().connectPublisher(m_pCyclopediaDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
@@ -512,6 +528,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
     router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
     // 10: the quest log.
+    router().connectReceiver(m_pQuestLogController.get());
     router().connectReceiver(m_pReportViolationController.get());
     router().connectReceiver(m_pWhiteBlacklistDialogController.get());
     router().connectReceiver(m_pBugReportDialogController.get());
@@ -535,6 +552,7 @@ void TGameClient::wireGameActions()
     // object dialog, 32 the cyclopedia.
     router().connectReceiver(m_pRewardWallDialogController.get());
     router().connectReceiver(m_pInspectObjectDialogController.get());
+    router().connectReceiver(m_pExivaOptionsDialogController.get());
     router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());

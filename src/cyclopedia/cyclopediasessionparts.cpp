@@ -86,6 +86,13 @@ void makeCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& lo
              s.m_pCreatureTrackerStorage = std::make_shared<TCreatureTrackerStorage>();
              return true;
          }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeCharacterInfoStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
         {"TCharacterInfoStorage",
          [](game::TSessionParts& s) {
              s.m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();

@@ -7,8 +7,10 @@
 
 namespace orvan::cyclopedia {
 
-// The race, map, charm, houses, tracker and character-information storages.
+// The race, map, charm, houses and tracker storages.
 void makeCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The character information's storage, after the exiva options' storage.
+void makeCharacterInfoStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The cyclopedia map's storage learns of the own creature.
 void connectCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The cyclopedia handler and the creature tracker's handler. The analysers'

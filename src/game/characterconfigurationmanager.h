@@ -59,11 +59,12 @@ using TGainWasteStorage = orvan::cyclopedia::TGainWasteStorage;
 using TImpactStorage = orvan::cyclopedia::TImpactStorage;
 using TProgressStorage = orvan::cyclopedia::TProgressStorage;
 // Parts whose classes come later keep their objects unchanged meanwhile.
-using TQuestLogStorage = TCharacterConfigurationPlaceholder;
 using TDamageInputStorage = TCharacterConfigurationPlaceholder;
 using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
-// The skill wheel's storage sits above this area and is held as its part.
+// The skill wheel's and the quest log's storages sit above this area and are
+// held as their parts.
 using TSkillWheelStorage = ICharacterConfigurationBase;
+using TQuestLogStorage = ICharacterConfigurationBase;
 
 class TCharacterConfigurationManager : public QObject
 {

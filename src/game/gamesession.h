@@ -166,6 +166,14 @@ namespace orvan::dailyreward {
 class TDailyRewardStorage;
 class TDailyRewardProtocolMessageHandler;
 } // namespace orvan::dailyreward
+namespace orvan::questlog {
+class TQuestLogStorage;
+class TQuestLogProtocolMessageHandler;
+} // namespace orvan::questlog
+
+namespace orvan::exivaoptions {
+class TExivaOptionsStorage;
+}
 
 namespace orvan::game {
 
@@ -383,6 +391,14 @@ public:
     {
         return nullptr;
     }
+    // The quest log and its requests, and the exiva options; empty in a
+    // session without them.
+    virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const { return nullptr; }
+    virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const { return nullptr; }
     // The server's managed containers and the requests that change them.
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>

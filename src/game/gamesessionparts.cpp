@@ -126,6 +126,14 @@ void makeSessionConstructorParts(game::TSessionParts& parts, game::TSessionRowLo
              s.m_pPlayerData = std::make_shared<TPlayerData>();
              return true;
          }},
+        // Only with the quest log's factory, installed before these rows.
+        {"TQuestLogStorage",
+         [](TSessionParts& s) {
+             if (!s.m_MakeQuestLogStorage)
+                 return false;
+             s.m_pQuestTrackingPart = s.m_MakeQuestLogStorage(s);
+             return true;
+         }},
         {"TOutfitDialogStorage",
          [](TSessionParts& s) {
              s.m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
@@ -269,8 +277,6 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
                  s.m_pAppearanceInstanceFactory, s.m_pClientOptions, s.m_pItemPriceStorage);
              return true;
          }},
-        // The quest log joins when its area exists; until then a stand-in
-        // keeps its file.
         {"TCharacterConfigurationManager",
          [](TSessionParts& s) {
              if (!s.m_pFileSystemHelper)
@@ -278,7 +284,9 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
              const TCharacterConfigurationParts& parts = *s.m_pCharacterParts;
              s.m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
                  s.m_pFileSystemHelper, s.m_pItemPriceStorage, parts.pItemTracking,
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking")),
+                 s.m_pQuestTrackingPart ? s.m_pQuestTrackingPart
+                                        : std::make_shared<config::TCharacterConfigurationPlaceholder>(
+                                              QStringLiteral("questtracking")),
                  parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
                  parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,
                  s.m_pOutfitDialogStorage, parts.pSkillWheel);

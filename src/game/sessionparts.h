@@ -156,6 +156,17 @@ class TExaltationGameActionHandler;
 namespace orvan::news {
 class TNewsProtocolMessageHandler;
 }
+namespace orvan::questlog {
+class TQuestLogStorage;
+class TQuestLogProtocolMessageHandler;
+class TQuestLogGameActionHandler;
+} // namespace orvan::questlog
+
+namespace orvan::exivaoptions {
+class TExivaOptionsStorage;
+class TExivaOptionsProtocolMessageHandler;
+class TExivaOptionsGameActionHandler;
+} // namespace orvan::exivaoptions
 
 namespace orvan::imbuing {
 class TImbuingStorage;
@@ -256,6 +267,13 @@ struct TSessionParts
     // this one. Without it the part keeps its file unchanged.
     std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeSkillWheelStorage;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    // Makes the quest log's storage in the constructor rows; it is also the
+    // character part "questtracking", which the manager's row takes. Without
+    // it a stand-in keeps that part's file unchanged.
+    std::function<std::shared_ptr<config::ICharacterConfigurationBase>(TSessionParts&)> m_MakeQuestLogStorage;
+    std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
+    std::shared_ptr<config::ICharacterConfigurationBase> m_pQuestTrackingPart;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
 
@@ -298,6 +316,10 @@ struct TSessionParts
     std::shared_ptr<dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
     std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
     std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -17,6 +17,7 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
+#include "exivaoptions/exivaoptionssessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -66,6 +67,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
+#include "questlog/questlogsessionparts.h"
 #include "quickloot/managedcontainers.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -634,6 +636,8 @@ void TGameserverGameSession::connectLaterRequests()
     news::connectNewsRequests(parts(), rowLog());
     imbuing::connectImbuingRequests(parts(), rowLog());
     dailyreward::connectDailyRewardRequests(parts(), rowLog());
+    questlog::connectQuestLogRequests(parts(), rowLog());
+    exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

@@ -12,6 +12,7 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
+#include "exivaoptions/exivaoptionssessionparts.h"
 #include "exaltation/exaltationhandlers.h"
 #include "exaltation/exaltationsessionparts.h"
 #include "exaltation/exaltationstorage.h"
@@ -37,6 +38,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/messagequeue/protocolmessageroutes.h"
+#include "questlog/questlogsessionparts.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -91,6 +93,7 @@ struct TGameSessionBase::TFrameRow
 TGameSessionBase::TGameSessionBase(const TGameSessionServices& services)
     : TSessionParts(services)
 {
+    questlog::installQuestLogStorageFactory(parts());
     makeSessionConstructorParts(parts(), m_RowLog);
     skillwheel::installSkillWheelStorageFactory(parts());
     for (const TFrameRow& row : frameRows())
@@ -722,6 +725,8 @@ void TGameSessionBase::createStorages()
     dailyreward::makeDailyRewardStorages(parts(), m_RowLog);
     quickloot::makeQuickLootStorages(parts(), m_RowLog);
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
+    cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -791,6 +796,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
     market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
     trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
+    questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
@@ -803,6 +809,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     dailyreward::makeDailyRewardProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
@@ -867,8 +874,10 @@ void TGameSessionBase::createGameActionHandlers()
     store::makeStoreGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
     dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
+    questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
     market::makeMarketGameActionHandlers(parts(), m_RowLog);
+    exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
     exaltation::makeExaltationGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
@@ -895,6 +904,7 @@ void TGameSessionBase::connectSignals()
     container::connectContainerMessages(parts(), m_RowLog);
     market::connectMarketMessages(parts(), m_RowLog);
     trade::connectPlayerTradeMessages(parts(), m_RowLog);
+    questlog::connectQuestLogMessages(parts(), m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
     reporting::connectRuleViolationMessages(parts(), m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
@@ -907,6 +917,7 @@ void TGameSessionBase::connectSignals()
     dailyreward::connectDailyRewardMessages(parts(), m_RowLog);
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
+    exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
@@ -925,8 +936,10 @@ void TGameSessionBase::connectGameActionRouting()
     store::routeStoreGameActions(parts(), m_RowLog);
     gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
     dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
+    questlog::routeQuestLogGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
     market::routeMarketGameActions(parts(), m_RowLog);
+    exivaoptions::routeExivaOptionsGameActions(parts(), m_RowLog);
     exaltation::routeExaltationGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
@@ -937,6 +950,7 @@ void TGameSessionBase::connectGameActionRouting()
     dailyreward::publishDailyRewardGameActions(parts(), m_RowLog);
     publishCharacterConfigurationGameActions(parts(), m_RowLog);
     quickloot::publishQuickLootGameActions(parts(), m_RowLog);
+    exivaoptions::publishExivaOptionsGameActions(parts(), m_RowLog);
     screenshot::publishScreenshotGameActions(parts(), m_RowLog);
     publishPlayerDataGameActions(parts(), m_RowLog);
     container::publishContainerGameActions(parts(), m_RowLog);
@@ -950,6 +964,27 @@ void TGameSessionBase::connectGameActionRouting()
 std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
 {
     return m_pNewsProtocolMessageHandler;
+}
+
+std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
+{
+    return m_pQuestLogStorage;
+}
+
+std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
+{
+    return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
+{
+    return m_pExivaOptionsStorage;
+}
+
+std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler>
+TGameSessionBase::getExivaOptionsProtocolMessageHandler() const
+{
+    return m_pExivaOptionsProtocolMessageHandler;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const

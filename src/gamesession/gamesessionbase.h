@@ -113,6 +113,10 @@ public:
     std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
     getDailyRewardProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> getDailyRewardGameActionHandler() const;
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
+    std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler() const;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
     std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;

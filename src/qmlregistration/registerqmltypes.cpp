@@ -17,6 +17,7 @@
 #include "marketui/marketui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
+#include "outfitsui/outfitsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/globalconstants.h"
@@ -34,6 +35,7 @@
 #include "qmlservices/colorhelperqmlservice.h"
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "questlogui/questlogui.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "storeui/storeui.h"
@@ -170,6 +172,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerCyclopediaQmlTypes();
     orvan::gamewindow::registerImbuingQmlTypes();
     orvan::gamewindow::registerDailyRewardQmlTypes();
+    orvan::gamewindow::registerQuestLogQmlTypes();
+    orvan::gamewindow::registerOutfitsQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
     orvan::gamewindow::registerStoreQmlTypes();

@@ -4,10 +4,19 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/gamewindowlogging.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
+#include "questlog/questloggameactions.h"
+#include "questlog/questlogstorage.h"
+#include "shared/clock/clockservice.h"
+#include "shared/logging/slotborder.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace orvan::gamewindow {
 
@@ -251,46 +260,162 @@ void TPreyWidgetController::onWidgetOptionsChanged()
     applyFeatureWidgetSize(*this, m_pSidebarOptions.get(), &config::TSidebarOptions::getPreyWidgetOptions);
 }
 
+TQuestTrackerInfo::TQuestTrackerInfo(const questlog::TTrackedQuestflag& flag, bool updated, QObject* pParent)
+    : QObject(pParent)
+    , m_Flag(flag)
+    , m_bUpdated(updated)
+{
+}
+
+TQuestTrackerInfo::~TQuestTrackerInfo() = default;
+
+QString TQuestTrackerInfo::tooltip() const
+{
+    return QStringLiteral("%1 / %2").arg(m_Flag.questLineName, m_Flag.questLinePartName);
+}
+
+void TQuestTrackerInfo::setUpdated(bool updated)
+{
+    if (m_bUpdated == updated)
+        return;
+    m_bUpdated = updated;
+    emit updatedChanged();
+}
+
+namespace {
+
+bool isQuestHighlighted(qint64 now, qint64 updateTimeMs)
+{
+    return now - updateTimeMs <= TQuestTrackerWidgetController::highlightMilliseconds;
+}
+
+void untrackQuestflags(TQuestTrackerWidgetController& widget, QList<quint16> ids)
+{
+    emit widget.publishGameAction(std::make_shared<input::TGameActionChangeTrackedQuestflags>(
+        std::move(ids), input::TGameActionChangeTrackedQuestflags::Untrack));
+}
+
+} // namespace
+
 TQuestTrackerWidgetController::TQuestTrackerWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
     : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
 {
     placeWidgetController(this);
 }
 
-TQuestTrackerWidgetController::~TQuestTrackerWidgetController() = default;
+TQuestTrackerWidgetController::~TQuestTrackerWidgetController()
+{
+    const QList<QObject*> old = std::exchange(m_QuestTrackerList, {});
+    emit questTrackerListChanged();
+    qDeleteAll(old);
+}
 
 void TQuestTrackerWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    takeFeatureWidgetSession(*this, std::move(pGameSession), m_pGameSession, m_pSidebarOptions, m_SessionConnections,
-                             &config::TSidebarOptions::questTrackerWidgetOptionsChanged,
-                             &TQuestTrackerWidgetController::onWidgetOptionsChanged);
+    ::shared::runLoggingExceptions(lcSidebars, "the quest tracker's new session", [&] {
+        m_pStorage.reset();
+        takeFeatureWidgetSession(*this, std::move(pGameSession), m_pGameSession, m_pSidebarOptions,
+                                 m_SessionConnections, &config::TSidebarOptions::questTrackerWidgetOptionsChanged,
+                                 &TQuestTrackerWidgetController::onWidgetOptionsChanged);
+        // Without a session the rows and their highlights stay as they were.
+        if (!m_pGameSession)
+            return;
+        m_pStorage = m_pGameSession->getQuestLogStorage();
+        if (!m_pStorage)
+            return;
+        m_SessionConnections.add(connect(m_pStorage.get(), &questlog::TQuestLogStorage::trackedQuestFlagsChanged,
+                                         this, &TQuestTrackerWidgetController::onTrackedQuestFlagsChanged));
+        onTrackedQuestFlagsChanged();
+    });
 }
 
-void TQuestTrackerWidgetController::triggerUpdate()
+void TQuestTrackerWidgetController::evaluateHighlights()
 {
-    // The list follows the quest log's tracked flags once they exist.
-    m_bTrackedFlagsChanged = false;
+    // Without a clock the highlights stay until one is there again.
+    const std::shared_ptr<::shared::IClockService> pClock =
+        m_pGameSession ? m_pGameSession->getClockService() : nullptr;
+    if (!pClock)
+        return;
+    m_bHighlightPending = false;
+    const qint64 now = pClock->getMilliseconds();
+    for (QObject* pObject : std::as_const(m_QuestTrackerList)) {
+        auto* pRow = static_cast<TQuestTrackerInfo*>(pObject);
+        const bool highlighted = isQuestHighlighted(now, pRow->updateTimeMs());
+        pRow->setUpdated(highlighted);
+        m_bHighlightPending = m_bHighlightPending || highlighted;
+    }
 }
 
 void TQuestTrackerWidgetController::onTrackedQuestFlagsChanged()
 {
-    m_bTrackedFlagsChanged = true;
+    ::shared::runLoggingExceptions(lcSidebars, "the tracked quests", [&] {
+        if (!m_pStorage)
+            return;
+        QList<questlog::TTrackedQuestflag> flags = m_pStorage->getTrackedQuestflags();
+        std::stable_sort(flags.begin(), flags.end(),
+                         [](const questlog::TTrackedQuestflag& a, const questlog::TTrackedQuestflag& b) {
+                             if (a.questLineName != b.questLineName)
+                                 return a.questLineName < b.questLineName;
+                             return a.questLinePartName < b.questLinePartName;
+                         });
+        const std::shared_ptr<::shared::IClockService> pClock =
+            m_pGameSession ? m_pGameSession->getClockService() : nullptr;
+        const qint64 now = pClock ? pClock->getMilliseconds() : 0;
+        QList<QObject*> rows;
+        rows.reserve(flags.size());
+        for (const questlog::TTrackedQuestflag& flag : flags) {
+            const bool highlighted = pClock && isQuestHighlighted(now, flag.updateTimeMs);
+            auto* pRow = new TQuestTrackerInfo(flag, highlighted);
+            QQmlEngine::setObjectOwnership(pRow, QQmlEngine::CppOwnership);
+            rows.append(pRow);
+            m_bHighlightPending = m_bHighlightPending || highlighted;
+        }
+        // The new rows are announced before the old ones go.
+        const QList<QObject*> old = std::exchange(m_QuestTrackerList, rows);
+        emit questTrackerListChanged();
+        qDeleteAll(old);
+    });
 }
 
 void TQuestTrackerWidgetController::onShowContextMenuForQuestflag(int QuestflagIDRaw)
 {
-    Q_UNUSED(QuestflagIDRaw)
-    featureNotAvailable("quest tracker entry menu");
+    ::shared::runLoggingExceptions(lcSidebars, "the quest tracker's row menu", [&] {
+        const std::shared_ptr<TContextMenuController> pMenu = globalContextMenu();
+        if (!pMenu || !m_pGameSession)
+            return;
+        pMenu->clearEntries();
+        const auto id = static_cast<quint16>(QuestflagIDRaw & 0xFFFF);
+        connect(pMenu->addEntry(qtTrId("quest_tracker_remove_tracked"), QString()), &TContextMenuEntryItem::triggered,
+                this, [this, id] { untrackQuestflags(*this, {id}); });
+        pMenu->showMenu();
+    });
 }
 
 void TQuestTrackerWidgetController::requestOpenQuestLogDialog()
 {
-    featureNotAvailable("open the quest log");
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowQuestlog));
 }
 
 void TQuestTrackerWidgetController::requestConfigurationContextMenu()
 {
-    featureNotAvailable("quest tracker menu");
+    ::shared::runLoggingExceptions(lcSidebars, "the quest tracker's options menu", [&] {
+        const std::shared_ptr<TContextMenuController> pMenu = globalContextMenu();
+        if (!pMenu || !m_pStorage)
+            return;
+        pMenu->clearEntries();
+        connect(pMenu->addEntry(qtTrId("quest_tracker_track_new"), QString()), &TContextMenuEntryItem::triggered, this,
+                &TQuestTrackerWidgetController::requestOpenQuestLogDialog);
+        connect(pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString()), &TContextMenuEntryItem::triggered,
+                this, [this] {
+                    QList<quint16> ids;
+                    if (m_pStorage)
+                        for (const questlog::TTrackedQuestflag& flag : m_pStorage->getTrackedQuestflags())
+                            ids.append(flag.questflagId);
+                    untrackQuestflags(*this, ids);
+                });
+        pMenu->showMenu();
+    });
 }
 
 void TQuestTrackerWidgetController::saveWidgetOptions()

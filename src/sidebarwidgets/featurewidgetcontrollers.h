@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
+#include "questlog/questlogtypes.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -17,6 +18,10 @@
 
 namespace orvan::shared {
 class TOrvanFileSystemHelper;
+}
+
+namespace orvan::questlog {
+class TQuestLogStorage;
 }
 
 namespace orvan::gamewindow {
@@ -207,12 +212,47 @@ private:
     QList<QObject*> m_PreyHuntingTaskList;
 };
 
+// One tracked mission of the quest tracker; only its highlight changes.
+class TQuestTrackerInfo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int questflagID READ questflagID CONSTANT)
+    Q_PROPERTY(QString questLineName READ questLineName CONSTANT)
+    Q_PROPERTY(QString questLinePart READ questLinePart CONSTANT)
+    Q_PROPERTY(QString description READ description CONSTANT)
+    Q_PROPERTY(QString tooltip READ tooltip CONSTANT)
+    Q_PROPERTY(bool updated READ updated NOTIFY updatedChanged)
+
+public:
+    TQuestTrackerInfo(const questlog::TTrackedQuestflag& flag, bool updated, QObject* pParent = nullptr);
+    ~TQuestTrackerInfo() override;
+
+    int questflagID() const { return m_Flag.questflagId; }
+    QString questLineName() const { return m_Flag.questLineName; }
+    QString questLinePart() const { return m_Flag.questLinePartName; }
+    QString description() const { return m_Flag.description; }
+    QString tooltip() const;
+    bool updated() const { return m_bUpdated; }
+    qint64 updateTimeMs() const { return m_Flag.updateTimeMs; }
+    void setUpdated(bool updated);
+
+signals:
+    void updatedChanged();
+
+private:
+    questlog::TTrackedQuestflag m_Flag;
+    bool m_bUpdated;
+};
+
 class TQuestTrackerWidgetController : public TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> questTrackerList READ questTrackerList NOTIFY questTrackerListChanged)
 
 public:
+    // How long a mission stays highlighted after the server changed it.
+    static constexpr qint64 highlightMilliseconds = 5000;
+
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/questtrackerwidget.qml");
 
     TQuestTrackerWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
@@ -229,7 +269,12 @@ signals:
     void questTrackerListChanged();
 
 public slots:
-    void triggerUpdate();
+    // Every periodic update: nothing to do while no row is highlighted.
+    void triggerUpdate()
+    {
+        if (m_bHighlightPending)
+            evaluateHighlights();
+    }
     void saveWidgetOptions() override;
 
 protected slots:
@@ -239,8 +284,12 @@ private slots:
     void onTrackedQuestFlagsChanged();
 
 private:
+    void evaluateHighlights();
+
+    std::shared_ptr<questlog::TQuestLogStorage> m_pStorage;
     QList<QObject*> m_QuestTrackerList;
-    bool m_bTrackedFlagsChanged = false;
+    // Some row was highlighted at the last evaluation.
+    bool m_bHighlightPending = false;
 };
 
 } // namespace orvan::gamewindow

@@ -10,6 +10,7 @@
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
+#include "exivaoptions/exivaoptionshandlers.h"
 #include "exaltation/exaltationhandlers.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -23,6 +24,7 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "questlog/questloghandlers.h"
 #include "quickloot/managedcontainers.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
@@ -52,6 +54,8 @@ using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
+using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
+using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
 using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
@@ -529,6 +533,21 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedGemAtelierGemRevealedMessage,
                     &TSkillWheelHandler::handleGemAtelierGemRevealedMessage,
                     &TTestSession::getSkillWheelProtocolMessageHandler>},
+        {"receivedQuestLogMessage → TQuestLogProtocolMessageHandler::handleQuestLogMessage",
+         &fromQueue<&TQueue::receivedQuestLogMessage, &TQuestLogHandler::handleQuestLogMessage,
+                    &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedQuestLineMessage → TQuestLogProtocolMessageHandler::handleQuestLineMessage",
+         &fromQueue<&TQueue::receivedQuestLineMessage, &TQuestLogHandler::handleQuestLineMessage,
+                    &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedTrackedQuestflagsMessage → TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage",
+         &fromQueue<&TQueue::receivedTrackedQuestflagsMessage, &TQuestLogHandler::handleTrackedQuestflagsMessage,
+                    &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedExivaSuppressedMessage → TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage",
+         &fromQueue<&TQueue::receivedExivaSuppressedMessage, &TExivaHandler::handleExivaSuppressedMessage,
+                    &TTestSession::getExivaOptionsProtocolMessageHandler>},
+        {"receivedUpdateExivaOptionsMessage → TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage",
+         &fromQueue<&TQueue::receivedUpdateExivaOptionsMessage, &TExivaHandler::handleUpdateExivaOptionsMessage,
+                    &TTestSession::getExivaOptionsProtocolMessageHandler>},
         {"receivedResourceBalanceMessage → TExaltationProtocolMessageHandler::handleResourceBalanceMessage",
          &fromQueue<&TQueue::receivedResourceBalanceMessage, &TExaltationHandler::handleResourceBalanceMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},

@@ -69,7 +69,7 @@ TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
             {"TWorldMapCamera", built},   {"TPlayerData", built},
-            {"TQuestLogStorage", open},   {"TOutfitDialogStorage", built},
+            {"TQuestLogStorage", built},   {"TOutfitDialogStorage", built},
             {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
 }
 
@@ -156,6 +156,7 @@ TTable storagesTable()
     markBuilt(table, "TReportingStorage");
     for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
         markBuilt(table, pPart);
+    markBuilt(table, "TExivaOptionsStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -181,7 +182,8 @@ TTable protocolMessageHandlersTable()
                                   "TNewsProtocolMessageHandler", "TMarketProtocolMessageHandler",
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
-                                  "TExaltationProtocolMessageHandler"});
+                                  "TExaltationProtocolMessageHandler",
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -281,6 +283,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TStoreGameActionHandler");
     markBuilt(table, "TMarketGameActionHandler");
     markBuilt(table, "TDailyRewardGameActionHandler");
+    markBuilt(table, "TQuestLogGameActionHandler");
+    markBuilt(table, "TExivaOptionsGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -417,7 +421,7 @@ std::vector<TReceiver> baseRoutingTable()
          built},
         {"TQuestLogProtocolMessageHandler",
          {{"QuestLog", nullptr}, {"QuestLine", nullptr}, {"TrackedQuestflags", nullptr}},
-         open},
+         built},
         {"TServerModalDialogProtocolMessageHandler", {{"ShowModalDialog", nullptr}}, built},
         {"TRuleViolationProtocolMessageHandler", {{"Message", nullptr}, {"TextForReport", nullptr}}, built},
         {"TEditTextProtocolMessageHandler",
@@ -490,7 +494,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TCyclopediaProtocolMessageHandler", {{"PartyHuntAnalyser", nullptr}, {"XpChanged", nullptr}}, open},
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, built},
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
-        {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
+        {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
         {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
@@ -566,8 +570,8 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", open},
-        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
+        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
         {"TMarketGameActionHandler", built},       {"TExaltationGameActionHandler", built},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
         {"TGatherAllGameActionHandler", built}};
@@ -585,8 +589,8 @@ TTable gameActionRoutingTable()
                                                                   {"TDailyRewardGameActionHandler", built},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
-                                                                  {"TExivaOptionsProtocolMessageHandler", open},
-                                                                  {"TExivaOptionsGameActionHandler", open},
+                                                                  {"TExivaOptionsProtocolMessageHandler", built},
+                                                                  {"TExivaOptionsGameActionHandler", built},
                                                                   {"TScreenshotProtocolMessageHandler", built},
                                                                   {"TPlayerData", built},
                                                                   {"TContainerGameActionHandler", built},

@@ -1,6 +1,7 @@
 #include "standinlivesession.h"
 
 #include "config/clientoptions.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
@@ -64,6 +65,20 @@ bool TStandinLiveSession::start()
     request.m_Character.m_UnprotectedPort = m_Standin.unprotectedPort();
     m_pSession->initialize(pMetaInfo);
     return true;
+}
+
+bool TStandinLiveSession::connectUntilCharacterLoaded()
+{
+    const auto pManager = m_pSession->getCharacterConfigurationManager();
+    if (!pManager)
+        return false;
+    bool loaded = false;
+    const QMetaObject::Connection connection = QObject::connect(
+        pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, [&] { loaded = true; });
+    m_pSession->connectToGameserver();
+    const bool done = tickUntil([&] { return loaded; });
+    QObject::disconnect(connection);
+    return done;
 }
 
 bool TStandinLiveSession::tickUntil(const std::function<bool()>& condition)

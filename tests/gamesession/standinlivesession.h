@@ -37,6 +37,9 @@ public:
     // Builds and initialises the session; false when the stand-in did not start.
     bool start();
 
+    // Connects and ticks until the session has loaded the character's
+    // settings; false when it has none or they did not load in time.
+    bool connectUntilCharacterLoaded();
     // Ticks the session as the client's timer does while it waits.
     bool tickUntil(const std::function<bool()>& condition);
     // Ticks the session and runs its per-frame hook, as the client does on

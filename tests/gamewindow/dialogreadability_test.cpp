@@ -11,6 +11,17 @@
 #include "dialogs/crashreportdialogcontroller.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "dialogs/crashreportdialogcontroller.h"
+#include "exivaoptions/exivaoptionsstorage.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "game/outfitdialogdata.h"
+#include "game/outfitdialogstorage.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
+#include "questlog/questlogstorage.h"
+#include "questlogui/questlogcontroller.h"
+#include "support/fakegamesession.h"
+#include "support/generatedappearances.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
@@ -44,7 +55,20 @@ struct TDialogCase
     std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine*, QQuickItem*)> show;
 };
 
-using TDialogReadability = TDialogTest;
+class TDialogReadability : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSession->worldType = 1;
+        m_pSession->questLogStorage = std::make_shared<questlog::TQuestLogStorage>();
+        m_pSession->exivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
+        m_pSession->outfitDialogStorage = std::make_shared<game::TOutfitDialogStorage>();
+    }
+
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+};
 
 // A session with an item at the imbuing station and a wall whose next reward
 // is a pick of three.
@@ -182,6 +206,42 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
                  QUrl(), QUrl());
              pDialog->createQmlObject();
              pDialog->show();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"quest log",
+         [pSession = m_pSession](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TQuestLogController>(pEngine, pRoot);
+             pDialog->setGameSession(pSession);
+             pDialog->showDialog();
+             questlog::TQuestLine line;
+             line.questLineId = 1;
+             line.name = QStringLiteral("The Lost Lantern");
+             line.isCompleted = true;
+             pSession->questLogStorage->setQuestLines({line});
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"exiva options",
+         [pSession = m_pSession](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TExivaOptionsDialogController>(pEngine, pRoot);
+             pSession->exivaOptionsStorage->addToCharacterWhitelist({QStringLiteral("Anna")});
+             pDialog->setGameSession(pSession);
+             pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"customise character",
+         [pSession = m_pSession](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
+                 orvan::test::TGeneratedAppearances::instance().manager());
+             auto pDialog = std::make_unique<TSelectOutfitDialogController>(pFactory, nullptr, pEngine, pRoot);
+             auto pData = std::make_shared<game::TSelectOutfitDialogData>();
+             pData->m_CurrentLookType = 129;
+             game::TAvailableOutfitEntry outfit;
+             outfit.m_LookType = 129;
+             outfit.m_Name = QStringLiteral("Wanderer");
+             pData->m_Outfits = {outfit};
+             pSession->outfitDialogStorage->setOutfitDialogData(pData);
+             pDialog->setGameSession(pSession);
+             pDialog->onShowSelectOutfitDialog();
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
     };

@@ -36,6 +36,8 @@ struct TCharacterConfigurationParts
     std::shared_ptr<orvan::config::ICharacterConfigurationBase> skillWheel;
     std::shared_ptr<orvan::cyclopedia::TItemPriceStorage> itemPrices;
     std::shared_ptr<orvan::cyclopedia::TProgressStorage> progress;
+    // The quest log's part; a placeholder when not given.
+    std::shared_ptr<orvan::config::ICharacterConfigurationBase> questTracking;
 };
 
 template <typename T>
@@ -54,7 +56,8 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
     const auto pPrices = parts.itemPrices ? parts.itemPrices : std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
     return std::make_shared<orvan::config::TCharacterConfigurationManager>(
         pFiles, pPrices, std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, pPrices),
-        part("questtracking"), std::make_shared<orvan::cyclopedia::TGainWasteStorage>(pPrices, nullptr),
+        parts.questTracking ? parts.questTracking : part("questtracking"),
+        std::make_shared<orvan::cyclopedia::TGainWasteStorage>(pPrices, nullptr),
         std::make_shared<orvan::cyclopedia::TImpactStorage>(), part("damageinputanalyser"), orFresh(parts.progress),
         part("huntingsessionanalyser"),
         orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),

@@ -72,8 +72,13 @@ public:
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
     std::shared_ptr<dailyreward::TDailyRewardStorage> dailyRewardStorage;
     std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> dailyRewardProtocolMessageHandler;
+    std::shared_ptr<questlog::TQuestLogStorage> questLogStorage;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> questLogProtocolMessageHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> exivaOptionsStorage;
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> outfitDialogStorage;
 
     // ---- How the flags answer.
+    std::int32_t worldType = -1;
     bool loginRampUpFinished = false;
     bool pvpFrameSettingChangeable = false;
     // The login's password; empty as in a replay, which has none.
@@ -146,6 +151,20 @@ public:
         return skillWheelProtocolMessageHandler;
     }
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return containerStorage; }
+    std::int32_t getWorldType() const override { return worldType; }
+    std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override
+    {
+        return outfitDialogStorage;
+    }
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return questLogStorage; }
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
+    {
+        return questLogProtocolMessageHandler;
+    }
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override
+    {
+        return exivaOptionsStorage;
+    }
     std::shared_ptr<container::TStashStorage> getStashStorage() const override { return stashStorage; }
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
     getObjectAppearanceInstanceInfoStorage() const override

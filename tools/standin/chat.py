@@ -42,6 +42,8 @@ NPC = {"name": "Ysolde", "at": (-3, -2), "id": 0x80000001}
 SECOND_PLAYER = {"name": "Party Lumen", "at": (2, 3), "level": 30}
 OTHER_PLAYER = "Skull Marked"
 GREETINGS = ("hi", "hello")
+# The locating spell said aloud ("exiva <name>") answers ExivaSuppressed.
+EXIVA_SPELL = "exiva "
 GREETING_ANSWER = "Welcome, {name}! Ask me about my {job}, a {trade} or the {weather}."
 # keyword -> answer; every answer links further keywords.
 KEYWORDS = {
@@ -199,6 +201,9 @@ class Chat:
             # A greeting said aloud reaches the NPC as one in its channel does.
             if mode == SAY and text.strip().lower() in GREETINGS:
                 answer += self._npc(text)
+            # Locating anyone: every character here has suppressed it.
+            if mode == SAY and text.strip().lower().startswith(EXIVA_SPELL):
+                answer += sm.exiva_suppressed()
         elif mode in (CHANNEL, GAMEMASTER_CHANNEL):
             channel = fields["channel"]
             if channel in self.joined:

@@ -111,7 +111,7 @@ Chat (chat.py; every scenario, once the world is entered)
   channel not joined, FAILURE (21) texts. NPC Ysolde (at (-3, -2)) answers NPC_TO: "hi"/"hello" with
   NPC_FROM_START_BLOCK at her field, the keywords job, trade, weather, lamps, lake, bye (chat.KEYWORDS)
   and anything else with NPC_FROM texts holding {keyword} links; "hi"/"hello" said (SAY) brings the
-  same greeting after the echo.
+  same greeting after the echo; "exiva <name>" said (SAY) brings ExivaSuppressed after the echo.
   GetChannels: 0 "Standin Guild", 1 "Party", 5 "Trade", 6 "World Chat", 65535 "Private Chat Channel".
   JoinChannel of a listed channel: OpenChannel (users: the player, Party Lumen, Skull Marked), then the
   events Skull Marked LEAVE and Rider Quen JOIN; an unknown one a FAILURE text. Joining 65535 or

@@ -141,6 +141,11 @@ class ChatSession(unittest.TestCase):
         self.connection.send(talk_request(1, "hi there"))
         (echo,) = self.next_messages()
         self.assertEqual(echo[1]["text"], "hi there")
+        # The locating spell said aloud is suppressed.
+        self.connection.send(talk_request(1, "exiva Party Lumen"))
+        echo, suppressed = self.next_messages()
+        self.assertEqual(echo[1]["text"], "exiva Party Lumen")
+        self.assertEqual(suppressed[0], 201)
 
     def test_greeting_the_npc_by_a_click_brings_its_greeting(self):
         import world

@@ -1,0 +1,3 @@
+#include "questlog/questloglogging.h"
+
+Q_LOGGING_CATEGORY(lcQuestLog, "orvan.questlog")

@@ -1,0 +1,420 @@
+// The customise-character dialog: its lists built from the server's data
+// (gender pairs, owned entries first, filters), the look it starts from, the
+// game action each mode confirms with, the presets and the clipboard
+// exchange of looks, and the page in each mode.
+#include "dialogtestfixture.h"
+
+#include "creatures/appearanceinstancefactory.h"
+#include "game/outfitdialogdata.h"
+#include "game/outfitdialogstorage.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "outfitsui/customisecharactermodels.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
+#include "qmlcomponents/outfitqmltypes.h"
+#include "support/fakegamesession.h"
+#include "support/generatedappearances.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using game::EOutfitAvailability;
+using game::TSelectOutfitDialogData;
+using EMode = TSelectOutfitDialogData::EDialogMode;
+using qmlcomponents::TOutfitColorQmlType;
+using qmlcomponents::TOutfitPresetQmlType;
+
+game::TAvailableOutfitEntry outfitEntry(std::uint16_t id, const char* name, EOutfitAvailability availability,
+                                        std::uint8_t addOns = 0, std::int32_t offer = 0)
+{
+    game::TAvailableOutfitEntry entry;
+    entry.m_LookType = id;
+    entry.m_Name = QString::fromUtf8(name);
+    entry.m_Availability = availability;
+    entry.m_Addons = addOns;
+    entry.m_StoreOfferID = offer;
+    return entry;
+}
+
+game::TAvailableAppearanceEntry appearanceEntry(std::uint16_t id, const char* name, EOutfitAvailability availability)
+{
+    game::TAvailableAppearanceEntry entry;
+    entry.m_LookType = id;
+    entry.m_Name = QString::fromUtf8(name);
+    entry.m_Availability = availability;
+    return entry;
+}
+
+class OutfitDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        const auto& generated = orvan::test::TGeneratedAppearances::instance();
+        ASSERT_TRUE(generated.error().isEmpty()) << generated.error().toStdString();
+        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(generated.manager());
+        m_pSession->outfitDialogStorage = m_pStorage;
+        m_pDialog = std::make_unique<TSelectOutfitDialogController>(m_pFactory, nullptr, m_pEngine.get(), root());
+        QObject::connect(m_pDialog.get(), &TSelectOutfitDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+
+    // The stand-in's own look: current 129, owned 128 and 129, a store
+    // outfit, a golden and a token one; mount 1180; summon 1102.
+    static TSelectOutfitDialogData standinData(EMode mode)
+    {
+        TSelectOutfitDialogData data;
+        data.m_DialogMode = mode;
+        data.m_CurrentLookType = 129;
+        data.m_CurrentHead = 10;
+        data.m_CurrentTorso = 20;
+        data.m_CurrentLegs = 30;
+        data.m_CurrentDetail = 140;
+        data.m_CurrentAddons = 3;
+        data.m_CurrentMountLookType = 0;
+        data.m_CurrentMountHead = 133;
+        data.m_CurrentSummon = 0;
+        data.m_Mounted = false;
+        data.m_RandomMount = true;
+        data.m_HirelingID = 0x40000123;
+        data.m_GenderPairs = {{128, 136}};
+        data.m_Outfits = {outfitEntry(129, "Wanderer", EOutfitAvailability::Owned, 3),
+                          outfitEntry(4711, "Store Look", EOutfitAvailability::StoreSold, 3, 4711),
+                          outfitEntry(136, "Citizen", EOutfitAvailability::Owned, 1),
+                          outfitEntry(4000, "Idle Only", EOutfitAvailability::Owned, 3),
+                          outfitEntry(300, "Golden", EOutfitAvailability::UnavailableGoldenOutfit)};
+        data.m_Mounts = {appearanceEntry(1180, "Horse", EOutfitAvailability::Owned)};
+        data.m_Summons = {appearanceEntry(1102, "Loop Rat", EOutfitAvailability::Owned)};
+        data.m_ShowOffSocketPosition = worldmap::TWorldMapCoordinate(1001, 1000, 7);
+        data.m_ShowOffSocketStackPosition = 5;
+        data.m_ShowOffSocketTypeID = 150;
+        data.m_ShowSocket = true;
+        data.m_ShowOutfit = false;
+        data.m_ShowOffLookDirection = 3;
+        return data;
+    }
+    void open(const TSelectOutfitDialogData& data)
+    {
+        m_pStorage->setOutfitDialogData(std::make_shared<TSelectOutfitDialogData>(data));
+        m_pDialog->onShowSelectOutfitDialog();
+    }
+    static std::vector<int> ids(QAbstractItemModel& model)
+    {
+        std::vector<int> result;
+        for (int row = 0; row < model.rowCount(); ++row)
+            result.push_back(model.data(model.index(row, 0), TCustomiseCharacterModel::OutfitIDRole).toInt());
+        return result;
+    }
+    static QVariant role(QAbstractItemModel& model, int row, int role) { return model.data(model.index(row, 0), role); }
+    std::unique_ptr<TOutfitPresetQmlType> look(int outfit, int mount = 0, int summon = 0) const
+    {
+        auto pPreset = std::make_unique<TOutfitPresetQmlType>();
+        pPreset->setOutfitID(outfit);
+        pPreset->outfitColor()->assignIndices(0, 1, 2, 3);
+        pPreset->setOutfitFirstAddOn(true);
+        pPreset->setOutfitSecondAddOn(true);
+        pPreset->setMountID(mount);
+        pPreset->mountColor()->assignIndices(4, 5, 6, 7);
+        pPreset->setSummonID(summon);
+        return pPreset;
+    }
+    QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
+    void waitForTwoFrames() const
+    {
+        QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        }));
+    }
+
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::shared_ptr<game::TOutfitDialogStorage> m_pStorage = std::make_shared<game::TOutfitDialogStorage>();
+    std::unique_ptr<TSelectOutfitDialogController> m_pDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(OutfitDialog, ListsFromTheServersDataWithGenderPairsAndOwnedFirst)
+{
+    open(standinData(EMode::SelectOutfit));
+    ASSERT_TRUE(m_pDialog->isShown());
+    auto& outfits = m_pDialog->outfits();
+    // Owned by id, then golden, then the store's.
+    EXPECT_EQ(ids(outfits), (std::vector<int>{129, 136, 4000, 300, 4711}));
+    // 136 is the female id of the pair: male 128 is its other gender, and
+    // both are owned; 129 has no pair.
+    EXPECT_EQ(role(outfits, 1, TCustomiseCharacterModel::OutfitGenderRole).toInt(), 1);
+    EXPECT_EQ(role(outfits, 1, TCustomiseCharacterModel::OtherGenderOutfitIDRole).toInt(), 128);
+    EXPECT_EQ(role(outfits, 0, TCustomiseCharacterModel::OutfitGenderRole).toInt(), 2);
+    EXPECT_EQ(role(outfits, 0, TCustomiseCharacterModel::OtherGenderOutfitIDRole).toInt(), 129);
+    EXPECT_TRUE(m_pDialog->ownedIds().contains(128));
+    EXPECT_TRUE(m_pDialog->ownedIds().contains(1180));
+    EXPECT_FALSE(m_pDialog->ownedIds().contains(4711));
+    EXPECT_EQ(role(outfits, 4, TCustomiseCharacterModel::OfferIDRole).toInt(), 4711);
+    EXPECT_EQ(role(outfits, 3, TCustomiseCharacterModel::OfferIDRole).toInt(), 0);
+    EXPECT_FALSE(role(outfits, 0, 300).isValid());
+    // The add-on bits narrow to the add-on rows of the moving sprites: 129
+    // has two, the idle-only outfit (its moving group is its idle one) none;
+    // the unknown store outfit has no moving group and keeps its bits as
+    // sent, and the dialog opened all the same.
+    EXPECT_EQ(m_pDialog->dialogData()->m_Outfits[0].m_Addons, 3);
+    EXPECT_EQ(m_pDialog->dialogData()->m_Outfits[3].m_Addons, 0);
+    EXPECT_EQ(m_pDialog->dialogData()->m_Outfits[1].m_Addons, 3);
+    // The list keeps the server's bits.
+    EXPECT_TRUE(role(outfits, 2, TCustomiseCharacterModel::SecondAddOnRole).toBool());
+
+    // Filters: case is ignored; only owned rows; an unchanged write changes nothing.
+    outfits.setOutfitNameFilter("WANDER");
+    EXPECT_EQ(ids(outfits), (std::vector<int>{129}));
+    outfits.resetFilter();
+    outfits.setShowOnlyOwnOutfits(true);
+    EXPECT_EQ(ids(outfits), (std::vector<int>{129, 136, 4000}));
+    EXPECT_EQ(outfits.numberOfOwnedOutfits(), 3);
+    m_pDialog->mounts().setShowOnlyOwnOutfits(true);
+    EXPECT_EQ(ids(m_pDialog->mounts()), (std::vector<int>{1180}));
+
+    // A new opening replaces the lists and clears the filters.
+    TSelectOutfitDialogData other = standinData(EMode::SelectOutfit);
+    other.m_Outfits = {outfitEntry(5, "a", EOutfitAvailability::StoreSold),
+                       outfitEntry(9, "b", EOutfitAvailability::Owned),
+                       outfitEntry(7, "c", EOutfitAvailability::UnavailableTokenOutfit),
+                       outfitEntry(3, "d", EOutfitAvailability::UnavailableGoldenOutfit)};
+    other.m_GenderPairs.clear();
+    open(other);
+    EXPECT_FALSE(outfits.showOnlyOwnOutfits());
+    EXPECT_EQ(ids(outfits), (std::vector<int>{9, 3, 7, 5}));
+    EXPECT_EQ(role(outfits, 0, TCustomiseCharacterModel::OutfitGenderRole).toInt(), 2);
+}
+
+TEST_F(OutfitDialog, TheStartingLookMapsColoursThroughThePalette)
+{
+    open(standinData(EMode::SelectOutfit));
+    std::unique_ptr<TOutfitPresetQmlType> pLook(m_pDialog->selectedOutfitPreset());
+    EXPECT_EQ(pLook->outfitID(), 129);
+    EXPECT_EQ(pLook->outfitColor()->headColorIndex(), 10);
+    EXPECT_EQ(pLook->outfitColor()->detailColorIndex(), 0) << "140 is no palette index";
+    EXPECT_EQ(pLook->mountColor()->headColorIndex(), 133);
+    EXPECT_TRUE(pLook->outfitFirstAddOn() && pLook->outfitSecondAddOn());
+    EXPECT_EQ(m_pDialog->hsvColors().size(), 133);
+    EXPECT_EQ(m_pDialog->direction(), TSelectOutfitDialogController::ECreatureLookDirection::SOUTH);
+}
+
+TEST_F(OutfitDialog, EachModeConfirmsWithItsAction)
+{
+    // The own look: 103 with both add-ons and the stored random-mount flag.
+    open(standinData(EMode::SelectOutfit));
+    m_pDialog->setCharacterConfiguration(look(130).get(), 2, false, false);
+    ASSERT_EQ(m_Published.size(), 1U);
+    const auto pOwn = std::dynamic_pointer_cast<input::TGameActionSetPlayerOutfit>(m_Published[0]);
+    ASSERT_TRUE(pOwn);
+    EXPECT_EQ(pOwn->getLookType(), 130);
+    EXPECT_EQ(pOwn->getAddons(), 3);
+    EXPECT_EQ(pOwn->getColors().feet, 3);
+    EXPECT_EQ(pOwn->getValueC(), 1);
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    // A hireling: 104 with the data's creature id.
+    open(standinData(EMode::HirelingSelectOutfit));
+    m_pDialog->setCharacterConfiguration(look(136).get(), 2, false, false);
+    const auto pHireling = std::dynamic_pointer_cast<input::TGameActionSetHirelingOutfit>(m_Published.back());
+    ASSERT_TRUE(pHireling);
+    EXPECT_EQ(pHireling->getValue(), 0x40000123U);
+    EXPECT_EQ(pHireling->getFirstAddon(), 1);
+
+    // A show-off socket: 106; the mount option off sends mount 0 with its colours.
+    open(standinData(EMode::ConfigureShowOffSocket));
+    EXPECT_EQ(m_pDialog->direction(), TSelectOutfitDialogController::ECreatureLookDirection::WEST);
+    EXPECT_TRUE(m_pDialog->showSocket());
+    m_pDialog->setCharacterConfiguration(look(129, 1180).get(), 1, true, false);
+    const auto pSocket = std::dynamic_pointer_cast<input::TGameActionSetShowOffSocketConfiguration>(m_Published.back());
+    ASSERT_TRUE(pSocket);
+    EXPECT_EQ(pSocket->getTargetValue1(), 5);
+    EXPECT_EQ(pSocket->getTargetValue2(), 150);
+
+    // Trying publishes nothing and closes.
+    const std::size_t before = m_Published.size();
+    open(standinData(EMode::TryOutfit));
+    m_pDialog->setCharacterConfiguration(look(129).get(), 2, false, false);
+    EXPECT_EQ(m_Published.size(), before);
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    // The store button closes first, then opens the offer.
+    open(standinData(EMode::SelectOutfit));
+    m_pDialog->onClickedOpenStoreOffer(42);
+    EXPECT_FALSE(m_pDialog->isShown());
+    const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
+    ASSERT_TRUE(pStore);
+    EXPECT_EQ(pStore->getParameters().kind, 4);
+    EXPECT_EQ(pStore->getParameters().offerId, 42U);
+}
+
+TEST_F(OutfitDialog, PresetsAreSavedRenamedAndDeletedPerMode)
+{
+    open(standinData(EMode::SelectOutfit));
+    QJsonObject preset = look(129, 1180).get()->toJsonObject();
+    preset.insert("name", "First");
+    m_pDialog->outfitPresetsSaveIndex(preset, -1);
+    QJsonObject unowned = look(4711).get()->toJsonObject();
+    m_pDialog->outfitPresetsSaveIndex(unowned, -1);
+    ASSERT_EQ(m_pStorage->customiseCharacterPresets().size(), 2);
+    ASSERT_EQ(m_pDialog->presets().rowCount(), 2);
+    EXPECT_TRUE(role(m_pDialog->presets(), 0, TOutfitPresetsModel::EverythingOwnedRole).toBool());
+    EXPECT_FALSE(role(m_pDialog->presets(), 1, TOutfitPresetsModel::EverythingOwnedRole).toBool());
+    EXPECT_FALSE(m_pStorage->customiseCharacterPresets()[0].contains("everythingOwned"));
+
+    // Out of range: nothing changes, and delete signals nothing.
+    QSignalSpy changed(m_pStorage.get(), &game::TOutfitDialogStorage::customizeCharacterPresetsChanged);
+    m_pDialog->outfitPresetsDeleteIndex(-1);
+    m_pDialog->outfitPresetsDeleteIndex(2);
+    EXPECT_EQ(changed.count(), 0);
+    m_pDialog->outfitPresetsSaveIndex(unowned, 5);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(m_pStorage->customiseCharacterPresets().size(), 2);
+
+    // Renaming to an empty name stores it.
+    m_pDialog->outfitPresetsRenameIndex(0);
+    EXPECT_EQ(m_pDialog->renameDialog().enteredText(), "First");
+    m_pDialog->renameDialog().onOkClicked(QString());
+    EXPECT_EQ(m_pStorage->customiseCharacterPresets()[0].value("name").toString(), QString());
+
+    m_pDialog->outfitPresetsDeleteIndex(0);
+    ASSERT_EQ(m_pStorage->customiseCharacterPresets().size(), 1);
+    EXPECT_EQ(m_pDialog->presets().rowCount(), 1);
+
+    // Trying an outfit has no presets.
+    open(standinData(EMode::TryOutfit));
+    EXPECT_EQ(m_pDialog->presets().rowCount(), 0);
+    m_pDialog->outfitPresetsSaveIndex(preset, -1);
+    EXPECT_EQ(m_pStorage->customiseCharacterPresets().size(), 1);
+}
+
+TEST_F(OutfitDialog, LooksGoThroughTheClipboardAndGarbageIsNoLook)
+{
+    QClipboard* pClipboard = QGuiApplication::clipboard();
+    auto pLook = look(129, 1180, 1102);
+    pLook->setName("Shared");
+    m_pDialog->copyToClipboard(pLook.get());
+    QObject* pRead = m_pDialog->createFromClipboard();
+    auto* pPreset = qobject_cast<TOutfitPresetQmlType*>(pRead);
+    ASSERT_TRUE(pPreset);
+    EXPECT_TRUE(pPreset->isEqual(pLook.get()));
+    EXPECT_EQ(QQmlEngine::objectOwnership(pRead), QQmlEngine::JavaScriptOwnership);
+    delete pRead;
+
+    TOutfitColorQmlType colours;
+    colours.assignIndices(1, 2, 3, 132);
+    m_pDialog->copyToClipboard(&colours);
+    QObject* pColoursRead = m_pDialog->createFromClipboard();
+    ASSERT_TRUE(qobject_cast<TOutfitColorQmlType*>(pColoursRead));
+    EXPECT_TRUE(qobject_cast<TOutfitColorQmlType*>(pColoursRead)->isEqual(colours));
+    delete pColoursRead;
+
+    const QString whole = pClipboard->text();
+    const QString nested = QString::fromLatin1(QByteArray(2000, '\x81').append('\x01').toBase64());
+    for (const QString& text :
+         {QStringLiteral("not a look"), whole.left(whole.size() / 2), nested, QString(1024 * 1024, QLatin1Char('A'))}) {
+        pClipboard->setText(text);
+        EXPECT_EQ(m_pDialog->createFromClipboard(), nullptr) << text.left(40).toStdString();
+    }
+}
+
+TEST_F(OutfitDialog, OnThePageEachModeConfirmsAndAPresetIsKept)
+{
+    struct TCase
+    {
+        EMode mode;
+        input::EGameActionType action;
+    };
+    const TCase cases[] = {{EMode::SelectOutfit, input::EGameActionType::SetPlayerOutfit},
+                           {EMode::HirelingSelectOutfit, input::EGameActionType::SetHirelingOutfit},
+                           {EMode::ConfigureShowOffSocket, input::EGameActionType::SetShowOffSocketConfiguration}};
+    for (const TCase& c : cases) {
+        TSelectOutfitDialogData data = standinData(c.mode);
+        data.m_ShowOutfit = true;
+        open(data);
+        ASSERT_TRUE(m_pDialog->isShown());
+        waitForTwoFrames();
+        EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
+                  shownText(c.mode == EMode::SelectOutfit           ? "select_outfit_caption"
+                            : c.mode == EMode::HirelingSelectOutfit ? "hireling_select_outfit_caption"
+                                                                    : "configure_show_off_socket_caption"));
+        const std::size_t before = m_Published.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(m_pDialog->dialogItem(), "canConfirm").toBool(); }))
+            << QQmlProperty::read(m_pDialog->dialogItem(), "outfitId").toInt() << " "
+            << QQmlProperty::read(m_pDialog->dialogItem(), "mode").toInt()
+            << takeQmlWarnings().join("\n").toStdString();
+        ASSERT_TRUE(item("okButton")->isEnabled() && item("okButton")->isVisible());
+        clickItem(item("okButton"));
+        ASSERT_EQ(m_Published.size(), before + 1)
+            << static_cast<int>(c.mode) << takeQmlWarnings().join("\n").toStdString();
+        EXPECT_TRUE(m_Published.back()->hasType(c.action));
+        EXPECT_FALSE(m_pDialog->isShown());
+    }
+
+    // A preset made on the page, renamed and deleted.
+    open(standinData(EMode::SelectOutfit));
+    waitForTwoFrames();
+    clickItem(item("type_presets"));
+    waitForTwoFrames();
+    clickItem(item("presetNewButton"));
+    ASSERT_EQ(m_pStorage->customiseCharacterPresets().size(), 1);
+    EXPECT_EQ(m_pStorage->customiseCharacterPresets()[0].value("name").toString(), "Preset");
+    EXPECT_EQ(m_pStorage->customiseCharacterPresets()[0].value("outfit").toObject().value("id").toInt(), 129);
+    waitForTwoFrames();
+    clickItem(item("tile0"));
+    waitForTwoFrames();
+    clickItem(item("presetRenameButton"));
+    ASSERT_TRUE(m_pDialog->renameDialog().isShown());
+    m_pDialog->renameDialog().onOkClicked("Evening");
+    EXPECT_EQ(m_pStorage->customiseCharacterPresets()[0].value("name").toString(), "Evening");
+    waitForTwoFrames();
+    clickItem(item("presetDeleteButton"));
+    EXPECT_TRUE(m_pStorage->customiseCharacterPresets().isEmpty());
+
+    // Escape closes without a look.
+    const std::size_t before = m_Published.size();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
+    EXPECT_EQ(m_Published.size(), before);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
+TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
+{
+    open(standinData(EMode::SelectOutfit));
+    waitForTwoFrames();
+    // The golden outfit's tile carries its help marker; owned tiles none.
+    ASSERT_TRUE(item("helpMarker3"));
+    EXPECT_TRUE(item("helpMarker3")->isVisible());
+    EXPECT_FALSE(item("helpMarker0")->isVisible());
+    QQmlProperty::write(item("searchField"), "text", QStringLiteral("wand"));
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129}));
+    QQmlProperty::write(item("searchField"), "text", QString());
+    clickItem(item("onlyMineOption"));
+    EXPECT_TRUE(m_pDialog->outfits().showOnlyOwnOutfits());
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129, 136, 4000}));
+    // Another list type starts unfiltered.
+    clickItem(item("type_mounts"));
+    clickItem(item("type_outfits"));
+    EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
