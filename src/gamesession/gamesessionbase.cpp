@@ -876,8 +876,8 @@ void TGameSessionBase::createGameActionHandlers()
     dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
     questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
-    market::makeMarketGameActionHandlers(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
+    market::makeMarketGameActionHandlers(parts(), m_RowLog);
     exaltation::makeExaltationGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
@@ -938,8 +938,8 @@ void TGameSessionBase::connectGameActionRouting()
     dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
     questlog::routeQuestLogGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
-    market::routeMarketGameActions(parts(), m_RowLog);
     exivaoptions::routeExivaOptionsGameActions(parts(), m_RowLog);
+    market::routeMarketGameActions(parts(), m_RowLog);
     exaltation::routeExaltationGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
